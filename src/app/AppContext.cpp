@@ -1,0 +1,27 @@
+#include "app/AppContext.h"
+
+#include "shell/gui/Frm_MAIN.h"
+#include "shell/gui/Frm_STATUS.h"
+
+QString settingsFileName() { return QStringLiteral("KORVALIN-VESKA.conf"); }
+
+AppContext::AppContext(platform::PlatformServices services, const QString& programFolder,
+                       const QString& configFolder)
+    : platform(std::move(services)),
+      folder(programFolder),
+      store(configFolder + u'/' + settingsFileName()),
+      msg(*platform.messageBoxes),
+      files(folder.path(), *platform.clock),
+      settings(store, files) {}
+
+AppContext::~AppContext() = default;
+
+Frm_MAIN& AppContext::main() {
+    if (!main_) main_ = std::make_unique<Frm_MAIN>(*this);
+    return *main_;
+}
+
+Frm_STATUS& AppContext::status() {
+    if (!status_) status_ = std::make_unique<Frm_STATUS>();
+    return *status_;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The application: it owns exactly one object of every module (settings, file services,
+// message boxes, and as the program grows the price series, the indicator engine ...)
+// and every window, created on first use. Code gets what it needs by reference.
+#include <QString>
+#include <memory>
+
+#include "platform/ProgramFolder.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "shell/FileServices.h"
+#include "shell/ProgramSettings.h"
+
+class Frm_MAIN;
+class Frm_STATUS;
+
+class AppContext {
+public:
+    // programFolder: the per-user data folder; configFolder: where the settings store
+    // file lives. Both are prepared by the caller (see prepareProgramFolder).
+    AppContext(platform::PlatformServices services, const QString& programFolder,
+               const QString& configFolder);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    platform::PlatformServices platform;
+    platform::ProgramFolder folder;
+    platform::SettingsStore store;
+    platform::MessageBoxService msg;
+    FileServices files;
+    ProgramSettings settings;
+
+    // Windows: each exists once and is created hidden on first use.
+    Frm_MAIN& main();
+    Frm_STATUS& status();
+    bool hasMain() const { return static_cast<bool>(main_); }
+
+private:
+    // Declared last so the windows go before the modules they use.
+    std::unique_ptr<Frm_STATUS> status_;
+    std::unique_ptr<Frm_MAIN> main_;
+};
+
+// The name of the settings store file inside the config folder.
+QString settingsFileName();

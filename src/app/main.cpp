@@ -1,0 +1,26 @@
+// KORVALIN-VESKA: charts, indicators, trading systems and depot for private investors.
+#include <QApplication>
+#include <QStringList>
+
+#include "app/AppContext.h"
+#include "platform/ProgramFolder.h"
+#include "platform/gui/GuiServices.h"
+#include "shell/gui/Frm_MAIN.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(platform::kProductName));
+    QApplication::setOrganizationName(QString());
+
+    const QString programFolder = platform::ProgramFolder::defaultPath();
+    const QString configFolder = platform::ProgramFolder::defaultConfigPath();
+    QStringList problems;
+    platform::ProgramFolder(programFolder).prepare(platform::ProgramFolder::shippedDataPath(), &problems);
+
+    AppContext context(platform::makeDesktopServices(configFolder), programFolder, configFolder);
+    for (const QString& problem : problems) context.files.Log_Error(75, problem);
+
+    Frm_MAIN& mainWindow = context.main();
+    if (!mainWindow.Form_Load()) return 0;
+    return app.exec();
+}

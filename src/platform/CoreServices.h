@@ -1,0 +1,36 @@
+#pragma once
+// The real clock, process launcher, connection state and regional-settings store.
+#include <QString>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+class DetachedProcessLauncher final : public ProcessLauncher {
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+};
+
+class NetworkConnectionState final : public ConnectionState {
+public:
+    bool isConnected() override;
+};
+
+// Keeps "sDecimal" and "sThousand" in a file of its own in the config folder, seeded
+// from the system locale the first time.
+class FileRegionalSettings final : public RegionalSettings {
+public:
+    explicit FileRegionalSettings(QString filePath);
+    QString value(const QString& name) override;
+    bool setValue(const QString& name, const QString& text) override;
+
+private:
+    QString filePath_;
+};
+
+}  // namespace platform

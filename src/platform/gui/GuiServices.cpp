@@ -1,0 +1,72 @@
+#include "platform/gui/GuiServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "platform/CoreServices.h"
+
+namespace platform {
+
+int QtMessageBoxBackend::show(const QString& title, const QString& prompt, int style) {
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    box.setTextFormat(Qt::PlainText);
+    switch (style & 0x70) {
+        case 16: box.setIcon(QMessageBox::Critical); break;
+        case 32: box.setIcon(QMessageBox::Question); break;
+        case 48: box.setIcon(QMessageBox::Warning); break;
+        case 64: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (style & 0x07) {
+        case 1: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case 3: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+        case 4: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    if (QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    switch (pressed) {
+        case QMessageBox::Yes: return MsgAnswerYes;
+        case QMessageBox::No: return MsgAnswerNo;
+        case QMessageBox::Cancel: return MsgAnswerCancel;
+        default: return MsgAnswerOk;
+    }
+}
+
+bool DesktopOpener::open(const QString& target) {
+    if (target.isEmpty()) return false;
+    QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl::fromUserInput(target);
+    return QDesktopServices::openUrl(url);
+}
+
+WavSoundPlayer::WavSoundPlayer() = default;
+WavSoundPlayer::~WavSoundPlayer() = default;
+
+void WavSoundPlayer::play(const QString& path) {
+    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+    effect_->stop();
+    effect_->setSource(QUrl::fromLocalFile(path));
+    effect_->play();
+}
+
+PlatformServices makeDesktopServices(const QString& configFolder) {
+    PlatformServices services;
+    services.messageBoxes = std::make_unique<QtMessageBoxBackend>();
+    services.opener = std::make_unique<DesktopOpener>();
+    services.launcher = std::make_unique<DetachedProcessLauncher>();
+    services.clock = std::make_unique<SystemClock>();
+    services.connection = std::make_unique<NetworkConnectionState>();
+    services.sound = std::make_unique<WavSoundPlayer>();
+    services.regional =
+        std::make_unique<FileRegionalSettings>(configFolder + QStringLiteral("/regional.conf"));
+    return services;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/gui/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
+
+}  // namespace platform
+
+void Show_Form_Topmost(QWidget* form, int topmost) {
+    if (!form) return;
+    const QRect geometry = form->geometry();
+    const bool wantOnTop = topmost != 0;
+    const bool isOnTop = form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    form->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (wantOnTop != isOnTop) {
+        form->setWindowFlag(Qt::WindowStaysOnTopHint, wantOnTop);
+        form->setGeometry(geometry);
+    }
+    form->show();
+}

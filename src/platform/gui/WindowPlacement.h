@@ -1,0 +1,19 @@
+#pragma once
+// Window services shared by every window: keeping a window on top, and the twips in
+// which the program stores positions and sizes (15 twips per pixel).
+class QWidget;
+
+namespace platform {
+
+inline constexpr int kTwipsPerPixel = 15;
+inline int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
+inline int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// Centres a top-level window on the screen it is on.
+void centreOnScreen(QWidget* window);
+
+}  // namespace platform
+
+// Shows the window without activating it and without moving or resizing it, and puts it
+// into the always-on-top band when topmost is not 0 (out of it when 0).
+void Show_Form_Topmost(QWidget* form, int topmost);

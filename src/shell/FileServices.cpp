@@ -1,0 +1,101 @@
+#include "shell/FileServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/AtomicFile.h"
+#include "platform/PathResolver.h"
+#include "platform/Services.h"
+#include "platform/TextCodec.h"
+
+namespace {
+constexpr int kFileAccessError = 75;  // "Path/File access error", as the log numbers it
+const QString kCrLf = QStringLiteral("\r\n");
+
+void storeListing(const QStringList& names, QStringList& target, int& lastIndex) {
+    if (target.size() < names.size()) target.resize(names.size());
+    for (qsizetype k = 0; k < names.size(); ++k) target[k] = names[k];
+    lastIndex = static_cast<int>(names.size()) - 1;
+}
+}  // namespace
+
+FileServices::FileServices(QString programFolder, const platform::Clock& clock)
+    : appPath_(platform::toSlashes(std::move(programFolder))), clock_(clock) {
+    while (appPath_.size() > 1 && appPath_.endsWith(u'/')) appPath_.chop(1);
+}
+
+bool FileServices::File_Exists(const QString& path) const {
+    if (path.isEmpty()) return false;
+    QFileInfo info(platform::resolvePath(path));
+    if (!info.isFile()) return false;
+    QFile file(info.filePath());
+    return file.open(QIODevice::ReadOnly);
+}
+
+QString FileServices::Read_Whole_File(const QString& path) const {
+    if (path.isEmpty()) return QString();
+    QByteArray bytes;
+    if (!platform::readFileBytes(platform::resolvePath(path), bytes)) return QString();
+    return platform::decodeText(bytes);
+}
+
+bool FileServices::Write_Text_File(const QString& path, const QString& text) {
+    if (path.isEmpty()) return false;
+    const QString target = platform::resolvePath(path);
+    QString error;
+    if (!platform::writeFileAtomic(target, platform::encodeText(text + kCrLf), &error)) {
+        Log_Error(kFileAccessError, QStringLiteral("Write_Text_File %1: %2").arg(target, error));
+        return false;
+    }
+    return true;
+}
+
+bool FileServices::Append_Line_To_File(const QString& path, const QString& text) {
+    if (path.isEmpty()) return false;
+    const QString target = platform::resolvePath(path);
+    QString error;
+    if (!platform::appendToFile(target, platform::encodeText(text + kCrLf), &error)) {
+        Log_Error(kFileAccessError, QStringLiteral("Append_Line_To_File %1: %2").arg(target, error));
+        return false;
+    }
+    return true;
+}
+
+void FileServices::List_Files_In_Folder(const QString& folder) {
+    QDir dir(platform::resolvePath(folder));
+    QStringList names;
+    if (dir.exists())
+        names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    storeListing(names, Dir_File_Names, Dir_File_Last_Index);
+}
+
+QStringList FileServices::List_Subfolders(const QString& folder, int /*attributes*/) {
+    QDir dir(platform::resolvePath(folder));
+    QStringList names;
+    if (dir.exists())
+        names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    storeListing(names, Subfolder_List, Subfolder_Count);
+    Subfolder_Count = static_cast<int>(names.size());
+    return names;
+}
+
+int FileServices::Count_Commas(const QString& text) {
+    return static_cast<int>(text.count(u','));
+}
+
+void FileServices::Log_Error(ErrorInfo& error) {
+    if (error.Number == 0) return;
+    const QString line = clock_.now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
+                         QStringLiteral("\t ; \t") + QString::number(error.Number) +
+                         QStringLiteral(" ; \t") + error.Description + kCrLf;
+    const QString target = platform::resolvePath(appPath_ + QStringLiteral("/Errhandler.txt"));
+    // The log is the last resort: a failure to append is not logged again.
+    platform::appendToFile(target, platform::encodeText(line));
+    error.Clear();
+}
+
+void FileServices::Log_Error(int number, const QString& description) {
+    ErrorInfo error{number, description};
+    Log_Error(error);
+}

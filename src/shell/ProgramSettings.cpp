@@ -1,0 +1,104 @@
+#include "shell/ProgramSettings.h"
+
+#include "platform/NumberText.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
+#include "shell/FileServices.h"
+
+namespace {
+constexpr int kSettingsWriteError = 75;
+
+double numberOf(const QString& text) { return platform::lenientNumber(text.toStdString()); }
+
+QString decimalText(double value) { return QString::fromStdString(platform::numberToText(value)); }
+
+// A fixed fee: "5" when the setting is empty or reads as 0, else its number as text.
+QString fixedFeeText(const QString& stored) {
+    const double fee = numberOf(stored);
+    if (stored.isEmpty() || fee == 0.0) return QStringLiteral("5");
+    return decimalText(fee);
+}
+}  // namespace
+
+ProgramSettings::ProgramSettings(platform::SettingsStore& store, FileServices& files)
+    : Settings_App_Name(QString::fromLatin1(platform::kProductName)), store_(store), files_(files) {}
+
+void ProgramSettings::Read_Setting(const QString& section, const QString& key) {
+    Settings_App_Name = QString::fromLatin1(platform::kProductName);
+    Setting_Value = store_.value(section, key);
+}
+
+bool ProgramSettings::Save_Setting(const QString& section, const QString& key, const QString& value) {
+    Settings_App_Name = QString::fromLatin1(platform::kProductName);
+    if (store_.setValue(section, key, value)) return true;
+    files_.Log_Error(kSettingsWriteError, QStringLiteral("Save_Setting %1/%2: %3")
+                                              .arg(section, key, store_.lastError()));
+    return false;
+}
+
+QString ProgramSettings::Setting(const QString& section, const QString& key) {
+    Read_Setting(section, key);
+    return Setting_Value;
+}
+
+QString ProgramSettings::programFile(const QString& relative) const {
+    return files_.App_Path() + relative;
+}
+
+void ProgramSettings::Load_All_Settings() {
+    Load_Program_Settings();
+    Load_Portfolio_Selection();
+    if (Load_Indicator_Settings_Step) Load_Indicator_Settings_Step();
+    if (Load_Chart_Settings_Step) Load_Chart_Settings_Step();
+    Load_Depot_Settings();
+    Load_Sound_Settings();
+    Portfolio_Auto_Update = Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_AutoUpdate"));
+    Portfolio_Name_Setting = Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_Name"));
+}
+
+void ProgramSettings::Load_Program_Settings() {
+    const QString section = QStringLiteral("_Programm");
+    Auto_Update_Prices_Flag = Setting(section, QStringLiteral("AutoUpdate_Stock_Alte_Kurse"));
+    Auto_Update_Fundamentals_Flag = Setting(section, QStringLiteral("AutoUpdate_Stock_Fundamentaldata"));
+    Downloader_Exe_Path = Setting(section, QStringLiteral("Pfad_YGHD"));
+    if (Downloader_Exe_Path.isEmpty())
+        Downloader_Exe_Path = programFile(QStringLiteral("/YGHD/ydownloaderpr.exe"));
+    Update_Check_At_Start_Flag = Setting(section, QStringLiteral("Suche_nach_Update_beim_ProgrammStart"));
+    Language_Name = Setting(section, QStringLiteral("Sprache"));
+}
+
+void ProgramSettings::Load_Portfolio_Selection() {
+    Portfolio_Name_Setting = Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_Name"));
+    const QString lastStock = Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_Last_Stock_Show"));
+    view_->Show_Portfolio_Selection(Portfolio_Name_Setting, lastStock);
+}
+
+void ProgramSettings::Load_Sound_Settings() {
+    const QString section = QStringLiteral("SOUND");
+    Sound_Start_File = Setting(section, QStringLiteral("SOUND_PROGRAMMSTART"));
+    if (Sound_Start_File.isEmpty()) Sound_Start_File = programFile(QStringLiteral("/Multimedia/startveska.wav"));
+    Sound_End_File = Setting(section, QStringLiteral("SOUND_PROGRAMMENDE"));
+    if (Sound_End_File.isEmpty()) Sound_End_File = programFile(QStringLiteral("/Multimedia/goodbye.wav"));
+    Mute_Flag = Setting(section, QStringLiteral("SOUND_Stumm_Flag"));
+    view_->Show_Mute_Flag(static_cast<int>(platform::roundHalfEven(numberOf(Mute_Flag))));
+}
+
+void ProgramSettings::Load_Depot_Settings() {
+    const QString section = QStringLiteral("Depot");
+    Investor_Profile_Gain = Setting(section, QStringLiteral("REG_Anlegerprofil_GAIN"));
+    Investor_Profile_Risk = Setting(section, QStringLiteral("REG_Anlegerprofil_RISK"));
+    Buy_Provision_Pct_Text = Setting(section, QStringLiteral("REG_Provision_Kauf_PCT"));
+    Sell_Provision_Pct_Text = Setting(section, QStringLiteral("REG_Provision_Verkauf_PCT"));
+    Buy_Fee_Fixed_Text = Setting(section, QStringLiteral("REG_Provision_Kauf_FIX"));
+    Sell_Fee_Fixed_Text = Setting(section, QStringLiteral("REG_Provision_Verkauf_FIX"));
+    Buy_Provision_Pct = static_cast<float>(numberOf(Buy_Provision_Pct_Text));
+
+    DepotDialogValues values;
+    values.Slider_RISK = static_cast<int>(platform::roundHalfEven(numberOf(Investor_Profile_Risk)));
+    values.Slider_GAIN = static_cast<int>(platform::roundHalfEven(numberOf(Investor_Profile_Gain)));
+    values.Text_Kaufprovision = decimalText(numberOf(Buy_Provision_Pct_Text));
+    values.Text_VK_Provision = decimalText(numberOf(Sell_Provision_Pct_Text));
+    values.Text_GEBUEHR_KAUF_FIX = fixedFeeText(Buy_Fee_Fixed_Text);
+    values.Text_GEBUEHR_VERKAUF_FIX = fixedFeeText(Sell_Fee_Fixed_Text);
+    view_->Show_Depot_Settings(values);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Settings access of the whole program (Read_Setting, Save_Setting) and the loaders of
+// the sections _Programm, Portfolio, SOUND and Depot with the variables they fill.
+#include <QString>
+#include <functional>
+
+namespace platform {
+class SettingsStore;
+}
+class FileServices;
+
+// What the depot loader puts into the settings dialog's controls.
+struct DepotDialogValues {
+    int Slider_RISK = 0;
+    int Slider_GAIN = 0;
+    QString Text_Kaufprovision;
+    QString Text_VK_Provision;
+    QString Text_GEBUEHR_KAUF_FIX;
+    QString Text_GEBUEHR_VERKAUF_FIX;
+};
+
+// The windows that show what the loaders read (main window labels, settings dialog).
+class ProgramSettingsView {
+public:
+    virtual ~ProgramSettingsView() = default;
+    virtual void Show_Portfolio_Selection(const QString& portfolioName, const QString& lastStock) {
+        (void)portfolioName;
+        (void)lastStock;
+    }
+    virtual void Show_Mute_Flag(int checked) { (void)checked; }
+    virtual void Show_Depot_Settings(const DepotDialogValues& values) { (void)values; }
+};
+
+class ProgramSettings {
+public:
+    ProgramSettings(platform::SettingsStore& store, FileServices& files);
+
+    // Store access. Setting_Value holds the result of the last Read_Setting.
+    void Read_Setting(const QString& section, const QString& key);
+    // Stores the value; a refused write is logged and returns false.
+    bool Save_Setting(const QString& section, const QString& key, const QString& value);
+    // Read_Setting and return Setting_Value.
+    QString Setting(const QString& section, const QString& key);
+
+    QString Settings_App_Name;
+    QString Settings_Section;
+    QString Settings_Key;
+    QString Setting_Value;
+    QString Setting_Buffer;
+
+    // The start-up loader: program settings, portfolio selection, indicator settings,
+    // chart settings, depot, sound, then Portfolio_AutoUpdate and Portfolio_Name. The
+    // indicator and chart loaders belong to their own modules and are plugged in here.
+    void Load_All_Settings();
+    std::function<void()> Load_Indicator_Settings_Step;
+    std::function<void()> Load_Chart_Settings_Step;
+
+    void Load_Program_Settings();
+    void Load_Portfolio_Selection();
+    void Load_Sound_Settings();
+    void Load_Depot_Settings();
+
+    // _Programm
+    QString Auto_Update_Prices_Flag;
+    QString Auto_Update_Fundamentals_Flag;
+    QString Downloader_Exe_Path;
+    QString Update_Check_At_Start_Flag;
+    QString Language_Name;
+    // Portfolio
+    QString Portfolio_Name_Setting;
+    QString Portfolio_Auto_Update;
+    // SOUND
+    QString Sound_Start_File;
+    QString Sound_End_File;
+    QString Mute_Flag;
+    // Depot
+    QString Investor_Profile_Gain;
+    QString Investor_Profile_Risk;
+    QString Buy_Provision_Pct_Text;
+    QString Sell_Provision_Pct_Text;
+    float Buy_Provision_Pct = 0.0f;
+    QString Buy_Fee_Fixed_Text;
+    QString Sell_Fee_Fixed_Text;
+
+    void setView(ProgramSettingsView* view) { view_ = view ? view : &defaultView_; }
+
+private:
+    QString programFile(const QString& relative) const;
+
+    platform::SettingsStore& store_;
+    FileServices& files_;
+    ProgramSettingsView defaultView_;
+    ProgramSettingsView* view_ = &defaultView_;
+};

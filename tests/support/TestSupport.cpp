@@ -1,0 +1,86 @@
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testsupport {
+
+int RecordingMessageBoxes::show(const QString& title, const QString& prompt, int style) {
+    boxes.push_back({title, prompt, style});
+    if (!answers.empty()) {
+        int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    return (style & 0x07) == 4 ? platform::MsgAnswerNo : platform::MsgAnswerOk;
+}
+
+TestServices makeTestServices(QDateTime now) {
+    TestServices t;
+    auto boxes = std::make_unique<RecordingMessageBoxes>();
+    auto opener = std::make_unique<RecordingOpener>();
+    auto launcher = std::make_unique<RecordingLauncher>();
+    auto clock = std::make_unique<FixedClock>(now);
+    auto connection = std::make_unique<FixedConnection>();
+    auto sound = std::make_unique<RecordingSound>();
+    auto regional = std::make_unique<MemoryRegional>();
+    t.boxes = boxes.get();
+    t.opener = opener.get();
+    t.launcher = launcher.get();
+    t.clock = clock.get();
+    t.connection = connection.get();
+    t.sound = sound.get();
+    t.regional = regional.get();
+    t.services.messageBoxes = std::move(boxes);
+    t.services.opener = std::move(opener);
+    t.services.launcher = std::move(launcher);
+    t.services.clock = std::move(clock);
+    t.services.connection = std::move(connection);
+    t.services.sound = std::move(sound);
+    t.services.regional = std::move(regional);
+    return t;
+}
+
+TempProgramFolder::TempProgramFolder() {
+    oldData_ = qgetenv("XDG_DATA_HOME");
+    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+    const QString dataHome = dir_.path() + QStringLiteral("/share");
+    const QString configHome = dir_.path() + QStringLiteral("/config");
+    QDir().mkpath(dataHome);
+    QDir().mkpath(configHome);
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+    qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
+    programPath_ = dataHome + QStringLiteral("/KORVALIN-VESKA");
+    configPath_ = configHome + QStringLiteral("/KORVALIN-VESKA");
+    QDir().mkpath(programPath_);
+    QDir().mkpath(configPath_);
+}
+
+TempProgramFolder::~TempProgramFolder() {
+    if (oldData_.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", oldData_);
+    if (oldConfig_.isNull()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", oldConfig_);
+}
+
+void TempProgramFolder::writeFile(const QString& relative, const QByteArray& content) const {
+    QString path = programPath_ + u'/' + QString(relative).replace(u'\\', u'/');
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(content);
+}
+
+QByteArray TempProgramFolder::readFile(const QString& relative) const {
+    QFile file(programPath_ + u'/' + QString(relative).replace(u'\\', u'/'));
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    return file.readAll();
+}
+
+QString testDataPath(const QString& relative) {
+    return QString::fromLocal8Bit(qgetenv("KV_TEST_DATA")) + u'/' + relative;
+}
+
+QString shippedDataPath() { return QString::fromLocal8Bit(qgetenv("KV_SHIPPED_DATA")); }
+
+}  // namespace testsupport

@@ -1,0 +1,125 @@
+#pragma once
+// Stand-ins for the outside world and a temporary program folder for tests.
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace testsupport {
+
+struct RecordedBox {
+    QString title;
+    QString prompt;
+    int style = 0;
+};
+
+// Records every message box and answers from a queue; an empty queue answers OK for
+// OK boxes and No for questions.
+class RecordingMessageBoxes final : public platform::MessageBoxBackend {
+public:
+    int show(const QString& title, const QString& prompt, int style) override;
+    std::vector<RecordedBox> boxes;
+    std::deque<int> answers;
+};
+
+class FixedClock final : public platform::Clock {
+public:
+    explicit FixedClock(QDateTime at) : at(std::move(at)) {}
+    QDateTime now() const override { return at; }
+    QDateTime at;
+};
+
+class RecordingOpener final : public platform::Opener {
+public:
+    bool open(const QString& target) override {
+        opened.append(target);
+        return true;
+    }
+    QStringList opened;
+};
+
+class RecordingLauncher final : public platform::ProcessLauncher {
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override {
+        started.push_back({program, arguments});
+        return result;
+    }
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+    std::vector<Start> started;
+    bool result = true;
+};
+
+class FixedConnection final : public platform::ConnectionState {
+public:
+    bool isConnected() override { return connected; }
+    bool connected = true;
+};
+
+class RecordingSound final : public platform::SoundPlayer {
+public:
+    void play(const QString& path) override { played.append(path); }
+    QStringList played;
+};
+
+class MemoryRegional final : public platform::RegionalSettings {
+public:
+    QString value(const QString& name) override { return values.value(name); }
+    bool setValue(const QString& name, const QString& text) override {
+        if (refuseWrites) return false;
+        values.insert(name, text);
+        return true;
+    }
+    QHash<QString, QString> values{{QStringLiteral("sDecimal"), QStringLiteral(".")},
+                                   {QStringLiteral("sThousand"), QStringLiteral(",")}};
+    bool refuseWrites = false;
+};
+
+// A full set of stand-ins; the raw pointers stay valid while the services live.
+struct TestServices {
+    platform::PlatformServices services;
+    RecordingMessageBoxes* boxes = nullptr;
+    RecordingOpener* opener = nullptr;
+    RecordingLauncher* launcher = nullptr;
+    FixedClock* clock = nullptr;
+    FixedConnection* connection = nullptr;
+    RecordingSound* sound = nullptr;
+    MemoryRegional* regional = nullptr;
+};
+TestServices makeTestServices(QDateTime now = QDateTime(QDate(2026, 12, 13), QTime(10, 30, 0)));
+
+// A temporary program folder and config folder; XDG_DATA_HOME and XDG_CONFIG_HOME point
+// into the temporary folder while it lives.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    QString programPath() const { return programPath_; }
+    QString configPath() const { return configPath_; }
+    QString root() const { return dir_.path(); }
+    // Writes a file below the program folder (relative path with "/" or "\").
+    void writeFile(const QString& relative, const QByteArray& content) const;
+    QByteArray readFile(const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
+    QString programPath_;
+    QString configPath_;
+    QByteArray oldData_;
+    QByteArray oldConfig_;
+};
+
+// A file from tests/data.
+QString testDataPath(const QString& relative);
+// The folder the program ships (data/).
+QString shippedDataPath();
+
+}  // namespace testsupport
