@@ -1,6 +1,7 @@
 #include "shell/gui/Frm_MAIN.h"
 
 #include <QLabel>
+#include <QScreen>
 
 #include "app/AppContext.h"
 #include "shell/Version.h"
@@ -20,6 +21,10 @@ Frm_MAIN::~Frm_MAIN() { app_.settings.setView(nullptr); }
 
 bool Frm_MAIN::Form_Load() {
     app_.settings.Load_Program_Settings();
+    // Maximised and without frame; the geometry is set as well, for desktops without a
+    // window manager that would maximise it.
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    if (QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
     showMaximized();
     Init_Application();
     app_.settings.Load_Portfolio_Selection();
