@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 
 #include "app/AppContext.h"
+#include "platform/gui/WindowPlacement.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "shell/gui/Frm_STATUS.h"
 #include "support/TestSupport.h"
@@ -29,4 +31,21 @@ TEST(Frm_MAIN, StartsWithItsCaptionAndTheSavedSelection) {
     ASSERT_TRUE(main.Form_Load());
     EXPECT_EQ(main.windowTitle(), "KORVALIN-VESKA Version 1.2.695");
     EXPECT_EQ(main.Label_AktienSymbol->text(), "MSFT");
+}
+
+TEST(Show_Form_Topmost, ShowsAHiddenWindowInPlaceWithoutTakingTheFocus) {
+    QWidget focused;
+    focused.show();
+    focused.activateWindow();
+    QWidget form;
+    form.setGeometry(120, 80, 300, 200);
+    Show_Form_Topmost(&form, 1);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.geometry(), QRect(120, 80, 300, 200));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_NE(QApplication::activeWindow(), &form);
+    Show_Form_Topmost(&form, 0);
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(form.geometry(), QRect(120, 80, 300, 200));
 }
