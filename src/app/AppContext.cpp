@@ -12,7 +12,8 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       store(configFolder + u'/' + settingsFileName()),
       msg(*platform.messageBoxes),
       files(folder.path(), *platform.clock),
-      settings(store, files) {}
+      settings(store, files),
+      texts(files, msg) {}
 
 AppContext::~AppContext() = default;
 

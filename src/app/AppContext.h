@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 
 class Frm_MAIN;
@@ -30,6 +31,7 @@ public:
     platform::MessageBoxService msg;
     FileServices files;
     ProgramSettings settings;
+    LanguageTexts texts;
 
     // Windows: each exists once and is created hidden on first use.
     Frm_MAIN& main();

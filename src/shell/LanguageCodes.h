@@ -1,0 +1,24 @@
+#pragma once
+// The 31 language codes and the names that select them. The first name of a row is the
+// entry the settings dialog's language list shows; the others (German names, older
+// spellings) select the same code when they stand in the setting "Sprache".
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct LanguageCodeRow {
+    const char* code;
+    const char* listName;
+    std::vector<const char*> furtherNames;
+};
+
+// In the order the language list offers them.
+const std::vector<LanguageCodeRow>& languageCodeTable();
+
+// The code a language name selects after it has been upper-cased (it is not trimmed);
+// any other name, the empty one included, selects "GER". Only the table's codes come out,
+// so the result is always safe to put into a file name.
+QString Language_Code_For_Name(const QString& name);
+
+// program folder/Localization/Language_<code>.txt
+QString languageFilePath(const QString& programFolder, const QString& code);
