@@ -1,0 +1,80 @@
+#pragma once
+// The indicator engine (the program's module INDIKATOREN_Berechnung): one calculation per
+// technical indicator over the price series of the share loaded last. Each calculation
+// writes its own day series and scale values (members under the program's names) and
+// returns nothing a caller uses; whoever needs an indicator calls its calculation right
+// before reading its series, because several calculations share scratch series.
+//
+// Rules every calculation keeps:
+// - it computes every day it reads, so the values of days 1..Analysis_Days depend only on
+//   the prices, Analysis_Days and the parameters, never on an earlier calculation or share;
+// - a period below 1 is taken as 1, one above the 30000-day capacity as the capacity;
+//   no day beyond the capacity is written, and values beyond it read as 0;
+// - window extremes start at minus/plus infinity; a zero divisor gives the calculation's
+//   stated fallback; no series ever holds NaN or infinity.
+//
+// Plain C++: the application owns one engine (AppContext::engine), tests build their own.
+#include <string_view>
+#include <vector>
+
+#include "indicators/IndicatorParameters.h"
+#include "indicators/IndicatorPeriodSlider.h"
+#include "indicators/MovingAverageSeries.h"
+#include "indicators/PriceSeries.h"
+#include "indicators/SharedSeries.h"
+
+class IndicatorEngine : public IndicatorParameters,
+                        public SharedSeries,
+                        public MovingAverageSeries {
+public:
+    explicit IndicatorEngine(const PriceSeries& prices);
+    IndicatorEngine(const IndicatorEngine&) = delete;
+    IndicatorEngine& operator=(const IndicatorEngine&) = delete;
+
+    const PriceSeries& prices() const { return prices_; }
+
+    // --- Frame -----------------------------------------------------------------------
+    // Mean and sample standard deviation of Work_Array_1 elements 0..count-1 into
+    // List_Mean and List_StdDev. Count 0 keeps List_Mean and gives 0; one value gives 0.
+    void Calc_Mean_StdDev(int count);
+
+    // Sets Indicator_Period_Selected to the user parameter behind the named indicator's
+    // period (name in any case) and moves the indicator window's period slider to it.
+    // "INVERS FISHER TRANSFORMATION" keeps the period; an unknown name shows the window's
+    // message and keeps it.
+    void Set_Indicator_Period_Slider(std::string_view name);
+    // The indicator window's slider; nullptr: none.
+    void setPeriodSlider(IndicatorPeriodSlider* slider) { slider_ = slider ? slider : &noSlider_; }
+
+    // --- Moving averages ---------------------------------------------------------------
+    // Kind 0 simple (GD_SMA_Series), 1 weighted (GD_WMA_Series), 2 exponential
+    // (GD_EMA_Series), 3 Hull-like (GD_HMA_Series); any other kind writes nothing.
+    void Calc_GD(int period, int kind);
+    // Simple average of (C + H + L)/3 into PLDOT_Series.
+    void Calc_PLDOT(int period);
+
+private:
+    // Analysis_Days, limited to 0..capacity.
+    int analysisDays() const;
+    // Single-precision copies of the prices for days 0..last (at most the capacity); the
+    // elements beyond the capacity stay 0, so windows may run past the oldest day.
+    const float* closes(int last);
+    const float* highs(int last);
+    const float* lows(int last);
+    const float* opens(int last);
+    const float* volumes(int last);
+    // Double-precision copy of the closes (linear regression), likewise padded.
+    const double* closesDouble(int last);
+
+    const PriceSeries& prices_;
+    IndicatorPeriodSlider noSlider_;
+    IndicatorPeriodSlider* slider_ = &noSlider_;
+
+    // Scratch memory, allocated once: padded price copies, running sums, local series.
+    std::vector<float> close_, high_, low_, open_, volume_;
+    std::vector<double> closeDouble_;
+    std::vector<double> sumsA_, sumsB_, sumsC_;
+    std::vector<double> accA_, accB_;
+    std::vector<float> localA_, localB_, localC_;
+    std::vector<int> queue_;
+};

@@ -1,0 +1,180 @@
+// The engine frame: list statistics, the period slider service, the name table, the
+// name upper-casing and the shared building blocks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineTestSupport.h"
+#include "indicators/EngineMath.h"
+#include "indicators/NameText.h"
+
+namespace {
+
+struct RecordingSlider : IndicatorPeriodSlider {
+    void Set_Slider_Value(int value) override { values.push_back(value); }
+    void Show_No_Valid_Indicator_Message() override { ++messages; }
+    std::vector<int> values;
+    int messages = 0;
+};
+
+struct EngineFrameTest : ::testing::Test {
+    PriceSeries prices;
+    IndicatorEngine engine{prices};
+    RecordingSlider slider;
+    EngineFrameTest() {
+        enginetest::setDefaultParameters(engine);
+        engine.setPeriodSlider(&slider);
+    }
+};
+
+}  // namespace
+
+TEST_F(EngineFrameTest, MeanAndSampleDeviationOfTheWorkList) {
+    const float values[] = {2, 4, 4, 4, 5, 5, 7, 9};
+    for (int i = 0; i < 8; ++i) engine.Work_Array_1[i] = values[i];
+    engine.Calc_Mean_StdDev(8);
+    EXPECT_FLOAT_EQ(engine.List_Mean, 5.0f);
+    EXPECT_FLOAT_EQ(engine.List_StdDev, static_cast<float>(std::sqrt(32.0 / 7.0)));
+
+    engine.Work_Array_1[0] = 3.3f;
+    engine.Calc_Mean_StdDev(1);
+    EXPECT_FLOAT_EQ(engine.List_Mean, 3.3f);
+    EXPECT_EQ(engine.List_StdDev, 0.0f);
+
+    engine.Calc_Mean_StdDev(0);
+    EXPECT_FLOAT_EQ(engine.List_Mean, 3.3f);  // kept
+    EXPECT_EQ(engine.List_StdDev, 0.0f);
+
+    engine.Calc_Mean_StdDev(-5);  // a count below 0 is no list
+    EXPECT_FLOAT_EQ(engine.List_Mean, 3.3f);
+}
+
+TEST_F(EngineFrameTest, SliderTakesTheIndicatorsPeriodParameter) {
+    struct Case {
+        const char* name;
+        int expected;
+    } cases[] = {
+        {"rsi", 14},                   // any letter case
+        {"DM+ UND DM-", 14},           // ADX_Period_User
+        {"AWESOME OSCILLATOR (AO)", 34},  // the long period
+        {"Chaikin Volatilität", 10},   // upper-cased beyond ASCII
+        {"K%D", 14},
+        {"TRIX", 5},
+        {"STC", 10},
+        {"GAPO", 10},
+    };
+    engine.Chaikin_Volatility_Period_User = 10;
+    for (const Case& c : cases) {
+        engine.Indicator_Period_Selected = 0;
+        slider.values.clear();
+        engine.Set_Indicator_Period_Slider(c.name);
+        EXPECT_EQ(engine.Indicator_Period_Selected, c.expected) << c.name;
+        EXPECT_EQ(slider.values, std::vector<int>{c.expected}) << c.name;
+    }
+    EXPECT_EQ(slider.messages, 0);
+}
+
+TEST_F(EngineFrameTest, SliderKeepsThePeriodForFisherAndUnknownNames) {
+    engine.Indicator_Period_Selected = 23;
+    engine.Set_Indicator_Period_Slider("INVERS FISHER TRANSFORMATION");
+    EXPECT_EQ(engine.Indicator_Period_Selected, 23);
+    EXPECT_EQ(slider.messages, 0);
+
+    for (const char* unknown : {"FOURIER", "PVI", "CHAIKIN MONEYFLOW", ""}) {
+        engine.Set_Indicator_Period_Slider(unknown);
+        EXPECT_EQ(engine.Indicator_Period_Selected, 23) << unknown;
+    }
+    EXPECT_EQ(slider.messages, 4);
+    EXPECT_EQ(slider.values, std::vector<int>(5, 23));
+}
+
+TEST_F(EngineFrameTest, WithoutAWindowTheSliderServiceStillSetsThePeriod) {
+    engine.setPeriodSlider(nullptr);
+    engine.Set_Indicator_Period_Slider("MFI");
+    EXPECT_EQ(engine.Indicator_Period_Selected, 14);
+    engine.Set_Indicator_Period_Slider("nonsense");
+    EXPECT_EQ(engine.Indicator_Period_Selected, 14);
+}
+
+TEST(IndicatorNames, TheWindowListsFortyThreeNamesInTableOrder) {
+    const std::vector<std::string> names = Indicator_List_Names();
+    ASSERT_EQ(names.size(), 43u);
+    EXPECT_EQ(names.front(), "ADX UND ADXR");
+    EXPECT_EQ(names[7], "CHAIKIN VOLATILITÄT");
+    EXPECT_EQ(names.back(), "WILLIAMS%R");
+    EXPECT_EQ(Indicator_Names().size(), 45u);
+    EXPECT_EQ(Indicator_Names()[43].name, "INVERS FISHER TRANSFORMATION");
+    EXPECT_EQ(Indicator_Names()[44].name, "FOURIER");
+    for (const IndicatorName& row : Indicator_Names()) {
+        if (row.slider == PeriodSlider::Parameter) {
+            EXPECT_NE(row.sliderParameter, nullptr) << row.name;
+        }
+        // A row that has its calculation also names the series it fills.
+        if (row.calculate) {
+            EXPECT_FALSE(row.series.empty()) << row.name;
+        }
+        EXPECT_EQ(findIndicatorName(row.name), &row);
+    }
+    EXPECT_EQ(findIndicatorName("rsi"), nullptr);  // the table holds upper-case names
+}
+
+TEST(IndicatorNames, UpperCasingKnowsLettersBeyondAscii) {
+    EXPECT_EQ(upperCaseName("chaikin volatilität"), "CHAIKIN VOLATILITÄT");
+    EXPECT_EQ(upperCaseName("k%d dss(bressert)"), "K%D DSS(BRESSERT)");
+    EXPECT_EQ(upperCaseName("öüéçåøłż"), "ÖÜÉÇÅØŁŻ");
+    EXPECT_EQ(upperCaseName("straße"), "STRASSE");
+    EXPECT_EQ(upperCaseName("индикатор σίγμας"), "ИНДИКАТОР ΣΊΓΜΑΣ");
+    EXPECT_EQ(upperCaseName(std::string("a\xff" "b", 3)), std::string("A\xff" "B", 3));  // not UTF-8
+}
+
+TEST(EngineMath, SmoothingAndRecursionKeepAConstant) {
+    SingleSeries x, out;
+    for (int d = 0; d <= kMaxDays; ++d) x[d] = 7.25f;
+    indicator_math::smooth1221(x, out, 1, 100);
+    for (int d = 1; d <= 100; ++d) EXPECT_EQ(out[d], 7.25f);
+
+    SingleSeries e;
+    x[40] = 3.1f;  // the seed day
+    indicator_math::exponentialRecursion(x, e, 40, 0, indicator_math::emaFactor(9));
+    EXPECT_EQ(e[40], 3.1f);
+    for (int d = 0; d < 40; ++d) x[d] = 3.1f;
+    indicator_math::exponentialRecursion(x, e, 40, 0, indicator_math::emaFactor(9));
+    for (int d = 0; d <= 40; ++d) EXPECT_EQ(e[d], 3.1f);
+}
+
+TEST(EngineMath, SmoothingWeighsOneTwoTwoOne) {
+    SingleSeries x, out;
+    x[1] = 6;
+    x[2] = 0;
+    x[3] = 3;
+    x[4] = 12;
+    indicator_math::smooth1221(x, out, 1, 1);
+    EXPECT_FLOAT_EQ(out[1], (6 + 0 + 6 + 12) / 6.0f);
+    // Near the capacity the days beyond it read 0.
+    x[kMaxDays] = 6;
+    indicator_math::smooth1221(x, out, kMaxDays, kMaxDays);
+    EXPECT_FLOAT_EQ(out[kMaxDays], 1.0f);
+}
+
+TEST(EngineMath, WindowExtremesMatchAPlainScan) {
+    std::vector<float> x(indicator_math::kPaddedSize, 0.0f);
+    unsigned s = 7;
+    for (int d = 0; d < 400; ++d) {
+        s = s * 1664525u + 1013904223u;
+        x[d] = static_cast<float>((s >> 20) % 50);  // many equal values
+    }
+    std::vector<float> hi(400), lo(400);
+    std::vector<int> queue(indicator_math::kPaddedSize);
+    for (int n : {1, 2, 5, 17}) {
+        indicator_math::windowExtremes(x.data(), 1, 300, n, hi.data(), lo.data(), queue);
+        for (int d = 1; d <= 300; ++d) {
+            float h = -INFINITY, l = INFINITY;
+            for (int j = 0; j < n; ++j) {
+                h = std::max(h, x[d + j]);
+                l = std::min(l, x[d + j]);
+            }
+            ASSERT_EQ(hi[d], h) << n << " " << d;
+            ASSERT_EQ(lo[d], l) << n << " " << d;
+        }
+    }
+}

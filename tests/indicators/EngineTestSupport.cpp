@@ -1,0 +1,172 @@
+#include "EngineTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace enginetest {
+
+void setCloses(PriceSeries& prices, const std::vector<double>& closes, int analysisDays) {
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        const std::size_t d = i + 1;
+        prices.Close_Series[d] = prices.Open_Series[d] = prices.High_Series[d] = prices.Low_Series[d] =
+            closes[i];
+        prices.Volume_Series[d] = 1000.0;
+    }
+    prices.Days_Loaded = static_cast<int>(closes.size());
+    prices.Analysis_Days = analysisDays;
+}
+
+void setCloses(PriceSeries& prices, std::initializer_list<double> closes, int analysisDays) {
+    setCloses(prices, std::vector<double>(closes), analysisDays);
+}
+
+void fillRandomWalk(PriceSeries& prices, int days, unsigned seed, double level) {
+    unsigned state = seed * 2654435761u + 12345u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / static_cast<double>(1u << 24);  // 0..1
+    };
+    double close = level;
+    // Built from the oldest day to the newest, as a share's history grows.
+    for (int d = days; d >= 1; --d) {
+        const double open = close * (1.0 + (next() - 0.5) * 0.01);
+        close = std::max(0.5, open * (1.0 + (next() - 0.5) * 0.04));
+        const double high = std::max(open, close) * (1.0 + next() * 0.01);
+        const double low = std::min(open, close) * (1.0 - next() * 0.01);
+        // Prices as a price file holds them: two decimals.
+        prices.Open_Series[d] = std::round(open * 100.0) / 100.0;
+        prices.Close_Series[d] = std::round(close * 100.0) / 100.0;
+        prices.High_Series[d] = std::max({std::round(high * 100.0) / 100.0, prices.Open_Series[d],
+                                          prices.Close_Series[d]});
+        prices.Low_Series[d] = std::min({std::round(low * 100.0) / 100.0, prices.Open_Series[d],
+                                         prices.Close_Series[d]});
+        prices.Volume_Series[d] = std::round(100000.0 + next() * 900000.0);
+    }
+    for (int d = days + 1; d <= kMaxDays; ++d)
+        prices.Close_Series[d] = prices.Open_Series[d] = prices.High_Series[d] = prices.Low_Series[d] =
+            prices.Volume_Series[d] = 0.0;
+    prices.Close_Series[0] = prices.Close_Series[days];
+    prices.Days_Loaded = days;
+}
+
+void setDefaultParameters(IndicatorParameters& p) {
+    p = IndicatorParameters{};
+    p.ADX_Period_User = 14;
+    p.AO_Long_User = 34;
+    p.AO_Short_User = 5;
+    p.Aroon_Period_User = 25;
+    p.ATR_Period_User = 6;
+    p.Bollinger_SD_Factor_User = 2.0f;
+    p.Bollinger_Period_User = 20;
+    p.BOP_Period_User = 14;
+    p.CCI_Period_User = 20;
+    p.CG_Period_User = 10;
+    p.Chaikin_Volatility_Period_User = 10;
+    p.CMF_Period_User = 21;
+    p.CMO_Period_User = 10;
+    p.Coppock_ROC1_User = 11;
+    p.Coppock_ROC2_User = 14;
+    p.Coppock_WMA_User = 10;
+    p.DEM_Period_User = 14;
+    p.Donchian_Period_User = 20;
+    p.DSS_Bressert_Period_User = 21;
+    p.Ehlers_Period_User = 20;
+    p.Elder_Ray_Period_User = 13;
+    p.FFT_Size_User = 512;
+    p.Fisher_Invers_Period_User = 5;
+    p.Fisher_Period_User = 5;
+    p.GAPO_Period_User = 10;
+    p.GD1_Period_User = 34;
+    p.GD2_Period_User = 50;
+    p.GD3_Period_User = 100;
+    p.GD4_Period_User = 200;
+    p.Envelopes_Pct_User = 5;
+    p.Highest_High_Period_User = 50;
+    p.IBSI_Period_User = 14;
+    p.IMI_Period_User = 14;
+    p.KAMA_Period_User = 10;
+    p.Kirshenbaum_Factor_User = 2.0f;
+    p.Kirshenbaum_Period_User = 20;
+    p.Keltner_Band_Factor_User = 2;
+    p.Keltner_Period_User = 10;
+    p.LinReg_Period_User = 10;
+    p.Lowest_Low_Period_User = 15;
+    p.MACD_Fast_User = 12;
+    p.MACD_Slow_User = 26;
+    p.MACD_Trigger_User = 9;
+    p.Mass_Long_User = 25;
+    p.Mass_Short_User = 9;
+    p.MFI_Period_User = 14;
+    p.Momentum_Period_User = 20;
+    p.PAIN_Period_User = 20;
+    p.PFE_Period_User = 10;
+    p.Pivot_Period_User = 14;
+    p.PPO_Fast_User = 9;
+    p.PPO_Slow_User = 26;
+    p.QStick_Period_User = 8;
+    p.RAVI_Long_User = 65;
+    p.RAVI_Short_User = 7;
+    p.ROC_Period_User = 14;
+    p.RSI_Period_User = 14;
+    p.RVI_Period_User = 14;
+    p.SHO_Period_User = 5;
+    p.STARC_ATR_Factor_User = 2;
+    p.STARC_Period_User = 13;
+    p.STC_Cycle_User = 10;
+    p.STC_Long_User = 50;
+    p.STC_Short_User = 23;
+    p.Stoch_Fast_User = 14;
+    p.Stoch_Slow_User = 3;
+    p.TBI_Long_User = 30;
+    p.TBI_Short_User = 5;
+    p.TCF_Period_User = 14;
+    p.TDI_Period_User = 20;
+    p.TII_Long_User = 60;
+    p.TII_Short_User = 30;
+    p.TRIX_Trigger_User = 5;
+    p.TRIX_Period_User = 5;
+    p.TSI_Long_User = 15;
+    p.TSI_Short_User = 5;
+    p.VELTRAKE_Period_User = 14;
+    p.VIDYA_Period_User = 9;
+    p.Williams_Period_User = 14;
+    p.ZigZag_Pct_User = 5;
+}
+
+std::vector<Calculation> allCalculations() {
+    using E = IndicatorEngine;
+    std::vector<Calculation> all = {
+        {"GD SMA", [](E& e, int n) { e.Calc_GD(n, 0); }, {&E::GD_SMA_Series}},
+        {"GD WMA", [](E& e, int n) { e.Calc_GD(n, 1); }, {&E::GD_WMA_Series}},
+        {"GD EMA", [](E& e, int n) { e.Calc_GD(n, 2); }, {&E::GD_EMA_Series}},
+        {"GD HMA", [](E& e, int n) { e.Calc_GD(n, 3); }, {&E::GD_HMA_Series}},
+        {"PLDOT", [](E& e, int n) { e.Calc_PLDOT(n); }, {&E::PLDOT_Series}},
+    };
+    return all;
+}
+
+namespace {
+std::vector<double> padded(const std::vector<double>& series) {
+    std::vector<double> x(2 * kSeriesSize + 16, 0.0);
+    std::copy(series.begin(), series.end(), x.begin());
+    return x;
+}
+}  // namespace
+
+std::vector<double> closesOf(const PriceSeries& p) { return padded(p.Close_Series); }
+std::vector<double> highsOf(const PriceSeries& p) { return padded(p.High_Series); }
+std::vector<double> lowsOf(const PriceSeries& p) { return padded(p.Low_Series); }
+std::vector<double> opensOf(const PriceSeries& p) { return padded(p.Open_Series); }
+std::vector<double> volumesOf(const PriceSeries& p) { return padded(p.Volume_Series); }
+
+double refSma(const std::vector<double>& x, int d, int n) {
+    double s = 0.0;
+    for (int j = 0; j < n; ++j) s += x[d + j];
+    return s / n;
+}
+
+double refSmooth(const std::vector<double>& x, int d) {
+    return (x[d] + 2.0 * x[d + 1] + 2.0 * x[d + 2] + x[d + 3]) / 6.0;
+}
+
+}  // namespace enginetest

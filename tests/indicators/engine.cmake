@@ -1,0 +1,6 @@
+# Tests of the indicator engine.
+list(APPEND KV_INDICATOR_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/EngineTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EngineFrameTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EngineRulesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MovingAveragesTest.cpp)
