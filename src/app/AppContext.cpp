@@ -2,6 +2,7 @@
 
 #include "shell/gui/Frm_MAIN.h"
 #include "shell/gui/Frm_STATUS.h"
+#include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 
 QString settingsFileName() { return QStringLiteral("KORVALIN-VESKA.conf"); }
 
@@ -25,4 +26,14 @@ Frm_MAIN& AppContext::main() {
 Frm_STATUS& AppContext::status() {
     if (!status_) status_ = std::make_unique<Frm_STATUS>();
     return *status_;
+}
+
+Frm_FILTER_ERGEBNIS& AppContext::filterErgebnis() {
+    if (!filterErgebnis_) {
+        filterErgebnis_ = std::make_unique<Frm_FILTER_ERGEBNIS>();
+        // Closing it with its close box gives it up; it goes once its close is handled.
+        QObject::connect(filterErgebnis_.get(), &Frm_FILTER_ERGEBNIS::closedByUser,
+                         [this] { filterErgebnis_.release()->deleteLater(); });
+    }
+    return *filterErgebnis_;
 }

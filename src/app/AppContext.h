@@ -14,6 +14,7 @@
 
 class Frm_MAIN;
 class Frm_STATUS;
+class Frm_FILTER_ERGEBNIS;
 
 class AppContext {
 public:
@@ -37,11 +38,15 @@ public:
     Frm_MAIN& main();
     Frm_STATUS& status();
     bool hasMain() const { return static_cast<bool>(main_); }
+    // The shared result window; its close box destroys it, so the next use creates it anew.
+    Frm_FILTER_ERGEBNIS& filterErgebnis();
+    bool hasFilterErgebnis() const { return static_cast<bool>(filterErgebnis_); }
 
 private:
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;
+    std::unique_ptr<Frm_FILTER_ERGEBNIS> filterErgebnis_;
 };
 
 // The name of the settings store file inside the config folder.
