@@ -14,7 +14,9 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       msg(*platform.messageBoxes),
       files(folder.path(), *platform.clock),
       settings(store, files),
-      texts(files, msg) {}
+      texts(files, msg),
+      priceFiles(prices, priceStatistics, files, settings, *platform.clock),
+      portfolios(files, msg, texts) {}
 
 AppContext::~AppContext() = default;
 

@@ -5,6 +5,10 @@
 #include <QString>
 #include <memory>
 
+#include "indicators/PriceSeries.h"
+#include "indicators/PriceStatistics.h"
+#include "marketdata/PortfolioLists.h"
+#include "marketdata/PriceFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
@@ -33,6 +37,10 @@ public:
     FileServices files;
     ProgramSettings settings;
     LanguageTexts texts;
+    PriceSeries prices;
+    PriceStatistics priceStatistics;
+    PriceFiles priceFiles;
+    PortfolioLists portfolios;
 
     // Windows: each exists once and is created hidden on first use.
     Frm_MAIN& main();

@@ -22,6 +22,12 @@ struct PriceSeries {
     int Stock_Loaded_Flag = 0;  // 0 at program start, 1 after the first load
     std::string Price_File_Path;
 
+    // The highest index written since the last clearing: the loader empties the elements
+    // above the new Days_Loaded up to here, so no share's prices leak into the next
+    // share's calculations. Code that fills the series by other means raises it to the
+    // highest index it wrote.
+    int filledUpTo = 0;
+
     // The number of days every calculation covers (results valid for days 1..A): the
     // chart sets it to its drawing width, a backtest to its analysis period.
     int Analysis_Days = 0;

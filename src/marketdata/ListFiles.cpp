@@ -1,0 +1,71 @@
+#include "marketdata/ListFiles.h"
+
+#include <QFileInfo>
+
+#include "platform/AtomicFile.h"
+#include "platform/PathResolver.h"
+#include "platform/TextCodec.h"
+#include "shell/FileServices.h"
+
+namespace marketdata {
+namespace {
+
+constexpr int kFileAccessError = 75;
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Appends the items of one line.
+void readLineItems(const QString& line, QStringList& items) {
+    const qsizetype n = line.size();
+    qsizetype k = 0;
+    for (;;) {
+        while (k < n && isBlank(line[k])) ++k;
+        QString item;
+        if (k < n && line[k] == u'"') {
+            const qsizetype close = line.indexOf(u'"', k + 1);
+            const qsizetype end = close < 0 ? n : close;
+            item = line.mid(k + 1, end - k - 1);
+            k = end;
+            while (k < n && line[k] != u',') ++k;
+        } else {
+            qsizetype comma = line.indexOf(u',', k);
+            if (comma < 0) comma = n;
+            qsizetype end = comma;
+            while (end > k && isBlank(line[end - 1])) --end;
+            item = line.mid(k, end - k);
+            k = comma;
+        }
+        items.append(item);
+        if (k >= n) return;
+        ++k;  // past the comma: another item follows, even an empty one
+    }
+}
+
+}  // namespace
+
+QStringList readListItems(const QString& text) {
+    QStringList items;
+    for (const QString& line : platform::splitLines(text)) {
+        if (line.trimmed().isEmpty()) continue;
+        readLineItems(line, items);
+    }
+    return items;
+}
+
+QStringList readListFile(const FileServices& files, const QString& path) {
+    if (!files.File_Exists(path)) return QStringList();
+    return readListItems(files.Read_Whole_File(path));
+}
+
+bool writeListFile(FileServices& files, const QString& path, const QStringList& entries) {
+    if (path.isEmpty()) return false;
+    const QString target = platform::resolvePath(path);
+    platform::ensureFolder(QFileInfo(target).path());
+    if (!entries.isEmpty()) return files.Write_Text_File(target, entries.join(QStringLiteral("\r\n")));
+    QString error;
+    if (platform::writeFileAtomic(target, QByteArray(), &error)) return true;
+    files.Log_Error(kFileAccessError, QStringLiteral("writeListFile %1: %2").arg(target, error));
+    return false;
+}
+
+}  // namespace marketdata

@@ -1,0 +1,23 @@
+#pragma once
+// List files: portfolios (DATA/PORTFOLIOS/<name>.List), sector lists
+// (DATA/SECTORS/<sector>/<list>.List) and the index names (DATA/Indices.List).
+#include <QString>
+#include <QStringList>
+
+class FileServices;
+
+namespace marketdata {
+
+// The items of a list file's text: items are separated by commas and line ends (CR LF,
+// LF or a lone CR); blanks around an item are dropped and an item in double quotes is
+// the text between them (commas included). Empty lines hold no item.
+QStringList readListItems(const QString& text);
+
+// The items of the list file at 'path'; a missing file has none.
+QStringList readListFile(const FileServices& files, const QString& path);
+
+// Rewrites the list file atomically with one entry per line, each followed by CR LF; an
+// empty list gives an empty file. A failed write is logged and returns false.
+bool writeListFile(FileServices& files, const QString& path, const QStringList& entries);
+
+}  // namespace marketdata

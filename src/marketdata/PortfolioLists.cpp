@@ -1,0 +1,204 @@
+#include "marketdata/PortfolioLists.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "marketdata/IndexNames.h"
+#include "marketdata/ListFiles.h"
+#include "platform/AtomicFile.h"
+#include "platform/NameValidator.h"
+#include "platform/PathResolver.h"
+#include "platform/Services.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+
+namespace {
+
+constexpr int kFileAccessError = 75;
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kSectorsNodePrefix = QStringLiteral("SECTORS\\");
+
+// Shows the wait cursor while it lives.
+class WaitCursor {
+public:
+    explicit WaitCursor(PortfolioListsView& view) : view_(view) { view_.Set_Wait_Cursor(true); }
+    ~WaitCursor() { view_.Set_Wait_Cursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    PortfolioListsView& view_;
+};
+
+QString portfolioRelativePath(const QString& name) {
+    return QStringLiteral("PORTFOLIOS\\") + name + QStringLiteral(".List");
+}
+
+}  // namespace
+
+PortfolioLists::PortfolioLists(FileServices& files, platform::MessageBoxService& msg,
+                               const LanguageTexts& texts)
+    : Indices_List_File(files.App_Path() + QStringLiteral("/DATA/Indices.List")),
+      files_(files),
+      msg_(msg),
+      texts_(texts) {}
+
+QString PortfolioLists::Data_Folder() const { return files_.App_Path() + QStringLiteral("/DATA/"); }
+
+QString PortfolioLists::Portfolio_File_Path(const QString& name) const {
+    // Without a name the path would be the template's, which no portfolio routine may
+    // read as a portfolio or rewrite.
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) return QString();
+    return Data_File_Path(portfolioRelativePath(trimmed));
+}
+
+QString PortfolioLists::Portfolio_Template_File() const {
+    return Data_Folder() + QStringLiteral("PORTFOLIOS/.List");
+}
+
+QString PortfolioLists::Data_File_Path(const QString& relativePath) const {
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QStringList names = relativePath.split(separators);
+    for (const QString& name : names)
+        if (!platform::isSafeName(name)) return QString();
+    return Data_Folder() + names.join(u'/');
+}
+
+void PortfolioLists::Load_Portfolio_File(const QString& path) {
+    WaitCursor wait(*view_);
+    Portfolio_Symbols = marketdata::readListFile(files_, path);
+    Portfolio_Count = static_cast<int>(Portfolio_Symbols.size());
+
+    const QStringList items = marketdata::readListFile(files_, Indices_List_File);
+    Index_Name_Symbols.clear();
+    Index_Name_Texts.clear();
+    for (qsizetype k = 0; k + 1 < items.size(); k += 2) {
+        Index_Name_Symbols.append(items[k]);
+        Index_Name_Texts.append(items[k + 1]);
+    }
+    Index_Name_Count = static_cast<int>(Index_Name_Symbols.size());
+
+    view_->Set_Label_AMT_STOCKS(QString::number(Portfolio_Count));
+}
+
+bool PortfolioLists::Save_Portfolio_Without_Stock(int position, const QString& portfolioName) {
+    const QString path = Portfolio_File_Path(portfolioName);
+    if (path.isEmpty()) return false;
+    QStringList entries;
+    for (int k = 0; k < Portfolio_Count && k < Portfolio_Symbols.size(); ++k)
+        if (k != position) entries.append(Portfolio_Symbols[k]);
+    return marketdata::writeListFile(files_, path, entries);
+}
+
+bool PortfolioLists::Add_Stock_To_Portfolio(const QString& symbol, const QString& portfolioName) {
+    const QString wanted = symbol.toUpper();
+    for (int k = 0; k < Portfolio_Count && k < Portfolio_Symbols.size(); ++k) {
+        if (Portfolio_Symbols[k].toUpper() != wanted) continue;
+        msg_.Show(texts_.Msg_Stock_Already_In_Portfolio_Header,
+                  texts_.Msg_Stock_Already_In_Portfolio_Text_01 + symbol +
+                      texts_.Msg_Stock_Already_In_Portfolio_Text_02 +
+                      view_->Selection_Combo_Index_Text().trimmed(),
+                  platform::MsgStyleInformation);
+        return false;
+    }
+    const QString path = Portfolio_File_Path(portfolioName);
+    if (path.isEmpty()) return false;
+    if (Fetch_Key_Figures_Step) Fetch_Key_Figures_Step(symbol);
+    QStringList entries = Portfolio_Symbols.mid(0, Portfolio_Count);
+    entries.append(symbol);
+    return marketdata::writeListFile(files_, path, entries);
+}
+
+bool PortfolioLists::Save_Index_Composition(const QString& relativePath, const QStringList& members) {
+    const QString path = Data_File_Path(relativePath);
+    if (path.isEmpty()) return false;
+    WaitCursor wait(*view_);
+    QStringList entries;
+    for (const QString& member : members)
+        if (!member.trimmed().isEmpty()) entries.append(member);
+    return marketdata::writeListFile(files_, path, entries);
+}
+
+bool PortfolioLists::Delete_File_If_Exists(const QString& path) {
+    if (!files_.File_Exists(path)) return true;
+    QFile file(platform::resolvePath(path));
+    if (file.remove()) return true;
+    files_.Log_Error(kFileAccessError,
+                     QStringLiteral("Delete_File_If_Exists %1: %2").arg(file.fileName(), file.errorString()));
+    return false;
+}
+
+bool PortfolioLists::Create_Portfolio_From_Template(const QString& portfolioName) {
+    const QString target = Portfolio_File_Path(portfolioName);
+    QByteArray content;
+    if (target.isEmpty() || !platform::readFileBytes(platform::resolvePath(Portfolio_Template_File()), content))
+        return false;
+    const QString resolved = platform::resolvePath(target);
+    QString error;
+    if (platform::writeFileAtomic(resolved, content, &error)) return true;
+    files_.Log_Error(kFileAccessError,
+                     QStringLiteral("Create_Portfolio_From_Template %1: %2").arg(resolved, error));
+    return false;
+}
+
+void PortfolioLists::Fill_Portfolio_Combos() {
+    files_.List_Files_In_Folder(Data_Folder() + QStringLiteral("PORTFOLIOS"));
+    QStringList names;
+    for (int k = 0; k <= files_.Dir_File_Last_Index; ++k) {
+        const QString& file = files_.Dir_File_Names[k];
+        // Only list files count: a name of another kind would name no portfolio.
+        if (!file.endsWith(QStringLiteral(".List"), Qt::CaseInsensitive)) continue;
+        const QString name = file.chopped(5);
+        if (name.startsWith(u'^')) names.append(name);
+    }
+    view_->Fill_Selection_Combo_Index(names);
+    view_->Fill_Simulation_Combo_Index(names);
+}
+
+void PortfolioLists::Show_Portfolio_In_Selection(const QString& portfolioName) {
+    const QString name = portfolioName.trimmed();
+    const QString path = Portfolio_File_Path(name);
+    if (!files_.File_Exists(path)) return;
+    Portfolio_List_Relative_Path = portfolioRelativePath(name);
+    Load_Portfolio_File(path);
+    view_->Show_Selection_Portfolio(marketdata::selectionIndexDisplayName(name),
+                                    Portfolio_Symbols, QString::number(Portfolio_Count));
+}
+
+void PortfolioLists::Open_Portfolio_List_Window(const QString& listName) {
+    Saved_Main_Symbol = view_->Label_AktienSymbol();
+    const QString name = listName.trimmed();
+    Portfolio_List_Relative_Path = portfolioRelativePath(name);
+    QString path = Portfolio_File_Path(name);
+    QString sectorList;
+    if (!files_.File_Exists(path)) {
+        const QString nodePath = view_->Selected_Portfolio_Node_Path();
+        if (nodePath.startsWith(kSectorsNodePrefix)) {
+            const QString rest = nodePath.mid(kSectorsNodePrefix.size());
+            if (rest.contains(u'\\')) {
+                sectorList = rest;
+                Portfolio_List_Relative_Path = QStringLiteral("SECTORS\\") + rest + QStringLiteral(".List");
+                path = Data_File_Path(Portfolio_List_Relative_Path);
+            }
+        }
+    }
+
+    if (!files_.File_Exists(path)) {
+        msg_.Show(texts_.Msg_File_Not_Available_Header,
+                  texts_.Msg_File_Not_Available_Text_01 + kCrLf + Data_Folder() +
+                      platform::toSlashes(Portfolio_List_Relative_Path),
+                  platform::MsgStyleCritical);
+        return;
+    }
+    Load_Portfolio_File(path);
+    Get_Index_Display_Name(name);
+    view_->Show_Portfolio_Table(name.toUpper() + u'=' + Index_Display_Name,
+                                sectorList.isEmpty() ? name.toUpper() : sectorList.toUpper());
+    view_->Set_Label_PortfolioName(name);
+    view_->Set_Label_AktienSymbol(Saved_Main_Symbol);
+}
+
+void PortfolioLists::Get_Index_Display_Name(const QString& symbol) {
+    Index_Display_Name = marketdata::indexDisplayName(symbol);
+}

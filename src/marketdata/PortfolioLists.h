@@ -1,0 +1,124 @@
+#pragma once
+// Portfolios, sector lists and the index names: the list in memory that the last
+// Load_Portfolio_File left, the routines that read and rewrite the list files, and the
+// filling of the windows that show them (through PortfolioListsView).
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class FileServices;
+class LanguageTexts;
+namespace platform {
+class MessageBoxService;
+}
+
+// The windows the portfolio routines fill. Each window implements its part once it is
+// built; until then nothing is shown.
+class PortfolioListsView {
+public:
+    virtual ~PortfolioListsView() = default;
+    // The wait cursor while a list file is read or written.
+    virtual void Set_Wait_Cursor(bool waiting) { (void)waiting; }
+
+    // Frm_MAIN: Label_AMT_STOCKS, Label_AktienSymbol, Label_PortfolioName, and the full
+    // path ("SECTORS\TECHNOLOGY\Software") of the node selected in TreeView_Portfolio.
+    virtual void Set_Label_AMT_STOCKS(const QString& text) { (void)text; }
+    virtual QString Label_AktienSymbol() { return QString(); }
+    virtual void Set_Label_AktienSymbol(const QString& text) { (void)text; }
+    virtual void Set_Label_PortfolioName(const QString& text) { (void)text; }
+    virtual QString Selected_Portfolio_Node_Path() { return QString(); }
+
+    // Frm_PORTFOLIO_AUSWAHL: Combo_Index cleared and filled with the names in order; its
+    // text; and the chosen portfolio: Label_INDEX, List_Stocks_of_Portfolio cleared and
+    // filled with the entries, label_Portfolio_Stock_amount.
+    virtual void Fill_Selection_Combo_Index(const QStringList& names) { (void)names; }
+    virtual QString Selection_Combo_Index_Text() { return QString(); }
+    virtual void Show_Selection_Portfolio(const QString& labelIndex, const QStringList& stocks,
+                                          const QString& stockAmount) {
+        (void)labelIndex;
+        (void)stocks;
+        (void)stockAmount;
+    }
+
+    // Frm_SIMULATION: Combo_Index cleared and filled with the names in order.
+    virtual void Fill_Simulation_Combo_Index(const QStringList& names) { (void)names; }
+
+    // Frm_PORTFOLIO_LISTE: load the window (its load builds the table from the list in
+    // memory), show it on top, then set Label_Stammaktien and the text of Combo_Index.
+    virtual void Show_Portfolio_Table(const QString& labelStammaktien, const QString& comboIndexText) {
+        (void)labelStammaktien;
+        (void)comboIndexText;
+    }
+};
+
+class PortfolioLists {
+public:
+    // The message texts are read from 'texts' when a message is shown.
+    PortfolioLists(FileServices& files, platform::MessageBoxService& msg, const LanguageTexts& texts);
+
+    // The list last loaded: entries 0..Portfolio_Count-1 in file order (the list holds
+    // exactly Portfolio_Count entries).
+    QStringList Portfolio_Symbols;
+    int Portfolio_Count = 0;
+    // The symbol,name pairs of Indices.List, 0..Index_Name_Count-1.
+    QStringList Index_Name_Symbols;
+    QStringList Index_Name_Texts;
+    int Index_Name_Count = 0;
+
+    QString Indices_List_File;             // program folder/DATA/Indices.List
+    QString Portfolio_List_Relative_Path;  // "PORTFOLIOS\<name>.List" or "SECTORS\<sector>\<list>.List"
+    QString Index_Display_Name;            // result of Get_Index_Display_Name
+    QString Saved_Main_Symbol;             // Label_AktienSymbol kept while the table opens
+
+    // Fetches the key figures and the industry of a share that is added to a portfolio
+    // (Fetch_Stock_Key_Figures, Fetch_Industry); the web module plugs it in.
+    std::function<void(const QString& symbol)> Fetch_Key_Figures_Step;
+
+    void setView(PortfolioListsView* view) { view_ = view ? view : &defaultView_; }
+
+    // program folder/DATA/ and the files in it.
+    QString Data_Folder() const;
+    // DATA/PORTFOLIOS/<name>.List for a name (trimmed) that is a safe file name, else ""
+    // (also for an empty name, whose path would be the template's).
+    QString Portfolio_File_Path(const QString& name) const;
+    // The template copied for every new portfolio: DATA/PORTFOLIOS/.List.
+    QString Portfolio_Template_File() const;
+    // The full path of a path relative to Data_Folder written with "\" ("SECTORS\A\B.List");
+    // "" when one of its names is not a safe file name.
+    QString Data_File_Path(const QString& relativePath) const;
+
+    // Reads the list file into Portfolio_Symbols, then Indices_List_File into the index
+    // name pairs (none when it is missing), and shows the count in Label_AMT_STOCKS.
+    void Load_Portfolio_File(const QString& path);
+    // Rewrites the portfolio's list from Portfolio_Symbols without the entry at 'position'.
+    bool Save_Portfolio_Without_Stock(int position, const QString& portfolioName);
+    // Appends the symbol to the portfolio's list unless Portfolio_Symbols holds it in any
+    // letter case (then the already-in-portfolio message). Portfolio_Symbols is not changed.
+    bool Add_Stock_To_Portfolio(const QString& symbol, const QString& portfolioName);
+    // Writes the index members (in page order) to the list file at the path relative to
+    // Data_Folder, leaving out entries that are empty after trimming.
+    bool Save_Index_Composition(const QString& relativePath, const QStringList& members);
+    // Deletes the file when it exists; false when it exists and could not be deleted.
+    bool Delete_File_If_Exists(const QString& path);
+    // Copies the template list to the portfolio's list file (replacing it); false when the
+    // template is missing or the copy fails.
+    bool Create_Portfolio_From_Template(const QString& portfolioName);
+
+    // The portfolio names ("^..." list files of DATA/PORTFOLIOS without ".List") into the
+    // combos of the portfolio selection and the simulation windows.
+    void Fill_Portfolio_Combos();
+    // Shows the portfolio in the selection window when its list file exists.
+    void Show_Portfolio_In_Selection(const QString& portfolioName);
+    // Loads the portfolio's (or the selected sector list's) file and opens the portfolio
+    // table window for it; a missing file is reported.
+    void Open_Portfolio_List_Window(const QString& listName);
+    // Index_Display_Name = the display name of the index symbol, or "Unbekannt".
+    void Get_Index_Display_Name(const QString& symbol);
+
+private:
+    FileServices& files_;
+    platform::MessageBoxService& msg_;
+    const LanguageTexts& texts_;
+    PortfolioListsView defaultView_;
+    PortfolioListsView* view_ = &defaultView_;
+};

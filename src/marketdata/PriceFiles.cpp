@@ -1,0 +1,94 @@
+#include "marketdata/PriceFiles.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include "marketdata/PriceStatisticsCalc.h"
+#include "platform/NameValidator.h"
+#include "platform/NumberText.h"
+#include "platform/PathResolver.h"
+#include "platform/Services.h"
+#include "shell/FileServices.h"
+#include "shell/ProgramSettings.h"
+
+namespace {
+
+// The factor is a 16-bit number; any factor above the days in a file keeps index 0 only.
+constexpr long long kMaxCompressionFactor = 32767;
+
+// Reads the whole file into the parser's buffer; false when it cannot be opened.
+bool readBytes(const QString& path, marketdata::PriceFileBytes& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    const qint64 size = std::max<qint64>(file.size(), 0);
+    char* target = bytes.prepare(static_cast<std::size_t>(size));
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(target + done, size - done);
+        if (got <= 0) break;
+        done += got;
+    }
+    bytes.finish(static_cast<std::size_t>(done));
+    return true;
+}
+
+}  // namespace
+
+PriceFiles::PriceFiles(PriceSeries& prices, PriceStatistics& statistics, FileServices& files,
+                       ProgramSettings& settings, const platform::Clock& clock)
+    : prices_(prices), statistics_(statistics), files_(files), settings_(settings), clock_(clock) {}
+
+QString PriceFiles::Price_File_Path_For(const QString& symbol) const {
+    if (!platform::isSafeName(symbol)) return QString();
+    return files_.App_Path() + QStringLiteral("/DATA/Kurse/") + symbol.toUpper() + QStringLiteral(".csv");
+}
+
+marketdata::PriceRecordCount PriceFiles::readSeries(const QString& symbol) {
+    const QString path = Price_File_Path_For(symbol);
+    prices_.Price_File_Path = path.toStdString();
+    prices_.Days_Loaded = 0;
+    if (path.isEmpty() || !readBytes(platform::resolvePath(path), bytes_)) bytes_.assign(nullptr, 0);
+    const marketdata::PriceRecordCount count = marketdata::readPriceRecords(bytes_, prices_);
+    prices_.Days_In_File = count.kept;
+    return count;
+}
+
+// Days above lastDay are emptied up to what this or an earlier load wrote; without any
+// record index 0 goes as well.
+void PriceFiles::keepDays(int lastDay, int extent, int daysInFile) {
+    marketdata::clearPriceSeriesFrom(prices_, daysInFile == 0 ? 0 : lastDay + 1, extent);
+    prices_.Days_Loaded = lastDay;
+}
+
+int PriceFiles::Compression_Factor_For(int daysInFile) {
+    if (chart.Automatic_Compression) {
+        if (chart.Chart_Surface_Width < 1) return 1;
+        return std::max(daysInFile / chart.Chart_Surface_Width, 1);
+    }
+    settings_.Read_Setting(QStringLiteral("CHART"), QStringLiteral("Chart_Stauchungs_Faktor"));
+    const double stored = platform::lenientNumber(settings_.Setting_Value.toStdString());
+    if (stored < 1.0) return 1;
+    return static_cast<int>(std::min(platform::roundHalfEven(stored), kMaxCompressionFactor));
+}
+
+int PriceFiles::Load_Kurse_File(const QString& symbol) {
+    const marketdata::PriceRecordCount count = readSeries(symbol);
+    const int n = count.kept;
+    Chart_Compression_Factor = Compression_Factor_For(n);
+    keepDays(marketdata::compressPriceSeries(prices_, n, Chart_Compression_Factor), n, n);
+    Calc_Price_Statistics(Chart_Width_Days);
+    prices_.Stock_Loaded_Flag = 1;
+    return count.total;
+}
+
+int PriceFiles::Load_Kurse_File_Whole_History(const QString& symbol) {
+    const marketdata::PriceRecordCount count = readSeries(symbol);
+    keepDays(count.kept, count.kept, count.kept);
+    return count.total;
+}
+
+int PriceFiles::Calc_Price_Statistics(int windowDays) {
+    marketdata::calcPriceStatistics(prices_, windowDays, clock_.today().year(), statistics_);
+    return 0;
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "marketdata/ListFiles.h"
+#include "shell/FileServices.h"
+#include "support/TestSupport.h"
+
+TEST(ListFiles, ReadingRules) {
+    struct Case {
+        const char* text;
+        QStringList items;
+    } cases[] = {
+        {"SAP.DE\r\nBAS.DE\r\n^GDAXI\r\n", {"SAP.DE", "BAS.DE", "^GDAXI"}},
+        {"SAP.DE\nBAS.DE\n^GDAXI", {"SAP.DE", "BAS.DE", "^GDAXI"}},
+        {"SAP.DE\rBAS.DE\r", {"SAP.DE", "BAS.DE"}},
+        {"A\r\n\r\n  \t \r\nB\r\n\r\n", {"A", "B"}},
+        {"^DJI,Dow Jones Industrial\r\n", {"^DJI", "Dow Jones Industrial"}},
+        {"  A  ,\tB\t\r\n", {"A", "B"}},
+        {"\"A\",\"B C\"", {"A", "B C"}},
+        {" \"Dow, Jones\" ,X", {"Dow, Jones", "X"}},
+        {"A,,B", {"A", "", "B"}},
+        {"A,", {"A", ""}},
+        {"\"open", {"open"}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(marketdata::readListItems(QString::fromLatin1(c.text)), c.items) << c.text;
+}
+
+struct ListFileWriting : ::testing::Test {
+    testsupport::TempProgramFolder folder;
+    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
+    FileServices files{folder.programPath(), clock};
+    QString path() const { return folder.programPath() + "/DATA/PORTFOLIOS/^X.List"; }
+};
+
+TEST_F(ListFileWriting, EveryEntryEndsWithCrLfAndAnEmptyListIsAnEmptyFile) {
+    folder.writeFile("DATA/PORTFOLIOS/^x.list", "OLD\r\n");
+    ASSERT_TRUE(marketdata::writeListFile(files, path(), {"SAP.DE", "^GDAXI"}));
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^x.list"), "SAP.DE\r\n^GDAXI\r\n");  // rewritten in place
+    EXPECT_FALSE(QFile::exists(path()));
+
+    ASSERT_TRUE(marketdata::writeListFile(files, path(), {}));
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^x.list"), "");
+    EXPECT_TRUE(marketdata::readListFile(files, path()).isEmpty());
+}
+
+TEST_F(ListFileWriting, ARefusedWriteIsReportedAndLogged) {
+    // A folder where the file should be: no write can replace it.
+    QDir().mkpath(path());
+    for (const QStringList& entries : {QStringList{"NEW"}, QStringList{}}) {
+        EXPECT_FALSE(marketdata::writeListFile(files, path(), entries));
+        EXPECT_TRUE(QFileInfo(path()).isDir());
+    }
+    const QByteArray log = folder.readFile("Errhandler.txt");
+    EXPECT_TRUE(log.contains("Write_Text_File"));
+    EXPECT_TRUE(log.contains("writeListFile"));
+}
