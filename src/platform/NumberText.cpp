@@ -137,7 +137,10 @@ std::string formatWithDigits(double value, std::string_view pattern, int signifi
     std::string out;
     if (negative && !isZero) out += '-';
     out += intPart;
-    if (!fracPart.empty()) out += "." + fracPart;
+    if (!fracPart.empty()) {
+        out += '.';
+        out += fracPart;
+    }
     if (out.empty() || out == "-") out = "0";
     return out;
 }
