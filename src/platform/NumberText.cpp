@@ -141,7 +141,7 @@ std::string formatWithDigits(double value, std::string_view pattern, int signifi
         out += '.';
         out += fracPart;
     }
-    if (out.empty() || out == "-") out = "0";
+    if (out.empty() || out == "-") out.assign(1, '0');
     return out;
 }
 
