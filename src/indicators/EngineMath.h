@@ -93,12 +93,22 @@ void smooth1221(const std::vector<T>& x, SingleSeries& out, int first, int last)
 // Exponential recursion seeded at day `seed` with x[seed] and run down to day `last`
 // (from the older day to the newer): e[k] = e[k+1] + α·(x[k] − e[k+1]).
 template <class X>
-void exponentialRecursion(const X& x, SingleSeries& e, int seed, int last, float alpha) {
+void exponentialRecursion(const X& x, float* e, int seed, int last, float alpha) {
     e[seed] = single(x[seed]);
     for (int k = seed - 1; k >= last; --k) {
         const double previous = e[k + 1];
         e[k] = single(previous + alpha * (static_cast<double>(x[k]) - previous));
     }
+}
+
+// The window average SMA_n(x) for days first..last into out; x is read for days
+// first..xLast (xLast at most the capacity, and as far as the windows reach).
+template <class X>
+void windowAverage(const X& x, int xLast, int n, float* out, int first, int last,
+                   std::vector<double>& buffer) {
+    RunningSums sums(buffer);
+    sums.build(first, xLast, [&x](int d) { return static_cast<double>(x[d]); });
+    for (int d = first; d <= last; ++d) out[d] = single(sums.sum(d, n) / n);
 }
 
 }  // namespace indicator_math

@@ -17,15 +17,19 @@
 #include <string_view>
 #include <vector>
 
+#include "indicators/BandSeries.h"
 #include "indicators/IndicatorParameters.h"
 #include "indicators/IndicatorPeriodSlider.h"
 #include "indicators/MovingAverageSeries.h"
 #include "indicators/PriceSeries.h"
+#include "indicators/RangeOscillatorSeries.h"
 #include "indicators/SharedSeries.h"
 
 class IndicatorEngine : public IndicatorParameters,
                         public SharedSeries,
-                        public MovingAverageSeries {
+                        public MovingAverageSeries,
+                        public BandSeries,
+                        public RangeOscillatorSeries {
 public:
     explicit IndicatorEngine(const PriceSeries& prices);
     IndicatorEngine(const IndicatorEngine&) = delete;
@@ -53,6 +57,26 @@ public:
     // Simple average of (C + H + L)/3 into PLDOT_Series.
     void Calc_PLDOT(int period);
 
+    // --- Bands, channels and linear regression ---------------------------------------
+    void Calc_Bollinger(int period);  // factor: Bollinger_SD_Factor_User
+    void Calc_Donchian(int period);
+    void Calc_Envelopes(int percent);
+    void Calc_Keltner(int period);  // factor: Keltner_Band_Factor_User
+    void Calc_STARC(int period, int factor);
+    void Calc_ATR_Bands(int period);
+    void Calc_Kirshenbaum(int period, float factor);
+    void Calc_Linear_Regression(int period);
+
+    // --- Range and ratio oscillators ---------------------------------------------------
+    void Calc_RSI_SRSI(int period);
+    void Calc_Stochastic_KD(int kPeriod, int dPeriod);
+    void Calc_DSS_Bressert(int period);
+    void Calc_Williams_R(int period);
+    void Calc_MFI(int period);
+    void Calc_DeMarker(int period);
+    void Calc_IMI(int period);
+    void Calc_CMO(int period);
+
 private:
     // Analysis_Days, limited to 0..capacity.
     int analysisDays() const;
@@ -65,6 +89,13 @@ private:
     const float* volumes(int last);
     // Double-precision copy of the closes (linear regression), likewise padded.
     const double* closesDouble(int last);
+    // True range of days 1..last into True_Range_Series.
+    void trueRange(int last);
+    struct BandLines;
+    // STARC and ATR bands: the average close ± factor × the average true range.
+    void trueRangeBands(int period, double factor, const BandLines& band);
+    // Raw stochastic of the closes over `period` days for days first..last into out.
+    void rawStochastic(int period, int first, int last, float* out);
 
     const PriceSeries& prices_;
     IndicatorPeriodSlider noSlider_;

@@ -16,7 +16,7 @@ IndicatorName pending(std::string_view name, std::int16_t P::*sliderParameter) {
     return row;
 }
 
-[[maybe_unused]] IndicatorName built(std::string_view name, void (*calculate)(E&, int), std::int16_t P::*sliderParameter,
+IndicatorName built(std::string_view name, void (*calculate)(E&, int), std::int16_t P::*sliderParameter,
                     SeriesRef series, SeriesRef companion = {}) {
     IndicatorName row;
     row.name = name;
@@ -35,8 +35,8 @@ std::vector<IndicatorName> makeTable() {
     t.push_back(pending("AROON", &P::Aroon_Period_User));
     // Calc_Awesome_Oscillator(AO_Short_User, period): AO_Series
     t.push_back(pending("AWESOME OSCILLATOR (AO)", &P::AO_Long_User));
-    // Calc_Bollinger(period): Bollinger_PctB_Series
-    t.push_back(pending("BOLLINGER%B", &P::Bollinger_Period_User));
+    t.push_back(built("BOLLINGER%B", [](E& e, int p) { e.Calc_Bollinger(p); }, &P::Bollinger_Period_User,
+                      &E::Bollinger_PctB_Series, &E::Bollinger_PctB_Trigger_Series));
     // Calc_BOP(period): BOP_Series
     t.push_back(pending("BOP", &P::BOP_Period_User));
     // Calc_CCI(period): CCI_Series
@@ -47,18 +47,18 @@ std::vector<IndicatorName> makeTable() {
     t.push_back(pending("CHAIKIN VOLATILITÄT", &P::Chaikin_Volatility_Period_User));
     // Calc_CMF(period): CMF_Series
     t.push_back(pending("CMF", &P::CMF_Period_User));
-    // Calc_CMO(period): CMO_Series
-    t.push_back(pending("CMO", &P::CMO_Period_User));
+    t.push_back(built("CMO", [](E& e, int p) { e.Calc_CMO(p); }, &P::CMO_Period_User, &E::CMO_Series,
+                      &E::CMO_Smooth_Series));
     // Calc_Coppock(Coppock_ROC1_User, Coppock_ROC2_User, period): Coppock_Series
     t.push_back(pending("COPPOCK", &P::Coppock_WMA_User));
-    // Calc_DeMarker(period): DEM_Series
-    t.push_back(pending("DEM", &P::DEM_Period_User));
+    t.push_back(built("DEM", [](E& e, int p) { e.Calc_DeMarker(p); }, &P::DEM_Period_User, &E::DEM_Series,
+                      &E::DEM_Smooth_Series));
     // Calc_ADX_ADXR(period): DMI_Series
     t.push_back(pending("DMI", &P::ADX_Period_User));
     // Calc_ADX_ADXR(period): DM_Plus_Series and DM_Minus_Series
     t.push_back(pending("DM+ UND DM-", &P::ADX_Period_User));
-    // Calc_DSS_Bressert(period): DSS_Series
-    t.push_back(pending("DSS(BRESSERT)", &P::DSS_Bressert_Period_User));
+    t.push_back(built("DSS(BRESSERT)", [](E& e, int p) { e.Calc_DSS_Bressert(p); },
+                      &P::DSS_Bressert_Period_User, &E::DSS_Series));
     // Calc_Elder_Ray(period): Elder_Ray_Bull_Series with Elder_Ray_Bear_Series
     t.push_back(pending("ELDER RAY", &P::Elder_Ray_Period_User));
     // Calc_GAPO(period): GAPO_Series
@@ -67,18 +67,18 @@ std::vector<IndicatorName> makeTable() {
     t.push_back(pending("VELTRAKE", &P::VELTRAKE_Period_User));
     // Calc_IBSI(period): IBSI_Series
     t.push_back(pending("IBSI", &P::IBSI_Period_User));
-    // Calc_IMI(period): IMI_Series
-    t.push_back(pending("IMI", &P::IMI_Period_User));
-    // Calc_Stochastic_KD(period, Stoch_Slow_User): Stoch_K_Series with Stoch_D_Series
-    t.push_back(pending("K%D", &P::Stoch_Fast_User));
-    // Calc_Linear_Regression(period): LinReg_Slope_Series
-    t.push_back(pending("LINEARE REGRESSION", &P::LinReg_Period_User));
+    t.push_back(built("IMI", [](E& e, int p) { e.Calc_IMI(p); }, &P::IMI_Period_User, &E::IMI_Series,
+                      &E::IMI_Smooth_Series));
+    t.push_back(built("K%D", [](E& e, int p) { e.Calc_Stochastic_KD(p, e.Stoch_Slow_User); },
+                      &P::Stoch_Fast_User, &E::Stoch_K_Series, &E::Stoch_D_Series));
+    t.push_back(built("LINEARE REGRESSION", [](E& e, int p) { e.Calc_Linear_Regression(p); },
+                      &P::LinReg_Period_User, &E::LinReg_Slope_Series));
     // Calc_MACD(period, MACD_Slow_User, MACD_Trigger_User): MACD_Series with MACD_Signal_Series
     t.push_back(pending("MACD", &P::MACD_Fast_User));
     // Calc_Mass_Index(period, Mass_Long_User): Mass_Index_Series
     t.push_back(pending("MASS", &P::Mass_Short_User));
-    // Calc_MFI(period): MFI_Series
-    t.push_back(pending("MFI", &P::MFI_Period_User));
+    t.push_back(built("MFI", [](E& e, int p) { e.Calc_MFI(p); }, &P::MFI_Period_User, &E::MFI_Series,
+                      &E::MFI_Smooth_Series));
     // Calc_Momentum(period): Momentum_Series
     t.push_back(pending("MOMENTUM", &P::Momentum_Period_User));
     // Calc_PAIN(period): PAIN_Series
@@ -93,8 +93,8 @@ std::vector<IndicatorName> makeTable() {
     t.push_back(pending("RAVI", &P::RAVI_Long_User));
     // Calc_ROC(period): ROC_Series
     t.push_back(pending("ROC", &P::ROC_Period_User));
-    // Calc_RSI_SRSI(period): RSI_Series
-    t.push_back(pending("RSI", &P::RSI_Period_User));
+    t.push_back(built("RSI", [](E& e, int p) { e.Calc_RSI_SRSI(p); }, &P::RSI_Period_User, &E::RSI_Series,
+                      &E::RSI_Smooth_Series));
     // Calc_RVI(period): RVI_Series with RVI_Signal_Series
     t.push_back(pending("RVI", &P::RVI_Period_User));
     // Calc_QStick_SHO(period): SHO_Series
@@ -113,8 +113,8 @@ std::vector<IndicatorName> makeTable() {
     t.push_back(pending("TRIX", &P::TRIX_Period_User));
     // Calc_TSI(TSI_Short_User, period): TSI_Series
     t.push_back(pending("TSI", &P::TSI_Long_User));
-    // Calc_Williams_R(period): Williams_R_Series
-    t.push_back(pending("WILLIAMS%R", &P::Williams_Period_User));
+    t.push_back(built("WILLIAMS%R", [](E& e, int p) { e.Calc_Williams_R(p); }, &P::Williams_Period_User,
+                      &E::Williams_R_Series, &E::Williams_R_Smooth_Series));
 
     // Known to the pane dispatcher but not listed in the indicator window.
     // Calc_Fisher_Transform(the slider's value): Fisher_Series

@@ -11,10 +11,7 @@ void IndicatorEngine::Calc_GD(int period, int kind) {
     const int last = lastDay(A + 1);
     switch (kind) {
     case 0: {
-        const float* c = closes(last + n - 1);
-        RunningSums sums(sumsA_);
-        sums.build(1, lastDay(last + n - 1), [c](int d) { return c[d]; });
-        for (int d = 1; d <= last; ++d) GD_SMA_Series[d] = single(sums.sum(d, n) / n);
+        windowAverage(closes(last + n - 1), lastDay(last + n - 1), n, GD_SMA_Series.data(), 1, last, sumsA_);
         break;
     }
     case 1: {
@@ -32,7 +29,7 @@ void IndicatorEngine::Calc_GD(int period, int kind) {
         break;
     }
     case 2:
-        exponentialRecursion(closes(last), GD_EMA_Series, last, 0, emaFactor(n));
+        exponentialRecursion(closes(last), GD_EMA_Series.data(), last, 0, emaFactor(n));
         break;
     case 3: {
         // A period of 1 has the half-period 1, not 0.

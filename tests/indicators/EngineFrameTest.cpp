@@ -135,10 +135,10 @@ TEST(EngineMath, SmoothingAndRecursionKeepAConstant) {
 
     SingleSeries e;
     x[40] = 3.1f;  // the seed day
-    indicator_math::exponentialRecursion(x, e, 40, 0, indicator_math::emaFactor(9));
+    indicator_math::exponentialRecursion(x, e.data(), 40, 0, indicator_math::emaFactor(9));
     EXPECT_EQ(e[40], 3.1f);
     for (int d = 0; d < 40; ++d) x[d] = 3.1f;
-    indicator_math::exponentialRecursion(x, e, 40, 0, indicator_math::emaFactor(9));
+    indicator_math::exponentialRecursion(x, e.data(), 40, 0, indicator_math::emaFactor(9));
     for (int d = 0; d <= 40; ++d) EXPECT_EQ(e[d], 3.1f);
 }
 

@@ -1,7 +1,13 @@
 #include "EngineTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+
+#include "platform/NumberText.h"
+#include "support/TestSupport.h"
 
 namespace enginetest {
 
@@ -47,6 +53,40 @@ void fillRandomWalk(PriceSeries& prices, int days, unsigned seed, double level) 
             prices.Volume_Series[d] = 0.0;
     prices.Close_Series[0] = prices.Close_Series[days];
     prices.Days_Loaded = days;
+}
+
+int loadPriceFile(PriceSeries& prices, const std::string& relativePath) {
+    std::ifstream file(testsupport::testDataPath(QString::fromStdString(relativePath)).toStdString());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        if (line.size() > 10) lines.push_back(line);
+    const int days = std::min<int>(static_cast<int>(lines.size()), kMaxDays);
+    for (int d = 1; d <= days; ++d) {
+        const std::string& line = lines[lines.size() - d];
+        const char* p = line.data() + 11;  // after the date and its comma
+        const char* end = line.data() + line.size();
+        double fields[5] = {};
+        for (double& field : fields) {
+            const char* stop = p;
+            field = platform::lenientNumberPrefix(p, end, &stop);
+            p = std::min(stop + 1, end);
+        }
+        prices.Open_Series[d] = fields[0];
+        prices.High_Series[d] = fields[1];
+        prices.Low_Series[d] = fields[2];
+        prices.Close_Series[d] = fields[3];
+        prices.Volume_Series[d] = fields[4];
+    }
+    prices.Days_Loaded = days;
+    return days;
+}
+
+void expectSeriesNear(const std::vector<float>& series, const std::function<double(int)>& reference, int first,
+                      int last, double tolerance, const std::string& what) {
+    for (int d = first; d <= last; ++d) {
+        const double expected = reference(d);
+        ASSERT_NEAR(series[d], expected, tolerance * (1.0 + std::fabs(expected))) << what << " day " << d;
+    }
 }
 
 void setDefaultParameters(IndicatorParameters& p) {
@@ -141,6 +181,40 @@ std::vector<Calculation> allCalculations() {
         {"GD EMA", [](E& e, int n) { e.Calc_GD(n, 2); }, {&E::GD_EMA_Series}},
         {"GD HMA", [](E& e, int n) { e.Calc_GD(n, 3); }, {&E::GD_HMA_Series}},
         {"PLDOT", [](E& e, int n) { e.Calc_PLDOT(n); }, {&E::PLDOT_Series}},
+        {"Bollinger", [](E& e, int n) { e.Calc_Bollinger(n); },
+         {&E::GD_SMA_Series, &E::Bollinger_SD_Series, &E::Bollinger_Upper_Series, &E::Bollinger_Lower_Series,
+          &E::Bollinger_Width_Series, &E::Bollinger_Volatility_Series, &E::Bollinger_Position_Series,
+          &E::Bollinger_PctB_Series, &E::Bollinger_PctB_Trigger_Series}},
+        {"Donchian", [](E& e, int n) { e.Calc_Donchian(n); },
+         {&E::Donchian_Upper_Series, &E::Donchian_Lower_Series, &E::Donchian_Width_Series,
+          &E::Donchian_Middle_Series, &E::Donchian_Position_Series, &E::Donchian_Width_Pct_Series}},
+        {"Envelopes", [](E& e, int p) { e.Calc_Envelopes(p); }, {&E::Envelope_Upper_Series, &E::Envelope_Lower_Series}},
+        {"Keltner", [](E& e, int n) { e.Calc_Keltner(n); },
+         {&E::Keltner_Middle_Series, &E::Keltner_Upper_Series, &E::Keltner_Lower_Series, &E::Keltner_Width_Series,
+          &E::Keltner_Position_Series}},
+        {"STARC", [](E& e, int n) { e.Calc_STARC(n, e.STARC_ATR_Factor_User); },
+         {&E::True_Range_Series, &E::STARC_Middle_Series, &E::STARC_Upper_Series, &E::STARC_Lower_Series,
+          &E::STARC_Width_Series, &E::STARC_Position_Series}},
+        {"ATR", [](E& e, int n) { e.Calc_ATR_Bands(n); },
+         {&E::True_Range_Series, &E::ATR_Middle_Series, &E::ATR_Upper_Series, &E::ATR_Lower_Series,
+          &E::ATR_Width_Series, &E::ATR_Position_Series}},
+        {"Kirshenbaum", [](E& e, int n) { e.Calc_Kirshenbaum(n, e.Kirshenbaum_Factor_User); },
+         {&E::Work_Series_A, &E::Kirshenbaum_Middle_Series, &E::Kirshenbaum_Band_Series,
+          &E::Kirshenbaum_Upper_Series, &E::Kirshenbaum_Lower_Series, &E::Kirshenbaum_Width_Series,
+          &E::Kirshenbaum_Position_Series, &E::LinReg_Slope_Series, &E::LinReg_R_Pct_Series}},
+        {"Linear regression", [](E& e, int n) { e.Calc_Linear_Regression(n); },
+         {&E::LinReg_Slope_Series, &E::LinReg_R_Pct_Series}},
+        {"RSI", [](E& e, int n) { e.Calc_RSI_SRSI(n); },
+         {&E::RSI_Series, &E::RSI_Smooth_Series, &E::SRSI_Series, &E::Raw_Indicator_Series}},
+        {"Stochastic", [](E& e, int n) { e.Calc_Stochastic_KD(n, n / 4); },
+         {&E::Stoch_K_Series, &E::Stoch_D_Series, &E::Stoch_K_Smooth_Series}},
+        {"DSS", [](E& e, int n) { e.Calc_DSS_Bressert(n); }, {&E::DSS_Series}},
+        {"Williams", [](E& e, int n) { e.Calc_Williams_R(n); }, {&E::Williams_R_Series, &E::Williams_R_Smooth_Series}},
+        {"MFI", [](E& e, int n) { e.Calc_MFI(n); },
+         {&E::MFI_Typical_Price_Series, &E::MFI_Money_Flow_Series, &E::MFI_Series, &E::MFI_Smooth_Series}},
+        {"DeMarker", [](E& e, int n) { e.Calc_DeMarker(n); }, {&E::DEM_Series, &E::DEM_Smooth_Series}},
+        {"IMI", [](E& e, int n) { e.Calc_IMI(n); }, {&E::IMI_Series, &E::IMI_Smooth_Series}},
+        {"CMO", [](E& e, int n) { e.Calc_CMO(n); }, {&E::CMO_Series, &E::CMO_Smooth_Series}},
     };
     return all;
 }

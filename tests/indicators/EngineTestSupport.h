@@ -19,6 +19,14 @@ void setCloses(PriceSeries& prices, const std::vector<double>& closes, int analy
 // low, close and volume that behave like a share's; days beyond `days` stay 0.
 void fillRandomWalk(PriceSeries& prices, int days, unsigned seed, double level = 100.0);
 
+// Loads a price file of tests/data (Date,Open,High,Low,Close,Volume, oldest day first) with
+// the newest day as day 1; returns the number of days.
+int loadPriceFile(PriceSeries& prices, const std::string& relativePath);
+
+// Checks series[d] against reference(d) for days first..last within tolerance × (1 + |ref|).
+void expectSeriesNear(const std::vector<float>& series, const std::function<double(int)>& reference, int first,
+                      int last, double tolerance, const std::string& what);
+
 // The default user parameters of the settings table, as the loader sets them.
 void setDefaultParameters(IndicatorParameters& p);
 

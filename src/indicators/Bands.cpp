@@ -1,0 +1,204 @@
+// Bands and channels around the price: Bollinger, Donchian, envelopes, Keltner, STARC,
+// ATR and Kirshenbaum. Each puts an upper and a lower line around the price and tells
+// where the close stands between them (the band position, 0 at the lower, 100 at the
+// upper line).
+#include <cmath>
+
+#include "indicators/EngineMath.h"
+#include "indicators/IndicatorEngine.h"
+
+using namespace indicator_math;
+
+// The series of one band family.
+struct IndicatorEngine::BandLines {
+    SingleSeries& middle;
+    SingleSeries& upper;
+    SingleSeries& lower;
+    SingleSeries& width;
+    SingleSeries& position;
+};
+
+namespace {
+
+// Stores upper and lower line of day d, the width between them and the close's position;
+// a band of no width gives `zeroWidthPosition`. Returns the width.
+double storeBand(double close, double upper, double lower, SingleSeries& upperLine, SingleSeries& lowerLine,
+                 SingleSeries& width, SingleSeries& position, int d, double zeroWidthPosition) {
+    upperLine[d] = single(upper);
+    lowerLine[d] = single(lower);
+    const double w = static_cast<double>(upperLine[d]) - lowerLine[d];
+    width[d] = single(w);
+    position[d] = single(w == 0.0 ? zeroWidthPosition : 100.0 * (close - lowerLine[d]) / w);
+    return w;
+}
+
+// Σ (x[d+j] − centre[d])² over the window of every day first..last into acc, the spread
+// of a window around a value of its day. Runs window position by window position, so the
+// inner loop over the days vectorises; the sum of each day is formed in window order.
+void squaredDeviations(const float* x, const float* centre, int first, int last, int n, double* acc) {
+    for (int d = first; d <= last; ++d) acc[d] = 0.0;
+    for (int j = 0; j < n; ++j) {
+        const float* xj = x + j;
+        for (int d = first; d <= last; ++d) {
+            const double deviation = static_cast<double>(xj[d]) - centre[d];
+            acc[d] += deviation * deviation;
+        }
+    }
+}
+
+}  // namespace
+
+void IndicatorEngine::trueRange(int last) {
+    const float* h = highs(last);
+    const float* l = lows(last);
+    const float* c = closes(last + 1);
+    for (int d = 1; d <= last; ++d) {
+        const double before = c[d + 1];  // the close of the day before
+        const double range = std::max({static_cast<double>(h[d]) - l[d], std::fabs(h[d] - before),
+                                       std::fabs(l[d] - before)});
+        True_Range_Series[d] = single(range);
+    }
+}
+
+void IndicatorEngine::Calc_Bollinger(int period) {
+    const int n = periodOf(period);
+    const int A = analysisDays();
+    const double k = Bollinger_SD_Factor_User;
+    // %B is needed for days 1..A+4 (its smoothing), so the bands for days 1..A+n+3.
+    const int lastPctB = lastDay(A + 4);
+    const int lastBand = lastDay(A + n + 3);
+    const int lastClose = lastDay(lastBand + n - 1);
+    const float* c = closes(lastClose);
+
+    windowAverage(c, lastClose, n, GD_SMA_Series.data(), 1, lastBand, sumsA_);
+    squaredDeviations(c, GD_SMA_Series.data(), 1, lastBand, n, accA_.data());
+
+    Bollinger_Squeeze_Day = 0;
+    double narrowest = 100.0;
+    const int lastSqueezeDay = std::min(lastDay(A + n), 179);
+    for (int d = 1; d <= lastBand; ++d) {
+        const double middle = GD_SMA_Series[d];
+        Bollinger_SD_Series[d] = single(std::sqrt(accA_[d] / n));
+        const double spread = k * Bollinger_SD_Series[d];
+        const double width = storeBand(c[d], middle + spread, middle - spread, Bollinger_Upper_Series,
+                                       Bollinger_Lower_Series, Bollinger_Width_Series,
+                                       Bollinger_Position_Series, d, 50.0);
+        if (width == 0.0) {
+            Bollinger_Volatility_Series[d] = 0.0f;
+            if (d > lastPctB) Bollinger_PctB_Series[d] = 50.0f;
+            continue;
+        }
+        Bollinger_Volatility_Series[d] = single(ratio(100.0 * width, middle, 0.0));
+        if (d <= lastSqueezeDay && Bollinger_Volatility_Series[d] < narrowest) {
+            narrowest = Bollinger_Volatility_Series[d];
+            Bollinger_Squeeze_Day = static_cast<std::int16_t>(d);
+        }
+    }
+    // %B is the window average of the band position, not the position itself.
+    windowAverage(Bollinger_Position_Series, lastBand, n, Bollinger_PctB_Series.data(), 1, lastPctB, sumsA_);
+    smooth1221(Bollinger_PctB_Series, Bollinger_PctB_Trigger_Series, 1, lastDay(A + 1));
+}
+
+void IndicatorEngine::Calc_Donchian(int period) {
+    const int n = periodOf(period);
+    const int last = lastDay(analysisDays() + n - 1);
+    const float* c = closes(last + n - 1);
+    // The channel runs between the highest and the lowest close, not high and low.
+    windowExtremes(c, 1, last, n, localA_.data(), localB_.data(), queue_);
+    for (int d = 1; d <= last; ++d) {
+        const double upper = localA_[d], lower = localB_[d];
+        const double width = upper - lower;
+        const double middle = upper - width / 2.0;
+        Donchian_Upper_Series[d] = single(upper);
+        Donchian_Lower_Series[d] = single(lower);
+        Donchian_Width_Series[d] = single(width);
+        Donchian_Middle_Series[d] = single(middle);
+        Donchian_Position_Series[d] = single(width == 0.0 ? 0.0 : 100.0 * (c[d] - lower) / width);
+        Donchian_Width_Pct_Series[d] = single(width == 0.0 ? 0.0 : ratio(100.0 * width, middle, 0.0));
+    }
+}
+
+void IndicatorEngine::Calc_Envelopes(int percent) {
+    // The envelope lies around the close itself; the lower line divides by the factor.
+    const float factor = 1.0f + static_cast<float>(periodOf(percent)) / 100.0f;
+    const int last = analysisDays();
+    const float* c = closes(last);
+    for (int d = 1; d <= last; ++d) {
+        Envelope_Upper_Series[d] = single(static_cast<double>(factor) * c[d]);
+        Envelope_Lower_Series[d] = single(c[d] / static_cast<double>(factor));
+    }
+}
+
+void IndicatorEngine::Calc_Keltner(int period) {
+    const int n = periodOf(period);
+    const double k = Keltner_Band_Factor_User;
+    const int last = lastDay(analysisDays() + n - 1);
+    const int end = lastDay(last + n - 1);
+    const float* c = closes(end);
+    const float* h = highs(end);
+    const float* l = lows(end);
+    RunningSums typical(sumsA_), range(sumsB_);
+    typical.build(1, end, [=](int d) { return (static_cast<double>(c[d]) + h[d] + l[d]) / 3.0; });
+    range.build(1, end, [=](int d) { return k * (static_cast<double>(h[d]) - l[d]); });
+    for (int d = 1; d <= last; ++d) {
+        const double middle = typical.sum(d, n) / n;
+        const double band = range.sum(d, n) / n;
+        Keltner_Middle_Series[d] = single(middle);
+        storeBand(c[d], middle + band, middle - band, Keltner_Upper_Series, Keltner_Lower_Series,
+                  Keltner_Width_Series, Keltner_Position_Series, d, 0.0);
+    }
+}
+
+void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines& band) {
+    const int n = periodOf(period);
+    const int last = lastDay(analysisDays() + n);
+    const int end = lastDay(last + n - 1);
+    // Every true range the windows read is computed, past day A+n as well.
+    trueRange(end);
+    const float* c = close_.data();
+    RunningSums closeSums(sumsA_), rangeSums(sumsB_);
+    closeSums.build(1, end, [c](int d) { return c[d]; });
+    rangeSums.build(1, end, [this](int d) { return True_Range_Series[d]; });
+    for (int d = 1; d <= last; ++d) {
+        const double middle = closeSums.sum(d, n) / n;
+        const double atr = rangeSums.sum(d, n) / n;
+        band.middle[d] = single(middle);
+        storeBand(c[d], middle + factor * atr, middle - factor * atr, band.upper, band.lower, band.width,
+                  band.position, d, 50.0);
+    }
+}
+
+void IndicatorEngine::Calc_STARC(int period, int factor) {
+    trueRangeBands(period, factor, {STARC_Middle_Series, STARC_Upper_Series, STARC_Lower_Series,
+                                    STARC_Width_Series, STARC_Position_Series});
+}
+
+void IndicatorEngine::Calc_ATR_Bands(int period) {
+    trueRangeBands(period, 1.0, {ATR_Middle_Series, ATR_Upper_Series, ATR_Lower_Series, ATR_Width_Series,
+                                 ATR_Position_Series});
+}
+
+void IndicatorEngine::Calc_Kirshenbaum(int period, float factor) {
+    const int n = periodOf(period);
+    const int A = analysisDays();
+    const int seed = lastDay(A + 1);
+    const int last = lastDay(A + n);
+    // The band's middle: the exponential average of the close seeded at day A+1; a day
+    // beyond the seed is its own seed, so its average is its close.
+    const float* c = closes(last + n - 1);
+    exponentialRecursion(c, Work_Series_A.data(), seed, 0, emaFactor(n));
+    for (int d = seed + 1; d <= last; ++d) Work_Series_A[d] = c[d];
+
+    Calc_Linear_Regression(n);
+
+    squaredDeviations(c, Work_Series_A.data(), 1, last, n, accA_.data());
+    const double rootN = std::sqrt(static_cast<double>(n));
+    for (int d = 1; d <= last; ++d) {
+        const double middle = Work_Series_A[d];
+        const double halfWidth = factor * std::sqrt(accA_[d] / n) / rootN;
+        Kirshenbaum_Middle_Series[d] = single(middle);
+        Kirshenbaum_Band_Series[d] = single(halfWidth);
+        storeBand(c[d], middle + halfWidth, middle - halfWidth, Kirshenbaum_Upper_Series,
+                  Kirshenbaum_Lower_Series, Kirshenbaum_Width_Series, Kirshenbaum_Position_Series, d, 50.0);
+    }
+}

@@ -1,0 +1,211 @@
+// Oscillators that put the latest price into proportion to the range of a window
+// (stochastic, DSS, Williams %R) or to the balance of rising and falling movement within
+// it (RSI and SRSI, MFI, DeMarker, IMI, CMO). Most of them: a raw value per day into
+// Raw_Indicator_Series, its window average as the indicator and a 1-2-2-1 smoothed copy
+// as the trigger line.
+#include <cmath>
+#include <limits>
+
+#include "indicators/EngineMath.h"
+#include "indicators/IndicatorEngine.h"
+
+using namespace indicator_math;
+
+namespace {
+
+// 100 − 100/(1 + up/down), the relative strength of rises over falls; `noFall` when
+// nothing fell.
+double relativeStrength(double up, double down, double noFall) {
+    if (down == 0.0) return noFall;
+    return 100.0 - ratio(100.0, 1.0 + up / down, 0.0);
+}
+
+}  // namespace
+
+void IndicatorEngine::rawStochastic(int period, int first, int last, float* out) {
+    const float* c = close_.data();
+    windowExtremes(c, first, last, period, localA_.data(), localB_.data(), queue_);
+    for (int d = first; d <= last; ++d) {
+        const double highest = localA_[d], lowest = localB_[d];
+        out[d] = single(highest == lowest ? 0.0 : 100.0 * (c[d] - lowest) / (highest - lowest));
+    }
+}
+
+void IndicatorEngine::Calc_RSI_SRSI(int period) {
+    const int n = periodOf(period);
+    const int A = analysisDays();
+    const int lastOut = lastDay(A + n + 4);  // RSI, its smoothing and SRSI
+    const int lastRsi = lastDay(lastOut + 3);
+    const int lastRaw = lastDay(lastRsi + n - 1);
+    const int lastChange = lastDay(lastRaw + n - 1);
+    const float* c = closes(std::max(lastChange + 1, lastRaw + 3));
+
+    RunningSums up(sumsA_), down(sumsB_);
+    up.build(1, lastChange, [c](int d) { return std::max(static_cast<double>(c[d]) - c[d + 1], 0.0); });
+    down.build(1, lastChange, [c](int d) { return std::max(static_cast<double>(c[d + 1]) - c[d], 0.0); });
+    // A window without a fall gives 50.
+    for (int d = 1; d <= lastRaw; ++d)
+        Raw_Indicator_Series[d] = single(relativeStrength(up.sum(d, n), down.sum(d, n), 50.0));
+    windowAverage(Raw_Indicator_Series, lastRaw, n, RSI_Series.data(), 1, lastRsi, sumsC_);
+    smooth1221(RSI_Series, RSI_Smooth_Series, 1, lastOut);
+
+    // SRSI: the strength of the 1-2-2-1 smoothed close, which stays in Raw_Indicator_Series.
+    for (int d = 1; d <= lastRaw; ++d)
+        Raw_Indicator_Series[d] = single((static_cast<double>(c[d]) + 2.0 * c[d + 1] + 2.0 * c[d + 2] + c[d + 3]) / 6.0);
+    const SingleSeries& s = Raw_Indicator_Series;
+    const int lastSmoothChange = lastDay(lastOut + n - 1);
+    up.build(1, lastSmoothChange, [&s](int d) { return std::max(at(s, d) - at(s, d + 1), 0.0); });
+    down.build(1, lastSmoothChange, [&s](int d) { return std::max(at(s, d + 1) - at(s, d), 0.0); });
+    for (int d = 1; d <= lastOut; ++d) {
+        const double rises = up.sum(d, n), falls = down.sum(d, n);
+        // A smoothed close that does not move gives 50, the middle of the scale.
+        SRSI_Series[d] = single(rises + falls == 0.0 ? 50.0 : 100.0 * rises / (rises + falls));
+    }
+}
+
+void IndicatorEngine::Calc_Stochastic_KD(int kPeriod, int dPeriod) {
+    const int k = periodOf(kPeriod);
+    const int m = periodOf(dPeriod);
+    const int A = analysisDays();
+    const int lastK = lastDay(A + std::max(m, 4));  // read by %D and by the smoothing
+    const int lastRaw = lastDay(lastK + k - 1);
+    closes(lastRaw + k - 1);
+    // The range is that of the closes, not of highs and lows.
+    rawStochastic(k, 1, lastRaw, Raw_Indicator_Series.data());
+    windowAverage(Raw_Indicator_Series, lastRaw, k, Stoch_K_Series.data(), 1, lastK, sumsA_);
+    windowAverage(Stoch_K_Series, lastK, m, Stoch_D_Series.data(), 1, lastDay(A + 1), sumsB_);
+    smooth1221(Stoch_K_Series, Stoch_K_Smooth_Series, 1, lastDay(A + 1));
+}
+
+void IndicatorEngine::Calc_DSS_Bressert(int period) {
+    const int n = periodOf(period);
+    const int A = analysisDays();
+    const int seed = lastDay(A + 1);
+    const int last = lastDay(A + n);
+    closes(last + n - 1);
+    // The recursion runs down to day 0, so the raw stochastic starts there.
+    rawStochastic(n, 0, last, Raw_Indicator_Series.data());
+    // The smoothed stochastic lives only in this call: 0 beyond its seed day.
+    float* e = localC_.data();
+    exponentialRecursion(Raw_Indicator_Series, e, seed, 0, emaFactor(n));
+    std::fill(e + seed + 1, e + last + n, 0.0f);
+    windowExtremes(e, 1, last, n, localA_.data(), localB_.data(), queue_);
+    for (int d = 1; d <= last; ++d) {
+        const double highest = localA_[d], lowest = localB_[d];
+        DSS_Series[d] = single(highest == lowest ? 0.0 : 100.0 * (e[d] - lowest) / (highest - lowest));
+    }
+}
+
+void IndicatorEngine::Calc_Williams_R(int period) {
+    const int n = periodOf(period);
+    const int A = analysisDays();
+    const int lastAverage = lastDay(A + 4);  // read by the smoothing
+    const int lastRaw = lastDay(lastAverage + n - 1);
+    const float* c = closes(lastRaw + n - 1);
+    windowExtremes(c, 1, lastRaw, n, localA_.data(), localB_.data(), queue_);
+    // The running extremes start again after every day with a range; a day without a
+    // range (all closes equal) hands its extremes on to the next day's scan.
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double carriedHigh = -infinity, carriedLow = infinity;
+    for (int d = 1; d <= lastRaw; ++d) {
+        const double highest = std::max<double>(carriedHigh, localA_[d]);
+        const double lowest = std::min<double>(carriedLow, localB_[d]);
+        if (highest != lowest) {
+            Raw_Indicator_Series[d] = single(100.0 * (highest - c[d]) / (highest - lowest));
+            carriedHigh = -infinity;
+            carriedLow = infinity;
+        } else {
+            Raw_Indicator_Series[d] = 50.0f;
+            carriedHigh = highest;
+            carriedLow = lowest;
+        }
+    }
+    windowAverage(Raw_Indicator_Series, lastRaw, n, Williams_R_Series.data(), 1, lastAverage, sumsA_);
+    smooth1221(Williams_R_Series, Williams_R_Smooth_Series, 1, lastDay(A + 1));
+}
+
+void IndicatorEngine::Calc_MFI(int period) {
+    const int n = periodOf(period);
+    const int A = analysisDays();
+    const int lastMfi = lastDay(A + 4);
+    const int lastRaw = lastDay(A + n + 4);
+    const int lastFlow = lastDay(lastRaw + n);  // the windows compare with the day before
+    const float* c = closes(lastFlow);
+    const float* h = highs(lastFlow);
+    const float* l = lows(lastFlow);
+    for (int d = 1; d <= lastFlow; ++d) {
+        MFI_Typical_Price_Series[d] = single((static_cast<double>(h[d]) + l[d] + c[d]) / 3.0);
+        MFI_Money_Flow_Series[d] = single(finiteOr0(prices_.Volume_Series[d]) * MFI_Typical_Price_Series[d]);
+    }
+    const SingleSeries& tp = MFI_Typical_Price_Series;
+    const SingleSeries& flow = MFI_Money_Flow_Series;
+    // An unchanged typical price counts as negative flow.
+    RunningSums positive(sumsA_), negative(sumsB_);
+    const int lastWindowDay = lastDay(lastRaw + n - 1);
+    positive.build(1, lastWindowDay, [&](int d) { return at(tp, d) > at(tp, d + 1) ? flow[d] : 0.0; });
+    negative.build(1, lastWindowDay, [&](int d) { return at(tp, d) > at(tp, d + 1) ? 0.0 : flow[d]; });
+    for (int d = 1; d <= lastRaw; ++d)
+        Raw_Indicator_Series[d] = single(relativeStrength(positive.sum(d, n), negative.sum(d, n), 50.0));
+    windowAverage(Raw_Indicator_Series, lastRaw, n, MFI_Series.data(), 1, lastMfi, sumsC_);
+    smooth1221(MFI_Series, MFI_Smooth_Series, 1, lastDay(A + 1));
+}
+
+void IndicatorEngine::Calc_DeMarker(int period) {
+    const int n = periodOf(period);
+    const int A = analysisDays();
+    const int lastSmooth = lastDay(A + 4);
+    const int lastDem = lastDay(lastSmooth + 3);
+    const int lastRaw = lastDay(lastDem + n - 1);
+    const int lastMove = lastDay(lastRaw + n - 1);
+    const float* h = highs(lastMove + 1);
+    const float* l = lows(lastMove + 1);
+    RunningSums rise(sumsA_), fall(sumsB_);
+    rise.build(1, lastMove, [h](int d) { return h[d] > h[d + 1] ? static_cast<double>(h[d]) - h[d + 1] : 0.0; });
+    fall.build(1, lastMove, [l](int d) { return l[d] < l[d + 1] ? static_cast<double>(l[d + 1]) - l[d] : 0.0; });
+    for (int d = 1; d <= lastRaw; ++d) {
+        const double risen = rise.sum(d, n), fallen = fall.sum(d, n);
+        Raw_Indicator_Series[d] = single(risen + fallen == 0.0 ? 0.0 : 100.0 * risen / (risen + fallen));
+    }
+    windowAverage(Raw_Indicator_Series, lastRaw, n, DEM_Series.data(), 1, lastDem, sumsC_);
+    smooth1221(DEM_Series, DEM_Smooth_Series, 1, lastSmooth);
+}
+
+void IndicatorEngine::Calc_IMI(int period) {
+    const int n = periodOf(period);
+    const int lastOut = lastDay(analysisDays() + n + 1);
+    const int lastImi = lastDay(lastOut + 3);
+    const int lastRaw = lastDay(lastImi + n - 1);
+    const int lastCandle = lastDay(lastRaw + n - 1);
+    const float* o = opens(lastCandle);
+    const float* c = closes(lastCandle);
+    // White candles add their body to the rises, all others to the falls.
+    RunningSums white(sumsA_), other(sumsB_);
+    white.build(1, lastCandle, [=](int d) { return c[d] > o[d] ? static_cast<double>(c[d]) - o[d] : 0.0; });
+    other.build(1, lastCandle, [=](int d) { return c[d] > o[d] ? 0.0 : static_cast<double>(o[d]) - c[d]; });
+    for (int d = 1; d <= lastRaw; ++d) {
+        const double up = white.sum(d, n), down = other.sum(d, n);
+        Raw_Indicator_Series[d] = single(up + down == 0.0 ? 0.0 : 100.0 * up / (up + down));
+    }
+    windowAverage(Raw_Indicator_Series, lastRaw, n, IMI_Series.data(), 1, lastImi, sumsC_);
+    smooth1221(IMI_Series, IMI_Smooth_Series, 1, lastOut);
+}
+
+void IndicatorEngine::Calc_CMO(int period) {
+    const int n = periodOf(period);
+    const int lastOut = lastDay(analysisDays() + n + 1);
+    const int lastCmo = lastDay(lastOut + 3);
+    const int lastRaw = lastDay(lastCmo + n - 1);
+    const int lastChange = lastDay(lastRaw + n - 1);
+    const float* c = closes(lastChange + 1);
+    // The closes themselves are summed, not their changes.
+    RunningSums rising(sumsA_), falling(sumsB_);
+    rising.build(1, lastChange, [c](int d) { return c[d] > c[d + 1] ? static_cast<double>(c[d]) : 0.0; });
+    falling.build(1, lastChange, [c](int d) { return c[d] < c[d + 1] ? static_cast<double>(c[d]) : 0.0; });
+    for (int d = 1; d <= lastRaw; ++d) {
+        const double u = rising.sum(d, n) / n, w = falling.sum(d, n) / n;
+        // No falling day in the window gives 0.
+        Raw_Indicator_Series[d] = single(w == 0.0 ? 0.0 : ratio(100.0 * (u - w), u + w, 0.0));
+    }
+    windowAverage(Raw_Indicator_Series, lastRaw, n, CMO_Series.data(), 1, lastCmo, sumsC_);
+    smooth1221(CMO_Series, CMO_Smooth_Series, 1, lastOut);
+}
