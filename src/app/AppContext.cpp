@@ -16,7 +16,11 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       settings(store, files),
       texts(files, msg),
       priceFiles(prices, priceStatistics, files, settings, *platform.clock),
-      portfolios(files, msg, texts) {}
+      portfolios(files, msg, texts),
+      engine(prices),
+      indicatorSettings(settings, engine, texts, msg) {
+    settings.Load_Indicator_Settings_Step = [this] { indicatorSettings.Load_Indicator_Settings(); };
+}
 
 AppContext::~AppContext() = default;
 

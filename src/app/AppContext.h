@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "indicators/IndicatorEngine.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
 #include "marketdata/PortfolioLists.h"
@@ -13,6 +14,7 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "shell/FileServices.h"
+#include "shell/IndicatorSettings.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 
@@ -41,6 +43,10 @@ public:
     PriceStatistics priceStatistics;
     PriceFiles priceFiles;
     PortfolioLists portfolios;
+    // The indicator engine over the price series and the indicator settings that fill
+    // the engine's user parameters.
+    IndicatorEngine engine;
+    IndicatorSettings indicatorSettings;
 
     // Windows: each exists once and is created hidden on first use.
     Frm_MAIN& main();

@@ -1,0 +1,85 @@
+#pragma once
+// The indicator settings: the 82 user parameters of the indicator engine in the settings
+// section "Indikatoren", one key per parameter. One table (key, parameter, type, default,
+// the Standard button's text, the settings dialog's box) drives the loader, the saver,
+// the check of the dialog's entries and the dialog's Standard button.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "indicators/IndicatorParameters.h"
+
+class ProgramSettings;
+class LanguageTexts;
+namespace platform {
+class MessageBoxService;
+}
+
+struct IndicatorSettingRow {
+    enum class Kind { Integer, Single, Switch };
+    const char* key;  // as the saver writes it; keys are matched without regard to case
+    Kind kind;
+    std::int16_t IndicatorParameters::*integer;  // Integer and Switch parameters
+    float IndicatorParameters::*single;          // Single parameters
+    double defaultValue;                         // missing, unreadable or not above 0
+    const char* standardText;                    // the Standard button's text; nullptr: none
+    const char* dialogControl;                   // the settings dialog's box; nullptr: none
+};
+
+// What the settings dialog and the chart window show of the parameters.
+class IndicatorSettingsView {
+public:
+    virtual ~IndicatorSettingsView() = default;
+    // The captions of the chart window's 16 moving-average menu entries, as pairs of menu
+    // name (MENU_ADD_GD_SMA1 ...) and caption ("SMA(34)" ...).
+    virtual void Set_Moving_Average_Captions(const std::vector<std::pair<QString, QString>>& captions) {
+        (void)captions;
+    }
+};
+
+class IndicatorSettings {
+public:
+    // Box name and text of the settings dialog's parameter boxes.
+    using BoxTexts = std::vector<std::pair<QString, QString>>;
+
+    IndicatorSettings(ProgramSettings& settings, IndicatorParameters& parameters, const LanguageTexts& texts,
+                      platform::MessageBoxService& msg);
+
+    static const std::vector<IndicatorSettingRow>& Indicator_Setting_Rows();
+
+    // Reads every key into its parameter (a missing, empty, unreadable or non-positive
+    // text gives the default; a switch is 1 when its text reads above 0), then sets the
+    // moving-average menu captions.
+    void Load_Indicator_Settings();
+    // Writes every key from its parameter; false when a key could not be written (the
+    // store logs it).
+    bool Save_Indicator_Settings();
+    // Checks the dialog's parameter boxes: each must hold a number of its parameter's
+    // type of at least 1. Sets Settings_Invalid (1: refused) and shows one message for
+    // any number of refused boxes. Changes no parameter.
+    void Validate_Indicator_Settings(const BoxTexts& boxes);
+    int Settings_Invalid = 0;
+
+    // The texts the dialog's boxes show for the current parameters.
+    BoxTexts Parameter_Texts() const;
+    // The Standard button's texts (Check_GD_ENVELOPES is cleared besides; the area
+    // switch and the parameters without a box stay as they are).
+    static BoxTexts Standard_Texts();
+    // The dialog's OK after a passed check: every box into its parameter by conversion,
+    // the two switches from their check boxes.
+    void Take_Dialog_Entries(const BoxTexts& boxes, bool envelopesChecked, bool areaChecked);
+    // The 16 moving-average menu captions for GD1_Period_User .. GD4_Period_User.
+    std::vector<std::pair<QString, QString>> Moving_Average_Captions() const;
+
+    void setView(IndicatorSettingsView* view) { view_ = view ? view : &defaultView_; }
+
+private:
+    ProgramSettings& settings_;
+    IndicatorParameters& parameters_;
+    const LanguageTexts& texts_;
+    platform::MessageBoxService& msg_;
+    IndicatorSettingsView defaultView_;
+    IndicatorSettingsView* view_ = &defaultView_;
+};
