@@ -20,29 +20,41 @@ struct IndicatorEngine::BandLines {
 
 namespace {
 
-// Stores upper and lower line of day d, the width between them and the close's position;
-// a band of no width gives `zeroWidthPosition`. Returns the width.
-double storeBand(double close, double upper, double lower, SingleSeries& upperLine, SingleSeries& lowerLine,
-                 SingleSeries& width, SingleSeries& position, int d, double zeroWidthPosition) {
-    upperLine[d] = single(upper);
-    lowerLine[d] = single(lower);
-    const double w = static_cast<double>(upperLine[d]) - lowerLine[d];
-    width[d] = single(w);
-    position[d] = single(w == 0.0 ? zeroWidthPosition : 100.0 * (close - lowerLine[d]) / w);
-    return w;
+// The lines of a band for days first..last: upper = middle + half, lower = middle − half,
+// the width between them and the close's position (0 at the lower, 100 at the upper
+// line; `zeroWidthPosition` for a band of no width). Plain loops over few series each, so
+// they vectorise.
+void storeBands(const float* close, const float* middle, const float* half, int first, int last, float* upper,
+                float* lower, float* width, float* position, double zeroWidthPosition) {
+    for (int d = first; d <= last; ++d) {
+        upper[d] = single(static_cast<double>(middle[d]) + half[d]);
+        lower[d] = single(static_cast<double>(middle[d]) - half[d]);
+    }
+    for (int d = first; d <= last; ++d) {
+        const double w = static_cast<double>(upper[d]) - lower[d];
+        width[d] = single(w);
+        position[d] = single(w == 0.0 ? zeroWidthPosition : 100.0 * (close[d] - static_cast<double>(lower[d])) / w);
+    }
 }
 
 // Σ (x[d+j] − centre[d])² over the window of every day first..last into acc, the spread
-// of a window around a value of its day. Runs window position by window position, so the
-// inner loop over the days vectorises; the sum of each day is formed in window order.
+// of a window around a value of its day. Runs over a block of days four window positions
+// at a time, so the day loop vectorises and each day's sum stays in the cache.
 void squaredDeviations(const float* x, const float* centre, int first, int last, int n, double* acc) {
-    for (int d = first; d <= last; ++d) acc[d] = 0.0;
-    for (int j = 0; j < n; ++j) {
-        const float* xj = x + j;
-        for (int d = first; d <= last; ++d) {
-            const double deviation = static_cast<double>(xj[d]) - centre[d];
-            acc[d] += deviation * deviation;
+    const auto square = [](double v) { return v * v; };
+    for (int block = first; block <= last; block += kDayBlock) {
+        const int end = std::min(last, block + kDayBlock - 1);
+        for (int d = block; d <= end; ++d) acc[d] = 0.0;
+        int j = 0;
+        for (; j + 3 < n; j += 4) {
+            const float* x0 = x + j;
+            for (int d = block; d <= end; ++d) {
+                const double c = centre[d];
+                acc[d] += (square(x0[d] - c) + square(x0[d + 1] - c)) + (square(x0[d + 2] - c) + square(x0[d + 3] - c));
+            }
         }
+        for (; j < n; ++j)
+            for (int d = block; d <= end; ++d) acc[d] += square(x[d + j] - static_cast<double>(centre[d]));
     }
 }
 
@@ -73,23 +85,25 @@ void IndicatorEngine::Calc_Bollinger(int period) {
     windowAverage(c, lastClose, n, GD_SMA_Series.data(), 1, lastBand, sumsA_);
     squaredDeviations(c, GD_SMA_Series.data(), 1, lastBand, n, accA_.data());
 
-    Bollinger_Squeeze_Day = 0;
-    double narrowest = 100.0;
-    const int lastSqueezeDay = std::min(lastDay(A + n), 179);
+    float* half = localA_.data();
     for (int d = 1; d <= lastBand; ++d) {
-        const double middle = GD_SMA_Series[d];
         Bollinger_SD_Series[d] = single(std::sqrt(accA_[d] / n));
-        const double spread = k * Bollinger_SD_Series[d];
-        const double width = storeBand(c[d], middle + spread, middle - spread, Bollinger_Upper_Series,
-                                       Bollinger_Lower_Series, Bollinger_Width_Series,
-                                       Bollinger_Position_Series, d, 50.0);
-        if (width == 0.0) {
-            Bollinger_Volatility_Series[d] = 0.0f;
-            if (d > lastPctB) Bollinger_PctB_Series[d] = 50.0f;
-            continue;
-        }
-        Bollinger_Volatility_Series[d] = single(ratio(100.0 * width, middle, 0.0));
-        if (d <= lastSqueezeDay && Bollinger_Volatility_Series[d] < narrowest) {
+        half[d] = single(k * Bollinger_SD_Series[d]);
+    }
+    storeBands(c, GD_SMA_Series.data(), half, 1, lastBand, Bollinger_Upper_Series.data(),
+               Bollinger_Lower_Series.data(), Bollinger_Width_Series.data(), Bollinger_Position_Series.data(), 50.0);
+    for (int d = 1; d <= lastBand; ++d) {
+        const double width = Bollinger_Width_Series[d], middle = GD_SMA_Series[d];
+        Bollinger_Volatility_Series[d] = single(width == 0.0 || middle == 0.0 ? 0.0 : 100.0 * width / middle);
+    }
+    // A band of no width has a %B of 50 (the days up to A+4 take the average below).
+    for (int d = lastPctB + 1; d <= lastBand; ++d)
+        if (Bollinger_Width_Series[d] == 0.0f) Bollinger_PctB_Series[d] = 50.0f;
+    // The squeeze day: the newest day below 180 with the narrowest band (none: 0).
+    Bollinger_Squeeze_Day = 0;
+    float narrowest = 100.0f;
+    for (int d = 1; d <= std::min(lastDay(A + n), 179); ++d) {
+        if (Bollinger_Width_Series[d] != 0.0f && Bollinger_Volatility_Series[d] < narrowest) {
             narrowest = Bollinger_Volatility_Series[d];
             Bollinger_Squeeze_Day = static_cast<std::int16_t>(d);
         }
@@ -140,13 +154,13 @@ void IndicatorEngine::Calc_Keltner(int period) {
     RunningSums typical(sumsA_), range(sumsB_);
     typical.build(1, end, [=](int d) { return (static_cast<double>(c[d]) + h[d] + l[d]) / 3.0; });
     range.build(1, end, [=](int d) { return k * (static_cast<double>(h[d]) - l[d]); });
+    float* half = localA_.data();
     for (int d = 1; d <= last; ++d) {
-        const double middle = typical.sum(d, n) / n;
-        const double band = range.sum(d, n) / n;
-        Keltner_Middle_Series[d] = single(middle);
-        storeBand(c[d], middle + band, middle - band, Keltner_Upper_Series, Keltner_Lower_Series,
-                  Keltner_Width_Series, Keltner_Position_Series, d, 0.0);
+        Keltner_Middle_Series[d] = single(typical.sum(d, n) / n);
+        half[d] = single(range.sum(d, n) / n);
     }
+    storeBands(c, Keltner_Middle_Series.data(), half, 1, last, Keltner_Upper_Series.data(),
+               Keltner_Lower_Series.data(), Keltner_Width_Series.data(), Keltner_Position_Series.data(), 0.0);
 }
 
 void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines& band) {
@@ -159,13 +173,13 @@ void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines&
     RunningSums closeSums(sumsA_), rangeSums(sumsB_);
     closeSums.build(1, end, [c](int d) { return c[d]; });
     rangeSums.build(1, end, [this](int d) { return True_Range_Series[d]; });
+    float* half = localA_.data();
     for (int d = 1; d <= last; ++d) {
-        const double middle = closeSums.sum(d, n) / n;
-        const double atr = rangeSums.sum(d, n) / n;
-        band.middle[d] = single(middle);
-        storeBand(c[d], middle + factor * atr, middle - factor * atr, band.upper, band.lower, band.width,
-                  band.position, d, 50.0);
+        band.middle[d] = single(closeSums.sum(d, n) / n);
+        half[d] = single(factor * (rangeSums.sum(d, n) / n));
     }
+    storeBands(c, band.middle.data(), half, 1, last, band.upper.data(), band.lower.data(), band.width.data(),
+               band.position.data(), 50.0);
 }
 
 void IndicatorEngine::Calc_STARC(int period, int factor) {
@@ -192,13 +206,12 @@ void IndicatorEngine::Calc_Kirshenbaum(int period, float factor) {
     Calc_Linear_Regression(n);
 
     squaredDeviations(c, Work_Series_A.data(), 1, last, n, accA_.data());
-    const double rootN = std::sqrt(static_cast<double>(n));
+    // factor · SE / √n with SE = √(Σ/n): factor · √Σ / n.
     for (int d = 1; d <= last; ++d) {
-        const double middle = Work_Series_A[d];
-        const double halfWidth = factor * std::sqrt(accA_[d] / n) / rootN;
-        Kirshenbaum_Middle_Series[d] = single(middle);
-        Kirshenbaum_Band_Series[d] = single(halfWidth);
-        storeBand(c[d], middle + halfWidth, middle - halfWidth, Kirshenbaum_Upper_Series,
-                  Kirshenbaum_Lower_Series, Kirshenbaum_Width_Series, Kirshenbaum_Position_Series, d, 50.0);
+        Kirshenbaum_Middle_Series[d] = Work_Series_A[d];
+        Kirshenbaum_Band_Series[d] = single(factor * std::sqrt(accA_[d]) / n);
     }
+    storeBands(c, Kirshenbaum_Middle_Series.data(), Kirshenbaum_Band_Series.data(), 1, last,
+               Kirshenbaum_Upper_Series.data(), Kirshenbaum_Lower_Series.data(), Kirshenbaum_Width_Series.data(),
+               Kirshenbaum_Position_Series.data(), 50.0);
 }

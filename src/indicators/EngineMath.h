@@ -24,11 +24,16 @@ inline int periodOf(int period) { return std::clamp(period, 1, kMaxDays); }
 inline int lastDay(long long day) { return static_cast<int>(std::clamp<long long>(day, 0, kMaxDays)); }
 
 // The value as a series element: single precision, 0 where it would not be finite.
+// (x − x is 0 only for a finite x; written so, the day loops stay vectorisable.)
 inline float single(double value) {
     const float f = static_cast<float>(value);
-    return std::isfinite(f) ? f : 0.0f;
+    return f - f == 0.0f ? f : 0.0f;
 }
-inline double finiteOr0(double value) { return std::isfinite(value) ? value : 0.0; }
+inline double finiteOr0(double value) { return value - value == 0.0 ? value : 0.0; }
+
+// Days per block of the loops that run a window position by position over many days:
+// a block's sums stay in the first-level cache.
+inline constexpr int kDayBlock = 512;
 
 // num / den, or the fallback when den is 0.
 inline double ratio(double num, double den, double fallback) {
@@ -91,13 +96,15 @@ void smooth1221(const std::vector<T>& x, SingleSeries& out, int first, int last)
 }
 
 // Exponential recursion seeded at day `seed` with x[seed] and run down to day `last`
-// (from the older day to the newer): e[k] = e[k+1] + α·(x[k] − e[k+1]).
+// (from the older day to the newer): e[k] = e[k+1] + α·(x[k] − e[k+1]), in single
+// precision as the series holds it (so a constant stays exactly constant).
 template <class X>
 void exponentialRecursion(const X& x, float* e, int seed, int last, float alpha) {
-    e[seed] = single(x[seed]);
+    float previous = single(x[seed]);
+    e[seed] = previous;
     for (int k = seed - 1; k >= last; --k) {
-        const double previous = e[k + 1];
-        e[k] = single(previous + alpha * (static_cast<double>(x[k]) - previous));
+        previous = single(previous + alpha * (static_cast<float>(x[k]) - previous));
+        e[k] = previous;
     }
 }
 

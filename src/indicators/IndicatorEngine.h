@@ -94,6 +94,10 @@ private:
     struct BandLines;
     // STARC and ATR bands: the average close ± factor × the average true range.
     void trueRangeBands(int period, double factor, const BandLines& band);
+    // The indicator as the window average of Raw_Indicator_Series (days 1..rawLast) and
+    // its 1-2-2-1 smoothed trigger line.
+    void averageAndSmooth(int rawLast, int n, SingleSeries& average, int averageLast, SingleSeries& smooth,
+                          int smoothLast);
     // Raw stochastic of the closes over `period` days for days first..last into out.
     void rawStochastic(int period, int first, int last, float* out);
 

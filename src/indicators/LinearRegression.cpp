@@ -21,39 +21,53 @@ void IndicatorEngine::Calc_Linear_Regression(int period) {
         for (int d = 0; d <= last; ++d) LinReg_Slope_Series[d] = LinReg_R_Pct_Series[d] = 0.0;
         return;
     }
-    const double* y = closesDouble(last + n - 1);
+    const int lastClose = lastDay(last + n - 1);
+    const double* y = closesDouble(lastClose);
     double* mean = accA_.data();
     double* sxy = accB_.data();
-    double* syy = sumsA_.data();
+    double* syy = sumsB_.data();
+    RunningSums sums(sumsA_);
+    sums.build(0, lastClose, [y](int d) { return y[d]; });
+    for (int d = 0; d <= last; ++d) mean[d] = sums.sum(d, n) / n;
 
-    for (int d = 0; d <= last; ++d) mean[d] = 0.0;
-    for (int j = 0; j < n; ++j)
-        for (int d = 0; d <= last; ++d) mean[d] += y[d + j];
-    for (int d = 0; d <= last; ++d) {
-        mean[d] /= n;
-        sxy[d] = syy[d] = 0.0;
-    }
+    // Σ (x − x̄)(y − ȳ) and Σ (y − ȳ)², over blocks of days, four window positions at a
+    // time, so the day loop vectorises.
     const double xMean = (n - 1) / 2.0;
-    for (int j = 0; j < n; ++j) {
-        const double x = j - xMean;
-        for (int d = 0; d <= last; ++d) {
-            const double deviation = y[d + j] - mean[d];
-            sxy[d] += x * deviation;
-            syy[d] += deviation * deviation;
+    for (int block = 0; block <= last; block += kDayBlock) {
+        const int end = std::min(last, block + kDayBlock - 1);
+        for (int d = block; d <= end; ++d) sxy[d] = syy[d] = 0.0;
+        int j = 0;
+        for (; j + 3 < n; j += 4) {
+            const double x0 = j - xMean, x1 = x0 + 1.0, x2 = x0 + 2.0, x3 = x0 + 3.0;
+            const double* yj = y + j;
+            for (int d = block; d <= end; ++d) {
+                const double m = mean[d];
+                const double e0 = yj[d] - m, e1 = yj[d + 1] - m, e2 = yj[d + 2] - m, e3 = yj[d + 3] - m;
+                sxy[d] += (x0 * e0 + x1 * e1) + (x2 * e2 + x3 * e3);
+                syy[d] += (e0 * e0 + e1 * e1) + (e2 * e2 + e3 * e3);
+            }
+        }
+        for (; j < n; ++j) {
+            const double x = j - xMean;
+            for (int d = block; d <= end; ++d) {
+                const double deviation = y[d + j] - mean[d];
+                sxy[d] += x * deviation;
+                syy[d] += deviation * deviation;
+            }
         }
     }
     // Σ (x − x̄)² over the positions 0..n−1.
     const double sxx = static_cast<double>(n) * (static_cast<double>(n) * n - 1.0) / 12.0;
-    double largest = 0.0;
+    const double slopeFactor = -100.0 / sxx;  // the sign is turned: x grows into the past
     for (int d = 0; d <= last; ++d) {
-        // The sign is turned: x grows into the past.
-        const double slope = finiteOr0(-100.0 * sxy[d] / sxx);
+        LinReg_Slope_Series[d] = finiteOr0(slopeFactor * sxy[d]);
         const double q = sxx * syy[d];
-        const double r = q > 0.0 ? std::min(100.0, finiteOr0(100.0 * std::fabs(sxy[d]) / std::sqrt(q))) : 0.0;
-        LinReg_Slope_Series[d] = slope;
-        LinReg_R_Pct_Series[d] = r;
-        // Day 0 is no day: its window would scale the pane by a slope that no day has.
-        if (d >= 1 && std::fabs(slope) > largest) largest = std::fabs(slope);
+        const double root = std::sqrt(q > 0.0 ? q : 1.0);
+        const double r = q > 0.0 ? finiteOr0(100.0 * std::fabs(sxy[d]) / root) : 0.0;
+        LinReg_R_Pct_Series[d] = std::min(100.0, r);
     }
+    // Day 0 is no day: its window would scale the pane by a slope that no day has.
+    double largest = 0.0;
+    for (int d = 1; d <= last; ++d) largest = std::max(largest, std::fabs(LinReg_Slope_Series[d]));
     Scale_LinReg = single(largest);
 }

@@ -20,7 +20,19 @@ double relativeStrength(double up, double down, double noFall) {
     return 100.0 - ratio(100.0, 1.0 + up / down, 0.0);
 }
 
+// 100·part/(part + other), the share of one side of the movement; `none` when there was
+// no movement at all.
+double percentShare(double part, double other, double none) {
+    return part + other == 0.0 ? none : 100.0 * part / (part + other);
+}
+
 }  // namespace
+
+void IndicatorEngine::averageAndSmooth(int rawLast, int n, SingleSeries& average, int averageLast,
+                                       SingleSeries& smooth, int smoothLast) {
+    windowAverage(Raw_Indicator_Series, rawLast, n, average.data(), 1, averageLast, sumsC_);
+    smooth1221(average, smooth, 1, smoothLast);
+}
 
 void IndicatorEngine::rawStochastic(int period, int first, int last, float* out) {
     const float* c = close_.data();
@@ -46,8 +58,7 @@ void IndicatorEngine::Calc_RSI_SRSI(int period) {
     // A window without a fall gives 50.
     for (int d = 1; d <= lastRaw; ++d)
         Raw_Indicator_Series[d] = single(relativeStrength(up.sum(d, n), down.sum(d, n), 50.0));
-    windowAverage(Raw_Indicator_Series, lastRaw, n, RSI_Series.data(), 1, lastRsi, sumsC_);
-    smooth1221(RSI_Series, RSI_Smooth_Series, 1, lastOut);
+    averageAndSmooth(lastRaw, n, RSI_Series, lastRsi, RSI_Smooth_Series, lastOut);
 
     // SRSI: the strength of the 1-2-2-1 smoothed close, which stays in Raw_Indicator_Series.
     for (int d = 1; d <= lastRaw; ++d)
@@ -59,7 +70,7 @@ void IndicatorEngine::Calc_RSI_SRSI(int period) {
     for (int d = 1; d <= lastOut; ++d) {
         const double rises = up.sum(d, n), falls = down.sum(d, n);
         // A smoothed close that does not move gives 50, the middle of the scale.
-        SRSI_Series[d] = single(rises + falls == 0.0 ? 50.0 : 100.0 * rises / (rises + falls));
+        SRSI_Series[d] = single(percentShare(rises, falls, 50.0));
     }
 }
 
@@ -120,8 +131,7 @@ void IndicatorEngine::Calc_Williams_R(int period) {
             carriedLow = lowest;
         }
     }
-    windowAverage(Raw_Indicator_Series, lastRaw, n, Williams_R_Series.data(), 1, lastAverage, sumsA_);
-    smooth1221(Williams_R_Series, Williams_R_Smooth_Series, 1, lastDay(A + 1));
+    averageAndSmooth(lastRaw, n, Williams_R_Series, lastAverage, Williams_R_Smooth_Series, lastDay(A + 1));
 }
 
 void IndicatorEngine::Calc_MFI(int period) {
@@ -146,8 +156,7 @@ void IndicatorEngine::Calc_MFI(int period) {
     negative.build(1, lastWindowDay, [&](int d) { return at(tp, d) > at(tp, d + 1) ? 0.0 : flow[d]; });
     for (int d = 1; d <= lastRaw; ++d)
         Raw_Indicator_Series[d] = single(relativeStrength(positive.sum(d, n), negative.sum(d, n), 50.0));
-    windowAverage(Raw_Indicator_Series, lastRaw, n, MFI_Series.data(), 1, lastMfi, sumsC_);
-    smooth1221(MFI_Series, MFI_Smooth_Series, 1, lastDay(A + 1));
+    averageAndSmooth(lastRaw, n, MFI_Series, lastMfi, MFI_Smooth_Series, lastDay(A + 1));
 }
 
 void IndicatorEngine::Calc_DeMarker(int period) {
@@ -162,12 +171,9 @@ void IndicatorEngine::Calc_DeMarker(int period) {
     RunningSums rise(sumsA_), fall(sumsB_);
     rise.build(1, lastMove, [h](int d) { return h[d] > h[d + 1] ? static_cast<double>(h[d]) - h[d + 1] : 0.0; });
     fall.build(1, lastMove, [l](int d) { return l[d] < l[d + 1] ? static_cast<double>(l[d + 1]) - l[d] : 0.0; });
-    for (int d = 1; d <= lastRaw; ++d) {
-        const double risen = rise.sum(d, n), fallen = fall.sum(d, n);
-        Raw_Indicator_Series[d] = single(risen + fallen == 0.0 ? 0.0 : 100.0 * risen / (risen + fallen));
-    }
-    windowAverage(Raw_Indicator_Series, lastRaw, n, DEM_Series.data(), 1, lastDem, sumsC_);
-    smooth1221(DEM_Series, DEM_Smooth_Series, 1, lastSmooth);
+    for (int d = 1; d <= lastRaw; ++d)
+        Raw_Indicator_Series[d] = single(percentShare(rise.sum(d, n), fall.sum(d, n), 0.0));
+    averageAndSmooth(lastRaw, n, DEM_Series, lastDem, DEM_Smooth_Series, lastSmooth);
 }
 
 void IndicatorEngine::Calc_IMI(int period) {
@@ -182,12 +188,9 @@ void IndicatorEngine::Calc_IMI(int period) {
     RunningSums white(sumsA_), other(sumsB_);
     white.build(1, lastCandle, [=](int d) { return c[d] > o[d] ? static_cast<double>(c[d]) - o[d] : 0.0; });
     other.build(1, lastCandle, [=](int d) { return c[d] > o[d] ? 0.0 : static_cast<double>(o[d]) - c[d]; });
-    for (int d = 1; d <= lastRaw; ++d) {
-        const double up = white.sum(d, n), down = other.sum(d, n);
-        Raw_Indicator_Series[d] = single(up + down == 0.0 ? 0.0 : 100.0 * up / (up + down));
-    }
-    windowAverage(Raw_Indicator_Series, lastRaw, n, IMI_Series.data(), 1, lastImi, sumsC_);
-    smooth1221(IMI_Series, IMI_Smooth_Series, 1, lastOut);
+    for (int d = 1; d <= lastRaw; ++d)
+        Raw_Indicator_Series[d] = single(percentShare(white.sum(d, n), other.sum(d, n), 0.0));
+    averageAndSmooth(lastRaw, n, IMI_Series, lastImi, IMI_Smooth_Series, lastOut);
 }
 
 void IndicatorEngine::Calc_CMO(int period) {
@@ -206,6 +209,5 @@ void IndicatorEngine::Calc_CMO(int period) {
         // No falling day in the window gives 0.
         Raw_Indicator_Series[d] = single(w == 0.0 ? 0.0 : ratio(100.0 * (u - w), u + w, 0.0));
     }
-    windowAverage(Raw_Indicator_Series, lastRaw, n, CMO_Series.data(), 1, lastCmo, sumsC_);
-    smooth1221(CMO_Series, CMO_Smooth_Series, 1, lastOut);
+    averageAndSmooth(lastRaw, n, CMO_Series, lastCmo, CMO_Smooth_Series, lastOut);
 }

@@ -8,3 +8,6 @@ list(APPEND KV_INDICATOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Bands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinearRegression.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RangeOscillators.cpp)
+# No calculation reads errno or floating-point exception flags, so the day loops with
+# their square roots, divisions and zero-divisor choices vectorise.
+set_source_files_properties(${KV_INDICATOR_SOURCES} PROPERTIES COMPILE_OPTIONS "-fno-math-errno;-fno-trapping-math")

@@ -87,5 +87,10 @@ TEST(EngineRules, NoLoadedShareAndExtremePricesGiveNoNaN) {
         calc.run(*s.engine, 3);
         for (const SeriesRef& out : calc.outputs)
             for (int d = 0; d <= 220; ++d) ASSERT_TRUE(std::isfinite(out.value(*s.engine, d))) << calc.name;
+        // An analysis period below 0 or beyond the capacity is taken as 0 or the capacity.
+        for (int analysisDays : {-5, 0, 40000}) {
+            s.prices.Analysis_Days = analysisDays;
+            calc.run(*s.engine, 7);
+        }
     }
 }
