@@ -178,3 +178,27 @@ TEST(EngineMath, WindowExtremesMatchAPlainScan) {
         }
     }
 }
+
+TEST_F(EngineFrameTest, EveryBuiltNameComputesItsSeriesWithTheUserParameters) {
+    enginetest::fillRandomWalk(prices, 600, 61);
+    prices.Analysis_Days = 300;
+    int built = 0;
+    for (const IndicatorName& row : Indicator_Names()) {
+        if (!row.calculate) {
+            EXPECT_FALSE(calculateWithUserParameters(engine, row)) << row.name;
+            continue;
+        }
+        ++built;
+        ASSERT_TRUE(calculateWithUserParameters(engine, row)) << row.name;
+        bool moves = false;
+        for (int d = 2; d <= 300; ++d) moves = moves || row.series.value(engine, d) != row.series.value(engine, 1);
+        EXPECT_TRUE(moves) << row.name;
+    }
+    EXPECT_EQ(built, 10);
+    // The slider's period stands in for the user parameter it names.
+    const IndicatorName* kd = findIndicatorName("K%D");
+    kd->calculate(engine, 5);
+    const std::vector<float> withFive(engine.Stoch_K_Series.begin(), engine.Stoch_K_Series.begin() + 300);
+    engine.Calc_Stochastic_KD(5, engine.Stoch_Slow_User);
+    EXPECT_EQ(withFive, std::vector<float>(engine.Stoch_K_Series.begin(), engine.Stoch_K_Series.begin() + 300));
+}
