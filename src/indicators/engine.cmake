@@ -1,5 +1,5 @@
 # The indicator engine (INDIKATOREN_Berechnung): frame, name table and calculations.
-list(APPEND KV_INDICATOR_SOURCES
+set(KV_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EngineMath.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IndicatorEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IndicatorNames.cpp
@@ -10,4 +10,5 @@ list(APPEND KV_INDICATOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RangeOscillators.cpp)
 # No calculation reads errno or floating-point exception flags, so the day loops with
 # their square roots, divisions and zero-divisor choices vectorise.
-set_source_files_properties(${KV_INDICATOR_SOURCES} PROPERTIES COMPILE_OPTIONS "-fno-math-errno;-fno-trapping-math")
+set_source_files_properties(${KV_ENGINE_SOURCES} PROPERTIES COMPILE_OPTIONS "-fno-math-errno;-fno-trapping-math")
+list(APPEND KV_INDICATOR_SOURCES ${KV_ENGINE_SOURCES})
