@@ -1,0 +1,74 @@
+#pragma once
+// A drawing surface of exact pixel size: what the program's picture boxes are. Drawing goes
+// into the image at once (nothing waits for a repaint), so a picture saved or a pixel read
+// right after drawing holds what was drawn. Colours are the program's colour numbers
+// (red + 256 * green + 65536 * blue).
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+namespace charts {
+
+using Colour = std::uint32_t;
+
+constexpr Colour RGB(int red, int green, int blue) {
+    return static_cast<Colour>((red & 0xff) | ((green & 0xff) << 8) | ((blue & 0xff) << 16));
+}
+constexpr int Red(Colour c) { return static_cast<int>(c & 0xff); }
+constexpr int Green(Colour c) { return static_cast<int>((c >> 8) & 0xff); }
+constexpr int Blue(Colour c) { return static_cast<int>((c >> 16) & 0xff); }
+
+// A colour component computed with fractions: rounded halves to even, limited to 0..255.
+int colourComponent(double value);
+// RGB from components computed with fractions, each by colourComponent.
+Colour tintedColour(double red, double green, double blue);
+
+// A colour number read from a setting (any number; only its low 24 bits are a colour).
+Colour colourFromNumber(double number);
+
+class PixelSurface {
+public:
+    PixelSurface() = default;
+    PixelSurface(int width, int height);
+
+    int ScaleWidth() const { return image_.width(); }
+    int ScaleHeight() const { return image_.height(); }
+
+    // A new size keeps the drawing at the top left; new area shows the erased state.
+    void resize(int width, int height);
+
+    // Setting the background colour erases the drawing, as the picture boxes do.
+    void setBackColor(Colour colour);
+    Colour backColor() const { return backColor_; }
+    // A background picture, drawn at the top left of every erased surface; a null image
+    // takes it away. Neither call erases the drawing.
+    void setBackgroundPicture(const QImage& picture);
+    bool hasBackgroundPicture() const { return !picture_.isNull(); }
+
+    // The erased state: background colour, then the background picture.
+    void erase();
+
+    // A pixel outside the surface reads black; a write outside has no effect.
+    Colour pixel(int x, int y) const;
+    void setPixel(int x, int y, Colour colour);
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < image_.width() && y < image_.height(); }
+
+    // One pixel wide, solid. Both ends are rounded halves to even and the last pixel is
+    // not painted, so joined segments paint each joint once and a segment of length 0
+    // paints nothing.
+    void line(double x1, double y1, double x2, double y2, Colour colour);
+    // The box between two corners, both included.
+    void fillBox(int x1, int y1, int x2, int y2, Colour colour);
+    // Text with its top left at (x, y).
+    void printText(int x, int y, const QString& text, Colour colour, const QFont& font);
+
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+    QImage picture_;
+    Colour backColor_ = RGB(255, 255, 255);
+};
+
+}  // namespace charts

@@ -1,0 +1,110 @@
+#include "charts/gui/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "localisation/WindowTexts.h"
+
+OverlayLine::OverlayLine(PictureBox& box, const QString& name) : QObject(&box), box_(box) {
+    setObjectName(name);
+}
+
+void OverlayLine::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    box_.update();
+}
+
+void OverlayLine::setPoints(double x1, double y1, double x2, double y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    if (visible_) box_.update();
+}
+
+void OverlayLine::setBorderColor(charts::Colour colour) {
+    colour_ = colour;
+    if (visible_) box_.update();
+}
+
+void OverlayLine::setDotted(bool dotted) {
+    dotted_ = dotted;
+    if (visible_) box_.update();
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void PictureBox::followSize() const { surface_.resize(width(), height()); }
+
+charts::PixelSurface& PictureBox::surface() {
+    followSize();
+    return surface_;
+}
+
+const charts::PixelSurface& PictureBox::surface() const {
+    followSize();
+    return surface_;
+}
+
+void PictureBox::setBackColor(charts::Colour colour) {
+    surface().setBackColor(colour);
+    update();
+}
+
+void PictureBox::Cls() {
+    surface().erase();
+    update();
+}
+
+OverlayLine* PictureBox::addLine(const QString& name) {
+    auto* shape = new OverlayLine(*this, name);
+    lines_.append(shape);
+    return shape;
+}
+
+OverlayLine* PictureBox::addLine(const QString& arrayName, int index) {
+    return addLine(localisation::controlArrayName(arrayName, index));
+}
+
+OverlayLine* PictureBox::line(const QString& name) const {
+    for (OverlayLine* shape : lines_)
+        if (shape->objectName() == name) return shape;
+    return nullptr;
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface().image());
+    for (const OverlayLine* shape : lines_) {
+        if (!shape->isVisible()) continue;
+        const charts::Colour c = shape->BorderColor();
+        QPen pen(QColor(charts::Red(c), charts::Green(c), charts::Blue(c)));
+        pen.setWidth(1);
+        if (shape->isDotted()) pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(shape->X1(), shape->Y1()), QPointF(shape->X2(), shape->Y2()));
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    followSize();
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event->button(), event->modifiers(), event->position().x(), event->position().y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMove(event->buttons(), event->modifiers(), event->position().x(), event->position().y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseUp(event->button(), event->modifiers(), event->position().x(), event->position().y());
+}
