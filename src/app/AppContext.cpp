@@ -3,6 +3,10 @@
 #include "shell/gui/Frm_MAIN.h"
 #include "shell/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
+#include "charts/gui/ChartWindowTexts.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/ShareDisplay.h"
 
 QString settingsFileName() { return QStringLiteral("KORVALIN-VESKA.conf"); }
 
@@ -18,11 +22,22 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       priceFiles(prices, priceStatistics, files, settings, *platform.clock),
       portfolios(files, msg, texts),
       engine(prices),
-      indicatorSettings(settings, engine, texts, msg) {
+      indicatorSettings(settings, engine, texts, msg),
+      chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor) {
     settings.Load_Indicator_Settings_Step = [this] { indicatorSettings.Load_Indicator_Settings(); };
+    settings.Load_Chart_Settings_Step = [this] {
+        chartSettings.setView(&chart());
+        indikator();
+        chartSettings.Load_Chart_Settings();
+    };
+    texts.Apply_Language_Texts_FRM_CHART_Step = [this](const QString& path) { Apply_Language_Texts_FRM_CHART(*this, path); };
 }
 
-AppContext::~AppContext() = default;
+AppContext::~AppContext() {
+    // The windows unplug themselves from the modules while the modules still exist.
+    chart_.reset();
+    indikator_.reset();
+}
 
 Frm_MAIN& AppContext::main() {
     if (!main_) main_ = std::make_unique<Frm_MAIN>(*this);
@@ -42,4 +57,25 @@ Frm_FILTER_ERGEBNIS& AppContext::filterErgebnis() {
                          [this] { filterErgebnis_.release()->deleteLater(); });
     }
     return *filterErgebnis_;
+}
+
+FRM_CHART& AppContext::chart() {
+    if (!chart_) {
+        chart_ = std::make_unique<FRM_CHART>(*this);
+        chart_->Form_Load();
+    }
+    return *chart_;
+}
+
+Frm_INDIKATOR& AppContext::indikator() {
+    if (!indikator_) {
+        indikator_ = std::make_unique<Frm_INDIKATOR>(*this);
+        engine.setPeriodSlider(indikator_.get());
+    }
+    return *indikator_;
+}
+
+ShareDisplay& AppContext::shareDisplay() {
+    if (!shareDisplay_) shareDisplay_ = std::make_unique<ShareDisplay>(*this);
+    return *shareDisplay_;
 }

@@ -13,6 +13,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
+#include "shell/ChartSettings.h"
 #include "shell/FileServices.h"
 #include "shell/IndicatorSettings.h"
 #include "shell/LanguageTexts.h"
@@ -21,6 +22,9 @@
 class Frm_MAIN;
 class Frm_STATUS;
 class Frm_FILTER_ERGEBNIS;
+class FRM_CHART;
+class Frm_INDIKATOR;
+class ShareDisplay;
 
 class AppContext {
 public:
@@ -47,6 +51,8 @@ public:
     // the engine's user parameters.
     IndicatorEngine engine;
     IndicatorSettings indicatorSettings;
+    // The CHART section; its loader puts the values into the chart and indicator windows.
+    ChartSettings chartSettings;
 
     // Windows: each exists once and is created hidden on first use.
     Frm_MAIN& main();
@@ -55,12 +61,22 @@ public:
     // The shared result window; its close box destroys it, so the next use creates it anew.
     Frm_FILTER_ERGEBNIS& filterErgebnis();
     bool hasFilterErgebnis() const { return static_cast<bool>(filterErgebnis_); }
+    // The price chart window and the indicator window below it.
+    FRM_CHART& chart();
+    bool hasChart() const { return static_cast<bool>(chart_); }
+    Frm_INDIKATOR& indikator();
+    bool hasIndikator() const { return static_cast<bool>(indikator_); }
+    // The share display sequence (Show_Stock) with the steps other parts plug in.
+    ShareDisplay& shareDisplay();
 
 private:
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;
     std::unique_ptr<Frm_FILTER_ERGEBNIS> filterErgebnis_;
+    std::unique_ptr<ShareDisplay> shareDisplay_;
+    std::unique_ptr<Frm_INDIKATOR> indikator_;
+    std::unique_ptr<FRM_CHART> chart_;
 };
 
 // The name of the settings store file inside the config folder.

@@ -1,0 +1,307 @@
+#pragma once
+// The price chart window "Schlusskurse und Volumina": the price chart with its overlays,
+// the volume pane below it, the price scale and month labels, the share's key figures
+// above it and the information boxes at its right edge. Most of its state is its own
+// controls: the check marks of the chart menu are the overlay, band, chart-type and
+// compression settings the share display reads. Its handlers change a check mark, save
+// one CHART key and redraw the current share.
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "charts/VolumePane.h"
+#include "shell/ChartSettings.h"
+
+class AppContext;
+class PictureBox;
+class OverlayLine;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+// The companion windows and web commands of the chart window's buttons. Each is plugged in
+// by the part of the program that builds its window or web request; an empty one does
+// nothing.
+struct ChartWindowCommands {
+    std::function<void()> Open_FRM_WERTE;
+    std::function<void()> Open_Frm_MONTH;
+    std::function<void(const QString& monthText)> Open_Frm_MONTH_For;  // "Mar24"
+    std::function<void()> Open_FRM_CANDLESTICK;
+    std::function<void()> Open_Frm_CORR_Auswahl;
+    std::function<void()> Open_Frm_RT_SINGLE_STOCK;
+    std::function<void(const QString& symbol)> Update_Fundamentals;    // web refresh + labels
+    std::function<void(const QString& symbol)> Show_Company_Profile;
+    std::function<void(const QString& industry)> Open_Sector_List;
+    std::function<void()> Open_Frm_3DFKT;
+    std::function<void()> Run_Stock_Matcher;
+    std::function<void()> Draw_VELTRAKE_Band;  // calculation and drawing
+};
+
+class FRM_CHART : public QWidget, public ChartSettingsView {
+    Q_OBJECT
+public:
+    explicit FRM_CHART(AppContext& app);
+    ~FRM_CHART() override;
+
+    // --- Drawing surfaces and their line shapes -------------------------------------
+    PictureBox* Aktien_Chart;
+    PictureBox* Chart_Volume;
+    std::array<OverlayLine*, 16> Line_Trend{};
+    OverlayLine* Line_Kurs;
+    OverlayLine* Line_horizont;
+    OverlayLine* Line_Marker_Links;
+    OverlayLine* Line_Marker_Rechts;
+    OverlayLine* Line_Volumen;
+    QLabel* Label_Trademark;
+    QLabel* Label_Stock;
+    QLabel* Label_Chart_Moving_Y_Value;
+    QLabel* Label_Volumen_Header;
+    QLabel* Img_Arrow_Up;
+    QLabel* Img_Arrow_Down;
+    QLabel* Img_Arrow_No_change;
+
+    // --- Scale, volume and month labels ---------------------------------------------
+    QLabel* Label_Maximum;
+    QLabel* Label_Mittelwert;
+    QLabel* Label_Minimum;
+    std::array<QLabel*, 4> obere_Hälfte{};
+    std::array<QLabel*, 4> untere_Hälfte{};
+    QLabel* Label_Volume_Max;
+    QLabel* Label_Volume_Durchschnitt;
+    std::array<QLabel*, 51> Label_Monatswechsel{};
+
+    // --- Key figures above the chart ------------------------------------------------
+    QFrame* Shape_Fundamental_Data;
+    QLabel* Label_DUM_STOCK;
+    QLabel* Label_Name;
+    QLabel* Label_DUM_KGV;
+    QLabel* Label_KGV;
+    QLabel* Label_DUM_TARGET;
+    QLabel* Label_Ziel;
+    QLabel* Label_DUM_EBITA;
+    QLabel* Label_EBITA;
+    QLabel* Label_DUM_KAPITALISIERUNG;
+    QLabel* Label_Kapitalisierung;
+    QLabel* Label_DUM_BRANCHE;
+    QLabel* Label_Branche;
+
+    // --- Year box -------------------------------------------------------------------
+    QFrame* Picture_YEAR_HIGH_LOW;
+    QLabel* Label_Jahr;
+    QLabel* Label_Vor_Jahr;
+    QLabel* Label_Jahr_UP_DOWN;
+    QLabel* Label_MIN_CURRENT;
+    QLabel* Label_MAX_CURRENT;
+    QLabel* Label_Vor_Jahr_UP_DOWN;
+    QLabel* Label_MIN_Last;
+    QLabel* Label_MAX_Last;
+
+    // --- Newest-day box -------------------------------------------------------------
+    QFrame* Picture_Last_Trade;
+    QLabel* Label_DUM_DATE;
+    QLabel* Label_DUM_CLOSE;
+    QLabel* Label_DUM_HIGH;
+    QLabel* Label_DUM_LOW;
+    QLabel* Label_DUM_OPEN;
+    QLabel* Label_DUM_VOLUME;
+    QLabel* Label_last_Date;
+    QLabel* Label_LAST_VALUE;
+    QLabel* Label_Tages_Hoch;
+    QLabel* Label_Tages_Tief;
+    QLabel* Label_Tages_Open;
+    QLabel* Label_Tages_Volumen;
+    QLabel* Label_LAST_CHG;
+    QLabel* Label_Last_PCT;
+    QLabel* Image_Last;
+    QLabel* Image_Up;
+    QLabel* Image_down;
+
+    // --- Cross-hair readout ---------------------------------------------------------
+    QFrame* Picture_Chart_Details;
+    QLabel* Label_DUM_DATE2;
+    QLabel* Label_DUM_CLOSE2;
+    QLabel* Label_DUM_HIGH2;
+    QLabel* Label_DUM_LOW2;
+    QLabel* Label_DUM_OPEN2;
+    QLabel* Label_DUM_VOLUME2;
+    QLabel* Label_Chart_Kurs;
+    QLabel* Label_Chart_Kurs_date;
+    QLabel* Label_Chart_Kurs_Volumen;
+    QLabel* Label_Chart_Kurs_Dayhigh;
+    QLabel* Label_Chart_Kurs_DayOpen;
+    QLabel* Label_Chart_Kurs_Daylow;
+    QLabel* Label_Chart_Kurs_diff;
+    QLabel* Label_Chart_Kurs_pct;
+    QLabel* Img_Arrow_Status;
+
+    // --- Levels table ---------------------------------------------------------------
+    QFrame* Picture_Resistances;
+    QLabel* Label_DUM_OBEN;
+    QLabel* Label_DUM_UNTEN;
+    QLabel* Label_DON_OBEN;
+    QLabel* Label_DON_MITTE;
+    QLabel* Label_DON_UNTEN;
+    QLabel* Label_DON_STAND;
+    QLabel* Label_DONCHIAN_Volatility;
+    QLabel* Label_R2;
+    QLabel* Label_R1;
+    QLabel* Label_S1;
+    QLabel* Label_S2;
+    QLabel* Label_PIVOT_STAND;
+    QLabel* Label_PIVOT_Volatility;
+    QLabel* Label_BOL_2S_M;
+    QLabel* Label_BOL_1S_M;
+    QLabel* Label_BOL_1S_P;
+    QLabel* Label_BOL_2S_P;
+    QLabel* Label_BOL_STAND;
+    QLabel* Label_Bollinger_Volatility;
+
+    // --- Date markers ---------------------------------------------------------------
+    QFrame* Picture_Marker;
+    QLabel* Label_M1;
+    QLabel* Label_M2;
+    QLabel* Label_Marker_Result;
+    QToolButton* IMG_MARKER_LOESCHEN;
+
+    // --- Buttons --------------------------------------------------------------------
+    QFrame* Picture_CHART_Functions;
+    QToolButton* CMD_STOCK_MAIN;
+    QToolButton* CMD_Tageskurse;
+    QToolButton* CMD_MONTHVIEW;
+    QToolButton* CMD_Candlestick;
+    QToolButton* CMD_CORRELATION;
+    QToolButton* CMD_Realtime;
+    QToolButton* CMD_GOOGLE;
+    QToolButton* CMD_YAHOO;
+    QToolButton* IMG_WEB_Update;
+    QToolButton* CMD_Update_ONE_STOCK;
+    QToolButton* IMG_FUNDAMENTAL_UPDATE;
+    QToolButton* IMG_SHOW_BUSINESS_DATA;
+    QToolButton* CMD_VELTRAKE_BAND;
+    QToolButton* CMD_3D_FKT;
+    QToolButton* CMD_STOCKMATCHER;
+    QCheckBox* Check_PLUS_Another_Stock;
+    QComboBox* Combo_Add_Stock;
+    QToolButton* CMD_RESIZE_FORMS_BIGGER;
+    QToolButton* CMD_RESIZE_FORMS_SMALLER;
+
+    // --- The chart menu (popped up by CMD_STOCK_MAIN) -------------------------------
+    QMenu* MENU_ChartEinstellungen;
+    QAction* MENU_GRID_SHOW;
+    QMenu* MENU_CHART_TYP;
+    QAction* MENU_CHART_TYP_LINIEN;
+    QAction* MENU_CHART_TYP_FLÄCHE;
+    QAction* MENU_CHART_TYP_FLÄCHE_ROT_GRÜN;
+    QAction* MENU_CHART_TYP_BAR;
+    QAction* MENU_CHART_TYP_HOCHTIEF_BAND;
+    QMenu* MENU_CHART_STAUCHUNG;
+    QAction* MENU_CHART_STAUCHUNG_DAY;
+    QAction* MENU_CHART_STAUCHUNG_WEEK;
+    QAction* MENU_CHART_STAUCHUNG_2WEEKS;
+    QAction* MENU_CHART_STAUCHUNG_ALL;
+    QMenu* MENU_GD_DUMMY;
+    QMenu* MENU_SMA_DUMMY;
+    QMenu* MENU_WMA_DUMMY;
+    QMenu* MENU_EMA_DUMMY;
+    QMenu* MENU_HMA_DUMMY;
+    std::array<QAction*, 4> MENU_ADD_GD_SMA{};  // MENU_ADD_GD_SMA1 .. MENU_ADD_GD_SMA4
+    std::array<QAction*, 4> MENU_ADD_GD_WMA{};
+    std::array<QAction*, 4> MENU_ADD_GD_EMA{};
+    std::array<QAction*, 4> MENU_ADD_GD_HMA{};
+    QMenu* MENU_ADD_INDIKATOR;
+    QAction* MENU_ADD_EHLERS;
+    QAction* MENU_ADD_KAMA;
+    QAction* MENU_ADD_VIDYA;
+    QAction* MENU_ADD_ZIGZAG;
+    QMenu* MENU_BANDS_DUMMY;
+    QAction* MENU_ADD_ATR;
+    QAction* MENU_ADD_BOLLINGER;
+    QAction* MENU_ADD_DONCHIAN;
+    QAction* MENU_ADD_ENVELOPES;
+    QAction* MENU_ADD_KELTNER;
+    QAction* MENU_ADD_KIRSHENBAUM;
+    QAction* MENU_ADD_STARC;
+    QAction* MENU_ADD_PIVOT_PUNKTE;
+    QAction* MENU_ADD_HH_LL;
+    QAction* MENU_PLP_SHOW;
+
+    // A menu entry by its name (MENU_ADD_GD_SMA1 ...); nullptr for an unknown name.
+    QAction* menuEntry(const QString& name) const;
+    bool isChecked(const QString& menuName) const;
+
+    ChartWindowCommands commands;
+
+    // --- The window's routines --------------------------------------------------------
+    // Form load: the comparison box lists every price file's symbol, text "^DJI".
+    void Form_Load();
+    // The resize handling: lays the chart, the panes, the labels and the indicator window
+    // out for the window's size, sets Analysis_Days and redraws the current share.
+    void Form_Resize();
+    // Copies the loaded fundamentals into the key-figure labels.
+    void Show_Fundamentals_On_Chart(const QString& name, const QString& kgv, const QString& target,
+                                    const QString& ebita, const QString& capitalisation, const QString& industry);
+    // Places the price scale labels beside the chart (the argument is not used).
+    void Layout_Chart_Scale_Labels(int unused);
+    // The drawing routines of the window (QtGui work in the charts core, placed here).
+    // Draws the price chart of the loaded series for the symbol in the chart type.
+    void Draw_Price_Chart(const QString& symbol, int chartType);
+    // The grid (gridSwitch 1) and the month labels under the chart; the step is always 20.
+    void Draw_Chart_Grid_And_Month_Labels(int step, int gridSwitch);
+    // The scale, newest-day and year labels from the price statistics (argument not used).
+    void Update_Chart_Info_Labels(int dayCount);
+    void Draw_Volume_Chart(const charts::VolumeStatistics& statistics);
+
+    // The captions of the 16 moving-average entries ("SMA(34)" ...), by entry name.
+    void Set_Moving_Average_Captions(const std::vector<std::pair<QString, QString>>& captions);
+
+    // The chart menu's handlers (also reached by tests).
+    void Overlay_Entry_Click(QAction* entry, const QString& key);
+    void Band_Entry_Click(QAction* entry, const QString& name);
+    void Chart_Type_Entry_Click(QAction* entry, int type);
+    void Compression_Entry_Click(QAction* entry, int factor);
+    void CMD_RESIZE_FORMS_BIGGER_Click();
+    void CMD_RESIZE_FORMS_SMALLER_Click();
+
+    // ChartSettingsView
+    void Set_Menu_Checked(const QString& menu, bool checked) override;
+    void Set_Add_Stock(int value, const QString& symbol) override;
+    void Set_Favourite_Indicator(const QString& name) override;
+    bool Set_Background_Picture(const QString& path) override;
+    void Set_Show_Trigger(int value) override;
+    void Set_Window_Rects(const ChartWindowRects& rects) override;
+
+    // Window position and outer size in twips.
+    int leftTwips() const;
+    int topTwips() const;
+    int widthTwips() const;
+    int heightTwips() const;
+    void setWidthTwips(int twips);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildChartArea();
+    void buildKeyFigures();
+    void buildInfoBoxes();
+    void buildButtons();
+    void buildMenu();
+    void connectHandlers();
+    // The current share: the caption of the main window's Label_AktienSymbol.
+    QString currentShare() const;
+    void redraw();
+    bool requireShare();
+    void openWebPage(const QString& base, const QString& path, const QString& key);
+    void IMG_WEB_Update_Click();
+    void CMD_Update_ONE_STOCK_Click();
+    void Label_Branche_Click();
+    void Label_Monatswechsel_Click(int index);
+
+    AppContext& app_;
+    bool laying_ = false;  // inside Form_Resize: nested resizes do not redraw again
+};

@@ -1,0 +1,215 @@
+// The chart window's buttons and labels: the comparison share, the companion windows, the
+// web pages of the share, the single-share download, the key figures and the sector list.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QToolButton>
+
+#include "app/AppContext.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/ShareDisplay.h"
+#include "platform/NameValidator.h"
+
+namespace {
+
+// A label that reports a click with the left button.
+class LabelClick : public QObject {
+public:
+    LabelClick(QLabel* label, std::function<void()> onClick) : QObject(label), onClick_(std::move(onClick)) {
+        label->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            onClick_();
+        return false;
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+// "key=value&..." with every value percent-encoded ("^" as %5E, a blank as %20).
+QString queryText(std::initializer_list<std::pair<const char*, QString>> items) {
+    QString query;
+    for (const auto& [key, value] : items) {
+        if (!query.isEmpty()) query += u'&';
+        query += QString::fromLatin1(key) + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
+    }
+    return query;
+}
+
+void run(const std::function<void()>& step) {
+    if (step) step();
+}
+
+// Web addresses of the quote sites; the values are percent-encoded by QUrlQuery.
+constexpr const char* kGoogleBase = "https://www.google.com";
+constexpr const char* kYahooBase = "https://finance.yahoo.com";
+constexpr const char* kQuoteServiceBase = "https://ichart.finance.yahoo.com";
+
+}  // namespace
+
+void FRM_CHART::connectHandlers() {
+    connect(CMD_STOCK_MAIN, &QToolButton::clicked, this,
+            [this] { MENU_ChartEinstellungen->popup(QCursor::pos()); });
+    connect(Check_PLUS_Another_Stock, &QCheckBox::toggled, this, [this] { redraw(); });
+    connect(Combo_Add_Stock, &QComboBox::activated, this, [this] { redraw(); });
+    connect(CMD_RESIZE_FORMS_BIGGER, &QToolButton::clicked, this, [this] { CMD_RESIZE_FORMS_BIGGER_Click(); });
+    connect(CMD_RESIZE_FORMS_SMALLER, &QToolButton::clicked, this, [this] { CMD_RESIZE_FORMS_SMALLER_Click(); });
+
+    connect(CMD_Tageskurse, &QToolButton::clicked, this, [this] {
+        if (!requireShare()) return;
+        app_.shareDisplay().FRM_WERTE_Closed_Flag = 0;
+        run(commands.Open_FRM_WERTE);
+    });
+    connect(CMD_MONTHVIEW, &QToolButton::clicked, this, [this] {
+        if (!requireShare()) return;
+        run(commands.Open_Frm_MONTH);
+        app_.shareDisplay().Frm_MONTH_Closed_Flag = 0;
+    });
+    for (int i = 0; i <= 50; ++i) new LabelClick(Label_Monatswechsel[i], [this, i] { Label_Monatswechsel_Click(i); });
+    connect(CMD_Candlestick, &QToolButton::clicked, this, [this] { run(commands.Open_FRM_CANDLESTICK); });
+    connect(CMD_CORRELATION, &QToolButton::clicked, this, [this] { run(commands.Open_Frm_CORR_Auswahl); });
+    connect(CMD_Realtime, &QToolButton::clicked, this, [this] {
+        if (currentShare().isEmpty()) return;
+        if (!app_.platform.connection->isConnected()) {
+            app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
+                          platform::MsgStyleInformation);
+            return;
+        }
+        run(commands.Open_Frm_RT_SINGLE_STOCK);
+    });
+    connect(CMD_GOOGLE, &QToolButton::clicked, this,
+            [this] { openWebPage(QString::fromLatin1(kGoogleBase), QStringLiteral("/finance"), QStringLiteral("q")); });
+    connect(CMD_YAHOO, &QToolButton::clicked, this,
+            [this] { openWebPage(QString::fromLatin1(kYahooBase), QStringLiteral("/q"), QStringLiteral("s")); });
+    connect(IMG_WEB_Update, &QToolButton::clicked, this, [this] { IMG_WEB_Update_Click(); });
+    connect(CMD_Update_ONE_STOCK, &QToolButton::clicked, this, [this] { CMD_Update_ONE_STOCK_Click(); });
+    connect(IMG_FUNDAMENTAL_UPDATE, &QToolButton::clicked, this, [this] {
+        if (!app_.platform.connection->isConnected()) {
+            app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
+                          platform::MsgStyleInformation);
+            return;
+        }
+        if (commands.Update_Fundamentals) commands.Update_Fundamentals(currentShare().trimmed());
+    });
+    connect(IMG_SHOW_BUSINESS_DATA, &QToolButton::clicked, this, [this] {
+        if (!app_.platform.connection->isConnected()) {
+            app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
+                          platform::MsgStyleInformation);
+            return;
+        }
+        if (commands.Show_Company_Profile) commands.Show_Company_Profile(currentShare().trimmed());
+    });
+    new LabelClick(Label_Branche, [this] { Label_Branche_Click(); });
+    connect(CMD_VELTRAKE_BAND, &QToolButton::clicked, this, [this] { run(commands.Draw_VELTRAKE_Band); });
+    connect(CMD_3D_FKT, &QToolButton::clicked, this, [this] { run(commands.Open_Frm_3DFKT); });
+    connect(CMD_STOCKMATCHER, &QToolButton::clicked, this, [this] { run(commands.Run_Stock_Matcher); });
+}
+
+void FRM_CHART::Form_Load() {
+    Combo_Add_Stock->clear();
+    app_.files.List_Files_In_Folder(app_.files.App_Path() + QStringLiteral("/DATA/KURSE"));
+    for (int i = 0; i <= app_.files.Dir_File_Last_Index; ++i) {
+        const QString name = app_.files.Dir_File_Names.value(i);
+        const QString symbol = name.left(name.size() - 4);
+        if (!symbol.isEmpty()) Combo_Add_Stock->addItem(symbol);
+    }
+    Combo_Add_Stock->setEditText(QStringLiteral("^DJI"));
+}
+
+void FRM_CHART::Show_Fundamentals_On_Chart(const QString& name, const QString& kgv, const QString& target,
+                                           const QString& ebita, const QString& capitalisation,
+                                           const QString& industry) {
+    Label_Name->setText(u' ' + name);
+    Label_KGV->setText(u' ' + kgv);
+    Label_Ziel->setText(u' ' + target);
+    Label_EBITA->setText(u' ' + ebita);
+    Label_Kapitalisierung->setText(u' ' + capitalisation);
+    Label_Branche->setText(industry);
+}
+
+// The message for a missing share; false when no share is current.
+bool FRM_CHART::requireShare() {
+    if (!currentShare().isEmpty()) return true;
+    app_.msg.Show(app_.texts.Msg_No_Stock_Chosen_Header,
+                  app_.texts.Msg_No_Stock_Chosen_Text_01 + QStringLiteral("\r\n") +
+                      app_.texts.Msg_Please_Verify_Selection_Text_01,
+                  platform::MsgStyleInformation);
+    return false;
+}
+
+void FRM_CHART::Label_Monatswechsel_Click(int index) {
+    if (!requireShare()) return;
+    if (commands.Open_Frm_MONTH_For) commands.Open_Frm_MONTH_For(Label_Monatswechsel[index]->text());
+}
+
+void FRM_CHART::openWebPage(const QString& base, const QString& path, const QString& key) {
+    const QString symbol = currentShare().trimmed();
+    if (symbol.isEmpty()) return;
+    app_.platform.opener->open(base + path + u'?' + queryText({{key.toLatin1().constData(), symbol}}));
+}
+
+void FRM_CHART::IMG_WEB_Update_Click() {
+    const QString symbol = currentShare();
+    if (symbol.isEmpty()) {
+        app_.msg.Show(app_.texts.Msg_No_Stock_Choosen_Header, app_.texts.Msg_No_Stock_Choosen_Text_01,
+                      platform::MsgStyleInformation);
+        return;
+    }
+    // The month (counted from 0) and the day carry the blank of a non-negative number.
+    const QDate today = app_.platform.clock->today();
+    const QString query = queryText({
+        {"s", symbol},
+        {"a", QStringLiteral("00")},
+        {"b", QStringLiteral("1")},
+        {"c", QStringLiteral("1999")},
+        {"d", u' ' + QString::number(today.month() - 1)},
+        {"e", u' ' + QString::number(today.day())},
+        {"f", QString::number(today.year())},
+        {"g", QStringLiteral("d")},
+        {"ignore", QStringLiteral(".csv")},
+    });
+    app_.platform.opener->open(QString::fromLatin1(kQuoteServiceBase) + QStringLiteral("/table.csv?") + query);
+}
+
+void FRM_CHART::CMD_Update_ONE_STOCK_Click() {
+    if (!requireShare()) return;
+    if (!app_.platform.connection->isConnected()) {
+        app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
+                      platform::MsgStyleInformation);
+        return;
+    }
+    const QString listFile = app_.files.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/temp.list");
+    app_.files.Write_Text_File(listFile, currentShare());
+    const QString downloader = app_.settings.Downloader_Exe_Path;
+    if (app_.files.File_Exists(downloader)) {
+        // The downloader's command line for a list file and the price folder.
+        const QStringList arguments = {
+            QStringLiteral("-c"), QStringLiteral("20"), QStringLiteral("-D"), QStringLiteral("1"),
+            QStringLiteral("-j"), QStringLiteral("1"),  QStringLiteral("-l"), QStringLiteral("0"),
+            QStringLiteral("-u"), QStringLiteral("1"),  QStringLiteral("-n"), QStringLiteral("Y"),
+            QStringLiteral("-s"), listFile,             QStringLiteral("-d"),
+            app_.files.App_Path() + QStringLiteral("/DATA/Kurse"),
+            QStringLiteral("-a"), QStringLiteral("-x"), QStringLiteral("-f"), QStringLiteral("2")};
+        app_.platform.launcher->startDetached(downloader, arguments);
+        redraw();
+        return;
+    }
+    app_.msg.Show(app_.texts.Msg_YGHD_Not_Installed_Header,
+                  app_.texts.Msg_YGHD_Not_Installed_Text_01 + QStringLiteral("\r\n") +
+                      app_.texts.Msg_YGHD_Not_Installed_Text_02 + QStringLiteral("\r\n") +
+                      app_.texts.Msg_YGHD_Not_Installed_Text_03,
+                  platform::MsgStyleInformation);
+}
+
+void FRM_CHART::Label_Branche_Click() {
+    const QString industry = Label_Branche->text();
+    if (industry.isEmpty() || industry == QStringLiteral("NA") || industry == QStringLiteral("N/A")) return;
+    if (commands.Open_Sector_List) commands.Open_Sector_List(industry);
+}

@@ -1,0 +1,88 @@
+// The chart window's drawing routines: each draws with the charts core onto the window's
+// surfaces and writes the labels that go with the drawing.
+#include <QLabel>
+
+#include "app/AppContext.h"
+#include "charts/ChartGrid.h"
+#include "charts/ChartInfoLabels.h"
+#include "charts/PriceChart.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/PictureBox.h"
+
+namespace {
+
+void setColour(QLabel* label, charts::Colour colour) {
+    label->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3);")
+                             .arg(charts::Red(colour))
+                             .arg(charts::Green(colour))
+                             .arg(charts::Blue(colour)));
+}
+
+}  // namespace
+
+void FRM_CHART::Draw_Price_Chart(const QString& symbol, int chartType) {
+    charts::Draw_Price_Chart(Aktien_Chart->surface(), app_.prices, app_.priceStatistics.Close_Min,
+                             app_.priceStatistics.Close_Range, symbol, chartType);
+    Aktien_Chart->refreshSurface();
+}
+
+void FRM_CHART::Draw_Chart_Grid_And_Month_Labels(int, int gridSwitch) {
+    const charts::GridLabels grid = charts::Draw_Chart_Grid_And_Month_Labels(
+        Aktien_Chart->surface(), app_.prices, app_.priceFiles.Chart_Compression_Factor, gridSwitch == 1,
+        charts::colourFromNumber(app_.chartSettings.Chart_Grid_Color),
+        charts::colourFromNumber(app_.chartSettings.Odd_Month_Color));
+    Aktien_Chart->refreshSurface();
+    const int top = Aktien_Chart->y() + Aktien_Chart->height() + 3;
+    for (QLabel* l : Label_Monatswechsel) {
+        l->hide();
+        l->move(l->x(), top);
+    }
+    // Each label centred under its change; year labels 8 pixels further right.
+    const int shift = grid.years ? 8 : 0;
+    for (std::size_t k = 0; k < grid.labels.size(); ++k) {
+        QLabel* l = Label_Monatswechsel[k + 1];
+        l->setText(grid.labels[k].caption);
+        l->move(shift + Aktien_Chart->x() + Aktien_Chart->width() - grid.labels[k].day - l->width() / 2, top);
+        l->show();
+    }
+}
+
+void FRM_CHART::Update_Chart_Info_Labels(int) {
+    const charts::ChartInfoTexts t = charts::Chart_Info_Texts(app_.prices, app_.priceStatistics);
+    Label_Maximum->setText(t.Label_Maximum);
+    Label_Maximum->setToolTip(t.Label_Maximum_ToolTip);
+    Label_Minimum->setText(t.Label_Minimum);
+    Label_Minimum->setToolTip(t.Label_Minimum_ToolTip);
+    Label_Mittelwert->setText(t.Label_Mittelwert);
+    for (int i = 0; i < 4; ++i) {
+        obere_Hälfte[i]->setText(t.obere_Hälfte[i]);
+        untere_Hälfte[i]->setText(t.untere_Hälfte[i]);
+    }
+    Label_last_Date->setText(t.Label_last_Date);
+    Label_LAST_VALUE->setText(t.Label_LAST_VALUE);
+    Label_Tages_Hoch->setText(t.Label_Tages_Hoch);
+    Label_Tages_Tief->setText(t.Label_Tages_Tief);
+    Label_Tages_Open->setText(t.Label_Tages_Open);
+    Label_Tages_Volumen->setText(t.Label_Tages_Volumen);
+    Label_LAST_CHG->setText(t.Label_LAST_CHG);
+    Label_Last_PCT->setText(t.Label_Last_PCT);
+    Image_Last->setPixmap((t.rising ? Image_Up : Image_down)->pixmap());
+    setColour(Label_Last_PCT, t.changeColour);
+    setColour(Label_LAST_CHG, t.changeColour);
+    Label_Jahr_UP_DOWN->setText(t.Label_Jahr_UP_DOWN);
+    Label_Vor_Jahr_UP_DOWN->setText(t.Label_Vor_Jahr_UP_DOWN);
+    Label_MIN_Last->setText(t.Label_MIN_Last);
+    Label_MAX_Last->setText(t.Label_MAX_Last);
+    Label_MIN_CURRENT->setText(t.Label_MIN_CURRENT);
+    Label_MAX_CURRENT->setText(t.Label_MAX_CURRENT);
+    Label_MIN_CURRENT->setToolTip(t.Label_MIN_CURRENT_ToolTip);
+    Label_MAX_CURRENT->setToolTip(t.Label_MAX_CURRENT_ToolTip);
+    Label_MIN_Last->setToolTip(t.Label_MIN_Last_ToolTip);
+    Label_MAX_Last->setToolTip(t.Label_MAX_Last_ToolTip);
+}
+
+void FRM_CHART::Draw_Volume_Chart(const charts::VolumeStatistics& statistics) {
+    Label_Volume_Max->setText(charts::Draw_Volume_Chart(Chart_Volume->surface(), statistics, app_.prices));
+    Label_Volume_Durchschnitt->hide();
+    Chart_Volume->refreshSurface();
+}

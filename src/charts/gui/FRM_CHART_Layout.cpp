@@ -1,0 +1,135 @@
+// The chart window's layout for its size, its place and size in twips, and the layout of
+// the indicator window below it.
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QToolButton>
+
+#include "app/AppContext.h"
+#include "charts/ChartLayout.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/PictureBox.h"
+#include "charts/gui/ShareDisplay.h"
+#include "platform/gui/WindowPlacement.h"
+#include "shell/gui/Frm_MAIN.h"
+
+void FRM_CHART::Layout_Chart_Scale_Labels(int) {
+    const charts::ScaleLabelTops tops = charts::Scale_Label_Tops(Aktien_Chart->y(), Aktien_Chart->height());
+    Label_Maximum->move(Label_Maximum->x(), tops.Label_Maximum);
+    Label_Mittelwert->move(Label_Mittelwert->x(), tops.Label_Mittelwert);
+    Label_Minimum->move(Label_Minimum->x(), tops.Label_Minimum);
+    for (int k = 0; k < 4; ++k) {
+        obere_Hälfte[k]->move(obere_Hälfte[k]->x(), tops.obere_Hälfte[k]);
+        untere_Hälfte[k]->move(untere_Hälfte[k]->x(), tops.untere_Hälfte[k]);
+    }
+}
+
+void FRM_CHART::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void FRM_CHART::Form_Resize() {
+    ShareDisplay& display = app_.shareDisplay();
+    display.beginLayout();
+    const int w = width(), h = height();
+
+    // 1.-3. The chart, its scale labels and the volume pane below it.
+    const charts::ChartSize size =
+        charts::Price_Chart_Size(w, h, {Aktien_Chart->width(), Aktien_Chart->height()});
+    Aktien_Chart->resize(size.width, size.height);
+    Layout_Chart_Scale_Labels(20);
+    Chart_Volume->setGeometry(Chart_Volume->x(), Aktien_Chart->y() + Aktien_Chart->height() + 25,
+                              Aktien_Chart->width(), Chart_Volume->height());
+    Label_Volume_Max->move(Label_Volume_Max->x(), Chart_Volume->y());
+    Label_Volume_Durchschnitt->move(Label_Volume_Durchschnitt->x(), Chart_Volume->y() + 40);
+
+    // 4. Every calculation covers the days the chart shows.
+    app_.prices.Analysis_Days = Aktien_Chart->width();
+    app_.priceFiles.chart.Chart_Surface_Width = Aktien_Chart->width();
+
+    // 5.-6. The title line, and the vertical lines reaching below the chart's bottom.
+    Label_Trademark->move(Label_Trademark->x(), 0);
+    const int below = platform::pixelsToTwips(Picture_Chart_Details->width());
+    for (OverlayLine* line : {Line_Kurs, Line_Marker_Links, Line_Marker_Rechts}) line->setY2(below);
+
+    // 7. The right-hand column, flush with the window's right edge.
+    for (QFrame* box : {Picture_YEAR_HIGH_LOW, Picture_Marker, Picture_Last_Trade, Picture_Chart_Details,
+                        Picture_Resistances})
+        box->move(w - box->width(), box->y());
+    Picture_CHART_Functions->move(Picture_Marker->x(), Picture_CHART_Functions->y());
+
+    // 8.-10. The key-figure frame over the chart's width; KGV and target end at its right
+    // edge, or disappear when the window is too narrow for them.
+    Shape_Fundamental_Data->resize(Aktien_Chart->width(), Shape_Fundamental_Data->height());
+    CMD_RESIZE_FORMS_BIGGER->move(w - CMD_RESIZE_FORMS_BIGGER->width(), CMD_RESIZE_FORMS_BIGGER->y());
+    CMD_RESIZE_FORMS_SMALLER->move(CMD_RESIZE_FORMS_BIGGER->x() - CMD_RESIZE_FORMS_SMALLER->width(),
+                                   CMD_RESIZE_FORMS_SMALLER->y());
+    const int frameRight = Shape_Fundamental_Data->x() + Shape_Fundamental_Data->width();
+    const int e = frameRight - Label_KGV->x();
+    Label_KGV->setVisible(e > 0);
+    Label_Ziel->setVisible(e > 0);
+    if (e > 0) {
+        Label_KGV->resize(e, Label_KGV->height());
+        Label_Ziel->resize(frameRight - Label_Ziel->x(), Label_Ziel->height());
+    }
+
+    // 11. The titles inside the panes.
+    Label_Volumen_Header->resize(Chart_Volume->width(), Label_Volumen_Header->height());
+    Label_Trademark->resize(Chart_Volume->width(), Label_Trademark->height());
+    for (QLabel* l : Label_Monatswechsel) l->move(l->x(), Aktien_Chart->y() + Aktien_Chart->height() + 3);
+
+    // 12. The indicator window: same left edge and width, its pane as wide as the chart.
+    Frm_INDIKATOR& indikator = app_.indikator();
+    indikator.setRectTwips(leftTwips(), indikator.topTwips(), widthTwips(), indikator.heightTwips());
+    for (QWidget* c : {static_cast<QWidget*>(indikator.Picture_Chart_Details),
+                       static_cast<QWidget*>(indikator.Check_Show_Trigger),
+                       static_cast<QWidget*>(indikator.Check_Finde_Optimum)})
+        c->move(Picture_Last_Trade->x(), c->y());
+    indikator.Chart_Indikator->resize(Aktien_Chart->width(), indikator.Chart_Indikator->height());
+    indikator.Label_Indikator_Bezeichnung->resize(Label_Trademark->width(),
+                                                  indikator.Label_Indikator_Bezeichnung->height());
+
+    // 13. One redraw at the new size.
+    display.endLayout();
+    if (!display.inLayout()) redraw();
+}
+
+void FRM_CHART::CMD_RESIZE_FORMS_BIGGER_Click() {
+    if (widthTwips() < 15000) {
+        setWidthTwips(widthTwips() + 2500);
+        Form_Resize();
+    }
+}
+
+void FRM_CHART::CMD_RESIZE_FORMS_SMALLER_Click() {
+    if (widthTwips() > 9000) {
+        setWidthTwips(widthTwips() - 2500);
+        Form_Resize();
+    }
+}
+
+int FRM_CHART::leftTwips() const { return platform::pixelsToTwips(x()); }
+int FRM_CHART::topTwips() const { return platform::pixelsToTwips(y()); }
+int FRM_CHART::widthTwips() const { return platform::pixelsToTwips(width()); }
+int FRM_CHART::heightTwips() const { return platform::pixelsToTwips(height()); }
+
+void FRM_CHART::setWidthTwips(int twips) {
+    // The resize itself is laid out by the caller (the resize buttons), not a second time.
+    app_.shareDisplay().beginLayout();
+    resize(platform::twipsToPixels(twips), height());
+    app_.shareDisplay().endLayout();
+}
+
+void FRM_CHART::Set_Window_Rects(const ChartWindowRects& rects) {
+    move(platform::twipsToPixels(rects.chartLeft), platform::twipsToPixels(rects.chartTop));
+    resize(platform::twipsToPixels(rects.chartWidth), platform::twipsToPixels(rects.chartHeight));
+    app_.indikator().setRectTwips(rects.indicatorLeft, rects.indicatorTop, rects.indicatorWidth,
+                                  rects.indicatorHeight);
+}
+
+QString FRM_CHART::currentShare() const { return app_.main().Label_AktienSymbol->text(); }
+
+void FRM_CHART::redraw() { app_.shareDisplay().Show_Stock(currentShare()); }

@@ -1,0 +1,200 @@
+#include "charts/gui/ShareDisplay.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+
+#include "app/AppContext.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/PictureBox.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+const char* const kOverlayMenus[] = {
+    "MENU_ADD_HH_LL",     "MENU_ADD_GD_SMA1",   "MENU_ADD_GD_SMA2",    "MENU_ADD_GD_SMA3",  "MENU_ADD_GD_SMA4",
+    "MENU_ADD_GD_WMA1",   "MENU_ADD_GD_WMA2",   "MENU_ADD_GD_WMA3",    "MENU_ADD_GD_WMA4",  "MENU_ADD_GD_EMA1",
+    "MENU_ADD_GD_EMA2",   "MENU_ADD_GD_EMA3",   "MENU_ADD_GD_EMA4",    "MENU_ADD_GD_HMA1",  "MENU_ADD_GD_HMA2",
+    "MENU_ADD_GD_HMA3",   "MENU_ADD_GD_HMA4",   "MENU_ADD_ZIGZAG",     "MENU_ADD_BOLLINGER", "MENU_ADD_DONCHIAN",
+    "MENU_ADD_ENVELOPES", "MENU_ADD_KELTNER",   "MENU_ADD_KIRSHENBAUM", "MENU_ADD_STARC",   "MENU_ADD_PIVOT_PUNKTE",
+    "MENU_ADD_ATR",       "MENU_ADD_EHLERS",    "MENU_ADD_KAMA",       "MENU_ADD_VIDYA",
+};
+
+double numberOf(const QString& text) { return platform::lenientNumber(text.toStdString()); }
+
+void run(const std::function<void()>& step) {
+    if (step) step();
+}
+
+}  // namespace
+
+ShareDisplay::ShareDisplay(AppContext& app) : app_(app) {
+    for (const char* menu : kOverlayMenus) Overlay_Table.push_back({QString::fromLatin1(menu), {}});
+}
+
+OverlayRow* ShareDisplay::overlay(const QString& menu) {
+    for (OverlayRow& row : Overlay_Table)
+        if (row.menu == menu) return &row;
+    return nullptr;
+}
+
+void ShareDisplay::hideTrendLinesAndMarkers(bool markers) {
+    FRM_CHART& chart = app_.chart();
+    if (!markers) {
+        Chart_Trendline_Count = 0;
+        Indicator_Trendline_Count = 0;
+        for (OverlayLine* line : chart.Line_Trend) line->hide();
+        for (OverlayLine* line : app_.indikator().Line_Trend) line->hide();
+        return;
+    }
+    Chart_Marker_Left_X = 0;
+    Chart_Marker_Right_X = 0;
+    chart.Picture_Marker->hide();
+    chart.Line_Marker_Links->hide();
+    chart.Line_Marker_Rechts->hide();
+}
+
+void ShareDisplay::showFundamentals(const QString& symbol) {
+    FRM_CHART& chart = app_.chart();
+    if (symbol.startsWith(u'^')) {
+        // An index: its name from the index list, compared exactly; no key figures.
+        const PortfolioLists& lists = app_.portfolios;
+        QString name;
+        for (int i = 0; i < lists.Index_Name_Count && i < lists.Index_Name_Symbols.size(); ++i)
+            if (lists.Index_Name_Symbols[i] == symbol) {
+                name = lists.Index_Name_Texts.value(i);
+                break;
+            }
+        chart.Label_Name->setText(name);
+        for (QLabel* l : {chart.Label_KGV, chart.Label_Ziel, chart.Label_Branche, chart.Label_EBITA,
+                          chart.Label_Kapitalisierung})
+            l->clear();
+        return;
+    }
+    if (numberOf(app_.settings.Auto_Update_Fundamentals_Flag) == 1.0) {
+        if (Fetch_Industry_Step) Fetch_Industry_Step(symbol);
+        if (Update_Fundamental_File_Step) Update_Fundamental_File_Step(symbol);
+    }
+    const FundamentalTexts f = Load_Fundamental_File_Step ? Load_Fundamental_File_Step(symbol) : FundamentalTexts{};
+    chart.Show_Fundamentals_On_Chart(f.Fund_Name, f.Fund_KGV, f.Fund_Target, f.Fund_EBITA, f.Fund_Capitalisation,
+                                     f.Fund_Industry);
+}
+
+void ShareDisplay::drawComparisonShare() {
+    FRM_CHART& chart = app_.chart();
+    if (!chart.Check_PLUS_Another_Stock->isChecked()) return;
+    const QString other = chart.Combo_Add_Stock->currentText();
+    // A symbol typed into the box that is no safe file name counts as missing.
+    const QString path = app_.priceFiles.Price_File_Path_For(other);
+    if (path.isEmpty() || !app_.files.File_Exists(path)) {
+        app_.msg.Show(app_.texts.Msg_No_Data_For_Stock_Available_Header,
+                      app_.texts.Msg_No_Data_For_Stock_Available_Text_01 + other.toUpper() + QStringLiteral("\r\n") +
+                          app_.texts.Msg_No_Data_For_Stock_Available_Text_02,
+                      platform::MsgStyleInformation);
+        return;
+    }
+    app_.priceFiles.Load_Kurse_File(other);
+    chart.Draw_Price_Chart(other, 3);
+}
+
+// The share counts as not shown after a refusal: nothing reads the series as displayed.
+void ShareDisplay::refuse() { app_.prices.Stock_Loaded_Flag = 0; }
+
+void ShareDisplay::Show_Stock(const QString& symbol) {
+    if (inLayout()) return;
+    FRM_CHART& chart = app_.chart();
+    Frm_INDIKATOR& indikator = app_.indikator();
+
+    // 1. The erased chart (its background picture stays) without trend lines.
+    chart.Aktien_Chart->setBackColor(charts::colourFromNumber(app_.chartSettings.Fill_Area_Color));
+    hideTrendLinesAndMarkers(false);
+    // 2.
+    if (symbol.isEmpty()) return;
+
+    // 3. Stale prices from the web, for an existing price file only.
+    const QString path = app_.priceFiles.Price_File_Path_For(symbol);
+    app_.settings.Auto_Update_Prices_Flag =
+        app_.settings.Setting(QStringLiteral("_Programm"), QStringLiteral("AutoUpdate_Stock_Alte_Kurse"));
+    if (numberOf(app_.settings.Auto_Update_Prices_Flag) == 1.0 && app_.files.File_Exists(path) &&
+        Update_Stale_Kurse_File_Step)
+        Update_Stale_Kurse_File_Step(symbol);
+
+    // 4.-5. Date markers off; the key figures (or the index name).
+    hideTrendLinesAndMarkers(true);
+    showFundamentals(symbol);
+
+    // 6. Without a price file the panes are erased and nothing is drawn.
+    if (path.isEmpty() || !app_.files.File_Exists(path)) {
+        chart.Chart_Volume->Cls();
+        indikator.Chart_Indikator->Cls();
+        refuse();
+        return;
+    }
+
+    // 7. One pixel column per day; every calculation covers the chart's days.
+    chart.Aktien_Chart->Cls();
+    const int width = chart.Aktien_Chart->ScaleWidth();
+    app_.priceFiles.Chart_Width_Days = width;
+    app_.priceFiles.chart.Chart_Surface_Width = chart.Aktien_Chart->width();
+    app_.prices.Analysis_Days = width;
+
+    // 8.-10. The comparison share under everything, then the share itself.
+    drawComparisonShare();
+    app_.priceFiles.Load_Kurse_File(symbol);
+    if (width > app_.prices.Days_Loaded) {
+        app_.msg.Show(app_.texts.Msg_Not_Enough_Stockquotes_Header,
+                      app_.texts.Msg_Not_Enough_Stockquotes_Text_01 + QString::number(app_.prices.Days_Loaded) +
+                          app_.texts.Msg_Not_Enough_Stockquotes_Text_02,
+                      platform::MsgStyleInformation);
+        refuse();
+        chart.Aktien_Chart->refreshSurface();
+        return;
+    }
+
+    // 11.
+    chart.Label_Stock->setText(symbol);
+    chart.Label_Stock->show();
+    for (QLabel* l : {chart.Label_Chart_Kurs, chart.Label_Chart_Kurs_pct, chart.Label_Chart_Kurs_date}) l->show();
+
+    drawChart(symbol);
+    drawIndicatorPane();
+
+    // 17.-18. Statistics again (the price profile changes the average), labels, volume.
+    app_.priceFiles.Calc_Price_Statistics(width);
+    chart.Update_Chart_Info_Labels(width);
+    chart.Draw_Volume_Chart(Calc_Volume_Stats_Step ? Calc_Volume_Stats_Step(width) : charts::VolumeStatistics{});
+
+    refreshCompanionWindows();
+    // 20.-21.
+    run(Fill_Levels_Table_Step);
+    if (Set_Analysis_Period_ToolTip_Step)
+        Set_Analysis_Period_ToolTip_Step(QStringLiteral("Max Amount: ") + QString::number(app_.prices.Days_Loaded));
+}
+
+// 12.-15. Price profile, grid and month labels, the price chart and the overlays.
+void ShareDisplay::drawChart(const QString& symbol) {
+    FRM_CHART& chart = app_.chart();
+    if (chart.isChecked(QStringLiteral("MENU_PLP_SHOW"))) run(Draw_Price_Distribution_Step);
+    chart.Draw_Chart_Grid_And_Month_Labels(20, chart.isChecked(QStringLiteral("MENU_GRID_SHOW")) ? 1 : 0);
+    chart.Draw_Price_Chart(symbol, app_.chartSettings.Chart_Type);
+    for (const OverlayRow& row : Overlay_Table)
+        if (chart.isChecked(row.menu)) run(row.Calculate_And_Draw);
+    chart.Aktien_Chart->refreshSurface();
+}
+
+// 16. The indicator chosen in the indicator window, at its configured period.
+void ShareDisplay::drawIndicatorPane() {
+    const QString name = app_.indikator().Combo_Indikatoren->currentText().trimmed().toUpper();
+    if (name.isEmpty()) return;
+    app_.engine.Set_Indicator_Period_Slider(name.toStdString());
+    if (Draw_Indicator_By_Name_Step) Draw_Indicator_By_Name_Step(name, app_.engine.Indicator_Period_Selected);
+}
+
+// 19. The companion windows that are open.
+void ShareDisplay::refreshCompanionWindows() {
+    if (FRM_WERTE_Closed_Flag == 0) run(Reload_FRM_WERTE_Step);
+    if (Frm_MONTH_Closed_Flag == 0) run(Reload_Frm_MONTH_Step);
+    if (Dashboard_Closed_Flag == 0) run(Update_Indicator_Dashboard_Step);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The share display: Show_Stock makes one share (or index) the displayed one and redraws
+// everything that shows it, in a fixed order: the chart's erased state, the web
+// refreshes, the key figures, the price history, the comparison share, the price level
+// profile, the grid and month labels, the price chart, the overlays switched on in the
+// chart menu, the indicator pane, the statistics labels, the volume pane, the open
+// companion windows, the levels table and the simulation window's period tool tip.
+//
+// Steps that belong to other parts of the program are plugged in here as named steps (an
+// empty one is skipped); the overlays are the rows of Overlay_Table, in drawing order.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "charts/VolumePane.h"
+
+class AppContext;
+
+// The seven fundamentals texts of a share as its fundamentals file holds them.
+struct FundamentalTexts {
+    QString Fund_Name, Fund_KGV, Fund_EPS, Fund_Target, Fund_EBITA, Fund_Capitalisation, Fund_Industry;
+};
+
+// One overlay of the price chart: drawn when its menu entry is checked, its calculation
+// right before its drawing (the calculations share scratch series).
+struct OverlayRow {
+    QString menu;                               // MENU_ADD_HH_LL ...
+    std::function<void()> Calculate_And_Draw;   // plugged in by the overlay's part
+};
+
+class ShareDisplay {
+public:
+    explicit ShareDisplay(AppContext& app);
+
+    void Show_Stock(const QString& symbol);
+
+    // The 29 overlays in their fixed order: highest high/lowest low, SMA 1-4, WMA 1-4,
+    // EMA 1-4, HMA 1-4, zigzag, Bollinger, Donchian, envelopes, Keltner, Kirshenbaum,
+    // STARC, pivot points, ATR, Ehlers, KAMA, VIDYA.
+    std::vector<OverlayRow> Overlay_Table;
+    OverlayRow* overlay(const QString& menu);
+
+    // Steps of other parts (empty: skipped).
+    std::function<void(const QString& symbol)> Update_Stale_Kurse_File_Step;
+    std::function<void(const QString& symbol)> Fetch_Industry_Step;
+    std::function<void(const QString& symbol)> Update_Fundamental_File_Step;
+    std::function<FundamentalTexts(const QString& symbol)> Load_Fundamental_File_Step;
+    std::function<void()> Draw_Price_Distribution_Step;
+    std::function<void(const QString& name, int period)> Draw_Indicator_By_Name_Step;
+    // The volume statistics over the chart's days (empty: the volume pane stays empty).
+    std::function<charts::VolumeStatistics(int days)> Calc_Volume_Stats_Step;
+    // The levels table of the Donchian, pivot and Bollinger values of the newest day.
+    std::function<void()> Fill_Levels_Table_Step;
+    std::function<void()> Reload_FRM_WERTE_Step;
+    std::function<void()> Reload_Frm_MONTH_Step;
+    std::function<void()> Update_Indicator_Dashboard_Step;
+    std::function<void(const QString& toolTip)> Set_Analysis_Period_ToolTip_Step;  // Frm_SIMULATION
+
+    // Companion windows: 1 while closed, 0 while open.
+    int FRM_WERTE_Closed_Flag = 1;
+    int Frm_MONTH_Closed_Flag = 1;
+    int Dashboard_Closed_Flag = 1;
+
+    // Trend lines drawn with the mouse and the two date markers; reset by every display.
+    int Chart_Trendline_Count = 0;
+    int Indicator_Trendline_Count = 0;
+    int Chart_Marker_Left_X = 0;
+    int Chart_Marker_Right_X = 0;
+
+    // A resize that lays out both windows redraws once: displays asked for while a layout
+    // runs are left out, and the layout redraws at its end.
+    void beginLayout() { ++layoutDepth_; }
+    void endLayout() { --layoutDepth_; }
+    bool inLayout() const { return layoutDepth_ > 0; }
+
+private:
+    void hideTrendLinesAndMarkers(bool markers);
+    void showFundamentals(const QString& symbol);
+    void drawComparisonShare();
+    void drawChart(const QString& symbol);
+    void drawIndicatorPane();
+    void refreshCompanionWindows();
+    void refuse();
+
+    AppContext& app_;
+    int layoutDepth_ = 0;
+};
