@@ -12,6 +12,7 @@
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/NumberText.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/gui/Frm_MAIN.h"
 
@@ -119,7 +120,9 @@ int FRM_CHART::heightTwips() const { return platform::pixelsToTwips(height()); }
 void FRM_CHART::setWidthTwips(int twips) {
     // The resize itself is laid out by the caller (the resize buttons), not a second time.
     app_.shareDisplay().beginLayout();
-    resize(platform::twipsToPixels(twips), height());
+    // Twips to whole pixels, rounded, so 2500 twips more after a width of 13995 give 16500.
+    resize(static_cast<int>(platform::roundHalfEven(twips / static_cast<double>(platform::kTwipsPerPixel))),
+           height());
     app_.shareDisplay().endLayout();
 }
 

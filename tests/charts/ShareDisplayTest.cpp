@@ -1,0 +1,319 @@
+// The share display: its steps in their order, its refusals (empty symbol, missing price
+// file, too few days, a comparison share without prices), and the chart window's menus,
+// resize buttons, layout and texts.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSlider>
+#include <QToolButton>
+
+#include "app/AppContext.h"
+#include "charts/gui/ChartWindowTexts.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/PictureBox.h"
+#include "charts/gui/ShareDisplay.h"
+#include "localisation/gui/WidgetTexts.h"
+#include "shell/gui/Frm_MAIN.h"
+#include "support/TestSupport.h"
+
+using namespace charts;
+
+// Readable QStrings in the test reports.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+QByteArray priceFileOf(int days) {
+    QByteArray text;
+    QDate date(2020, 1, 1);
+    for (int i = 0; i < days; ++i, date = date.addDays(1))
+        text += date.toString("yyyy/MM/dd").toLatin1() + "," + QByteArray::number(10 + i % 7) + ",20,5," +
+                QByteArray::number(10 + i % 5) + ",1000\r\n";
+    return text;
+}
+
+struct ShareDisplayTest : ::testing::Test {
+    testsupport::TempProgramFolder folder;
+    testsupport::TestServices services = testsupport::makeTestServices();
+    testsupport::RecordingMessageBoxes* boxes = services.boxes;
+    testsupport::RecordingOpener* opener = services.opener;
+    std::unique_ptr<AppContext> app;
+    QStringList steps;
+
+    ShareDisplayTest() {
+        QFile aapl(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
+        aapl.open(QIODevice::ReadOnly);
+        folder.writeFile("DATA/Kurse/AAPL.csv", aapl.readAll());
+        app = std::make_unique<AppContext>(std::move(services.services), folder.programPath(), folder.configPath());
+        chart().Aktien_Chart->resize(600, 300);
+        chart().Chart_Volume->resize(600, 72);
+        ShareDisplay& d = display();
+        d.Update_Stale_Kurse_File_Step = [this](const QString& s) { steps << "stale " + s; };
+        d.Fetch_Industry_Step = [this](const QString& s) { steps << "industry " + s; };
+        d.Load_Fundamental_File_Step = [this](const QString& s) {
+            steps << "fundamentals " + s;
+            return FundamentalTexts{"Apple Inc.", "30", "5", "190", "100B", "2T", "Technology"};
+        };
+        d.Draw_Price_Distribution_Step = [this] { steps << "profile"; };
+        d.Draw_Indicator_By_Name_Step = [this](const QString& name, int period) {
+            steps << QString("indicator %1 %2").arg(name).arg(period);
+        };
+        d.Calc_Volume_Stats_Step = [this](int days) {
+            steps << QString("volume %1").arg(days);
+            return VolumeStatistics{};
+        };
+        d.Fill_Levels_Table_Step = [this] { steps << "levels"; };
+        d.Update_Indicator_Dashboard_Step = [this] { steps << "dashboard"; };
+        d.Set_Analysis_Period_ToolTip_Step = [this](const QString& tip) { steps << "tooltip " + tip; };
+        for (OverlayRow& row : d.Overlay_Table) {
+            const QString menu = row.menu;
+            row.Calculate_And_Draw = [this, menu] { steps << "overlay " + menu; };
+        }
+    }
+    FRM_CHART& chart() { return app->chart(); }
+    ShareDisplay& display() { return app->shareDisplay(); }
+    void setShare(const QString& symbol) { app->main().Label_AktienSymbol->setText(symbol); }
+};
+
+}  // namespace
+
+TEST_F(ShareDisplayTest, StepsRunInTheirFixedOrder) {
+    app->settings.Save_Setting("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    chart().menuEntry("MENU_PLP_SHOW")->setChecked(true);
+    chart().menuEntry("MENU_ADD_VIDYA")->setChecked(true);
+    chart().menuEntry("MENU_ADD_GD_SMA1")->setChecked(true);
+    chart().menuEntry("MENU_ADD_BOLLINGER")->setChecked(true);
+    app->indikator().Combo_Indikatoren->setEditText(" rsi ");
+    app->engine.RSI_Period_User = 14;
+    display().Dashboard_Closed_Flag = 0;
+    display().Chart_Trendline_Count = 3;
+
+    display().Show_Stock("AAPL");
+
+    const QStringList order = {"stale AAPL",     "fundamentals AAPL",          "profile",
+                               "overlay MENU_ADD_GD_SMA1", "overlay MENU_ADD_BOLLINGER", "overlay MENU_ADD_VIDYA",
+                               "indicator RSI 14",         "volume 600",                 "dashboard",
+                               "levels",                   "tooltip Max Amount: 5402"};
+    EXPECT_EQ(steps.join(" | ").toStdString(), order.join(" | ").toStdString());
+    for (const auto& box : boxes->boxes) ADD_FAILURE() << box.title.toStdString() << box.prompt.toStdString();
+    EXPECT_EQ(app->prices.Analysis_Days, 600);
+    EXPECT_EQ(app->priceFiles.Chart_Width_Days, 600);
+    EXPECT_EQ(app->prices.Stock_Loaded_Flag, 1);
+    EXPECT_EQ(display().Chart_Trendline_Count, 0);
+    EXPECT_EQ(chart().Label_Stock->text(), "AAPL");
+    EXPECT_FALSE(chart().Label_Stock->isHidden());
+    EXPECT_EQ(chart().Label_Name->text(), " Apple Inc.");
+    EXPECT_EQ(chart().Label_Branche->text(), "Technology");
+    EXPECT_EQ(chart().Label_last_Date->text(), "2021/04/21");
+    EXPECT_EQ(chart().Label_LAST_VALUE->text(), "133.50");
+    EXPECT_EQ(app->indikator().Slider_Indikator_Periode->value(), 14);
+    // The close line of the newest day ends in the rightmost column.
+    bool inked = false;
+    for (int y = 0; y < 300; ++y) inked = inked || chart().Aktien_Chart->surface().pixel(599, y) == RGB(0, 0, 192);
+    EXPECT_TRUE(inked);
+}
+
+TEST_F(ShareDisplayTest, AnEmptySymbolOnlyErasesTheChartAndHidesTheTrendLines) {
+    app->settings.Save_Setting("CHART", "Chart_Farbe_Füllfläche", "255");
+    app->chartSettings.Load_Chart_Settings();
+    chart().Line_Trend[4]->show();
+    app->indikator().Line_Trend[15]->show();
+    display().Indicator_Trendline_Count = 2;
+    chart().Aktien_Chart->surface().setPixel(5, 5, RGB(1, 2, 3));
+    display().Show_Stock("");
+    EXPECT_EQ(chart().Aktien_Chart->surface().pixel(5, 5), RGB(255, 0, 0));
+    EXPECT_FALSE(chart().Line_Trend[4]->isVisible());
+    EXPECT_FALSE(app->indikator().Line_Trend[15]->isVisible());
+    EXPECT_EQ(display().Indicator_Trendline_Count, 0);
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+TEST_F(ShareDisplayTest, AMissingPriceFileErasesThePanesWithoutAMessage) {
+    app->settings.Save_Setting("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    display().Show_Stock("AAPL");
+    steps.clear();
+    chart().Chart_Volume->surface().setPixel(1, 1, RGB(1, 2, 3));
+    display().Show_Stock("MSFT");
+    EXPECT_EQ(steps, QStringList{"fundamentals MSFT"});  // no stale refresh for a missing file
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(chart().Chart_Volume->surface().pixel(1, 1), RGB(192, 192, 192));
+    EXPECT_EQ(app->prices.Stock_Loaded_Flag, 0);
+    // A symbol that is no file name is a missing file too.
+    display().Show_Stock("../AAPL");
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(ShareDisplayTest, TooFewDaysAreRefusedWithTheirNumber) {
+    app->texts.Msg_Not_Enough_Stockquotes_Header = "Zu wenig";
+    app->texts.Msg_Not_Enough_Stockquotes_Text_01 = "Nur ";
+    app->texts.Msg_Not_Enough_Stockquotes_Text_02 = " Tage";
+    folder.writeFile("DATA/Kurse/SHORT.csv", priceFileOf(599));
+    folder.writeFile("DATA/Kurse/EXACT.csv", priceFileOf(600));
+    display().Show_Stock("SHORT");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "Zu wenig");
+    EXPECT_EQ(boxes->boxes[0].prompt, "Nur 599 Tage");
+    EXPECT_EQ(boxes->boxes[0].style, 64);
+    EXPECT_EQ(app->prices.Stock_Loaded_Flag, 0);
+    EXPECT_FALSE(steps.contains("volume 600"));
+    display().Show_Stock("EXACT");
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(steps.contains("volume 600"));
+}
+
+TEST_F(ShareDisplayTest, AComparisonShareWithoutPricesIsReportedAndTheShareDrawn) {
+    app->texts.Msg_No_Data_For_Stock_Available_Text_01 = "Keine Daten: ";
+    app->texts.Msg_No_Data_For_Stock_Available_Text_02 = "Bitte laden";
+    chart().Check_PLUS_Another_Stock->setChecked(true);
+    for (const char* other : {"msft", "..\\etc"}) {
+        boxes->boxes.clear();
+        chart().Combo_Add_Stock->setEditText(other);
+        display().Show_Stock("AAPL");
+        ASSERT_EQ(boxes->boxes.size(), 1u) << other;
+        EXPECT_EQ(boxes->boxes[0].prompt, "Keine Daten: " + QString(other).toUpper() + "\r\nBitte laden");
+    }
+    EXPECT_EQ(app->prices.Stock_Loaded_Flag, 1);
+    EXPECT_EQ(chart().Label_Stock->text(), "AAPL");
+}
+
+TEST_F(ShareDisplayTest, AnIndexShowsItsNameFromTheIndexListOrNothing) {
+    chart().Label_KGV->setText("old");
+    app->portfolios.Index_Name_Symbols = QStringList{"^GDAXI"};
+    app->portfolios.Index_Name_Texts = QStringList{"DAX"};
+    app->portfolios.Index_Name_Count = 1;
+    display().Show_Stock("^GDAXI");
+    EXPECT_EQ(chart().Label_Name->text(), "DAX");
+    EXPECT_EQ(chart().Label_KGV->text(), "");
+    display().Show_Stock("^DJI");
+    EXPECT_EQ(chart().Label_Name->text(), "");
+    EXPECT_FALSE(steps.join(",").contains("fundamentals"));
+}
+
+TEST_F(ShareDisplayTest, OverlayEntriesToggleSaveAndRedraw) {
+    setShare("AAPL");
+    QAction* sma = chart().menuEntry("MENU_ADD_GD_SMA1");
+    sma->trigger();
+    EXPECT_TRUE(sma->isChecked());
+    EXPECT_EQ(app->settings.Setting("CHART", "Chart_GD_SMA1_Flag"), "1");
+    sma->trigger();
+    EXPECT_FALSE(sma->isChecked());
+    EXPECT_EQ(app->settings.Setting("CHART", "Chart_GD_SMA1_Flag"), "0");
+    EXPECT_EQ(steps.filter("fundamentals").size(), 2);
+}
+
+TEST_F(ShareDisplayTest, BandEntriesAreExclusive) {
+    setShare("AAPL");
+    chart().MENU_ADD_KELTNER->trigger();
+    chart().MENU_ADD_STARC->trigger();
+    EXPECT_FALSE(chart().MENU_ADD_KELTNER->isChecked());
+    EXPECT_TRUE(chart().MENU_ADD_STARC->isChecked());
+    EXPECT_EQ(app->settings.Setting("CHART", "Chart_Bänder_Name"), "STARC");
+    chart().MENU_ADD_STARC->trigger();
+    EXPECT_FALSE(chart().MENU_ADD_STARC->isChecked());
+    EXPECT_EQ(app->settings.Setting("CHART", "Chart_Bänder_Name"), "");
+}
+
+TEST_F(ShareDisplayTest, ChartTypeAndCompressionEntries) {
+    setShare("AAPL");
+    chart().MENU_CHART_TYP_BAR->trigger();
+    EXPECT_EQ(app->chartSettings.Chart_Type, 2);
+    EXPECT_TRUE(chart().MENU_CHART_TYP_BAR->isChecked());
+    EXPECT_FALSE(chart().MENU_CHART_TYP_LINIEN->isChecked());
+    app->prices.Days_In_File = 3000;
+    chart().Aktien_Chart->resize(700, 300);
+    chart().Compression_Entry_Click(chart().MENU_CHART_STAUCHUNG_ALL, 0);
+    EXPECT_EQ(app->settings.Setting("CHART", "Chart_Stauchungs_Faktor"), "4");
+    EXPECT_TRUE(chart().MENU_CHART_STAUCHUNG_ALL->isChecked());
+    app->prices.Days_In_File = 500;
+    chart().Compression_Entry_Click(chart().MENU_CHART_STAUCHUNG_ALL, 0);
+    EXPECT_EQ(app->settings.Setting("CHART", "Chart_Stauchungs_Faktor"), "1");
+    chart().MENU_CHART_STAUCHUNG_WEEK->trigger();
+    EXPECT_EQ(app->priceFiles.Chart_Compression_Factor, 5);
+    EXPECT_FALSE(chart().MENU_CHART_STAUCHUNG_ALL->isChecked());
+}
+
+TEST_F(ShareDisplayTest, ResizeButtonsChangeTheWidthAndRedrawOnce) {
+    setShare("AAPL");
+    chart().show();
+    chart().resize(14000 / 15, 7300 / 15);
+    steps.clear();
+    chart().CMD_RESIZE_FORMS_BIGGER_Click();
+    EXPECT_EQ(chart().widthTwips(), 16500);
+    EXPECT_EQ(steps.filter("fundamentals").size(), 1);
+    EXPECT_EQ(app->prices.Analysis_Days, chart().Aktien_Chart->width());
+    EXPECT_EQ(app->indikator().width(), chart().width());
+    EXPECT_EQ(app->indikator().Chart_Indikator->width(), chart().Aktien_Chart->width());
+    steps.clear();
+    chart().CMD_RESIZE_FORMS_BIGGER_Click();
+    EXPECT_TRUE(steps.isEmpty());
+    chart().resize(9000 / 15, 7300 / 15);
+    steps.clear();
+    chart().CMD_RESIZE_FORMS_SMALLER_Click();
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+TEST_F(ShareDisplayTest, ANarrowWindowKeepsTheChartAndHidesTheRightKeyFigures) {
+    chart().show();
+    chart().resize(800, 480);
+    EXPECT_EQ(chart().Aktien_Chart->width(), 625);
+    EXPECT_EQ(chart().Chart_Volume->y(), chart().Aktien_Chart->y() + chart().Aktien_Chart->height() + 25);
+    EXPECT_FALSE(chart().Label_KGV->isHidden());
+    chart().resize(170, 480);
+    EXPECT_EQ(chart().Aktien_Chart->width(), 625);
+    chart().resize(400, 480);
+    EXPECT_EQ(chart().Aktien_Chart->width(), 225);
+    EXPECT_TRUE(chart().Label_KGV->isHidden());
+    EXPECT_TRUE(chart().Label_Ziel->isHidden());
+    EXPECT_EQ(chart().Line_Kurs->Y2(), chart().Picture_Chart_Details->width() * 15);
+}
+
+TEST_F(ShareDisplayTest, WebPagesCarryThePercentEncodedSymbol) {
+    setShare("^GDAXI");
+    chart().CMD_YAHOO->click();
+    chart().CMD_GOOGLE->click();
+    chart().IMG_WEB_Update->click();
+    ASSERT_EQ(opener->opened.size(), 3);
+    EXPECT_TRUE(opener->opened[0].endsWith("/q?s=%5EGDAXI"));
+    EXPECT_TRUE(opener->opened[1].endsWith("/finance?q=%5EGDAXI"));
+    // Test clock: 13 December: d = 11 and e = 13, each after a blank.
+    EXPECT_TRUE(opener->opened[2].endsWith("/table.csv?s=%5EGDAXI&a=00&b=1&c=1999&d=%2011&e=%2013&f=2026&g=d&ignore=.csv"))
+        << opener->opened[2].toStdString();
+}
+
+TEST_F(ShareDisplayTest, ButtonsWithoutAShareShowTheMessage) {
+    app->texts.Msg_No_Stock_Chosen_Header = "Keine Aktie";
+    setShare("");
+    chart().CMD_Tageskurse->click();
+    chart().CMD_GOOGLE->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "Keine Aktie");
+    EXPECT_TRUE(opener->opened.isEmpty());
+}
+
+TEST_F(ShareDisplayTest, FormLoadListsThePriceFiles) {
+    EXPECT_EQ(chart().Combo_Add_Stock->count(), 1);
+    EXPECT_EQ(chart().Combo_Add_Stock->itemText(0), "AAPL");
+    EXPECT_EQ(chart().Combo_Add_Stock->currentText(), "^DJI");
+}
+
+TEST_F(ShareDisplayTest, TheTextTableNamesControlsOfTheWindow) {
+    EXPECT_EQ(FRM_CHART_Text_Table().keys.size(), 65u);
+    EXPECT_TRUE(localisation::missingTextTargets(chart(), FRM_CHART_Text_Table()).isEmpty());
+    chart().menuEntry("MENU_ADD_GD_SMA1")->setText("SMA(34)");
+    Apply_Language_Texts_FRM_CHART(*app, testsupport::shippedDataPath() + "/Localization/Language_ENG.txt");
+    EXPECT_EQ(chart().windowTitle(), "Closing prices and volumes");
+    EXPECT_EQ(chart().Label_DUM_CLOSE->text(), "Close");
+    EXPECT_EQ(chart().Label_DUM_CLOSE2->text(), "Close");
+    EXPECT_EQ(chart().MENU_BANDS_DUMMY->title(), "Bands");
+    EXPECT_EQ(chart().menuEntry("MENU_ADD_GD_SMA1")->text(), "SMA(34)");
+    EXPECT_EQ(chart().CMD_RESIZE_FORMS_SMALLER->toolTip(), "Shrink chart");
+    Apply_Language_Texts_FRM_CHART(*app, testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
+    EXPECT_EQ(chart().windowTitle(), "Schlusskurse und Volumina");
+    EXPECT_EQ(chart().Label_DUM_CLOSE->text(), "Schluß");
+}
