@@ -24,7 +24,10 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       engine(prices),
       indicatorSettings(settings, engine, texts, msg),
       chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor) {
-    settings.Load_Indicator_Settings_Step = [this] { indicatorSettings.Load_Indicator_Settings(); };
+    settings.Load_Indicator_Settings_Step = [this] {
+        indicatorSettings.setView(&chart());
+        indicatorSettings.Load_Indicator_Settings();
+    };
     settings.Load_Chart_Settings_Step = [this] {
         chartSettings.setView(&chart());
         indikator();

@@ -68,7 +68,7 @@ struct ShareDisplayTest : ::testing::Test {
             steps << QString("volume %1").arg(days);
             return VolumeStatistics{};
         };
-        d.Fill_Levels_Table_Step = [this] { steps << "levels"; };
+        d.Fill_Pivot_Levels_Step = [this] { steps << "pivot levels"; };
         d.Update_Indicator_Dashboard_Step = [this] { steps << "dashboard"; };
         d.Set_Analysis_Period_ToolTip_Step = [this](const QString& tip) { steps << "tooltip " + tip; };
         for (OverlayRow& row : d.Overlay_Table) {
@@ -99,7 +99,7 @@ TEST_F(ShareDisplayTest, StepsRunInTheirFixedOrder) {
     const QStringList order = {"stale AAPL",     "fundamentals AAPL",          "profile",
                                "overlay MENU_ADD_GD_SMA1", "overlay MENU_ADD_BOLLINGER", "overlay MENU_ADD_VIDYA",
                                "indicator RSI 14",         "volume 600",                 "dashboard",
-                               "levels",                   "tooltip Max Amount: 5402"};
+                               "pivot levels",             "tooltip Max Amount: 5402"};
     EXPECT_EQ(steps.join(" | ").toStdString(), order.join(" | ").toStdString());
     for (const auto& box : boxes->boxes) ADD_FAILURE() << box.title.toStdString() << box.prompt.toStdString();
     EXPECT_EQ(app->prices.Analysis_Days, 600);
@@ -112,6 +112,9 @@ TEST_F(ShareDisplayTest, StepsRunInTheirFixedOrder) {
     EXPECT_EQ(chart().Label_Branche->text(), "Technology");
     EXPECT_EQ(chart().Label_last_Date->text(), "2021/04/21");
     EXPECT_EQ(chart().Label_LAST_VALUE->text(), "133.50");
+    // The levels table is filled whatever band is shown.
+    EXPECT_FALSE(chart().Label_DON_OBEN->text().isEmpty());
+    EXPECT_TRUE(chart().Label_Bollinger_Volatility->text().endsWith("%"));
     EXPECT_EQ(app->indikator().Slider_Indikator_Periode->value(), 14);
     // The close line of the newest day ends in the rightmost column.
     bool inked = false;

@@ -39,7 +39,10 @@ FRM_CHART::FRM_CHART(AppContext& app) : QWidget(nullptr, Qt::Window), app_(app) 
     connectHandlers();
 }
 
-FRM_CHART::~FRM_CHART() = default;
+FRM_CHART::~FRM_CHART() {
+    app_.chartSettings.setView(nullptr);
+    app_.indicatorSettings.setView(nullptr);
+}
 
 void FRM_CHART::buildChartArea() {
     Aktien_Chart = new PictureBox(this, QStringLiteral("Aktien_Chart"));
@@ -115,10 +118,10 @@ void FRM_CHART::buildKeyFigures() {
     Label_Branche->setToolTip(QStringLiteral("Klicken Sie hier, um weitere Aktien der Branche zu erhalten"));
     Label_Branche->setCursor(Qt::PointingHandCursor);
     Label_DUM_EBITA = label(this, QStringLiteral("Label_DUM_EBITA"), QStringLiteral("EBITA:"), x1, r0, 90, 16, 8, true);
-    Label_EBITA = label(this, QStringLiteral("Label_EBITA"), QString(), x1 + 90, r0, 105, 16, 8);
+    Label_EBITA = label(this, QStringLiteral("Label_EBITA"), QString(), x1 + 100, r0, 95, 16, 8);
     Label_DUM_KAPITALISIERUNG = label(this, QStringLiteral("Label_DUM_KAPITALISIERUNG"),
-                                      QStringLiteral("Kapitalisierung:"), x1, r1, 90, 16, 8, true);
-    Label_Kapitalisierung = label(this, QStringLiteral("Label_Kapitalisierung"), QString(), x1 + 90, r1, 105, 16, 8);
+                                      QStringLiteral("Kapitalisierung:"), x1, r1, 100, 16, 8, true);
+    Label_Kapitalisierung = label(this, QStringLiteral("Label_Kapitalisierung"), QString(), x1 + 100, r1, 95, 16, 8);
     Label_DUM_KGV = label(this, QStringLiteral("Label_DUM_KGV"), QStringLiteral("KGV:  "), x2, r0, 70, 16, 8, true);
     Label_KGV = label(this, QStringLiteral("Label_KGV"), QString(), x2 + 70, r0, 96, 16, 8);
     Label_DUM_TARGET =
@@ -157,10 +160,12 @@ void FRM_CHART::buildInfoBoxes() {
          {&Label_DUM_DATE2, &Label_DUM_CLOSE2, &Label_DUM_HIGH2, &Label_DUM_LOW2, &Label_DUM_OPEN2,
           &Label_DUM_VOLUME2}},
     };
+    // Six rows of 9 pixels: date, close (with the arrow), change and percent, high and
+    // low, open, volume.
     const char* headingNames[6] = {"Label_DUM_DATE", "Label_DUM_CLOSE", "Label_DUM_HIGH",
                                    "Label_DUM_LOW",  "Label_DUM_OPEN",  "Label_DUM_VOLUME"};
     const char* headingTexts[6] = {"Datum", "Schluß", "Hoch", "Tief", "Open", "Volumen"};
-    const QPoint headingAt[6] = {{2, 1}, {2, 12}, {2, 34}, {66, 34}, {2, 45}, {66, 45}};
+    const QPoint headingAt[6] = {{2, 1}, {2, 10}, {2, 28}, {66, 28}, {2, 37}, {2, 46}};
     for (const DayBox& d : dayBoxes)
         for (int i = 0; i < 6; ++i)
             *d.headings[i] = label(d.box, QString::fromLatin1(headingNames[i]) + d.suffix,
@@ -168,34 +173,41 @@ void FRM_CHART::buildInfoBoxes() {
                                    true);
     for (QWidget* b : {static_cast<QWidget*>(Picture_Last_Trade), static_cast<QWidget*>(Picture_Chart_Details)})
         label(b, b == Picture_Last_Trade ? QStringLiteral("Label_DUM_CHANGE") : QStringLiteral("Label_DUM_CHANGE2"),
-              QStringLiteral("+/-"), 2, 23, 30, 10, 6, true);
+              QStringLiteral("+/-"), 2, 19, 30, 10, 6, true);
 
-    QWidget* t = Picture_Last_Trade;
-    Label_last_Date = valueLabel(t, QStringLiteral("Label_last_Date"), 40, 1, 76, 10, 6);
-    Label_LAST_VALUE = valueLabel(t, QStringLiteral("Label_LAST_VALUE"), 40, 12, 76, 10, 6);
-    Label_LAST_CHG = valueLabel(t, QStringLiteral("Label_LAST_CHG"), 30, 23, 46, 10, 6);
-    Label_Last_PCT = valueLabel(t, QStringLiteral("Label_Last_PCT"), 76, 23, 52, 10, 6);
-    Label_Tages_Hoch = valueLabel(t, QStringLiteral("Label_Tages_Hoch"), 20, 34, 44, 10, 6);
-    Label_Tages_Tief = valueLabel(t, QStringLiteral("Label_Tages_Tief"), 84, 34, 44, 10, 6);
-    Label_Tages_Open = valueLabel(t, QStringLiteral("Label_Tages_Open"), 20, 45, 44, 10, 6);
-    Label_Tages_Volumen = valueLabel(t, QStringLiteral("Label_Tages_Volumen"), 76, 45, 52, 10, 6);
-    Image_Last = picture(t, QStringLiteral("Image_Last"), arrowPixmap(Arrow::Flat), 118, 12);
-    Image_Up = picture(t, QStringLiteral("Image_Up"), arrowPixmap(Arrow::Up), 118, 1);
-    Image_down = picture(t, QStringLiteral("Image_down"), arrowPixmap(Arrow::Down), 118, 1);
+    struct DayValues {
+        QWidget* box;
+        QLabel** values[8];  // date, close, change, percent, high, low, open, volume
+        const char* names[8];
+    };
+    const DayValues dayValues[] = {
+        {Picture_Last_Trade,
+         {&Label_last_Date, &Label_LAST_VALUE, &Label_LAST_CHG, &Label_Last_PCT, &Label_Tages_Hoch, &Label_Tages_Tief,
+          &Label_Tages_Open, &Label_Tages_Volumen},
+         {"Label_last_Date", "Label_LAST_VALUE", "Label_LAST_CHG", "Label_Last_PCT", "Label_Tages_Hoch",
+          "Label_Tages_Tief", "Label_Tages_Open", "Label_Tages_Volumen"}},
+        {Picture_Chart_Details,
+         {&Label_Chart_Kurs_date, &Label_Chart_Kurs, &Label_Chart_Kurs_diff, &Label_Chart_Kurs_pct,
+          &Label_Chart_Kurs_Dayhigh, &Label_Chart_Kurs_Daylow, &Label_Chart_Kurs_DayOpen, &Label_Chart_Kurs_Volumen},
+         {"Label_Chart_Kurs_date", "Label_Chart_Kurs", "Label_Chart_Kurs_diff", "Label_Chart_Kurs_pct",
+          "Label_Chart_Kurs_Dayhigh", "Label_Chart_Kurs_Daylow", "Label_Chart_Kurs_DayOpen",
+          "Label_Chart_Kurs_Volumen"}},
+    };
+    const QRect valueAt[8] = {{40, 1, 76, 10},  {40, 10, 76, 10}, {30, 19, 46, 10}, {76, 19, 52, 10},
+                              {24, 28, 38, 10}, {88, 28, 40, 10}, {24, 37, 38, 10}, {40, 46, 88, 10}};
+    for (const DayValues& d : dayValues)
+        for (int i = 0; i < 8; ++i)
+            *d.values[i] = valueLabel(d.box, QString::fromLatin1(d.names[i]), valueAt[i].x(), valueAt[i].y(),
+                                      valueAt[i].width(), valueAt[i].height(), 6);
+
+    Image_Last = picture(Picture_Last_Trade, QStringLiteral("Image_Last"), arrowPixmap(Arrow::Flat), 118, 10);
+    Image_Up = picture(Picture_Last_Trade, QStringLiteral("Image_Up"), arrowPixmap(Arrow::Up), 118, 1);
+    Image_down = picture(Picture_Last_Trade, QStringLiteral("Image_down"), arrowPixmap(Arrow::Down), 118, 1);
     Image_Up->hide();
     Image_down->hide();
-
-    QWidget* c = Picture_Chart_Details;
-    Label_Chart_Kurs_date = valueLabel(c, QStringLiteral("Label_Chart_Kurs_date"), 40, 1, 76, 10, 6);
     Label_Chart_Kurs_date->setText(QStringLiteral("00-00-0000"));
-    Label_Chart_Kurs = valueLabel(c, QStringLiteral("Label_Chart_Kurs"), 40, 12, 76, 10, 6);
-    Label_Chart_Kurs_diff = valueLabel(c, QStringLiteral("Label_Chart_Kurs_diff"), 30, 23, 46, 10, 6);
-    Label_Chart_Kurs_pct = valueLabel(c, QStringLiteral("Label_Chart_Kurs_pct"), 76, 23, 52, 10, 6);
-    Label_Chart_Kurs_Dayhigh = valueLabel(c, QStringLiteral("Label_Chart_Kurs_Dayhigh"), 20, 34, 44, 10, 6);
-    Label_Chart_Kurs_Daylow = valueLabel(c, QStringLiteral("Label_Chart_Kurs_Daylow"), 84, 34, 44, 10, 6);
-    Label_Chart_Kurs_DayOpen = valueLabel(c, QStringLiteral("Label_Chart_Kurs_DayOpen"), 20, 45, 44, 10, 6);
-    Label_Chart_Kurs_Volumen = valueLabel(c, QStringLiteral("Label_Chart_Kurs_Volumen"), 76, 45, 52, 10, 6);
-    Img_Arrow_Status = picture(c, QStringLiteral("Img_Arrow_Status"), arrowPixmap(Arrow::Flat), 118, 12);
+    Img_Arrow_Status =
+        picture(Picture_Chart_Details, QStringLiteral("Img_Arrow_Status"), arrowPixmap(Arrow::Flat), 118, 10);
     for (QLabel* l : {Label_Chart_Kurs, Label_Chart_Kurs_pct, Label_Chart_Kurs_date}) l->hide();
 
     // Levels table: one column per band, rows from the top level down, then position and
@@ -203,9 +215,11 @@ void FRM_CHART::buildInfoBoxes() {
     Picture_Resistances = box(this, QStringLiteral("Picture_Resistances"), kBoxLeft, 176, kBoxWidth, 59);
     QWidget* r = Picture_Resistances;
     const int cx[3] = {30, 63, 96}, rowY[6] = {9, 17, 25, 33, 41, 49};
-    label(r, QStringLiteral("Label_DUM_DONCHIAN"), QStringLiteral("Donchian"), cx[0], 0, 33, 9, 5, true);
-    label(r, QStringLiteral("Label_DUM_PIVOT"), QStringLiteral("Pivot"), cx[1], 0, 33, 9, 5, true);
-    label(r, QStringLiteral("Label_DUM_BOLLINGER"), QStringLiteral("Bollinger"), cx[2], 0, 34, 9, 5, true);
+    const char* columns[3][2] = {{"Label_DUM_DONCHIAN", "Donchian"}, {"Label_DUM_PIVOT", "Pivot"},
+                                 {"Label_DUM_BOLLINGER", "Bollinger"}};
+    for (int c = 0; c < 3; ++c)
+        label(r, QString::fromLatin1(columns[c][0]), QString::fromLatin1(columns[c][1]), cx[c], 0, 33, 9, 5)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label_DUM_OBEN = label(r, QStringLiteral("Label_DUM_OBEN"), QStringLiteral("oben"), 2, rowY[0], 28, 9, 5, true);
     Label_DUM_UNTEN = label(r, QStringLiteral("Label_DUM_UNTEN"), QStringLiteral("unten"), 2, rowY[3], 28, 9, 5, true);
     label(r, QStringLiteral("Label_DUM_POSIT"), QStringLiteral("Posit."), 2, rowY[4], 28, 9, 5, true);

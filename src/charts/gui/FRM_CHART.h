@@ -12,6 +12,7 @@
 
 #include "charts/VolumePane.h"
 #include "shell/ChartSettings.h"
+#include "shell/IndicatorSettings.h"
 
 class AppContext;
 class PictureBox;
@@ -42,7 +43,7 @@ struct ChartWindowCommands {
     std::function<void()> Draw_VELTRAKE_Band;  // calculation and drawing
 };
 
-class FRM_CHART : public QWidget, public ChartSettingsView {
+class FRM_CHART : public QWidget, public ChartSettingsView, public IndicatorSettingsView {
     Q_OBJECT
 public:
     explicit FRM_CHART(AppContext& app);
@@ -257,7 +258,7 @@ public:
     void Draw_Volume_Chart(const charts::VolumeStatistics& statistics);
 
     // The captions of the 16 moving-average entries ("SMA(34)" ...), by entry name.
-    void Set_Moving_Average_Captions(const std::vector<std::pair<QString, QString>>& captions);
+    void Set_Moving_Average_Captions(const std::vector<std::pair<QString, QString>>& captions) override;
 
     // The chart menu's handlers (also reached by tests).
     void Overlay_Entry_Click(QAction* entry, const QString& key);

@@ -168,7 +168,7 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
 
     refreshCompanionWindows();
     // 20.-21.
-    run(Fill_Levels_Table_Step);
+    fillLevelsTable();
     if (Set_Analysis_Period_ToolTip_Step)
         Set_Analysis_Period_ToolTip_Step(QStringLiteral("Max Amount: ") + QString::number(app_.prices.Days_Loaded));
 }
@@ -197,4 +197,29 @@ void ShareDisplay::refreshCompanionWindows() {
     if (FRM_WERTE_Closed_Flag == 0) run(Reload_FRM_WERTE_Step);
     if (Frm_MONTH_Closed_Flag == 0) run(Reload_Frm_MONTH_Step);
     if (Dashboard_Closed_Flag == 0) run(Update_Indicator_Dashboard_Step);
+}
+
+// 20. The levels of the newest day: pivot, Donchian and Bollinger, each computed right
+// before its column is filled; filled whatever overlays are switched on.
+void ShareDisplay::fillLevelsTable() {
+    FRM_CHART& chart = app_.chart();
+    IndicatorEngine& e = app_.engine;
+    auto level = [](QLabel* label, float value, bool percent = false) {
+        label->setText(QString::fromStdString(platform::formatPatternSingle(value, "##0.00")) +
+                       (percent ? QStringLiteral("%") : QString()));
+    };
+    run(Fill_Pivot_Levels_Step);
+    e.Calc_Donchian(e.Donchian_Period_User);
+    level(chart.Label_DON_OBEN, e.Donchian_Upper_Series[1]);
+    level(chart.Label_DON_MITTE, e.Donchian_Middle_Series[1]);
+    level(chart.Label_DON_UNTEN, e.Donchian_Lower_Series[1]);
+    level(chart.Label_DON_STAND, e.Donchian_Position_Series[1], true);
+    level(chart.Label_DONCHIAN_Volatility, e.Donchian_Width_Pct_Series[1], true);
+    e.Calc_Bollinger(e.Bollinger_Period_User);
+    level(chart.Label_BOL_2S_M, e.Bollinger_Upper_Series[1]);
+    level(chart.Label_BOL_1S_M, e.Bollinger_Upper_Series[1] - e.Bollinger_SD_Series[1]);
+    level(chart.Label_BOL_1S_P, e.Bollinger_Lower_Series[1] + e.Bollinger_SD_Series[1]);
+    level(chart.Label_BOL_2S_P, e.Bollinger_Lower_Series[1]);
+    level(chart.Label_BOL_STAND, e.Bollinger_Position_Series[1], true);
+    level(chart.Label_Bollinger_Volatility, e.Bollinger_Volatility_Series[1], true);
 }

@@ -49,8 +49,8 @@ public:
     std::function<void(const QString& name, int period)> Draw_Indicator_By_Name_Step;
     // The volume statistics over the chart's days (empty: the volume pane stays empty).
     std::function<charts::VolumeStatistics(int days)> Calc_Volume_Stats_Step;
-    // The levels table of the Donchian, pivot and Bollinger values of the newest day.
-    std::function<void()> Fill_Levels_Table_Step;
+    // The pivot column of the levels table (Calc_Pivot_Points, then the labels).
+    std::function<void()> Fill_Pivot_Levels_Step;
     std::function<void()> Reload_FRM_WERTE_Step;
     std::function<void()> Reload_Frm_MONTH_Step;
     std::function<void()> Update_Indicator_Dashboard_Step;
@@ -80,6 +80,7 @@ private:
     void drawChart(const QString& symbol);
     void drawIndicatorPane();
     void refreshCompanionWindows();
+    void fillLevelsTable();
     void refuse();
 
     AppContext& app_;
