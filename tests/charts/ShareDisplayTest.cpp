@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
@@ -319,4 +320,54 @@ TEST_F(ShareDisplayTest, TheTextTableNamesControlsOfTheWindow) {
     Apply_Language_Texts_FRM_CHART(*app, testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
     EXPECT_EQ(chart().windowTitle(), "Schlusskurse und Volumina");
     EXPECT_EQ(chart().Label_DUM_CLOSE->text(), "Schluß");
+}
+
+TEST_F(ShareDisplayTest, MonthLabelsStandUnderEverySecondMonthChange) {
+    display().Show_Stock("AAPL");
+    // The newest day is 2021/04/21: the first change (April to March) carries no label,
+    // the second (March to February) the label Mar21 under the first shown day of March.
+    QLabel* first = chart().Label_Monatswechsel[1];
+    EXPECT_FALSE(first->isHidden());
+    EXPECT_EQ(first->text(), "Mar21");
+    EXPECT_TRUE(chart().Label_Monatswechsel[0]->isHidden());
+    int day = 1;
+    while (app->prices.Date_Series[day].substr(5, 2) != "03") ++day;
+    while (app->prices.Date_Series[day + 1].substr(5, 2) == "03") ++day;
+    EXPECT_EQ(first->x(), chart().Aktien_Chart->x() + chart().Aktien_Chart->width() - day - first->width() / 2);
+    EXPECT_EQ(first->y(), chart().Aktien_Chart->y() + chart().Aktien_Chart->height() + 3);
+}
+
+TEST_F(ShareDisplayTest, StartUpSettingsReachTheMenusAndTheChart) {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    ASSERT_TRUE(picture.save(folder.programPath() + "/hintergrund.bmp"));
+    app->settings.Save_Setting("CHART", "Chart_Hintergrundbild", folder.programPath() + "/hintergrund.bmp");
+    app->settings.Save_Setting("CHART", "Chart_FAV_Typ", "3");
+    app->settings.Save_Setting("CHART", "Chart_GD_EMA2_Flag", "1");
+    app->settings.Save_Setting("Indikatoren", "REG_GD2_User_Setting", "60");
+    app->settings.Load_All_Settings();
+    EXPECT_EQ(chart().menuEntry("MENU_ADD_GD_EMA2")->text(), "EMA(60)");
+    EXPECT_TRUE(chart().menuEntry("MENU_ADD_GD_EMA2")->isChecked());
+    EXPECT_TRUE(chart().MENU_CHART_TYP_FLÄCHE->isChecked());
+    EXPECT_EQ(app->indikator().Combo_Indikatoren->currentText(), "RSI");
+    display().Show_Stock("");
+    EXPECT_EQ(chart().Aktien_Chart->surface().pixel(3, 3), RGB(10, 20, 30));
+    EXPECT_EQ(chart().Aktien_Chart->surface().pixel(4, 4), RGB(0, 0, 0));
+}
+
+TEST_F(ShareDisplayTest, IndicatorWindowLaysOutItsPane) {
+    Frm_INDIKATOR& indikator = app->indikator();
+    indikator.resize(820, 180);
+    indikator.Form_Resize(false);
+    EXPECT_EQ(indikator.Chart_Indikator->width(), 645);
+    EXPECT_EQ(indikator.Chart_Indikator->height(), 105);
+    const int t = indikator.Chart_Indikator->y();
+    EXPECT_EQ(indikator.Label_INDIKATOR_100->y(), t - 4);
+    EXPECT_EQ(indikator.Label_INDIKATOR_80->y(), t + 17);
+    EXPECT_EQ(indikator.Label_INDIKATOR_0->y(), t + 97);
+    EXPECT_EQ(indikator.Combo_Indikatoren->y(), t + 107);
+    EXPECT_EQ(indikator.Check_Show_Trigger->x(), indikator.Chart_Indikator->x() + 645 + 3);
+    indikator.resize(820, 70);
+    indikator.Form_Resize(false);
+    EXPECT_EQ(indikator.Chart_Indikator->height(), 105);
 }
