@@ -304,6 +304,8 @@ TEST_F(ShareDisplayTest, FormLoadListsThePriceFiles) {
     EXPECT_EQ(chart().Combo_Add_Stock->count(), 1);
     EXPECT_EQ(chart().Combo_Add_Stock->itemText(0), "AAPL");
     EXPECT_EQ(chart().Combo_Add_Stock->currentText(), "^DJI");
+    EXPECT_EQ(chart().Label_Jahr->text(), "2026");
+    EXPECT_EQ(chart().Label_Vor_Jahr->text(), "2025");
 }
 
 TEST_F(ShareDisplayTest, TheTextTableNamesControlsOfTheWindow) {

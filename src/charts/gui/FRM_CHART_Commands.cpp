@@ -121,6 +121,10 @@ void FRM_CHART::Form_Load() {
         if (!symbol.isEmpty()) Combo_Add_Stock->addItem(symbol);
     }
     Combo_Add_Stock->setEditText(QStringLiteral("^DJI"));
+    // The year box's captions: this year and last year, set once.
+    const int year = app_.platform.clock->today().year();
+    Label_Jahr->setText(QString::number(year));
+    Label_Vor_Jahr->setText(QString::number(year - 1));
 }
 
 void FRM_CHART::Show_Fundamentals_On_Chart(const QString& name, const QString& kgv, const QString& target,

@@ -82,6 +82,10 @@ Frm_INDIKATOR::Frm_INDIKATOR(AppContext& app) : QWidget(nullptr, Qt::Window), ap
                                       QStringLiteral("Letzter"), 2, 15, 120, 12, 7);
     Picture_Chart_Details->hide();
 
+    // The trigger box redraws the share, also when the chart settings set it.
+    connect(Check_Show_Trigger, &QCheckBox::toggled, this,
+            [this] { app_.shareDisplay().Show_Stock(app_.main().Label_AktienSymbol->text()); });
+
     Form_Resize(false);
 }
 
