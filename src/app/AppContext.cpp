@@ -1,6 +1,8 @@
 #include "app/AppContext.h"
 
+#include "marketdata/ListFiles.h"
 #include "shell/gui/Frm_MAIN.h"
+#include "shell/gui/Frm_MAIN_Texts.h"
 #include "shell/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "charts/gui/ChartWindowTexts.h"
@@ -23,7 +25,8 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       portfolios(files, msg, texts),
       engine(prices),
       indicatorSettings(settings, engine, texts, msg),
-      chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor) {
+      chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor),
+      portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }) {
     settings.Load_Indicator_Settings_Step = [this] {
         indicatorSettings.setView(&chart());
         indicatorSettings.Load_Indicator_Settings();
@@ -34,6 +37,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
         chartSettings.Load_Chart_Settings();
     };
     texts.Apply_Language_Texts_FRM_CHART_Step = [this](const QString& path) { Apply_Language_Texts_FRM_CHART(*this, path); };
+    texts.Apply_Language_Texts_Frm_MAIN_Step = [this](const QString& path) { Apply_Language_Texts_Frm_MAIN(*this, path); };
 }
 
 AppContext::~AppContext() {

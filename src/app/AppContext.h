@@ -17,7 +17,9 @@
 #include "shell/FileServices.h"
 #include "shell/IndicatorSettings.h"
 #include "shell/LanguageTexts.h"
+#include "shell/PortfolioTree.h"
 #include "shell/ProgramSettings.h"
+#include "shell/ShellState.h"
 
 class Frm_MAIN;
 class Frm_STATUS;
@@ -53,6 +55,10 @@ public:
     IndicatorSettings indicatorSettings;
     // The CHART section; its loader puts the values into the chart and indicator windows.
     ChartSettings chartSettings;
+    // The shell's run-time state (folders, closed flags, current portfolio) and the
+    // portfolio and sector tree's lists.
+    ShellState shell;
+    PortfolioTree portfolioTree;
 
     // Windows: each exists once and is created hidden on first use.
     Frm_MAIN& main();

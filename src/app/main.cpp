@@ -3,8 +3,6 @@
 #include <QStringList>
 
 #include "app/AppContext.h"
-#include "charts/gui/FRM_CHART.h"
-#include "charts/gui/Frm_INDIKATOR.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/GuiServices.h"
 #include "shell/gui/Frm_MAIN.h"
@@ -24,9 +22,5 @@ int main(int argc, char** argv) {
 
     Frm_MAIN& mainWindow = context.main();
     if (!mainWindow.Form_Load()) return 0;
-    // The chart window and the indicator window below it; showing them lays them out and
-    // draws the current share.
-    context.chart().show();
-    context.indikator().show();
     return app.exec();
 }

@@ -1,45 +1,412 @@
+// The main window's controls and menus: where every control sits (the layout is kept in
+// twips, 15 to the pixel, from the window's top left at any screen size), its designed
+// texts, tool tips and pictures, and which command each menu entry, picture and button
+// runs.
 #include "shell/gui/Frm_MAIN.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include "app/AppContext.h"
-#include "shell/Version.h"
+#include "platform/gui/WindowPlacement.h"
+#include "shell/gui/CaptionLine.h"
+#include "shell/gui/ImageList.h"
+#include "shell/gui/MainPictures.h"
+#include "shell/gui/PictureCommand.h"
 
-Frm_MAIN::Frm_MAIN(AppContext& app) : app_(app) {
+namespace {
+
+// The window's background, &H00C0C0C0.
+const QColor kWindowGrey(192, 192, 192);
+// The entry count's colour, &H00C00000 (blue).
+const QColor kCountBlue(0, 0, 192);
+
+int px(int twips) { return platform::twipsToPixels(twips); }
+
+void placeTwips(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+template <typename Control>
+Control* named(Control* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = named(new QLabel(text, parent), name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* newPanelPicture(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* picture = named(new QLabel(parent), name);
+    placeTwips(picture, left, top, width, height);
+    picture->setPixmap(drawPanelPicture(picture->size()));
+    return picture;
+}
+
+QLabel* newHeader(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    QLabel* header = newLabel(parent, name, text);
+    QFont font = header->font();
+    font.setBold(true);
+    header->setFont(font);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    header->setPalette(palette);
+    header->setGeometry(px(left), px(top), px(3600), kPanelHeaderHeight - 2);
+    return header;
+}
+
+PictureCommand* newPictureCommand(QWidget* parent, const char* name, const QString& toolTip, int left, int top,
+                                  int width, int height, bool tile) {
+    auto* picture = named(new PictureCommand(parent), name);
+    placeTwips(picture, left, top, width, height);
+    picture->setPixmap(drawCommandPicture(picture->objectName(), picture->size(), tile));
+    picture->setToolTip(toolTip);
+    return picture;
+}
+
+QPushButton* newPictureButton(QWidget* parent, const char* name, const QString& toolTip, int left, int top) {
+    auto* button = named(new QPushButton(parent), name);
+    placeTwips(button, left, top, 540, 480);
+    const QSize iconSize(22, 22);
+    button->setIcon(QIcon(drawCommandPicture(button->objectName(), iconSize, false)));
+    button->setIconSize(iconSize);
+    button->setToolTip(toolTip);
+    return button;
+}
+
+QTreeWidget* newTree(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* tree = named(new QTreeWidget(parent), name);
+    placeTwips(tree, left, top, width, height);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setRootIsDecorated(true);
+    tree->setIconSize(QSize(16, 16));
+    tree->setUniformRowHeights(true);
+    tree->setExpandsOnDoubleClick(true);
+    return tree;
+}
+
+QAction* newEntry(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
+    QAction* entry = named(menu->addAction(text), name);
+    entry->setShortcut(shortcut);
+    return entry;
+}
+
+QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+QPushButton* newHiddenButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = named(new QPushButton(caption, parent), name);
+    button->hide();
+    return button;
+}
+
+}  // namespace
+
+Frm_MAIN::Frm_MAIN(AppContext& app) : app_(app), portfolioView_(*this) {
     setObjectName(QStringLiteral("Frm_MAIN"));
-    Label_AktienSymbol = new QLabel(this);
-    Label_AktienSymbol->setObjectName(QStringLiteral("Label_AktienSymbol"));
-    Label_PortfolioName = new QLabel(this);
-    Label_PortfolioName->setObjectName(QStringLiteral("Label_PortfolioName"));
-    Label_AktienSymbol->setGeometry(20, 20, 200, 20);
-    Label_PortfolioName->setGeometry(20, 44, 200, 20);
+    End_Program = [] { QCoreApplication::exit(0); };
+    ImageList1 = new ImageList(this);
+    ImageList1->setObjectName(QStringLiteral("ImageList1"));
+
+    auto* surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("Frm_MAIN_Surface"));
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, kWindowGrey);
+    surface->setPalette(palette);
+    surface->setAutoFillBackground(true);
+    // The window's texts are small, so the names of the panels fit their places.
+    QFont font = surface->font();
+    font.setPixelSize(11);
+    surface->setFont(font);
+    setCentralWidget(surface);
+
+    Create_Menus();
+    Create_Panels();
+    Create_Function_Bar();
+    Create_Hidden_Controls();
+    Connect_Commands();
+    Attach_Views();
+}
+
+Frm_MAIN::~Frm_MAIN() {
+    app_.settings.setView(nullptr);
+    app_.portfolios.setView(nullptr);
+}
+
+void Frm_MAIN::Attach_Views() {
     app_.settings.setView(this);
+    app_.portfolios.setView(&portfolioView_);
 }
 
-Frm_MAIN::~Frm_MAIN() { app_.settings.setView(nullptr); }
+void Frm_MAIN::Create_Menus() {
+    QMenuBar* bar = menuBar();
+    MENU_Programm = named(bar->addMenu(QStringLiteral("Programm")), "MENU_Programm");
+    MENU_prog_quit = newEntry(MENU_Programm, "MENU_prog_quit", QStringLiteral("Programm beenden"), ctrl(Qt::Key_Q));
+    MENU_Agents_aktiv = newEntry(MENU_Programm, "MENU_Agents_aktiv", QStringLiteral("Agents aktiv"));
+    MENU_Agents_aktiv->setCheckable(true);
+    MENU_Agents_aktiv->setChecked(true);
+    MENU_Agents_aktiv->setVisible(false);
 
-bool Frm_MAIN::Form_Load() {
-    app_.settings.Load_Program_Settings();
-    // Maximised and without frame; the geometry is set as well, for desktops without a
-    // window manager that would maximise it.
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    if (QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
-    showMaximized();
-    Init_Application();
-    app_.settings.Load_Portfolio_Selection();
-    return true;
+    MENU_PORTFOLIO = named(bar->addMenu(QStringLiteral("Portfolio")), "MENU_PORTFOLIO");
+    MENU_PORTFOLIO_bearbeiten = newEntry(MENU_PORTFOLIO, "MENU_PORTFOLIO_bearbeiten",
+                                         QStringLiteral("Portfolio bearbeiten"), ctrl(Qt::Key_L));
+    MENU_PORTFOLIO_anzeigen = newEntry(MENU_PORTFOLIO, "MENU_PORTFOLIO_anzeigen",
+                                       QStringLiteral("Portfolio anzeigen"), ctrl(Qt::Key_A));
+
+    MENU_AKTIE = named(bar->addMenu(QStringLiteral("Aktie")), "MENU_AKTIE");
+    MENU_Suchen_nach = newEntry(MENU_AKTIE, "MENU_Suchen_nach", QStringLiteral("Suchen nach..."), ctrl(Qt::Key_S));
+    MENU_Aktienkurse_anzeigen = newEntry(MENU_AKTIE, "MENU_Aktienkurse_anzeigen",
+                                         QStringLiteral("Aktienkurse anzeigen"), ctrl(Qt::Key_K));
+    MENU_Aktie_Bearbeiten = newEntry(MENU_AKTIE, "MENU_Aktie_Bearbeiten", QStringLiteral("Aktie anzeigen"));
+    MENU_Aktie_Bearbeiten->setVisible(false);
+
+    MENU_FILTER = named(bar->addMenu(QStringLiteral("Filter")), "MENU_FILTER");
+    MENU_FILTER_EDIT = newEntry(MENU_FILTER, "MENU_FILTER_EDIT", QStringLiteral("Filter bearbeiten"), ctrl(Qt::Key_F));
+
+    MENU_Watchliste = named(bar->addMenu(QStringLiteral("Watchliste")), "MENU_Watchliste");
+    MENU_WATCHLIST_EDIT = newEntry(MENU_Watchliste, "MENU_WATCHLIST_EDIT", QStringLiteral("Watchliste bearbeiten"),
+                                   ctrl(Qt::Key_W));
+
+    MENU_Depot = named(bar->addMenu(QStringLiteral("Depot")), "MENU_Depot");
+    MENU_Depot_Liste_anzeigen = newEntry(MENU_Depot, "MENU_Depot_Liste_anzeigen",
+                                         QStringLiteral("Depot-Liste anzeigen"), ctrl(Qt::Key_D));
+    MENU_Aktie_ins_Depot = newEntry(MENU_Depot, "MENU_Aktie_ins_Depot", QStringLiteral("Aktie ins Depot aufnehmen"));
+
+    MENU_ANALYSEN = named(bar->addMenu(QStringLiteral("Analysen")), "MENU_ANALYSEN");
+    MENU_ANALYSEN_TRADING_SYSTEMS = newEntry(MENU_ANALYSEN, "MENU_ANALYSEN_TRADING_SYSTEMS",
+                                             QStringLiteral("Erstellen und Testen von Handelssystemen"));
+    MENU_Analysen_Indikatoren_DASHBOARD = newEntry(MENU_ANALYSEN, "MENU_Analysen_Indikatoren_DASHBOARD",
+                                                   QStringLiteral("Indikatoren-DASHBOARD"));
+    MENU_Analysen_Indikatoren_HEATMAP = newEntry(MENU_ANALYSEN, "MENU_Analysen_Indikatoren_HEATMAP",
+                                                 QStringLiteral("Indikatoren-HEATMAP"));
+    MENU_Analysen_HTML_REPORT_WITH_CHARTS = newEntry(MENU_ANALYSEN, "MENU_Analysen_HTML_REPORT_WITH_CHARTS",
+                                                     QStringLiteral("HTML-REPORT mit Indikatoren-Charts"));
+
+    MENU_AKTUALISIERUNGEN = named(bar->addMenu(QStringLiteral("Aktualisierungen")), "MENU_AKTUALISIERUNGEN");
+    MENU_PRG_aktualisieren = newEntry(MENU_AKTUALISIERUNGEN, "MENU_PRG_aktualisieren",
+                                      QStringLiteral("Jetzt nach Programm-Update suchen"), ctrl(Qt::Key_V));
+    MENU_Update_ALL_Fundamentaldaten =
+        newEntry(MENU_AKTUALISIERUNGEN, "MENU_Update_ALL_Fundamentaldaten",
+                 QStringLiteral("Fundamental-Daten des geladenen Portfolio aktualisieren"));
+    MENU_STOCKS_ALL_UPDATE = newEntry(MENU_AKTUALISIERUNGEN, "MENU_STOCKS_ALL_UPDATE",
+                                      QStringLiteral("Kurse aller Aktien aktualisieren"));
+    MENU_Aktienkurse_PORTFOLIO_aktualisieren = newEntry(MENU_AKTUALISIERUNGEN, "MENU_Aktienkurse_PORTFOLIO_aktualisieren",
+                                                        QStringLiteral("Kurse des geladenen Portfolio aktualisieren"));
+
+    MENU_EINSTELLUNGEN = named(bar->addMenu(QStringLiteral("Einstellungen")), "MENU_EINSTELLUNGEN");
+    MENU_Programm_Einstellungen = newEntry(MENU_EINSTELLUNGEN, "MENU_Programm_Einstellungen",
+                                           QStringLiteral("Programm-Einstellungen"), ctrl(Qt::Key_E));
+    // A menu of chart types that the window design keeps hidden; nothing shows or uses it.
+    MENU_ChartEinstellungen = named(new QMenu(QStringLiteral("Chart-Einstellungen"), this), "MENU_ChartEinstellungen");
+    MENU_ChartEinstellungen->menuAction()->setVisible(false);
+
+    MENU_HILFE = named(bar->addMenu(QStringLiteral("Hilfe")), "MENU_HILFE");
+    MENU_Homepage = newEntry(MENU_HILFE, "MENU_Homepage", QStringLiteral("KORVALIN VESKA Homepage"), ctrl(Qt::Key_H));
+    MENU_HOMEPAGE_Indikatoren = newEntry(MENU_HILFE, "MENU_HOMEPAGE_Indikatoren", QStringLiteral("Indikatoren"),
+                                         ctrl(Qt::Key_I));
+    MENU_About = newEntry(MENU_HILFE, "MENU_About", QStringLiteral("About"), ctrl(Qt::Key_B));
 }
 
-void Frm_MAIN::Init_Application() {
-    app_.settings.Load_All_Settings();
-    setWindowTitle(QStringLiteral("KORVALIN-VESKA Version %1.%2.%3")
-                       .arg(version::Major)
-                       .arg(version::Minor)
-                       .arg(version::Revision));
+void Frm_MAIN::Create_Panels() {
+    QWidget* surface = centralWidget();
+
+    // Portfolios and sectors.
+    IMG_BOX_Portfolio = newPanelPicture(surface, "IMG_BOX_Portfolio", 0, 0, 4500, 4500);
+    IMG_Portfolio = newPictureCommand(surface, "IMG_Portfolio",
+                                      QStringLiteral("Klicken Sie hier, um die Aktienliste (Portfolio) zu bearbeiten"),
+                                      120, 60, 210, 210, false);
+    Label_HEADER_Portfolios = newHeader(surface, "Label_HEADER_Portfolios", QStringLiteral("Portfolios"), 450, 15);
+    Label_AMT_STOCKS = newLabel(surface, "Label_AMT_STOCKS", QString());
+    placeTwips(Label_AMT_STOCKS, 450, 285, 1500, 240);
+    QPalette countPalette = Label_AMT_STOCKS->palette();
+    countPalette.setColor(QPalette::WindowText, kCountBlue);
+    Label_AMT_STOCKS->setPalette(countPalette);
+    Label_dum_PortfolioName = newLabel(surface, "Label_dum_PortfolioName", QStringLiteral("Portfolio-Name:"));
+    placeTwips(Label_dum_PortfolioName, 120, 510, 960, 210);
+    Label_dum_PortfolioName->adjustSize();
+    // The name stands at its designed place, or right after the caption where the caption
+    // is wider in this font.
+    Label_PortfolioName = newLabel(surface, "Label_PortfolioName", QString());
+    placeTwips(Label_PortfolioName, 1080, 510, 3300, 210);
+    Label_PortfolioName->move(std::max(Label_PortfolioName->x(), Label_dum_PortfolioName->geometry().right() + 4),
+                              Label_PortfolioName->y());
+    QFont bold = Label_PortfolioName->font();
+    bold.setBold(true);
+    Label_PortfolioName->setFont(bold);
+    TreeView_Portfolio = newTree(surface, "TreeView_Portfolio", 120, 720, 4215, 3255);
+    CMD_UPDATE_ALL = newPictureButton(surface, "CMD_UPDATE_ALL",
+                                      QStringLiteral("Kurs-Aktualisierung aller Aktien (via Web)"), 120, 3990);
+    CMD_Update_PORTFOLIO = newPictureButton(surface, "CMD_Update_PORTFOLIO",
+                                            QStringLiteral("Kurs-Aktualisierung des geladenen Portfolios (via Web)"),
+                                            720, 3990);
+    CMD_SEARCH = newPictureButton(surface, "CMD_SEARCH", QStringLiteral("Eine Aktie suchen"), 1320, 3990);
+    CMD_Portfolio_HeatMap = newPictureButton(surface, "CMD_Portfolio_HeatMap",
+                                             QStringLiteral("Realtime Portfolio HeatMap"), 1920, 3990);
+    CMD_REALTIME = newPictureButton(surface, "CMD_REALTIME", QStringLiteral("Realtime Kurse anzeigen"), 2520, 3990);
+
+    // Trading systems.
+    IMG_BOX_HS = newPanelPicture(surface, "IMG_BOX_HS", 0, 4560, 4500, 4215);
+    Label_HEADER_HS = newHeader(surface, "Label_HEADER_HS", QStringLiteral("Handelssysteme"), 120, 4575);
+    TreeView_HS = newTree(surface, "TreeView_HS", 120, 5040, 4215, 3255);
+    QFont small = font();
+    small.setPixelSize(9);
+    auto resultLabel = [&](const char* name, const QString& text, int left, int top) {
+        QLabel* label = newLabel(surface, name, text);
+        label->setFont(small);
+        placeTwips(label, left, top, 2100, 150);
+        return label;
+    };
+    Label_Drawdown = resultLabel("Label_Drawdown", QStringLiteral("Drawdown:"), 120, 8310);
+    Label_Profitfaktor = resultLabel("Label_Profitfaktor", QStringLiteral("Profitfaktor:"), 2280, 8310);
+    Label_Ergebnis = resultLabel("Label_Ergebnis", QStringLiteral("Ergebnis:"), 120, 8460);
+    Label_Bewertung = resultLabel("Label_Bewertung", QStringLiteral("Bewertung:"), 2280, 8460);
+
+    // Watchlists.
+    IMG_BOX_WATCHLIST = newPanelPicture(surface, "IMG_BOX_WATCHLIST", 0, 8880, 4500, 3135);
+    Label_HEADER_Watchlisten = newHeader(surface, "Label_HEADER_Watchlisten", QStringLiteral("Watchlisten"), 120, 8895);
+    TreeView_WATCHLIST = newTree(surface, "TreeView_WATCHLIST", 120, 9240, 4215, 2535);
 }
 
-void Frm_MAIN::Show_Portfolio_Selection(const QString& portfolioName, const QString& lastStock) {
-    Label_PortfolioName->setText(portfolioName);
-    Label_AktienSymbol->setText(lastStock);
+void Frm_MAIN::Create_Function_Bar() {
+    QWidget* surface = centralWidget();
+    IMG_BOX_Funktionen = newPanelPicture(surface, "IMG_BOX_Funktionen", 4560, 0, 7080, 1380);
+    Label_HEADER_Funktionen = newHeader(surface, "Label_HEADER_Funktionen", QStringLiteral("Funktionen"), 4680, 15);
+    const struct {
+        PictureCommand** control;
+        const char* name;
+        const char* toolTip;
+    } commands[] = {
+        {&IMG_PORTFOLIO_SHOW, "IMG_PORTFOLIO_SHOW", "Anzeigen des Portfolio"},
+        {&IMG_SIMULATION, "IMG_SIMULATION", "Handels-Systeme erstellen und testen"},
+        {&IMG_Analyse, "IMG_Analyse", "Indikator-Werte optimieren (finden der besten Einstellungen)"},
+        {&IMG_FILTER, "IMG_FILTER", "Filter auswählen und anwenden"},
+        {&IMG_WATCHLISTE_SHOW, "IMG_WATCHLISTE_SHOW", "Watchliste (zur Überwachung von Aktien)"},
+        {&IMG_AKTIE_TO_DEPOT, "IMG_AKTIE_TO_DEPOT", "Aktie ins Depot aufnehmen"},
+        {&IMG_DEPOT, "IMG_DEPOT", "Depot-Verwaltung"},
+        {&IMG_POSITIONSIZING, "IMG_POSITIONSIZING", "Positionsgrößenbestimmung"},
+    };
+    const int listLeft = 4680;
+    int left = 4800;
+    std::vector<qreal> centres;
+    for (const auto& command : commands) {
+        *command.control = newPictureCommand(surface, command.name, QString::fromUtf8(command.toolTip), left, 360,
+                                             810, 630, true);
+        centres.push_back(px(left - listLeft) + (*command.control)->width() / 2.0);
+        left += 840;
+    }
+    const QString designedLine = QStringLiteral(
+        "      Portfolio          Simulation          Optimizer              Filter             "
+        "Watchliste       Aktie->Depot          Depot             Positionen");
+    Label_Funktionsliste = named(new CaptionLine(designedLine, surface), "Label_Funktionsliste");
+    QFont listFont = Label_Funktionsliste->font();
+    listFont.setPixelSize(10);
+    Label_Funktionsliste->setFont(listFont);
+    Label_Funktionsliste->setBlankWidth(blankWidthForCentres(
+        listFont, designedLine,
+        {"Portfolio", "Simulation", "Optimizer", "Filter", "Watchliste", "Aktie->Depot", "Depot", "Positionen"},
+        centres));
+    placeTwips(Label_Funktionsliste, listLeft, 1005, 6900, 240);
+}
+
+void Frm_MAIN::Create_Hidden_Controls() {
+    QWidget* surface = centralWidget();
+    Label_AktienSymbol = newLabel(surface, "Label_AktienSymbol", QStringLiteral("Aktie-NICHT LOKALISIEREN"));
+    Label_AktienSymbol->hide();
+    Txtnote = named(new QPlainTextEdit(surface), "Txtnote");
+    Txtnote->hide();
+    Command1 = newHiddenButton(surface, "Command1", QStringLiteral("Zeitmesser"));
+    CMD_PLDOT = newHiddenButton(surface, "CMD_PLDOT", QStringLiteral("PLDOT"));
+    CMD_INTERNE_FKT = newHiddenButton(surface, "CMD_INTERNE_FKT", QStringLiteral("Check Datenkonsistenz"));
+    CMD_FUNDAMENTAL_UPDATE = newHiddenButton(surface, "CMD_FUNDAMENTAL_UPDATE", QString());
+    CMD_HS_EXTENDED = newHiddenButton(surface, "CMD_HS_EXTENDED", QString());
+    IMG_EXCEL_REPORT = newPictureCommand(surface, "IMG_EXCEL_REPORT", QString(), 0, 0, 480, 480, false);
+    IMG_WORLD = newPictureCommand(surface, "IMG_WORLD", QString(), 0, 0, 480, 480, false);
+    IMG_SEKTOREN = newPictureCommand(surface, "IMG_SEKTOREN", QString(), 0, 0, 480, 480, false);
+    for (QWidget* hidden : {static_cast<QWidget*>(IMG_EXCEL_REPORT), static_cast<QWidget*>(IMG_WORLD),
+                            static_cast<QWidget*>(IMG_SEKTOREN)})
+        hidden->hide();
+    Slider_offset = named(new QScrollBar(Qt::Horizontal, surface), "Slider_offset");
+    Slider_offset->setRange(0, 1000);
+    Slider_offset->hide();
+    Chart_5Years = named(new QLabel(surface), "Chart_5Years");
+    Chart_5Years->hide();
+}
+
+void Frm_MAIN::Connect_Commands() {
+    using Command = void (Frm_MAIN::*)();
+    const std::pair<QAction*, Command> menuCommands[] = {
+        {MENU_prog_quit, &Frm_MAIN::MENU_prog_quit_Click},
+        {MENU_PORTFOLIO_bearbeiten, &Frm_MAIN::Edit_Current_Portfolio},
+        {MENU_PORTFOLIO_anzeigen, &Frm_MAIN::IMG_PORTFOLIO_SHOW_Click},
+        {MENU_Suchen_nach, &Frm_MAIN::CMD_SEARCH_Click},
+        {MENU_Aktienkurse_anzeigen, &Frm_MAIN::MENU_Aktienkurse_anzeigen_Click},
+        {MENU_FILTER_EDIT, &Frm_MAIN::IMG_FILTER_Click},
+        {MENU_WATCHLIST_EDIT, &Frm_MAIN::IMG_WATCHLISTE_SHOW_Click},
+        {MENU_Depot_Liste_anzeigen, &Frm_MAIN::IMG_DEPOT_Click},
+        {MENU_Aktie_ins_Depot, &Frm_MAIN::Buy_Current_Stock_Into_Depot},
+        {MENU_ANALYSEN_TRADING_SYSTEMS, &Frm_MAIN::IMG_SIMULATION_Click},
+        {MENU_Analysen_Indikatoren_DASHBOARD, &Frm_MAIN::MENU_Analysen_Indikatoren_DASHBOARD_Click},
+        {MENU_Analysen_HTML_REPORT_WITH_CHARTS, &Frm_MAIN::MENU_Analysen_HTML_REPORT_WITH_CHARTS_Click},
+        {MENU_PRG_aktualisieren, &Frm_MAIN::MENU_PRG_aktualisieren_Click},
+        {MENU_Update_ALL_Fundamentaldaten, &Frm_MAIN::MENU_Update_ALL_Fundamentaldaten_Click},
+        {MENU_STOCKS_ALL_UPDATE, &Frm_MAIN::CMD_UPDATE_ALL_Click},
+        {MENU_Aktienkurse_PORTFOLIO_aktualisieren, &Frm_MAIN::CMD_Update_PORTFOLIO_Click},
+        {MENU_Programm_Einstellungen, &Frm_MAIN::MENU_Programm_Einstellungen_Click},
+        {MENU_Homepage, &Frm_MAIN::MENU_Homepage_Click},
+        {MENU_HOMEPAGE_Indikatoren, &Frm_MAIN::MENU_HOMEPAGE_Indikatoren_Click},
+        {MENU_About, &Frm_MAIN::MENU_About_Click},
+    };
+    for (const auto& [entry, command] : menuCommands) connect(entry, &QAction::triggered, this, command);
+    connect(MENU_Analysen_Indikatoren_HEATMAP, &QAction::triggered, this, [this] { Open_Trading_Map(true); });
+
+    const std::pair<PictureCommand*, Command> pictureCommands[] = {
+        {IMG_Portfolio, &Frm_MAIN::Edit_Current_Portfolio},
+        {IMG_PORTFOLIO_SHOW, &Frm_MAIN::IMG_PORTFOLIO_SHOW_Click},
+        {IMG_SIMULATION, &Frm_MAIN::IMG_SIMULATION_Click},
+        {IMG_FILTER, &Frm_MAIN::IMG_FILTER_Click},
+        {IMG_WATCHLISTE_SHOW, &Frm_MAIN::IMG_WATCHLISTE_SHOW_Click},
+        {IMG_AKTIE_TO_DEPOT, &Frm_MAIN::Buy_Current_Stock_Into_Depot},
+        {IMG_DEPOT, &Frm_MAIN::IMG_DEPOT_Click},
+        {IMG_POSITIONSIZING, &Frm_MAIN::IMG_POSITIONSIZING_Click},
+    };
+    for (const auto& [picture, command] : pictureCommands) connect(picture, &PictureCommand::clicked, this, command);
+    connect(IMG_Analyse, &PictureCommand::clicked, this, [this] { Open_Trading_Map(false); });
+
+    const std::pair<QPushButton*, Command> buttonCommands[] = {
+        {CMD_UPDATE_ALL, &Frm_MAIN::CMD_UPDATE_ALL_Click},
+        {CMD_Update_PORTFOLIO, &Frm_MAIN::CMD_Update_PORTFOLIO_Click},
+        {CMD_SEARCH, &Frm_MAIN::CMD_SEARCH_Click},
+        {CMD_Portfolio_HeatMap, &Frm_MAIN::CMD_Portfolio_HeatMap_Click},
+        {CMD_REALTIME, &Frm_MAIN::CMD_REALTIME_Click},
+        {Command1, &Frm_MAIN::Command1_Click},
+    };
+    for (const auto& [button, command] : buttonCommands) connect(button, &QPushButton::clicked, this, command);
+
+    // A click on a node, and any key released while the tree has the focus, open the
+    // selected node.
+    connect(TreeView_Portfolio, &QTreeWidget::itemClicked, this, [this] { TreeView_Portfolio_Node_Action(); });
+    TreeView_Portfolio->installEventFilter(this);
+    // The mouse over the window's own surface hides the chart's cross-hair.
+    centralWidget()->setMouseTracking(true);
+    centralWidget()->installEventFilter(this);
+}
+
+bool Frm_MAIN::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TreeView_Portfolio && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        TreeView_Portfolio_Node_Action();
+    if (watched == centralWidget() && event->type() == QEvent::MouseMove) Hide_Chart_Crosshair();
+    return QMainWindow::eventFilter(watched, event);
 }

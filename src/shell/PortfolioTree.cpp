@@ -1,0 +1,126 @@
+#include "shell/PortfolioTree.h"
+
+#include "platform/NameValidator.h"
+#include "shell/FileServices.h"
+#include "shell/TreeImages.h"
+
+namespace {
+
+const QString kSectorsRoot = QStringLiteral("SECTORS");
+const QString kSectorsPrefix = QStringLiteral("SECTORS\\");
+const QString kListExtension = QStringLiteral(".List");
+
+// Only list files name a portfolio or a sector list (the same rule as the portfolio
+// combos); the name is the file name without its ".List".
+bool isListFile(const QString& fileName) { return fileName.endsWith(kListExtension, Qt::CaseInsensitive); }
+
+QString listName(const QString& fileName) { return fileName.chopped(kListExtension.size()); }
+
+int addNode(std::vector<PortfolioTreeNode>& nodes, PortfolioTreeNode node) {
+    nodes.push_back(std::move(node));
+    return static_cast<int>(nodes.size()) - 1;
+}
+
+}  // namespace
+
+PortfolioNodeAction Portfolio_Node_Action(const PortfolioNode& node) {
+    PortfolioNodeAction action;
+    action.Show_Stock_Symbol = node.text;
+    action.Label_AktienSymbol = node.text;
+    if (!node.parentText) {
+        action.Label_PortfolioName = node.text;
+        action.Save_Portfolio_Name = true;
+        action.Clear_Tool_Tip = true;
+    } else {
+        action.Label_PortfolioName = *node.parentText;
+        action.Fetch_Key_Figures = true;
+        action.Save_Last_Stock = true;
+    }
+    return action;
+}
+
+PortfolioTree::PortfolioTree(FileServices& files, ListReader readList)
+    : files_(files), readList_(std::move(readList)) {}
+
+QString PortfolioTree::Portfolios_Folder() const { return files_.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/"); }
+
+QString PortfolioTree::Sectors_Folder() const { return files_.App_Path() + QStringLiteral("/DATA/SECTORS/"); }
+
+QString PortfolioTree::safePath(const QString& folder, const QString& relative) {
+    const QStringList names = relative.split(u'\\');
+    for (const QString& name : names)
+        if (!platform::isSafeName(name)) return QString();
+    return folder + names.join(u'/');
+}
+
+QStringList PortfolioTree::readList(const QString& path) {
+    List_File_Path = path;
+    Last_List_Symbols = readList_(path);
+    return Last_List_Symbols;
+}
+
+std::vector<PortfolioTreeNode> PortfolioTree::Portfolio_Tree_Nodes() {
+    std::vector<PortfolioTreeNode> nodes;
+    files_.List_Files_In_Folder(Portfolios_Folder());
+    QStringList portfolioFiles;
+    for (int k = 0; k <= files_.Dir_File_Last_Index; ++k) {
+        const QString& file = files_.Dir_File_Names[k];
+        if (file.startsWith(u'^') && isListFile(file)) portfolioFiles.append(file);
+    }
+    // All portfolio roots first, then their symbols, as the tree shows them.
+    std::vector<int> roots;
+    for (const QString& file : portfolioFiles) {
+        const QString name = listName(file);
+        roots.push_back(addNode(nodes, {name, QString(), Portfolio_Image_Key(name), -1}));
+    }
+    for (qsizetype k = 0; k < portfolioFiles.size(); ++k) {
+        for (const QString& symbol : readList(Portfolios_Folder() + portfolioFiles[k]))
+            addNode(nodes, {symbol, QString(), Symbol_Image_Key(symbol), roots[static_cast<size_t>(k)]});
+    }
+    Append_Sector_Nodes(nodes);
+    return nodes;
+}
+
+void PortfolioTree::Append_Sector_Nodes(std::vector<PortfolioTreeNode>& nodes) {
+    const int branch = addNode(nodes, {kSectorsRoot, kSectorsRoot, QStringLiteral("_SECTORS"), -1});
+    const QStringList sectors = files_.List_Subfolders(Sectors_Folder(), 0);
+    for (const QString& sector : sectors) {
+        const QString image = Sector_Image_Key(sector);
+        const int sectorNode = addNode(nodes, {sector, sector, image, branch});
+        const QString folder = Sectors_Folder() + sector + u'/';
+        files_.List_Files_In_Folder(folder);
+        QStringList listFiles;
+        for (int k = 0; k <= files_.Dir_File_Last_Index; ++k)
+            if (isListFile(files_.Dir_File_Names[k])) listFiles.append(files_.Dir_File_Names[k]);
+        for (const QString& file : listFiles) {
+            const QString name = listName(file);
+            const int listNode = addNode(nodes, {name, name, image, sectorNode});
+            for (const QString& symbol : readList(folder + file))
+                addNode(nodes, {symbol, QString(), QStringLiteral("Aktienkurs"), listNode});
+        }
+    }
+}
+
+void PortfolioTree::Build_Sector_List_Index() {
+    Sector_List_Names.clear();
+    const QStringList sectors = files_.List_Subfolders(Sectors_Folder(), 0);
+    for (const QString& sector : sectors) {
+        files_.List_Files_In_Folder(Sectors_Folder() + sector);
+        for (int k = 0; k <= files_.Dir_File_Last_Index; ++k) {
+            const QString& file = files_.Dir_File_Names[k];
+            if (isListFile(file)) Sector_List_Names.append(sector + u'\\' + listName(file));
+        }
+    }
+    Sector_List_Count = static_cast<int>(Sector_List_Names.size());
+}
+
+std::optional<QStringList> PortfolioTree::Entry_Count_List(const QString& portfolioName, const QString& fullPath) {
+    QString path = safePath(Portfolios_Folder(), portfolioName + kListExtension);
+    if (!files_.File_Exists(path) && fullPath.startsWith(kSectorsPrefix)) {
+        const QString rest = fullPath.mid(kSectorsPrefix.size());
+        if (rest.contains(u'\\')) path = safePath(Sectors_Folder(), rest + kListExtension);
+    }
+    List_File_Path = path;
+    if (!files_.File_Exists(path)) return std::nullopt;
+    return readList(path);
+}

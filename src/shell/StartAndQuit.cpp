@@ -1,0 +1,60 @@
+#include "shell/StartAndQuit.h"
+
+#include "platform/NumberText.h"
+#include "platform/ProgramFolder.h"
+#include "shell/Version.h"
+
+#include <tuple>
+
+namespace {
+
+double numberOf(const QString& text) { return platform::lenientNumber(text.toStdString()); }
+
+}  // namespace
+
+QString Program_Caption() {
+    return QStringLiteral("%1 Version %2.%3.%4")
+        .arg(QLatin1String(platform::kProductName))
+        .arg(version::Major)
+        .arg(version::Minor)
+        .arg(version::Revision);
+}
+
+const QStringList& Indicator_List_Names() {
+    static const QStringList names = {
+        "ADX UND ADXR", "AROON", "AWESOME OSCILLATOR (AO)", "BOLLINGER%B", "BOP", "CCI", "CG OSZILLATOR",
+        QString::fromUtf8("CHAIKIN VOLATILITÄT"), "CMF", "CMO", "COPPOCK", "DEM", "DMI", "DM+ UND DM-",
+        "DSS(BRESSERT)", "ELDER RAY", "GAPO", "VELTRAKE", "IBSI", "IMI", "K%D", "LINEARE REGRESSION", "MACD",
+        "MASS", "MFI", "MOMENTUM", "PAIN", "PFE", "PPO", "QSTICK", "RAVI", "ROC", "RSI", "RVI", "SHO", "STC",
+        "TBI", "TCF", "TDI", "TII", "TRIX", "TSI", "WILLIAMS%R"};
+    return names;
+}
+
+QString Favourite_Indicator_Text(const QString& favourite) {
+    return favourite.trimmed().isEmpty() ? QStringLiteral("RSI") : favourite;
+}
+
+ProgramVersion Program_Version() { return {version::Major, version::Minor, version::Revision}; }
+
+ProgramVersion Parse_Version_Text(const QString& text) {
+    const QStringList parts = text.split(u'.');
+    auto part = [&](int k) {
+        return k < parts.size() ? static_cast<int>(platform::roundHalfEven(numberOf(parts[k]))) : 0;
+    };
+    return {part(0), part(1), part(2)};
+}
+
+bool Is_Program_Up_To_Date(const ProgramVersion& program, const ProgramVersion& server) {
+    return std::tie(program.Major, program.Minor, program.Revision) >=
+           std::tie(server.Major, server.Minor, server.Revision);
+}
+
+bool Update_Check_Wanted(const QString& updateCheckFlag) { return numberOf(updateCheckFlag) == 1.0; }
+
+bool Initial_Download_Wanted(const QString& initialUpdateSetting) {
+    return initialUpdateSetting == QLatin1String("No");
+}
+
+bool Sound_Wanted(bool soundFileExists, const QString& muteFlag) {
+    return soundFileExists && numberOf(muteFlag) == 0.0;
+}

@@ -1,0 +1,104 @@
+// The portfolio tree of the main window: its fill from the portfolio and sector lists, the
+// action when a node is opened, and what the portfolio routines show in this window.
+#include <QApplication>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "app/AppContext.h"
+#include "charts/gui/ShareDisplay.h"
+#include "shell/PortfolioTree.h"
+#include "shell/gui/Frm_MAIN.h"
+#include "shell/gui/ImageList.h"
+
+namespace {
+// The node's key (only the sector branch's nodes have one) in the item's data.
+constexpr int kNodeKeyRole = Qt::UserRole;
+}  // namespace
+
+void Frm_MAIN::Fill_TreeView_Portfolio() {
+    TreeView_Portfolio->setUpdatesEnabled(false);
+    TreeView_Portfolio->clear();
+    TreeView_Portfolio->setRootIsDecorated(true);
+    const std::vector<PortfolioTreeNode> nodes = app_.portfolioTree.Portfolio_Tree_Nodes();
+    std::vector<QTreeWidgetItem*> items;
+    items.reserve(nodes.size());
+    QList<QTreeWidgetItem*> roots;
+    for (const PortfolioTreeNode& node : nodes) {
+        QTreeWidgetItem* item = node.parent < 0 ? new QTreeWidgetItem()
+                                                : new QTreeWidgetItem(items[static_cast<size_t>(node.parent)]);
+        item->setText(0, node.text);
+        item->setIcon(0, ImageList1->ListImage(node.image));
+        if (!node.key.isEmpty()) item->setData(0, kNodeKeyRole, node.key);
+        if (node.parent < 0) roots.append(item);
+        items.push_back(item);
+    }
+    TreeView_Portfolio->addTopLevelItems(roots);
+    TreeView_Portfolio->setUpdatesEnabled(true);
+    // The fill reads the lists into the shared list in memory and leaves the last one there.
+    app_.portfolios.Portfolio_Symbols = app_.portfolioTree.Last_List_Symbols;
+    app_.portfolios.Portfolio_Count = static_cast<int>(app_.portfolioTree.Last_List_Symbols.size());
+}
+
+QString Frm_MAIN::Node_Full_Path(const QTreeWidgetItem* node) {
+    QStringList texts;
+    for (const QTreeWidgetItem* item = node; item; item = item->parent()) texts.prepend(item->text(0));
+    return texts.join(u'\\');
+}
+
+void Frm_MAIN::TreeView_Portfolio_Node_Action() {
+    const QTreeWidgetItem* node = TreeView_Portfolio->currentItem();
+    if (!node) return;
+    PortfolioNode opened{node->text(0), std::nullopt, Node_Full_Path(node)};
+    if (node->parent()) opened.parentText = node->parent()->text(0);
+    const PortfolioNodeAction action = Portfolio_Node_Action(opened);
+
+    Show_Stock(action.Show_Stock_Symbol);
+    Label_AktienSymbol->setText(action.Label_AktienSymbol);
+    Label_PortfolioName->setText(action.Label_PortfolioName);
+    if (action.Save_Portfolio_Name) {
+        app_.shell.Current_Portfolio_Name = action.Label_PortfolioName;
+        app_.settings.Save_Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_Name"),
+                                   action.Label_PortfolioName);
+    }
+    if (action.Clear_Tool_Tip) TreeView_Portfolio->setToolTip(QString());
+    // Fetch_Key_Figures: the company name of the share as the tree's tool tip comes with
+    // the key-figure requests of the web module; until then the tool tip stays as it is.
+    if (action.Save_Last_Stock)
+        app_.settings.Save_Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_Last_Stock_Show"),
+                                   opened.text);
+
+    const std::optional<QStringList> entries =
+        app_.portfolioTree.Entry_Count_List(Label_PortfolioName->text(), opened.fullPath);
+    app_.portfolios.Portfolio_Symbols = entries.value_or(QStringList());
+    app_.portfolios.Portfolio_Count = static_cast<int>(app_.portfolios.Portfolio_Symbols.size());
+    if (entries) Label_AMT_STOCKS->setText(QString::number(app_.portfolios.Portfolio_Count));
+}
+
+void Frm_MAIN::Show_Stock(const QString& symbol) { app_.shareDisplay().Show_Stock(symbol); }
+
+void Frm_MAIN::PortfolioView::Set_Wait_Cursor(bool waiting) {
+    if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+void Frm_MAIN::PortfolioView::Set_Label_AMT_STOCKS(const QString& text) { window_.Label_AMT_STOCKS->setText(text); }
+
+QString Frm_MAIN::PortfolioView::Label_AktienSymbol() { return window_.Label_AktienSymbol->text(); }
+
+void Frm_MAIN::PortfolioView::Set_Label_AktienSymbol(const QString& text) {
+    window_.Label_AktienSymbol->setText(text);
+}
+
+void Frm_MAIN::PortfolioView::Set_Label_PortfolioName(const QString& text) {
+    window_.Label_PortfolioName->setText(text);
+}
+
+QString Frm_MAIN::PortfolioView::Selected_Portfolio_Node_Path() {
+    const QTreeWidgetItem* node = window_.TreeView_Portfolio->currentItem();
+    return node ? Node_Full_Path(node) : QString();
+}
+
+void Frm_MAIN::Show_Portfolio_Selection(const QString& portfolioName, const QString& lastStock) {
+    Label_PortfolioName->setText(portfolioName);
+    Label_AktienSymbol->setText(lastStock);
+}

@@ -1,0 +1,207 @@
+// The portfolio tree in the main window (fill, pictures, opening a node by click and by
+// key release) and the commands that check the current share before they open a window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "MainWindowFixture.h"
+#include "shell/gui/ImageList.h"
+#include "shell/gui/PictureCommand.h"
+
+namespace {
+
+struct MainWindowTreeTest : ::testing::Test, MainWindowFixture {
+    Frm_MAIN& started() {
+        Frm_MAIN& window = main();
+        EXPECT_TRUE(window.Form_Load());
+        return window;
+    }
+
+    static QTreeWidgetItem* node(QTreeWidget* tree, const QStringList& path) {
+        QTreeWidgetItem* item = nullptr;
+        for (const QString& text : path) {
+            QTreeWidgetItem* found = nullptr;
+            const int count = item ? item->childCount() : tree->topLevelItemCount();
+            for (int k = 0; k < count && !found; ++k) {
+                QTreeWidgetItem* candidate = item ? item->child(k) : tree->topLevelItem(k);
+                if (candidate->text(0) == text) found = candidate;
+            }
+            if (!found) return nullptr;
+            item = found;
+        }
+        return item;
+    }
+
+    void click(Frm_MAIN& window, const QStringList& path) {
+        QTreeWidgetItem* item = node(window.TreeView_Portfolio, path);
+        ASSERT_NE(item, nullptr) << qPrintable(path.join("\\"));
+        window.TreeView_Portfolio->setCurrentItem(item);
+        emit window.TreeView_Portfolio->itemClicked(item, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTreeTest, TheTreeShowsThePortfoliosAndSectorsWithTheirPictures) {
+    Frm_MAIN& window = started();
+    QTreeWidget* tree = window.TreeView_Portfolio;
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "^_MEINE_FAVORITEN");
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "SECTORS");
+    const struct {
+        QStringList path;
+        const char* image;
+    } pictures[] = {
+        {{"^_MEINE_FAVORITEN"}, "Favoriten"},
+        {{"^_MEINE_FAVORITEN", "SAP.DE"}, "Aktienkurs"},
+        {{"^_MEINE_FAVORITEN", "^GDAXI"}, "^GDAXI"},
+        {{"SECTORS"}, "_SECTORS"},
+        {{"SECTORS", "TECHNOLOGY"}, "TECHNOLOGY"},
+        {{"SECTORS", "TECHNOLOGY", "Software"}, "TECHNOLOGY"},
+        {{"SECTORS", "TECHNOLOGY", "Software", "ORCL"}, "Aktienkurs"},
+    };
+    for (const auto& p : pictures) {
+        QTreeWidgetItem* item = node(tree, p.path);
+        ASSERT_NE(item, nullptr) << qPrintable(p.path.join("\\"));
+        EXPECT_EQ(item->icon(0).cacheKey(), window.ImageList1->ListImage(p.image).cacheKey()) << p.image;
+    }
+    EXPECT_EQ(Frm_MAIN::Node_Full_Path(node(tree, {"SECTORS", "TECHNOLOGY", "Software"})),
+              "SECTORS\\TECHNOLOGY\\Software");
+}
+
+TEST_F(MainWindowTreeTest, ClickingAShareOpensItUnderItsPortfolio) {
+    folder.writeFile("DATA/Kurse/SAP.DE.csv", "2026/12/10,10,11,9,10.5,100\r\n2026/12/11,10.5,12,10,11.5,200\r\n");
+    Frm_MAIN& window = started();
+    window.TreeView_Portfolio->setToolTip("earlier");
+    click(window, {"^_MEINE_FAVORITEN", "SAP.DE"});
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "SAP.DE");
+    EXPECT_EQ(window.Label_PortfolioName->text(), "^_MEINE_FAVORITEN");
+    EXPECT_EQ(window.Label_AMT_STOCKS->text(), "2");
+    EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Last_Stock_Show"), "SAP.DE");
+    EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Name"), "");
+    EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "earlier");
+    // The share's prices are loaded.
+    EXPECT_EQ(app->prices.Days_In_File, 2);
+    EXPECT_EQ(app->prices.Close_Series[1], 11.5);
+}
+
+TEST_F(MainWindowTreeTest, ClickingAPortfolioMakesItTheCurrentPortfolio) {
+    Frm_MAIN& window = started();
+    window.TreeView_Portfolio->setToolTip("SAP SE");
+    click(window, {"^_MEINE_FAVORITEN"});
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "^_MEINE_FAVORITEN");
+    EXPECT_EQ(window.Label_PortfolioName->text(), "^_MEINE_FAVORITEN");
+    EXPECT_EQ(app->shell.Current_Portfolio_Name, "^_MEINE_FAVORITEN");
+    EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Name"), "^_MEINE_FAVORITEN");
+    EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "");
+    EXPECT_EQ(window.Label_AMT_STOCKS->text(), "2");
+    EXPECT_EQ(app->portfolios.Portfolio_Symbols, QStringList({"SAP.DE", "^GDAXI"}));
+}
+
+TEST_F(MainWindowTreeTest, ASectorListCountsItsOwnListAndItsSectorBecomesThePortfolio) {
+    Frm_MAIN& window = started();
+    click(window, {"SECTORS", "TECHNOLOGY", "Software"});
+    EXPECT_EQ(window.Label_PortfolioName->text(), "TECHNOLOGY");
+    EXPECT_EQ(window.Label_AMT_STOCKS->text(), "3");
+    click(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
+    EXPECT_EQ(window.Label_PortfolioName->text(), "Software");
+    EXPECT_EQ(window.Label_AMT_STOCKS->text(), "3");  // unchanged
+    click(window, {"SECTORS", "TECHNOLOGY"});
+    EXPECT_EQ(window.Label_PortfolioName->text(), "SECTORS");
+    EXPECT_EQ(window.Label_AMT_STOCKS->text(), "3");
+}
+
+TEST_F(MainWindowTreeTest, EveryKeyReleaseOpensTheSelectedNode) {
+    Frm_MAIN& window = started();
+    QTreeWidget* tree = window.TreeView_Portfolio;
+    tree->setCurrentItem(node(tree, {"^_MEINE_FAVORITEN", "^GDAXI"}));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree, &release);
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "^GDAXI");
+    EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Last_Stock_Show"), "^GDAXI");
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    tree->setCurrentItem(node(tree, {"^_MEINE_FAVORITEN", "SAP.DE"}));
+    QCoreApplication::sendEvent(tree, &repeated);
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "^GDAXI");
+}
+
+TEST_F(MainWindowTreeTest, CommandsWithoutAChosenShareSayNoShareIsChosen) {
+    Frm_MAIN& window = started();
+    window.Label_AktienSymbol->setText("");
+    boxes->boxes.clear();
+    const QString header = app->texts.Msg_No_Stock_Chosen_Header;
+    const QString noStock = app->texts.Msg_No_Stock_Chosen_Text_01;
+    const QString verify = app->texts.Msg_Please_Verify_Selection_Text_01;
+    ASSERT_FALSE(header.isEmpty());
+
+    window.MENU_Aktienkurse_anzeigen->trigger();
+    window.MENU_Analysen_Indikatoren_HEATMAP->trigger();
+    emit window.IMG_Analyse->clicked();
+    emit window.IMG_AKTIE_TO_DEPOT->clicked();
+    window.Label_AktienSymbol->setText("^GDAXI");
+    window.MENU_Aktie_ins_Depot->trigger();
+    window.Label_AktienSymbol->setText("NOPRICES");
+    emit window.IMG_Analyse->clicked();
+
+    const std::vector<std::pair<QString, QString>> expected = {
+        {header, noStock + " " + verify},        {header, noStock + " " + verify},
+        {header, noStock + "\r\n" + verify},     {header, noStock},
+        {header, app->texts.Msg_Index_Chosen_Instead_Of_Stock_Text_01}, {header, noStock + "\r\n" + verify},
+    };
+    ASSERT_EQ(boxes->boxes.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(boxes->boxes[k].title, expected[k].first) << k;
+        EXPECT_EQ(boxes->boxes[k].prompt, expected[k].second) << k;
+        EXPECT_EQ(boxes->boxes[k].style, platform::MsgStyleInformation) << k;
+    }
+    // A share with a price file passes the trading map's check.
+    folder.writeFile("DATA/Kurse/AAPL.csv", "2026/12/11,1,1,1,1,1\r\n");
+    window.Label_AktienSymbol->setText("aapl");
+    emit window.IMG_Analyse->clicked();
+    window.MENU_Aktienkurse_anzeigen->trigger();
+    EXPECT_EQ(boxes->boxes.size(), expected.size());
+}
+
+TEST_F(MainWindowTreeTest, BuyingIntoAMissingDepotCreatesItFromTheTemplate) {
+    Frm_MAIN& window = started();
+    window.Label_AktienSymbol->setText("SAP.DE");
+    folder.writeFile("DATA/DEPOT/Depot_Dummy.KVE", "template\r\n");
+    boxes->boxes.clear();
+    window.MENU_Aktie_ins_Depot->trigger();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_No_Depot_Available_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt, app->texts.Msg_No_Depot_Available_Text);
+    EXPECT_EQ(folder.readFile("DATA/DEPOT/Depot.KVE"), "template\r\n");
+    window.MENU_Aktie_ins_Depot->trigger();
+    EXPECT_EQ(boxes->boxes.size(), 1u);  // the depot exists now
+
+    MainWindowFixture withoutTemplate;
+    ASSERT_TRUE(withoutTemplate.main().Form_Load());
+    withoutTemplate.main().Label_AktienSymbol->setText("SAP.DE");
+    withoutTemplate.main().MENU_Aktie_ins_Depot->trigger();
+    EXPECT_TRUE(QFile::exists(withoutTemplate.folder.programPath() + "/DATA/DEPOT/Depot.KVE"));
+    EXPECT_EQ(withoutTemplate.folder.readFile("DATA/DEPOT/Depot.KVE"), "");
+}
+
+TEST_F(MainWindowTreeTest, TheHelpMenuOpensTheMakersPages) {
+    Frm_MAIN& window = started();
+    window.MENU_Homepage->trigger();
+    app->settings.Save_Setting("_Programm", "Homepage_Adresse", "http://127.0.0.1:8080/");
+    window.MENU_HOMEPAGE_Indikatoren->trigger();
+    ASSERT_EQ(opener->opened.size(), 2);
+    EXPECT_EQ(opener->opened[0], "https://www.korvalin-veska.de");
+    EXPECT_EQ(opener->opened[1], "http://127.0.0.1:8080/index.php/de/indikatoren/indikatoren-liste.html");
+}
+
+TEST_F(MainWindowTreeTest, EditingThePortfolioLoadsItsList) {
+    Frm_MAIN& window = started();
+    window.Label_PortfolioName->setText(" ^_MEINE_FAVORITEN ");
+    emit window.IMG_Portfolio->clicked();
+    EXPECT_EQ(app->portfolios.Portfolio_Symbols, QStringList({"SAP.DE", "^GDAXI"}));
+    EXPECT_EQ(app->portfolios.Portfolio_List_Relative_Path, "PORTFOLIOS\\^_MEINE_FAVORITEN.List");
+    EXPECT_EQ(window.Label_AMT_STOCKS->text(), "2");
+}
