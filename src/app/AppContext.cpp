@@ -7,7 +7,9 @@
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "charts/gui/ChartWindowTexts.h"
 #include "charts/gui/FRM_CHART.h"
+#include "charts/gui/PictureBox.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/PriceDistribution.h"
 #include "charts/gui/ShareDisplay.h"
 
 QString settingsFileName() { return QStringLiteral("KORVALIN-VESKA.conf"); }
@@ -27,6 +29,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       indicatorSettings(settings, engine, texts, msg),
       chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor),
       portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }) {
+    engine.setCandleEngine(&candles);
     settings.Load_Indicator_Settings_Step = [this] {
         indicatorSettings.setView(&chart());
         indicatorSettings.Load_Indicator_Settings();
@@ -83,6 +86,11 @@ Frm_INDIKATOR& AppContext::indikator() {
 }
 
 ShareDisplay& AppContext::shareDisplay() {
-    if (!shareDisplay_) shareDisplay_ = std::make_unique<ShareDisplay>(*this);
+    if (!shareDisplay_) {
+        shareDisplay_ = std::make_unique<ShareDisplay>(*this);
+        shareDisplay_->Draw_Price_Distribution_Step = [this] {
+            Draw_Price_Distribution(engine, priceStatistics, chart().Aktien_Chart->surface());
+        };
+    }
     return *shareDisplay_;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "indicators/IndicatorEngine.h"
+#include "indicators/Indikatoren_CDL.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
 #include "marketdata/PortfolioLists.h"
@@ -49,6 +50,8 @@ public:
     PriceStatistics priceStatistics;
     PriceFiles priceFiles;
     PortfolioLists portfolios;
+    // The candlestick engine; QStick and SHO read its candle geometry.
+    Indikatoren_CDL candles{prices};
     // The indicator engine over the price series and the indicator settings that fill
     // the engine's user parameters.
     IndicatorEngine engine;

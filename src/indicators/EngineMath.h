@@ -84,6 +84,10 @@ private:
 // they are the window's own values whatever the prices.
 void windowExtremes(const float* x, int first, int last, int n, float* highest, float* lowest,
                     std::vector<int>& queue);
+// The same windows, giving the day of each window's extreme (of equal extremes the newest).
+// Either output may be nullptr.
+void windowExtremeDays(const float* x, int first, int last, int n, int* highestDay, int* lowestDay,
+                       std::vector<int>& queue);
 
 // The 1-2-2-1 smoothing (x[d] + 2x[d+1] + 2x[d+2] + x[d+3]) / 6 for days first..last.
 // x must hold its values up to day last+3 (days beyond the capacity read 0).

@@ -14,22 +14,38 @@
 //   stated fallback; no series ever holds NaN or infinity.
 //
 // Plain C++: the application owns one engine (AppContext::engine), tests build their own.
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "indicators/AdaptiveFilterSeries.h"
 #include "indicators/BandSeries.h"
+#include "indicators/CandleVolumeSeries.h"
+#include "indicators/FourierSeries.h"
+#include "indicators/FourierTable.h"
 #include "indicators/IndicatorParameters.h"
 #include "indicators/IndicatorPeriodSlider.h"
+#include "indicators/Indikatoren_CDL.h"
+#include "indicators/MomentumSeries.h"
+#include "indicators/MovingAverageDifferenceSeries.h"
 #include "indicators/MovingAverageSeries.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/RangeOscillatorSeries.h"
 #include "indicators/SharedSeries.h"
+#include "indicators/TrendSeries.h"
+#include "indicators/WorkBuffers.h"
 
 class IndicatorEngine : public IndicatorParameters,
                         public SharedSeries,
                         public MovingAverageSeries,
                         public BandSeries,
-                        public RangeOscillatorSeries {
+                        public RangeOscillatorSeries,
+                        public MomentumSeries,
+                        public MovingAverageDifferenceSeries,
+                        public TrendSeries,
+                        public CandleVolumeSeries,
+                        public AdaptiveFilterSeries,
+                        public FourierSeries {
 public:
     explicit IndicatorEngine(const PriceSeries& prices);
     IndicatorEngine(const IndicatorEngine&) = delete;
@@ -49,6 +65,9 @@ public:
     void Set_Indicator_Period_Slider(std::string_view name);
     // The indicator window's slider; nullptr: none.
     void setPeriodSlider(IndicatorPeriodSlider* slider) { slider_ = slider ? slider : &noSlider_; }
+    // The candlestick engine whose candle geometry QStick and SHO read (the application's
+    // one); without it the engine keeps a candlestick engine of its own for them.
+    void setCandleEngine(Indikatoren_CDL* candles) { candles_ = candles; }
 
     // --- Moving averages ---------------------------------------------------------------
     // Kind 0 simple (GD_SMA_Series), 1 weighted (GD_WMA_Series), 2 exponential
@@ -77,6 +96,72 @@ public:
     void Calc_IMI(int period);
     void Calc_CMO(int period);
 
+    // --- Momentum and rate-of-change oscillators ---------------------------------------
+    void Calc_ROC(int period);
+    void Calc_Momentum(int period);
+    void Calc_VELTRAKE(int period);
+    void Calc_Coppock(int roc1, int roc2, int wma);
+    void Calc_TBI(int shortPeriod, int longPeriod);
+    void Calc_PFE(int period);
+    void Calc_CCI(int period);
+    void Calc_RVI(int period);
+
+    // --- Moving-average difference oscillators -----------------------------------------
+    void Calc_MACD(int fast, int slow, int trigger);
+    void Calc_PPO(int fast, int slow);
+    void Calc_STC(int shortPeriod, int longPeriod, int cycle);  // also writes the MACD series
+    void Calc_TRIX(int period1, int period2, int period3, int trigger);
+    void Calc_TSI(int shortPeriod, int longPeriod);
+    void Calc_Awesome_Oscillator(int shortPeriod, int longPeriod);
+    void Calc_RAVI(int shortPeriod, int longPeriod);
+    void Calc_Mass_Index(int emaPeriod, int sumPeriod);
+    void Calc_Elder_Ray(int period);  // also writes GD_EMA_Series
+
+    // --- Trend strength and cycle indicators -------------------------------------------
+    void Calc_ADX_ADXR(int period);
+    void Calc_Aroon(int period);
+    void Calc_TCF(int period);
+    void Calc_TDI(int period);
+    void Calc_TII(int window, int smaPeriod);  // also writes GD_SMA_Series
+    void Calc_GAPO(int period);
+    void Calc_CG_Oscillator(int period);
+    void Calc_Fisher_Transform(int period);
+
+    // --- Candle, range and volume indicators -------------------------------------------
+    void Calc_BOP(int period);
+    // Runs the candle geometry of the candlestick engine first, then averages its body and
+    // shadow percentages (QStick_Series, SHO_Series and their four averages).
+    void Calc_QStick_SHO(int period);
+    void Calc_IBSI(int period);
+    void Calc_PAIN(int period);
+    void Calc_CMF(int period);
+    void Calc_Chaikin_Volatility(int period);
+    // Volume statistics of the chart's visible days (days 1..days-1).
+    void Calc_Volume_Stats(int days);
+
+    // --- Adaptive filters and price levels ---------------------------------------------
+    void Calc_Ehlers_Filter(int period);
+    void Calc_KAMA(int period);
+    void Calc_VIDYA(int period);
+    void Calc_ZigZag(int percent);
+    void Calc_Pivot_Points(int period);
+    void Calc_Lowest_Low_Highest_High(int lowBlock, int highBlock);
+    // The counting half of Draw_Price_Distribution (charts/PriceDistribution.h): the
+    // closes of days 1..Analysis_Days-1 into the buckets of a chart `height` pixels high
+    // (Work_Array_1, bucket i = prices around Close_Min + i·Close_Range/height), and their
+    // 1-2-2-1 smoothing into Price_Distribution_Smooth, for buckets 0..height.
+    void countPriceDistribution(int height, float closeMin, float closeRange);
+
+    // --- Fourier spectrum ---------------------------------------------------------------
+    // Reads the reordering table for n from the text of DATA/bit_reve.fft (nullptr: the
+    // file is missing). Anything but Loaded leaves no usable table (FFT_Table_Size 0); the
+    // caller then shows Msg_Brs_File_Not_Available_Header with
+    // Msg_Brs_File_Not_Available_Text_01 followed by the file's path.
+    FourierTableStatus Load_FFT_Bit_Reversal_Table(int n, const std::string* tableFileText);
+    // The spectrum of GD_SMA_Series days 1..n as it stands into FFT_Magnitude_Series.
+    // Without a valid table for n the magnitudes are 0 and FFT_Spectrum_Valid is false.
+    void Calc_FFT_Spectrum(int n);
+
 private:
     // Analysis_Days, limited to 0..capacity.
     int analysisDays() const;
@@ -100,6 +185,10 @@ private:
                           int smoothLast);
     // Raw stochastic of the closes over `period` days for days first..last into out.
     void rawStochastic(int period, int first, int last, float* out);
+    // FFT_N, FFT_N_Minus_1 and FFT_Section_Tag for a transform length.
+    void setFourierLength(int n);
+    // The candlestick engine QStick and SHO read.
+    Indikatoren_CDL& candleEngine();
 
     const PriceSeries& prices_;
     IndicatorPeriodSlider noSlider_;
@@ -112,4 +201,7 @@ private:
     std::vector<double> accA_, accB_;
     std::vector<float> localA_, localB_, localC_;
     std::vector<int> queue_;
+    WorkBuffers work_;
+    Indikatoren_CDL* candles_ = nullptr;
+    std::unique_ptr<Indikatoren_CDL> ownCandles_;
 };

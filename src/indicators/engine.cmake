@@ -7,7 +7,16 @@ set(KV_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MovingAverages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinearRegression.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RangeOscillators.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/RangeOscillators.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowMath.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Momentum.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MovingAverageDifferences.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Trend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CandleVolume.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CandleBalance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdaptiveFilters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FourierTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Fourier.cpp)
 # No calculation reads errno or floating-point exception flags, so the day loops with
 # their square roots, divisions and zero-divisor choices vectorise.
 set_source_files_properties(${KV_ENGINE_SOURCES} PROPERTIES COMPILE_OPTIONS "-fno-math-errno;-fno-trapping-math")

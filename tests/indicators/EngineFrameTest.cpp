@@ -194,7 +194,7 @@ TEST_F(EngineFrameTest, EveryBuiltNameComputesItsSeriesWithTheUserParameters) {
         for (int d = 2; d <= 300; ++d) moves = moves || row.series.value(engine, d) != row.series.value(engine, 1);
         EXPECT_TRUE(moves) << row.name;
     }
-    EXPECT_EQ(built, 10);
+    EXPECT_EQ(built, 44);  // every name but FOURIER, whose pane reads the table file first
     // The slider's period stands in for the user parameter it names.
     const IndicatorName* kd = findIndicatorName("K%D");
     kd->calculate(engine, 5);
