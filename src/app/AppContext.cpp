@@ -91,6 +91,11 @@ ShareDisplay& AppContext::shareDisplay() {
         shareDisplay_->Draw_Price_Distribution_Step = [this] {
             Draw_Price_Distribution(engine, priceStatistics, chart().Aktien_Chart->surface());
         };
+        shareDisplay_->Calc_Volume_Stats_Step = [this](int days) {
+            engine.Calc_Volume_Stats(days);
+            return charts::VolumeStatistics{engine.Volume_Max, engine.Volume_Min, engine.Volume_Range,
+                                            engine.Volume_Avg, engine.Volume_Smooth_Series.data()};
+        };
     }
     return *shareDisplay_;
 }

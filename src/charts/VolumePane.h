@@ -15,7 +15,7 @@ struct VolumeStatistics {
     double Volume_Min = 0;
     double Volume_Range = 0;
     double Volume_Avg = 0;
-    const float* Volume_Smooth_Series = nullptr;  // day-indexed, days 0..30000
+    const double* Volume_Smooth_Series = nullptr;  // day-indexed, days 0..30000
 };
 
 // Erases the pane and draws it; returns the text of Label_Volume_Max (the maximum in

@@ -182,7 +182,7 @@ TEST(ChartInfoLabels, AYearShowsItsExtremesWheneverItHasDays) {
 
 TEST(VolumePane, AverageBandAndShadedColumns) {
     PriceSeries p = closesOf({9, 10});  // day 1 falls
-    std::vector<float> smooth(kSeriesSize, 0.0f);
+    std::vector<double> smooth(kSeriesSize, 0.0);
     smooth[1] = 600;
     VolumeStatistics v{1000, 0, 1000, 250, smooth.data()};
     PixelSurface s = surfaceOf(1, 100, RGB(192, 192, 192));
@@ -198,7 +198,7 @@ TEST(VolumePane, AverageBandAndShadedColumns) {
 }
 
 TEST(VolumePane, LabelInThousandsAndEmptyPanes) {
-    std::vector<float> smooth(kSeriesSize, 5.0f);
+    std::vector<double> smooth(kSeriesSize, 5.0);
     PixelSurface s = surfaceOf(3, 10, RGB(192, 192, 192));
     EXPECT_EQ(Draw_Volume_Chart(s, {2345678, 5, 0, 5, smooth.data()}, closesOf({1, 1, 1, 1})), "2345");
     EXPECT_EQ(Draw_Volume_Chart(s, {0, 0, 0, 0, smooth.data()}, closesOf({1, 1, 1, 1})), "0");
