@@ -1,7 +1,9 @@
 // The share display of a real share of 5,400 days on a chart 1,000 pixels wide, offscreen,
-// with the settings of a fresh installation (no overlays, the RSI in the indicator pane).
+// with the settings of a fresh installation (the RSI in the indicator pane): without
+// overlays, and with every overlay of the chart menu.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +32,10 @@ QApplication& application() {
 
 }  // namespace
 
-static void BM_Show_Stock_5400_Days_On_1000_Pixels(benchmark::State& state) {
+// The chart window of a fresh installation showing AAPL (5,400 days) on a chart 1,000
+// pixels wide; `prepare` switches what the benchmark adds before the first display.
+template <class Prepare>
+void showStock(benchmark::State& state, Prepare prepare) {
     application();
     QTemporaryDir dir;
     const QString program = dir.path() + "/program", config = dir.path() + "/config";
@@ -50,10 +55,27 @@ static void BM_Show_Stock_5400_Days_On_1000_Pixels(benchmark::State& state) {
         app.engine.Calc_RSI_SRSI(period);
     };
     app.main().Label_AktienSymbol->setText("AAPL");
+    prepare(app);
     for (auto _ : state) {
         app.shareDisplay().Show_Stock("AAPL");
         benchmark::DoNotOptimize(chart.Aktien_Chart->surface().image().constBits());
     }
     if (app.prices.Days_Loaded < 5400) state.SkipWithError("share not drawn");
 }
+
+static void BM_Show_Stock_5400_Days_On_1000_Pixels(benchmark::State& state) {
+    showStock(state, [](AppContext&) {});
+}
 BENCHMARK(BM_Show_Stock_5400_Days_On_1000_Pixels)->Unit(benchmark::kMillisecond);
+
+// Every overlay row at once, all eight bands among them (more than the exclusive band menu
+// lets a user choose), with the moving averages' area tint and envelopes switched on.
+static void BM_Show_Stock_With_Every_Overlay(benchmark::State& state) {
+    showStock(state, [](AppContext& app) {
+        for (const OverlayRow& row : app.shareDisplay().Overlay_Table)
+            app.chart().menuEntry(row.menu)->setChecked(true);
+        app.engine.GD_Area_Flag = 1;
+        app.engine.GD_Envelopes_Flag = 1;
+    });
+}
+BENCHMARK(BM_Show_Stock_With_Every_Overlay)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "app/AppContext.h"
 
+#include <QPushButton>
+
 #include "marketdata/ListFiles.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "shell/gui/Frm_MAIN_Texts.h"
@@ -11,6 +13,7 @@
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/PriceDistribution.h"
 #include "charts/gui/ShareDisplay.h"
+#include "charts/gui/OverlayWiring.h"
 
 QString settingsFileName() { return QStringLiteral("KORVALIN-VESKA.conf"); }
 
@@ -50,7 +53,11 @@ AppContext::~AppContext() {
 }
 
 Frm_MAIN& AppContext::main() {
-    if (!main_) main_ = std::make_unique<Frm_MAIN>(*this);
+    if (!main_) {
+        main_ = std::make_unique<Frm_MAIN>(*this);
+        // The main window's hidden PL-dot button shades the price chart.
+        QObject::connect(main_->CMD_PLDOT, &QPushButton::clicked, [this] { PLDot_Shading_Click(*this); });
+    }
     return *main_;
 }
 
@@ -96,6 +103,7 @@ ShareDisplay& AppContext::shareDisplay() {
             return charts::VolumeStatistics{engine.Volume_Max, engine.Volume_Min, engine.Volume_Range,
                                             engine.Volume_Avg, engine.Volume_Smooth_Series.data()};
         };
+        Wire_Price_Chart_Overlays(*this, *shareDisplay_);
     }
     return *shareDisplay_;
 }

@@ -83,6 +83,15 @@ void PixelSurface::setPixel(int x, int y, Colour colour) {
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toRgb(colour);
 }
 
+PixelSurface::ColumnPixels PixelSurface::column(int x) {
+    ColumnPixels c;
+    if (x < 0 || x >= image_.width() || image_.height() == 0) return c;
+    c.top_ = reinterpret_cast<QRgb*>(image_.bits()) + x;
+    c.stride_ = image_.bytesPerLine();
+    c.height_ = image_.height();
+    return c;
+}
+
 void PixelSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
     const long long x0 = roundedCoordinate(x1);
     const long long y0 = roundedCoordinate(y1);

@@ -65,6 +65,31 @@ public:
 
     const QImage& image() const { return image_; }
 
+    // The pixels of one column, for fills that read and rewrite many pixels of a column
+    // one by one. A row outside the surface (every row of a column outside it) reads black
+    // and takes no write, as pixel and setPixel do. Valid until the surface is next resized,
+    // erased or drawn on.
+    class ColumnPixels {
+    public:
+        bool contains(int y) const { return top_ && y >= 0 && y < height_; }
+        Colour pixel(int y) const {
+            if (!contains(y)) return 0;
+            const QRgb p = *at(y);
+            return RGB(qRed(p), qGreen(p), qBlue(p));
+        }
+        void setPixel(int y, Colour c) {
+            if (contains(y)) *at(y) = qRgb(Red(c), Green(c), Blue(c));
+        }
+
+    private:
+        friend class PixelSurface;
+        QRgb* at(int y) const { return reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(top_) + y * stride_); }
+        QRgb* top_ = nullptr;
+        qsizetype stride_ = 0;
+        int height_ = 0;
+    };
+    ColumnPixels column(int x);
+
 private:
     QImage image_;
     QImage picture_;

@@ -14,7 +14,7 @@ namespace charts {
 // v; the rows above the surface (row < 0) are skipped without walking them. The fills of
 // the charts read and write the pixel of each row this way.
 template <class Visit>
-void forEachRowDown(double from, int bottom, Visit visit);
+void forEachRowDown(double from, double bottom, Visit visit);
 
 // Draws the loaded series of the symbol (an index when it begins with "^") onto the
 // surface in the chart type, scaled by the statistics' Close_Min and Close_Range. Draws

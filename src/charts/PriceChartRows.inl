@@ -6,7 +6,7 @@
 namespace charts {
 
 template <class Visit>
-void forEachRowDown(double from, int bottom, Visit visit) {
+void forEachRowDown(double from, double bottom, Visit visit) {
     if (!(from <= bottom)) return;
     // Rows above the surface: v below -0.5 rounds to a negative row.
     if (from < -0.5) from += std::ceil(-0.5 - from);

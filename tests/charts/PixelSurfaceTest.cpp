@@ -59,6 +59,27 @@ TEST(PixelSurface, ReadsOutsideTheSurfaceAreBlackAndWritesThereChangeNothing) {
     EXPECT_EQ(s.pixel(3, 2), kInk);
 }
 
+TEST(PixelSurface, ColumnAccessReadsAndWritesOneColumnWithinTheSurface) {
+    PixelSurface s(4, 3);
+    s.setBackColor(RGB(255, 255, 255));
+    s.setPixel(2, 1, RGB(1, 2, 3));
+    PixelSurface::ColumnPixels column = s.column(2);
+    EXPECT_EQ(column.pixel(1), RGB(1, 2, 3));
+    EXPECT_EQ(column.pixel(-1), 0u);
+    EXPECT_EQ(column.pixel(3), 0u);
+    column.setPixel(-1, kInk);
+    column.setPixel(3, kInk);
+    column.setPixel(0, kInk);
+    EXPECT_EQ(s.pixel(2, 0), kInk);
+    EXPECT_EQ(inked(s).size(), 1u);
+    for (int x : {-1, 4}) {
+        PixelSurface::ColumnPixels outside = s.column(x);
+        EXPECT_EQ(outside.pixel(0), 0u);
+        outside.setPixel(0, kInk);
+    }
+    EXPECT_EQ(inked(s).size(), 1u);
+}
+
 TEST(PixelSurface, LineLeavesItsLastPixelOut) {
     struct Case {
         double x1, y1, x2, y2;

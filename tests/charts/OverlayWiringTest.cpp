@@ -1,0 +1,160 @@
+// The overlays in the share display: every overlay entry of the chart menu draws when it is
+// checked, computed with the user parameters right before its drawing; the VELTRAKE band
+// is not drawn; the main window's hidden PL-dot button shades the chart. With
+// KV_OVERLAY_PICTURES set to a folder, pictures of the chart window with a real share and
+// its overlays are written there to be looked at.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/AppContext.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/PictureBox.h"
+#include "charts/gui/ShareDisplay.h"
+#include "shell/gui/Frm_MAIN.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct OverlayWiringTest : ::testing::Test {
+    testsupport::TempProgramFolder folder;
+    testsupport::TestServices services = testsupport::makeTestServices();
+    std::unique_ptr<AppContext> app;
+
+    OverlayWiringTest() {
+        copyPriceFile(testsupport::testDataPath("DATA/Kurse/AAPL.csv"), "AAPL");
+        app = std::make_unique<AppContext>(std::move(services.services), folder.programPath(), folder.configPath());
+        app->settings.Load_All_Settings();  // the indicators' default parameters
+    }
+    void copyPriceFile(const QString& from, const QString& symbol) {
+        QFile file(from);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << from.toStdString();
+        folder.writeFile("DATA/Kurse/" + symbol + ".csv", file.readAll());
+    }
+    FRM_CHART& chart() { return app->chart(); }
+    void checkOnly(const QStringList& menus) {
+        for (const OverlayRow& row : app->shareDisplay().Overlay_Table)
+            chart().menuEntry(row.menu)->setChecked(menus.contains(row.menu));
+    }
+    QImage drawn(const QString& symbol) {
+        app->shareDisplay().Show_Stock(symbol);
+        return chart().Aktien_Chart->surface().image().copy();
+    }
+};
+
+}  // namespace
+
+TEST_F(OverlayWiringTest, EveryOverlayEntryDrawsItsOverlay) {
+    chart().Aktien_Chart->resize(300, 160);
+    checkOnly({});
+    const QImage bare = drawn("AAPL");
+    for (const OverlayRow& row : app->shareDisplay().Overlay_Table) {
+        ASSERT_TRUE(row.Calculate_And_Draw) << row.menu.toStdString();
+        checkOnly({row.menu});
+        EXPECT_NE(drawn("AAPL"), bare) << row.menu.toStdString();
+    }
+    checkOnly({});
+    EXPECT_EQ(drawn("AAPL"), bare);
+}
+
+TEST_F(OverlayWiringTest, EachOverlayIsComputedWithTheUserParametersRightBeforeItsDrawing) {
+    // SMA 1 and Bollinger share GD_SMA_Series: drawn together, the average keeps the slot's
+    // period. Wherever the band leaves the chart as it was, the picture of both is the
+    // picture of the average alone.
+    chart().Aktien_Chart->resize(300, 160);
+    app->chartSettings.Fill_Area_Color = 128 + 256 * 128 + 65536 * 128;  // lines and tints show
+    app->engine.GD1_Period_User = 200;
+    checkOnly({});
+    const QImage bare = drawn("AAPL");
+    checkOnly({"MENU_ADD_BOLLINGER"});
+    const QImage band = drawn("AAPL");
+    checkOnly({"MENU_ADD_GD_SMA1"});
+    const QImage sma = drawn("AAPL");
+    checkOnly({"MENU_ADD_GD_SMA1", "MENU_ADD_BOLLINGER"});
+    const QImage both = drawn("AAPL");
+    int compared = 0, averagePixels = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            if (band.pixel(x, y) == bare.pixel(x, y)) {
+                ++compared;
+                averagePixels += sma.pixel(x, y) == qRgb(255, 255, 0);
+                ASSERT_EQ(both.pixel(x, y), sma.pixel(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(averagePixels, 100);
+    EXPECT_GT(compared, bare.width() * bare.height() / 3);
+    // Another period draws another line.
+    app->engine.GD1_Period_User = 50;
+    checkOnly({"MENU_ADD_GD_SMA1"});
+    EXPECT_NE(drawn("AAPL"), sma);
+}
+
+TEST_F(OverlayWiringTest, TheVeltrakeBandStaysHiddenAndUndrawn) {
+    EXPECT_TRUE(chart().CMD_VELTRAKE_BAND->isHidden());
+    EXPECT_FALSE(chart().commands.Draw_VELTRAKE_Band);
+}
+
+TEST_F(OverlayWiringTest, TheHiddenPLDotButtonShadesEveryPixelGreenRedOrBlack) {
+    chart().Aktien_Chart->resize(300, 160);
+    app->chartSettings.Fill_Area_Color = 0xFFFFFF;
+    const QImage before = drawn("AAPL");
+    app->main().CMD_PLDOT->click();
+    const QImage shaded = chart().Aktien_Chart->surface().image();
+    int green = 0, red = 0;
+    for (int y = 0; y < shaded.height(); ++y)
+        for (int x = 0; x < shaded.width(); ++x) {
+            const QRgb p = shaded.pixel(x, y);
+            ASSERT_EQ(qBlue(p), 0) << x << "," << y;
+            ASSERT_TRUE(qRed(p) == 0 || qGreen(p) == 0) << x << "," << y;
+            green += qGreen(p) == 255;
+            red += qRed(p) == 255;
+        }
+    EXPECT_GT(green, 0);
+    EXPECT_GT(red, 0);
+    EXPECT_NE(shaded, before);
+}
+
+TEST_F(OverlayWiringTest, PicturesOfARealShareWithItsOverlays) {
+    const QString out = qEnvironmentVariable("KV_OVERLAY_PICTURES");
+    if (out.isEmpty()) GTEST_SKIP() << "set KV_OVERLAY_PICTURES to a folder to get the pictures";
+    QDir().mkpath(out);
+    copyPriceFile(testsupport::shippedDataPath() + "/DATA/Kurse/NVDA.csv", "NVDA");
+    app->main().Label_AktienSymbol->setText("NVDA");
+    const QStringList bands = {"MENU_ADD_BOLLINGER", "MENU_ADD_DONCHIAN", "MENU_ADD_ENVELOPES",
+                               "MENU_ADD_KELTNER",   "MENU_ADD_KIRSHENBAUM", "MENU_ADD_STARC",
+                               "MENU_ADD_PIVOT_PUNKTE", "MENU_ADD_ATR"};
+    struct Picture {
+        QString name;
+        QStringList menus;
+        int area, envelopes;
+        double background;  // the chart's background colour number
+    };
+    // Black (a fresh installation) and a grey on which the bands' black lines show; the
+    // area tint keeps green or red of the background, so it shows on white.
+    const double black = 0, grey = 110 * (1 + 256 + 65536), white = 0xFFFFFF;
+    std::vector<Picture> pictures;
+    for (const QString& band : bands) {
+        pictures.push_back({band.mid(9).toLower(), {band}, 0, 0, black});
+        pictures.push_back({band.mid(9).toLower() + "_grey", {band}, 0, 0, grey});
+    }
+    const QStringList averages = {"MENU_ADD_GD_SMA1", "MENU_ADD_GD_WMA2", "MENU_ADD_GD_EMA3", "MENU_ADD_GD_HMA4"};
+    pictures.push_back({"averages_area", averages, 1, 0, white});
+    pictures.push_back({"averages_area_black", averages, 1, 0, black});
+    pictures.push_back({"averages_envelopes", {"MENU_ADD_GD_SMA1", "MENU_ADD_GD_EMA4"}, 0, 1, black});
+    pictures.push_back({"zigzag_hhll_vidya", {"MENU_ADD_ZIGZAG", "MENU_ADD_HH_LL", "MENU_ADD_VIDYA"}, 0, 1, grey});
+    pictures.push_back({"ehlers_kama", {"MENU_ADD_EHLERS", "MENU_ADD_KAMA"}, 0, 0, black});
+    chart().resize(1175, 700);
+    chart().show();
+    for (const Picture& p : pictures) {
+        app->chartSettings.Fill_Area_Color = p.background;
+        app->engine.GD_Area_Flag = static_cast<std::int16_t>(p.area);
+        app->engine.GD_Envelopes_Flag = static_cast<std::int16_t>(p.envelopes);
+        checkOnly(p.menus);
+        app->shareDisplay().Show_Stock("NVDA");
+        EXPECT_TRUE(chart().grab().save(out + "/overlay_" + p.name + ".png")) << p.name.toStdString();
+    }
+}
