@@ -27,9 +27,11 @@ void IndicatorEngine::Calc_Ehlers_Filter(int period) {
                               median[d + 3]) / 6.0);
     // The filter weighs the smoothed median by the running sum K of its squared changes
     // over n days, K·s/K: the smoothed median itself. The days before the first change
-    // (K still 0), which the program leaves as an earlier call left them, get it as well.
+    // (K still 0), which the program leaves as an earlier call left them, get it as well,
+    // and so does day A+1, which the chart's oldest segment runs to.
     Ehlers_Series[0] = 0.0f;
-    for (int d = 1; d <= A; ++d) Ehlers_Series[d] = smoothed[d];
+    const int lastWritten = lastDay(A + 1);
+    for (int d = 1; d <= lastWritten; ++d) Ehlers_Series[d] = smoothed[d];
 }
 
 void IndicatorEngine::Calc_KAMA(int period) {

@@ -21,7 +21,8 @@ TEST_F(AdaptiveFiltersTest, EhlersFilterIsTheSmoothedMedianOnEveryDay) {
     for (int d = 1; d <= 200 + 10 + 1; ++d) median[d] = (h[d] + l[d]) / 2;
     engine.Calc_Ehlers_Filter(10);
     EXPECT_EQ(engine.Ehlers_Series[0], 0.0f);
-    for (int d = 1; d <= 200; ++d) ASSERT_NEAR(engine.Ehlers_Series[d], refSmooth(median, d), 1e-4) << d;
+    // Day A+1 too: the chart's oldest segment runs to it.
+    for (int d = 1; d <= 201; ++d) ASSERT_NEAR(engine.Ehlers_Series[d], refSmooth(median, d), 1e-4) << d;
 
     // Constant prices never change over n days; the program leaves such days as an
     // earlier call left them, here they get the smoothed median too.
