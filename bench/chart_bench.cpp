@@ -1,6 +1,7 @@
 // The share display of a real share of 5,400 days on a chart 1,000 pixels wide, offscreen,
 // with the settings of a fresh installation (the RSI in the indicator pane): without
-// overlays, and with every overlay of the chart menu.
+// overlays, and with every overlay of the chart menu; and the indicator pane for every
+// indicator of the list and the Fourier spectrum.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -10,12 +11,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "app/AppContext.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
+#include "indicators/IndicatorNames.h"
 #include "platform/gui/GuiServices.h"
 #include "shell/gui/Frm_MAIN.h"
 
@@ -30,31 +33,43 @@ QApplication& application() {
     return app;
 }
 
+// A fresh installation's program folder with AAPL (5,400 days) and the Fourier table, and
+// the program over it with the settings loaded, AAPL current and the chart 1,000 pixels
+// wide.
+struct BenchProgram {
+    QTemporaryDir dir;
+    QString program = dir.path() + "/program", config = dir.path() + "/config";
+    bool ready = QDir().mkpath(program + "/DATA/Kurse") && QDir().mkpath(config) &&
+                 QFile::copy(QStringLiteral(KV_BENCH_DATA "/AAPL.csv"), program + "/DATA/Kurse/AAPL.csv") &&
+                 QFile::copy(QStringLiteral(KV_SHIPPED_DATA "/DATA/bit_reve.fft"), program + "/DATA/bit_reve.fft");
+    std::unique_ptr<AppContext> app;
+
+    // False (and the benchmark skipped) without the price file.
+    bool start(benchmark::State& state) {
+        application();
+        if (!ready) {
+            state.SkipWithError("no price file");
+            return false;
+        }
+        app = std::make_unique<AppContext>(platform::makeDesktopServices(config), program, config);
+        app->settings.Load_All_Settings();
+        app->chart().Aktien_Chart->resize(1000, 400);
+        app->chart().Chart_Volume->resize(1000, 72);
+        app->main().Label_AktienSymbol->setText("AAPL");
+        return true;
+    }
+};
+
 }  // namespace
 
-// The chart window of a fresh installation showing AAPL (5,400 days) on a chart 1,000
-// pixels wide; `prepare` switches what the benchmark adds before the first display.
+// The chart window showing the share; `prepare` switches what the benchmark adds before
+// the first display.
 template <class Prepare>
 void showStock(benchmark::State& state, Prepare prepare) {
-    application();
-    QTemporaryDir dir;
-    const QString program = dir.path() + "/program", config = dir.path() + "/config";
-    QDir().mkpath(program + "/DATA/Kurse");
-    QDir().mkpath(config);
-    if (!QFile::copy(QStringLiteral(KV_BENCH_DATA "/AAPL.csv"), program + "/DATA/Kurse/AAPL.csv")) {
-        state.SkipWithError("no price file");
-        return;
-    }
-    AppContext app(platform::makeDesktopServices(config), program, config);
-    app.settings.Load_All_Settings();
+    BenchProgram program;
+    if (!program.start(state)) return;
+    AppContext& app = *program.app;
     FRM_CHART& chart = app.chart();
-    chart.Aktien_Chart->resize(1000, 400);
-    chart.Chart_Volume->resize(1000, 72);
-    // The indicator pane's drawing is not part of the window yet: its calculation stands in.
-    app.shareDisplay().Draw_Indicator_By_Name_Step = [&app](const QString&, int period) {
-        app.engine.Calc_RSI_SRSI(period);
-    };
-    app.main().Label_AktienSymbol->setText("AAPL");
     prepare(app);
     for (auto _ : state) {
         app.shareDisplay().Show_Stock("AAPL");
@@ -79,3 +94,19 @@ static void BM_Show_Stock_With_Every_Overlay(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Show_Stock_With_Every_Overlay)->Unit(benchmark::kMillisecond);
+
+// Each indicator computed and drawn on a pane 1,000 x 160 pixels (one iteration: all 44).
+static void BM_Indicator_Panes_All_44_On_1000_Pixels(benchmark::State& state) {
+    BenchProgram program;
+    if (!program.start(state)) return;
+    Frm_INDIKATOR& pane = program.app->indikator();
+    pane.Chart_Indikator->resize(1000, 160);
+    program.app->shareDisplay().Show_Stock("AAPL");
+    QStringList names;
+    for (const std::string& name : Indicator_List_Names()) names << QString::fromStdString(name);
+    names << QStringLiteral("FOURIER");
+    for (auto _ : state)
+        for (const QString& name : names) pane.Draw_Indicator_By_Name(name, 14);
+    state.SetItemsProcessed(state.iterations() * names.size());
+}
+BENCHMARK(BM_Indicator_Panes_All_44_On_1000_Pixels)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "charts/PriceDistribution.h"
 #include "charts/gui/ShareDisplay.h"
 #include "charts/gui/OverlayWiring.h"
+#include "charts/gui/IndicatorWindowTexts.h"
 
 QString settingsFileName() { return QStringLiteral("KORVALIN-VESKA.conf"); }
 
@@ -43,6 +44,9 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
         chartSettings.Load_Chart_Settings();
     };
     texts.Apply_Language_Texts_FRM_CHART_Step = [this](const QString& path) { Apply_Language_Texts_FRM_CHART(*this, path); };
+    texts.Apply_Language_Texts_Frm_INDIKATOR_Step = [this](const QString& path) {
+        Apply_Language_Texts_Frm_INDIKATOR(*this, path);
+    };
     texts.Apply_Language_Texts_Frm_MAIN_Step = [this](const QString& path) { Apply_Language_Texts_Frm_MAIN(*this, path); };
 }
 
@@ -104,6 +108,9 @@ ShareDisplay& AppContext::shareDisplay() {
                                             engine.Volume_Avg, engine.Volume_Smooth_Series.data()};
         };
         Wire_Price_Chart_Overlays(*this, *shareDisplay_);
+        shareDisplay_->Draw_Indicator_By_Name_Step = [this](const QString& name, int period) {
+            indikator().Draw_Indicator_By_Name(name, period);
+        };
     }
     return *shareDisplay_;
 }

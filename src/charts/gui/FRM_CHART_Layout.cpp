@@ -82,16 +82,13 @@ void FRM_CHART::Form_Resize() {
     Label_Trademark->resize(Chart_Volume->width(), Label_Trademark->height());
     for (QLabel* l : Label_Monatswechsel) l->move(l->x(), Aktien_Chart->y() + Aktien_Chart->height() + 3);
 
-    // 12. The indicator window: same left edge and width, its pane as wide as the chart.
+    // 12. The indicator window: same left edge and width. Its pane, caption line, check
+    // boxes and details panel follow the indicator window's own layout, which gives the
+    // pane the chart's width; where the two rules would place a control differently, the
+    // indicator window's holds.
     Frm_INDIKATOR& indikator = app_.indikator();
     indikator.setRectTwips(leftTwips(), indikator.topTwips(), widthTwips(), indikator.heightTwips());
-    for (QWidget* c : {static_cast<QWidget*>(indikator.Picture_Chart_Details),
-                       static_cast<QWidget*>(indikator.Check_Show_Trigger),
-                       static_cast<QWidget*>(indikator.Check_Finde_Optimum)})
-        c->move(Picture_Last_Trade->x(), c->y());
-    indikator.Chart_Indikator->resize(Aktien_Chart->width(), indikator.Chart_Indikator->height());
-    indikator.Label_Indikator_Bezeichnung->resize(Label_Trademark->width(),
-                                                  indikator.Label_Indikator_Bezeichnung->height());
+    indikator.Form_Resize(false);
 
     // 13. One redraw at the new size.
     display.endLayout();

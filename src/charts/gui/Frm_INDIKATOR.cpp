@@ -1,11 +1,19 @@
 #include "charts/gui/Frm_INDIKATOR.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QSlider>
+#include <QStyle>
+#include <QToolButton>
 
 #include "app/AppContext.h"
 #include "charts/gui/ChartWidgets.h"
@@ -17,8 +25,9 @@
 using namespace chartwidgets;
 
 namespace {
-// The designed pane: in line with the price chart's columns.
-constexpr int kPaneLeft = 40, kPaneTop = 8;
+// The designed pane, in line with the price chart's columns; its top is below the menu.
+constexpr int kPaneLeft = 40, kPaneGap = 6, kPaneWidth = 643, kPaneHeight = 104;
+constexpr int kRightColumnWidth = 130;
 }  // namespace
 
 Frm_INDIKATOR::Frm_INDIKATOR(AppContext& app) : QWidget(nullptr, Qt::Window), app_(app) {
@@ -26,15 +35,36 @@ Frm_INDIKATOR::Frm_INDIKATOR(AppContext& app) : QWidget(nullptr, Qt::Window), ap
     setWindowTitle(QStringLiteral("Indikator"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     resize(818, 179);
+    buildMenu();
+    buildPane();
+    buildControlRow();
+    buildDetailsPanel();
+    connectHandlers();
+    Form_Resize(false);
+}
 
+Frm_INDIKATOR::~Frm_INDIKATOR() { app_.engine.setPeriodSlider(nullptr); }
+
+void Frm_INDIKATOR::buildMenu() {
+    Menu_Bar = new QMenuBar(this);
+    Menu_Bar->setObjectName(QStringLiteral("Menu_Bar"));
+    MENU_FILE = Menu_Bar->addMenu(QStringLiteral("Datei"));
+    MENU_FILE->setObjectName(QStringLiteral("MENU_FILE"));
+    MENU_INDI_EXPORT_EXCEL = MENU_FILE->addAction(QStringLiteral("Exportiere Indikator-Werte nach Excel (csv-Datei)"));
+    MENU_INDI_EXPORT_EXCEL->setObjectName(QStringLiteral("MENU_INDI_EXPORT_EXCEL"));
+    Menu_Bar->setGeometry(0, 0, width(), Menu_Bar->sizeHint().height());
+}
+
+void Frm_INDIKATOR::buildPane() {
+    const int top = Menu_Bar->height() + kPaneGap;
     Chart_Indikator = new PictureBox(this, QStringLiteral("Chart_Indikator"));
-    Chart_Indikator->setGeometry(kPaneLeft, kPaneTop, 643, 104);
+    Chart_Indikator->setGeometry(kPaneLeft, top, kPaneWidth, kPaneHeight);
     Chart_Indikator->setBackColor(charts::RGB(192, 192, 192));
     for (int i = 0; i < 16; ++i) Line_Trend[i] = Chart_Indikator->addLine(QStringLiteral("Line_Trend"), i);
     Line_Indikator = Chart_Indikator->addLine(QStringLiteral("Line_Indikator"));
     Line_Indikator->setBorderColor(0x404040);
     Label_Indikator_Bezeichnung =
-        label(Chart_Indikator, QStringLiteral("Label_Indikator_Bezeichnung"), QString(), 0, 1, 643, 12, 7, true);
+        label(Chart_Indikator, QStringLiteral("Label_Indikator_Bezeichnung"), QString(), 0, 1, kPaneWidth, 12, 7, true);
     Label_Indikator_Bezeichnung->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label_Indikator_Bezeichnung->setStyleSheet(QStringLiteral("color: rgb(128,128,128); background: transparent;"));
     Label_Indikator_Bezeichnung->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -54,42 +84,127 @@ Frm_INDIKATOR::Frm_INDIKATOR(AppContext& app) : QWidget(nullptr, Qt::Window), ap
     Label_INDIKATOR_20 = scaleLabel("Label_INDIKATOR_20");
     Label_INDIKATOR_0 = scaleLabel("Label_INDIKATOR_0");
 
-    Combo_Indikatoren = new QComboBox(this);
-    Combo_Indikatoren->setObjectName(QStringLiteral("Combo_Indikatoren"));
-    Combo_Indikatoren->setEditable(true);
-    Combo_Indikatoren->setGeometry(kPaneLeft, 0, 170, 22);
-    Label_DUM_Periode = label(this, QStringLiteral("Label_DUM_Periode"), QStringLiteral("Periode"), kPaneLeft + 180, 0,
-                              50, 14, 7);
-    Slider_Indikator_Periode = new QSlider(Qt::Horizontal, this);
-    Slider_Indikator_Periode->setObjectName(QStringLiteral("Slider_Indikator_Periode"));
-    Slider_Indikator_Periode->setRange(2, 50);
-    Slider_Indikator_Periode->setValue(14);
-    Slider_Indikator_Periode->setGeometry(kPaneLeft + 230, 0, 200, 20);
-
+    const int right = kPaneLeft + kPaneWidth + 3;
     Check_Show_Trigger = new QCheckBox(QStringLiteral("Trigger zeigen"), this);
     Check_Show_Trigger->setObjectName(QStringLiteral("Check_Show_Trigger"));
     Check_Show_Trigger->setToolTip(QStringLiteral("Trigger anzeigen"));
     Check_Show_Trigger->setChecked(true);
-    Check_Show_Trigger->setGeometry(0, kPaneTop, 130, 18);
+    Check_Show_Trigger->setGeometry(right, top, kRightColumnWidth, 18);
     Check_Finde_Optimum = new QCheckBox(QStringLiteral("Beste Transaktionen"), this);
     Check_Finde_Optimum->setObjectName(QStringLiteral("Check_Finde_Optimum"));
-    Check_Finde_Optimum->setGeometry(0, kPaneTop + 20, 130, 18);
-
-    Picture_Chart_Details = box(this, QStringLiteral("Picture_Chart_Details"), 0, kPaneTop + 42, 130, 56);
-    Label_Indikator_Periode = label(Picture_Chart_Details, QStringLiteral("Label_Indikator_Periode"),
-                                    QStringLiteral("Periode"), 2, 2, 120, 12, 7);
-    Label_Indikator_LastValue = label(Picture_Chart_Details, QStringLiteral("Label_Indikator_LastValue"),
-                                      QStringLiteral("Letzter"), 2, 15, 120, 12, 7);
-    Picture_Chart_Details->hide();
-
-    // The trigger box redraws the share, also when the chart settings set it.
-    connect(Check_Show_Trigger, &QCheckBox::toggled, this,
-            [this] { app_.shareDisplay().Show_Stock(app_.main().Label_AktienSymbol->text()); });
-
-    Form_Resize(false);
+    Check_Finde_Optimum->setGeometry(right, top + 20, kRightColumnWidth, 18);
+    for (QCheckBox* box : {Check_Show_Trigger, Check_Finde_Optimum}) {
+        QFont font = box->font();
+        font.setPointSize(7);
+        box->setFont(font);
+    }
 }
 
-Frm_INDIKATOR::~Frm_INDIKATOR() { app_.engine.setPeriodSlider(nullptr); }
+void Frm_INDIKATOR::buildControlRow() {
+    const int row = Chart_Indikator->y() + kPaneHeight + 2;
+    Picture_INFO = button(this, QStringLiteral("Picture_INFO"), QString(),
+                          QStringLiteral("Klicken Sie hier, um weitere Informationen zum Indikator zu erhalten."),
+                          kPaneLeft, row, 22, 22);
+    Picture_INFO->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    Picture_INFO->setAutoRaise(true);
+    Picture_INFO->setCursor(Qt::PointingHandCursor);
+
+    Combo_Indikatoren = new QComboBox(this);
+    Combo_Indikatoren->setObjectName(QStringLiteral("Combo_Indikatoren"));
+    // Editable: the text can hold a favourite indicator the list does not offer.
+    Combo_Indikatoren->setEditable(true);
+    Combo_Indikatoren->setInsertPolicy(QComboBox::NoInsert);
+    Combo_Indikatoren->setMaxVisibleItems(20);
+    Combo_Indikatoren->setGeometry(kPaneLeft + 26, row, 200, 22);
+
+    const int sliderLeft = kPaneLeft + 236;
+    Label_DUM_Periode = label(this, QStringLiteral("Label_DUM_Periode"), QStringLiteral("Periode"), sliderLeft, row,
+                              60, 11, 6);
+    Slider_Indikator_Periode = new QSlider(Qt::Horizontal, this);
+    Slider_Indikator_Periode->setObjectName(QStringLiteral("Slider_Indikator_Periode"));
+    Slider_Indikator_Periode->setRange(2, 50);
+    Slider_Indikator_Periode->setValue(14);
+    Slider_Indikator_Periode->setGeometry(sliderLeft, row + 10, 150, 18);
+
+    auto command = [this](const char* name, const char* caption, const char* toolTip, int x) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromUtf8(toolTip));
+        b->setGeometry(x, Chart_Indikator->y() + kPaneHeight + 2, 76, 22);
+        return b;
+    };
+    const int buttons = sliderLeft + 160;
+    CMD_ANIMATE_INDI = command("CMD_ANIMATE_INDI", "Animation", "Indikator-Animation", buttons);
+    CMD_TRADING_MAP = command("CMD_TRADING_MAP", "HeatMap", "Indikator-HeatMap", buttons + 80);
+    CMD_INDI_DASHBOARD = command("CMD_INDI_DASHBOARD", "Dashboard", "Indikatoren-Dashboard", buttons + 160);
+    CMD_Optimiere_Indikator_Werte = command("CMD_Optimiere_Indikator_Werte", "", "Indikator-Optimierung", buttons + 240);
+    CMD_Backtesting = command("CMD_Backtesting", "Backtesting", "", buttons + 240);
+    CMD_WHAT_IF = command("CMD_WHAT_IF", "What if", "", buttons + 240);
+    for (QPushButton* hidden : {CMD_Optimiere_Indikator_Werte, CMD_Backtesting, CMD_WHAT_IF}) hidden->hide();
+}
+
+void Frm_INDIKATOR::buildDetailsPanel() {
+    // The best-trades panel: period and last value, buy and sell level, highest and lowest
+    // value, caption beside value in two columns; shown once a best-trades search has run.
+    Picture_Chart_Details = box(this, QStringLiteral("Picture_Chart_Details"), Check_Show_Trigger->x(),
+                                Chart_Indikator->y() + 42, kRightColumnWidth, 44);
+    auto pair = [this](const char* captionName, const char* caption, const char* valueName, int column, int line,
+                       QLabel** value) {
+        const int x = 2 + column * 64, y = 2 + line * 13;
+        QLabel* l = label(Picture_Chart_Details, QString::fromLatin1(captionName), QString::fromUtf8(caption), x, y, 30,
+                          12, 6);
+        *value = valueLabel(Picture_Chart_Details, QString::fromLatin1(valueName), x + 28, y, 34, 12, 6);
+        return l;
+    };
+    Label_DUM_BEST_PERIODE = pair("Label_DUM_BEST_PERIODE", "Periode", "Label_Indikator_Periode", 0, 0,
+                                  &Label_Indikator_Periode);
+    Label_DUM_BEST_LAST = pair("Label_DUM_BEST_LAST", "Letzter", "Label_Indikator_LastValue", 1, 0,
+                               &Label_Indikator_LastValue);
+    Label_DUM_BEST_BUY = pair("Label_DUM_BEST_BUY", "Kauf", "Label_Indikator_KAUF", 0, 1, &Label_Indikator_KAUF);
+    Label_DUM_BEST_SELL = pair("Label_DUM_BEST_SELL", "Verkauf", "Label_Indikator_VERKAUF", 1, 1,
+                               &Label_Indikator_VERKAUF);
+    Label_DUM_MAX = pair("Label_DUM_MAX", "Max", "Label_Indikator_MAX", 0, 2, &Label_Indikator_MAX);
+    Label_DUM_MIN = pair("Label_DUM_MIN", "Min", "Label_Indikator_MIN", 1, 2, &Label_Indikator_MIN);
+    Picture_Chart_Details->hide();
+}
+
+void Frm_INDIKATOR::connectHandlers() {
+    // The slider redraws on the user's changes only; code sets it quietly.
+    connect(Slider_Indikator_Periode, &QSlider::valueChanged, this, [this] {
+        if (!sliderFromCode_) Slider_Indikator_Periode_Click();
+    });
+    connect(Combo_Indikatoren, &QComboBox::textActivated, this, [this] { Combo_Indikatoren_Click(); });
+    // A name typed into the list's text is taken with Return as well (see eventFilter).
+    Combo_Indikatoren->lineEdit()->installEventFilter(this);
+    // The two boxes react to every change of their value, also one made by code (the
+    // chart settings set the trigger box at start, the animation the optimum box).
+    connect(Check_Finde_Optimum, &QCheckBox::toggled, this, [this] { Check_Finde_Optimum_Click(); });
+    connect(Check_Show_Trigger, &QCheckBox::toggled, this,
+            [this] { app_.shareDisplay().Show_Stock(currentShare()); });
+    connect(CMD_ANIMATE_INDI, &QPushButton::clicked, this, [this] { CMD_ANIMATE_INDI_Click(); });
+    connect(CMD_TRADING_MAP, &QPushButton::clicked, this, [this] { CMD_TRADING_MAP_Click(); });
+    connect(CMD_INDI_DASHBOARD, &QPushButton::clicked, this, [this] { CMD_INDI_DASHBOARD_Click(); });
+    connect(CMD_Optimiere_Indikator_Werte, &QPushButton::clicked, this,
+            [this] { CMD_Optimiere_Indikator_Werte_Click(); });
+    // Backtesting and What if have no reaction.
+    connect(MENU_INDI_EXPORT_EXCEL, &QAction::triggered, this, [this] { MENU_INDI_EXPORT_EXCEL_Click(); });
+    connect(Picture_INFO, &QToolButton::clicked, this, [this] { Picture_INFO_Click(); });
+}
+
+bool Frm_INDIKATOR::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Combo_Indikatoren->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The list itself reports Return as a choice (textActivated) when the text names
+            // another of its entries; every other text is taken here.
+            const QString text = Combo_Indikatoren->currentText();
+            const int entry = Combo_Indikatoren->findText(text, Qt::MatchFixedString);
+            const bool listReportsIt = entry >= 0 && Combo_Indikatoren->itemText(Combo_Indikatoren->currentIndex()) != text;
+            if (!listReportsIt) Combo_Indikatoren_Click();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void Frm_INDIKATOR::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -97,6 +212,8 @@ void Frm_INDIKATOR::resizeEvent(QResizeEvent* event) {
 }
 
 void Frm_INDIKATOR::Form_Resize(bool redraw) {
+    Menu_Bar->resize(width(), Menu_Bar->height());
+
     // 1.-2. The pane: 75 pixels lower and 175 narrower than the inside; the cross-hair
     // line as high as the pane, the caption as wide.
     int paneWidth = Chart_Indikator->width(), paneHeight = Chart_Indikator->height();
@@ -121,18 +238,29 @@ void Frm_INDIKATOR::Form_Resize(bool redraw) {
                        static_cast<QWidget*>(Picture_Chart_Details)})
         c->move(right, c->y());
 
-    // 5. The row under the pane.
+    // 5. The row under the pane; the slider 10 pixels lower, under its caption.
     const int below = Chart_Indikator->y() + paneHeight + 2;
-    Combo_Indikatoren->move(Combo_Indikatoren->x(), below);
-    Label_DUM_Periode->move(Label_DUM_Periode->x(), below);
+    for (QWidget* c : {static_cast<QWidget*>(Combo_Indikatoren), static_cast<QWidget*>(CMD_ANIMATE_INDI),
+                       static_cast<QWidget*>(CMD_TRADING_MAP), static_cast<QWidget*>(CMD_INDI_DASHBOARD),
+                       static_cast<QWidget*>(CMD_Optimiere_Indikator_Werte), static_cast<QWidget*>(Picture_INFO),
+                       static_cast<QWidget*>(Label_DUM_Periode)})
+        c->move(c->x(), below);
     Slider_Indikator_Periode->move(Slider_Indikator_Periode->x(), below + 10);
 
     // 6. Redraw the current share.
     ShareDisplay& display = app_.shareDisplay();
-    if (redraw && !display.inLayout()) display.Show_Stock(app_.main().Label_AktienSymbol->text());
+    if (redraw && !display.inLayout()) display.Show_Stock(currentShare());
 }
 
-void Frm_INDIKATOR::Set_Slider_Value(int value) { Slider_Indikator_Periode->setValue(value); }
+QString Frm_INDIKATOR::currentShare() const { return app_.main().Label_AktienSymbol->text(); }
+
+void Frm_INDIKATOR::setSliderQuietly(int value) {
+    sliderFromCode_ = true;
+    Slider_Indikator_Periode->setValue(value);
+    sliderFromCode_ = false;
+}
+
+void Frm_INDIKATOR::Set_Slider_Value(int value) { setSliderQuietly(value); }
 
 void Frm_INDIKATOR::Show_No_Valid_Indicator_Message() {
     app_.msg.Show(app_.texts.Msg_No_Vaild_Indicator_Header, app_.texts.Msg_No_Vaild_Indicator_Text,

@@ -1,23 +1,39 @@
 #pragma once
 // The indicator window "Indikator", below the chart window with the same left edge and
 // width: its pane shows one indicator of the current share in the price chart's day
-// columns. This part holds the pane, the indicator list and period slider, the two check
-// boxes, the scale and caption labels and the window's layout; the indicator drawing, the
-// best-transactions search, the animation, the export and the help are added to it by the
-// indicator pane's part of the program.
+// columns. The user picks the indicator in Combo_Indikatoren (its text can also be typed)
+// and its period with Slider_Indikator_Periode (2..50); the pane is redrawn at once. The
+// window animates the periods, exports the shown values as a CSV file, opens the
+// indicator's help page and opens the best-trades search, the trading map and the
+// indicator dashboard of the analyses part of the program (plugged in as steps).
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "indicators/IndicatorPeriodSlider.h"
 
 class AppContext;
 class PictureBox;
 class OverlayLine;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
 class QSlider;
+class QToolButton;
+
+// What the best-trades search leaves for the details panel.
+struct BestTradesResult {
+    int Thr_Best_Buy_Level = 0;
+    int Thr_Best_Sell_Level = 0;
+    double Opt_Indicator_Max = 0;
+    double Opt_Indicator_Min = 0;
+};
 
 class Frm_INDIKATOR : public QWidget, public IndicatorPeriodSlider {
     Q_OBJECT
@@ -45,11 +61,58 @@ public:
     QFrame* Picture_Chart_Details;
     QLabel* Label_Indikator_Periode;
     QLabel* Label_Indikator_LastValue;
+    QLabel* Label_DUM_BEST_PERIODE;
+    QLabel* Label_DUM_BEST_LAST;
+    QLabel* Label_DUM_BEST_BUY;
+    QLabel* Label_DUM_BEST_SELL;
+    QLabel* Label_DUM_MAX;
+    QLabel* Label_DUM_MIN;
+    QLabel* Label_Indikator_KAUF;
+    QLabel* Label_Indikator_VERKAUF;
+    QLabel* Label_Indikator_MAX;
+    QLabel* Label_Indikator_MIN;
+    QToolButton* Picture_INFO;
+    QPushButton* CMD_ANIMATE_INDI;
+    QPushButton* CMD_TRADING_MAP;
+    QPushButton* CMD_INDI_DASHBOARD;
+    // Hidden, never shown.
+    QPushButton* CMD_Optimiere_Indikator_Werte;
+    QPushButton* CMD_Backtesting;
+    QPushButton* CMD_WHAT_IF;
+    QMenuBar* Menu_Bar;
+    QMenu* MENU_FILE;
+    QAction* MENU_INDI_EXPORT_EXCEL;
+
+    // The analyses part's commands (empty: the control does nothing yet).
+    // Optimize_Thresholds with mode 1, Backtest_Threshold_System with the best pair and
+    // Draw_Opt_Trades_Frm_INDIKATOR for the name and period.
+    std::function<std::optional<BestTradesResult>(const QString& name, int period)> Find_Best_Trades_Step;
+    std::function<void()> Open_Trading_Map_Step;            // FRM_TRADING_MAP, kept on top
+    std::function<void()> Open_Indicator_Dashboard_Step;    // Frm_INDICATOR_DASHBOARD, kept on top
+    std::function<void(const QString& name)> Optimize_Indicator_Step;  // the hidden optimiser button
 
     // The layout of the window's inside; redraws the current share when redraw is set.
     void Form_Resize(bool redraw = true);
 
-    // IndicatorPeriodSlider
+    // Clears the pane, computes the named indicator with the period and draws it; the
+    // caption, scale and value labels follow. An unknown name gets the message, an empty
+    // caption and the period 0.
+    void Draw_Indicator_By_Name(const QString& name, int period);
+
+    // The handlers (the controls' user signals run them).
+    void Slider_Indikator_Periode_Click();  // the central redraw of the pane
+    void Combo_Indikatoren_Click();
+    void Check_Finde_Optimum_Click();
+    void CMD_ANIMATE_INDI_Click();
+    void CMD_TRADING_MAP_Click();
+    void CMD_INDI_DASHBOARD_Click();
+    void CMD_Optimiere_Indikator_Werte_Click();
+    void MENU_INDI_EXPORT_EXCEL_Click();
+    void Picture_INFO_Click();
+    bool isAnimating() const { return animating_; }
+
+    // IndicatorPeriodSlider: the slider shows the period (held within 2..50); setting it
+    // from code draws nothing.
     void Set_Slider_Value(int value) override;
     void Show_No_Valid_Indicator_Message() override;
 
@@ -58,9 +121,27 @@ public:
     int topTwips() const;
     int heightTwips() const;
 
+signals:
+    // A drawing of the pane by Draw_Indicator_By_Name (the name as passed).
+    void indicatorDrawn(const QString& name, int period);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildPane();
+    void buildControlRow();
+    void buildDetailsPanel();
+    void buildMenu();
+    void connectHandlers();
+    void setSliderQuietly(int value);
+    void showBestTrades(const QString& name, int period);
+    void loadFourierTable(int length);
+    QString currentShare() const;
+
     AppContext& app_;
+    bool sliderFromCode_ = false;
+    bool animating_ = false;
+    bool lastDrawKnown_ = true;
 };

@@ -1,0 +1,213 @@
+// The indicator window's commands: the pane's drawing with its labels, the central
+// redraw with the best-trades search, the period animation, the values export, the help
+// page and the buttons of the analyses part.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QSlider>
+
+#include "app/AppContext.h"
+#include "charts/IndicatorPaneDispatcher.h"
+#include "charts/IndicatorValuesExport.h"
+#include "charts/PlainNumberText.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/InputBlocker.h"
+#include "charts/gui/PictureBox.h"
+#include "charts/gui/ShareDisplay.h"
+#include "platform/NameValidator.h"
+#include "platform/NumberText.h"
+#include "platform/PathResolver.h"
+#include "platform/gui/WindowPlacement.h"
+#include "shell/MakerSite.h"
+#include "shell/gui/Frm_STATUS.h"
+
+namespace {
+
+// The wait cursor while a command runs.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void setTextColour(QLabel* label, charts::Colour c) {
+    label->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3);").arg(charts::Red(c)).arg(charts::Green(c)).arg(charts::Blue(c)));
+}
+
+QString signedLevel(int level) { return charts::Plain_Number_Text(level); }
+
+}  // namespace
+
+void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
+    const ChartSettings& colours = app_.chartSettings;
+    const charts::PaneContext pane{Chart_Indikator->surface(),
+                                   {charts::colourFromNumber(colours.Indicator_Threshold_Color),
+                                    charts::colourFromNumber(colours.Indicator_Line_Color),
+                                    charts::colourFromNumber(colours.Trigger_Line_Color)},
+                                   Check_Show_Trigger->isChecked()};
+    const charts::IndicatorDrawing drawing = charts::Draw_Indicator_By_Name(
+        app_.engine, pane, name, period, [this](int length) { loadFourierTable(length); });
+    Chart_Indikator->refreshSurface();
+    lastDrawKnown_ = drawing.known;
+
+    Label_Indikator_Bezeichnung->setText(drawing.caption);
+    if (drawing.scaleLabels) {
+        QLabel* const labels[] = {Label_INDIKATOR_100, Label_INDIKATOR_80, Label_INDIKATOR_70, Label_INDIKATOR_50,
+                                  Label_INDIKATOR_30,  Label_INDIKATOR_20, Label_INDIKATOR_0};
+        for (int i = 0; i < 7; ++i) {
+            labels[i]->setText((*drawing.scaleLabels)[i]);
+            setTextColour(labels[i], pane.colours.threshold);
+        }
+    }
+    if (drawing.lastValue) Label_Indikator_LastValue->setText(*drawing.lastValue);
+    if (!drawing.known) {
+        // An unknown name: no value to show, and the period goes to 0.
+        Label_Indikator_LastValue->clear();
+        app_.msg.Show(app_.texts.Msg_No_Vaild_Indicator_Header, app_.texts.Msg_No_Vaild_Indicator_Text,
+                      platform::MsgStyleInformation);
+        setSliderQuietly(0);
+        period = 0;
+    }
+    // The period the pane was drawn with (the slider holds it within its range).
+    Label_Indikator_Periode->setText(charts::Plain_Number_Text(period));
+    emit indicatorDrawn(name, period);
+}
+
+void Frm_INDIKATOR::loadFourierTable(int length) {
+    const QString path = app_.files.App_Path() + QStringLiteral("/DATA/bit_reve.fft");
+    std::string text;
+    const bool exists = app_.files.File_Exists(path);
+    if (exists) text = app_.files.Read_Whole_File(path).toStdString();
+    // A table without the section for the length counts as missing as well.
+    if (app_.engine.Load_FFT_Bit_Reversal_Table(length, exists ? &text : nullptr) != FourierTableStatus::Loaded)
+        app_.msg.Show(app_.texts.Msg_Brs_File_Not_Available_Header,
+                      app_.texts.Msg_Brs_File_Not_Available_Text_01 + path, platform::MsgStyleInformation);
+}
+
+void Frm_INDIKATOR::Slider_Indikator_Periode_Click() {
+    const QString name = Combo_Indikatoren->currentText().trimmed();
+    if (name.isEmpty()) {
+        app_.msg.Show(app_.texts.Msg_No_Indicator_Chosen_Header, app_.texts.Msg_No_Indicator_Chosen_Text,
+                      platform::MsgStyleInformation);
+        return;
+    }
+    const int period = Slider_Indikator_Periode->value();
+    Draw_Indicator_By_Name(name, period);
+    if (Check_Finde_Optimum->isChecked() && lastDrawKnown_) showBestTrades(name, period);
+}
+
+void Frm_INDIKATOR::showBestTrades(const QString& name, int period) {
+    if (!Find_Best_Trades_Step) return;
+    const std::optional<BestTradesResult> best = Find_Best_Trades_Step(name, period);
+    if (!best) return;
+    // Once shown the panel stays, with the last values, also after the box is unticked.
+    Picture_Chart_Details->show();
+    Label_Indikator_MAX->setText(QString::fromStdString(platform::formatPattern(best->Opt_Indicator_Max, "###0.00")));
+    Label_Indikator_MIN->setText(QString::fromStdString(platform::formatPattern(best->Opt_Indicator_Min, "###0.00")));
+    Label_Indikator_KAUF->setText(signedLevel(best->Thr_Best_Buy_Level));
+    Label_Indikator_VERKAUF->setText(signedLevel(best->Thr_Best_Sell_Level));
+    Chart_Indikator->refreshSurface();
+}
+
+void Frm_INDIKATOR::Combo_Indikatoren_Click() {
+    app_.engine.Set_Indicator_Period_Slider(Combo_Indikatoren->currentText().trimmed().toUpper().toStdString());
+    Slider_Indikator_Periode_Click();
+}
+
+void Frm_INDIKATOR::Check_Finde_Optimum_Click() { Slider_Indikator_Periode_Click(); }
+
+void Frm_INDIKATOR::CMD_ANIMATE_INDI_Click() {
+    // One run at a time; the input that arrives while it runs is dropped.
+    if (animating_) return;
+    if (Combo_Indikatoren->currentText().trimmed().isEmpty()) {
+        Slider_Indikator_Periode_Click();  // its message, once
+        return;
+    }
+    animating_ = true;
+    {
+        InputBlocker blocker;
+        const bool optimum = Check_Finde_Optimum->isChecked();
+        Check_Finde_Optimum->setChecked(false);  // a change redraws once, without the optimum
+        for (int p = 2; p <= 48; p += 2) {
+            setSliderQuietly(p);
+            Slider_Indikator_Periode_Click();
+            Chart_Indikator->repaint();
+            blocker.letPaintThrough();
+            if (!lastDrawKnown_) break;  // an unknown name: its message once, not 24 times
+        }
+        Check_Finde_Optimum->setChecked(optimum);  // a change redraws once more, with it
+    }
+    animating_ = false;
+}
+
+void Frm_INDIKATOR::CMD_TRADING_MAP_Click() {
+    if (!Open_Trading_Map_Step) return;
+    const QString path = app_.priceFiles.Price_File_Path_For(currentShare());
+    if (path.isEmpty() || !app_.files.File_Exists(path)) {
+        app_.msg.Show(app_.texts.Msg_No_Stock_Chosen_Header,
+                      app_.texts.Msg_No_Stock_Chosen_Text_01 + QStringLiteral("\r\n") +
+                          app_.texts.Msg_Please_Verify_Selection_Text_01,
+                      platform::MsgStyleInformation);
+        return;
+    }
+    Open_Trading_Map_Step();
+}
+
+void Frm_INDIKATOR::CMD_INDI_DASHBOARD_Click() {
+    if (!Open_Indicator_Dashboard_Step) return;
+    WaitCursor wait;
+    Open_Indicator_Dashboard_Step();
+    // Every full redraw refreshes it from now on.
+    app_.shareDisplay().Dashboard_Closed_Flag = 0;
+}
+
+void Frm_INDIKATOR::CMD_Optimiere_Indikator_Werte_Click() {
+    if (Optimize_Indicator_Step) Optimize_Indicator_Step(Combo_Indikatoren->currentText());
+}
+
+void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
+    const std::optional<QString> name = charts::Export_Indicator_Name(Combo_Indikatoren->currentText());
+    if (!name || !platform::isSafeName(*name)) {
+        app_.msg.Show(app_.texts.Msg_No_Vaild_Indicator_Header, app_.texts.Msg_No_Vaild_Indicator_Text,
+                      platform::MsgStyleInformation);
+        return;
+    }
+    const QString folder = platform::ensureFolder(app_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte"));
+    const QString path =
+        (folder.isEmpty() ? app_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte") : folder) + u'/' +
+        charts::Indicator_Export_File_Name(*name, app_.platform.clock->today());
+    const int days = Chart_Indikator->ScaleWidth();
+
+    bool written = false;
+    {
+        WaitCursor wait;
+        Frm_STATUS& status = app_.status();
+        Show_Form_Topmost(&status, 1);
+        const QString text = charts::Indicator_Export_Text(app_.engine, *name, days, [&](int day) {
+            status.Show_Progress(days + 1, day + 1,
+                                 app_.texts.Txt_Save_Indi_Value + charts::Plain_Number_Text(day) +
+                                     QStringLiteral(" / ") + charts::Plain_Number_Text(days));
+        });
+        written = !folder.isEmpty() && app_.files.Write_Text_File(path, text);
+        status.hide();
+    }
+    if (!written) {
+        app_.msg.Show(app_.texts.Msg_File_Not_Available_Header, app_.texts.Msg_File_Not_Available_Text_01 + path,
+                      platform::MsgStyleInformation);
+        return;
+    }
+    app_.platform.opener->open(path);
+}
+
+void Frm_INDIKATOR::Picture_INFO_Click() {
+    if (!app_.platform.connection->isConnected()) {
+        app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
+                      platform::MsgStyleInformation);
+        return;
+    }
+    app_.platform.opener->open(Maker_Site_Page(app_.settings, charts::Indicator_Help_Path(Combo_Indikatoren->currentText())));
+}

@@ -1,0 +1,37 @@
+#include "charts/gui/InputBlocker.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+InputBlocker::InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+
+InputBlocker::~InputBlocker() {
+    // What arrived up to the end of the run is dropped as well.
+    letPaintThrough();
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void InputBlocker::letPaintThrough() { QCoreApplication::processEvents(); }
+
+bool InputBlocker::eventFilter(QObject*, QEvent* event) {
+    // Only what comes from the window system; events the program sends itself pass.
+    if (!event->spontaneous()) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
