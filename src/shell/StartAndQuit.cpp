@@ -1,5 +1,6 @@
 #include "shell/StartAndQuit.h"
 
+#include "indicators/IndicatorNames.h"
 #include "platform/NumberText.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Version.h"
@@ -20,13 +21,12 @@ QString Program_Caption() {
         .arg(version::Revision);
 }
 
-const QStringList& Indicator_List_Names() {
-    static const QStringList names = {
-        "ADX UND ADXR", "AROON", "AWESOME OSCILLATOR (AO)", "BOLLINGER%B", "BOP", "CCI", "CG OSZILLATOR",
-        QString::fromUtf8("CHAIKIN VOLATILITÄT"), "CMF", "CMO", "COPPOCK", "DEM", "DMI", "DM+ UND DM-",
-        "DSS(BRESSERT)", "ELDER RAY", "GAPO", "VELTRAKE", "IBSI", "IMI", "K%D", "LINEARE REGRESSION", "MACD",
-        "MASS", "MFI", "MOMENTUM", "PAIN", "PFE", "PPO", "QSTICK", "RAVI", "ROC", "RSI", "RVI", "SHO", "STC",
-        "TBI", "TCF", "TDI", "TII", "TRIX", "TSI", "WILLIAMS%R"};
+const QStringList& Indicator_Combo_Entries() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const std::string& name : Indicator_List_Names()) list << QString::fromStdString(name);
+        return list;
+    }();
     return names;
 }
 

@@ -8,8 +8,9 @@
 // "KORVALIN-VESKA Version 1.2.695": product name and this build's version.
 QString Program_Caption();
 
-// The 43 indicator names that start-up appends to Combo_Indikatoren, in their order.
-const QStringList& Indicator_List_Names();
+// The 43 indicator names that start-up appends to Combo_Indikatoren, in their order (the
+// indicator engine's list).
+const QStringList& Indicator_Combo_Entries();
 
 // The text Combo_Indikatoren shows for the stored favourite: "RSI" when it is empty or
 // only blanks, else the name as stored.

@@ -143,7 +143,7 @@ TEST_F(MainWindowStartQuitTest, StartUpFillsTheIndicatorWindowAndTheChartWindows
         Frm_INDIKATOR& indikator = start.app->indikator();
         QStringList entries;
         for (int k = 0; k < indikator.Combo_Indikatoren->count(); ++k) entries << indikator.Combo_Indikatoren->itemText(k);
-        EXPECT_EQ(entries, Indicator_List_Names());
+        EXPECT_EQ(entries, Indicator_Combo_Entries());
         EXPECT_EQ(indikator.Combo_Indikatoren->currentText(), c.shown) << c.favourite;
         EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), 14);
         EXPECT_TRUE(indikator.isVisible());

@@ -15,9 +15,9 @@ TEST(StartAndQuit, TheIndicatorListHoldsTheFortyThreeNamesInTheirOrder) {
         "DSS(BRESSERT)", "ELDER RAY", "GAPO", "VELTRAKE", "IBSI", "IMI", "K%D", "LINEARE REGRESSION", "MACD",
         "MASS", "MFI", "MOMENTUM", "PAIN", "PFE", "PPO", "QSTICK", "RAVI", "ROC", "RSI", "RVI", "SHO", "STC",
         "TBI", "TCF", "TDI", "TII", "TRIX", "TSI", "WILLIAMS%R"};
-    ASSERT_EQ(Indicator_List_Names().size(), 43);
-    EXPECT_EQ(Indicator_List_Names(), expected);
-    EXPECT_EQ(Indicator_List_Names()[1], "AROON");  // the entry selected at start-up
+    ASSERT_EQ(Indicator_Combo_Entries().size(), 43);
+    EXPECT_EQ(Indicator_Combo_Entries(), expected);
+    EXPECT_EQ(Indicator_Combo_Entries()[1], "AROON");  // the entry selected at start-up
 }
 
 TEST(StartAndQuit, AnEmptyFavouriteIndicatorShowsRsi) {

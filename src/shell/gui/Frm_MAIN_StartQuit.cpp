@@ -90,7 +90,7 @@ bool Frm_MAIN::Init_Application() {
     chart.Label_Trademark->setText(QStringLiteral("KORVALIN-VESKA"));
     // 8. The indicator list, its second entry ("AROON") chosen.
     Frm_INDIKATOR& indikator = app_.indikator();
-    indikator.Combo_Indikatoren->addItems(Indicator_List_Names());
+    indikator.Combo_Indikatoren->addItems(Indicator_Combo_Entries());
     indikator.Combo_Indikatoren->setCurrentIndex(1);
     // 9. The indicator pane's colours are green at every start, whatever the settings hold.
     app_.chartSettings.Indicator_Line_Color = 0x008000;
