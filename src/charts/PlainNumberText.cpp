@@ -22,16 +22,16 @@ QString Plain_Number_Text(float value) {
     std::string text;
     if (exponent < -4 || exponent >= 7) {
         text = digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
+        if (digits.size() > 1) text.append(1, '.').append(digits, 1);
         char e[16];
         std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         text += e;
     } else if (exponent < 0) {
-        text = "." + std::string(-exponent - 1, '0') + digits;
+        text.assign(1, '.').append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     } else {
         const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= whole) text = digits + std::string(whole - digits.size(), '0');
-        else text = digits.substr(0, whole) + "." + digits.substr(whole);
+        else text.assign(digits, 0, whole).append(1, '.').append(digits, whole);
     }
     return QString::fromLatin1(value < 0 ? "-" : " ") + QString::fromStdString(text);
 }
