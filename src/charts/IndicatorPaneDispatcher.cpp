@@ -3,7 +3,7 @@
 #include "charts/AutoScaledPanes.h"
 #include "charts/CentredPanes.h"
 #include "charts/FixedScalePanes.h"
-#include "charts/SpectrumPane.h"
+#include "charts/FourierPane.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/IndicatorNames.h"
 #include "platform/NumberText.h"

@@ -1,4 +1,4 @@
-#include "charts/SpectrumPane.h"
+#include "charts/FourierPane.h"
 
 #include <vector>
 

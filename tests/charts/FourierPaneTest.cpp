@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "charts/PlainNumberText.h"
-#include "charts/SpectrumPane.h"
+#include "charts/FourierPane.h"
 
 using namespace charts;
 
-TEST(SpectrumPane, BinsRunLeftFromTheRightEdgeAndThirtyTwoReachesTheTop) {
+TEST(FourierPane, BinsRunLeftFromTheRightEdgeAndThirtyTwoReachesTheTop) {
     PixelSurface s(10, 100);
     s.setBackColor(RGB(192, 192, 192));
     // Exactly the bins of the spectrum: nothing beyond them is read.
@@ -23,7 +23,7 @@ TEST(SpectrumPane, BinsRunLeftFromTheRightEdgeAndThirtyTwoReachesTheTop) {
     EXPECT_EQ(magnitudes[0], 16.0f);  // scaled on a copy
 }
 
-TEST(SpectrumPane, DrawnTwiceLooksTheSame) {
+TEST(FourierPane, DrawnTwiceLooksTheSame) {
     PixelSurface first(20, 60), second(20, 60);
     std::vector<float> magnitudes(8);
     for (int k = 0; k < 8; ++k) magnitudes[k] = static_cast<float>(k * 3);
@@ -33,7 +33,7 @@ TEST(SpectrumPane, DrawnTwiceLooksTheSame) {
     EXPECT_EQ(first.image(), second.image());
 }
 
-TEST(SpectrumPane, NoSpectrumLeavesTheClearedPane) {
+TEST(FourierPane, NoSpectrumLeavesTheClearedPane) {
     PixelSurface s(10, 10);
     s.setBackColor(RGB(1, 2, 3));
     s.setPixel(4, 4, RGB(9, 9, 9));
