@@ -13,7 +13,7 @@
 
 #include "localisation/gui/WidgetTexts.h"
 #include "shell/FileServices.h"
-#include "support/TestSupport.h"
+#include "support/ShellFixtures.h"
 
 using localisation::ApplyResult;
 using localisation::TextTarget;
@@ -77,10 +77,7 @@ WindowTextTable testTable() {
              {"FRM_TEST_ID_INFO_TOOLTIP=", {TextTarget::toolTip("IMG_Info")}}}};
 }
 
-struct WidgetTextsTest : ::testing::Test {
-    testsupport::TempProgramFolder folder;
-    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    FileServices files{folder.programPath(), clock};
+struct WidgetTextsTest : ::testing::Test, testsupport::FileParts {
     std::unique_ptr<TestWindow> window;
 
     QString write(const QByteArray& content) {

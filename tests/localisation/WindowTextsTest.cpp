@@ -4,7 +4,7 @@
 
 #include "localisation/WindowTexts.h"
 #include "shell/FileServices.h"
-#include "support/TestSupport.h"
+#include "support/ShellFixtures.h"
 
 using localisation::ApplyResult;
 using localisation::TextTarget;
@@ -25,10 +25,7 @@ public:
     QStringList set;
 };
 
-struct WindowTextsTest : ::testing::Test {
-    testsupport::TempProgramFolder folder;
-    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    FileServices files{folder.programPath(), clock};
+struct WindowTextsTest : ::testing::Test, testsupport::FileParts {
     RecordingSink sink;
     int sinkRequests = 0;
     QString weekday = "bisher";

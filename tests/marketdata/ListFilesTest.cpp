@@ -6,7 +6,7 @@
 
 #include "marketdata/ListFiles.h"
 #include "shell/FileServices.h"
-#include "support/TestSupport.h"
+#include "support/ShellFixtures.h"
 
 TEST(ListFiles, ReadingRules) {
     struct Case {
@@ -30,10 +30,7 @@ TEST(ListFiles, ReadingRules) {
         EXPECT_EQ(marketdata::readListItems(QString::fromLatin1(c.text)), c.items) << c.text;
 }
 
-struct ListFileWriting : ::testing::Test {
-    testsupport::TempProgramFolder folder;
-    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    FileServices files{folder.programPath(), clock};
+struct ListFileWriting : ::testing::Test, testsupport::FileParts {
     QString path() const { return folder.programPath() + "/DATA/PORTFOLIOS/^X.List"; }
 };
 

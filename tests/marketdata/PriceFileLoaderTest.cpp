@@ -11,7 +11,7 @@
 #include "platform/TextCodec.h"
 #include "shell/FileServices.h"
 #include "shell/ProgramSettings.h"
-#include "support/TestSupport.h"
+#include "support/ShellFixtures.h"
 
 namespace {
 
@@ -29,12 +29,7 @@ QByteArray records(int n, const char* lineEnd = "\r\n") {
     return text;
 }
 
-struct PriceFileLoaderTest : ::testing::Test {
-    testsupport::TempProgramFolder folder;
-    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    FileServices files{folder.programPath(), clock};
-    platform::SettingsStore store{folder.configPath() + "/KORVALIN-VESKA.conf"};
-    ProgramSettings settings{store, files};
+struct PriceFileLoaderTest : ::testing::Test, testsupport::SettingsParts {
     PriceSeries prices;
     PriceStatistics statistics;
     PriceFiles loader{prices, statistics, files, settings, clock};

@@ -5,7 +5,7 @@
 #include "shell/IndicatorSettings.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
-#include "support/TestSupport.h"
+#include "support/ShellFixtures.h"
 
 namespace {
 
@@ -16,12 +16,7 @@ struct RecordingCaptions : IndicatorSettingsView {
     std::vector<std::pair<QString, QString>> captions;
 };
 
-struct IndicatorSettingsTest : ::testing::Test {
-    testsupport::TempProgramFolder folder;
-    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    FileServices files{folder.programPath(), clock};
-    platform::SettingsStore store{folder.configPath() + "/KORVALIN-VESKA.conf"};
-    ProgramSettings settings{store, files};
+struct IndicatorSettingsTest : ::testing::Test, testsupport::SettingsParts {
     testsupport::RecordingMessageBoxes boxes;
     platform::MessageBoxService msg{boxes};
     LanguageTexts texts{files, msg};

@@ -8,7 +8,7 @@
 #include "shell/FileServices.h"
 #include "shell/PortfolioTree.h"
 #include "shell/TreeImages.h"
-#include "support/TestSupport.h"
+#include "support/ShellFixtures.h"
 
 TEST(TreeImages, TheImageListHoldsFiftyEightDistinctKeys) {
     const QStringList& keys = ImageList1_Keys();
@@ -65,10 +65,7 @@ TEST(TreeImages, SectorFoldersTakeTheirSectorsPicture) {
 
 namespace {
 
-struct TreeFixture : ::testing::Test {
-    testsupport::TempProgramFolder folder;
-    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    FileServices files{folder.programPath(), clock};
+struct TreeFixture : ::testing::Test, testsupport::FileParts {
     PortfolioTree tree{files, [this](const QString& path) { return marketdata::readListFile(files, path); }};
 
     TreeFixture() {

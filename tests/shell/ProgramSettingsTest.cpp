@@ -5,7 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/FileServices.h"
 #include "shell/ProgramSettings.h"
-#include "support/TestSupport.h"
+#include "support/ShellFixtures.h"
 
 namespace {
 
@@ -21,12 +21,7 @@ struct RecordingView : ProgramSettingsView {
     DepotDialogValues depot;
 };
 
-struct ProgramSettingsTest : ::testing::Test {
-    testsupport::TempProgramFolder folder;
-    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    FileServices files{folder.programPath(), clock};
-    platform::SettingsStore store{folder.configPath() + "/KORVALIN-VESKA.conf"};
-    ProgramSettings settings{store, files};
+struct ProgramSettingsTest : ::testing::Test, testsupport::SettingsParts {
     RecordingView view;
     ProgramSettingsTest() { settings.setView(&view); }
 };
