@@ -4,22 +4,14 @@
 #include <optional>
 
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 
-namespace {
-
-double numberOf(const QString& text) { return platform::lenientNumber(text.toStdString()); }
-int wholeNumberOf(const QString& text) {
-    const double value = numberOf(text);
-    if (value > 2147483647.0) return 2147483647;
-    if (value < -2147483647.0) return -2147483647;
-    return static_cast<int>(platform::roundHalfEven(value));
-}
-
-}  // namespace
+using platform::lenientNumberOf;
+using platform::wholeNumberOf;
 
 const char* const ChartSettings::kSection = "CHART";
 
@@ -27,8 +19,8 @@ bool chartFlagChecked(ChartFlagRule rule, const QString& stored) {
     const bool isTrue = stored.toUpper() == QStringLiteral("TRUE");
     switch (rule) {
     case ChartFlagRule::A: return stored == QStringLiteral("1") || isTrue;
-    case ChartFlagRule::B: return isTrue || numberOf(stored) == 1.0;
-    case ChartFlagRule::N: return numberOf(stored) == 1.0;
+    case ChartFlagRule::B: return isTrue || lenientNumberOf(stored) == 1.0;
+    case ChartFlagRule::N: return lenientNumberOf(stored) == 1.0;
     }
     return false;
 }
@@ -111,11 +103,11 @@ QString ChartSettings::Band_Menu_For(const QString& storedName) {
 
 void ChartSettings::Load_Chart_Settings() {
     // 1. Colours and the background picture's path.
-    Chart_Grid_Color = numberOf(read("Chart_Farbe_Gitter_Horizontal"));
-    Fill_Area_Color = numberOf(read("Chart_Farbe_Füllfläche"));
+    Chart_Grid_Color = lenientNumberOf(read("Chart_Farbe_Gitter_Horizontal"));
+    Fill_Area_Color = lenientNumberOf(read("Chart_Farbe_Füllfläche"));
     // The odd-month colour is converted as a whole; a missing or unreadable one takes the
     // settings dialog's factory grey.
-    const std::optional<double> oddMonth = platform::strictNumber(read("Chart_Farbe_Ungerade_Monate").toStdString());
+    const std::optional<double> oddMonth = platform::strictNumberOf(read("Chart_Farbe_Ungerade_Monate"));
     Odd_Month_Color = oddMonth ? *oddMonth : 0x808080;
     Background_Picture_Path = read("Chart_Hintergrundbild").trimmed();
 
@@ -143,7 +135,7 @@ void ChartSettings::Load_Chart_Settings() {
 
     // 7. Compression: at least 1.
     const QString storedFactor = read("Chart_Stauchungs_Faktor");
-    const double factor = numberOf(storedFactor);
+    const double factor = lenientNumberOf(storedFactor);
     if (storedFactor.isEmpty() || storedFactor == QStringLiteral(" ") || factor < 1.0)
         compressionFactor_ = 1;
     else

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
@@ -107,7 +108,7 @@ const std::vector<IndicatorSettingRow> kRows = {
 // The whole text as a number of the parameter's type: Integers rounded to the nearest
 // whole number (a half to the even one) within the 16-bit range, Singles within theirs.
 std::optional<double> convert(const QString& text, K kind) {
-    const std::optional<double> number = platform::strictNumber(text.toStdString());
+    const std::optional<double> number = platform::strictNumberOf(text);
     if (!number) return std::nullopt;
     if (kind == K::Single) {
         if (std::fabs(*number) > FLT_MAX) return std::nullopt;
@@ -158,7 +159,7 @@ const std::vector<IndicatorSettingRow>& IndicatorSettings::Indicator_Setting_Row
 void IndicatorSettings::Load_Indicator_Settings() {
     for (const IndicatorSettingRow& row : kRows) {
         const QString text = settings_.Setting(kSection, QString::fromUtf8(row.key));
-        const double leading = platform::lenientNumber(text.toStdString());
+        const double leading = platform::lenientNumberOf(text);
         if (row.kind == K::Switch) {
             parameters_.*row.integer = leading > 0.0 ? 1 : 0;
             continue;

@@ -1,22 +1,18 @@
 #include "shell/ProgramSettings.h"
 
-#include "platform/NumberText.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtNumberText.h"
 #include "platform/SettingsStore.h"
 #include "shell/FileServices.h"
 
 namespace {
 constexpr int kSettingsWriteError = 75;
 
-double numberOf(const QString& text) { return platform::lenientNumber(text.toStdString()); }
-
-QString decimalText(double value) { return QString::fromStdString(platform::numberToText(value)); }
-
 // A fixed fee: "5" when the setting is empty or reads as 0, else its number as text.
 QString fixedFeeText(const QString& stored) {
-    const double fee = numberOf(stored);
+    const double fee = platform::lenientNumberOf(stored);
     if (stored.isEmpty() || fee == 0.0) return QStringLiteral("5");
-    return decimalText(fee);
+    return platform::numberText(fee);
 }
 }  // namespace
 
@@ -80,7 +76,7 @@ void ProgramSettings::Load_Sound_Settings() {
     Sound_End_File = Setting(section, QStringLiteral("SOUND_PROGRAMMENDE"));
     if (Sound_End_File.isEmpty()) Sound_End_File = programFile(QStringLiteral("/Multimedia/goodbye.wav"));
     Mute_Flag = Setting(section, QStringLiteral("SOUND_Stumm_Flag"));
-    view_->Show_Mute_Flag(static_cast<int>(platform::roundHalfEven(numberOf(Mute_Flag))));
+    view_->Show_Mute_Flag(platform::wholeNumberOf(Mute_Flag));
 }
 
 void ProgramSettings::Load_Depot_Settings() {
@@ -91,13 +87,13 @@ void ProgramSettings::Load_Depot_Settings() {
     Sell_Provision_Pct_Text = Setting(section, QStringLiteral("REG_Provision_Verkauf_PCT"));
     Buy_Fee_Fixed_Text = Setting(section, QStringLiteral("REG_Provision_Kauf_FIX"));
     Sell_Fee_Fixed_Text = Setting(section, QStringLiteral("REG_Provision_Verkauf_FIX"));
-    Buy_Provision_Pct = static_cast<float>(numberOf(Buy_Provision_Pct_Text));
+    Buy_Provision_Pct = static_cast<float>(platform::lenientNumberOf(Buy_Provision_Pct_Text));
 
     DepotDialogValues values;
-    values.Slider_RISK = static_cast<int>(platform::roundHalfEven(numberOf(Investor_Profile_Risk)));
-    values.Slider_GAIN = static_cast<int>(platform::roundHalfEven(numberOf(Investor_Profile_Gain)));
-    values.Text_Kaufprovision = decimalText(numberOf(Buy_Provision_Pct_Text));
-    values.Text_VK_Provision = decimalText(numberOf(Sell_Provision_Pct_Text));
+    values.Slider_RISK = platform::wholeNumberOf(Investor_Profile_Risk);
+    values.Slider_GAIN = platform::wholeNumberOf(Investor_Profile_Gain);
+    values.Text_Kaufprovision = platform::numberText(platform::lenientNumberOf(Buy_Provision_Pct_Text));
+    values.Text_VK_Provision = platform::numberText(platform::lenientNumberOf(Sell_Provision_Pct_Text));
     values.Text_GEBUEHR_KAUF_FIX = fixedFeeText(Buy_Fee_Fixed_Text);
     values.Text_GEBUEHR_VERKAUF_FIX = fixedFeeText(Sell_Fee_Fixed_Text);
     view_->Show_Depot_Settings(values);

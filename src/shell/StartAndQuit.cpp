@@ -1,17 +1,11 @@
 #include "shell/StartAndQuit.h"
 
 #include "indicators/IndicatorNames.h"
-#include "platform/NumberText.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtNumberText.h"
 #include "shell/Version.h"
 
 #include <tuple>
-
-namespace {
-
-double numberOf(const QString& text) { return platform::lenientNumber(text.toStdString()); }
-
-}  // namespace
 
 QString Program_Caption() {
     return QStringLiteral("%1 Version %2.%3.%4")
@@ -38,9 +32,7 @@ ProgramVersion Program_Version() { return {version::Major, version::Minor, versi
 
 ProgramVersion Parse_Version_Text(const QString& text) {
     const QStringList parts = text.split(u'.');
-    auto part = [&](int k) {
-        return k < parts.size() ? static_cast<int>(platform::roundHalfEven(numberOf(parts[k]))) : 0;
-    };
+    auto part = [&](int k) { return k < parts.size() ? platform::wholeNumberOf(parts[k]) : 0; };
     return {part(0), part(1), part(2)};
 }
 
@@ -49,12 +41,12 @@ bool Is_Program_Up_To_Date(const ProgramVersion& program, const ProgramVersion& 
            std::tie(server.Major, server.Minor, server.Revision);
 }
 
-bool Update_Check_Wanted(const QString& updateCheckFlag) { return numberOf(updateCheckFlag) == 1.0; }
+bool Update_Check_Wanted(const QString& updateCheckFlag) { return platform::lenientNumberOf(updateCheckFlag) == 1.0; }
 
 bool Initial_Download_Wanted(const QString& initialUpdateSetting) {
     return initialUpdateSetting == QLatin1String("No");
 }
 
 bool Sound_Wanted(bool soundFileExists, const QString& muteFlag) {
-    return soundFileExists && numberOf(muteFlag) == 0.0;
+    return soundFileExists && platform::lenientNumberOf(muteFlag) == 0.0;
 }

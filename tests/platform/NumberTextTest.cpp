@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 
 using platform::formatPattern;
 using platform::formatPatternSingle;
@@ -68,4 +69,23 @@ TEST(NumberToText, WritesDecimalTextWithoutNoise) {
     EXPECT_EQ(platform::numberToText(9.95), "9.95");
     EXPECT_EQ(platform::numberToText(0.1 + 0.2), "0.3");
     EXPECT_EQ(platform::numberToTextSingle(2.1f), "2.1");
+}
+
+TEST(QtNumberText, ReadsSettingsTextsByTheSameRules) {
+    const struct {
+        const char* text;
+        double lenient;
+        int whole;
+    } cases[] = {
+        {" 12.5x", 12.5, 12}, {"13.5", 13.5, 14}, {"2.5", 2.5, 2},   {"-0.5", -0.5, 0},
+        {"abc", 0.0, 0},      {"", 0.0, 0},       {"1e12", 1e12, 2147483647}, {"-1e12", -1e12, -2147483647},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(platform::lenientNumberOf(QString::fromLatin1(c.text)), c.lenient) << c.text;
+        EXPECT_EQ(platform::wholeNumberOf(QString::fromLatin1(c.text)), c.whole) << c.text;
+    }
+    EXPECT_EQ(platform::strictNumberOf(QStringLiteral(" 9.95 ")), 9.95);
+    EXPECT_FALSE(platform::strictNumberOf(QStringLiteral("9,95")).has_value());
+    EXPECT_EQ(platform::numberText(9.95), QStringLiteral("9.95"));
+    EXPECT_EQ(platform::numberText(5), QStringLiteral("5"));
 }
