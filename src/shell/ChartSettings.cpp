@@ -9,6 +9,7 @@
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
+#include "shell/StartAndQuit.h"
 
 using platform::lenientNumberOf;
 using platform::wholeNumberOf;
@@ -148,8 +149,7 @@ void ChartSettings::Load_Chart_Settings() {
 
     // 8. The favourite indicator.
     Fav_Indicator_Name = read("Chart_FAV_Indikator");
-    view_->Set_Favourite_Indicator(Fav_Indicator_Name.trimmed().isEmpty() ? QStringLiteral("RSI")
-                                                                           : Fav_Indicator_Name);
+    view_->Set_Favourite_Indicator(Favourite_Indicator_Text(Fav_Indicator_Name));
 
     // 9. The background picture; a missing file is reported and the plain background
     // stays, as it does for a file that is not a picture.
