@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     platform::ProgramFolder(programFolder).prepare(platform::ProgramFolder::shippedDataPath(), &problems);
 
     AppContext context(platform::makeDesktopServices(configFolder), programFolder, configFolder);
-    for (const QString& problem : problems) context.files.Log_Error(75, problem);
+    for (const QString& problem : problems) context.files.Log_Error(FileServices::kFileAccessError, problem);
 
     Frm_MAIN& mainWindow = context.main();
     if (!mainWindow.Form_Load()) return 0;

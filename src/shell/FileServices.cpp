@@ -10,7 +10,6 @@
 #include "platform/TextCodec.h"
 
 namespace {
-constexpr int kFileAccessError = 75;  // "Path/File access error", as the log numbers it
 const QString kCrLf = QStringLiteral("\r\n");
 
 void storeListing(const QStringList& names, QStringList& target, int& lastIndex) {

@@ -18,6 +18,10 @@ struct ErrorInfo {
 
 class FileServices {
 public:
+    // The error number the log gives a file or settings write that failed ("Path/File
+    // access error").
+    static constexpr int kFileAccessError = 75;
+
     FileServices(QString programFolder, const platform::Clock& clock);
 
     const QString& App_Path() const { return appPath_; }

@@ -6,7 +6,6 @@
 #include "shell/FileServices.h"
 
 namespace {
-constexpr int kSettingsWriteError = 75;
 
 // A fixed fee: "5" when the setting is empty or reads as 0, else its number as text.
 QString fixedFeeText(const QString& stored) {
@@ -27,7 +26,7 @@ void ProgramSettings::Read_Setting(const QString& section, const QString& key) {
 bool ProgramSettings::Save_Setting(const QString& section, const QString& key, const QString& value) {
     Settings_App_Name = QString::fromLatin1(platform::kProductName);
     if (store_.setValue(section, key, value)) return true;
-    files_.Log_Error(kSettingsWriteError, QStringLiteral("Save_Setting %1/%2: %3")
+    files_.Log_Error(FileServices::kFileAccessError, QStringLiteral("Save_Setting %1/%2: %3")
                                               .arg(section, key, store_.lastError()));
     return false;
 }

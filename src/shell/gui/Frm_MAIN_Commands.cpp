@@ -15,7 +15,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kFileAccessError = 75;
 
 }  // namespace
 
@@ -88,7 +87,7 @@ void Frm_MAIN::Buy_Current_Stock_Into_Depot() {
         const QString target = platform::resolvePath(app_.shell.Depot_File_Path);
         QString error;
         if (!platform::writeFileAtomic(target, depot, &error))
-            app_.files.Log_Error(kFileAccessError, QStringLiteral("Depot %1: %2").arg(target, error));
+            app_.files.Log_Error(FileServices::kFileAccessError, QStringLiteral("Depot %1: %2").arg(target, error));
     }
     // Opens the depot buy window Frm_DEPOT_ADD_AKTIE for the current share.
 }
