@@ -40,22 +40,19 @@ QString FileServices::Read_Whole_File(const QString& path) const {
 }
 
 bool FileServices::Write_Text_File(const QString& path, const QString& text) {
-    if (path.isEmpty()) return false;
-    const QString target = platform::resolvePath(path);
-    QString error;
-    if (!platform::writeFileAtomic(target, platform::encodeText(text + kCrLf), &error)) {
-        Log_Error(kFileAccessError, QStringLiteral("Write_Text_File %1: %2").arg(target, error));
-        return false;
-    }
-    return true;
+    return writeLine("Write_Text_File", platform::writeFileAtomic, path, text);
 }
 
 bool FileServices::Append_Line_To_File(const QString& path, const QString& text) {
+    return writeLine("Append_Line_To_File", platform::appendToFile, path, text);
+}
+
+bool FileServices::writeLine(const char* routine, LineWriter writer, const QString& path, const QString& text) {
     if (path.isEmpty()) return false;
     const QString target = platform::resolvePath(path);
     QString error;
-    if (!platform::appendToFile(target, platform::encodeText(text + kCrLf), &error)) {
-        Log_Error(kFileAccessError, QStringLiteral("Append_Line_To_File %1: %2").arg(target, error));
+    if (!writer(target, platform::encodeText(text + kCrLf), &error)) {
+        Log_Error(kFileAccessError, QStringLiteral("%1 %2: %3").arg(QLatin1String(routine), target, error));
         return false;
     }
     return true;

@@ -58,6 +58,11 @@ public:
     void Log_Error(int number, const QString& description);
 
 private:
+    // Writes text & CR LF with the platform writer; a failure is logged under the routine's
+    // name and returns false.
+    using LineWriter = bool (*)(const QString& path, const QByteArray& data, QString* error);
+    bool writeLine(const char* routine, LineWriter writer, const QString& path, const QString& text);
+
     QString appPath_;
     const platform::Clock& clock_;
 };
