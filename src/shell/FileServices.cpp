@@ -12,10 +12,20 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-void storeListing(const QStringList& names, QStringList& target, int& lastIndex) {
+// The entries of one kind of a folder (not hidden, not "." or ".."), sorted by name
+// without regard to case; none when the folder does not exist.
+QStringList listFolder(const QString& folder, QDir::Filters kind) {
+    const QDir dir(platform::resolvePath(folder));
+    if (!dir.exists()) return {};
+    return dir.entryList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+// Puts the names into the shared result array from index 0; what lies beyond them stays.
+// Returns their number.
+int storeListing(const QStringList& names, QStringList& target) {
     if (target.size() < names.size()) target.resize(names.size());
     for (qsizetype k = 0; k < names.size(); ++k) target[k] = names[k];
-    lastIndex = static_cast<int>(names.size()) - 1;
+    return static_cast<int>(names.size());
 }
 }  // namespace
 
@@ -59,20 +69,12 @@ bool FileServices::writeLine(const char* routine, LineWriter writer, const QStri
 }
 
 void FileServices::List_Files_In_Folder(const QString& folder) {
-    QDir dir(platform::resolvePath(folder));
-    QStringList names;
-    if (dir.exists())
-        names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    storeListing(names, Dir_File_Names, Dir_File_Last_Index);
+    Dir_File_Last_Index = storeListing(listFolder(folder, QDir::Files), Dir_File_Names) - 1;
 }
 
 QStringList FileServices::List_Subfolders(const QString& folder, int /*attributes*/) {
-    QDir dir(platform::resolvePath(folder));
-    QStringList names;
-    if (dir.exists())
-        names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    storeListing(names, Subfolder_List, Subfolder_Count);
-    Subfolder_Count = static_cast<int>(names.size());
+    const QStringList names = listFolder(folder, QDir::Dirs);
+    Subfolder_Count = storeListing(names, Subfolder_List);
     return names;
 }
 
