@@ -25,9 +25,8 @@ bool takesCaption(QObject* control) {
            qobject_cast<QLabel*>(control);
 }
 
-// Whether the target names a control of the window that can take its kind of text.
-bool accepts(QWidget& window, const TextTarget& target) {
-    QObject* control = findControl(window, target.control);
+// Whether the target's control (found by its name) can take the target's kind of text.
+bool accepts(QObject* control, const TextTarget& target) {
     switch (target.kind) {
     case TextTargetKind::WindowCaption:
         return true;
@@ -62,8 +61,8 @@ void setToolTip(QObject* control, const QString& value) {
 
 void WidgetTextSink::setText(const TextTarget& target, const QString& value) {
     // A control that is missing or cannot take the text is skipped; the next one is set.
-    if (!accepts(window_, target)) return;
     QObject* control = findControl(window_, target.control);
+    if (!accepts(control, target)) return;
     switch (target.kind) {
     case TextTargetKind::WindowCaption:
         window_.setWindowTitle(value);
@@ -99,7 +98,7 @@ QStringList missingTextTargets(QWidget& window, const WindowTextTable& table) {
     QStringList missing;
     for (const WindowTextKey& key : table.keys)
         for (const TextTarget& target : key.targets)
-            if (!accepts(window, target)) missing.append(target.control.isEmpty() ? key.key : target.control);
+            if (!accepts(findControl(window, target.control), target)) missing.append(target.control.isEmpty() ? key.key : target.control);
     return missing;
 }
 
