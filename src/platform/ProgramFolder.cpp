@@ -72,13 +72,11 @@ bool ProgramFolder::prepare(const QString& shippedFolder, QStringList* problems)
             fail(QStringLiteral("cannot create %1").arg(parent));
             continue;
         }
-        const QString resolvedTarget = resolvePath(target);
-        if (!QFile::copy(sourceFile, resolvedTarget)) {
+        if (!QFile::copy(sourceFile, target)) {
             fail(QStringLiteral("cannot copy %1").arg(relative));
             continue;
         }
-        QFile::setPermissions(resolvedTarget, QFile::ReadOwner | QFile::WriteOwner |
-                                                  QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     return ok;
 }

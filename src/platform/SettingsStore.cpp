@@ -134,7 +134,7 @@ bool SettingsStore::setValue(const QString& section, const QString& key, const Q
         return false;
     }
     QString error;
-    if (!writeFileAtomic(resolvePath(target), serialise(), &error)) {
+    if (!writeFileAtomic(target, serialise(), &error)) {
         lastError_ = error;
         return false;
     }
