@@ -15,7 +15,6 @@ class LanguageSection {
 public:
     LanguageSection(QString text, const QString& header);
 
-    bool hasHeader() const { return start_ >= 0; }
     // The value of the key (written with its "="), or nothing when the header or the key
     // is missing. The value ends at the line end (CR LF, LF or a lone CR); a value on a
     // last line without line end runs to the end of the text.

@@ -12,7 +12,6 @@ class CaptionLine : public QLabel {
 public:
     explicit CaptionLine(const QString& text, QWidget* parent = nullptr);
     void setBlankWidth(qreal width);
-    qreal blankWidth() const { return blankWidth_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

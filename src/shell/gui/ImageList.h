@@ -15,7 +15,6 @@ public:
 
     // The picture of a key; a null icon for a key the list does not hold.
     QIcon ListImage(const QString& key) const;
-    QStringList Keys() const { return keys_; }
 
 private:
     QStringList keys_;
