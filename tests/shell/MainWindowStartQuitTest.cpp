@@ -161,6 +161,23 @@ TEST_F(MainWindowStartQuitTest, StartUpFillsTheIndicatorWindowAndTheChartWindows
     }
 }
 
+TEST_F(MainWindowStartQuitTest, ChoosingAroonAtStartRunsTheIndicatorWindowsSelection) {
+    // A configured AROON period the slider's 14 of the favourite step cannot hide.
+    context().settings.Save_Setting("Indikatoren", "REG_AROON_User_Setting", "33");
+    Frm_MAIN& window = main();
+    ASSERT_TRUE(window.Form_Load());
+    EXPECT_EQ(app->engine.Aroon_Period_User, 33);
+    // The selection handling put AROON's period into the slider's selection and drew
+    // the pane; the favourite step afterwards set the text and the slider without a redraw.
+    EXPECT_EQ(app->engine.Indicator_Period_Selected, 33);
+    Frm_INDIKATOR& indikator = app->indikator();
+    EXPECT_TRUE(indikator.Label_Indikator_Bezeichnung->text().contains("AROON", Qt::CaseInsensitive))
+        << qPrintable(indikator.Label_Indikator_Bezeichnung->text());
+    EXPECT_EQ(indikator.Combo_Indikatoren->currentText(), "RSI");
+    EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), 14);
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
 TEST_F(MainWindowStartQuitTest, ARefusedNumberFormatEndsTheStartWithNothingSaved) {
     writeSounds();
     regional->values["sDecimal"] = ",";

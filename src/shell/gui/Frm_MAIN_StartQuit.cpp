@@ -88,10 +88,13 @@ bool Frm_MAIN::Init_Application() {
     chart.Label_Jahr->setText(QString::number(year));
     chart.Label_Vor_Jahr->setText(QString::number(year - 1));
     chart.Label_Trademark->setText(QStringLiteral("KORVALIN-VESKA"));
-    // 8. The indicator list, its second entry ("AROON") chosen.
+    // 8. The indicator list, its second entry ("AROON") chosen; choosing it runs the
+    //    window's selection handling (period slider to AROON's period, pane redrawn), as
+    //    a choice in the list does.
     Frm_INDIKATOR& indikator = app_.indikator();
     indikator.Combo_Indikatoren->addItems(Indicator_Combo_Entries());
     indikator.Combo_Indikatoren->setCurrentIndex(1);
+    indikator.Combo_Indikatoren_Click();
     // 9. The indicator pane's colours are green at every start, whatever the settings hold.
     app_.chartSettings.Indicator_Line_Color = 0x008000;
     app_.chartSettings.Indicator_Threshold_Color = 0x008000;
