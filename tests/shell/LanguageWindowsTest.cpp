@@ -2,26 +2,15 @@
 
 #include <QComboBox>
 
-#include "app/AppContext.h"
-#include "platform/ProgramFolder.h"
+#include "MainWindowFixture.h"
 #include "shell/NumberFormatCheck.h"
 #include "shell/gui/LanguageCombo.h"
-#include "support/TestSupport.h"
 
 namespace {
 
-struct LanguageWindowsTest : ::testing::Test {
-    testsupport::TempProgramFolder folder;
-    testsupport::TestServices services = testsupport::makeTestServices();
-    testsupport::RecordingMessageBoxes* boxes = services.boxes;
-    testsupport::MemoryRegional* regional = services.regional;
-    std::unique_ptr<AppContext> app;
-
-    LanguageWindowsTest() {
-        platform::ProgramFolder(folder.programPath()).prepare(testsupport::shippedDataPath());
-        app = std::make_unique<AppContext>(std::move(services.services), folder.programPath(),
-                                           folder.configPath());
-    }
+// The application over a program folder with the shipped language files.
+struct LanguageWindowsTest : ::testing::Test, MainWindowFixture {
+    LanguageWindowsTest() { context(); }
 };
 
 }  // namespace
