@@ -2,9 +2,11 @@
 // sequence with the keys it writes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSet>
 #include <QSlider>
 #include <QTreeWidget>
@@ -281,5 +283,27 @@ TEST_F(MainWindowStartQuitTest, ClosingTheWindowAsksAndNoKeepsItOpen) {
 
     boxes->answers = {platform::MsgAnswerYes};
     EXPECT_TRUE(window.close());
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(MainWindowStartQuitTest, ASparseLanguageFileLeavesTheRestAsDesignedAndQuitStillAsks) {
+    // The key with its "=" is what is searched: the quit entry's key does not set the
+    // menu's caption, and a quit question without its text still acts on the answer.
+    folder.writeFile("Localization/Language_GER.txt",
+                     "[FRM_MAIN]\r\nFRM_MAIN_ID_MENU_PROGRAM_END=Beenden\r\n"
+                     "[MESSAGE_BOXES]\r\nFRM_ID_MSGBOX_PROGRAM_END_HEADER=Ende\r\n");
+    Frm_MAIN& window = main();
+    ASSERT_TRUE(window.Form_Load());
+    EXPECT_EQ(window.MENU_prog_quit->text(), "Beenden");
+    EXPECT_EQ(window.MENU_Programm->title(), "Programm");
+    EXPECT_EQ(window.Label_HEADER_HS->text(), "Handelssysteme");
+    EXPECT_TRUE(boxes->boxes.empty());
+
+    boxes->answers = {platform::MsgAnswerYes};
+    window.MENU_prog_quit->trigger();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "Ende");
+    EXPECT_EQ(boxes->boxes[0].prompt, "");
+    EXPECT_EQ(boxes->boxes[0].style, platform::MsgStyleQuestionYesNo);
     EXPECT_EQ(programEnds, 1);
 }
