@@ -1,6 +1,7 @@
 // The overlays in the share display: every overlay entry of the chart menu draws when it is
 // checked, computed with the user parameters right before its drawing; the VELTRAKE band
-// is not drawn; the main window's hidden PL-dot button shades the chart. With
+// is not drawn; the main window's hidden PL-dot button shades the chart; the levels table
+// beside the chart shows the newest day of the pivot, Donchian and Bollinger bands. With
 // KV_OVERLAY_PICTURES set to a folder, pictures of the chart window with a real share and
 // its overlays are written there to be looked at.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/NumberText.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "support/TestSupport.h"
 
@@ -91,6 +93,26 @@ TEST_F(OverlayWiringTest, EachOverlayIsComputedWithTheUserParametersRightBeforeI
     app->engine.GD1_Period_User = 50;
     checkOnly({"MENU_ADD_GD_SMA1"});
     EXPECT_NE(drawn("AAPL"), sma);
+}
+
+TEST_F(OverlayWiringTest, TheLevelsTableShowsEveryColumnWithoutABandSwitchedOn) {
+    chart().Aktien_Chart->resize(300, 160);
+    checkOnly({});
+    app->shareDisplay().Show_Stock("AAPL");
+    // The Bollinger calculation comes last and leaves the pivot levels as they were.
+    const IndicatorEngine& e = app->engine;
+    const auto text = [](float value, const char* suffix = "") {
+        return QString::fromStdString(platform::formatPatternSingle(value, "##0.00")) + suffix;
+    };
+    EXPECT_GT(e.Pivot_R2_Series[1], e.Pivot_S2_Series[1]);
+    EXPECT_EQ(chart().Label_R2->text(), text(e.Pivot_R2_Series[1]));
+    EXPECT_EQ(chart().Label_R1->text(), text(e.Pivot_R1_Series[1]));
+    EXPECT_EQ(chart().Label_S1->text(), text(e.Pivot_S1_Series[1]));
+    EXPECT_EQ(chart().Label_S2->text(), text(e.Pivot_S2_Series[1]));
+    EXPECT_EQ(chart().Label_PIVOT_STAND->text(), text(e.Pivot_Position_Series[1], "%"));
+    EXPECT_EQ(chart().Label_PIVOT_Volatility->text(), text(e.Pivot_Range2_Pct_Series[1], "%"));
+    EXPECT_EQ(chart().Label_DON_OBEN->text(), text(e.Donchian_Upper_Series[1]));
+    EXPECT_EQ(chart().Label_BOL_1S_M->text(), text(e.Bollinger_Upper_Series[1] - e.Bollinger_SD_Series[1]));
 }
 
 TEST_F(OverlayWiringTest, TheVeltrakeBandStaysHiddenAndUndrawn) {

@@ -32,6 +32,7 @@ void run(const std::function<void()>& step) {
 
 ShareDisplay::ShareDisplay(AppContext& app) : app_(app) {
     for (const char* menu : kOverlayMenus) Overlay_Table.push_back({QString::fromLatin1(menu), {}});
+    Fill_Pivot_Levels_Step = [this] { fillPivotLevels(); };
 }
 
 OverlayRow* ShareDisplay::overlay(const QString& menu) {
@@ -199,15 +200,35 @@ void ShareDisplay::refreshCompanionWindows() {
     if (Dashboard_Closed_Flag == 0) run(Update_Indicator_Dashboard_Step);
 }
 
+namespace {
+
+// A value of the levels table: "##0.00", a position or volatility followed by "%".
+void level(QLabel* label, float value, bool percent = false) {
+    label->setText(QString::fromStdString(platform::formatPatternSingle(value, "##0.00")) +
+                   (percent ? QStringLiteral("%") : QString()));
+}
+
+}  // namespace
+
+// The pivot column: R2, R1, S1 and S2 of the newest day, the close's position between S2
+// and R2 and that range in per cent of the close.
+void ShareDisplay::fillPivotLevels() {
+    FRM_CHART& chart = app_.chart();
+    IndicatorEngine& e = app_.engine;
+    e.Calc_Pivot_Points(e.Pivot_Period_User);
+    level(chart.Label_R2, e.Pivot_R2_Series[1]);
+    level(chart.Label_R1, e.Pivot_R1_Series[1]);
+    level(chart.Label_S1, e.Pivot_S1_Series[1]);
+    level(chart.Label_S2, e.Pivot_S2_Series[1]);
+    level(chart.Label_PIVOT_STAND, e.Pivot_Position_Series[1], true);
+    level(chart.Label_PIVOT_Volatility, e.Pivot_Range2_Pct_Series[1], true);
+}
+
 // 20. The levels of the newest day: pivot, Donchian and Bollinger, each computed right
 // before its column is filled; filled whatever overlays are switched on.
 void ShareDisplay::fillLevelsTable() {
     FRM_CHART& chart = app_.chart();
     IndicatorEngine& e = app_.engine;
-    auto level = [](QLabel* label, float value, bool percent = false) {
-        label->setText(QString::fromStdString(platform::formatPatternSingle(value, "##0.00")) +
-                       (percent ? QStringLiteral("%") : QString()));
-    };
     run(Fill_Pivot_Levels_Step);
     e.Calc_Donchian(e.Donchian_Period_User);
     level(chart.Label_DON_OBEN, e.Donchian_Upper_Series[1]);

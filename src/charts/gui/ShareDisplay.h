@@ -49,7 +49,8 @@ public:
     std::function<void(const QString& name, int period)> Draw_Indicator_By_Name_Step;
     // The volume statistics over the chart's days (empty: the volume pane stays empty).
     std::function<charts::VolumeStatistics(int days)> Calc_Volume_Stats_Step;
-    // The pivot column of the levels table (Calc_Pivot_Points, then the labels).
+    // The pivot column of the levels table: Calc_Pivot_Points, then the labels (the share
+    // display's own filling unless replaced).
     std::function<void()> Fill_Pivot_Levels_Step;
     std::function<void()> Reload_FRM_WERTE_Step;
     std::function<void()> Reload_Frm_MONTH_Step;
@@ -81,6 +82,7 @@ private:
     void drawIndicatorPane();
     void refreshCompanionWindows();
     void fillLevelsTable();
+    void fillPivotLevels();
     void refuse();
 
     AppContext& app_;
