@@ -1,31 +1,36 @@
 #include "charts/PlainNumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace charts {
 
 QString Plain_Number_Text(float value) {
     if (!std::isfinite(value) || value == 0.0f) return QStringLiteral(" 0");
-    // Seven significant digits and the decimal exponent of the rounded value.
+    // Seven significant digits and the decimal exponent of the rounded value. to_chars
+    // writes "." whatever the desktop's language (printf would follow the C locale, which
+    // the GUI library sets from the environment).
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(static_cast<double>(value)));
-    std::string digits;
-    for (const char* p = buffer; *p && *p != 'e'; ++p)
-        if (*p != '.') digits += *p;
-    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer,
+                                                       std::fabs(static_cast<double>(value)),
+                                                       std::chars_format::scientific, 6);
+    const std::string scientific(buffer, written.ptr);
+    const std::size_t e = scientific.find('e');
+    std::string digits(1, scientific[0]);
+    digits.append(scientific, 2, e - 2);
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string text;
     if (exponent < -4 || exponent >= 7) {
         text = digits.substr(0, 1);
         if (digits.size() > 1) text.append(1, '.').append(digits, 1);
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        text += e;
+        const int magnitude = std::abs(exponent);
+        text.append(1, 'E').append(1, exponent < 0 ? '-' : '+');
+        if (magnitude < 10) text.append(1, '0');
+        text += std::to_string(magnitude);
     } else if (exponent < 0) {
         text.assign(1, '.').append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     } else {

@@ -1,10 +1,12 @@
 // The Fourier spectrum pane and the plain number form of the indicator window's texts.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
 #include <vector>
 
-#include "charts/PlainNumberText.h"
 #include "charts/FourierPane.h"
+#include "charts/PlainNumberText.h"
 
 using namespace charts;
 
@@ -50,4 +52,19 @@ TEST(PlainNumberText, BlankForNonNegativeSevenDigitsAndExponents) {
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Plain_Number_Text(value), text) << value;
     EXPECT_EQ(Plain_Number_Text(-7), "-7");
+}
+
+TEST(PlainNumberText, KeepsThePointUnderADesktopLanguageWithADecimalComma) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed";
+    const QString half = Plain_Number_Text(0.5f), small = Plain_Number_Text(-0.000015f);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(half, " .5");
+    EXPECT_EQ(small, "-1.5E-05");
 }
