@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/AppContext.h"
+#include "charts/gui/ChartMessages.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/NameValidator.h"
@@ -77,11 +78,7 @@ void FRM_CHART::connectHandlers() {
     connect(CMD_CORRELATION, &QToolButton::clicked, this, [this] { run(commands.Open_Frm_CORR_Auswahl); });
     connect(CMD_Realtime, &QToolButton::clicked, this, [this] {
         if (currentShare().isEmpty()) return;
-        if (!app_.platform.connection->isConnected()) {
-            app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
-                          platform::MsgStyleInformation);
-            return;
-        }
+        if (!Require_Internet_Connection(app_)) return;
         run(commands.Open_Frm_RT_SINGLE_STOCK);
     });
     connect(CMD_GOOGLE, &QToolButton::clicked, this,
@@ -91,19 +88,11 @@ void FRM_CHART::connectHandlers() {
     connect(IMG_WEB_Update, &QToolButton::clicked, this, [this] { IMG_WEB_Update_Click(); });
     connect(CMD_Update_ONE_STOCK, &QToolButton::clicked, this, [this] { CMD_Update_ONE_STOCK_Click(); });
     connect(IMG_FUNDAMENTAL_UPDATE, &QToolButton::clicked, this, [this] {
-        if (!app_.platform.connection->isConnected()) {
-            app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
-                          platform::MsgStyleInformation);
-            return;
-        }
+        if (!Require_Internet_Connection(app_)) return;
         if (commands.Update_Fundamentals) commands.Update_Fundamentals(currentShare().trimmed());
     });
     connect(IMG_SHOW_BUSINESS_DATA, &QToolButton::clicked, this, [this] {
-        if (!app_.platform.connection->isConnected()) {
-            app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
-                          platform::MsgStyleInformation);
-            return;
-        }
+        if (!Require_Internet_Connection(app_)) return;
         if (commands.Show_Company_Profile) commands.Show_Company_Profile(currentShare().trimmed());
     });
     new LabelClick(Label_Branche, [this] { Label_Branche_Click(); });
@@ -141,10 +130,7 @@ void FRM_CHART::Show_Fundamentals_On_Chart(const QString& name, const QString& k
 // The message for a missing share; false when no share is current.
 bool FRM_CHART::requireShare() {
     if (!currentShare().isEmpty()) return true;
-    app_.msg.Show(app_.texts.Msg_No_Stock_Chosen_Header,
-                  app_.texts.Msg_No_Stock_Chosen_Text_01 + QStringLiteral("\r\n") +
-                      app_.texts.Msg_Please_Verify_Selection_Text_01,
-                  platform::MsgStyleInformation);
+    Show_No_Stock_Chosen(app_);
     return false;
 }
 
@@ -184,11 +170,7 @@ void FRM_CHART::IMG_WEB_Update_Click() {
 
 void FRM_CHART::CMD_Update_ONE_STOCK_Click() {
     if (!requireShare()) return;
-    if (!app_.platform.connection->isConnected()) {
-        app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
-                      platform::MsgStyleInformation);
-        return;
-    }
+    if (!Require_Internet_Connection(app_)) return;
     const QString listFile = app_.files.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/temp.list");
     app_.files.Write_Text_File(listFile, currentShare());
     const QString downloader = app_.settings.Downloader_Exe_Path;

@@ -12,6 +12,7 @@
 #include "charts/IndicatorPaneDispatcher.h"
 #include "charts/IndicatorValuesExport.h"
 #include "charts/PlainNumberText.h"
+#include "charts/gui/ChartMessages.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/InputBlocker.h"
 #include "charts/gui/PictureBox.h"
@@ -148,10 +149,7 @@ void Frm_INDIKATOR::CMD_TRADING_MAP_Click() {
     if (!Open_Trading_Map_Step) return;
     const QString path = app_.priceFiles.Price_File_Path_For(currentShare());
     if (path.isEmpty() || !app_.files.File_Exists(path)) {
-        app_.msg.Show(app_.texts.Msg_No_Stock_Chosen_Header,
-                      app_.texts.Msg_No_Stock_Chosen_Text_01 + QStringLiteral("\r\n") +
-                          app_.texts.Msg_Please_Verify_Selection_Text_01,
-                      platform::MsgStyleInformation);
+        Show_No_Stock_Chosen(app_);
         return;
     }
     Open_Trading_Map_Step();
@@ -204,10 +202,6 @@ void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
 }
 
 void Frm_INDIKATOR::Picture_INFO_Click() {
-    if (!app_.platform.connection->isConnected()) {
-        app_.msg.Show(app_.texts.Msg_Internet_Not_Available_Header, app_.texts.Msg_Internet_Not_Available_Text,
-                      platform::MsgStyleInformation);
-        return;
-    }
+    if (!Require_Internet_Connection(app_)) return;
     app_.platform.opener->open(Maker_Site_Page(app_.settings, charts::Indicator_Help_Path(Combo_Indikatoren->currentText())));
 }
