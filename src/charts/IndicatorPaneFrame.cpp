@@ -67,9 +67,4 @@ int PaneFrame::stepsOnPane(double base, int direction, double height) const {
     return static_cast<int>(std::floor(limit));
 }
 
-double PaneFrame::firstRowOnPane(double from) const {
-    if (!(from < -1)) return from;
-    return from + std::ceil(-1 - from);
-}
-
 }  // namespace charts

@@ -11,6 +11,7 @@
 // (halves to even); a colour component computed outside 0..255 is taken as 0 or 255.
 // Nothing is clipped or clamped otherwise: what falls outside the pane is not seen.
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -144,7 +145,7 @@ public:
     // in that row gets colourOf(row).
     template <class ColourOf>
     void shadeRows(int x, double from, double to, ColourOf colourOf) {
-        for (double row = firstRowOnPane(from); row <= to && row <= h + 1; row += 1.0) setPixel(x, row, colourOf(row));
+        forEachRowDown(from, std::min(to, h + 1.0), [&](double row, int y) { surface.setPixel(x, y, colourOf(row)); });
     }
     // See-through tint from the bottom edge up: for k = 0, 1, ... while k <= height, the
     // pixel (x, h - k) is read and written back as change(pixel, k).
@@ -175,8 +176,6 @@ private:
     // The last k of a stepped loop that can still touch the pane (a far value would
     // otherwise loop long over rows nobody sees).
     int stepsOnPane(double base, int direction, double height) const;
-    // The first row of a row loop that can touch the pane, keeping the loop's fraction.
-    double firstRowOnPane(double from) const;
 };
 
 // A colour from fractional components, each rounded and limited to 0..255.

@@ -11,7 +11,6 @@
 
 #include "charts/ChartCoordinates.h"
 #include "charts/PixelSurface.h"
-#include "charts/PriceChart.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/PriceSeries.h"
 

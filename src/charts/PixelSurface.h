@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <cstdint>
+
+#include "platform/NumberText.h"
 
 namespace charts {
 
@@ -26,6 +29,16 @@ Colour tintedColour(double red, double green, double blue);
 
 // A colour number read from a setting (any number; only its low 24 bits are a colour).
 Colour colourFromNumber(double number);
+
+// The rows of a fill down a column: calls visit(v, row) for v = from, from + 1, ... while
+// v <= bottom, row being v rounded halves to even. The loop compares with the unrounded v;
+// the rows above a surface (v below -0.5, a negative row) are skipped without walking them.
+template <class Visit>
+void forEachRowDown(double from, double bottom, Visit visit) {
+    if (!(from <= bottom)) return;
+    if (from < -0.5) from += std::ceil(-0.5 - from);
+    for (double v = from; v <= bottom; v += 1.0) visit(v, static_cast<int>(platform::roundHalfEven(v)));
+}
 
 class PixelSurface {
 public:

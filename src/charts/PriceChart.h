@@ -10,12 +10,6 @@
 
 namespace charts {
 
-// Calls visit(v, row) for v = from, from + 1, ... while v <= bottom, with row the rounded
-// v; the rows above the surface (row < 0) are skipped without walking them. The fills of
-// the charts read and write the pixel of each row this way.
-template <class Visit>
-void forEachRowDown(double from, double bottom, Visit visit);
-
 // Draws the loaded series of the symbol (an index when it begins with "^") onto the
 // surface in the chart type, scaled by the statistics' Close_Min and Close_Range. Draws
 // nothing on a surface narrower than 3 pixels or for a type outside 1..5. Only the loaded
@@ -24,5 +18,3 @@ void Draw_Price_Chart(PixelSurface& surface, const PriceSeries& prices, double c
                       const QString& symbol, int chartType);
 
 }  // namespace charts
-
-#include "charts/PriceChartRows.inl"

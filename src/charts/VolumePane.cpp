@@ -1,6 +1,5 @@
 #include "charts/VolumePane.h"
 
-#include "charts/PriceChart.h"
 #include "platform/NumberText.h"
 
 namespace charts {
