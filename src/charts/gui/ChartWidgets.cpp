@@ -28,6 +28,13 @@ QLabel* valueLabel(QWidget* parent, const QString& name, int x, int y, int w, in
     return l;
 }
 
+void setTextColour(QLabel* label, charts::Colour colour) {
+    label->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3);")
+                             .arg(charts::Red(colour))
+                             .arg(charts::Green(colour))
+                             .arg(charts::Blue(colour)));
+}
+
 QFrame* box(QWidget* parent, const QString& name, int x, int y, int w, int h) {
     auto* f = new QFrame(parent);
     f->setObjectName(name);

@@ -3,6 +3,8 @@
 // buttons in the windows' small fonts, and the arrow pictures of the value boxes.
 #include <QString>
 
+#include "charts/PixelSurface.h"
+
 class QFrame;
 class QLabel;
 class QPixmap;
@@ -19,6 +21,8 @@ QLabel* valueLabel(QWidget* parent, const QString& name, int x, int y, int w, in
 QFrame* box(QWidget* parent, const QString& name, int x, int y, int w, int h);
 QToolButton* button(QWidget* parent, const QString& name, const QString& glyph, const QString& toolTip, int x,
                     int y, int w = 20, int h = 20);
+// The text colour of a label, as a colour number.
+void setTextColour(QLabel* label, charts::Colour colour);
 // A picture label (no caption) showing the pixmap.
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, int x, int y);
 

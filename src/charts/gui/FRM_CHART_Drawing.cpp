@@ -6,19 +6,9 @@
 #include "charts/ChartGrid.h"
 #include "charts/ChartInfoLabels.h"
 #include "charts/PriceChart.h"
+#include "charts/gui/ChartWidgets.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/PictureBox.h"
-
-namespace {
-
-void setColour(QLabel* label, charts::Colour colour) {
-    label->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3);")
-                             .arg(charts::Red(colour))
-                             .arg(charts::Green(colour))
-                             .arg(charts::Blue(colour)));
-}
-
-}  // namespace
 
 void FRM_CHART::Draw_Price_Chart(const QString& symbol, int chartType) {
     charts::Draw_Price_Chart(Aktien_Chart->surface(), app_.prices, app_.priceStatistics.Close_Min,
@@ -67,8 +57,8 @@ void FRM_CHART::Update_Chart_Info_Labels(int) {
     Label_LAST_CHG->setText(t.Label_LAST_CHG);
     Label_Last_PCT->setText(t.Label_Last_PCT);
     Image_Last->setPixmap((t.rising ? Image_Up : Image_down)->pixmap());
-    setColour(Label_Last_PCT, t.changeColour);
-    setColour(Label_LAST_CHG, t.changeColour);
+    chartwidgets::setTextColour(Label_Last_PCT, t.changeColour);
+    chartwidgets::setTextColour(Label_LAST_CHG, t.changeColour);
     Label_Jahr_UP_DOWN->setText(t.Label_Jahr_UP_DOWN);
     Label_Vor_Jahr_UP_DOWN->setText(t.Label_Vor_Jahr_UP_DOWN);
     Label_MIN_Last->setText(t.Label_MIN_Last);

@@ -13,6 +13,7 @@
 #include "charts/IndicatorValuesExport.h"
 #include "charts/PlainNumberText.h"
 #include "charts/gui/ChartMessages.h"
+#include "charts/gui/ChartWidgets.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/InputBlocker.h"
 #include "charts/gui/PictureBox.h"
@@ -34,10 +35,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-void setTextColour(QLabel* label, charts::Colour c) {
-    label->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3);").arg(charts::Red(c)).arg(charts::Green(c)).arg(charts::Blue(c)));
-}
 
 QString signedLevel(int level) { return charts::Plain_Number_Text(level); }
 
@@ -61,7 +58,7 @@ void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
                                   Label_INDIKATOR_30,  Label_INDIKATOR_20, Label_INDIKATOR_0};
         for (int i = 0; i < 7; ++i) {
             labels[i]->setText((*drawing.scaleLabels)[i]);
-            setTextColour(labels[i], pane.colours.threshold);
+            chartwidgets::setTextColour(labels[i], pane.colours.threshold);
         }
     }
     if (drawing.lastValue) Label_Indikator_LastValue->setText(*drawing.lastValue);
