@@ -232,7 +232,7 @@ QString lastValueText(const E& e, const PaneRow& row) {
 
 IndicatorDrawing Draw_Indicator_By_Name(IndicatorEngine& engine, const PaneContext& pane, const QString& name,
                                         int period, const FourierTableLoader& loadFourierTable) {
-    pane.surface.erase();
+    // Every pane routine clears the pane first; the names without one clear it here.
     const std::string upper = name.toUpper().toStdString();
     IndicatorDrawing drawing;
 
@@ -258,6 +258,7 @@ IndicatorDrawing Draw_Indicator_By_Name(IndicatorEngine& engine, const PaneConte
         drawing.caption = paneCaption("FFT(", {length});
         return drawing;
     }
+    pane.surface.erase();
     for (const char* captionOnly : kCaptionOnly)
         if (upper == captionOnly) {
             drawing.known = true;

@@ -203,6 +203,7 @@ TEST_F(Dispatcher, FourierDrawsTheSpectrumOfTheMovingAverageAtTheConfiguredLengt
 TEST_F(Dispatcher, NamesWithoutACalculationShowOnlyTheirCaption) {
     const QImage blank = pane.surface.image();
     for (const char* name : {"CHAIKIN MONEYFLOW", "PVI", "NVI"}) {
+        draw("RSI");  // the pane a caption-only name clears
         const IndicatorDrawing drawing = draw(QString::fromLatin1(name));
         EXPECT_TRUE(drawing.known);
         EXPECT_EQ(drawing.caption, QString::fromLatin1(name) + "()");
