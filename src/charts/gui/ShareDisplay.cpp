@@ -134,8 +134,8 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
         return;
     }
 
-    // 7. One pixel column per day; every calculation covers the chart's days.
-    chart.Aktien_Chart->Cls();
+    // 7. The chart is still as step 1 erased it (nothing has drawn on it since). One pixel
+    // column per day; every calculation covers the chart's days.
     const int width = chart.Aktien_Chart->ScaleWidth();
     app_.priceFiles.Chart_Width_Days = width;
     app_.priceFiles.chart.Chart_Surface_Width = chart.Aktien_Chart->width();
