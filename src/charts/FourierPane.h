@@ -7,7 +7,7 @@
 namespace charts {
 
 // Clears the pane and draws bins 0 .. count - 1 of magnitudes. The magnitudes are scaled
-// on a copy, so the spectrum can be drawn again as it is.
+// as they are drawn and left as they are, so the spectrum can be drawn again.
 void Draw_FFT_Spectrum_Pane(PixelSurface& surface, const float* magnitudes, int count);
 
 }  // namespace charts
