@@ -30,27 +30,31 @@ void Draw_Price_Chart(PixelSurface& s, const PriceSeries& prices, double closeMi
             s.line(x, open, x + 1, open, RGB(0, 0, 255));
             break;
         }
-        case 3:
+        case 3: {
+            PixelSurface::ColumnPixels pixels = s.column(column);
             forEachRowDown(std::max(scale.y(c), 0.0), H, [&](double v, int row) {
-                const Colour p = s.pixel(column, row);
+                const Colour p = pixels.pixel(row);
                 const double r = Red(p), g = Green(p), b = Blue(p);
-                s.setPixel(column, row,
-                           isIndex ? tintedColour(r + v / 2 + 10, g / 2 + v / 2, b / 2 + v / 2)
-                                   : tintedColour(r / 2 + v / 2, g / 2 + v / 2, b + v / 2 + 10));
+                pixels.setPixel(row, isIndex ? tintedColour(r + v / 2 + 10, g / 2 + v / 2, b / 2 + v / 2)
+                                             : tintedColour(r / 2 + v / 2, g / 2 + v / 2, b + v / 2 + 10));
             });
             break;
+        }
         case 4:
             s.line(x, scale.y(prices.Low_Series[i]), x, scale.y(prices.High_Series[i]), RGB(0, 128, 0));
             break;
-        case 5:
+        case 5: {
             if (!hasNext) break;  // the day's change needs the day before
+            PixelSurface::ColumnPixels pixels = s.column(column);
+            const double previous = close[i + 1];
             forEachRowDown(scale.y(c), H, [&](double, int row) {
-                const int blueHalf = Blue(s.pixel(column, row)) / 2;
-                const double previous = close[i + 1];
-                s.setPixel(column, row,
-                           c > previous ? RGB(0, 192, blueHalf) : c == previous ? RGB(0, 0, 192) : RGB(192, 0, blueHalf));
+                const int blueHalf = Blue(pixels.pixel(row)) / 2;
+                pixels.setPixel(row, c > previous    ? RGB(0, 192, blueHalf)
+                                     : c == previous ? RGB(0, 0, 192)
+                                                     : RGB(192, 0, blueHalf));
             });
             break;
+        }
         default:
             break;
         }

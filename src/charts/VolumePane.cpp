@@ -16,12 +16,12 @@ QString Draw_Volume_Chart(PixelSurface& s, const VolumeStatistics& v, const Pric
             double top = hv - (v.Volume_Smooth_Series[i] - v.Volume_Min) * hv / range;
             if (top < 0) top = 0;
             const bool rising = prices.Close_Series[i] > prices.Close_Series[i + 1];
+            PixelSurface::ColumnPixels pixels = s.column(x);
             forEachRowDown(top, hv, [&](double y, int row) {
-                const Colour p = s.pixel(x, row);
+                const Colour p = pixels.pixel(row);
                 const double r = Red(p), g = Green(p), b = Blue(p);
-                s.setPixel(x, row,
-                           rising ? tintedColour(r / 3 + y / 2, g + y / 2, b / 3 + y / 2)
-                                  : tintedColour(r + y / 2, g / 3 + y / 2, b / 3 + y / 2));
+                pixels.setPixel(row, rising ? tintedColour(r / 3 + y / 2, g + y / 2, b / 3 + y / 2)
+                                            : tintedColour(r + y / 2, g / 3 + y / 2, b / 3 + y / 2));
             });
         }
     }
