@@ -142,12 +142,4 @@ void PixelSurface::fillBox(int x1, int y1, int x2, int y2, Colour colour) {
     }
 }
 
-void PixelSurface::printText(int x, int y, const QString& text, Colour colour, const QFont& font) {
-    if (image_.isNull()) return;
-    QPainter painter(&image_);
-    painter.setFont(font);
-    painter.setPen(QColor(Red(colour), Green(colour), Blue(colour)));
-    painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
-}
-
 }  // namespace charts

@@ -3,9 +3,7 @@
 // into the image at once (nothing waits for a repaint), so a picture saved or a pixel read
 // right after drawing holds what was drawn. Colours are the program's colour numbers
 // (red + 256 * green + 65536 * blue).
-#include <QFont>
 #include <QImage>
-#include <QString>
 #include <cmath>
 #include <cstdint>
 
@@ -57,7 +55,6 @@ public:
     // A background picture, drawn at the top left of every erased surface; a null image
     // takes it away. Neither call erases the drawing.
     void setBackgroundPicture(const QImage& picture);
-    bool hasBackgroundPicture() const { return !picture_.isNull(); }
 
     // The erased state: background colour, then the background picture.
     void erase();
@@ -73,8 +70,6 @@ public:
     void line(double x1, double y1, double x2, double y2, Colour colour);
     // The box between two corners, both included.
     void fillBox(int x1, int y1, int x2, int y2, Colour colour);
-    // Text with its top left at (x, y).
-    void printText(int x, int y, const QString& text, Colour colour, const QFont& font);
 
     const QImage& image() const { return image_; }
 
