@@ -12,127 +12,87 @@ namespace {
 
 using E = IndicatorEngine;
 
-struct ExportRow {
+// What the window's two commands know of a name: the series its values export writes
+// (several are not the pane's main line: "DM+ UND DM-" writes the daily +DM, "K%D" the %D
+// line; none for a name without an export) and its help page (none: the list of all
+// indicators).
+struct IndicatorCommandRow {
     const char* name;  // upper case, UTF-8
     SeriesRef series;
+    const char* page;
 };
 
-// The series each name writes; several are not the pane's main line ("DM+ UND DM-"
-// writes the daily +DM, "K%D" the %D line).
-const std::vector<ExportRow>& exportTable() {
-    static const std::vector<ExportRow> rows = {
-        {"ADX UND ADXR", &E::ADX_Series},
-        {"AROON", &E::Aroon_Oscillator_Series},
-        {"AWESOME OSCILLATOR (AO)", &E::AO_Series},
-        {"BOLLINGER%B", &E::Bollinger_PctB_Series},
-        {"BOP", &E::BOP_Series},
-        {"CCI", &E::CCI_Series},
-        {"CG OSZILLATOR", &E::CG_Series},
-        {"CHAIKIN VOLATILITÄT", &E::Chaikin_Volatility_Series},
-        {"CMF", &E::CMF_Series},
-        {"CMO", &E::CMO_Series},
-        {"COPPOCK", &E::Coppock_Series},
-        {"DEM", &E::DEM_Series},
-        {"DMI", &E::DMI_Series},
-        {"DM+ UND DM-", &E::DM_Plus_Raw_Series},
-        {"DSS(BRESSERT)", &E::DSS_Series},
-        {"ELDER RAY", &E::Elder_Ray_Bull_Series},
-        {"GAPO", &E::GAPO_Series},
-        {"VELTRAKE", &E::VELTRAKE_Series},
-        {"IBSI", &E::IBSI_Series},
-        {"IMI", &E::IMI_Series},
-        {"K%D", &E::Stoch_D_Series},
-        {"LINEARE REGRESSION", &E::LinReg_Slope_Series},
-        {"MACD", &E::MACD_Series},
-        {"MASS", &E::Mass_Index_Series},
-        {"MFI", &E::MFI_Series},
-        {"MOMENTUM", &E::Momentum_Series},
-        {"PAIN", &E::PAIN_Series},
-        {"PFE", &E::PFE_Series},
-        {"PPO", &E::PPO_Series},
-        {"QSTICK", &E::QStick_Series},
-        {"RAVI", &E::RAVI_Series},
-        {"ROC", &E::ROC_Series},
-        {"RSI", &E::RSI_Series},
-        {"RVI", &E::RVI_Series},
-        {"SHO", &E::SHO_Series},
-        {"STC", &E::STC_Series},
-        {"TBI", &E::TBI_Series},
-        {"TCF", &E::TCF_Series},
-        {"TDI", &E::TDI_Series},
-        {"TII", &E::TII_Series},
-        {"TSI", &E::TSI_Series},
-        {"TRIX", &E::TRIX_Series},
-        {"WILLIAMS%R", &E::Williams_R_Series},
+const std::vector<IndicatorCommandRow>& commandTable() {
+    static const std::vector<IndicatorCommandRow> rows = {
+        {"ADX UND ADXR", &E::ADX_Series, "/average-directional-movement-index-adx.html"},
+        {"AROON", &E::Aroon_Oscillator_Series, "/aroon-indikator-aroon.html"},
+        {"AWESOME OSCILLATOR (AO)", &E::AO_Series, "/awesome-oszillator.html"},
+        {"BOLLINGER%B", &E::Bollinger_PctB_Series, "/bollinger-baender.html"},
+        {"BOP", &E::BOP_Series, "/balance-of-power-bop.html"},
+        {"CCI", &E::CCI_Series, "/commodity-channel-index-cci.html"},
+        {"CG OSZILLATOR", &E::CG_Series, nullptr},
+        {"CHAIKIN VOLATILITÄT", &E::Chaikin_Volatility_Series, "/cvo.html"},
+        {"CMF", &E::CMF_Series, "/chaikins-money-flow-cmf.html"},
+        {"CMO", &E::CMO_Series, "/chande-momentum-oscillator-cmo.html"},
+        {"COPPOCK", &E::Coppock_Series, "/cpi.html"},
+        {"DEM", &E::DEM_Series, "/dem.html"},
+        {"DMI", &E::DMI_Series, "/directional-movement-index-dmi.html"},
+        {"DM+ UND DM-", &E::DM_Plus_Raw_Series, "/directional-movement-index-dmi.html"},
+        {"DSS(BRESSERT)", &E::DSS_Series, "/dss-bressert.html"},
+        {"ELDER RAY", &E::Elder_Ray_Bull_Series, "/elder-ray.html"},
+        {"GAPO", &E::GAPO_Series, "/gapo.html"},
+        {"VELTRAKE", &E::VELTRAKE_Series, "/veltrake-indikator.html"},
+        {"IBSI", &E::IBSI_Series, "/ibsi.html"},
+        {"IMI", &E::IMI_Series, "/imi.html"},
+        {"K%D", &E::Stoch_D_Series, "/k-pct-d.html"},
+        {"LINEARE REGRESSION", &E::LinReg_Slope_Series, "/lin-reg.html"},
+        {"MACD", &E::MACD_Series, "/macd.html"},
+        {"MASS", &E::Mass_Index_Series, "/mass.html"},
+        {"MFI", &E::MFI_Series, "/money-flow-index-mfi.html"},
+        {"MOMENTUM", &E::Momentum_Series, "/momentum.html"},
+        {"PAIN", &E::PAIN_Series, "/pain.html"},
+        {"PFE", &E::PFE_Series, "/pfe.html"},
+        {"PPO", &E::PPO_Series, "/ppo.html"},
+        {"QSTICK", &E::QStick_Series, "/qstick.html"},
+        {"RAVI", &E::RAVI_Series, "/ravi.html"},
+        {"ROC", &E::ROC_Series, "/rate-of-change-roc.html"},
+        {"RSI", &E::RSI_Series, "/relative-staerke-index-rsi.html"},
+        {"RVI", &E::RVI_Series, "/relative-vigor-index-rvi.html"},
+        {"SHO", &E::SHO_Series, "/sho.html"},
+        {"STC", &E::STC_Series, "/stc.html"},
+        {"TBI", &E::TBI_Series, "/trend-bestaetigungs-index-tbi.html"},
+        {"TCF", &E::TCF_Series, "/tcf.html"},
+        {"TDI", &E::TDI_Series, "/tdi.html"},
+        {"TII", &E::TII_Series, "/tii.html"},
+        {"TSI", &E::TSI_Series, "/tsi.html"},
+        {"TRIX", &E::TRIX_Series, "/trix.html"},
+        {"WILLIAMS%R", &E::Williams_R_Series, "/williamsr.html"},
+        {"FOURIER", {}, "/fourier.html"},
+        {"CHAIKIN MONEYFLOW", {}, "/chaikin-moneyflow.html"},
+        {"PVI", {}, "/pvi.html"},
+        {"NVI", {}, "/nvi.html"},
     };
     return rows;
 }
 
-const ExportRow* exportRowOf(const QString& listText) {
+// The row of the list's text (trimmed, any letter case); nullptr for another text.
+const IndicatorCommandRow* commandRowOf(const QString& listText) {
     const std::string upper = listText.trimmed().toUpper().toStdString();
-    for (const ExportRow& row : exportTable())
+    for (const IndicatorCommandRow& row : commandTable())
         if (upper == row.name) return &row;
     return nullptr;
 }
 
-struct HelpPage {
-    const char* name;
-    const char* page;
-};
-
-const HelpPage kHelpPages[] = {
-    {"ADX UND ADXR", "/average-directional-movement-index-adx.html"},
-    {"AROON", "/aroon-indikator-aroon.html"},
-    {"AWESOME OSCILLATOR (AO)", "/awesome-oszillator.html"},
-    {"BOLLINGER%B", "/bollinger-baender.html"},
-    {"BOP", "/balance-of-power-bop.html"},
-    {"CCI", "/commodity-channel-index-cci.html"},
-    {"CHAIKIN VOLATILITÄT", "/cvo.html"},
-    {"CMF", "/chaikins-money-flow-cmf.html"},
-    {"CMO", "/chande-momentum-oscillator-cmo.html"},
-    {"COPPOCK", "/cpi.html"},
-    {"DEM", "/dem.html"},
-    {"DMI", "/directional-movement-index-dmi.html"},
-    {"DM+ UND DM-", "/directional-movement-index-dmi.html"},
-    {"DSS(BRESSERT)", "/dss-bressert.html"},
-    {"ELDER RAY", "/elder-ray.html"},
-    {"GAPO", "/gapo.html"},
-    {"VELTRAKE", "/veltrake-indikator.html"},
-    {"IBSI", "/ibsi.html"},
-    {"IMI", "/imi.html"},
-    {"K%D", "/k-pct-d.html"},
-    {"LINEARE REGRESSION", "/lin-reg.html"},
-    {"MACD", "/macd.html"},
-    {"MASS", "/mass.html"},
-    {"MFI", "/money-flow-index-mfi.html"},
-    {"MOMENTUM", "/momentum.html"},
-    {"PAIN", "/pain.html"},
-    {"PFE", "/pfe.html"},
-    {"PPO", "/ppo.html"},
-    {"QSTICK", "/qstick.html"},
-    {"RAVI", "/ravi.html"},
-    {"ROC", "/rate-of-change-roc.html"},
-    {"RSI", "/relative-staerke-index-rsi.html"},
-    {"RVI", "/relative-vigor-index-rvi.html"},
-    {"SHO", "/sho.html"},
-    {"STC", "/stc.html"},
-    {"TBI", "/trend-bestaetigungs-index-tbi.html"},
-    {"TCF", "/tcf.html"},
-    {"TDI", "/tdi.html"},
-    {"TII", "/tii.html"},
-    {"TSI", "/tsi.html"},
-    {"TRIX", "/trix.html"},
-    {"WILLIAMS%R", "/williamsr.html"},
-    {"FOURIER", "/fourier.html"},
-    {"CHAIKIN MONEYFLOW", "/chaikin-moneyflow.html"},
-    {"PVI", "/pvi.html"},
-    {"NVI", "/nvi.html"},
-};
+// The row of a name with values to export.
+const IndicatorCommandRow* exportRowOf(const QString& listText) {
+    const IndicatorCommandRow* row = commandRowOf(listText);
+    return row && !row->series.empty() ? row : nullptr;
+}
 
 }  // namespace
 
 std::optional<QString> Export_Indicator_Name(const QString& listText) {
-    const ExportRow* row = exportRowOf(listText);
+    const IndicatorCommandRow* row = exportRowOf(listText);
     if (!row) return std::nullopt;
     return QString::fromUtf8(row->name);
 }
@@ -143,7 +103,7 @@ QString Indicator_Export_File_Name(const QString& exportName, const QDate& day) 
 
 QString Indicator_Export_Text(IndicatorEngine& engine, const QString& exportName, int days,
                               const std::function<void(int day)>& progress) {
-    const ExportRow* row = exportRowOf(exportName);
+    const IndicatorCommandRow* row = exportRowOf(exportName);
     if (!row) return {};
     const int n = std::clamp(days, 0, kMaxDays);
     for (int d = 0; d <= n; ++d) engine.Selected_Indicator_Series[d] = static_cast<float>(row->series.value(engine, d));
@@ -159,10 +119,8 @@ QString Indicator_Export_Text(IndicatorEngine& engine, const QString& exportName
 }
 
 QString Indicator_Help_Path(const QString& listText) {
-    const std::string upper = listText.trimmed().toUpper().toStdString();
-    const char* page = "/indikatoren-liste.html";
-    for (const HelpPage& help : kHelpPages)
-        if (upper == help.name) page = help.page;
+    const IndicatorCommandRow* row = commandRowOf(listText);
+    const char* page = row && row->page ? row->page : "/indikatoren-liste.html";
     return QStringLiteral("/index.php/de") + QString::fromLatin1(page);
 }
 
