@@ -26,6 +26,15 @@ void setTextColour(QLabel* label, charts::Colour colour);
 // A picture label (no caption) showing the pixmap.
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, int x, int y);
 
+// The wait cursor while a command runs.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 enum class Arrow { Up, Down, Flat };
 QPixmap arrowPixmap(Arrow arrow);
 

@@ -37,7 +37,6 @@ struct ChartWindowCommands {
     std::function<void()> Open_Frm_RT_SINGLE_STOCK;
     std::function<void(const QString& symbol)> Update_Fundamentals;    // web refresh + labels
     std::function<void(const QString& symbol)> Show_Company_Profile;
-    std::function<void(const QString& industry)> Open_Sector_List;
     std::function<void()> Open_Frm_3DFKT;
     std::function<void()> Run_Stock_Matcher;
     std::function<void()> Draw_VELTRAKE_Band;  // calculation and drawing

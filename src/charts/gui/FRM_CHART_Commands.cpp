@@ -8,12 +8,18 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <optional>
 
 #include "app/AppContext.h"
 #include "charts/gui/ChartMessages.h"
+#include "charts/gui/ChartWidgets.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/NameValidator.h"
+#include "shell/PortfolioTree.h"
+#include "shell/gui/Frm_MAIN.h"
 
 namespace {
 
@@ -194,8 +200,28 @@ void FRM_CHART::CMD_Update_ONE_STOCK_Click() {
                   platform::MsgStyleInformation);
 }
 
+// The sector list of the share's industry: the last list of the sector index whose
+// "<sector>\<list>" holds the industry (letter case counts) is selected in the main
+// window's tree and opened.
 void FRM_CHART::Label_Branche_Click() {
     const QString industry = Label_Branche->text();
     if (industry.isEmpty() || industry == QStringLiteral("NA") || industry == QStringLiteral("N/A")) return;
-    if (commands.Open_Sector_List) commands.Open_Sector_List(industry);
+    PortfolioTree& tree = app_.portfolioTree;
+    tree.Build_Sector_List_Index();
+    std::optional<QString> listText;
+    for (const QString& entry : tree.Sector_List_Names.mid(0, tree.Sector_List_Count))
+        if (entry.contains(industry)) {
+            const qsizetype slash = entry.indexOf(u'\\');
+            listText = slash < 0 ? entry : entry.mid(slash + 1);
+        }
+    if (!listText) return;
+
+    chartwidgets::WaitCursor wait;
+    QTreeWidget* nodes = app_.main().TreeView_Portfolio;
+    for (QTreeWidgetItemIterator node(nodes); *node; ++node)
+        if ((*node)->text(0) == *listText) {
+            nodes->setCurrentItem(*node);
+            app_.portfolios.Open_Portfolio_List_Window(Frm_MAIN::Node_Full_Path(*node));
+            return;
+        }
 }

@@ -1,7 +1,6 @@
 // The indicator window's commands: the pane's drawing with its labels, the central
 // redraw with the best-trades search, the period animation, the values export, the help
 // page and the buttons of the analyses part.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -26,15 +25,6 @@
 #include "shell/gui/Frm_STATUS.h"
 
 namespace {
-
-// The wait cursor while a command runs.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString signedLevel(int level) { return charts::Plain_Number_Text(level); }
 
@@ -154,7 +144,7 @@ void Frm_INDIKATOR::CMD_TRADING_MAP_Click() {
 
 void Frm_INDIKATOR::CMD_INDI_DASHBOARD_Click() {
     if (!Open_Indicator_Dashboard_Step) return;
-    WaitCursor wait;
+    chartwidgets::WaitCursor wait;
     Open_Indicator_Dashboard_Step();
     // Every full redraw refreshes it from now on.
     app_.shareDisplay().Dashboard_Closed_Flag = 0;
@@ -179,7 +169,7 @@ void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
 
     bool written = false;
     {
-        WaitCursor wait;
+        chartwidgets::WaitCursor wait;
         Frm_STATUS& status = app_.status();
         Show_Form_Topmost(&status, 1);
         const QString text = charts::Indicator_Export_Text(app_.engine, *name, days, [&](int day) {
