@@ -55,8 +55,7 @@ void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
     if (!drawing.known) {
         // An unknown name: no value to show, and the period goes to 0.
         Label_Indikator_LastValue->clear();
-        app_.msg.Show(app_.texts.Msg_No_Vaild_Indicator_Header, app_.texts.Msg_No_Vaild_Indicator_Text,
-                      platform::MsgStyleInformation);
+        Show_No_Valid_Indicator_Message();
         setSliderQuietly(0);
         period = 0;
     }
@@ -157,8 +156,7 @@ void Frm_INDIKATOR::CMD_Optimiere_Indikator_Werte_Click() {
 void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
     const std::optional<QString> name = charts::Export_Indicator_Name(Combo_Indikatoren->currentText());
     if (!name || !platform::isSafeName(*name)) {
-        app_.msg.Show(app_.texts.Msg_No_Vaild_Indicator_Header, app_.texts.Msg_No_Vaild_Indicator_Text,
-                      platform::MsgStyleInformation);
+        Show_No_Valid_Indicator_Message();
         return;
     }
     const QString folder = platform::ensureFolder(app_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte"));
