@@ -10,6 +10,7 @@
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ const char* const kOverlayMenus[] = {
     "MENU_ADD_ENVELOPES", "MENU_ADD_KELTNER",   "MENU_ADD_KIRSHENBAUM", "MENU_ADD_STARC",   "MENU_ADD_PIVOT_PUNKTE",
     "MENU_ADD_ATR",       "MENU_ADD_EHLERS",    "MENU_ADD_KAMA",       "MENU_ADD_VIDYA",
 };
-
-double numberOf(const QString& text) { return platform::lenientNumber(text.toStdString()); }
 
 void run(const std::function<void()>& step) {
     if (step) step();
@@ -74,7 +73,7 @@ void ShareDisplay::showFundamentals(const QString& symbol) {
             l->clear();
         return;
     }
-    if (numberOf(app_.settings.Auto_Update_Fundamentals_Flag) == 1.0) {
+    if (platform::lenientNumberOf(app_.settings.Auto_Update_Fundamentals_Flag) == 1.0) {
         if (Fetch_Industry_Step) Fetch_Industry_Step(symbol);
         if (Update_Fundamental_File_Step) Update_Fundamental_File_Step(symbol);
     }
@@ -118,7 +117,7 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
     const QString path = app_.priceFiles.Price_File_Path_For(symbol);
     app_.settings.Auto_Update_Prices_Flag =
         app_.settings.Setting(QStringLiteral("_Programm"), QStringLiteral("AutoUpdate_Stock_Alte_Kurse"));
-    if (numberOf(app_.settings.Auto_Update_Prices_Flag) == 1.0 && app_.files.File_Exists(path) &&
+    if (platform::lenientNumberOf(app_.settings.Auto_Update_Prices_Flag) == 1.0 && app_.files.File_Exists(path) &&
         Update_Stale_Kurse_File_Step)
         Update_Stale_Kurse_File_Step(symbol);
 
