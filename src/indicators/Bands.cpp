@@ -82,12 +82,12 @@ void IndicatorEngine::Calc_Bollinger(int period) {
     const int lastClose = lastDay(lastBand + n - 1);
     const float* c = closes(lastClose);
 
-    windowAverage(c, lastClose, n, GD_SMA_Series.data(), 1, lastBand, sumsA_);
-    squaredDeviations(c, GD_SMA_Series.data(), 1, lastBand, n, accA_.data());
+    windowAverage(c, lastClose, n, GD_SMA_Series.data(), 1, lastBand, work_.sumsA);
+    squaredDeviations(c, GD_SMA_Series.data(), 1, lastBand, n, work_.localDouble.data());
 
-    float* half = localA_.data();
+    float* half = work_.localA.data();
     for (int d = 1; d <= lastBand; ++d) {
-        Bollinger_SD_Series[d] = single(std::sqrt(accA_[d] / n));
+        Bollinger_SD_Series[d] = single(std::sqrt(work_.localDouble[d] / n));
         half[d] = single(k * Bollinger_SD_Series[d]);
     }
     storeBands(c, GD_SMA_Series.data(), half, 1, lastBand, Bollinger_Upper_Series.data(),
@@ -109,7 +109,7 @@ void IndicatorEngine::Calc_Bollinger(int period) {
         }
     }
     // %B is the window average of the band position, not the position itself.
-    windowAverage(Bollinger_Position_Series, lastBand, n, Bollinger_PctB_Series.data(), 1, lastPctB, sumsA_);
+    windowAverage(Bollinger_Position_Series, lastBand, n, Bollinger_PctB_Series.data(), 1, lastPctB, work_.sumsA);
     smooth1221(Bollinger_PctB_Series, Bollinger_PctB_Trigger_Series, 1, lastDay(A + 1));
 }
 
@@ -118,9 +118,9 @@ void IndicatorEngine::Calc_Donchian(int period) {
     const int last = lastDay(analysisDays() + n - 1);
     const float* c = closes(last + n - 1);
     // The channel runs between the highest and the lowest close, not high and low.
-    windowExtremes(c, 1, last, n, localA_.data(), localB_.data(), queue_);
+    windowExtremes(c, 1, last, n, work_.localA.data(), work_.localB.data(), work_.queue);
     for (int d = 1; d <= last; ++d) {
-        const double upper = localA_[d], lower = localB_[d];
+        const double upper = work_.localA[d], lower = work_.localB[d];
         const double width = upper - lower;
         const double middle = upper - width / 2.0;
         Donchian_Upper_Series[d] = single(upper);
@@ -151,10 +151,10 @@ void IndicatorEngine::Calc_Keltner(int period) {
     const float* c = closes(end);
     const float* h = highs(end);
     const float* l = lows(end);
-    RunningSums typical(sumsA_), range(sumsB_);
+    RunningSums typical(work_.sumsA), range(work_.sumsB);
     typical.build(1, end, [=](int d) { return (static_cast<double>(c[d]) + h[d] + l[d]) / 3.0; });
     range.build(1, end, [=](int d) { return k * (static_cast<double>(h[d]) - l[d]); });
-    float* half = localA_.data();
+    float* half = work_.localA.data();
     for (int d = 1; d <= last; ++d) {
         Keltner_Middle_Series[d] = single(typical.sum(d, n) / n);
         half[d] = single(range.sum(d, n) / n);
@@ -170,10 +170,10 @@ void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines&
     // Every true range the windows read is computed, past day A+n as well.
     trueRange(end);
     const float* c = close_.data();
-    RunningSums closeSums(sumsA_), rangeSums(sumsB_);
+    RunningSums closeSums(work_.sumsA), rangeSums(work_.sumsB);
     closeSums.build(1, end, [c](int d) { return c[d]; });
     rangeSums.build(1, end, [this](int d) { return True_Range_Series[d]; });
-    float* half = localA_.data();
+    float* half = work_.localA.data();
     for (int d = 1; d <= last; ++d) {
         band.middle[d] = single(closeSums.sum(d, n) / n);
         half[d] = single(factor * (rangeSums.sum(d, n) / n));
@@ -205,11 +205,11 @@ void IndicatorEngine::Calc_Kirshenbaum(int period, float factor) {
 
     Calc_Linear_Regression(n);
 
-    squaredDeviations(c, Work_Series_A.data(), 1, last, n, accA_.data());
+    squaredDeviations(c, Work_Series_A.data(), 1, last, n, work_.localDouble.data());
     // factor · SE / √n with SE = √(Σ/n): factor · √Σ / n.
     for (int d = 1; d <= last; ++d) {
         Kirshenbaum_Middle_Series[d] = Work_Series_A[d];
-        Kirshenbaum_Band_Series[d] = single(factor * std::sqrt(accA_[d]) / n);
+        Kirshenbaum_Band_Series[d] = single(factor * std::sqrt(work_.localDouble[d]) / n);
     }
     storeBands(c, Kirshenbaum_Middle_Series.data(), Kirshenbaum_Band_Series.data(), 1, last,
                Kirshenbaum_Upper_Series.data(), Kirshenbaum_Lower_Series.data(), Kirshenbaum_Width_Series.data(),

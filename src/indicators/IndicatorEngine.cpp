@@ -28,16 +28,7 @@ IndicatorEngine::IndicatorEngine(const PriceSeries& prices)
       low_(kPaddedSize),
       open_(kPaddedSize),
       volume_(kPaddedSize),
-      closeDouble_(kPaddedSize),
-      sumsA_(kSeriesSize + 2),
-      sumsB_(kSeriesSize + 2),
-      sumsC_(kSeriesSize + 2),
-      accA_(kSeriesSize + 1),
-      accB_(kSeriesSize + 1),
-      localA_(kPaddedSize),
-      localB_(kPaddedSize),
-      localC_(kPaddedSize),
-      queue_(kPaddedSize) {}
+      closeDouble_(kPaddedSize) {}
 
 int IndicatorEngine::analysisDays() const { return lastDay(prices_.Analysis_Days); }
 

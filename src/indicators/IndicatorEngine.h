@@ -194,13 +194,9 @@ private:
     IndicatorPeriodSlider noSlider_;
     IndicatorPeriodSlider* slider_ = &noSlider_;
 
-    // Scratch memory, allocated once: padded price copies, running sums, local series.
+    // Padded price copies and the scratch memory of every calculation, allocated once.
     std::vector<float> close_, high_, low_, open_, volume_;
     std::vector<double> closeDouble_;
-    std::vector<double> sumsA_, sumsB_, sumsC_;
-    std::vector<double> accA_, accB_;
-    std::vector<float> localA_, localB_, localC_;
-    std::vector<int> queue_;
     WorkBuffers work_;
     Indikatoren_CDL* candles_ = nullptr;
     std::unique_ptr<Indikatoren_CDL> ownCandles_;

@@ -23,10 +23,10 @@ void IndicatorEngine::Calc_Linear_Regression(int period) {
     }
     const int lastClose = lastDay(last + n - 1);
     const double* y = closesDouble(lastClose);
-    double* mean = accA_.data();
-    double* sxy = accB_.data();
-    double* syy = sumsB_.data();
-    RunningSums sums(sumsA_);
+    double* mean = work_.sumsB.data();
+    double* sxy = work_.sumsC.data();
+    double* syy = work_.sumsD.data();
+    RunningSums sums(work_.sumsA);
     sums.build(0, lastClose, [y](int d) { return y[d]; });
     for (int d = 0; d <= last; ++d) mean[d] = sums.sum(d, n) / n;
 

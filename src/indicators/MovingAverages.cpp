@@ -11,13 +11,13 @@ void IndicatorEngine::Calc_GD(int period, int kind) {
     const int last = lastDay(A + 1);
     switch (kind) {
     case 0: {
-        windowAverage(closes(last + n - 1), lastDay(last + n - 1), n, GD_SMA_Series.data(), 1, last, sumsA_);
+        windowAverage(closes(last + n - 1), lastDay(last + n - 1), n, GD_SMA_Series.data(), 1, last, work_.sumsA);
         break;
     }
     case 1: {
         // Σ (n − j)·C[d+j] over the window = (n + d)·ΣC − Σ i·C[i].
         const float* c = closes(last + n - 1);
-        RunningSums sums(sumsA_), weighted(sumsB_);
+        RunningSums sums(work_.sumsA), weighted(work_.sumsB);
         const int end = lastDay(last + n - 1);
         sums.build(1, end, [c](int d) { return c[d]; });
         weighted.build(1, end, [c](int d) { return static_cast<double>(d) * c[d]; });
@@ -35,7 +35,7 @@ void IndicatorEngine::Calc_GD(int period, int kind) {
         // A period of 1 has the half-period 1, not 0.
         const int h = std::max(n / 2, 1);
         const float* c = closes(last + n - 1);
-        RunningSums sums(sumsA_);
+        RunningSums sums(work_.sumsA);
         sums.build(1, lastDay(last + n - 1), [c](int d) { return c[d]; });
         for (int d = 1; d <= last; ++d)
             GD_HMA_Series[d] = single(2.0 * (sums.sum(d, h) / h) - sums.sum(d, n) / n);
@@ -53,7 +53,7 @@ void IndicatorEngine::Calc_PLDOT(int period) {
     const float* c = closes(end);
     const float* h = highs(end);
     const float* l = lows(end);
-    RunningSums sums(sumsA_);
+    RunningSums sums(work_.sumsA);
     sums.build(1, end, [=](int d) { return (static_cast<double>(c[d]) + h[d] + l[d]) / 3.0; });
     for (int d = 1; d <= last; ++d) PLDOT_Series[d] = single(sums.sum(d, n) / n);
 }

@@ -30,15 +30,15 @@ double percentShare(double part, double other, double none) {
 
 void IndicatorEngine::averageAndSmooth(int rawLast, int n, SingleSeries& average, int averageLast,
                                        SingleSeries& smooth, int smoothLast) {
-    windowAverage(Raw_Indicator_Series, rawLast, n, average.data(), 1, averageLast, sumsC_);
+    windowAverage(Raw_Indicator_Series, rawLast, n, average.data(), 1, averageLast, work_.sumsC);
     smooth1221(average, smooth, 1, smoothLast);
 }
 
 void IndicatorEngine::rawStochastic(int period, int first, int last, float* out) {
     const float* c = close_.data();
-    windowExtremes(c, first, last, period, localA_.data(), localB_.data(), queue_);
+    windowExtremes(c, first, last, period, work_.localA.data(), work_.localB.data(), work_.queue);
     for (int d = first; d <= last; ++d) {
-        const double highest = localA_[d], lowest = localB_[d];
+        const double highest = work_.localA[d], lowest = work_.localB[d];
         out[d] = single(highest == lowest ? 0.0 : 100.0 * (c[d] - lowest) / (highest - lowest));
     }
 }
@@ -52,7 +52,7 @@ void IndicatorEngine::Calc_RSI_SRSI(int period) {
     const int lastChange = lastDay(lastRaw + n - 1);
     const float* c = closes(std::max(lastChange + 1, lastRaw + 3));
 
-    RunningSums up(sumsA_), down(sumsB_);
+    RunningSums up(work_.sumsA), down(work_.sumsB);
     up.build(1, lastChange, [c](int d) { return std::max(static_cast<double>(c[d]) - c[d + 1], 0.0); });
     down.build(1, lastChange, [c](int d) { return std::max(static_cast<double>(c[d + 1]) - c[d], 0.0); });
     // A window without a fall gives 50.
@@ -83,8 +83,8 @@ void IndicatorEngine::Calc_Stochastic_KD(int kPeriod, int dPeriod) {
     closes(lastRaw + k - 1);
     // The range is that of the closes, not of highs and lows.
     rawStochastic(k, 1, lastRaw, Raw_Indicator_Series.data());
-    windowAverage(Raw_Indicator_Series, lastRaw, k, Stoch_K_Series.data(), 1, lastK, sumsA_);
-    windowAverage(Stoch_K_Series, lastK, m, Stoch_D_Series.data(), 1, lastDay(A + 1), sumsB_);
+    windowAverage(Raw_Indicator_Series, lastRaw, k, Stoch_K_Series.data(), 1, lastK, work_.sumsA);
+    windowAverage(Stoch_K_Series, lastK, m, Stoch_D_Series.data(), 1, lastDay(A + 1), work_.sumsB);
     smooth1221(Stoch_K_Series, Stoch_K_Smooth_Series, 1, lastDay(A + 1));
 }
 
@@ -97,12 +97,12 @@ void IndicatorEngine::Calc_DSS_Bressert(int period) {
     // The recursion runs down to day 0, so the raw stochastic starts there.
     rawStochastic(n, 0, last, Raw_Indicator_Series.data());
     // The smoothed stochastic lives only in this call: 0 beyond its seed day.
-    float* e = localC_.data();
+    float* e = work_.localC.data();
     exponentialRecursion(Raw_Indicator_Series, e, seed, 0, emaFactor(n));
     std::fill(e + seed + 1, e + last + n, 0.0f);
-    windowExtremes(e, 1, last, n, localA_.data(), localB_.data(), queue_);
+    windowExtremes(e, 1, last, n, work_.localA.data(), work_.localB.data(), work_.queue);
     for (int d = 1; d <= last; ++d) {
-        const double highest = localA_[d], lowest = localB_[d];
+        const double highest = work_.localA[d], lowest = work_.localB[d];
         DSS_Series[d] = single(highest == lowest ? 0.0 : 100.0 * (e[d] - lowest) / (highest - lowest));
     }
 }
@@ -113,14 +113,14 @@ void IndicatorEngine::Calc_Williams_R(int period) {
     const int lastAverage = lastDay(A + 4);  // read by the smoothing
     const int lastRaw = lastDay(lastAverage + n - 1);
     const float* c = closes(lastRaw + n - 1);
-    windowExtremes(c, 1, lastRaw, n, localA_.data(), localB_.data(), queue_);
+    windowExtremes(c, 1, lastRaw, n, work_.localA.data(), work_.localB.data(), work_.queue);
     // The running extremes start again after every day with a range; a day without a
     // range (all closes equal) hands its extremes on to the next day's scan.
     constexpr double infinity = std::numeric_limits<double>::infinity();
     double carriedHigh = -infinity, carriedLow = infinity;
     for (int d = 1; d <= lastRaw; ++d) {
-        const double highest = std::max<double>(carriedHigh, localA_[d]);
-        const double lowest = std::min<double>(carriedLow, localB_[d]);
+        const double highest = std::max<double>(carriedHigh, work_.localA[d]);
+        const double lowest = std::min<double>(carriedLow, work_.localB[d]);
         if (highest != lowest) {
             Raw_Indicator_Series[d] = single(100.0 * (highest - c[d]) / (highest - lowest));
             carriedHigh = -infinity;
@@ -150,7 +150,7 @@ void IndicatorEngine::Calc_MFI(int period) {
     const SingleSeries& tp = MFI_Typical_Price_Series;
     const SingleSeries& flow = MFI_Money_Flow_Series;
     // An unchanged typical price counts as negative flow.
-    RunningSums positive(sumsA_), negative(sumsB_);
+    RunningSums positive(work_.sumsA), negative(work_.sumsB);
     const int lastWindowDay = lastDay(lastRaw + n - 1);
     positive.build(1, lastWindowDay, [&](int d) { return at(tp, d) > at(tp, d + 1) ? flow[d] : 0.0; });
     negative.build(1, lastWindowDay, [&](int d) { return at(tp, d) > at(tp, d + 1) ? 0.0 : flow[d]; });
@@ -168,7 +168,7 @@ void IndicatorEngine::Calc_DeMarker(int period) {
     const int lastMove = lastDay(lastRaw + n - 1);
     const float* h = highs(lastMove + 1);
     const float* l = lows(lastMove + 1);
-    RunningSums rise(sumsA_), fall(sumsB_);
+    RunningSums rise(work_.sumsA), fall(work_.sumsB);
     rise.build(1, lastMove, [h](int d) { return h[d] > h[d + 1] ? static_cast<double>(h[d]) - h[d + 1] : 0.0; });
     fall.build(1, lastMove, [l](int d) { return l[d] < l[d + 1] ? static_cast<double>(l[d + 1]) - l[d] : 0.0; });
     for (int d = 1; d <= lastRaw; ++d)
@@ -185,7 +185,7 @@ void IndicatorEngine::Calc_IMI(int period) {
     const float* o = opens(lastCandle);
     const float* c = closes(lastCandle);
     // White candles add their body to the rises, all others to the falls.
-    RunningSums white(sumsA_), other(sumsB_);
+    RunningSums white(work_.sumsA), other(work_.sumsB);
     white.build(1, lastCandle, [=](int d) { return c[d] > o[d] ? static_cast<double>(c[d]) - o[d] : 0.0; });
     other.build(1, lastCandle, [=](int d) { return c[d] > o[d] ? 0.0 : static_cast<double>(o[d]) - c[d]; });
     for (int d = 1; d <= lastRaw; ++d)
@@ -201,7 +201,7 @@ void IndicatorEngine::Calc_CMO(int period) {
     const int lastChange = lastDay(lastRaw + n - 1);
     const float* c = closes(lastChange + 1);
     // The closes themselves are summed, not their changes.
-    RunningSums rising(sumsA_), falling(sumsB_);
+    RunningSums rising(work_.sumsA), falling(work_.sumsB);
     rising.build(1, lastChange, [c](int d) { return c[d] > c[d + 1] ? static_cast<double>(c[d]) : 0.0; });
     falling.build(1, lastChange, [c](int d) { return c[d] < c[d + 1] ? static_cast<double>(c[d]) : 0.0; });
     for (int d = 1; d <= lastRaw; ++d) {

@@ -53,7 +53,7 @@ void IndicatorEngine::Calc_Aroon(int period) {
     int* highestDay = work_.dayA.data();
     int* lowestDay = work_.dayB.data();
     // Closes, not highs and lows; of equal extremes the newest counts.
-    windowExtremeDays(c, 1, last, n, highestDay, lowestDay, queue_);
+    windowExtremeDays(c, 1, last, n, highestDay, lowestDay, work_.queue);
     for (int d = 1; d <= last; ++d) {
         const double up = 100.0 * (1.0 - static_cast<double>(highestDay[d] - d) / n);
         const double down = 100.0 * (1.0 - static_cast<double>(lowestDay[d] - d) / n);
@@ -159,7 +159,7 @@ void IndicatorEngine::Calc_GAPO(int period) {
     const float* c = closes(last + n - 1);
     float* highest = work_.localA.data();
     float* lowest = work_.localB.data();
-    windowExtremes(c, 1, last, n, highest, lowest, queue_);
+    windowExtremes(c, 1, last, n, highest, lowest, work_.queue);
     const double logPeriod = std::log(static_cast<double>(n));
     double largest = 0.0;
     for (int d = 1; d <= last; ++d) {
@@ -205,7 +205,7 @@ void IndicatorEngine::Calc_Fisher_Transform(int period) {
     const float* c = closes(last + n - 1);
     float* highest = work_.localA.data();
     float* lowest = work_.localB.data();
-    windowExtremes(c, 1, last, n, highest, lowest, queue_);
+    windowExtremes(c, 1, last, n, highest, lowest, work_.queue);
     // Each day takes the value of the next newer day, starting from day 0 where both are 0.
     double x = 0.0, fisher = 0.0;
     for (int d = 1; d <= last; ++d) {

@@ -1,8 +1,10 @@
 #pragma once
-// Scratch memory of the oscillator, trend, candle, filter and Fourier families, allocated
-// once with the engine so no calculation allocates per call: local day series (padded, so
-// windows may run past the oldest day and read 0 there), running-sum buffers, day lists
-// and the rounded window sums of QStick and SHO. Internal to the engine.
+// The scratch memory of every calculation, allocated once with the engine so no
+// calculation allocates per call: local day series (padded, so windows may run past the
+// oldest day and read 0 there), running-sum and other double-precision buffers, day lists,
+// the queue of the window extremes and the rounded window sums of QStick and SHO. A
+// calculation owns all of it while it runs (one that runs another, as the Kirshenbaum
+// bands run the regression, keeps nothing in it across that call). Internal to the engine.
 #include <vector>
 
 #include "indicators/EngineMath.h"
@@ -20,5 +22,6 @@ struct WorkBuffers {
     std::vector<double> sumsD = std::vector<double>(kSeriesSize + 2);
     std::vector<int> dayA = std::vector<int>(kSeriesSize + 1);
     std::vector<int> dayB = std::vector<int>(kSeriesSize + 1);
+    std::vector<int> queue = std::vector<int>(indicator_math::kPaddedSize);
     indicator_math::RoundedWindowSums rounded;
 };
