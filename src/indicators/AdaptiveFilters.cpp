@@ -7,7 +7,6 @@
 
 #include "indicators/EngineMath.h"
 #include "indicators/IndicatorEngine.h"
-#include "indicators/WindowMath.h"
 
 using namespace indicator_math;
 
