@@ -112,6 +112,14 @@ void exponentialRecursion(const X& x, float* e, int seed, int last, float alpha)
     }
 }
 
+// A signal line: seeded with the line's values of days A and A-1, then the exponential
+// recursion of the line down to day `last` (MACD, PPO, VELTRAKE).
+inline void signalLine(const float* line, int A, int last, float alpha, float* signal) {
+    for (int k = A; k >= std::max(A - 1, 0); --k) signal[k] = line[k];
+    for (int k = A - 2; k >= last; --k)
+        signal[k] = single(signal[k + 1] + alpha * (static_cast<double>(line[k]) - signal[k + 1]));
+}
+
 // The window average SMA_n(x) for days first..last into out; x is read for days
 // first..xLast (xLast at most the capacity, and as far as the windows reach).
 template <class X>

@@ -65,13 +65,7 @@ void IndicatorEngine::Calc_VELTRAKE(int period) {
     }
     windowAverage(Raw_Indicator_Series, lastRaw, n, VELTRAKE_Series.data(), 0, lastOut, work_.sumsA);
 
-    // Signal: seeded with the values of days A and A-1, then the exponential recursion.
-    const float alpha = emaFactor(n);
-    for (int k = A; k >= std::max(A - 1, 0); --k) VELTRAKE_Signal_Series[k] = VELTRAKE_Series[k];
-    for (int k = A - 2; k >= 0; --k) {
-        const double previous = VELTRAKE_Signal_Series[k + 1];
-        VELTRAKE_Signal_Series[k] = single(previous + alpha * (VELTRAKE_Series[k] - previous));
-    }
+    signalLine(VELTRAKE_Series.data(), A, 0, emaFactor(n), VELTRAKE_Signal_Series.data());
 }
 
 void IndicatorEngine::Calc_Coppock(int roc1, int roc2, int wma) {

@@ -23,14 +23,6 @@ void twiceSeededAverages(const float* c, int A, int slow, int fast, float* slowA
     }
 }
 
-// A signal line seeded with the line's values of days A and A-1, then the exponential
-// recursion down to day `last`.
-void signalLine(const float* line, int A, int last, float alpha, float* signal) {
-    for (int k = A; k >= std::max(A - 1, 0); --k) signal[k] = line[k];
-    for (int k = A - 2; k >= last; --k)
-        signal[k] = single(signal[k + 1] + alpha * (static_cast<double>(line[k]) - signal[k + 1]));
-}
-
 }  // namespace
 
 void IndicatorEngine::Calc_MACD(int fast, int slow, int trigger) {
