@@ -130,4 +130,16 @@ void windowAverage(const X& x, int xLast, int n, float* out, int first, int last
     for (int d = first; d <= last; ++d) out[d] = single(sums.sum(d, n) / n);
 }
 
+// Two window averages of one series, over n1 and n2 days, from one pass of its sums.
+template <class X>
+void windowAverages(const X& x, int xLast, int n1, float* out1, int n2, float* out2, int first, int last,
+                    std::vector<double>& buffer) {
+    RunningSums sums(buffer);
+    sums.build(first, xLast, [&x](int d) { return static_cast<double>(x[d]); });
+    for (int d = first; d <= last; ++d) {
+        out1[d] = single(sums.sum(d, n1) / n1);
+        out2[d] = single(sums.sum(d, n2) / n2);
+    }
+}
+
 }  // namespace indicator_math

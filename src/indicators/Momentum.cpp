@@ -100,8 +100,8 @@ void IndicatorEngine::Calc_TBI(int shortPeriod, int longPeriod) {
     const int lastOut = lastDay(analysisDays() + 1);
     const int lastClose = lastDay(lastOut + std::max(s, l) - 1);
     const float* c = closes(lastClose);
-    windowAverage(c, lastClose, s, TBI_Short_SMA_Series.data(), 1, lastOut, work_.sumsA);
-    windowAverage(c, lastClose, l, TBI_Long_SMA_Series.data(), 1, lastOut, work_.sumsA);
+    windowAverages(c, lastClose, s, TBI_Short_SMA_Series.data(), l, TBI_Long_SMA_Series.data(), 1, lastOut,
+                   work_.sumsA);
     for (int d = 1; d <= lastOut; ++d) {
         const double longAverage = TBI_Long_SMA_Series[d];
         TBI_Series[d] = single(ratio(100.0 * TBI_Short_SMA_Series[d], longAverage, 100.0));

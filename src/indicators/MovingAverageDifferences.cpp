@@ -153,8 +153,8 @@ void IndicatorEngine::Calc_Awesome_Oscillator(int shortPeriod, int longPeriod) {
     const float* lo = lows(lastMedian);
     float* median = work_.localA.data();
     for (int d = 1; d <= lastMedian; ++d) median[d] = single((static_cast<double>(h[d]) + lo[d]) / 2.0);
-    windowAverage(median, lastMedian, s, AO_Short_SMA_Series.data(), 1, lastAo, work_.sumsA);
-    windowAverage(median, lastMedian, l, AO_Long_SMA_Series.data(), 1, lastAo, work_.sumsA);
+    windowAverages(median, lastMedian, s, AO_Short_SMA_Series.data(), l, AO_Long_SMA_Series.data(), 1, lastAo,
+                   work_.sumsA);
     double largest = 0.0;
     for (int d = 1; d <= lastAo; ++d) {
         AO_Series[d] = single(10.0 * (static_cast<double>(AO_Short_SMA_Series[d]) - AO_Long_SMA_Series[d]));
@@ -173,8 +173,7 @@ void IndicatorEngine::Calc_RAVI(int shortPeriod, int longPeriod) {
     const float* c = closes(lastClose);
     float* shortAverage = work_.localA.data();
     float* longAverage = work_.localB.data();
-    windowAverage(c, lastClose, s, shortAverage, 1, lastRavi, work_.sumsA);
-    windowAverage(c, lastClose, l, longAverage, 1, lastRavi, work_.sumsA);
+    windowAverages(c, lastClose, s, shortAverage, l, longAverage, 1, lastRavi, work_.sumsA);
     for (int d = 1; d <= lastRavi; ++d) {
         const double longValue = longAverage[d];
         RAVI_Series[d] = single(ratio(500.0 * std::fabs(shortAverage[d] - longValue), longValue, 0.0));
