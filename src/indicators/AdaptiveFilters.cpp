@@ -16,21 +16,19 @@ void IndicatorEngine::Calc_Ehlers_Filter(int period) {
     const int lastMedian = lastDay(A + n + 1);
     const float* h = highs(lastMedian);
     const float* l = lows(lastMedian);
-    // Median price and its 1-2-2-1 smoothing, local; days beyond the median's range are 0.
+    // Median price, local; days beyond the median's range are 0.
     float* median = work_.localA.data();
-    float* smoothed = work_.localB.data();
     for (int d = 1; d <= lastMedian; ++d) median[d] = single((static_cast<double>(h[d]) + l[d]) / 2.0);
     std::fill(median + lastMedian + 1, median + lastMedian + 4, 0.0f);
-    for (int d = 1; d <= lastMedian; ++d)
-        smoothed[d] = single((static_cast<double>(median[d]) + 2.0 * median[d + 1] + 2.0 * median[d + 2] +
-                              median[d + 3]) / 6.0);
-    // The filter weighs the smoothed median by the running sum K of its squared changes
-    // over n days, K·s/K: the smoothed median itself. The days before the first change
-    // (K still 0), which the program leaves as an earlier call left them, get it as well,
-    // and so does day A+1, which the chart's oldest segment runs to.
+    // The filter weighs the 1-2-2-1 smoothed median s by the running sum K of its squared
+    // changes over n days, K·s/K: s itself. The days before the first change (K still 0),
+    // which the program leaves as an earlier call left them, get it as well, and so does
+    // day A+1, which the chart's oldest segment runs to.
     Ehlers_Series[0] = 0.0f;
     const int lastWritten = lastDay(A + 1);
-    for (int d = 1; d <= lastWritten; ++d) Ehlers_Series[d] = smoothed[d];
+    for (int d = 1; d <= lastWritten; ++d)
+        Ehlers_Series[d] = single((static_cast<double>(median[d]) + 2.0 * median[d + 1] + 2.0 * median[d + 2] +
+                                   median[d + 3]) / 6.0);
 }
 
 void IndicatorEngine::Calc_KAMA(int period) {
