@@ -112,10 +112,11 @@ void exponentialRecursion(const X& x, float* e, int seed, int last, float alpha)
     }
 }
 
-// A signal line: seeded with the line's values of days A and A-1, then the exponential
-// recursion of the line down to day `last` (MACD, PPO, VELTRAKE).
+// A signal line: seeded with the line's values of days A and A-1 (and of day A+1, which
+// the indicator pane's oldest segment reads), then the exponential recursion of the line
+// down to day `last` (MACD, PPO, VELTRAKE). The line must hold day A+1.
 inline void signalLine(const float* line, int A, int last, float alpha, float* signal) {
-    for (int k = A; k >= std::max(A - 1, 0); --k) signal[k] = line[k];
+    for (int k = std::min(A + 1, kMaxDays); k >= std::max(A - 1, 0); --k) signal[k] = line[k];
     for (int k = A - 2; k >= last; --k)
         signal[k] = single(signal[k + 1] + alpha * (static_cast<double>(line[k]) - signal[k + 1]));
 }

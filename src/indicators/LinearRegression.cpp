@@ -15,7 +15,8 @@ using namespace indicator_math;
 
 void IndicatorEngine::Calc_Linear_Regression(int period) {
     const int n = periodOf(period);
-    const int last = lastDay(analysisDays() + n - 1);
+    // Day A+1 as well (the pane's oldest segment runs to it), also for the period 1.
+    const int last = lastDay(analysisDays() + std::max(n - 1, 1));
     Scale_LinReg = 0.0f;
     if (n == 1) {  // one point has no line
         for (int d = 0; d <= last; ++d) LinReg_Slope_Series[d] = LinReg_R_Pct_Series[d] = 0.0;

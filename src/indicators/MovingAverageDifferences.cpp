@@ -30,8 +30,10 @@ void IndicatorEngine::Calc_MACD(int fast, int slow, int trigger) {
     const float* c = closes(A);
     twiceSeededAverages(c, A, periodOf(slow), periodOf(fast), MACD_Slow_EMA_Series.data(),
                         MACD_Fast_EMA_Series.data());
-    // Both averages start equal at day A, so the line is 0 there.
+    // Both averages start equal at day A, so the line is 0 there; so it is on the day
+    // before, which has no averages (the pane's oldest segment runs to it).
     MACD_Series[A] = 0.0f;
+    if (A < kMaxDays) MACD_Series[A + 1] = 0.0f;
     double largest = 0.0;
     for (int k = A - 1; k >= 0; --k) {
         MACD_Series[k] = single(static_cast<double>(MACD_Fast_EMA_Series[k]) - MACD_Slow_EMA_Series[k]);
@@ -47,6 +49,7 @@ void IndicatorEngine::Calc_PPO(int fast, int slow) {
     const float* c = closes(A);
     twiceSeededAverages(c, A, periodOf(slow), f, PPO_Slow_EMA_Series.data(), PPO_Fast_EMA_Series.data());
     PPO_Series[A] = 0.0f;
+    if (A < kMaxDays) PPO_Series[A + 1] = 0.0f;
     double largest = 0.0;
     for (int k = A - 1; k >= 0; --k) {
         const double slowAverage = PPO_Slow_EMA_Series[k];
@@ -115,7 +118,9 @@ void IndicatorEngine::Calc_TRIX(int period1, int period2, int period3, int trigg
         const double before = TRIX_EMA3_Series[k + 1];
         TRIX_Series[k] = single(ratio(10000.0 * (TRIX_EMA3_Series[k] - before), before, 0.0));
     }
-    // The trigger's windows see no change beyond day A, where the average starts.
+    // The average starts at the seed day: no change there, which the pane's oldest
+    // segment reads, and the trigger's windows see none beyond it.
+    if (seed > lastTrix) TRIX_Series[seed] = 0.0f;
     windowAverage(TRIX_Series, lastTrix, t, TRIX_Trigger_Series.data(), 1, lastDay(A + 1), work_.sumsA);
 }
 

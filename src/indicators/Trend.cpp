@@ -154,7 +154,8 @@ void IndicatorEngine::Calc_TII(int window, int smaPeriod) {
 
 void IndicatorEngine::Calc_GAPO(int period) {
     const int n = periodOf(period);
-    const int last = lastDay(analysisDays() + n - 1);
+    // Day A+1 as well (the pane's oldest segment runs to it), also for the period 1.
+    const int last = lastDay(analysisDays() + std::max(n - 1, 1));
     const float* c = closes(last + n - 1);
     float* highest = work_.localA.data();
     float* lowest = work_.localB.data();

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 
@@ -44,6 +47,130 @@ TEST(EngineRules, TheSameShareGivesTheSameSeriesWhateverRanBefore) {
         expectSameSeries(*fresh.engine, *used.engine, calc, 250);
         calc.run(*used.engine, 14);  // and once more: a repeated run changes nothing
         expectSameSeries(*fresh.engine, *used.engine, calc, 250);
+    }
+}
+
+// What the chart draws of each calculation: the series and the last day its drawing
+// reads, counted from Analysis_Days. The price chart, its volume pane and the indicator
+// pane are as wide as the analysed days, and most of their lines run from each day's
+// column to the next older day's, so the oldest segment reads a day past them (the RVI
+// pane smooths its line over three days further).
+struct Drawing {
+    std::string name;
+    std::function<void(IndicatorEngine&, int period)> run;
+    std::vector<SeriesRef> series;
+    int daysPastAnalysis;
+};
+
+std::vector<Drawing> chartDrawings() {
+    using E = IndicatorEngine;
+    return {
+        // Price chart overlays
+        {"SMA", [](E& e, int n) { e.Calc_GD(n, 0); }, {&E::GD_SMA_Series}, 1},
+        {"WMA", [](E& e, int n) { e.Calc_GD(n, 1); }, {&E::GD_WMA_Series}, 1},
+        {"EMA", [](E& e, int n) { e.Calc_GD(n, 2); }, {&E::GD_EMA_Series}, 1},
+        {"HMA", [](E& e, int n) { e.Calc_GD(n, 3); }, {&E::GD_HMA_Series}, 1},
+        {"PL dot", [](E& e, int n) { e.Calc_PLDOT(n); }, {&E::PLDOT_Series}, 0},
+        {"Bollinger bands", [](E& e, int n) { e.Calc_Bollinger(n); },
+         {&E::Bollinger_Upper_Series, &E::GD_SMA_Series, &E::Bollinger_Lower_Series, &E::Bollinger_SD_Series}, 1},
+        {"Kirshenbaum bands", [](E& e, int n) { e.Calc_Kirshenbaum(n, 2.0f); },
+         {&E::Kirshenbaum_Middle_Series, &E::Kirshenbaum_Band_Series}, 1},
+        {"Keltner bands", [](E& e, int n) { e.Calc_Keltner(n); },
+         {&E::Keltner_Upper_Series, &E::Keltner_Middle_Series, &E::Keltner_Lower_Series}, 0},
+        {"STARC bands", [](E& e, int n) { e.Calc_STARC(n, 2); },
+         {&E::STARC_Upper_Series, &E::STARC_Middle_Series, &E::STARC_Lower_Series}, 0},
+        {"Pivot levels", [](E& e, int n) { e.Calc_Pivot_Points(n); },
+         {&E::Pivot_R3_Series, &E::Pivot_R2_Series, &E::Pivot_R1_Series, &E::Pivot_S1_Series, &E::Pivot_S2_Series,
+          &E::Pivot_S3_Series},
+         0},
+        {"Envelopes", [](E& e, int p) { e.Calc_Envelopes(p); }, {&E::Envelope_Upper_Series, &E::Envelope_Lower_Series},
+         0},
+        {"ATR bands", [](E& e, int n) { e.Calc_ATR_Bands(n); },
+         {&E::ATR_Upper_Series, &E::ATR_Middle_Series, &E::ATR_Lower_Series}, 0},
+        {"Donchian channel", [](E& e, int n) { e.Calc_Donchian(n); },
+         {&E::Donchian_Upper_Series, &E::Donchian_Middle_Series, &E::Donchian_Lower_Series}, 0},
+        {"Ehlers", [](E& e, int n) { e.Calc_Ehlers_Filter(n); }, {&E::Ehlers_Series}, 1},
+        // Indicator panes
+        {"ADX", [](E& e, int n) { e.Calc_ADX_ADXR(n); },
+         {&E::ADX_Series, &E::ADXR_Series, &E::DMI_Series, &E::DM_Plus_Series, &E::DM_Minus_Series}, 1},
+        {"Aroon", [](E& e, int n) { e.Calc_Aroon(n); },
+         {&E::Aroon_Up_Series, &E::Aroon_Down_Series, &E::Aroon_Oscillator_Series}, 1},
+        {"Bollinger %B", [](E& e, int n) { e.Calc_Bollinger(n); },
+         {&E::Bollinger_PctB_Series, &E::Bollinger_PctB_Trigger_Series, &E::Bollinger_Volatility_Series}, 1},
+        {"DSS", [](E& e, int n) { e.Calc_DSS_Bressert(n); }, {&E::DSS_Series}, 1},
+        {"IBSI", [](E& e, int n) { e.Calc_IBSI(n); }, {&E::IBSI_Series, &E::IBSI_Smooth_Series}, 1},
+        {"IMI", [](E& e, int n) { e.Calc_IMI(n); }, {&E::IMI_Series, &E::IMI_Smooth_Series}, 1},
+        {"Fisher", [](E& e, int n) { e.Calc_Fisher_Transform(n); }, {&E::Fisher_Series}, 1},
+        {"K%D", [](E& e, int n) { e.Calc_Stochastic_KD(n, 3); },
+         {&E::Stoch_K_Series, &E::Stoch_D_Series, &E::Stoch_K_Smooth_Series}, 1},
+        {"Mass", [](E& e, int n) { e.Calc_Mass_Index(n, 25); }, {&E::Mass_Index_Series}, 1},
+        {"MFI", [](E& e, int n) { e.Calc_MFI(n); }, {&E::MFI_Series, &E::MFI_Smooth_Series}, 1},
+        {"QStick", [](E& e, int n) { e.Calc_QStick_SHO(n); },
+         {&E::White_Body_Avg_Series, &E::Black_Body_Avg_Series, &E::QStick_Series, &E::Lower_Shadow_Avg_Series,
+          &E::Upper_Shadow_Avg_Series, &E::SHO_Series},
+         0},
+        {"RAVI", [](E& e, int n) { e.Calc_RAVI(n, 65); }, {&E::RAVI_Series, &E::RAVI_Smooth_Series}, 0},
+        {"RSI", [](E& e, int n) { e.Calc_RSI_SRSI(n); }, {&E::RSI_Series, &E::SRSI_Series}, 1},
+        {"RVI", [](E& e, int n) { e.Calc_RVI(n); }, {&E::RVI_Series}, 4},
+        {"STC", [](E& e, int n) { e.Calc_STC(23, 50, n); }, {&E::ST_Series, &E::STC_Series}, 1},
+        {"TII", [](E& e, int n) { e.Calc_TII(n, 60); }, {&E::TII_Series}, 1},
+        {"DeMarker", [](E& e, int n) { e.Calc_DeMarker(n); }, {&E::DEM_Series, &E::DEM_Smooth_Series}, 1},
+        {"BOP", [](E& e, int n) { e.Calc_BOP(n); }, {&E::BOP_Series, &E::BOP_Smooth_Series}, 1},
+        {"CCI", [](E& e, int n) { e.Calc_CCI(n); }, {&E::CCI_Series, &E::CCI_Smooth_Series}, 1},
+        {"Chaikin volatility", [](E& e, int n) { e.Calc_Chaikin_Volatility(n); },
+         {&E::Chaikin_Volatility_Series, &E::Chaikin_Volatility_Smooth_Series}, 1},
+        {"CMF", [](E& e, int n) { e.Calc_CMF(n); }, {&E::CMF_Series}, 1},
+        {"CMO", [](E& e, int n) { e.Calc_CMO(n); }, {&E::CMO_Series, &E::CMO_Smooth_Series}, 1},
+        {"Coppock", [](E& e, int n) { e.Calc_Coppock(11, 14, n); }, {&E::Coppock_Series}, 1},
+        {"VELTRAKE", [](E& e, int n) { e.Calc_VELTRAKE(n); },
+         {&E::VELTRAKE_Series, &E::VELTRAKE_Signal_Series, &E::VELTRAKE_Volume_ROC_Series,
+          &E::VELTRAKE_Price_ROC_Series},
+         1},
+        {"Momentum", [](E& e, int n) { e.Calc_Momentum(n); }, {&E::Momentum_Series, &E::Momentum_Smooth_Series}, 1},
+        {"ROC", [](E& e, int n) { e.Calc_ROC(n); }, {&E::ROC_Series, &E::ROC_Smooth_Series}, 0},
+        {"TBI", [](E& e, int n) { e.Calc_TBI(5, n); }, {&E::TBI_Series}, 1},
+        {"TRIX", [](E& e, int n) { e.Calc_TRIX(n, n, n, 5); }, {&E::TRIX_Series, &E::TRIX_Trigger_Series}, 1},
+        {"TSI", [](E& e, int n) { e.Calc_TSI(5, n); }, {&E::TSI_Series}, 1},
+        {"Williams %R", [](E& e, int n) { e.Calc_Williams_R(n); },
+         {&E::Williams_R_Series, &E::Williams_R_Smooth_Series}, 1},
+        {"Awesome oscillator", [](E& e, int n) { e.Calc_Awesome_Oscillator(5, n); },
+         {&E::AO_Series, &E::AO_Smooth_Series}, 1},
+        {"CG", [](E& e, int n) { e.Calc_CG_Oscillator(n); }, {&E::CG_Series}, 1},
+        {"Elder ray", [](E& e, int n) { e.Calc_Elder_Ray(n); },
+         {&E::Elder_Ray_Bull_Series, &E::Elder_Ray_Bear_Series, &E::Elder_Ray_Diff_Series}, 1},
+        {"GAPO", [](E& e, int n) { e.Calc_GAPO(n); }, {&E::GAPO_Series}, 1},
+        {"Linear regression", [](E& e, int n) { e.Calc_Linear_Regression(n); },
+         {&E::LinReg_Slope_Series, &E::LinReg_R_Pct_Series}, 1},
+        {"MACD", [](E& e, int n) { e.Calc_MACD(n, 26, 9); }, {&E::MACD_Series, &E::MACD_Signal_Series}, 1},
+        {"PAIN", [](E& e, int n) { e.Calc_PAIN(n); }, {&E::PAIN_Series, &E::PAIN_Smooth_Series}, 0},
+        {"PFE", [](E& e, int n) { e.Calc_PFE(n); }, {&E::PFE_Series}, 1},
+        {"PPO", [](E& e, int n) { e.Calc_PPO(n, 26); }, {&E::PPO_Series, &E::PPO_Signal_Series}, 1},
+        {"TCF", [](E& e, int n) { e.Calc_TCF(n); }, {&E::TCF_Plus_Series, &E::TCF_Minus_Series, &E::TCF_Series}, 1},
+        {"TDI", [](E& e, int n) { e.Calc_TDI(n); }, {&E::TDI_Series}, 1},
+    };
+}
+
+TEST(EngineRules, TheDaysTheChartDrawsDoNotDependOnWhatRanBefore) {
+    // `used` first computes each drawing for a longer, different share; both then compute
+    // it for the same share with the period 1 and a usual one.
+    constexpr int A = 250;
+    EngineUnderTest fresh, used;
+    for (const Drawing& drawing : chartDrawings()) {
+        for (int period : {1, 14}) {
+            enginetest::fillRandomWalk(used.prices, 3000, 99, 900.0);
+            used.prices.Analysis_Days = 2500;
+            drawing.run(*used.engine, 40);
+
+            enginetest::fillRandomWalk(fresh.prices, 400, 5);
+            enginetest::fillRandomWalk(used.prices, 400, 5);
+            fresh.prices.Analysis_Days = used.prices.Analysis_Days = A;
+            drawing.run(*fresh.engine, period);
+            drawing.run(*used.engine, period);
+            for (const SeriesRef& s : drawing.series)
+                for (int d = 1; d <= A + drawing.daysPastAnalysis; ++d)
+                    ASSERT_EQ(s.value(*fresh.engine, d), s.value(*used.engine, d))
+                        << drawing.name << ", period " << period << ", day " << d;
+        }
     }
 }
 

@@ -75,7 +75,9 @@ TEST_F(MovingAverageDifferencesTest, MacdAndPpoSeedTwiceAndStartTheirLinesAtZero
     EXPECT_EQ(engine.MACD_Series[100], 0.0f);  // both averages start equal at day A
     EXPECT_EQ(engine.MACD_Series[99], 0.0f);
     EXPECT_EQ(engine.MACD_Signal_Series[99], 0.0f);
-    EXPECT_EQ(engine.MACD_Series[101], 7.0f);  // beyond day A: untouched
+    // The day before has no averages: 0 as well, for the pane's oldest segment runs to it.
+    EXPECT_EQ(engine.MACD_Series[101], 0.0f);
+    EXPECT_EQ(engine.MACD_Signal_Series[101], 0.0f);
 
     std::vector<double> fast(c.size()), slow(c.size());
     fast[100] = slow[100] = c[100];
