@@ -45,8 +45,10 @@ void IndicatorEngine::Calc_KAMA(int period) {
                      [median](int i) { return std::fabs(static_cast<double>(median[i]) - median[i + 1]); });
 
     const double fastest = 2.0 / 3.0, slowest = 2.0 / 31.0;
+    // The days before the seed are 0: the chart's line runs to day A+2 (its oldest
+    // segment lies left of the picture).
     KAMA_Series[A] = median[A];
-    if (A + 1 <= kMaxDays) KAMA_Series[A + 1] = 0.0f;
+    for (int k = A + 1; k <= std::min(A + 2, kMaxDays); ++k) KAMA_Series[k] = 0.0f;
     for (int k = A - 1; k >= 0; --k) {
         const double v = volatility.sum(k, n);
         if (v == 0.0) {
@@ -63,15 +65,16 @@ void IndicatorEngine::Calc_VIDYA(int period) {
     const int n = periodOf(period);
     const int A = analysisDays();
     const float alpha = emaFactor(n);
-    const float* c = closes(A + n);
+    const float* c = closes(A + std::max(n, 2));
     // Up and Dn add the closes themselves (not their changes) of the rising and of the
     // falling days; a day without change adds its close to both.
     RunningSums up(work_.sumsA), down(work_.sumsB);
     const int lastDayOfWindows = lastDay(A + n - 2);
     up.build(0, lastDayOfWindows, [c](int i) { return c[i] >= c[i + 1] ? static_cast<double>(c[i]) : 0.0; });
     down.build(0, lastDayOfWindows, [c](int i) { return c[i] <= c[i + 1] ? static_cast<double>(c[i]) : 0.0; });
-    VIDYA_Series[A] = c[A];
-    if (A + 1 <= kMaxDays) VIDYA_Series[A + 1] = c[A + 1];
+    // Seeded with the close; so are the days before, to day A+2, where the chart's line
+    // ends (its oldest segment lies left of the picture).
+    for (int k = A; k <= std::min(A + 2, kMaxDays); ++k) VIDYA_Series[k] = c[k];
     for (int k = A - 1; k >= 0; --k) {
         const double u = up.sum(k, n) / n, w = down.sum(k, n) / n;
         // Closes of 0 throughout the window: no weight for the day.

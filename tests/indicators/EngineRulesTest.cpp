@@ -53,8 +53,8 @@ TEST(EngineRules, TheSameShareGivesTheSameSeriesWhateverRanBefore) {
 // What the chart draws of each calculation: the series and the last day its drawing
 // reads, counted from Analysis_Days. The price chart, its volume pane and the indicator
 // pane are as wide as the analysed days, and most of their lines run from each day's
-// column to the next older day's, so the oldest segment reads a day past them (the RVI
-// pane smooths its line over three days further).
+// column to the next older day's, so the oldest segment reads a day past them (KAMA and
+// VIDYA draw one day more, the RVI pane smooths its line over three days further).
 struct Drawing {
     std::string name;
     std::function<void(IndicatorEngine&, int period)> run;
@@ -90,6 +90,8 @@ std::vector<Drawing> chartDrawings() {
         {"Donchian channel", [](E& e, int n) { e.Calc_Donchian(n); },
          {&E::Donchian_Upper_Series, &E::Donchian_Middle_Series, &E::Donchian_Lower_Series}, 0},
         {"Ehlers", [](E& e, int n) { e.Calc_Ehlers_Filter(n); }, {&E::Ehlers_Series}, 1},
+        {"KAMA", [](E& e, int n) { e.Calc_KAMA(n); }, {&E::KAMA_Series}, 2},
+        {"VIDYA", [](E& e, int n) { e.Calc_VIDYA(n); }, {&E::VIDYA_Series}, 2},
         // Indicator panes
         {"ADX", [](E& e, int n) { e.Calc_ADX_ADXR(n); },
          {&E::ADX_Series, &E::ADXR_Series, &E::DMI_Series, &E::DM_Plus_Series, &E::DM_Minus_Series}, 1},
