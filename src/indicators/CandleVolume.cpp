@@ -132,8 +132,12 @@ void IndicatorEngine::Calc_Volume_Stats(int days) {
         sum += value;
         lowest = std::min(lowest, value);
         highest = std::max(highest, value);
-        Volume_Smooth_Series[d] = (value + 2.0 * volume(d + 1) + 2.0 * volume(d + 2) + volume(d + 3)) / 6.0;
     }
+    // The statistics leave out day `days`, the volume pane's leftmost column, which it
+    // draws all the same: its smoothed volume is computed with the others.
+    const int lastSmooth = std::clamp(days, 0, kMaxDays);
+    for (int d = 1; d <= lastSmooth; ++d)
+        Volume_Smooth_Series[d] = (volume(d) + 2.0 * volume(d + 1) + 2.0 * volume(d + 2) + volume(d + 3)) / 6.0;
     Volume_Max = highest;
     Volume_Min = last >= 1 ? lowest : highest;  // no day: both 0
     Volume_Avg = days <= 0 ? 1.0 : sum / days;

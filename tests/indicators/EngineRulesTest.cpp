@@ -92,6 +92,8 @@ std::vector<Drawing> chartDrawings() {
         {"Ehlers", [](E& e, int n) { e.Calc_Ehlers_Filter(n); }, {&E::Ehlers_Series}, 1},
         {"KAMA", [](E& e, int n) { e.Calc_KAMA(n); }, {&E::KAMA_Series}, 2},
         {"VIDYA", [](E& e, int n) { e.Calc_VIDYA(n); }, {&E::VIDYA_Series}, 2},
+        {"Volume pane", [](E& e, int) { e.Calc_Volume_Stats(e.prices().Analysis_Days); },
+         {&E::Volume_Smooth_Series}, 0},
         // Indicator panes
         {"ADX", [](E& e, int n) { e.Calc_ADX_ADXR(n); },
          {&E::ADX_Series, &E::ADXR_Series, &E::DMI_Series, &E::DM_Plus_Series, &E::DM_Minus_Series}, 1},
