@@ -1,24 +1,10 @@
 #include "screener/ResultText.h"
 
-#include <optional>
-
 #include "platform/NumberText.h"
 
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-
-struct SortKey {
-    std::optional<double> number;
-    QString text;
-};
-
-SortKey sortKeyOf(const QString& value, bool firstColumn) {
-    SortKey key;
-    key.number = platform::strictNumber(value.toStdString());
-    key.text = firstColumn ? value : (QString(20, u' ') + value).right(20);
-    return key;
-}
 
 int sign(int value) { return (value > 0) - (value < 0); }
 
@@ -46,9 +32,18 @@ ResultTable parseResultText(const QString& text) {
     return table;
 }
 
+ResultSortKey resultSortKey(const QString& value, bool firstColumn) {
+    ResultSortKey key;
+    key.number = platform::strictNumber(value.toStdString());
+    key.text = firstColumn ? value : (QString(20, u' ') + value).right(20);
+    return key;
+}
+
 int compareResultValues(const QString& a, const QString& b, bool firstColumn) {
-    const SortKey left = sortKeyOf(a, firstColumn);
-    const SortKey right = sortKeyOf(b, firstColumn);
+    return compareResultSortKeys(resultSortKey(a, firstColumn), resultSortKey(b, firstColumn));
+}
+
+int compareResultSortKeys(const ResultSortKey& left, const ResultSortKey& right) {
     if (left.number.has_value() != right.number.has_value()) return left.number ? -1 : 1;
     if (left.number && *left.number != *right.number) return *left.number < *right.number ? -1 : 1;
     const int ignoringCase = QString::compare(left.text, right.text, Qt::CaseInsensitive);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct ResultTable {
     QStringList columns;      // the names of the header line, blanks kept
@@ -17,8 +18,15 @@ struct ResultTable {
 // after the last CR LF is no row.
 ResultTable parseResultText(const QString& text);
 
-// Orders two values of one column for sorting: numbers by value and before other texts;
-// other texts as written in the first column and right-aligned in 20 characters in the
-// others (so equally formatted numbers line up), without regard to case first.
+// How a value of a column sorts: numbers by value and before other texts; other texts as
+// written in the first column and right-aligned in 20 characters in the others (so
+// equally formatted numbers line up), without regard to case first.
+struct ResultSortKey {
+    std::optional<double> number;
+    QString text;
+};
+ResultSortKey resultSortKey(const QString& value, bool firstColumn);
 // Negative, zero or positive like a comparison.
+int compareResultSortKeys(const ResultSortKey& a, const ResultSortKey& b);
+// The same for two values as they stand.
 int compareResultValues(const QString& a, const QString& b, bool firstColumn);

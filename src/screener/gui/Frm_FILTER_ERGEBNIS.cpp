@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <optional>
+#include <vector>
 
 #include "platform/gui/WindowPlacement.h"
 #include "screener/ResultText.h"
@@ -12,15 +14,28 @@
 
 namespace {
 
-// A row that sorts its column values as the result window orders them.
+// A row that sorts its column values as the result window orders them. A value's sort key
+// is made once, on the first comparison that needs it, not at every comparison.
 class ResultRow : public QTreeWidgetItem {
 public:
-    explicit ResultRow(const QStringList& fields) : QTreeWidgetItem(fields) {}
+    explicit ResultRow(const QStringList& fields) : QTreeWidgetItem(fields), keys_(fields.size()) {}
 
     bool operator<(const QTreeWidgetItem& other) const override {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return compareResultValues(text(column), other.text(column), column == 0) < 0;
+        const auto* row = dynamic_cast<const ResultRow*>(&other);
+        if (!row) return compareResultValues(text(column), other.text(column), column == 0) < 0;
+        return compareResultSortKeys(sortKey(column), row->sortKey(column)) < 0;
     }
+
+private:
+    const ResultSortKey& sortKey(int column) const {
+        if (static_cast<std::size_t>(column) >= keys_.size()) keys_.resize(column + 1);
+        std::optional<ResultSortKey>& key = keys_[column];
+        if (!key) key = resultSortKey(text(column), column == 0);
+        return *key;
+    }
+
+    mutable std::vector<std::optional<ResultSortKey>> keys_;
 };
 
 // Places a control at its designed position and size in twips.
