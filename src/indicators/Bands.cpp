@@ -58,19 +58,18 @@ void squaredDeviations(const float* x, const float* centre, int first, int last,
     }
 }
 
-}  // namespace
-
-void IndicatorEngine::trueRange(int last) {
-    const float* h = highs(last);
-    const float* l = lows(last);
-    const float* c = closes(last + 1);
+// The true range of days 1..last into out: the largest of the day's own range and the
+// distances of its high and its low from the close of the day before (c up to last+1).
+void trueRange(const float* h, const float* l, const float* c, int last, float* out) {
     for (int d = 1; d <= last; ++d) {
         const double before = c[d + 1];  // the close of the day before
         const double range = std::max({static_cast<double>(h[d]) - l[d], std::fabs(h[d] - before),
                                        std::fabs(l[d] - before)});
-        True_Range_Series[d] = single(range);
+        out[d] = single(range);
     }
 }
+
+}  // namespace
 
 void IndicatorEngine::Calc_Bollinger(int period) {
     const int n = periodOf(period);
@@ -167,9 +166,11 @@ void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines&
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + n);
     const int end = lastDay(last + n - 1);
+    const float* h = highs(end);
+    const float* l = lows(end);
+    const float* c = closes(end + 1);
     // Every true range the windows read is computed, past day A+n as well.
-    trueRange(end);
-    const float* c = close_.data();
+    trueRange(h, l, c, end, True_Range_Series.data());
     RunningSums closeSums(work_.sumsA), rangeSums(work_.sumsB);
     closeSums.build(1, end, [c](int d) { return c[d]; });
     rangeSums.build(1, end, [this](int d) { return True_Range_Series[d]; });

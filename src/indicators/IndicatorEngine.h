@@ -174,8 +174,6 @@ private:
     const float* volumes(int last);
     // Double-precision copy of the closes (linear regression), likewise padded.
     const double* closesDouble(int last);
-    // True range of days 1..last into True_Range_Series.
-    void trueRange(int last);
     struct BandLines;
     // STARC and ATR bands: the average close ± factor × the average true range.
     void trueRangeBands(int period, double factor, const BandLines& band);
@@ -183,8 +181,8 @@ private:
     // its 1-2-2-1 smoothed trigger line.
     void averageAndSmooth(int rawLast, int n, SingleSeries& average, int averageLast, SingleSeries& smooth,
                           int smoothLast);
-    // Raw stochastic of the closes over `period` days for days first..last into out.
-    void rawStochastic(int period, int first, int last, float* out);
+    // Raw stochastic of the closes c over `period` days for days first..last into out.
+    void rawStochastic(const float* c, int period, int first, int last, float* out);
     // FFT_N, FFT_N_Minus_1 and FFT_Section_Tag for a transform length.
     void setFourierLength(int n);
     // The candlestick engine QStick and SHO read.

@@ -34,8 +34,7 @@ void IndicatorEngine::averageAndSmooth(int rawLast, int n, SingleSeries& average
     smooth1221(average, smooth, 1, smoothLast);
 }
 
-void IndicatorEngine::rawStochastic(int period, int first, int last, float* out) {
-    const float* c = close_.data();
+void IndicatorEngine::rawStochastic(const float* c, int period, int first, int last, float* out) {
     windowExtremes(c, first, last, period, work_.localA.data(), work_.localB.data(), work_.queue);
     for (int d = first; d <= last; ++d) {
         const double highest = work_.localA[d], lowest = work_.localB[d];
@@ -80,9 +79,9 @@ void IndicatorEngine::Calc_Stochastic_KD(int kPeriod, int dPeriod) {
     const int A = analysisDays();
     const int lastK = lastDay(A + std::max(m, 4));  // read by %D and by the smoothing
     const int lastRaw = lastDay(lastK + k - 1);
-    closes(lastRaw + k - 1);
+    const float* c = closes(lastRaw + k - 1);
     // The range is that of the closes, not of highs and lows.
-    rawStochastic(k, 1, lastRaw, Raw_Indicator_Series.data());
+    rawStochastic(c, k, 1, lastRaw, Raw_Indicator_Series.data());
     windowAverage(Raw_Indicator_Series, lastRaw, k, Stoch_K_Series.data(), 1, lastK, work_.sumsA);
     windowAverage(Stoch_K_Series, lastK, m, Stoch_D_Series.data(), 1, lastDay(A + 1), work_.sumsB);
     smooth1221(Stoch_K_Series, Stoch_K_Smooth_Series, 1, lastDay(A + 1));
@@ -93,9 +92,9 @@ void IndicatorEngine::Calc_DSS_Bressert(int period) {
     const int A = analysisDays();
     const int seed = lastDay(A + 1);
     const int last = lastDay(A + n);
-    closes(last + n - 1);
+    const float* c = closes(last + n - 1);
     // The recursion runs down to day 0, so the raw stochastic starts there.
-    rawStochastic(n, 0, last, Raw_Indicator_Series.data());
+    rawStochastic(c, n, 0, last, Raw_Indicator_Series.data());
     // The smoothed stochastic lives only in this call: 0 beyond its seed day.
     float* e = work_.localC.data();
     exponentialRecursion(Raw_Indicator_Series, e, seed, 0, emaFactor(n));
