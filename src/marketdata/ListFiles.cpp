@@ -10,8 +10,6 @@
 namespace marketdata {
 namespace {
 
-constexpr int kFileAccessError = 75;
-
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Appends the items of one line.
@@ -64,7 +62,7 @@ bool writeListFile(FileServices& files, const QString& path, const QStringList& 
     if (!entries.isEmpty()) return files.Write_Text_File(target, entries.join(QStringLiteral("\r\n")));
     QString error;
     if (platform::writeFileAtomic(target, QByteArray(), &error)) return true;
-    files.Log_Error(kFileAccessError, QStringLiteral("writeListFile %1: %2").arg(target, error));
+    files.Log_Error(FileServices::kFileAccessError, QStringLiteral("writeListFile %1: %2").arg(target, error));
     return false;
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kFileAccessError = 75;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSectorsNodePrefix = QStringLiteral("SECTORS\\");
 
@@ -124,7 +123,7 @@ bool PortfolioLists::Delete_File_If_Exists(const QString& path) {
     if (!files_.File_Exists(path)) return true;
     QFile file(platform::resolvePath(path));
     if (file.remove()) return true;
-    files_.Log_Error(kFileAccessError,
+    files_.Log_Error(FileServices::kFileAccessError,
                      QStringLiteral("Delete_File_If_Exists %1: %2").arg(file.fileName(), file.errorString()));
     return false;
 }
@@ -137,7 +136,7 @@ bool PortfolioLists::Create_Portfolio_From_Template(const QString& portfolioName
     const QString resolved = platform::resolvePath(target);
     QString error;
     if (platform::writeFileAtomic(resolved, content, &error)) return true;
-    files_.Log_Error(kFileAccessError,
+    files_.Log_Error(FileServices::kFileAccessError,
                      QStringLiteral("Create_Portfolio_From_Template %1: %2").arg(resolved, error));
     return false;
 }
