@@ -8,6 +8,7 @@
 #include "platform/NameValidator.h"
 #include "platform/NumberText.h"
 #include "platform/PathResolver.h"
+#include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/ProgramSettings.h"
@@ -67,7 +68,7 @@ int PriceFiles::Compression_Factor_For(int daysInFile) {
         return std::max(daysInFile / chart.Chart_Surface_Width, 1);
     }
     settings_.Read_Setting(QStringLiteral("CHART"), QStringLiteral("Chart_Stauchungs_Faktor"));
-    const double stored = platform::lenientNumber(settings_.Setting_Value.toStdString());
+    const double stored = platform::lenientNumberOf(settings_.Setting_Value);
     if (stored < 1.0) return 1;
     return static_cast<int>(std::min(platform::roundHalfEven(stored), kMaxCompressionFactor));
 }

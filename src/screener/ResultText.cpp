@@ -1,6 +1,6 @@
 #include "screener/ResultText.h"
 
-#include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ ResultTable parseResultText(const QString& text) {
 
 ResultSortKey resultSortKey(const QString& value, bool firstColumn) {
     ResultSortKey key;
-    key.number = platform::strictNumber(value.toStdString());
+    key.number = platform::strictNumberOf(value);
     key.text = firstColumn ? value : (QString(20, u' ') + value).right(20);
     return key;
 }
