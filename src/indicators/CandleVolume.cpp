@@ -136,10 +136,12 @@ void IndicatorEngine::Calc_Volume_Stats(int days) {
     // The statistics leave out day `days`, the volume pane's leftmost column, which it
     // draws all the same: its smoothed volume is computed with the others.
     const int lastSmooth = std::clamp(days, 0, kMaxDays);
+    // Volumes near the limit of a double would overflow the sums: 0 then, not infinity.
     for (int d = 1; d <= lastSmooth; ++d)
-        Volume_Smooth_Series[d] = (volume(d) + 2.0 * volume(d + 1) + 2.0 * volume(d + 2) + volume(d + 3)) / 6.0;
+        Volume_Smooth_Series[d] =
+            finiteOr0((volume(d) + 2.0 * volume(d + 1) + 2.0 * volume(d + 2) + volume(d + 3)) / 6.0);
     Volume_Max = highest;
     Volume_Min = last >= 1 ? lowest : highest;  // no day: both 0
-    Volume_Avg = days <= 0 ? 1.0 : sum / days;
-    Volume_Range = Volume_Max - Volume_Min;
+    Volume_Avg = days <= 0 ? 1.0 : finiteOr0(sum / days);
+    Volume_Range = finiteOr0(Volume_Max - Volume_Min);
 }

@@ -218,6 +218,13 @@ TEST(EngineRules, NoLoadedShareAndExtremePricesGiveNoNaN) {
         calc.run(*s.engine, 3);
         for (const SeriesRef& out : calc.outputs)
             for (int d = 0; d <= 220; ++d) ASSERT_TRUE(std::isfinite(out.value(*s.engine, d))) << calc.name;
+        // Volumes at the limit of what a price file can hold.
+        for (int d = 1; d <= 7; ++d) s.prices.Volume_Series[d] = d % 3 ? 1.7e308 : -1.7e308;
+        calc.run(*s.engine, 3);
+        for (const SeriesRef& out : calc.outputs)
+            for (int d = 0; d <= 220; ++d) ASSERT_TRUE(std::isfinite(out.value(*s.engine, d))) << calc.name;
+        for (double value : {s.engine->Volume_Min, s.engine->Volume_Max, s.engine->Volume_Range, s.engine->Volume_Avg})
+            ASSERT_TRUE(std::isfinite(value)) << calc.name;
         // An analysis period below 0 or beyond the capacity is taken as 0 or the capacity.
         for (int analysisDays : {-5, 0, 40000}) {
             s.prices.Analysis_Days = analysisDays;
