@@ -57,11 +57,7 @@ QString PortfolioLists::Portfolio_Template_File() const {
 }
 
 QString PortfolioLists::Data_File_Path(const QString& relativePath) const {
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    const QStringList names = relativePath.split(separators);
-    for (const QString& name : names)
-        if (!platform::isSafeName(name)) return QString();
-    return Data_Folder() + names.join(u'/');
+    return platform::safeJoin(Data_Folder(), relativePath);
 }
 
 void PortfolioLists::Load_Portfolio_File(const QString& path) {
@@ -130,15 +126,7 @@ bool PortfolioLists::Delete_File_If_Exists(const QString& path) {
 
 bool PortfolioLists::Create_Portfolio_From_Template(const QString& portfolioName) {
     const QString target = Portfolio_File_Path(portfolioName);
-    QByteArray content;
-    if (target.isEmpty() || !platform::readFileBytes(platform::resolvePath(Portfolio_Template_File()), content))
-        return false;
-    const QString resolved = platform::resolvePath(target);
-    QString error;
-    if (platform::writeFileAtomic(resolved, content, &error)) return true;
-    files_.Log_Error(FileServices::kFileAccessError,
-                     QStringLiteral("Create_Portfolio_From_Template %1: %2").arg(resolved, error));
-    return false;
+    return !target.isEmpty() && files_.Copy_File(Portfolio_Template_File(), target);
 }
 
 void PortfolioLists::Fill_Portfolio_Combos() {

@@ -1,5 +1,8 @@
 #include "platform/NameValidator.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace platform {
 
 bool isSafeName(const QString& name) {
@@ -17,6 +20,14 @@ bool isSafeName(const QString& name) {
         }
     }
     return true;
+}
+
+QString safeJoin(const QString& folder, const QString& relative) {
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QStringList names = relative.split(separators);
+    for (const QString& name : names)
+        if (!isSafeName(name)) return QString();
+    return folder + names.join(u'/');
 }
 
 }  // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 // without any of : * ? " < > |. A name that fails is treated like a missing file.
 bool isSafeName(const QString& name);
 
+// folder joined with a relative path of names separated by "\" or "/", each checked by
+// isSafeName; "" when one of them fails (treated like a missing file).
+QString safeJoin(const QString& folder, const QString& relative);
+
 }  // namespace platform

@@ -57,6 +57,17 @@ bool FileServices::Append_Line_To_File(const QString& path, const QString& text)
     return writeLine("Append_Line_To_File", platform::appendToFile, path, text);
 }
 
+bool FileServices::Copy_File(const QString& source, const QString& target, bool missingSourceIsEmpty) {
+    if (target.isEmpty()) return false;
+    QByteArray content;
+    if (!platform::readFileBytes(platform::resolvePath(source), content) && !missingSourceIsEmpty) return false;
+    const QString resolved = platform::resolvePath(target);
+    QString error;
+    if (platform::writeFileAtomic(resolved, content, &error)) return true;
+    Log_Error(kFileAccessError, QStringLiteral("Copy_File %1: %2").arg(resolved, error));
+    return false;
+}
+
 bool FileServices::writeLine(const char* routine, LineWriter writer, const QString& path, const QString& text) {
     if (path.isEmpty()) return false;
     const QString target = platform::resolvePath(path);

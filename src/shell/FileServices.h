@@ -36,6 +36,10 @@ public:
     bool Write_Text_File(const QString& path, const QString& text);
     // Appends text & CR LF (creating the file); false and logged on failure.
     bool Append_Line_To_File(const QString& path, const QString& text);
+    // Copies the source's bytes to the target, atomically. A missing source gives false
+    // (nothing written) unless missingSourceIsEmpty, which writes an empty target; a failed
+    // write is logged and gives false.
+    bool Copy_File(const QString& source, const QString& target, bool missingSourceIsEmpty = false);
 
     // Plain files of the folder (not hidden), sorted by name without regard to case,
     // into Dir_File_Names from index 0; Dir_File_Last_Index = count - 1 (-1 when none).

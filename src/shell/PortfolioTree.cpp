@@ -46,13 +46,6 @@ QString PortfolioTree::Portfolios_Folder() const { return files_.App_Path() + QS
 
 QString PortfolioTree::Sectors_Folder() const { return files_.App_Path() + QStringLiteral("/DATA/SECTORS/"); }
 
-QString PortfolioTree::safePath(const QString& folder, const QString& relative) {
-    const QStringList names = relative.split(u'\\');
-    for (const QString& name : names)
-        if (!platform::isSafeName(name)) return QString();
-    return folder + names.join(u'/');
-}
-
 QStringList PortfolioTree::readList(const QString& path) {
     List_File_Path = path;
     Last_List_Symbols = readList_(path);
@@ -115,10 +108,10 @@ void PortfolioTree::Build_Sector_List_Index() {
 }
 
 std::optional<QStringList> PortfolioTree::Entry_Count_List(const QString& portfolioName, const QString& fullPath) {
-    QString path = safePath(Portfolios_Folder(), portfolioName + kListExtension);
+    QString path = platform::safeJoin(Portfolios_Folder(), portfolioName + kListExtension);
     if (!files_.File_Exists(path) && fullPath.startsWith(kSectorsPrefix)) {
         const QString rest = fullPath.mid(kSectorsPrefix.size());
-        if (rest.contains(u'\\')) path = safePath(Sectors_Folder(), rest + kListExtension);
+        if (rest.contains(u'\\')) path = platform::safeJoin(Sectors_Folder(), rest + kListExtension);
     }
     List_File_Path = path;
     if (!files_.File_Exists(path)) return std::nullopt;

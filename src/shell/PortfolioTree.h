@@ -75,8 +75,6 @@ public:
     QString Sectors_Folder() const;
 
 private:
-    // A file path below 'folder' from names joined by "\"; "" when a name is not safe.
-    static QString safePath(const QString& folder, const QString& relative);
     QStringList readList(const QString& path);
 
     FileServices& files_;

@@ -81,13 +81,8 @@ void Frm_MAIN::Buy_Current_Stock_Into_Depot() {
                       platform::MsgStyleInformation);
         // The new depot is a copy of the installed template; without the template it
         // starts empty, which is what the template holds.
-        QByteArray depot;
-        platform::readFileBytes(platform::resolvePath(app_.shell.Data_Folder + QStringLiteral("DEPOT/Depot_Dummy.KVE")),
-                                depot);
-        const QString target = platform::resolvePath(app_.shell.Depot_File_Path);
-        QString error;
-        if (!platform::writeFileAtomic(target, depot, &error))
-            app_.files.Log_Error(FileServices::kFileAccessError, QStringLiteral("Depot %1: %2").arg(target, error));
+        app_.files.Copy_File(app_.shell.Data_Folder + QStringLiteral("DEPOT/Depot_Dummy.KVE"),
+                             app_.shell.Depot_File_Path, true);
     }
     // Opens the depot buy window Frm_DEPOT_ADD_AKTIE for the current share.
 }
