@@ -1,6 +1,11 @@
 # Shared compile settings and the helpers every subsystem folder uses.
 
 set(KV_WARNINGS -Wall -Wextra)
+# CI builds with warnings as errors; users on other compilers keep a build that warns.
+option(KV_WERROR "Treat compiler warnings as errors" OFF)
+if(KV_WERROR)
+  list(APPEND KV_WARNINGS -Werror)
+endif()
 
 if(KV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -28,7 +33,8 @@ function(kv_library name)
 endfunction()
 
 # kv_test(<runner> [WIDGETS] SOURCES <files...> DEPS <targets...>)
-# One GoogleTest runner per subsystem, registered with CTest as one test.
+# One GoogleTest runner per subsystem; each of its cases is registered with CTest on its
+# own (listed when ctest runs), so `ctest -j` spreads the suite over the cores.
 # Widget runners use the offscreen platform; their leak reports come from
 # Qt's and fontconfig's own caches, so leak detection is off for them only.
 function(kv_test name)
@@ -43,11 +49,9 @@ function(kv_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${KV_DEPS} kv_testsupport ${entry} GTest::gtest)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
-  set(env "QT_QPA_PLATFORM=offscreen" "KV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
-          "KV_SHIPPED_DATA=${PROJECT_SOURCE_DIR}/data")
-  if(KV_WIDGETS)
-    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
-  endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+  # The window runners choose the offscreen platform and switch leak reports off
+  # themselves (tests/support/main_gui.cpp); the test data folders are built into the
+  # test support library, so the cases need no environment of their own.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 600 LABELS ${name})
 endfunction()

@@ -18,8 +18,9 @@ namespace {
 // The factor is a 16-bit number; any factor above the days in a file keeps index 0 only.
 constexpr long long kMaxCompressionFactor = 32767;
 
-// Reads the whole file into the parser's buffer; false when it cannot be opened.
-bool readBytes(const QString& path, marketdata::PriceFileBytes& bytes) {
+}  // namespace
+
+bool marketdata::readPriceFileBytes(const QString& path, marketdata::PriceFileBytes& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
     const qint64 size = std::max<qint64>(file.size(), 0);
@@ -34,7 +35,16 @@ bool readBytes(const QString& path, marketdata::PriceFileBytes& bytes) {
     return true;
 }
 
-}  // namespace
+int marketdata::loadWholeHistory(const QString& path, PriceSeries& series, PriceFileBytes& bytes) {
+    series.Price_File_Path = path.toStdString();
+    if (path.isEmpty() || !readPriceFileBytes(platform::resolvePath(path), bytes)) bytes.assign(nullptr, 0);
+    const PriceRecordCount count = readPriceRecords(bytes, series);
+    series.Days_In_File = count.kept;
+    clearPriceSeriesFrom(series, count.kept == 0 ? 0 : count.kept + 1, count.kept);
+    series.Days_Loaded = count.kept;
+    series.Stock_Loaded_Flag = count.kept > 0 ? 1 : 0;
+    return count.total;
+}
 
 PriceFiles::PriceFiles(PriceSeries& prices, PriceStatistics& statistics, FileServices& files,
                        ProgramSettings& settings, const platform::Clock& clock)
@@ -49,7 +59,7 @@ marketdata::PriceRecordCount PriceFiles::readSeries(const QString& symbol) {
     const QString path = Price_File_Path_For(symbol);
     prices_.Price_File_Path = path.toStdString();
     prices_.Days_Loaded = 0;
-    if (path.isEmpty() || !readBytes(platform::resolvePath(path), bytes_)) bytes_.assign(nullptr, 0);
+    if (path.isEmpty() || !marketdata::readPriceFileBytes(platform::resolvePath(path), bytes_)) bytes_.assign(nullptr, 0);
     const marketdata::PriceRecordCount count = marketdata::readPriceRecords(bytes_, prices_);
     prices_.Days_In_File = count.kept;
     return count;

@@ -13,6 +13,17 @@ class Clock;
 class FileServices;
 class ProgramSettings;
 
+namespace marketdata {
+// Reads the whole file (an already resolved path) into the parser's buffer; false when
+// it cannot be opened.
+bool readPriceFileBytes(const QString& path, PriceFileBytes& bytes);
+// A batch worker's load: the share's whole history (no compression, no statistics) into
+// the worker's own series, using the worker's own buffer; the path is resolved without
+// regard to case. A missing file loads as an empty history. Clears what an earlier share
+// of the same worker left and returns the number of records in the file.
+int loadWholeHistory(const QString& path, PriceSeries& series, PriceFileBytes& bytes);
+}  // namespace marketdata
+
 // What the chart window tells the loader about its compression: whether the automatic
 // entry MENU_CHART_STAUCHUNG_ALL is checked, and the outer width of its price chart
 // surface Aktien_Chart in pixels.

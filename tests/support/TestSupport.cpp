@@ -77,10 +77,11 @@ QByteArray TempProgramFolder::readFile(const QString& relative) const {
     return file.readAll();
 }
 
+// The repository's folders, built in; the environment may point elsewhere.
 QString testDataPath(const QString& relative) {
-    return QString::fromLocal8Bit(qgetenv("KV_TEST_DATA")) + u'/' + relative;
+    return qEnvironmentVariable("KV_TEST_DATA", QStringLiteral(KV_SOURCE_TEST_DATA)) + u'/' + relative;
 }
 
-QString shippedDataPath() { return QString::fromLocal8Bit(qgetenv("KV_SHIPPED_DATA")); }
+QString shippedDataPath() { return qEnvironmentVariable("KV_SHIPPED_DATA", QStringLiteral(KV_SOURCE_SHIPPED_DATA)); }
 
 }  // namespace testsupport
