@@ -14,7 +14,8 @@ endif()
 
 # kv_library(<name> [GUI] [QT <components...>] [DEPS <targets...>] SOURCES <files...>)
 # One static library; sources are given explicitly so a new file is a visible change.
-# GUI marks a window library: it links the application object and is linked into it.
+# GUI marks a window library: the application object links it. A window library depends
+# on cores, platform/gui and localisation/gui only (tests/structure checks this).
 function(kv_library name)
   cmake_parse_arguments(KV "GUI" "" "SOURCES;DEPS;QT" ${ARGN})
   add_library(${name} STATIC ${KV_SOURCES})
@@ -27,7 +28,6 @@ function(kv_library name)
     target_link_libraries(${name} PUBLIC ${KV_DEPS})
   endif()
   if(KV_GUI)
-    target_link_libraries(${name} PUBLIC kv_app)
     set_property(GLOBAL APPEND PROPERTY KV_GUI_LIBS ${name})
   endif()
 endfunction()

@@ -1,53 +1,20 @@
 #include "app/AppContext.h"
 
-#include <QPushButton>
-
-#include "marketdata/ListFiles.h"
-#include "shell/gui/Frm_MAIN.h"
-#include "shell/gui/Frm_MAIN_Texts.h"
-#include "shell/gui/Frm_STATUS.h"
-#include "screener/gui/Frm_FILTER_ERGEBNIS.h"
-#include "charts/gui/ChartWindowTexts.h"
+#include "app/AppHosts.h"
 #include "charts/gui/FRM_CHART.h"
-#include "charts/gui/PictureBox.h"
 #include "charts/gui/Frm_INDIKATOR.h"
-#include "charts/PriceDistribution.h"
 #include "charts/gui/ShareDisplay.h"
-#include "charts/gui/OverlayWiring.h"
-#include "charts/gui/IndicatorWindowTexts.h"
-
-QString settingsFileName() { return QStringLiteral("KORVALIN-VESKA.conf"); }
+#include "platform/gui/Frm_STATUS.h"
+#include "screener/gui/Frm_FILTER_ERGEBNIS.h"
+#include "shell/gui/Frm_MAIN.h"
 
 AppContext::AppContext(platform::PlatformServices services, const QString& programFolder,
                        const QString& configFolder)
-    : platform(std::move(services)),
-      folder(programFolder),
-      store(configFolder + u'/' + settingsFileName()),
-      msg(*platform.messageBoxes),
-      files(folder.path(), *platform.clock),
-      settings(store, files),
-      texts(files, msg),
-      priceFiles(prices, priceStatistics, files, settings, *platform.clock),
-      portfolios(files, msg, texts),
-      engine(prices),
-      indicatorSettings(settings, engine, texts, msg),
-      chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor),
-      portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }) {
-    engine.setCandleEngine(&candles);
-    settings.Load_Indicator_Settings_Step = [this] {
-        indicatorSettings.setView(&chart());
-        indicatorSettings.Load_Indicator_Settings();
-    };
-    settings.Load_Chart_Settings_Step = [this] {
-        chartSettings.setView(&chart());
-        indikator();
-        chartSettings.Load_Chart_Settings();
-    };
-    texts.Apply_Language_Texts_FRM_CHART_Step = [this](const QString& path) { Apply_Language_Texts_FRM_CHART(*this, path); };
-    texts.Apply_Language_Texts_Frm_INDIKATOR_Step = [this](const QString& path) {
-        Apply_Language_Texts_Frm_INDIKATOR(*this, path);
-    };
-    texts.Apply_Language_Texts_Frm_MAIN_Step = [this](const QString& path) { Apply_Language_Texts_Frm_MAIN(*this, path); };
+    : ProgramModules(std::move(services), programFolder, configFolder),
+      chartHost_(std::make_unique<ChartHost>(*this)),
+      mainHost_(std::make_unique<MainHost>(*this)) {
+    Wire_Chart_Module_Steps();
+    Wire_Main_Window_Texts();
 }
 
 AppContext::~AppContext() {
@@ -58,9 +25,8 @@ AppContext::~AppContext() {
 
 Frm_MAIN& AppContext::main() {
     if (!main_) {
-        main_ = std::make_unique<Frm_MAIN>(*this);
-        // The main window's hidden PL-dot button shades the price chart.
-        QObject::connect(main_->CMD_PLDOT, &QPushButton::clicked, [this] { PLDot_Shading_Click(*this); });
+        main_ = std::make_unique<Frm_MAIN>(mainWindowModules(), *mainHost_);
+        Wire_Main_Window(*main_);
     }
     return *main_;
 }
@@ -82,7 +48,8 @@ Frm_FILTER_ERGEBNIS& AppContext::filterErgebnis() {
 
 FRM_CHART& AppContext::chart() {
     if (!chart_) {
-        chart_ = std::make_unique<FRM_CHART>(*this);
+        chart_ = std::make_unique<FRM_CHART>(chartModules(), *chartHost_);
+        Wire_Chart_Window(*chart_);
         chart_->Form_Load();
     }
     return *chart_;
@@ -90,27 +57,31 @@ FRM_CHART& AppContext::chart() {
 
 Frm_INDIKATOR& AppContext::indikator() {
     if (!indikator_) {
-        indikator_ = std::make_unique<Frm_INDIKATOR>(*this);
-        engine.setPeriodSlider(indikator_.get());
+        indikator_ = std::make_unique<Frm_INDIKATOR>(chartModules(), *chartHost_);
+        Wire_Indicator_Window(*indikator_);
     }
     return *indikator_;
 }
 
 ShareDisplay& AppContext::shareDisplay() {
     if (!shareDisplay_) {
-        shareDisplay_ = std::make_unique<ShareDisplay>(*this);
-        shareDisplay_->Draw_Price_Distribution_Step = [this] {
-            Draw_Price_Distribution(engine, priceStatistics, chart().Aktien_Chart->surface());
-        };
-        shareDisplay_->Calc_Volume_Stats_Step = [this](int days) {
-            engine.Calc_Volume_Stats(days);
-            return charts::VolumeStatistics{engine.Volume_Max, engine.Volume_Min, engine.Volume_Range,
-                                            engine.Volume_Avg, engine.Volume_Smooth_Series.data()};
-        };
-        Wire_Price_Chart_Overlays(*this, *shareDisplay_);
-        shareDisplay_->Draw_Indicator_By_Name_Step = [this](const QString& name, int period) {
-            indikator().Draw_Indicator_By_Name(name, period);
-        };
+        shareDisplay_ = std::make_unique<ShareDisplay>(chartModules(), *chartHost_);
+        Wire_Share_Display(*shareDisplay_);
     }
     return *shareDisplay_;
+}
+
+std::vector<std::string> AppContext::Unplugged_Steps() const {
+    std::vector<std::string> names;
+    auto add = [&names](const platform::StepList& list) {
+        for (std::string& name : list.unplugged()) names.push_back(std::move(name));
+    };
+    add(settings.steps);
+    add(texts.steps);
+    add(portfolios.steps);
+    if (main_) add(main_->commands.steps);
+    if (chart_) add(chart_->commands.steps);
+    if (indikator_) add(indikator_->steps);
+    if (shareDisplay_) add(shareDisplay_->steps);
+    return names;
 }

@@ -1,26 +1,15 @@
 #pragma once
-// The application: it owns exactly one object of every module (settings, file services,
-// message boxes, and as the program grows the price series, the indicator engine ...)
-// and every window, created on first use. Code gets what it needs by reference.
+// The application: it owns the program's modules (ProgramModules) and every window, each
+// created hidden on first use, and wires them together: it gives each window the modules
+// it uses, implements the interfaces the windows declare for what they need from the rest
+// of the program, and plugs the steps of one part into another. Only this folder sees
+// every window.
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "indicators/IndicatorEngine.h"
-#include "indicators/Indikatoren_CDL.h"
-#include "indicators/PriceSeries.h"
-#include "indicators/PriceStatistics.h"
-#include "marketdata/PortfolioLists.h"
-#include "marketdata/PriceFiles.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Services.h"
-#include "platform/SettingsStore.h"
-#include "shell/ChartSettings.h"
-#include "shell/FileServices.h"
-#include "shell/IndicatorSettings.h"
-#include "shell/LanguageTexts.h"
-#include "shell/PortfolioTree.h"
-#include "shell/ProgramSettings.h"
-#include "shell/ShellState.h"
+#include "app/ProgramModules.h"
 
 class Frm_MAIN;
 class Frm_STATUS;
@@ -28,45 +17,19 @@ class Frm_FILTER_ERGEBNIS;
 class FRM_CHART;
 class Frm_INDIKATOR;
 class ShareDisplay;
+struct ChartModules;
+struct MainWindowModules;
 
-class AppContext {
+class AppContext : public ProgramModules {
 public:
-    // programFolder: the per-user data folder; configFolder: where the settings store
-    // file lives. Both are prepared by the caller (see prepareProgramFolder).
-    AppContext(platform::PlatformServices services, const QString& programFolder,
-               const QString& configFolder);
+    AppContext(platform::PlatformServices services, const QString& programFolder, const QString& configFolder);
     ~AppContext();
-    AppContext(const AppContext&) = delete;
-    AppContext& operator=(const AppContext&) = delete;
-
-    platform::PlatformServices platform;
-    platform::ProgramFolder folder;
-    platform::SettingsStore store;
-    platform::MessageBoxService msg;
-    FileServices files;
-    ProgramSettings settings;
-    LanguageTexts texts;
-    PriceSeries prices;
-    PriceStatistics priceStatistics;
-    PriceFiles priceFiles;
-    PortfolioLists portfolios;
-    // The candlestick engine; QStick and SHO read its candle geometry.
-    Indikatoren_CDL candles{prices};
-    // The indicator engine over the price series and the indicator settings that fill
-    // the engine's user parameters.
-    IndicatorEngine engine;
-    IndicatorSettings indicatorSettings;
-    // The CHART section; its loader puts the values into the chart and indicator windows.
-    ChartSettings chartSettings;
-    // The shell's run-time state (folders, closed flags, current portfolio) and the
-    // portfolio and sector tree's lists.
-    ShellState shell;
-    PortfolioTree portfolioTree;
 
     // Windows: each exists once and is created hidden on first use.
     Frm_MAIN& main();
-    Frm_STATUS& status();
     bool hasMain() const { return static_cast<bool>(main_); }
+    // The shared progress window.
+    Frm_STATUS& status();
     // The shared result window; its close box destroys it, so the next use creates it anew.
     Frm_FILTER_ERGEBNIS& filterErgebnis();
     bool hasFilterErgebnis() const { return static_cast<bool>(filterErgebnis_); }
@@ -78,7 +41,26 @@ public:
     // The share display sequence (Show_Stock) with the steps other parts plug in.
     ShareDisplay& shareDisplay();
 
+    // "Owner::Step" of every step of the modules and of the windows created so far that
+    // nobody plugged in.
+    std::vector<std::string> Unplugged_Steps() const;
+
 private:
+    class ChartHost;
+    class MainHost;
+
+    // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
+    ChartModules chartModules();
+    MainWindowModules mainWindowModules();
+    void Wire_Chart_Module_Steps();
+    void Wire_Main_Window_Texts();
+    void Wire_Main_Window(Frm_MAIN& window);
+    void Wire_Share_Display(ShareDisplay& display);
+    void Wire_Indicator_Window(Frm_INDIKATOR& window);
+    void Wire_Chart_Window(FRM_CHART& window);
+
+    std::unique_ptr<ChartHost> chartHost_;
+    std::unique_ptr<MainHost> mainHost_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;
@@ -87,6 +69,3 @@ private:
     std::unique_ptr<Frm_INDIKATOR> indikator_;
     std::unique_ptr<FRM_CHART> chart_;
 };
-
-// The name of the settings store file inside the config folder.
-QString settingsFileName();

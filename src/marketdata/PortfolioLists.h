@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/Steps.h"
+
 class FileServices;
 class LanguageTexts;
 namespace platform {
@@ -72,7 +74,8 @@ public:
 
     // Fetches the key figures and the industry of a share that is added to a portfolio
     // (Fetch_Stock_Key_Figures, Fetch_Industry); the web module plugs it in.
-    std::function<void(const QString& symbol)> Fetch_Key_Figures_Step;
+    platform::StepList steps{"PortfolioLists"};
+    platform::Step<void(const QString& symbol)> Fetch_Key_Figures_Step{steps, "Fetch_Key_Figures_Step"};
 
     void setView(PortfolioListsView* view) { view_ = view ? view : &defaultView_; }
 

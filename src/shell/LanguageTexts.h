@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/Steps.h"
 #include "shell/LanguageTextKeys.h"
 
 class FileServices;
@@ -56,12 +57,13 @@ public:
     // path; each window plugs its own in, and an empty one is skipped. They are called
     // only when the file exists. The main window's applier sets texts only: the
     // missing-file message at its turn is shown by Load_Language itself.
-    using Applier = std::function<void(const QString& languageFilePath)>;
-    Applier Apply_Language_Texts_FRM_CHART_Step;
-    Applier Apply_Language_Texts_Frm_INDIKATOR_Step;
-    Applier Apply_Language_Texts_Frm_MAIN_Step;
-    Applier Apply_Language_Texts_Frm_SETTINGS_Step;
-    Applier Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step;
+    platform::StepList steps{"LanguageTexts"};
+    using Applier = platform::Step<void(const QString& languageFilePath)>;
+    Applier Apply_Language_Texts_FRM_CHART_Step{steps, "Apply_Language_Texts_FRM_CHART_Step"};
+    Applier Apply_Language_Texts_Frm_INDIKATOR_Step{steps, "Apply_Language_Texts_Frm_INDIKATOR_Step"};
+    Applier Apply_Language_Texts_Frm_MAIN_Step{steps, "Apply_Language_Texts_Frm_MAIN_Step"};
+    Applier Apply_Language_Texts_Frm_SETTINGS_Step{steps, "Apply_Language_Texts_Frm_SETTINGS_Step"};
+    Applier Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step{steps, "Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step"};
 
 private:
     void Show_No_Language_File_Message(const QString& path);

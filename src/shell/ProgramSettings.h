@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/Steps.h"
+
 namespace platform {
 class SettingsStore;
 }
@@ -52,8 +54,9 @@ public:
     // chart settings, depot, sound, then Portfolio_AutoUpdate and Portfolio_Name. The
     // indicator and chart loaders belong to their own modules and are plugged in here.
     void Load_All_Settings();
-    std::function<void()> Load_Indicator_Settings_Step;
-    std::function<void()> Load_Chart_Settings_Step;
+    platform::StepList steps{"ProgramSettings"};
+    platform::Step<void()> Load_Indicator_Settings_Step{steps, "Load_Indicator_Settings_Step"};
+    platform::Step<void()> Load_Chart_Settings_Step{steps, "Load_Chart_Settings_Step"};
 
     void Load_Program_Settings();
     void Load_Portfolio_Selection();

@@ -12,12 +12,11 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
-#include "app/AppContext.h"
+#include "charts/ChartBench.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
 #include "indicators/IndicatorNames.h"
-#include "shell/gui/Frm_MAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -40,7 +39,7 @@ TEST(IndicatorScreenshots, EveryIndicatorUnderTheChart) {
     copyShipped(folder, "DATA/Kurse/" + symbol + ".csv");
     copyShipped(folder, "DATA/bit_reve.fft");
     testsupport::TestServices services = testsupport::makeTestServices();
-    AppContext app(std::move(services.services), folder.programPath(), folder.configPath());
+    ChartBench app(std::move(services.services), folder.programPath(), folder.configPath());
     app.settings.Load_All_Settings();
     app.chartSettings.Indicator_Line_Color = 0x008000;
     app.chartSettings.Indicator_Threshold_Color = 0x008000;
@@ -50,7 +49,7 @@ TEST(IndicatorScreenshots, EveryIndicatorUnderTheChart) {
     Frm_INDIKATOR& indikator = app.indikator();
     for (const std::string& name : Indicator_List_Names())
         indikator.Combo_Indikatoren->addItem(QString::fromStdString(name));
-    app.main().Label_AktienSymbol->setText(symbol);
+    app.currentShare = symbol;
     chart.move(0, 0);
     chart.resize(1000, 520);
     indikator.move(0, 560);

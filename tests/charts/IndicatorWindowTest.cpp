@@ -18,7 +18,7 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "app/AppContext.h"
+#include "charts/ChartBench.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/IndicatorWindowTexts.h"
@@ -26,8 +26,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/NumberText.h"
-#include "shell/gui/Frm_STATUS.h"
-#include "shell/gui/Frm_MAIN.h"
+#include "platform/gui/Frm_STATUS.h"
 #include "support/TestSupport.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -47,14 +46,14 @@ struct IndicatorWindowTest : ::testing::Test {
     testsupport::RecordingMessageBoxes* boxes = services.boxes;
     testsupport::RecordingOpener* opener = services.opener;
     testsupport::FixedConnection* connection = services.connection;
-    std::unique_ptr<AppContext> app;
+    std::unique_ptr<ChartBench> app;
     std::vector<Drawn> drawn;
 
     IndicatorWindowTest() {
         QFile aapl(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
         aapl.open(QIODevice::ReadOnly);
         folder.writeFile("DATA/Kurse/AAPL.csv", aapl.readAll());
-        app = std::make_unique<AppContext>(std::move(services.services), folder.programPath(), folder.configPath());
+        app = std::make_unique<ChartBench>(std::move(services.services), folder.programPath(), folder.configPath());
         app->indicatorSettings.Load_Indicator_Settings();
         app->texts.Msg_No_Vaild_Indicator_Header = "unbekannt";
         app->texts.Msg_No_Indicator_Chosen_Header = "kein Indikator";
@@ -69,7 +68,7 @@ struct IndicatorWindowTest : ::testing::Test {
     Frm_INDIKATOR& w() { return app->indikator(); }
     void choose(const QString& text) { w().Combo_Indikatoren->setEditText(text); }
     void showShare() {
-        app->main().Label_AktienSymbol->setText("AAPL");
+        app->currentShare = "AAPL";
         app->shareDisplay().Show_Stock("AAPL");
     }
     QStringList titles() const {
@@ -327,7 +326,7 @@ TEST_F(IndicatorWindowTest, TheAnalysesButtonsNeedTheirWindowsAndTheMapAShare) {
     w().CMD_TRADING_MAP->click();
     EXPECT_EQ(titles(), QStringList{"keine Aktie"});
     EXPECT_EQ(maps, 0);
-    app->main().Label_AktienSymbol->setText("aapl");
+    app->currentShare = "aapl";
     w().CMD_TRADING_MAP->click();
     EXPECT_EQ(maps, 1);
     w().CMD_INDI_DASHBOARD->click();
@@ -370,7 +369,7 @@ TEST_F(IndicatorWindowTest, TheTextsComeFromTheLanguageFile) {
     EXPECT_EQ(w().Label_DUM_BEST_SELL->text(), "Sell");
     EXPECT_EQ(w().CMD_ANIMATE_INDI->toolTip(), "Indicator animation");
     EXPECT_EQ(w().CMD_ANIMATE_INDI->text(), "Animation");
-    Apply_Language_Texts_Frm_INDIKATOR(*app, testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
+    app->texts.Apply_Language_Texts_Frm_INDIKATOR_Step(testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
     EXPECT_EQ(w().windowTitle(), "Indikator");
     EXPECT_EQ(w().Picture_INFO->toolTip(), "Klicken Sie hier, um weitere Informationen zum Indikator zu erhalten.");
     EXPECT_EQ(w().Label_DUM_BEST_SELL->text(), "Verkauf");

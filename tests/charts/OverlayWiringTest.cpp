@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/AppContext.h"
+#include "charts/ChartBench.h"
 #include "charts/gui/FRM_CHART.h"
+#include "charts/gui/OverlayWiring.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/NumberText.h"
-#include "shell/gui/Frm_MAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -26,11 +26,11 @@ namespace {
 struct OverlayWiringTest : ::testing::Test {
     testsupport::TempProgramFolder folder;
     testsupport::TestServices services = testsupport::makeTestServices();
-    std::unique_ptr<AppContext> app;
+    std::unique_ptr<ChartBench> app;
 
     OverlayWiringTest() {
         copyPriceFile(testsupport::testDataPath("DATA/Kurse/AAPL.csv"), "AAPL");
-        app = std::make_unique<AppContext>(std::move(services.services), folder.programPath(), folder.configPath());
+        app = std::make_unique<ChartBench>(std::move(services.services), folder.programPath(), folder.configPath());
         app->settings.Load_All_Settings();  // the indicators' default parameters
     }
     void copyPriceFile(const QString& from, const QString& symbol) {
@@ -120,11 +120,11 @@ TEST_F(OverlayWiringTest, TheVeltrakeBandStaysHiddenAndUndrawn) {
     EXPECT_FALSE(chart().commands.Draw_VELTRAKE_Band);
 }
 
-TEST_F(OverlayWiringTest, TheHiddenPLDotButtonShadesEveryPixelGreenRedOrBlack) {
+TEST_F(OverlayWiringTest, ThePLDotShadingShadesEveryPixelGreenRedOrBlack) {
     chart().Aktien_Chart->resize(300, 160);
     app->chartSettings.Fill_Area_Color = 0xFFFFFF;
     const QImage before = drawn("AAPL");
-    app->main().CMD_PLDOT->click();
+    PLDot_Shading_Click(app->modules(), *app);
     const QImage shaded = chart().Aktien_Chart->surface().image();
     int green = 0, red = 0;
     for (int y = 0; y < shaded.height(); ++y)
@@ -145,7 +145,7 @@ TEST_F(OverlayWiringTest, PicturesOfARealShareWithItsOverlays) {
     if (out.isEmpty()) GTEST_SKIP() << "set KV_OVERLAY_PICTURES to a folder to get the pictures";
     QDir().mkpath(out);
     copyPriceFile(testsupport::shippedDataPath() + "/DATA/Kurse/NVDA.csv", "NVDA");
-    app->main().Label_AktienSymbol->setText("NVDA");
+    app->currentShare = "NVDA";
     const QStringList bands = {"MENU_ADD_BOLLINGER", "MENU_ADD_DONCHIAN", "MENU_ADD_ENVELOPES",
                                "MENU_ADD_KELTNER",   "MENU_ADD_KIRSHENBAUM", "MENU_ADD_STARC",
                                "MENU_ADD_PIVOT_PUNKTE", "MENU_ADD_ATR"};

@@ -16,14 +16,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/AppContext.h"
+#include "charts/ChartBench.h"
 #include "charts/gui/ChartWindowTexts.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "localisation/gui/WidgetTexts.h"
-#include "shell/gui/Frm_MAIN.h"
 #include "support/TestSupport.h"
 
 using namespace charts;
@@ -47,14 +46,14 @@ struct ShareDisplayTest : ::testing::Test {
     testsupport::TestServices services = testsupport::makeTestServices();
     testsupport::RecordingMessageBoxes* boxes = services.boxes;
     testsupport::RecordingOpener* opener = services.opener;
-    std::unique_ptr<AppContext> app;
+    std::unique_ptr<ChartBench> app;
     QStringList steps;
 
     ShareDisplayTest() {
         QFile aapl(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
         aapl.open(QIODevice::ReadOnly);
         folder.writeFile("DATA/Kurse/AAPL.csv", aapl.readAll());
-        app = std::make_unique<AppContext>(std::move(services.services), folder.programPath(), folder.configPath());
+        app = std::make_unique<ChartBench>(std::move(services.services), folder.programPath(), folder.configPath());
         chart().Aktien_Chart->resize(600, 300);
         chart().Chart_Volume->resize(600, 72);
         ShareDisplay& d = display();
@@ -82,7 +81,7 @@ struct ShareDisplayTest : ::testing::Test {
     }
     FRM_CHART& chart() { return app->chart(); }
     ShareDisplay& display() { return app->shareDisplay(); }
-    void setShare(const QString& symbol) { app->main().Label_AktienSymbol->setText(symbol); }
+    void setShare(const QString& symbol) { app->currentShare = symbol; }
 };
 
 }  // namespace
@@ -303,33 +302,6 @@ TEST_F(ShareDisplayTest, ButtonsWithoutAShareShowTheMessage) {
     EXPECT_TRUE(opener->opened.isEmpty());
 }
 
-TEST_F(ShareDisplayTest, TheSectorLabelOpensTheLastSectorListNamingTheIndustry) {
-    folder.writeFile("DATA/SECTORS/ENERGY/Oil.List", "XOM\r\n");
-    folder.writeFile("DATA/SECTORS/TECHNOLOGY/Software.List", "MSFT\r\nORCL\r\n");
-    folder.writeFile("DATA/SECTORS/TECHNOLOGY/Software_Services.List", "ACN\r\n");
-    Frm_MAIN& main = app->main();
-    main.Fill_TreeView_Portfolio();
-    const auto click = [this] {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(chart().Label_Branche, &release);
-    };
-    for (const char* none : {"N/A", "software", "Bergbau"}) {
-        chart().Label_Branche->setText(none);
-        click();
-        EXPECT_EQ(main.TreeView_Portfolio->currentItem(), nullptr) << none;
-    }
-    chart().Label_Branche->setText("Software");
-    click();
-    const QTreeWidgetItem* node = main.TreeView_Portfolio->currentItem();
-    ASSERT_NE(node, nullptr);
-    // The last list whose name holds the industry, opened by the node's path in the tree.
-    EXPECT_EQ(Frm_MAIN::Node_Full_Path(node), "SECTORS\\TECHNOLOGY\\Software_Services");
-    EXPECT_EQ(main.Label_PortfolioName->text(), "SECTORS\\TECHNOLOGY\\Software_Services");
-    EXPECT_EQ(app->portfolios.Portfolio_Symbols, QStringList{"ACN"});
-    EXPECT_TRUE(boxes->boxes.empty());
-}
-
 TEST_F(ShareDisplayTest, FormLoadListsThePriceFiles) {
     EXPECT_EQ(chart().Combo_Add_Stock->count(), 1);
     EXPECT_EQ(chart().Combo_Add_Stock->itemText(0), "AAPL");
@@ -342,14 +314,14 @@ TEST_F(ShareDisplayTest, TheTextTableNamesControlsOfTheWindow) {
     EXPECT_EQ(FRM_CHART_Text_Table().keys.size(), 65u);
     EXPECT_TRUE(localisation::missingTextTargets(chart(), FRM_CHART_Text_Table()).isEmpty());
     chart().menuEntry("MENU_ADD_GD_SMA1")->setText("SMA(34)");
-    Apply_Language_Texts_FRM_CHART(*app, testsupport::shippedDataPath() + "/Localization/Language_ENG.txt");
+    app->texts.Apply_Language_Texts_FRM_CHART_Step(testsupport::shippedDataPath() + "/Localization/Language_ENG.txt");
     EXPECT_EQ(chart().windowTitle(), "Closing prices and volumes");
     EXPECT_EQ(chart().Label_DUM_CLOSE->text(), "Close");
     EXPECT_EQ(chart().Label_DUM_CLOSE2->text(), "Close");
     EXPECT_EQ(chart().MENU_BANDS_DUMMY->title(), "Bands");
     EXPECT_EQ(chart().menuEntry("MENU_ADD_GD_SMA1")->text(), "SMA(34)");
     EXPECT_EQ(chart().CMD_RESIZE_FORMS_SMALLER->toolTip(), "Shrink chart");
-    Apply_Language_Texts_FRM_CHART(*app, testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
+    app->texts.Apply_Language_Texts_FRM_CHART_Step(testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
     EXPECT_EQ(chart().windowTitle(), "Schlusskurse und Volumina");
     EXPECT_EQ(chart().Label_DUM_CLOSE->text(), "Schluß");
 }

@@ -11,7 +11,6 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "app/AppContext.h"
 #include "indicators/CandleTestPrices.h"
 #include "indicators/Indikatoren_CDL.h"
 #include "screener/gui/CandleScanResult.h"
@@ -26,12 +25,6 @@ QStringList column(const QTreeWidget* list, int index) {
 }
 
 bool samePicture(const QLabel* a, const QLabel* b) { return a->pixmap().toImage() == b->pixmap().toImage(); }
-
-struct App {
-    testsupport::TempProgramFolder folder;
-    testsupport::TestServices services = testsupport::makeTestServices();
-    AppContext context{std::move(services.services), folder.programPath(), folder.configPath()};
-};
 
 }  // namespace
 
@@ -107,33 +100,8 @@ TEST(Frm_FILTER_ERGEBNIS, AClickOnAnEmptyListChangesNothing) {
     EXPECT_EQ(window.ListView1->columnCount(), 2);
 }
 
-TEST(Frm_FILTER_ERGEBNIS, OkHidesAndKeepsTheCloseBoxDestroys) {
-    App app;
-    EXPECT_FALSE(app.context.hasFilterErgebnis());
-    Frm_FILTER_ERGEBNIS& window = app.context.filterErgebnis();
-    EXPECT_TRUE(window.isHidden());
-    window.setWindowTitle("Ergebnisse der Korrelation");
-    window.Fill_ListView_From_CSV_Ergebnis("A,B\r\n1,2\r\n");
-    window.show();
-    window.CMD_WEITER->click();
-    EXPECT_TRUE(window.isHidden());
-    ASSERT_EQ(&app.context.filterErgebnis(), &window);
-    EXPECT_EQ(window.windowTitle(), "Ergebnisse der Korrelation");
-    EXPECT_EQ(window.ListView1->topLevelItemCount(), 1);
-
-    window.show();
-    window.close();
-    EXPECT_FALSE(app.context.hasFilterErgebnis());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Frm_FILTER_ERGEBNIS& fresh = app.context.filterErgebnis();
-    EXPECT_EQ(fresh.windowTitle(), "Filter-Ergebnisse");
-    EXPECT_EQ(fresh.ListView1->topLevelItemCount(), 0);
-    EXPECT_TRUE(samePicture(fresh.IMG_Typ, fresh.IMG_Time));
-}
-
 TEST(CandleScanResult, ShowsTheHitsUnderTheFoundText) {
-    App app;
-    Frm_FILTER_ERGEBNIS& window = app.context.filterErgebnis();
+    Frm_FILTER_ERGEBNIS window;
     window.setWindowTitle("Ergebnisse der Korrelation");
     Show_CDL_Scan_Result(window, "TYP                   ,DATUM     \r\nBULL ENGULFING,2009/03/10\r\n",
                          "Folgende Candlestick-Formationen wurden gefunden:");
@@ -156,8 +124,7 @@ TEST(CandleScanResult, OfARealShareFillsTheWindow) {
     cdl.Calc_CDL_Candle_Geometry();
     cdl.Run_CDL_Scan(all);
 
-    App app;
-    Frm_FILTER_ERGEBNIS& window = app.context.filterErgebnis();
+    Frm_FILTER_ERGEBNIS window;
     Show_CDL_Scan_Result(window, cdl.Result_List_Text, "Folgende Candlestick-Formationen wurden gefunden:");
     int hits = 0;
     for (int i = 0; i < kCandleFinderCount; ++i) hits += cdl.Hit_Count(static_cast<CandleFinder>(i));

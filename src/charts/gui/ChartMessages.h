@@ -2,10 +2,10 @@
 // The messages the commands of the chart windows share: a command that needs the web
 // stops with the offline message, one that needs a current share with the message for a
 // missing share.
-class AppContext;
+struct ChartModules;
 
 // True when the computer is online; otherwise the offline message and false.
-bool Require_Internet_Connection(AppContext& app);
+bool Require_Internet_Connection(const ChartModules& modules);
 
 // "No share chosen, please check the selection", with the information icon.
-void Show_No_Stock_Chosen(AppContext& app);
+void Show_No_Stock_Chosen(const ChartModules& modules);

@@ -1,6 +1,5 @@
 #include "charts/gui/ChartWindowTexts.h"
 
-#include "app/AppContext.h"
 #include "charts/gui/FRM_CHART.h"
 #include "localisation/gui/WidgetTexts.h"
 
@@ -78,7 +77,7 @@ const localisation::WindowTextTable& FRM_CHART_Text_Table() {
     return table;
 }
 
-void Apply_Language_Texts_FRM_CHART(AppContext& app, const QString& languageFilePath) {
-    localisation::applyWindowTexts(app.files, languageFilePath, FRM_CHART_Text_Table(),
-                                   [&app]() -> QWidget& { return app.chart(); });
+void Apply_Language_Texts_FRM_CHART(const FileServices& files, const QString& languageFilePath,
+                                    const std::function<QWidget&()>& window) {
+    localisation::applyWindowTexts(files, languageFilePath, FRM_CHART_Text_Table(), window);
 }

@@ -4,11 +4,14 @@
 // comparison box, the buttons' tool tips and the chart menu's captions (not the
 // moving-average entries, whose captions carry the periods).
 #include <QString>
+#include <functional>
 
 #include "localisation/WindowTexts.h"
 
-class AppContext;
+class FileServices;
+class QWidget;
 
 const localisation::WindowTextTable& FRM_CHART_Text_Table();
 // Applies the section to the chart window (created hidden when a first text is found).
-void Apply_Language_Texts_FRM_CHART(AppContext& app, const QString& languageFilePath);
+void Apply_Language_Texts_FRM_CHART(const FileServices& files, const QString& languageFilePath,
+                                    const std::function<QWidget&()>& window);

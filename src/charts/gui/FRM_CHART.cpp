@@ -9,7 +9,9 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "app/AppContext.h"
+#include "charts/gui/ChartModules.h"
+#include "shell/ChartSettings.h"
+#include "shell/IndicatorSettings.h"
 #include "charts/gui/ChartWidgets.h"
 #include "charts/gui/PictureBox.h"
 #include "localisation/WindowTexts.h"
@@ -27,7 +29,8 @@ constexpr int kScaleLabelWidth = 38;
 
 }  // namespace
 
-FRM_CHART::FRM_CHART(AppContext& app) : QWidget(nullptr, Qt::Window), app_(app) {
+FRM_CHART::FRM_CHART(const ChartModules& modules, ChartWindowsHost& host)
+    : QWidget(nullptr, Qt::Window), modules_(modules), host_(host) {
     setObjectName(QStringLiteral("FRM_CHART"));
     setWindowTitle(QStringLiteral("Schlusskurse und Volumina"));
     resize(800, 487);
@@ -40,8 +43,8 @@ FRM_CHART::FRM_CHART(AppContext& app) : QWidget(nullptr, Qt::Window), app_(app) 
 }
 
 FRM_CHART::~FRM_CHART() {
-    app_.chartSettings.setView(nullptr);
-    app_.indicatorSettings.setView(nullptr);
+    modules_.chartSettings.setView(nullptr);
+    modules_.indicatorSettings.setView(nullptr);
 }
 
 void FRM_CHART::buildChartArea() {

@@ -10,11 +10,12 @@
 #include <array>
 #include <functional>
 
+#include "charts/gui/ChartModules.h"
+#include "platform/Steps.h"
 #include "charts/VolumePane.h"
 #include "shell/ChartSettings.h"
 #include "shell/IndicatorSettings.h"
 
-class AppContext;
 class PictureBox;
 class OverlayLine;
 class QAction;
@@ -29,23 +30,25 @@ class QToolButton;
 // by the part of the program that builds its window or web request; an empty one does
 // nothing.
 struct ChartWindowCommands {
-    std::function<void()> Open_FRM_WERTE;
-    std::function<void()> Open_Frm_MONTH;
-    std::function<void(const QString& monthText)> Open_Frm_MONTH_For;  // "Mar24"
-    std::function<void()> Open_FRM_CANDLESTICK;
-    std::function<void()> Open_Frm_CORR_Auswahl;
-    std::function<void()> Open_Frm_RT_SINGLE_STOCK;
-    std::function<void(const QString& symbol)> Update_Fundamentals;    // web refresh + labels
-    std::function<void(const QString& symbol)> Show_Company_Profile;
-    std::function<void()> Open_Frm_3DFKT;
-    std::function<void()> Run_Stock_Matcher;
-    std::function<void()> Draw_VELTRAKE_Band;  // calculation and drawing
+    platform::StepList steps{"FRM_CHART"};
+    platform::Step<void()> Open_FRM_WERTE{steps, "Open_FRM_WERTE"};
+    platform::Step<void()> Open_Frm_MONTH{steps, "Open_Frm_MONTH"};
+    platform::Step<void(const QString& monthText)> Open_Frm_MONTH_For{steps, "Open_Frm_MONTH_For"};  // "Mar24"
+    platform::Step<void()> Open_FRM_CANDLESTICK{steps, "Open_FRM_CANDLESTICK"};
+    platform::Step<void()> Open_Frm_CORR_Auswahl{steps, "Open_Frm_CORR_Auswahl"};
+    platform::Step<void()> Open_Frm_RT_SINGLE_STOCK{steps, "Open_Frm_RT_SINGLE_STOCK"};
+    // The web refresh of the key figures, then the labels.
+    platform::Step<void(const QString& symbol)> Update_Fundamentals{steps, "Update_Fundamentals"};
+    platform::Step<void(const QString& symbol)> Show_Company_Profile{steps, "Show_Company_Profile"};
+    platform::Step<void()> Open_Frm_3DFKT{steps, "Open_Frm_3DFKT"};
+    platform::Step<void()> Run_Stock_Matcher{steps, "Run_Stock_Matcher"};
+    platform::Step<void()> Draw_VELTRAKE_Band{steps, "Draw_VELTRAKE_Band"};  // calculation and drawing
 };
 
 class FRM_CHART : public QWidget, public ChartSettingsView, public IndicatorSettingsView {
     Q_OBJECT
 public:
-    explicit FRM_CHART(AppContext& app);
+    FRM_CHART(const ChartModules& modules, ChartWindowsHost& host);
     ~FRM_CHART() override;
 
     // --- Drawing surfaces and their line shapes -------------------------------------
@@ -302,6 +305,7 @@ private:
     void Label_Branche_Click();
     void Label_Monatswechsel_Click(int index);
 
-    AppContext& app_;
+    ChartModules modules_;
+    ChartWindowsHost& host_;
     bool laying_ = false;  // inside Form_Resize: nested resizes do not redraw again
 };

@@ -8,18 +8,20 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <optional>
 
-#include "app/AppContext.h"
+#include "charts/gui/ChartModules.h"
+#include "marketdata/PortfolioLists.h"
+#include "platform/Services.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ProgramSettings.h"
 #include "charts/gui/ChartMessages.h"
 #include "charts/gui/ChartWidgets.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/NameValidator.h"
 #include "shell/PortfolioTree.h"
-#include "shell/gui/Frm_MAIN.h"
 
 namespace {
 
@@ -50,10 +52,6 @@ QString queryText(std::initializer_list<std::pair<const char*, QString>> items) 
     return query;
 }
 
-void run(const std::function<void()>& step) {
-    if (step) step();
-}
-
 // Web addresses of the quote sites; the values are percent-encoded by QUrlQuery.
 constexpr const char* kGoogleBase = "https://www.google.com";
 constexpr const char* kYahooBase = "https://finance.yahoo.com";
@@ -71,21 +69,21 @@ void FRM_CHART::connectHandlers() {
 
     connect(CMD_Tageskurse, &QToolButton::clicked, this, [this] {
         if (!requireShare()) return;
-        app_.shareDisplay().FRM_WERTE_Closed_Flag = 0;
-        run(commands.Open_FRM_WERTE);
+        host_.shareDisplay().FRM_WERTE_Closed_Flag = 0;
+        commands.Open_FRM_WERTE();
     });
     connect(CMD_MONTHVIEW, &QToolButton::clicked, this, [this] {
         if (!requireShare()) return;
-        run(commands.Open_Frm_MONTH);
-        app_.shareDisplay().Frm_MONTH_Closed_Flag = 0;
+        commands.Open_Frm_MONTH();
+        host_.shareDisplay().Frm_MONTH_Closed_Flag = 0;
     });
     for (int i = 0; i <= 50; ++i) new LabelClick(Label_Monatswechsel[i], [this, i] { Label_Monatswechsel_Click(i); });
-    connect(CMD_Candlestick, &QToolButton::clicked, this, [this] { run(commands.Open_FRM_CANDLESTICK); });
-    connect(CMD_CORRELATION, &QToolButton::clicked, this, [this] { run(commands.Open_Frm_CORR_Auswahl); });
+    connect(CMD_Candlestick, &QToolButton::clicked, this, [this] { commands.Open_FRM_CANDLESTICK(); });
+    connect(CMD_CORRELATION, &QToolButton::clicked, this, [this] { commands.Open_Frm_CORR_Auswahl(); });
     connect(CMD_Realtime, &QToolButton::clicked, this, [this] {
         if (currentShare().isEmpty()) return;
-        if (!Require_Internet_Connection(app_)) return;
-        run(commands.Open_Frm_RT_SINGLE_STOCK);
+        if (!Require_Internet_Connection(modules_)) return;
+        commands.Open_Frm_RT_SINGLE_STOCK();
     });
     connect(CMD_GOOGLE, &QToolButton::clicked, this,
             [this] { openWebPage(QString::fromLatin1(kGoogleBase), QStringLiteral("/finance"), QStringLiteral("q")); });
@@ -94,30 +92,30 @@ void FRM_CHART::connectHandlers() {
     connect(IMG_WEB_Update, &QToolButton::clicked, this, [this] { IMG_WEB_Update_Click(); });
     connect(CMD_Update_ONE_STOCK, &QToolButton::clicked, this, [this] { CMD_Update_ONE_STOCK_Click(); });
     connect(IMG_FUNDAMENTAL_UPDATE, &QToolButton::clicked, this, [this] {
-        if (!Require_Internet_Connection(app_)) return;
+        if (!Require_Internet_Connection(modules_)) return;
         if (commands.Update_Fundamentals) commands.Update_Fundamentals(currentShare().trimmed());
     });
     connect(IMG_SHOW_BUSINESS_DATA, &QToolButton::clicked, this, [this] {
-        if (!Require_Internet_Connection(app_)) return;
+        if (!Require_Internet_Connection(modules_)) return;
         if (commands.Show_Company_Profile) commands.Show_Company_Profile(currentShare().trimmed());
     });
     new LabelClick(Label_Branche, [this] { Label_Branche_Click(); });
-    connect(CMD_VELTRAKE_BAND, &QToolButton::clicked, this, [this] { run(commands.Draw_VELTRAKE_Band); });
-    connect(CMD_3D_FKT, &QToolButton::clicked, this, [this] { run(commands.Open_Frm_3DFKT); });
-    connect(CMD_STOCKMATCHER, &QToolButton::clicked, this, [this] { run(commands.Run_Stock_Matcher); });
+    connect(CMD_VELTRAKE_BAND, &QToolButton::clicked, this, [this] { commands.Draw_VELTRAKE_Band(); });
+    connect(CMD_3D_FKT, &QToolButton::clicked, this, [this] { commands.Open_Frm_3DFKT(); });
+    connect(CMD_STOCKMATCHER, &QToolButton::clicked, this, [this] { commands.Run_Stock_Matcher(); });
 }
 
 void FRM_CHART::Form_Load() {
     Combo_Add_Stock->clear();
-    app_.files.List_Files_In_Folder(app_.files.App_Path() + QStringLiteral("/DATA/KURSE"));
-    for (int i = 0; i <= app_.files.Dir_File_Last_Index; ++i) {
-        const QString name = app_.files.Dir_File_Names.value(i);
+    modules_.files.List_Files_In_Folder(modules_.files.App_Path() + QStringLiteral("/DATA/KURSE"));
+    for (int i = 0; i <= modules_.files.Dir_File_Last_Index; ++i) {
+        const QString name = modules_.files.Dir_File_Names.value(i);
         const QString symbol = name.left(name.size() - 4);
         if (!symbol.isEmpty()) Combo_Add_Stock->addItem(symbol);
     }
     Combo_Add_Stock->setEditText(QStringLiteral("^DJI"));
     // The year box's captions: this year and last year, set once.
-    const int year = app_.platform.clock->today().year();
+    const int year = modules_.platform.clock->today().year();
     Label_Jahr->setText(QString::number(year));
     Label_Vor_Jahr->setText(QString::number(year - 1));
 }
@@ -136,7 +134,7 @@ void FRM_CHART::Show_Fundamentals_On_Chart(const QString& name, const QString& k
 // The message for a missing share; false when no share is current.
 bool FRM_CHART::requireShare() {
     if (!currentShare().isEmpty()) return true;
-    Show_No_Stock_Chosen(app_);
+    Show_No_Stock_Chosen(modules_);
     return false;
 }
 
@@ -148,18 +146,18 @@ void FRM_CHART::Label_Monatswechsel_Click(int index) {
 void FRM_CHART::openWebPage(const QString& base, const QString& path, const QString& key) {
     const QString symbol = currentShare().trimmed();
     if (symbol.isEmpty()) return;
-    app_.platform.opener->open(base + path + u'?' + queryText({{key.toLatin1().constData(), symbol}}));
+    modules_.platform.opener->open(base + path + u'?' + queryText({{key.toLatin1().constData(), symbol}}));
 }
 
 void FRM_CHART::IMG_WEB_Update_Click() {
     const QString symbol = currentShare();
     if (symbol.isEmpty()) {
-        app_.msg.Show(app_.texts.Msg_No_Stock_Choosen_Header, app_.texts.Msg_No_Stock_Choosen_Text_01,
+        modules_.msg.Show(modules_.texts.Msg_No_Stock_Choosen_Header, modules_.texts.Msg_No_Stock_Choosen_Text_01,
                       platform::MsgStyleInformation);
         return;
     }
     // The month (counted from 0) and the day carry the blank of a non-negative number.
-    const QDate today = app_.platform.clock->today();
+    const QDate today = modules_.platform.clock->today();
     const QString query = queryText({
         {"s", symbol},
         {"a", QStringLiteral("00")},
@@ -171,32 +169,32 @@ void FRM_CHART::IMG_WEB_Update_Click() {
         {"g", QStringLiteral("d")},
         {"ignore", QStringLiteral(".csv")},
     });
-    app_.platform.opener->open(QString::fromLatin1(kQuoteServiceBase) + QStringLiteral("/table.csv?") + query);
+    modules_.platform.opener->open(QString::fromLatin1(kQuoteServiceBase) + QStringLiteral("/table.csv?") + query);
 }
 
 void FRM_CHART::CMD_Update_ONE_STOCK_Click() {
     if (!requireShare()) return;
-    if (!Require_Internet_Connection(app_)) return;
-    const QString listFile = app_.files.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/temp.list");
-    app_.files.Write_Text_File(listFile, currentShare());
-    const QString downloader = app_.settings.Downloader_Exe_Path;
-    if (app_.files.File_Exists(downloader)) {
+    if (!Require_Internet_Connection(modules_)) return;
+    const QString listFile = modules_.files.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/temp.list");
+    modules_.files.Write_Text_File(listFile, currentShare());
+    const QString downloader = modules_.settings.Downloader_Exe_Path;
+    if (modules_.files.File_Exists(downloader)) {
         // The downloader's command line for a list file and the price folder.
         const QStringList arguments = {
             QStringLiteral("-c"), QStringLiteral("20"), QStringLiteral("-D"), QStringLiteral("1"),
             QStringLiteral("-j"), QStringLiteral("1"),  QStringLiteral("-l"), QStringLiteral("0"),
             QStringLiteral("-u"), QStringLiteral("1"),  QStringLiteral("-n"), QStringLiteral("Y"),
             QStringLiteral("-s"), listFile,             QStringLiteral("-d"),
-            app_.files.App_Path() + QStringLiteral("/DATA/Kurse"),
+            modules_.files.App_Path() + QStringLiteral("/DATA/Kurse"),
             QStringLiteral("-a"), QStringLiteral("-x"), QStringLiteral("-f"), QStringLiteral("2")};
-        app_.platform.launcher->startDetached(downloader, arguments);
+        modules_.platform.launcher->startDetached(downloader, arguments);
         redraw();
         return;
     }
-    app_.msg.Show(app_.texts.Msg_YGHD_Not_Installed_Header,
-                  app_.texts.Msg_YGHD_Not_Installed_Text_01 + QStringLiteral("\r\n") +
-                      app_.texts.Msg_YGHD_Not_Installed_Text_02 + QStringLiteral("\r\n") +
-                      app_.texts.Msg_YGHD_Not_Installed_Text_03,
+    modules_.msg.Show(modules_.texts.Msg_YGHD_Not_Installed_Header,
+                  modules_.texts.Msg_YGHD_Not_Installed_Text_01 + QStringLiteral("\r\n") +
+                      modules_.texts.Msg_YGHD_Not_Installed_Text_02 + QStringLiteral("\r\n") +
+                      modules_.texts.Msg_YGHD_Not_Installed_Text_03,
                   platform::MsgStyleInformation);
 }
 
@@ -206,7 +204,7 @@ void FRM_CHART::CMD_Update_ONE_STOCK_Click() {
 void FRM_CHART::Label_Branche_Click() {
     const QString industry = Label_Branche->text();
     if (industry.isEmpty() || industry == QStringLiteral("NA") || industry == QStringLiteral("N/A")) return;
-    PortfolioTree& tree = app_.portfolioTree;
+    PortfolioTree& tree = modules_.portfolioTree;
     tree.Build_Sector_List_Index();
     std::optional<QString> listText;
     for (const QString& entry : tree.Sector_List_Names.mid(0, tree.Sector_List_Count))
@@ -217,11 +215,6 @@ void FRM_CHART::Label_Branche_Click() {
     if (!listText) return;
 
     chartwidgets::WaitCursor wait;
-    QTreeWidget* nodes = app_.main().TreeView_Portfolio;
-    for (QTreeWidgetItemIterator node(nodes); *node; ++node)
-        if ((*node)->text(0) == *listText) {
-            nodes->setCurrentItem(*node);
-            app_.portfolios.Open_Portfolio_List_Window(Frm_MAIN::Node_Full_Path(*node));
-            return;
-        }
+    const QString node = host_.Select_Portfolio_Tree_Node(*listText);
+    if (!node.isEmpty()) modules_.portfolios.Open_Portfolio_List_Window(node);
 }

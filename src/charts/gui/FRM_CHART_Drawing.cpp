@@ -2,7 +2,11 @@
 // surfaces and writes the labels that go with the drawing.
 #include <QLabel>
 
-#include "app/AppContext.h"
+#include "charts/gui/ChartModules.h"
+#include "indicators/PriceSeries.h"
+#include "indicators/PriceStatistics.h"
+#include "marketdata/PriceFiles.h"
+#include "shell/ChartSettings.h"
 #include "charts/ChartGrid.h"
 #include "charts/ChartInfoLabels.h"
 #include "charts/PriceChart.h"
@@ -11,16 +15,16 @@
 #include "charts/gui/PictureBox.h"
 
 void FRM_CHART::Draw_Price_Chart(const QString& symbol, int chartType) {
-    charts::Draw_Price_Chart(Aktien_Chart->surface(), app_.prices, app_.priceStatistics.Close_Min,
-                             app_.priceStatistics.Close_Range, symbol, chartType);
+    charts::Draw_Price_Chart(Aktien_Chart->surface(), modules_.prices, modules_.priceStatistics.Close_Min,
+                             modules_.priceStatistics.Close_Range, symbol, chartType);
     Aktien_Chart->refreshSurface();
 }
 
 void FRM_CHART::Draw_Chart_Grid_And_Month_Labels(int, int gridSwitch) {
     const charts::GridLabels grid = charts::Draw_Chart_Grid_And_Month_Labels(
-        Aktien_Chart->surface(), app_.prices, app_.priceFiles.Chart_Compression_Factor, gridSwitch == 1,
-        charts::colourFromNumber(app_.chartSettings.Chart_Grid_Color),
-        charts::colourFromNumber(app_.chartSettings.Odd_Month_Color));
+        Aktien_Chart->surface(), modules_.prices, modules_.priceFiles.Chart_Compression_Factor, gridSwitch == 1,
+        charts::colourFromNumber(modules_.chartSettings.Chart_Grid_Color),
+        charts::colourFromNumber(modules_.chartSettings.Odd_Month_Color));
     Aktien_Chart->refreshSurface();
     const int top = Aktien_Chart->y() + Aktien_Chart->height() + 3;
     for (QLabel* l : Label_Monatswechsel) {
@@ -38,7 +42,7 @@ void FRM_CHART::Draw_Chart_Grid_And_Month_Labels(int, int gridSwitch) {
 }
 
 void FRM_CHART::Update_Chart_Info_Labels(int) {
-    const charts::ChartInfoTexts t = charts::Chart_Info_Texts(app_.prices, app_.priceStatistics);
+    const charts::ChartInfoTexts t = charts::Chart_Info_Texts(modules_.prices, modules_.priceStatistics);
     Label_Maximum->setText(t.Label_Maximum);
     Label_Maximum->setToolTip(t.Label_Maximum_ToolTip);
     Label_Minimum->setText(t.Label_Minimum);
@@ -72,7 +76,7 @@ void FRM_CHART::Update_Chart_Info_Labels(int) {
 }
 
 void FRM_CHART::Draw_Volume_Chart(const charts::VolumeStatistics& statistics) {
-    Label_Volume_Max->setText(charts::Draw_Volume_Chart(Chart_Volume->surface(), statistics, app_.prices));
+    Label_Volume_Max->setText(charts::Draw_Volume_Chart(Chart_Volume->surface(), statistics, modules_.prices));
     Label_Volume_Durchschnitt->hide();
     Chart_Volume->refreshSurface();
 }

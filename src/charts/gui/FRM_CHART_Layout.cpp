@@ -6,7 +6,9 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "app/AppContext.h"
+#include "charts/gui/ChartModules.h"
+#include "indicators/PriceSeries.h"
+#include "marketdata/PriceFiles.h"
 #include "charts/ChartLayout.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
@@ -14,7 +16,6 @@
 #include "charts/gui/ShareDisplay.h"
 #include "platform/NumberText.h"
 #include "platform/gui/WindowPlacement.h"
-#include "shell/gui/Frm_MAIN.h"
 
 void FRM_CHART::Layout_Chart_Scale_Labels(int) {
     const charts::ScaleLabelTops tops = charts::Scale_Label_Tops(Aktien_Chart->y(), Aktien_Chart->height());
@@ -33,7 +34,7 @@ void FRM_CHART::resizeEvent(QResizeEvent* event) {
 }
 
 void FRM_CHART::Form_Resize() {
-    ShareDisplay& display = app_.shareDisplay();
+    ShareDisplay& display = host_.shareDisplay();
     display.beginLayout();
     const int w = width(), h = height();
 
@@ -48,8 +49,8 @@ void FRM_CHART::Form_Resize() {
     Label_Volume_Durchschnitt->move(Label_Volume_Durchschnitt->x(), Chart_Volume->y() + 40);
 
     // 4. Every calculation covers the days the chart shows.
-    app_.prices.Analysis_Days = Aktien_Chart->width();
-    app_.priceFiles.chart.Chart_Surface_Width = Aktien_Chart->width();
+    modules_.prices.Analysis_Days = Aktien_Chart->width();
+    modules_.priceFiles.chart.Chart_Surface_Width = Aktien_Chart->width();
 
     // 5.-6. The title line, and the vertical lines reaching below the chart's bottom.
     Label_Trademark->move(Label_Trademark->x(), 0);
@@ -86,7 +87,7 @@ void FRM_CHART::Form_Resize() {
     // boxes and details panel follow the indicator window's own layout, which gives the
     // pane the chart's width; where the two rules would place a control differently, the
     // indicator window's holds.
-    Frm_INDIKATOR& indikator = app_.indikator();
+    Frm_INDIKATOR& indikator = host_.indikator();
     indikator.setRectTwips(leftTwips(), indikator.topTwips(), widthTwips(), indikator.heightTwips());
     indikator.Form_Resize(false);
 
@@ -116,20 +117,20 @@ int FRM_CHART::heightTwips() const { return platform::pixelsToTwips(height()); }
 
 void FRM_CHART::setWidthTwips(int twips) {
     // The resize itself is laid out by the caller (the resize buttons), not a second time.
-    app_.shareDisplay().beginLayout();
+    host_.shareDisplay().beginLayout();
     // Twips to whole pixels, rounded, so 2500 twips more after a width of 13995 give 16500.
     resize(static_cast<int>(platform::roundHalfEven(twips / static_cast<double>(platform::kTwipsPerPixel))),
            height());
-    app_.shareDisplay().endLayout();
+    host_.shareDisplay().endLayout();
 }
 
 void FRM_CHART::Set_Window_Rects(const ChartWindowRects& rects) {
     move(platform::twipsToPixels(rects.chartLeft), platform::twipsToPixels(rects.chartTop));
     resize(platform::twipsToPixels(rects.chartWidth), platform::twipsToPixels(rects.chartHeight));
-    app_.indikator().setRectTwips(rects.indicatorLeft, rects.indicatorTop, rects.indicatorWidth,
+    host_.indikator().setRectTwips(rects.indicatorLeft, rects.indicatorTop, rects.indicatorWidth,
                                   rects.indicatorHeight);
 }
 
-QString FRM_CHART::currentShare() const { return app_.main().Label_AktienSymbol->text(); }
+QString FRM_CHART::currentShare() const { return host_.Current_Share(); }
 
-void FRM_CHART::redraw() { app_.shareDisplay().Show_Stock(currentShare()); }
+void FRM_CHART::redraw() { host_.shareDisplay().Show_Stock(currentShare()); }

@@ -8,7 +8,10 @@
 #include <QImageReader>
 #include <QMenu>
 
-#include "app/AppContext.h"
+#include "charts/gui/ChartModules.h"
+#include "indicators/PriceSeries.h"
+#include "marketdata/PriceFiles.h"
+#include "shell/ChartSettings.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
@@ -150,7 +153,7 @@ bool FRM_CHART::isChecked(const QString& menuName) const {
 
 void FRM_CHART::Overlay_Entry_Click(QAction* entry, const QString& key) {
     entry->setChecked(!entry->isChecked());
-    app_.chartSettings.Save_Chart_Flag(key, entry->isChecked());
+    modules_.chartSettings.Save_Chart_Flag(key, entry->isChecked());
     redraw();
 }
 
@@ -162,12 +165,12 @@ void FRM_CHART::Band_Entry_Click(QAction* entry, const QString& name) {
         entry->setChecked(true);
         value = name;
     }
-    app_.chartSettings.Save_Band_Name(value);
+    modules_.chartSettings.Save_Band_Name(value);
     redraw();
 }
 
 void FRM_CHART::Chart_Type_Entry_Click(QAction* entry, int type) {
-    app_.chartSettings.Chart_Type = type;
+    modules_.chartSettings.Chart_Type = type;
     for (const ChartTypeRow& row : ChartSettings::Chart_Type_Rows())
         menuEntry(QString::fromUtf8(row.menu))->setChecked(false);
     entry->setChecked(true);
@@ -176,13 +179,13 @@ void FRM_CHART::Chart_Type_Entry_Click(QAction* entry, int type) {
 
 void FRM_CHART::Compression_Entry_Click(QAction* entry, int factor) {
     // The automatic entry: the days of the share loaded last per pixel of the chart.
-    if (factor == 0) factor = std::max(app_.prices.Days_In_File / std::max(Aktien_Chart->width(), 1), 1);
-    app_.priceFiles.Chart_Compression_Factor = factor;
+    if (factor == 0) factor = std::max(modules_.prices.Days_In_File / std::max(Aktien_Chart->width(), 1), 1);
+    modules_.priceFiles.Chart_Compression_Factor = factor;
     for (const ChartCompressionRow& row : ChartSettings::Compression_Rows())
         menuEntry(QString::fromLatin1(row.menu))->setChecked(false);
     entry->setChecked(true);
-    app_.priceFiles.chart.Automatic_Compression = entry == MENU_CHART_STAUCHUNG_ALL;
-    app_.chartSettings.Save_Compression_Factor(factor);
+    modules_.priceFiles.chart.Automatic_Compression = entry == MENU_CHART_STAUCHUNG_ALL;
+    modules_.chartSettings.Save_Compression_Factor(factor);
     redraw();
 }
 
@@ -193,7 +196,7 @@ void FRM_CHART::Set_Moving_Average_Captions(const std::vector<std::pair<QString,
 
 void FRM_CHART::Set_Menu_Checked(const QString& menu, bool checked) {
     if (QAction* action = menuEntry(menu)) action->setChecked(checked);
-    if (menu == QStringLiteral("MENU_CHART_STAUCHUNG_ALL")) app_.priceFiles.chart.Automatic_Compression = checked;
+    if (menu == QStringLiteral("MENU_CHART_STAUCHUNG_ALL")) modules_.priceFiles.chart.Automatic_Compression = checked;
 }
 
 void FRM_CHART::Set_Add_Stock(int value, const QString& symbol) {
@@ -202,7 +205,7 @@ void FRM_CHART::Set_Add_Stock(int value, const QString& symbol) {
     Combo_Add_Stock->setEditText(symbol);
 }
 
-void FRM_CHART::Set_Favourite_Indicator(const QString& name) { app_.indikator().Combo_Indikatoren->setEditText(name); }
+void FRM_CHART::Set_Favourite_Indicator(const QString& name) { host_.indikator().Combo_Indikatoren->setEditText(name); }
 
 bool FRM_CHART::Set_Background_Picture(const QString& path) {
     QImageReader reader(platform::resolvePath(path));
@@ -213,4 +216,4 @@ bool FRM_CHART::Set_Background_Picture(const QString& path) {
     return true;
 }
 
-void FRM_CHART::Set_Show_Trigger(int value) { app_.indikator().Check_Show_Trigger->setChecked(value == 1); }
+void FRM_CHART::Set_Show_Trigger(int value) { host_.indikator().Check_Show_Trigger->setChecked(value == 1); }

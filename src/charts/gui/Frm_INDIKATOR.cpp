@@ -15,12 +15,14 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "app/AppContext.h"
+#include "charts/gui/ChartModules.h"
+#include "indicators/IndicatorEngine.h"
+#include "platform/Services.h"
+#include "shell/LanguageTexts.h"
 #include "charts/gui/ChartWidgets.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/WindowPlacement.h"
-#include "shell/gui/Frm_MAIN.h"
 
 using namespace chartwidgets;
 
@@ -30,7 +32,8 @@ constexpr int kPaneLeft = 40, kPaneGap = 6, kPaneWidth = 643, kPaneHeight = 104;
 constexpr int kRightColumnWidth = 130;
 }  // namespace
 
-Frm_INDIKATOR::Frm_INDIKATOR(AppContext& app) : QWidget(nullptr, Qt::Window), app_(app) {
+Frm_INDIKATOR::Frm_INDIKATOR(const ChartModules& modules, ChartWindowsHost& host)
+    : QWidget(nullptr, Qt::Window), modules_(modules), host_(host) {
     setObjectName(QStringLiteral("Frm_INDIKATOR"));
     setWindowTitle(QStringLiteral("Indikator"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -43,7 +46,7 @@ Frm_INDIKATOR::Frm_INDIKATOR(AppContext& app) : QWidget(nullptr, Qt::Window), ap
     Form_Resize(false);
 }
 
-Frm_INDIKATOR::~Frm_INDIKATOR() { app_.engine.setPeriodSlider(nullptr); }
+Frm_INDIKATOR::~Frm_INDIKATOR() { modules_.engine.setPeriodSlider(nullptr); }
 
 void Frm_INDIKATOR::buildMenu() {
     Menu_Bar = new QMenuBar(this);
@@ -180,7 +183,7 @@ void Frm_INDIKATOR::connectHandlers() {
     // chart settings set the trigger box at start, the animation the optimum box).
     connect(Check_Finde_Optimum, &QCheckBox::toggled, this, [this] { Check_Finde_Optimum_Click(); });
     connect(Check_Show_Trigger, &QCheckBox::toggled, this,
-            [this] { app_.shareDisplay().Show_Stock(currentShare()); });
+            [this] { host_.shareDisplay().Show_Stock(currentShare()); });
     connect(CMD_ANIMATE_INDI, &QPushButton::clicked, this, [this] { CMD_ANIMATE_INDI_Click(); });
     connect(CMD_TRADING_MAP, &QPushButton::clicked, this, [this] { CMD_TRADING_MAP_Click(); });
     connect(CMD_INDI_DASHBOARD, &QPushButton::clicked, this, [this] { CMD_INDI_DASHBOARD_Click(); });
@@ -248,11 +251,11 @@ void Frm_INDIKATOR::Form_Resize(bool redraw) {
     Slider_Indikator_Periode->move(Slider_Indikator_Periode->x(), below + 10);
 
     // 6. Redraw the current share.
-    ShareDisplay& display = app_.shareDisplay();
+    ShareDisplay& display = host_.shareDisplay();
     if (redraw && !display.inLayout()) display.Show_Stock(currentShare());
 }
 
-QString Frm_INDIKATOR::currentShare() const { return app_.main().Label_AktienSymbol->text(); }
+QString Frm_INDIKATOR::currentShare() const { return host_.Current_Share(); }
 
 void Frm_INDIKATOR::setSliderQuietly(int value) {
     sliderFromCode_ = true;
@@ -263,7 +266,7 @@ void Frm_INDIKATOR::setSliderQuietly(int value) {
 void Frm_INDIKATOR::Set_Slider_Value(int value) { setSliderQuietly(value); }
 
 void Frm_INDIKATOR::Show_No_Valid_Indicator_Message() {
-    app_.msg.Show(app_.texts.Msg_No_Vaild_Indicator_Header, app_.texts.Msg_No_Vaild_Indicator_Text,
+    modules_.msg.Show(modules_.texts.Msg_No_Vaild_Indicator_Header, modules_.texts.Msg_No_Vaild_Indicator_Text,
                   platform::MsgStyleInformation);
 }
 

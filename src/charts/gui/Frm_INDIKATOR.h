@@ -11,9 +11,10 @@
 #include <functional>
 #include <optional>
 
+#include "charts/gui/ChartModules.h"
+#include "platform/Steps.h"
 #include "indicators/IndicatorPeriodSlider.h"
 
-class AppContext;
 class PictureBox;
 class OverlayLine;
 class QAction;
@@ -38,7 +39,7 @@ struct BestTradesResult {
 class Frm_INDIKATOR : public QWidget, public IndicatorPeriodSlider {
     Q_OBJECT
 public:
-    explicit Frm_INDIKATOR(AppContext& app);
+    Frm_INDIKATOR(const ChartModules& modules, ChartWindowsHost& host);
     ~Frm_INDIKATOR() override;
 
     PictureBox* Chart_Indikator;
@@ -86,10 +87,14 @@ public:
     // The analyses part's commands (empty: the control does nothing yet).
     // Optimize_Thresholds with mode 1, Backtest_Threshold_System with the best pair and
     // Draw_Opt_Trades_Frm_INDIKATOR for the name and period.
-    std::function<std::optional<BestTradesResult>(const QString& name, int period)> Find_Best_Trades_Step;
-    std::function<void()> Open_Trading_Map_Step;            // FRM_TRADING_MAP, kept on top
-    std::function<void()> Open_Indicator_Dashboard_Step;    // Frm_INDICATOR_DASHBOARD, kept on top
-    std::function<void(const QString& name)> Optimize_Indicator_Step;  // the hidden optimiser button
+    platform::StepList steps{"Frm_INDIKATOR"};
+    platform::Step<std::optional<BestTradesResult>(const QString& name, int period)> Find_Best_Trades_Step{
+        steps, "Find_Best_Trades_Step"};
+    platform::Step<void()> Open_Trading_Map_Step{steps, "Open_Trading_Map_Step"};  // FRM_TRADING_MAP, kept on top
+    // Frm_INDICATOR_DASHBOARD, kept on top
+    platform::Step<void()> Open_Indicator_Dashboard_Step{steps, "Open_Indicator_Dashboard_Step"};
+    // The hidden optimiser button.
+    platform::Step<void(const QString& name)> Optimize_Indicator_Step{steps, "Optimize_Indicator_Step"};
 
     // The layout of the window's inside; redraws the current share when redraw is set.
     void Form_Resize(bool redraw = true);
@@ -140,7 +145,8 @@ private:
     void loadFourierTable(int length);
     QString currentShare() const;
 
-    AppContext& app_;
+    ChartModules modules_;
+    ChartWindowsHost& host_;
     bool sliderFromCode_ = false;
     bool animating_ = false;
     bool lastDrawKnown_ = true;

@@ -7,7 +7,14 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "app/AppContext.h"
+#include "charts/gui/ChartModules.h"
+#include "indicators/IndicatorEngine.h"
+#include "marketdata/PriceFiles.h"
+#include "platform/Services.h"
+#include "shell/ChartSettings.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ProgramSettings.h"
 #include "charts/IndicatorPaneDispatcher.h"
 #include "charts/IndicatorValuesExport.h"
 #include "charts/PlainNumberText.h"
@@ -22,7 +29,7 @@
 #include "platform/PathResolver.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/MakerSite.h"
-#include "shell/gui/Frm_STATUS.h"
+#include "platform/gui/Frm_STATUS.h"
 
 namespace {
 
@@ -31,14 +38,14 @@ QString signedLevel(int level) { return charts::Plain_Number_Text(level); }
 }  // namespace
 
 void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
-    const ChartSettings& colours = app_.chartSettings;
+    const ChartSettings& colours = modules_.chartSettings;
     const charts::PaneContext pane{Chart_Indikator->surface(),
                                    {charts::colourFromNumber(colours.Indicator_Threshold_Color),
                                     charts::colourFromNumber(colours.Indicator_Line_Color),
                                     charts::colourFromNumber(colours.Trigger_Line_Color)},
                                    Check_Show_Trigger->isChecked()};
     const charts::IndicatorDrawing drawing = charts::Draw_Indicator_By_Name(
-        app_.engine, pane, name, period, [this](int length) { loadFourierTable(length); });
+        modules_.engine, pane, name, period, [this](int length) { loadFourierTable(length); });
     Chart_Indikator->refreshSurface();
     lastDrawKnown_ = drawing.known;
 
@@ -65,20 +72,20 @@ void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
 }
 
 void Frm_INDIKATOR::loadFourierTable(int length) {
-    const QString path = app_.files.App_Path() + QStringLiteral("/DATA/bit_reve.fft");
+    const QString path = modules_.files.App_Path() + QStringLiteral("/DATA/bit_reve.fft");
     std::string text;
-    const bool exists = app_.files.File_Exists(path);
-    if (exists) text = app_.files.Read_Whole_File(path).toStdString();
+    const bool exists = modules_.files.File_Exists(path);
+    if (exists) text = modules_.files.Read_Whole_File(path).toStdString();
     // A table without the section for the length counts as missing as well.
-    if (app_.engine.Load_FFT_Bit_Reversal_Table(length, exists ? &text : nullptr) != FourierTableStatus::Loaded)
-        app_.msg.Show(app_.texts.Msg_Brs_File_Not_Available_Header,
-                      app_.texts.Msg_Brs_File_Not_Available_Text_01 + path, platform::MsgStyleInformation);
+    if (modules_.engine.Load_FFT_Bit_Reversal_Table(length, exists ? &text : nullptr) != FourierTableStatus::Loaded)
+        modules_.msg.Show(modules_.texts.Msg_Brs_File_Not_Available_Header,
+                      modules_.texts.Msg_Brs_File_Not_Available_Text_01 + path, platform::MsgStyleInformation);
 }
 
 void Frm_INDIKATOR::Slider_Indikator_Periode_Click() {
     const QString name = Combo_Indikatoren->currentText().trimmed();
     if (name.isEmpty()) {
-        app_.msg.Show(app_.texts.Msg_No_Indicator_Chosen_Header, app_.texts.Msg_No_Indicator_Chosen_Text,
+        modules_.msg.Show(modules_.texts.Msg_No_Indicator_Chosen_Header, modules_.texts.Msg_No_Indicator_Chosen_Text,
                       platform::MsgStyleInformation);
         return;
     }
@@ -101,7 +108,7 @@ void Frm_INDIKATOR::showBestTrades(const QString& name, int period) {
 }
 
 void Frm_INDIKATOR::Combo_Indikatoren_Click() {
-    app_.engine.Set_Indicator_Period_Slider(Combo_Indikatoren->currentText().trimmed().toUpper().toStdString());
+    modules_.engine.Set_Indicator_Period_Slider(Combo_Indikatoren->currentText().trimmed().toUpper().toStdString());
     Slider_Indikator_Periode_Click();
 }
 
@@ -133,9 +140,9 @@ void Frm_INDIKATOR::CMD_ANIMATE_INDI_Click() {
 
 void Frm_INDIKATOR::CMD_TRADING_MAP_Click() {
     if (!Open_Trading_Map_Step) return;
-    const QString path = app_.priceFiles.Price_File_Path_For(currentShare());
-    if (path.isEmpty() || !app_.files.File_Exists(path)) {
-        Show_No_Stock_Chosen(app_);
+    const QString path = modules_.priceFiles.Price_File_Path_For(currentShare());
+    if (path.isEmpty() || !modules_.files.File_Exists(path)) {
+        Show_No_Stock_Chosen(modules_);
         return;
     }
     Open_Trading_Map_Step();
@@ -146,7 +153,7 @@ void Frm_INDIKATOR::CMD_INDI_DASHBOARD_Click() {
     chartwidgets::WaitCursor wait;
     Open_Indicator_Dashboard_Step();
     // Every full redraw refreshes it from now on.
-    app_.shareDisplay().Dashboard_Closed_Flag = 0;
+    host_.shareDisplay().Dashboard_Closed_Flag = 0;
 }
 
 void Frm_INDIKATOR::CMD_Optimiere_Indikator_Werte_Click() {
@@ -159,34 +166,34 @@ void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
         Show_No_Valid_Indicator_Message();
         return;
     }
-    const QString folder = platform::ensureFolder(app_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte"));
+    const QString folder = platform::ensureFolder(modules_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte"));
     const QString path =
-        (folder.isEmpty() ? app_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte") : folder) + u'/' +
-        charts::Indicator_Export_File_Name(*name, app_.platform.clock->today());
+        (folder.isEmpty() ? modules_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte") : folder) + u'/' +
+        charts::Indicator_Export_File_Name(*name, modules_.platform.clock->today());
     const int days = Chart_Indikator->ScaleWidth();
 
     bool written = false;
     {
         chartwidgets::WaitCursor wait;
-        Frm_STATUS& status = app_.status();
+        Frm_STATUS& status = host_.status();
         Show_Form_Topmost(&status, 1);
-        const QString text = charts::Indicator_Export_Text(app_.engine, *name, days, [&](int day) {
+        const QString text = charts::Indicator_Export_Text(modules_.engine, *name, days, [&](int day) {
             status.Show_Progress(days + 1, day + 1,
-                                 app_.texts.Txt_Save_Indi_Value + charts::Plain_Number_Text(day) +
+                                 modules_.texts.Txt_Save_Indi_Value + charts::Plain_Number_Text(day) +
                                      QStringLiteral(" / ") + charts::Plain_Number_Text(days));
         });
-        written = !folder.isEmpty() && app_.files.Write_Text_File(path, text);
+        written = !folder.isEmpty() && modules_.files.Write_Text_File(path, text);
         status.hide();
     }
     if (!written) {
-        app_.msg.Show(app_.texts.Msg_File_Not_Available_Header, app_.texts.Msg_File_Not_Available_Text_01 + path,
+        modules_.msg.Show(modules_.texts.Msg_File_Not_Available_Header, modules_.texts.Msg_File_Not_Available_Text_01 + path,
                       platform::MsgStyleInformation);
         return;
     }
-    app_.platform.opener->open(path);
+    modules_.platform.opener->open(path);
 }
 
 void Frm_INDIKATOR::Picture_INFO_Click() {
-    if (!Require_Internet_Connection(app_)) return;
-    app_.platform.opener->open(Maker_Site_Page(app_.settings, charts::Indicator_Help_Path(Combo_Indikatoren->currentText())));
+    if (!Require_Internet_Connection(modules_)) return;
+    modules_.platform.opener->open(Maker_Site_Page(modules_.settings, charts::Indicator_Help_Path(Combo_Indikatoren->currentText())));
 }

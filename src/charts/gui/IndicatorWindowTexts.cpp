@@ -1,6 +1,5 @@
 #include "charts/gui/IndicatorWindowTexts.h"
 
-#include "app/AppContext.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "localisation/gui/WidgetTexts.h"
 
@@ -30,7 +29,7 @@ const localisation::WindowTextTable& Frm_INDIKATOR_Text_Table() {
     return table;
 }
 
-void Apply_Language_Texts_Frm_INDIKATOR(AppContext& app, const QString& languageFilePath) {
-    localisation::applyWindowTexts(app.files, languageFilePath, Frm_INDIKATOR_Text_Table(),
-                                   [&app]() -> QWidget& { return app.indikator(); });
+void Apply_Language_Texts_Frm_INDIKATOR(const FileServices& files, const QString& languageFilePath,
+                                        const std::function<QWidget&()>& window) {
+    localisation::applyWindowTexts(files, languageFilePath, Frm_INDIKATOR_Text_Table(), window);
 }

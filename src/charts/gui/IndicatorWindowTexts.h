@@ -4,11 +4,14 @@
 // boxes and the tool tips of the information picture and the four buttons. The language
 // load applies them (not the window's own load).
 #include <QString>
+#include <functional>
 
 #include "localisation/WindowTexts.h"
 
-class AppContext;
+class FileServices;
+class QWidget;
 
 const localisation::WindowTextTable& Frm_INDIKATOR_Text_Table();
 // Applies the section to the indicator window (created hidden when a first text is found).
-void Apply_Language_Texts_Frm_INDIKATOR(AppContext& app, const QString& languageFilePath);
+void Apply_Language_Texts_Frm_INDIKATOR(const FileServices& files, const QString& languageFilePath,
+                                        const std::function<QWidget&()>& window);

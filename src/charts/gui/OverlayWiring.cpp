@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "app/AppContext.h"
 #include "charts/AdaptiveOverlays.h"
 #include "charts/BandOverlays.h"
 #include "charts/ChannelOverlays.h"
@@ -12,6 +11,8 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
+#include "indicators/IndicatorEngine.h"
+#include "indicators/PriceStatistics.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ using charts::OverlayCanvas;
 using Draw = std::function<void(const OverlayCanvas&)>;
 
 // The price chart as the share display left it: scaled by the loaded share's statistics.
-OverlayCanvas canvasOf(AppContext& app) {
-    return OverlayCanvas(app.chart().Aktien_Chart->surface(), app.prices, app.engine, app.priceStatistics.Close_Min,
-                         app.priceStatistics.Close_Range);
+OverlayCanvas canvasOf(const ChartModules& modules, ChartWindowsHost& host) {
+    return OverlayCanvas(host.chart().Aktien_Chart->surface(), modules.prices, modules.engine,
+                         modules.priceStatistics.Close_Min, modules.priceStatistics.Close_Range);
 }
 
 // The period of a moving-average slot (1..4), shared by its four kinds.
@@ -32,13 +33,13 @@ int slotPeriod(const IndicatorEngine& e, int slot) {
 
 }  // namespace
 
-void Wire_Price_Chart_Overlays(AppContext& app, ShareDisplay& display) {
-    IndicatorEngine& e = app.engine;
+void Wire_Price_Chart_Overlays(const ChartModules& modules, ChartWindowsHost& host, ShareDisplay& display) {
+    IndicatorEngine& e = modules.engine;
     auto plug = [&](const QString& menu, std::function<void()> calculate, Draw draw) {
         if (OverlayRow* row = display.overlay(menu))
-            row->Calculate_And_Draw = [&app, calculate = std::move(calculate), draw = std::move(draw)] {
+            row->Calculate_And_Draw = [modules, &host, calculate = std::move(calculate), draw = std::move(draw)] {
                 calculate();
-                draw(canvasOf(app));
+                draw(canvasOf(modules, host));
             };
     };
 
@@ -76,10 +77,10 @@ void Wire_Price_Chart_Overlays(AppContext& app, ShareDisplay& display) {
     plug(QStringLiteral("MENU_ADD_VIDYA"), [&e] { e.Calc_VIDYA(e.VIDYA_Period_User); }, charts::Draw_VIDYA_Overlay);
 }
 
-void PLDot_Shading_Click(AppContext& app) {
+void PLDot_Shading_Click(const ChartModules& modules, ChartWindowsHost& host) {
     for (int period : {3, 15, 75}) {
-        app.engine.Calc_PLDOT(period);
-        charts::Draw_PLDot_Shading(canvasOf(app));
+        modules.engine.Calc_PLDOT(period);
+        charts::Draw_PLDot_Shading(canvasOf(modules, host));
     }
-    app.chart().Aktien_Chart->refreshSurface();
+    host.chart().Aktien_Chart->refreshSurface();
 }

@@ -5,7 +5,16 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "app/AppContext.h"
+#include "charts/gui/ChartModules.h"
+#include "indicators/IndicatorEngine.h"
+#include "indicators/PriceSeries.h"
+#include "marketdata/PortfolioLists.h"
+#include "marketdata/PriceFiles.h"
+#include "platform/Services.h"
+#include "shell/ChartSettings.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ProgramSettings.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
@@ -29,8 +38,12 @@ void run(const std::function<void()>& step) {
 
 }  // namespace
 
-ShareDisplay::ShareDisplay(AppContext& app) : app_(app) {
+ShareDisplay::ShareDisplay(const ChartModules& modules, ChartWindowsHost& host) : modules_(modules), host_(host) {
     for (const char* menu : kOverlayMenus) Overlay_Table.push_back({QString::fromLatin1(menu), {}});
+    // The table keeps its rows from here on, so an index names a row for good.
+    for (std::size_t i = 0; i < Overlay_Table.size(); ++i)
+        steps.add(Overlay_Table[i].menu.toStdString(),
+                  [this, i] { return static_cast<bool>(Overlay_Table[i].Calculate_And_Draw); });
     Fill_Pivot_Levels_Step = [this] { fillPivotLevels(); };
 }
 
@@ -41,12 +54,12 @@ OverlayRow* ShareDisplay::overlay(const QString& menu) {
 }
 
 void ShareDisplay::hideTrendLinesAndMarkers(bool markers) {
-    FRM_CHART& chart = app_.chart();
+    FRM_CHART& chart = host_.chart();
     if (!markers) {
         Chart_Trendline_Count = 0;
         Indicator_Trendline_Count = 0;
         for (OverlayLine* line : chart.Line_Trend) line->hide();
-        for (OverlayLine* line : app_.indikator().Line_Trend) line->hide();
+        for (OverlayLine* line : host_.indikator().Line_Trend) line->hide();
         return;
     }
     Chart_Marker_Left_X = 0;
@@ -57,10 +70,10 @@ void ShareDisplay::hideTrendLinesAndMarkers(bool markers) {
 }
 
 void ShareDisplay::showFundamentals(const QString& symbol) {
-    FRM_CHART& chart = app_.chart();
+    FRM_CHART& chart = host_.chart();
     if (symbol.startsWith(u'^')) {
         // An index: its name from the index list, compared exactly; no key figures.
-        const PortfolioLists& lists = app_.portfolios;
+        const PortfolioLists& lists = modules_.portfolios;
         QString name;
         for (int i = 0; i < lists.Index_Name_Count && i < lists.Index_Name_Symbols.size(); ++i)
             if (lists.Index_Name_Symbols[i] == symbol) {
@@ -73,7 +86,7 @@ void ShareDisplay::showFundamentals(const QString& symbol) {
             l->clear();
         return;
     }
-    if (platform::lenientNumberOf(app_.settings.Auto_Update_Fundamentals_Flag) == 1.0) {
+    if (platform::lenientNumberOf(modules_.settings.Auto_Update_Fundamentals_Flag) == 1.0) {
         if (Fetch_Industry_Step) Fetch_Industry_Step(symbol);
         if (Update_Fundamental_File_Step) Update_Fundamental_File_Step(symbol);
     }
@@ -83,41 +96,41 @@ void ShareDisplay::showFundamentals(const QString& symbol) {
 }
 
 void ShareDisplay::drawComparisonShare() {
-    FRM_CHART& chart = app_.chart();
+    FRM_CHART& chart = host_.chart();
     if (!chart.Check_PLUS_Another_Stock->isChecked()) return;
     const QString other = chart.Combo_Add_Stock->currentText();
     // A symbol typed into the box that is no safe file name counts as missing.
-    const QString path = app_.priceFiles.Price_File_Path_For(other);
-    if (path.isEmpty() || !app_.files.File_Exists(path)) {
-        app_.msg.Show(app_.texts.Msg_No_Data_For_Stock_Available_Header,
-                      app_.texts.Msg_No_Data_For_Stock_Available_Text_01 + other.toUpper() + QStringLiteral("\r\n") +
-                          app_.texts.Msg_No_Data_For_Stock_Available_Text_02,
+    const QString path = modules_.priceFiles.Price_File_Path_For(other);
+    if (path.isEmpty() || !modules_.files.File_Exists(path)) {
+        modules_.msg.Show(modules_.texts.Msg_No_Data_For_Stock_Available_Header,
+                      modules_.texts.Msg_No_Data_For_Stock_Available_Text_01 + other.toUpper() + QStringLiteral("\r\n") +
+                          modules_.texts.Msg_No_Data_For_Stock_Available_Text_02,
                       platform::MsgStyleInformation);
         return;
     }
-    app_.priceFiles.Load_Kurse_File(other);
+    modules_.priceFiles.Load_Kurse_File(other);
     chart.Draw_Price_Chart(other, 3);
 }
 
 // The share counts as not shown after a refusal: nothing reads the series as displayed.
-void ShareDisplay::refuse() { app_.prices.Stock_Loaded_Flag = 0; }
+void ShareDisplay::refuse() { modules_.prices.Stock_Loaded_Flag = 0; }
 
 void ShareDisplay::Show_Stock(const QString& symbol) {
     if (inLayout()) return;
-    FRM_CHART& chart = app_.chart();
-    Frm_INDIKATOR& indikator = app_.indikator();
+    FRM_CHART& chart = host_.chart();
+    Frm_INDIKATOR& indikator = host_.indikator();
 
     // 1. The erased chart (its background picture stays) without trend lines.
-    chart.Aktien_Chart->setBackColor(charts::colourFromNumber(app_.chartSettings.Fill_Area_Color));
+    chart.Aktien_Chart->setBackColor(charts::colourFromNumber(modules_.chartSettings.Fill_Area_Color));
     hideTrendLinesAndMarkers(false);
     // 2.
     if (symbol.isEmpty()) return;
 
     // 3. Stale prices from the web, for an existing price file only.
-    const QString path = app_.priceFiles.Price_File_Path_For(symbol);
-    app_.settings.Auto_Update_Prices_Flag =
-        app_.settings.Setting(QStringLiteral("_Programm"), QStringLiteral("AutoUpdate_Stock_Alte_Kurse"));
-    if (platform::lenientNumberOf(app_.settings.Auto_Update_Prices_Flag) == 1.0 && app_.files.File_Exists(path) &&
+    const QString path = modules_.priceFiles.Price_File_Path_For(symbol);
+    modules_.settings.Auto_Update_Prices_Flag =
+        modules_.settings.Setting(QStringLiteral("_Programm"), QStringLiteral("AutoUpdate_Stock_Alte_Kurse"));
+    if (platform::lenientNumberOf(modules_.settings.Auto_Update_Prices_Flag) == 1.0 && modules_.files.File_Exists(path) &&
         Update_Stale_Kurse_File_Step)
         Update_Stale_Kurse_File_Step(symbol);
 
@@ -126,7 +139,7 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
     showFundamentals(symbol);
 
     // 6. Without a price file the panes are erased and nothing is drawn.
-    if (path.isEmpty() || !app_.files.File_Exists(path)) {
+    if (path.isEmpty() || !modules_.files.File_Exists(path)) {
         chart.Chart_Volume->Cls();
         indikator.Chart_Indikator->Cls();
         refuse();
@@ -136,17 +149,17 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
     // 7. The chart is still as step 1 erased it (nothing has drawn on it since). One pixel
     // column per day; every calculation covers the chart's days.
     const int width = chart.Aktien_Chart->ScaleWidth();
-    app_.priceFiles.Chart_Width_Days = width;
-    app_.priceFiles.chart.Chart_Surface_Width = chart.Aktien_Chart->width();
-    app_.prices.Analysis_Days = width;
+    modules_.priceFiles.Chart_Width_Days = width;
+    modules_.priceFiles.chart.Chart_Surface_Width = chart.Aktien_Chart->width();
+    modules_.prices.Analysis_Days = width;
 
     // 8.-10. The comparison share under everything, then the share itself.
     drawComparisonShare();
-    app_.priceFiles.Load_Kurse_File(symbol);
-    if (width > app_.prices.Days_Loaded) {
-        app_.msg.Show(app_.texts.Msg_Not_Enough_Stockquotes_Header,
-                      app_.texts.Msg_Not_Enough_Stockquotes_Text_01 + QString::number(app_.prices.Days_Loaded) +
-                          app_.texts.Msg_Not_Enough_Stockquotes_Text_02,
+    modules_.priceFiles.Load_Kurse_File(symbol);
+    if (width > modules_.prices.Days_Loaded) {
+        modules_.msg.Show(modules_.texts.Msg_Not_Enough_Stockquotes_Header,
+                      modules_.texts.Msg_Not_Enough_Stockquotes_Text_01 + QString::number(modules_.prices.Days_Loaded) +
+                          modules_.texts.Msg_Not_Enough_Stockquotes_Text_02,
                       platform::MsgStyleInformation);
         refuse();
         chart.Aktien_Chart->refreshSurface();
@@ -162,7 +175,7 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
     drawIndicatorPane();
 
     // 17.-18. Statistics again (the price profile changes the average), labels, volume.
-    app_.priceFiles.Calc_Price_Statistics(width);
+    modules_.priceFiles.Calc_Price_Statistics(width);
     chart.Update_Chart_Info_Labels(width);
     chart.Draw_Volume_Chart(Calc_Volume_Stats_Step ? Calc_Volume_Stats_Step(width) : charts::VolumeStatistics{});
 
@@ -170,15 +183,15 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
     // 20.-21.
     fillLevelsTable();
     if (Set_Analysis_Period_ToolTip_Step)
-        Set_Analysis_Period_ToolTip_Step(QStringLiteral("Max Amount: ") + QString::number(app_.prices.Days_Loaded));
+        Set_Analysis_Period_ToolTip_Step(QStringLiteral("Max Amount: ") + QString::number(modules_.prices.Days_Loaded));
 }
 
 // 12.-15. Price profile, grid and month labels, the price chart and the overlays.
 void ShareDisplay::drawChart(const QString& symbol) {
-    FRM_CHART& chart = app_.chart();
-    if (chart.isChecked(QStringLiteral("MENU_PLP_SHOW"))) run(Draw_Price_Distribution_Step);
+    FRM_CHART& chart = host_.chart();
+    if (chart.isChecked(QStringLiteral("MENU_PLP_SHOW"))) Draw_Price_Distribution_Step();
     chart.Draw_Chart_Grid_And_Month_Labels(20, chart.isChecked(QStringLiteral("MENU_GRID_SHOW")) ? 1 : 0);
-    chart.Draw_Price_Chart(symbol, app_.chartSettings.Chart_Type);
+    chart.Draw_Price_Chart(symbol, modules_.chartSettings.Chart_Type);
     for (const OverlayRow& row : Overlay_Table)
         if (chart.isChecked(row.menu)) run(row.Calculate_And_Draw);
     chart.Aktien_Chart->refreshSurface();
@@ -186,17 +199,17 @@ void ShareDisplay::drawChart(const QString& symbol) {
 
 // 16. The indicator chosen in the indicator window, at its configured period.
 void ShareDisplay::drawIndicatorPane() {
-    const QString name = app_.indikator().Combo_Indikatoren->currentText().trimmed().toUpper();
+    const QString name = host_.indikator().Combo_Indikatoren->currentText().trimmed().toUpper();
     if (name.isEmpty()) return;
-    app_.engine.Set_Indicator_Period_Slider(name.toStdString());
-    if (Draw_Indicator_By_Name_Step) Draw_Indicator_By_Name_Step(name, app_.engine.Indicator_Period_Selected);
+    modules_.engine.Set_Indicator_Period_Slider(name.toStdString());
+    if (Draw_Indicator_By_Name_Step) Draw_Indicator_By_Name_Step(name, modules_.engine.Indicator_Period_Selected);
 }
 
 // 19. The companion windows that are open.
 void ShareDisplay::refreshCompanionWindows() {
-    if (FRM_WERTE_Closed_Flag == 0) run(Reload_FRM_WERTE_Step);
-    if (Frm_MONTH_Closed_Flag == 0) run(Reload_Frm_MONTH_Step);
-    if (Dashboard_Closed_Flag == 0) run(Update_Indicator_Dashboard_Step);
+    if (FRM_WERTE_Closed_Flag == 0) Reload_FRM_WERTE_Step();
+    if (Frm_MONTH_Closed_Flag == 0) Reload_Frm_MONTH_Step();
+    if (Dashboard_Closed_Flag == 0) Update_Indicator_Dashboard_Step();
 }
 
 namespace {
@@ -212,8 +225,8 @@ void level(QLabel* label, float value, bool percent = false) {
 // The pivot column: R2, R1, S1 and S2 of the newest day, the close's position between S2
 // and R2 and that range in per cent of the close.
 void ShareDisplay::fillPivotLevels() {
-    FRM_CHART& chart = app_.chart();
-    IndicatorEngine& e = app_.engine;
+    FRM_CHART& chart = host_.chart();
+    IndicatorEngine& e = modules_.engine;
     e.Calc_Pivot_Points(e.Pivot_Period_User);
     level(chart.Label_R2, e.Pivot_R2_Series[1]);
     level(chart.Label_R1, e.Pivot_R1_Series[1]);
@@ -226,9 +239,9 @@ void ShareDisplay::fillPivotLevels() {
 // 20. The levels of the newest day: pivot, Donchian and Bollinger, each computed right
 // before its column is filled; filled whatever overlays are switched on.
 void ShareDisplay::fillLevelsTable() {
-    FRM_CHART& chart = app_.chart();
-    IndicatorEngine& e = app_.engine;
-    run(Fill_Pivot_Levels_Step);
+    FRM_CHART& chart = host_.chart();
+    IndicatorEngine& e = modules_.engine;
+    Fill_Pivot_Levels_Step();
     e.Calc_Donchian(e.Donchian_Period_User);
     level(chart.Label_DON_OBEN, e.Donchian_Upper_Series[1]);
     level(chart.Label_DON_MITTE, e.Donchian_Middle_Series[1]);

@@ -12,9 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include "charts/gui/ChartModules.h"
+#include "platform/Steps.h"
 #include "charts/VolumePane.h"
 
-class AppContext;
 
 // The seven fundamentals texts of a share as its fundamentals file holds them.
 struct FundamentalTexts {
@@ -30,7 +31,7 @@ struct OverlayRow {
 
 class ShareDisplay {
 public:
-    explicit ShareDisplay(AppContext& app);
+    ShareDisplay(const ChartModules& modules, ChartWindowsHost& host);
 
     void Show_Stock(const QString& symbol);
 
@@ -41,21 +42,28 @@ public:
     OverlayRow* overlay(const QString& menu);
 
     // Steps of other parts (empty: skipped).
-    std::function<void(const QString& symbol)> Update_Stale_Kurse_File_Step;
-    std::function<void(const QString& symbol)> Fetch_Industry_Step;
-    std::function<void(const QString& symbol)> Update_Fundamental_File_Step;
-    std::function<FundamentalTexts(const QString& symbol)> Load_Fundamental_File_Step;
-    std::function<void()> Draw_Price_Distribution_Step;
-    std::function<void(const QString& name, int period)> Draw_Indicator_By_Name_Step;
+    // Every step and every overlay row is listed here, so the application can tell which
+    // of them nobody plugged in.
+    platform::StepList steps{"ShareDisplay"};
+    platform::Step<void(const QString& symbol)> Update_Stale_Kurse_File_Step{steps, "Update_Stale_Kurse_File_Step"};
+    platform::Step<void(const QString& symbol)> Fetch_Industry_Step{steps, "Fetch_Industry_Step"};
+    platform::Step<void(const QString& symbol)> Update_Fundamental_File_Step{steps, "Update_Fundamental_File_Step"};
+    platform::Step<FundamentalTexts(const QString& symbol)> Load_Fundamental_File_Step{steps,
+                                                                                       "Load_Fundamental_File_Step"};
+    platform::Step<void()> Draw_Price_Distribution_Step{steps, "Draw_Price_Distribution_Step"};
+    platform::Step<void(const QString& name, int period)> Draw_Indicator_By_Name_Step{steps,
+                                                                                      "Draw_Indicator_By_Name_Step"};
     // The volume statistics over the chart's days (empty: the volume pane stays empty).
-    std::function<charts::VolumeStatistics(int days)> Calc_Volume_Stats_Step;
+    platform::Step<charts::VolumeStatistics(int days)> Calc_Volume_Stats_Step{steps, "Calc_Volume_Stats_Step"};
     // The pivot column of the levels table: Calc_Pivot_Points, then the labels (the share
     // display's own filling unless replaced).
-    std::function<void()> Fill_Pivot_Levels_Step;
-    std::function<void()> Reload_FRM_WERTE_Step;
-    std::function<void()> Reload_Frm_MONTH_Step;
-    std::function<void()> Update_Indicator_Dashboard_Step;
-    std::function<void(const QString& toolTip)> Set_Analysis_Period_ToolTip_Step;  // Frm_SIMULATION
+    platform::Step<void()> Fill_Pivot_Levels_Step{steps, "Fill_Pivot_Levels_Step"};
+    platform::Step<void()> Reload_FRM_WERTE_Step{steps, "Reload_FRM_WERTE_Step"};
+    platform::Step<void()> Reload_Frm_MONTH_Step{steps, "Reload_Frm_MONTH_Step"};
+    platform::Step<void()> Update_Indicator_Dashboard_Step{steps, "Update_Indicator_Dashboard_Step"};
+    // The simulation window's period tool tip.
+    platform::Step<void(const QString& toolTip)> Set_Analysis_Period_ToolTip_Step{steps,
+                                                                                   "Set_Analysis_Period_ToolTip_Step"};
 
     // Companion windows: 1 while closed, 0 while open.
     int FRM_WERTE_Closed_Flag = 1;
@@ -85,6 +93,7 @@ private:
     void fillPivotLevels();
     void refuse();
 
-    AppContext& app_;
+    ChartModules modules_;
+    ChartWindowsHost& host_;
     int layoutDepth_ = 0;
 };

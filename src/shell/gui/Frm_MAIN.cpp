@@ -16,7 +16,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
-#include "app/AppContext.h"
+#include "marketdata/PortfolioLists.h"
+#include "shell/ProgramSettings.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/gui/CaptionLine.h"
 #include "shell/gui/ImageList.h"
@@ -114,7 +115,8 @@ QPushButton* newHiddenButton(QWidget* parent, const char* name, const QString& c
 
 }  // namespace
 
-Frm_MAIN::Frm_MAIN(AppContext& app) : app_(app), portfolioView_(*this) {
+Frm_MAIN::Frm_MAIN(const MainWindowModules& modules, MainWindowHost& host)
+    : modules_(modules), host_(host), portfolioView_(*this) {
     setObjectName(QStringLiteral("Frm_MAIN"));
     End_Program = [] { QCoreApplication::exit(0); };
     ImageList1 = new ImageList(this);
@@ -141,13 +143,13 @@ Frm_MAIN::Frm_MAIN(AppContext& app) : app_(app), portfolioView_(*this) {
 }
 
 Frm_MAIN::~Frm_MAIN() {
-    app_.settings.setView(nullptr);
-    app_.portfolios.setView(nullptr);
+    modules_.settings.setView(nullptr);
+    modules_.portfolios.setView(nullptr);
 }
 
 void Frm_MAIN::Attach_Views() {
-    app_.settings.setView(this);
-    app_.portfolios.setView(&portfolioView_);
+    modules_.settings.setView(this);
+    modules_.portfolios.setView(&portfolioView_);
 }
 
 void Frm_MAIN::Create_Menus() {
@@ -393,6 +395,8 @@ void Frm_MAIN::Connect_Commands() {
         {Command1, &Frm_MAIN::Command1_Click},
     };
     for (const auto& [button, command] : buttonCommands) connect(button, &QPushButton::clicked, this, command);
+    connect(CMD_PLDOT, &QPushButton::clicked, this, [this] { commands.PLDot_Shading(); });
+    connect(CMD_INTERNE_FKT, &QPushButton::clicked, this, [this] { commands.Check_Price_Data(); });
 
     // A click on a node, and any key released while the tree has the focus, open the
     // selected node.

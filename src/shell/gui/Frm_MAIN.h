@@ -12,8 +12,8 @@
 
 #include "marketdata/PortfolioLists.h"
 #include "shell/ProgramSettings.h"
+#include "shell/gui/MainWindowHost.h"
 
-class AppContext;
 class CaptionLine;
 class ImageList;
 class PictureCommand;
@@ -29,7 +29,7 @@ class QTreeWidgetItem;
 class Frm_MAIN : public QMainWindow, public ProgramSettingsView {
     Q_OBJECT
 public:
-    explicit Frm_MAIN(AppContext& app);
+    Frm_MAIN(const MainWindowModules& modules, MainWindowHost& host);
     ~Frm_MAIN() override;
 
     // --- Start and quit ---
@@ -45,6 +45,9 @@ public:
     // Ends the process after a Yes to the quit question; the running program leaves its
     // event loop, tests put a recorder here.
     std::function<void()> End_Program;
+
+    // What other parts of the program carry out for the main window's commands.
+    MainWindowCommands commands;
 
     // --- The portfolio tree ---
     void Fill_TreeView_Portfolio();
@@ -218,6 +221,7 @@ private:
     void Show_No_Stock_Chosen(const QString& separator);
     QString Current_Symbol() const;
 
-    AppContext& app_;
+    MainWindowModules modules_;
+    MainWindowHost& host_;
     PortfolioView portfolioView_;
 };

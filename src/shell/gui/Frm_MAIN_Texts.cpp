@@ -1,6 +1,5 @@
 #include "shell/gui/Frm_MAIN_Texts.h"
 
-#include "app/AppContext.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "shell/gui/Frm_MAIN.h"
 
@@ -85,7 +84,7 @@ const localisation::WindowTextTable& Frm_MAIN_Text_Table() {
     return table;
 }
 
-void Apply_Language_Texts_Frm_MAIN(AppContext& app, const QString& languageFilePath) {
-    localisation::applyWindowTexts(app.files, languageFilePath, Frm_MAIN_Text_Table(),
-                                   [&app]() -> QWidget& { return app.main(); });
+void Apply_Language_Texts_Frm_MAIN(const FileServices& files, const QString& languageFilePath,
+                                   const std::function<QWidget&()>& window) {
+    localisation::applyWindowTexts(files, languageFilePath, Frm_MAIN_Text_Table(), window);
 }

@@ -4,8 +4,9 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include "app/AppContext.h"
-#include "charts/gui/ShareDisplay.h"
+#include "marketdata/PortfolioLists.h"
+#include "shell/ProgramSettings.h"
+#include "shell/ShellState.h"
 #include "shell/PortfolioTree.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "shell/gui/ImageList.h"
@@ -19,7 +20,7 @@ void Frm_MAIN::Fill_TreeView_Portfolio() {
     TreeView_Portfolio->setUpdatesEnabled(false);
     TreeView_Portfolio->clear();
     TreeView_Portfolio->setRootIsDecorated(true);
-    const std::vector<PortfolioTreeNode> nodes = app_.portfolioTree.Portfolio_Tree_Nodes();
+    const std::vector<PortfolioTreeNode> nodes = modules_.portfolioTree.Portfolio_Tree_Nodes();
     std::vector<QTreeWidgetItem*> items;
     items.reserve(nodes.size());
     QList<QTreeWidgetItem*> roots;
@@ -35,8 +36,8 @@ void Frm_MAIN::Fill_TreeView_Portfolio() {
     TreeView_Portfolio->addTopLevelItems(roots);
     TreeView_Portfolio->setUpdatesEnabled(true);
     // The fill reads the lists into the shared list in memory and leaves the last one there.
-    app_.portfolios.Portfolio_Symbols = app_.portfolioTree.Last_List_Symbols;
-    app_.portfolios.Portfolio_Count = static_cast<int>(app_.portfolioTree.Last_List_Symbols.size());
+    modules_.portfolios.Portfolio_Symbols = modules_.portfolioTree.Last_List_Symbols;
+    modules_.portfolios.Portfolio_Count = static_cast<int>(modules_.portfolioTree.Last_List_Symbols.size());
 }
 
 QString Frm_MAIN::Node_Full_Path(const QTreeWidgetItem* node) {
@@ -56,25 +57,24 @@ void Frm_MAIN::TreeView_Portfolio_Node_Action() {
     Label_AktienSymbol->setText(action.Label_AktienSymbol);
     Label_PortfolioName->setText(action.Label_PortfolioName);
     if (action.Save_Portfolio_Name) {
-        app_.shell.Current_Portfolio_Name = action.Label_PortfolioName;
-        app_.settings.Save_Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_Name"),
+        modules_.shell.Current_Portfolio_Name = action.Label_PortfolioName;
+        modules_.settings.Save_Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_Name"),
                                    action.Label_PortfolioName);
     }
     if (action.Clear_Tool_Tip) TreeView_Portfolio->setToolTip(QString());
-    // Fetch_Key_Figures: the company name of the share as the tree's tool tip comes with
-    // the key-figure requests of the web module; until then the tool tip stays as it is.
+    if (action.Fetch_Key_Figures) commands.Fetch_Key_Figures(opened.text);
     if (action.Save_Last_Stock)
-        app_.settings.Save_Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_Last_Stock_Show"),
+        modules_.settings.Save_Setting(QStringLiteral("Portfolio"), QStringLiteral("Portfolio_Last_Stock_Show"),
                                    opened.text);
 
     const std::optional<QStringList> entries =
-        app_.portfolioTree.Entry_Count_List(Label_PortfolioName->text(), opened.fullPath);
-    app_.portfolios.Portfolio_Symbols = entries.value_or(QStringList());
-    app_.portfolios.Portfolio_Count = static_cast<int>(app_.portfolios.Portfolio_Symbols.size());
-    if (entries) Label_AMT_STOCKS->setText(QString::number(app_.portfolios.Portfolio_Count));
+        modules_.portfolioTree.Entry_Count_List(Label_PortfolioName->text(), opened.fullPath);
+    modules_.portfolios.Portfolio_Symbols = entries.value_or(QStringList());
+    modules_.portfolios.Portfolio_Count = static_cast<int>(modules_.portfolios.Portfolio_Symbols.size());
+    if (entries) Label_AMT_STOCKS->setText(QString::number(modules_.portfolios.Portfolio_Count));
 }
 
-void Frm_MAIN::Show_Stock(const QString& symbol) { app_.shareDisplay().Show_Stock(symbol); }
+void Frm_MAIN::Show_Stock(const QString& symbol) { host_.Show_Stock(symbol); }
 
 void Frm_MAIN::PortfolioView::Set_Wait_Cursor(bool waiting) {
     if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);

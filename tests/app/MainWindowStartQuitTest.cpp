@@ -11,7 +11,7 @@
 #include <QSlider>
 #include <QTreeWidget>
 
-#include "MainWindowFixture.h"
+#include "ProgramFixture.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-struct MainWindowStartQuitTest : ::testing::Test, MainWindowFixture {
+struct MainWindowStartQuitTest : ::testing::Test, ProgramFixture {
     void writeSounds() {
         folder.writeFile("Multimedia/startveska.wav", "RIFF");
         folder.writeFile("Multimedia/goodbye.wav", "RIFF");
@@ -84,12 +84,12 @@ TEST_F(MainWindowStartQuitTest, TheStartSequenceRunsInItsOrder) {
     context->settings.Save_Setting("Portfolio", "Portfolio_Name", "^_MEINE_FAVORITEN");
     context->settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "SAP.DE");
 
-    auto chartTexts = context->texts.Apply_Language_Texts_FRM_CHART_Step;
+    auto chartTexts = context->texts.Apply_Language_Texts_FRM_CHART_Step.function();
     context->texts.Apply_Language_Texts_FRM_CHART_Step = [&, chartTexts](const QString& path) {
         log.steps.push_back("language");
         if (chartTexts) chartTexts(path);
     };
-    auto indicatorSettings = context->settings.Load_Indicator_Settings_Step;
+    auto indicatorSettings = context->settings.Load_Indicator_Settings_Step.function();
     context->settings.Load_Indicator_Settings_Step = [&, indicatorSettings] {
         const QWidget& chart = context->chart();
         log.steps.push_back(QString("indicator settings (window %1, chart %2 at %3,%4)")
@@ -99,7 +99,7 @@ TEST_F(MainWindowStartQuitTest, TheStartSequenceRunsInItsOrder) {
                                 .arg(chart.y()));
         if (indicatorSettings) indicatorSettings();
     };
-    auto chartSettings = context->settings.Load_Chart_Settings_Step;
+    auto chartSettings = context->settings.Load_Chart_Settings_Step.function();
     context->settings.Load_Chart_Settings_Step = [&, chartSettings] {
         log.steps.push_back("chart settings");
         if (chartSettings) chartSettings();
@@ -138,7 +138,7 @@ TEST_F(MainWindowStartQuitTest, StartUpFillsTheIndicatorWindowAndTheChartWindows
         const char* shown;
     } cases[] = {{"", "RSI"}, {"  ", "RSI"}, {"MACD", "MACD"}};
     for (const auto& c : cases) {
-        MainWindowFixture start;
+        ProgramFixture start;
         start.context().settings.Save_Setting("CHART", "Chart_FAV_Indikator", c.favourite);
         start.context().chartSettings.Indicator_Line_Color = 255;
         ASSERT_TRUE(start.main().Form_Load());
@@ -204,7 +204,7 @@ TEST_F(MainWindowStartQuitTest, StartAndEndSoundsPlayUnlessMuted) {
     window.MENU_prog_quit->trigger();
     EXPECT_EQ(sound->played, QStringList({soundFile("startveska.wav"), soundFile("goodbye.wav")}));
 
-    MainWindowFixture muted;
+    ProgramFixture muted;
     muted.folder.writeFile("Multimedia/startveska.wav", "RIFF");
     muted.folder.writeFile("Multimedia/goodbye.wav", "RIFF");
     muted.context().settings.Save_Setting("SOUND", "SOUND_Stumm_Flag", "1");

@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include "MainWindowFixture.h"
+#include "ProgramFixture.h"
 #include "shell/gui/ImageList.h"
 #include "shell/gui/PictureCommand.h"
 
 namespace {
 
-struct MainWindowTreeTest : ::testing::Test, MainWindowFixture {
+struct MainWindowTreeTest : ::testing::Test, ProgramFixture {
     Frm_MAIN& started() {
         Frm_MAIN& window = main();
         EXPECT_TRUE(window.Form_Load());
@@ -179,7 +179,7 @@ TEST_F(MainWindowTreeTest, BuyingIntoAMissingDepotCreatesItFromTheTemplate) {
     window.MENU_Aktie_ins_Depot->trigger();
     EXPECT_EQ(boxes->boxes.size(), 1u);  // the depot exists now
 
-    MainWindowFixture withoutTemplate;
+    ProgramFixture withoutTemplate;
     ASSERT_TRUE(withoutTemplate.main().Form_Load());
     withoutTemplate.main().Label_AktienSymbol->setText("SAP.DE");
     withoutTemplate.main().MENU_Aktie_ins_Depot->trigger();

@@ -1,14 +1,15 @@
+// The window services every window uses: the shared progress window (also as the progress
+// of a batch run that can be cancelled) and keeping a window on top.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
-#include "app/AppContext.h"
+#include "platform/BatchRun.h"
+#include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
-#include "shell/gui/Frm_MAIN.h"
-#include "shell/gui/Frm_STATUS.h"
-#include "support/TestSupport.h"
 
 TEST(Frm_STATUS, HasItsControlsAndShowsProgress) {
     Frm_STATUS status;
@@ -22,15 +23,26 @@ TEST(Frm_STATUS, HasItsControlsAndShowsProgress) {
     EXPECT_EQ(status.windowTitle(), "Analyse RSI 40 / 250");
 }
 
-TEST(Frm_MAIN, StartsWithItsCaptionAndTheSavedSelection) {
-    testsupport::TempProgramFolder folder;
-    auto services = testsupport::makeTestServices();
-    AppContext app(std::move(services.services), folder.programPath(), folder.configPath());
-    app.settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "MSFT");
-    Frm_MAIN& main = app.main();
-    ASSERT_TRUE(main.Form_Load());
-    EXPECT_EQ(main.windowTitle(), "KORVALIN-VESKA Version 1.2.695");
-    EXPECT_EQ(main.Label_AktienSymbol->text(), "MSFT");
+TEST(Frm_STATUS, ABatchRunShowsItsProgressAndStopsWhenCancelled) {
+    Frm_STATUS status;
+    EXPECT_TRUE(status.CMD_Abbrechen->isHidden());
+    std::atomic<int> started{0};
+    auto progress = status.Batch_Progress("Analyse");
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_FALSE(status.CMD_Abbrechen->isHidden());
+    const auto outcome = platform::BatchRun<int, int>::run(
+        100000, [] { return 0; },
+        [&](int&, std::size_t i) {
+            if (++started == 20) QMetaObject::invokeMethod(status.CMD_Abbrechen, "click", Qt::QueuedConnection);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            return static_cast<int>(i);
+        },
+        progress, {2, 1});
+    status.Finish_Batch();
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_LT(started.load(), 100000);
+    EXPECT_FALSE(status.isVisible());
+    EXPECT_GT(status.ProgressBar1->value(), 0);
 }
 
 TEST(Show_Form_Topmost, ShowsAHiddenWindowInPlaceWithoutTakingTheFocus) {

@@ -1,0 +1,40 @@
+#pragma once
+// The application's side of the interfaces the windows declare: each forwards to the
+// window or module of the application that owns what is asked for.
+#include "app/AppContext.h"
+#include "charts/gui/ChartModules.h"
+#include "shell/gui/MainWindowHost.h"
+
+class AppContext::ChartHost final : public ChartWindowsHost {
+public:
+    explicit ChartHost(AppContext& app) : app_(app) {}
+    QString Current_Share() const override;
+    QString Select_Portfolio_Tree_Node(const QString& text) override;
+    FRM_CHART& chart() override { return app_.chart(); }
+    Frm_INDIKATOR& indikator() override { return app_.indikator(); }
+    ShareDisplay& shareDisplay() override { return app_.shareDisplay(); }
+    Frm_STATUS& status() override { return app_.status(); }
+
+private:
+    AppContext& app_;
+};
+
+class AppContext::MainHost final : public MainWindowHost {
+public:
+    explicit MainHost(AppContext& app) : app_(app) {}
+    void Show_Chart_Windows(int leftTwips, int topTwips) override;
+    int Chart_Drawing_Width() override;
+    void Layout_Chart_Scale_Labels() override;
+    void Set_Chart_Start_Texts(int year) override;
+    void Set_Companion_Windows_Closed() override;
+    void Reset_Trendline_Counts() override;
+    void Reset_Date_Markers() override;
+    void Fill_Indicator_List(const QStringList& entries, int index) override;
+    void Set_Favourite_Indicator(const QString& text, int period) override;
+    void Show_Stock(const QString& symbol) override;
+    void Hide_Chart_Crosshair() override;
+    ChartWindowsQuitState Chart_Quit_State() override;
+
+private:
+    AppContext& app_;
+};

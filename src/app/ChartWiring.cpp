@@ -1,0 +1,37 @@
+// The chart part's wiring: the modules its windows use, the steps the chart part plugs
+// itself, and the main window's tree as the chart window reaches it.
+#include <QLabel>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "app/AppHosts.h"
+#include "app/ModuleSets.h"
+#include "charts/gui/ChartPartWiring.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/ShareDisplay.h"
+#include "shell/gui/Frm_MAIN.h"
+
+ChartModules AppContext::chartModules() { return chartModulesOf(*this); }
+
+void AppContext::Wire_Chart_Module_Steps() { ::Wire_Chart_Module_Steps(chartModules(), *chartHost_); }
+
+void AppContext::Wire_Chart_Window(FRM_CHART&) {}
+
+void AppContext::Wire_Indicator_Window(Frm_INDIKATOR& window) { ::Wire_Indicator_Window(chartModules(), window); }
+
+void AppContext::Wire_Share_Display(ShareDisplay& display) {
+    Wire_Share_Display_Chart_Steps(chartModules(), *chartHost_, display);
+}
+
+QString AppContext::ChartHost::Current_Share() const { return app_.main().Label_AktienSymbol->text(); }
+
+QString AppContext::ChartHost::Select_Portfolio_Tree_Node(const QString& text) {
+    QTreeWidget* nodes = app_.main().TreeView_Portfolio;
+    for (QTreeWidgetItemIterator node(nodes); *node; ++node)
+        if ((*node)->text(0) == text) {
+            nodes->setCurrentItem(*node);
+            return Frm_MAIN::Node_Full_Path(*node);
+        }
+    return QString();
+}

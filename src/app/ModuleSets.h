@@ -1,0 +1,38 @@
+#pragma once
+// The module sets the windows of each part take, made from the program's modules. Inline,
+// so the application and a test bench of a single part make them the same way without
+// linking each other.
+#include "app/ProgramModules.h"
+#include "charts/gui/ChartModules.h"
+#include "shell/gui/MainWindowHost.h"
+
+inline ChartModules chartModulesOf(ProgramModules& m) {
+    return ChartModules{.platform = m.platform,
+                        .msg = m.msg,
+                        .files = m.files,
+                        .settings = m.settings,
+                        .texts = m.texts,
+                        .prices = m.prices,
+                        .priceStatistics = m.priceStatistics,
+                        .priceFiles = m.priceFiles,
+                        .portfolios = m.portfolios,
+                        .portfolioTree = m.portfolioTree,
+                        .engine = m.engine,
+                        .indicatorSettings = m.indicatorSettings,
+                        .chartSettings = m.chartSettings};
+}
+
+inline MainWindowModules mainWindowModulesOf(ProgramModules& m) {
+    return MainWindowModules{.platform = m.platform,
+                             .msg = m.msg,
+                             .files = m.files,
+                             .settings = m.settings,
+                             .texts = m.texts,
+                             .prices = m.prices,
+                             .priceFiles = m.priceFiles,
+                             .portfolios = m.portfolios,
+                             .portfolioTree = m.portfolioTree,
+                             .indicatorSettings = m.indicatorSettings,
+                             .chartSettings = m.chartSettings,
+                             .shell = m.shell};
+}

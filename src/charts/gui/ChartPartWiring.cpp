@@ -1,0 +1,52 @@
+#include "charts/gui/ChartPartWiring.h"
+
+#include "charts/PriceDistribution.h"
+#include "charts/gui/ChartWindowTexts.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/IndicatorWindowTexts.h"
+#include "charts/gui/OverlayWiring.h"
+#include "charts/gui/PictureBox.h"
+#include "charts/gui/ShareDisplay.h"
+#include "indicators/IndicatorEngine.h"
+#include "indicators/PriceStatistics.h"
+#include "shell/ChartSettings.h"
+#include "shell/IndicatorSettings.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ProgramSettings.h"
+
+void Wire_Share_Display_Chart_Steps(const ChartModules& modules, ChartWindowsHost& host, ShareDisplay& display) {
+    IndicatorEngine& engine = modules.engine;
+    display.Draw_Price_Distribution_Step = [modules, &host] {
+        Draw_Price_Distribution(modules.engine, modules.priceStatistics, host.chart().Aktien_Chart->surface());
+    };
+    display.Calc_Volume_Stats_Step = [&engine](int days) {
+        engine.Calc_Volume_Stats(days);
+        return charts::VolumeStatistics{engine.Volume_Max, engine.Volume_Min, engine.Volume_Range, engine.Volume_Avg,
+                                        engine.Volume_Smooth_Series.data()};
+    };
+    Wire_Price_Chart_Overlays(modules, host, display);
+    display.Draw_Indicator_By_Name_Step = [&host](const QString& name, int period) {
+        host.indikator().Draw_Indicator_By_Name(name, period);
+    };
+}
+
+void Wire_Chart_Module_Steps(const ChartModules& modules, ChartWindowsHost& host) {
+    modules.settings.Load_Indicator_Settings_Step = [modules, &host] {
+        modules.indicatorSettings.setView(&host.chart());
+        modules.indicatorSettings.Load_Indicator_Settings();
+    };
+    modules.settings.Load_Chart_Settings_Step = [modules, &host] {
+        modules.chartSettings.setView(&host.chart());
+        host.indikator();
+        modules.chartSettings.Load_Chart_Settings();
+    };
+    modules.texts.Apply_Language_Texts_FRM_CHART_Step = [modules, &host](const QString& path) {
+        Apply_Language_Texts_FRM_CHART(modules.files, path, [&host]() -> QWidget& { return host.chart(); });
+    };
+    modules.texts.Apply_Language_Texts_Frm_INDIKATOR_Step = [modules, &host](const QString& path) {
+        Apply_Language_Texts_Frm_INDIKATOR(modules.files, path, [&host]() -> QWidget& { return host.indikator(); });
+    };
+}
+
+void Wire_Indicator_Window(const ChartModules& modules, Frm_INDIKATOR& window) { modules.engine.setPeriodSlider(&window); }

@@ -1,0 +1,73 @@
+#include "platform/gui/Frm_STATUS.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "platform/gui/WindowPlacement.h"
+
+Frm_STATUS::Frm_STATUS(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Frm_STATUS"));
+    setWindowTitle(QStringLiteral("Status"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // 4860 x 1440 twips
+    setFixedSize(platform::twipsToPixels(4860), platform::twipsToPixels(1440));
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(8, 12, width() - 16, 22);
+    ProgressBar1->setTextVisible(false);
+
+    Label_Statustext = new QLabel(this);
+    Label_Statustext->setObjectName(QStringLiteral("Label_Statustext"));
+    Label_Statustext->setGeometry(8, 42, width() - 100, 40);
+    Label_Statustext->setTextFormat(Qt::PlainText);
+    Label_Statustext->setWordWrap(true);
+
+    CMD_Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CMD_Abbrechen->setObjectName(QStringLiteral("CMD_Abbrechen"));
+    CMD_Abbrechen->setGeometry(width() - 88, 48, 80, 24);
+    CMD_Abbrechen->hide();
+    connect(CMD_Abbrechen, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
+
+    platform::centreOnScreen(this);
+}
+
+void Frm_STATUS::Show_Progress(int maximum, int value, const QString& caption) {
+    ProgressBar1->setMaximum(maximum);
+    ProgressBar1->setValue(qBound(0, value, maximum));
+    if (!caption.isEmpty()) setWindowTitle(caption);
+    repaint();
+}
+
+std::function<bool(std::size_t, std::size_t)> Frm_STATUS::Batch_Progress(const QString& caption) {
+    cancelRequested_ = false;
+    batchRunning_ = true;
+    setWindowModality(Qt::ApplicationModal);
+    CMD_Abbrechen->show();
+    Show_Progress(1, 0, caption);
+    Show_Form_Topmost(this, 1);
+    return [this](std::size_t done, std::size_t total) {
+        const int maximum = static_cast<int>(std::min<std::size_t>(total, 1u << 30));
+        Show_Progress(std::max(maximum, 1), static_cast<int>(std::min<std::size_t>(done, 1u << 30)));
+        QCoreApplication::processEvents();
+        return !cancelRequested_;
+    };
+}
+
+void Frm_STATUS::Finish_Batch() {
+    batchRunning_ = false;
+    CMD_Abbrechen->hide();
+    hide();
+    setWindowModality(Qt::NonModal);
+}
+
+void Frm_STATUS::reject() {
+    // The close box of a running batch cancels it; otherwise it closes as usual.
+    if (batchRunning_) {
+        cancelRequested_ = true;
+        return;
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The whole application over a program folder with the shipped files, two portfolios and
+// a sector folder, with recording services; the main window is made on first use.
+#include <QFile>
+#include <QString>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "shell/gui/Frm_MAIN.h"
+#include "support/ProgramFolderFixture.h"
+
+struct ProgramFixture : testsupport::ProgramFolderFixture {
+    std::unique_ptr<AppContext> app;
+
+    // The application, made on first use (a test may replace services before).
+    AppContext& context() {
+        if (!app)
+            app = std::make_unique<AppContext>(std::move(services.services), folder.programPath(), folder.configPath());
+        return *app;
+    }
+
+    // The main window, its end of the program recorded instead of carried out.
+    Frm_MAIN& main() {
+        Frm_MAIN& window = context().main();
+        window.End_Program = [this] { ++programEnds; };
+        return window;
+    }
+    // The settings file as it stands on disk.
+    QByteArray storedSettings() const {
+        QFile file(folder.configPath() + "/" + settingsFileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};

@@ -1,0 +1,109 @@
+// Every step of the program's parts is plugged in, except the steps of parts that are not
+// built yet: a step that stays empty by mistake would silently do nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "app/AppContext.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/ShareDisplay.h"
+#include "shell/gui/Frm_MAIN.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// The steps whose part is not built yet, each under the part that will plug it. A part
+// that is built removes its lines here.
+const std::set<std::string> kStepsOfPartsNotBuilt = {
+    // Hidden buttons that are never shown.
+    "FRM_CHART::Draw_VELTRAKE_Band",
+    "FRM_CHART::Run_Stock_Matcher",
+    // Web layer: quote service, fundamentals and the price downloader.
+    "FRM_CHART::Show_Company_Profile",
+    "FRM_CHART::Update_Fundamentals",
+    "Frm_MAIN::Fetch_Key_Figures",
+    "Frm_MAIN::Run_Initial_Stock_Download",
+    "Frm_MAIN::Update_All_Fundamentals",
+    "Frm_MAIN::Update_All_Prices",
+    "Frm_MAIN::Update_Portfolio_Prices",
+    "PortfolioLists::Fetch_Key_Figures_Step",
+    "ShareDisplay::Fetch_Industry_Step",
+    "ShareDisplay::Load_Fundamental_File_Step",
+    "ShareDisplay::Update_Fundamental_File_Step",
+    // Stale price update, update check, search dialog and about box.
+    "ShareDisplay::Update_Stale_Kurse_File_Step",
+    "Frm_MAIN::Run_Version_Check",
+    "Frm_MAIN::Open_Frm_UPDATE_KVESKA",
+    "Frm_MAIN::Open_Frm_SUCHEN",
+    "Frm_MAIN::Open_Frm_PRGINFO",
+    // Settings dialog.
+    "Frm_MAIN::Open_Frm_SETTINGS",
+    "LanguageTexts::Apply_Language_Texts_Frm_SETTINGS_Step",
+    // Portfolio windows.
+    "Frm_MAIN::Open_Frm_PORTFOLIO_AUSWAHL",
+    "LanguageTexts::Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step",
+    "Frm_MAIN::Open_Frm_Portfolio_Heatmap",
+    "Frm_MAIN::Open_Frm_REALTIME",
+    "Frm_MAIN::Check_Price_Data",
+    "FRM_CHART::Open_Frm_RT_SINGLE_STOCK",
+    // Chart companion windows.
+    "FRM_CHART::Open_FRM_CANDLESTICK",
+    "FRM_CHART::Open_FRM_WERTE",
+    "FRM_CHART::Open_Frm_3DFKT",
+    "FRM_CHART::Open_Frm_MONTH",
+    "FRM_CHART::Open_Frm_MONTH_For",
+    "Frm_MAIN::Open_Frm_MONTH",
+    "ShareDisplay::Reload_FRM_WERTE_Step",
+    "ShareDisplay::Reload_Frm_MONTH_Step",
+    // Trading systems.
+    "Frm_MAIN::Fill_TreeView_HS",
+    "Frm_MAIN::Open_Frm_SIMULATION",
+    "ShareDisplay::Set_Analysis_Period_ToolTip_Step",
+    // Screener.
+    "Frm_MAIN::Open_Frm_FILTER",
+    // Analyses.
+    "Frm_INDIKATOR::Find_Best_Trades_Step",
+    "Frm_INDIKATOR::Open_Trading_Map_Step",
+    "Frm_INDIKATOR::Optimize_Indicator_Step",
+    "Frm_MAIN::Open_FRM_TRADING_MAP",
+    "Frm_INDIKATOR::Open_Indicator_Dashboard_Step",
+    "Frm_MAIN::Open_Frm_INDICATOR_DASHBOARD",
+    "ShareDisplay::Update_Indicator_Dashboard_Step",
+    "FRM_CHART::Open_Frm_CORR_Auswahl",
+    "Frm_MAIN::Write_HTML_Report",
+    // Depot, watchlists and position sizing.
+    "Frm_MAIN::Open_Frm_DEPOT_LISTE",
+    "Frm_MAIN::Open_Frm_DEPOT_ADD_AKTIE",
+    "Frm_MAIN::Open_Frm_WATCHLISTE",
+    "Frm_MAIN::Fill_TreeView_WATCHLIST",
+    "Frm_MAIN::Open_FRM_POS_SIZE",
+};
+
+}  // namespace
+
+TEST(Steps, EveryStepOfABuiltPartIsPluggedIn) {
+    testsupport::TempProgramFolder folder;
+    auto services = testsupport::makeTestServices();
+    AppContext app(std::move(services.services), folder.programPath(), folder.configPath());
+    app.main();
+    app.chart();
+    app.indikator();
+    app.shareDisplay();
+    const std::vector<std::string> unplugged = app.Unplugged_Steps();
+    const std::set<std::string> found(unplugged.begin(), unplugged.end());
+    std::vector<std::string> pluggedButListed, unpluggedButBuilt;
+    std::set_difference(kStepsOfPartsNotBuilt.begin(), kStepsOfPartsNotBuilt.end(), found.begin(), found.end(),
+                        std::back_inserter(pluggedButListed));
+    std::set_difference(found.begin(), found.end(), kStepsOfPartsNotBuilt.begin(), kStepsOfPartsNotBuilt.end(),
+                        std::back_inserter(unpluggedButBuilt));
+    const auto lines = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) text += "\n  \"" + name + "\",";
+        return text;
+    };
+    EXPECT_TRUE(unpluggedButBuilt.empty()) << "steps nobody plugged in:" << lines(unpluggedButBuilt);
+    EXPECT_TRUE(pluggedButListed.empty()) << "plugged steps still listed as not built:" << lines(pluggedButListed);
+}
