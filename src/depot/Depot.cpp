@@ -40,11 +40,9 @@ bool Depot::Load_Depot_File(const QString& path) {
         return false;
     }
     view_->Set_Wait_Cursor(true);
-    RecordListReading<DepotPositions> reading = readRecordLists<DepotPositions>(files_.Read_Whole_File(path));
-    static_cast<DepotPositions&>(*this) = std::move(reading.records);
+    Malformed_Lines =
+        readRecordFile(files_, path, static_cast<DepotPositions&>(*this), malformedReport_, "Load_Depot_File");
     Depot_Last_Index = count() - 1;
-    Malformed_Lines = reading.malformedLines;
-    malformedReport_.report(files_, "Load_Depot_File", path, Malformed_Lines);
     view_->Set_Wait_Cursor(false);
     view_->Show_Depot_List();
     return true;

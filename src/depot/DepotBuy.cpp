@@ -49,6 +49,36 @@ QString DepotBuy::Buy_Sum(const QString& price, const QString& pieces, const QSt
         "###0.00");
 }
 
+bool DepotBuy::Key_Figures_Allowed(const QString& comboText, bool connected) {
+    if (!connected) {
+        msg_.Show(texts_.Msg_Internet_Not_Available_Header, texts_.Msg_Internet_Not_Available_Text,
+                  platform::MsgStyleInformation);
+        return false;
+    }
+    if (comboText.trimmed().isEmpty()) {
+        showNoStockChosen();
+        return false;
+    }
+    return true;
+}
+
+QString DepotBuy::Key_Figures_Prompt(const KeyFigures& f) {
+    return f.Key_Name + kCrLf + QStringLiteral("Price/Earning:") + f.Key_PE + kCrLf +
+           QStringLiteral("Earnings Per Share(EPS):") + f.Key_EPS + kCrLf + QStringLiteral("TARGET:") + f.Key_Target +
+           kCrLf + QStringLiteral("EBITA:") + f.Key_EBITDA + kCrLf + QStringLiteral("Capitalization:") +
+           f.Key_Capitalisation;
+}
+
+void DepotBuy::Show_Key_Figures(const KeyFigures& figures) {
+    msg_.Show(texts_.Msg_More_Info_About_Stock_Header, Key_Figures_Prompt(figures), platform::MsgStyleInformation);
+}
+
+void DepotBuy::showNoStockChosen() {
+    msg_.Show(texts_.Msg_No_Stock_Chosen_Header,
+              texts_.Msg_No_Stock_Chosen_Text_01 + kCrLf + texts_.Msg_Please_Verify_Selection_Text_01,
+              platform::MsgStyleExclamation);
+}
+
 QStringList DepotBuy::Purchase_Fields(const BuyInputs& in) {
     return {symbolOf(in.Combo_Symbol),
             depotDateText(in.KAUF_DATEPicker),
@@ -64,9 +94,7 @@ QStringList DepotBuy::Purchase_Fields(const BuyInputs& in) {
 BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
     const QString symbol = symbolOf(in.Combo_Symbol);
     if (!isShareSymbol(symbol)) {
-        msg_.Show(texts_.Msg_No_Stock_Chosen_Header,
-                  texts_.Msg_No_Stock_Chosen_Text_01 + kCrLf + texts_.Msg_Please_Verify_Selection_Text_01,
-                  platform::MsgStyleExclamation);
+        showNoStockChosen();
         return BuyRefusal::Symbol;
     }
     if (symbol.startsWith(u'^')) {

@@ -40,6 +40,11 @@ struct BuyProposal {
     QString Text_Kursziel;                 // close + Default_Target_Pct % of it, "##0.00"
 };
 
+// The key figures the quote service gives for a share (Fetch_Stock_Key_Figures).
+struct KeyFigures {
+    QString Key_Name, Key_PE, Key_EPS, Key_Target, Key_EBITDA, Key_Capitalisation;
+};
+
 // The box a refused purchase puts the focus on (its whole text selected).
 enum class BuyRefusal { None, Symbol, Price, Pieces, Target, NotWritten };
 
@@ -64,6 +69,13 @@ public:
     // Text_Kursziel's proposal for a close.
     static QString Target_Proposal(double close, float defaultTargetPct);
 
+    // IMG_INFO_zur_AKTIE: without an internet connection or without a symbol the message
+    // says why and gives false; true: fetch the key figures and show them.
+    bool Key_Figures_Allowed(const QString& comboText, bool connected);
+    // Shows the fetched key figures (Msg_More_Info_About_Stock_Header).
+    void Show_Key_Figures(const KeyFigures& figures);
+    static QString Key_Figures_Prompt(const KeyFigures& figures);
+
     // CMD_DEPOTZUGANG. Refuses, in this order and each with its message: a symbol that is
     // empty or no share symbol, an index symbol, a buy price below 0.00001, pieces empty or
     // below 1, a target below 0.00001. Then reads the depot, appends the position to the
@@ -76,6 +88,8 @@ public:
     static QStringList Purchase_Fields(const BuyInputs& inputs);
 
 private:
+    void showNoStockChosen();
+
     Depot& depot_;
     FileServices& files_;
     platform::MessageBoxService& msg_;

@@ -1,11 +1,12 @@
 #pragma once
-// Writing the depot and watchlist files. Every change rewrites the file atomically, so a
+// Reading and writing the depot and watchlist files. Every change rewrites the file atomically, so a
 // crash or a full disk leaves the previous file whole; a failed write is logged and
 // reported as false.
 #include <QList>
 #include <QString>
 
-class FileServices;
+#include "depot/RecordLists.h"
+#include "shell/FileServices.h"
 
 namespace depot {
 
@@ -39,5 +40,16 @@ private:
     QString lastPath_;
     QList<int> lastLines_;
 };
+
+// Replaces the records with those of the file (an existing one; the caller tests it) and
+// gives the numbers of the lines skipped as malformed, which the report logs.
+template <class Records>
+QList<int> readRecordFile(FileServices& files, const QString& path, Records& records, MalformedLineReport& report,
+                          const char* routine) {
+    RecordListReading<Records> reading = readRecordLists<Records>(files.Read_Whole_File(path));
+    records = std::move(reading.records);
+    report.report(files, routine, path, reading.malformedLines);
+    return reading.malformedLines;
+}
 
 }  // namespace depot

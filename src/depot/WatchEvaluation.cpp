@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "depot/NumberForms.h"
+#include "depot/ShareQuotes.h"
 #include "depot/ShareSymbol.h"
 #include "depot/WatchIndicators.h"
 #include "marketdata/PriceFiles.h"
@@ -69,6 +70,10 @@ WatchEvaluator::WatchEvaluator(const PriceFiles& priceFiles, const IndicatorPara
 
 WatchEvaluator::~WatchEvaluator() = default;
 
+int WatchEvaluator::analysisDaysFor(int daysLoaded) const {
+    return analysisDays_ > 0 ? std::min(analysisDays_, daysLoaded) : daysLoaded;
+}
+
 WatchResult WatchEvaluator::Evaluate_Entry(ShareWorkspace& w, const IndicatorParameters& parameters,
                                            const QString& pricePath, const QString& indicatorName, const QString& lower,
                                            const QString& upper) const {
@@ -79,7 +84,7 @@ WatchResult WatchEvaluator::Evaluate_Entry(ShareWorkspace& w, const IndicatorPar
     marketdata::loadWholeHistory(pricePath, w.prices, w.bytes);
     if (w.prices.Days_Loaded < 1) return result;
     static_cast<IndicatorParameters&>(w.engine) = parameters;
-    w.prices.Analysis_Days = analysisDays_ > 0 ? std::min(analysisDays_, w.prices.Days_Loaded) : w.prices.Days_Loaded;
+    w.prices.Analysis_Days = analysisDaysFor(w.prices.Days_Loaded);
     result.value = Watch_Value(w.engine, *indicator);
     if (!result.value) return result;
     result.Watch_Last_Value_Text = Watch_Value_Text(*result.value, *indicator);
@@ -116,6 +121,27 @@ WatchEvaluator::Outcome WatchEvaluator::Evaluate(const WatchlistEntries& entries
         outcome.results.push_back(std::move(shown));
     }
     return outcome;
+}
+
+WatchEvaluator::Preview WatchEvaluator::Preview_Entry(const QString& symbol, const QString& indicator) const {
+    Preview preview{kNoValue, kNoValue, kNoValue};
+    Pool::Lease lease = pool_->lease();
+    ShareWorkspace& w = *lease;
+    if (!loadShareHistory(priceFiles_, symbolOf(symbol), w.prices, w.bytes)) return preview;
+    static_cast<IndicatorParameters&>(w.engine) = parameters_;
+    w.prices.Analysis_Days = analysisDaysFor(w.prices.Days_Loaded);
+    const std::optional<QString> value = Preview_Value_Text(w.engine, indicator);
+    if (!value) return preview;
+    preview.Label_Last_Value = *value;
+    if (indicator.trimmed().toUpper() == QStringLiteral("CLOSE")) {
+        const double close = w.prices.Close_Series[1];
+        preview.Text_ADD_NEW_Untere = patternText(0.9 * close, "##0.00");
+        preview.Text_ADD_NEW_Obere = patternText(1.1 * close, "##0.00");
+    } else {
+        preview.Text_ADD_NEW_Untere.reset();
+        preview.Text_ADD_NEW_Obere.reset();
+    }
+    return preview;
 }
 
 std::vector<WatchRow> Watchlist_Rows(const WatchlistEntries& entries, const ListScroll& scroll,

@@ -53,6 +53,16 @@ public:
     Outcome Evaluate(const WatchlistEntries& entries, int first = 0, int count = -1, const Progress& progress = {},
                      platform::BatchOptions options = {}) const;
 
+    // The add dialog's preview (CMD_Stock_SHOW) of a share and a name, on a workspace of
+    // the evaluator's own.
+    struct Preview {
+        QString Label_Last_Value;  // "NA" without prices or for an unknown name
+        // The threshold boxes' new texts; nullopt leaves a box as it is. "CLOSE" proposes
+        // 0.9 and 1.1 times the newest close ("##0.00"); no value gives "NA" in both.
+        std::optional<QString> Text_ADD_NEW_Untere, Text_ADD_NEW_Obere;
+    };
+    Preview Preview_Entry(const QString& symbol, const QString& indicator) const;
+
     // One entry on the given workspace (what each worker does), with these parameters.
     WatchResult Evaluate_Entry(ShareWorkspace& workspace, const IndicatorParameters& parameters,
                                const QString& pricePath, const QString& indicator, const QString& lower,
@@ -60,6 +70,7 @@ public:
 
 private:
     class Pool;
+    int analysisDaysFor(int daysLoaded) const;
     const PriceFiles& priceFiles_;
     const IndicatorParameters& parameters_;
     int analysisDays_;

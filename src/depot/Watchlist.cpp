@@ -53,11 +53,9 @@ bool Watchlist::Load_Watchlist_File(const QString& path) {
         return false;
     }
     view_->Set_Wait_Cursor(true);
-    RecordListReading<WatchlistEntries> reading = readRecordLists<WatchlistEntries>(files_.Read_Whole_File(path));
-    static_cast<WatchlistEntries&>(*this) = std::move(reading.records);
+    Malformed_Lines =
+        readRecordFile(files_, path, static_cast<WatchlistEntries&>(*this), malformedReport_, "Load_Watchlist_File");
     Watch_Last_Index = count() - 1;
-    Malformed_Lines = reading.malformedLines;
-    malformedReport_.report(files_, "Load_Watchlist_File", path, Malformed_Lines);
     view_->Set_Wait_Cursor(false);
     return true;
 }

@@ -75,10 +75,10 @@ std::vector<PortfolioTreeNode> WatchlistTree::Watchlist_Tree_Nodes(
     for (qsizetype w = 0; w < lists.size(); ++w) {
         nodes.push_back({lists[w].chopped(kListExtension.size()), {}, QStringLiteral("Auge"), -1});
         const QString path = folder + lists[w];
-        RecordListReading<WatchlistEntries> reading = readRecordLists<WatchlistEntries>(files_.Read_Whole_File(path));
-        report.report(files_, "Fill_TreeView_Watchlist", path, reading.malformedLines);
-        for (int k = 0; k < reading.records.count(); ++k) {
-            all.append(reading.records.fields(k));
+        WatchlistEntries list;
+        readRecordFile(files_, path, list, report, "Fill_TreeView_Watchlist");
+        for (int k = 0; k < list.count(); ++k) {
+            all.append(list.fields(k));
             listOfEntry.push_back(static_cast<int>(w));
         }
     }

@@ -38,6 +38,18 @@ TEST(DepotProposals, FeeAndTargetAreProposedFromTheClose) {
     EXPECT_EQ(depot::DepotBuy::Buy_Sum("", "100", "abc"), "0.00");
 }
 
+TEST_F(DepotTradeTest, KeyFiguresNeedAConnectionAndASymbolAndShowInOneBox) {
+    EXPECT_FALSE(buy.Key_Figures_Allowed("AAPL", false));
+    EXPECT_FALSE(buy.Key_Figures_Allowed(" ", true));
+    EXPECT_TRUE(buy.Key_Figures_Allowed("AAPL", true));
+    buy.Show_Key_Figures({"Apple Inc.", "28.1", "5.11", "160", "110B", "2.2T"});
+    EXPECT_EQ(titles(), QStringList({"Msg_Internet_Not_Available_Header", "Msg_No_Stock_Chosen_Header",
+                                     "Msg_More_Info_About_Stock_Header"}));
+    EXPECT_EQ(boxes.boxes[2].prompt,
+              "Apple Inc.\r\nPrice/Earning:28.1\r\nEarnings Per Share(EPS):5.11\r\nTARGET:160\r\nEBITA:110B\r\n"
+              "Capitalization:2.2T");
+}
+
 TEST_F(DepotTradeTest, TheSymbolListHoldsThePriceFilesWithoutIndices) {
     writeShare("^GDAXI", {"2021/04/21,1,1,1,1,1"});
     writeShare("XOM", {"2021/04/21,1,1,1,1,1"});

@@ -225,3 +225,21 @@ TEST(WatchlistTreeClick, OpensTheSymbolOfAnEntryOrAClassifiedEntryOnly) {
     EXPECT_EQ(depot::Watchlist_Node_Symbol(" AAPL CLOSE", true), "");
     EXPECT_EQ(depot::Watchlist_Node_Symbol("AAPL", true), "");
 }
+
+TEST_F(WatchEvaluationTest, TheAddDialogsPreviewProposesABandAroundTheCloseOnly) {
+    writeShare("TWENTY", {"2021/04/20,19,21,18,19.5,100", "2021/04/21,20,21,19,20,100"});
+    const depot::WatchEvaluator::Preview close = evaluator.Preview_Entry("twenty", "close");
+    EXPECT_EQ(close.Label_Last_Value, "20.00");
+    EXPECT_EQ(close.Text_ADD_NEW_Untere, "18.00");
+    EXPECT_EQ(close.Text_ADD_NEW_Obere, "22.00");
+    const depot::WatchEvaluator::Preview rsi = evaluator.Preview_Entry("AAPL", "RSI");
+    EXPECT_NE(rsi.Label_Last_Value, "NA");
+    EXPECT_FALSE(rsi.Text_ADD_NEW_Untere) << "other names leave the threshold boxes alone";
+    EXPECT_FALSE(rsi.Text_ADD_NEW_Obere);
+    for (const auto& [symbol, name] : {std::pair{"NOFILE", "CLOSE"}, std::pair{"AAPL", "NO SUCH NAME"}}) {
+        const depot::WatchEvaluator::Preview none = evaluator.Preview_Entry(symbol, name);
+        EXPECT_EQ(none.Label_Last_Value, "NA") << symbol;
+        EXPECT_EQ(none.Text_ADD_NEW_Untere, "NA") << symbol;
+        EXPECT_EQ(none.Text_ADD_NEW_Obere, "NA") << symbol;
+    }
+}
