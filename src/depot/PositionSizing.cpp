@@ -46,8 +46,7 @@ double averageWidth(const Upper& upper, const Lower& lower, int n) {
 
 }  // namespace
 
-PositionSizing::PositionSizing(const PriceFiles& priceFiles)
-    : priceFiles_(priceFiles), share_(std::make_unique<ShareWorkspace>()) {}
+PositionSizing::PositionSizing(const PriceFiles& priceFiles) : priceFiles_(priceFiles) {}
 
 PositionSizing::~PositionSizing() = default;
 
@@ -64,11 +63,13 @@ QStringList PositionSizing::Symbol_List(FileServices& files) { return priceFileS
 
 QString PositionSizing::Choose_Share(const QString& typedSymbol) {
     symbol_ = symbolOf(typedSymbol);
+    // The workspace (some twenty megabytes of day series) comes with the first share.
+    if (!share_) share_ = std::make_unique<ShareWorkspace>();
     if (!loadShareHistory(priceFiles_, symbol_, share_->prices, share_->bytes)) return QStringLiteral("0.01");
     return plainNumberText(share_->prices.Close_Series[1]);
 }
 
-bool PositionSizing::hasPrices() const { return share_->prices.Days_Loaded > 0; }
+bool PositionSizing::hasPrices() const { return share_ && share_->prices.Days_Loaded > 0; }
 
 SizingResults PositionSizing::Calculate(const SizingInputs& in, const IndicatorParameters& parameters) {
     SizingResults r;

@@ -56,9 +56,13 @@ public:
     }
 
 private:
+    // Each workspace holds some twenty megabytes of day series: a couple are kept for
+    // the next run (the window's refills use two workers), the rest are freed.
+    static constexpr std::size_t kKept = 2;
+
     void giveBack(std::unique_ptr<ShareWorkspace> workspace) {
         std::lock_guard lock(mutex_);
-        free_.push_back(std::move(workspace));
+        if (free_.size() < kKept) free_.push_back(std::move(workspace));
     }
 
     std::mutex mutex_;
@@ -146,7 +150,9 @@ WatchEvaluator::Preview WatchEvaluator::Preview_Entry(const QString& symbol, con
 
 std::vector<WatchRow> Watchlist_Rows(const WatchlistEntries& entries, const ListScroll& scroll,
                                      const WatchEvaluator& evaluator) {
-    const std::vector<WatchResult> results = evaluator.Evaluate(entries, scroll.offset, scroll.visibleRows).results;
+    // Ten rows are quickly read on two workers, whose workspaces the evaluator keeps.
+    const std::vector<WatchResult> results =
+        evaluator.Evaluate(entries, scroll.offset, scroll.visibleRows, {}, {2, 50}).results;
     std::vector<WatchRow> rows;
     for (std::size_t r = 0; r < results.size(); ++r) {
         const int k = scroll.offset + static_cast<int>(r);

@@ -74,8 +74,8 @@ private:
     const PriceFiles& priceFiles_;
     const IndicatorParameters& parameters_;
     int analysisDays_;
-    // The workspaces of earlier runs: each is a few megabytes, so a list that is filled
-    // again (every scroll step of the window) does not allocate them anew.
+    // Workspaces kept from earlier runs, so the window's refills (every scroll step)
+    // allocate none anew.
     std::unique_ptr<Pool> pool_;
 };
 
