@@ -9,15 +9,9 @@
 
 #include <memory>
 
+#include "BenchPriceFiles.h"
 #include "depot/WatchEvaluation.h"
-#include "indicators/PriceSeries.h"
-#include "indicators/PriceStatistics.h"
-#include "marketdata/PriceFiles.h"
-#include "platform/CoreServices.h"
-#include "platform/SettingsStore.h"
-#include "shell/FileServices.h"
 #include "shell/IndicatorSettings.h"
-#include "shell/ProgramSettings.h"
 
 namespace {
 
@@ -39,13 +33,7 @@ const char* const kIndicators[] = {"BOLLINGER-POSITION",
 
 struct WatchBench {
     QTemporaryDir config;
-    platform::SystemClock clock;
-    std::unique_ptr<FileServices> files;
-    std::unique_ptr<platform::SettingsStore> store;
-    std::unique_ptr<ProgramSettings> settings;
-    PriceSeries prices;
-    PriceStatistics statistics;
-    std::unique_ptr<PriceFiles> priceFiles;
+    std::unique_ptr<BenchPriceFiles> price;
     IndicatorParameters parameters;
     depot::WatchlistEntries entries;
 
@@ -53,10 +41,7 @@ struct WatchBench {
     bool prepare() {
         const QString data = qEnvironmentVariable("KV_PRICE_DATA");
         if (data.isEmpty()) return false;
-        files = std::make_unique<FileServices>(data, clock);
-        store = std::make_unique<platform::SettingsStore>(config.path() + "/KORVALIN-VESKA.conf");
-        settings = std::make_unique<ProgramSettings>(*store, *files);
-        priceFiles = std::make_unique<PriceFiles>(prices, statistics, *files, *settings, clock);
+        price = std::make_unique<BenchPriceFiles>(data, config.path() + "/KORVALIN-VESKA.conf");
         for (const IndicatorSettingRow& row : IndicatorSettings::Indicator_Setting_Rows()) {
             if (row.integer) parameters.*row.integer = static_cast<std::int16_t>(row.defaultValue);
             if (row.single) parameters.*row.single = static_cast<float>(row.defaultValue);
@@ -84,7 +69,7 @@ void BM_Watchlist500_FirstRun(benchmark::State& state) {
     WatchBench& b = bench();
     if (b.entries.count() == 0) return state.SkipWithError("KV_PRICE_DATA names no folder with DATA/Kurse");
     for (auto _ : state) {
-        depot::WatchEvaluator evaluator(*b.priceFiles, b.parameters);
+        depot::WatchEvaluator evaluator(b.price->loader, b.parameters);
         const auto outcome = evaluator.Evaluate(b.entries, 0, -1, {}, {static_cast<int>(state.range(0)), 50});
         benchmark::DoNotOptimize(outcome.results.data());
     }
@@ -96,7 +81,7 @@ BENCHMARK(BM_Watchlist500_FirstRun)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecon
 void BM_Watchlist500_Again(benchmark::State& state) {
     WatchBench& b = bench();
     if (b.entries.count() == 0) return state.SkipWithError("KV_PRICE_DATA names no folder with DATA/Kurse");
-    depot::WatchEvaluator evaluator(*b.priceFiles, b.parameters);
+    depot::WatchEvaluator evaluator(b.price->loader, b.parameters);
     for (auto _ : state) {
         const auto outcome = evaluator.Evaluate(b.entries, 0, -1, {}, {static_cast<int>(state.range(0)), 50});
         benchmark::DoNotOptimize(outcome.results.data());
