@@ -10,14 +10,8 @@
 
 #include <memory>
 
-#include "indicators/PriceSeries.h"
-#include "indicators/PriceStatistics.h"
+#include "BenchPriceFiles.h"
 #include "marketdata/PriceFileParser.h"
-#include "marketdata/PriceFiles.h"
-#include "platform/CoreServices.h"
-#include "platform/SettingsStore.h"
-#include "shell/FileServices.h"
-#include "shell/ProgramSettings.h"
 
 namespace {
 
@@ -29,13 +23,7 @@ QByteArray readAll(const QString& path) {
 // A program folder with DATA/Kurse/BIG.csv (30000 days) and AAPL.csv (5402 days).
 struct BenchFolder {
     QTemporaryDir dir;
-    platform::SystemClock clock;
-    std::unique_ptr<FileServices> files;
-    std::unique_ptr<platform::SettingsStore> store;
-    std::unique_ptr<ProgramSettings> settings;
-    PriceSeries prices;
-    PriceStatistics statistics;
-    std::unique_ptr<PriceFiles> loader;
+    std::unique_ptr<BenchPriceFiles> price;
 
     BenchFolder() {
         const QString kurse = dir.path() + "/DATA/Kurse";
@@ -53,11 +41,8 @@ struct BenchFolder {
         }
         writeFile(kurse + "/BIG.csv", big);
         writeFile(kurse + "/AAPL.csv", aapl);
-        files = std::make_unique<FileServices>(dir.path(), clock);
-        store = std::make_unique<platform::SettingsStore>(dir.path() + "/KORVALIN-VESKA.conf");
-        settings = std::make_unique<ProgramSettings>(*store, *files);
-        loader = std::make_unique<PriceFiles>(prices, statistics, *files, *settings, clock);
-        loader->Chart_Width_Days = 600;
+        price = std::make_unique<BenchPriceFiles>(dir.path(), dir.path() + "/KORVALIN-VESKA.conf");
+        price->loader.Chart_Width_Days = 600;
     }
     static void writeFile(const QString& path, const QByteArray& content) {
         QFile file(path);
@@ -84,10 +69,10 @@ BENCHMARK(BM_ReadBytes30000Days)->Unit(benchmark::kMicrosecond);
 void BM_LoadKurseFile30000Days(benchmark::State& state) {
     BenchFolder& folder = benchFolder();
     for (auto _ : state) {
-        folder.loader->Load_Kurse_File("BIG");
-        benchmark::DoNotOptimize(folder.prices.Close_Series.data());
+        folder.price->loader.Load_Kurse_File("BIG");
+        benchmark::DoNotOptimize(folder.price->prices.Close_Series.data());
     }
-    if (folder.prices.Days_Loaded != kMaxDays) state.SkipWithError("the file did not load whole");
+    if (folder.price->prices.Days_Loaded != kMaxDays) state.SkipWithError("the file did not load whole");
     state.SetBytesProcessed(state.iterations() * QFile(folder.file("BIG")).size());
 }
 BENCHMARK(BM_LoadKurseFile30000Days)->Unit(benchmark::kMicrosecond);
@@ -110,10 +95,10 @@ BENCHMARK(BM_ParsePriceBytes30000Days)->Unit(benchmark::kMicrosecond);
 void BM_LoadKurseFileRealShare(benchmark::State& state) {
     BenchFolder& folder = benchFolder();
     for (auto _ : state) {
-        folder.loader->Load_Kurse_File("AAPL");
-        benchmark::DoNotOptimize(folder.prices.Close_Series.data());
+        folder.price->loader.Load_Kurse_File("AAPL");
+        benchmark::DoNotOptimize(folder.price->prices.Close_Series.data());
     }
-    state.counters["days"] = folder.prices.Days_Loaded;
+    state.counters["days"] = folder.price->prices.Days_Loaded;
 }
 BENCHMARK(BM_LoadKurseFileRealShare)->Unit(benchmark::kMicrosecond);
 

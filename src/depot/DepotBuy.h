@@ -1,0 +1,100 @@
+#pragma once
+// The buy dialog Frm_DEPOT_ADD_AKTIE without its widgets: the symbol list, the proposals
+// for a share (buy day, price, target), the price look-up and fee proposal, the buy sum
+// and the recording of a purchase into the current depot file.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "depot/QuoteLookup.h"
+#include "depot/ShareQuotes.h"
+
+class FileServices;
+class LanguageTexts;
+class PriceFiles;
+namespace platform {
+class MessageBoxService;
+}
+
+namespace depot {
+
+class Depot;
+
+// What the dialog's boxes hold when the purchase is recorded.
+struct BuyInputs {
+    QString Combo_Symbol;
+    QDate KAUF_DATEPicker;
+    QString Text_Kaufkurs;
+    QString Text_Kaufmenge;
+    QString Text_Kursziel;
+    QString Text_Depot_Gebuehren;
+};
+
+// The proposals for the chosen share (Form Load, Combo_Symbol Click). Without a price
+// file of that share there is no date and both texts are empty: the dialog empties its
+// boxes instead of keeping another share's prices.
+struct BuyProposal {
+    std::optional<QDate> KAUF_DATEPicker;  // the newest day
+    QString Text_Kaufkurs;                 // the newest close, plain number text
+    QString Text_Kursziel;                 // close + Default_Target_Pct % of it, "##0.00"
+};
+
+// The key figures the quote service gives for a share (Fetch_Stock_Key_Figures).
+struct KeyFigures {
+    QString Key_Name, Key_PE, Key_EPS, Key_Target, Key_EBITDA, Key_Capitalisation;
+};
+
+// The box a refused purchase puts the focus on (its whole text selected).
+enum class BuyRefusal { None, Symbol, Price, Pieces, Target, NotWritten };
+
+class DepotBuy {
+public:
+    DepotBuy(Depot& depot, FileServices& files, const PriceFiles& priceFiles, platform::MessageBoxService& msg,
+             const LanguageTexts& texts);
+
+    // Combo_Symbol's list: every price file of DATA/Kurse without ".csv", index symbols
+    // ("^") left out, in listing order.
+    QStringList Buy_Symbol_List();
+
+    // Reads the share's prices (the dialog's own, never the chart's) and proposes.
+    BuyProposal Choose_Share(const QString& symbol, float defaultTargetPct);
+    const ShareQuotes& quotes() const { return quotes_; }
+
+    // CMD_SEARCH_STOCKVALUE for the picker's date, on the share chosen last.
+    QuoteLookup Look_Up_Quote(const QDate& picked);
+
+    // Text_Kauf_Summe: buy price × pieces + fee in "###0.00".
+    static QString Buy_Sum(const QString& price, const QString& pieces, const QString& fee);
+    // Text_Kursziel's proposal for a close.
+    static QString Target_Proposal(double close, float defaultTargetPct);
+
+    // IMG_INFO_zur_AKTIE: without an internet connection or without a symbol the message
+    // says why and gives false; true: fetch the key figures and show them.
+    bool Key_Figures_Allowed(const QString& comboText, bool connected);
+    // Shows the fetched key figures (Msg_More_Info_About_Stock_Header).
+    void Show_Key_Figures(const KeyFigures& figures);
+    static QString Key_Figures_Prompt(const KeyFigures& figures);
+
+    // CMD_DEPOTZUGANG. Refuses, in this order and each with its message: a symbol that is
+    // empty or no share symbol, an index symbol, a buy price below 0.00001, pieces empty or
+    // below 1, a target below 0.00001. Then reads the depot, appends the position to the
+    // depot file (created when missing; an empty depot path falls back to the default),
+    // says so and reads the depot again so the list shows it. A failed write is
+    // NotWritten, with no success message.
+    BuyRefusal Record_Purchase(const BuyInputs& inputs);
+
+    // The nine fields of the purchase as they are written.
+    static QStringList Purchase_Fields(const BuyInputs& inputs);
+
+private:
+    void showNoStockChosen();
+
+    Depot& depot_;
+    FileServices& files_;
+    platform::MessageBoxService& msg_;
+    const LanguageTexts& texts_;
+    ShareQuotes quotes_;
+};
+
+}  // namespace depot

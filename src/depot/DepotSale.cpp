@@ -1,0 +1,78 @@
+#include "depot/DepotSale.h"
+
+#include "depot/Depot.h"
+#include "depot/DepotDates.h"
+#include "depot/NumberForms.h"
+#include "platform/QtNumberText.h"
+#include "platform/Services.h"
+#include "shell/LanguageTexts.h"
+
+namespace depot {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+DepotSale::DepotSale(Depot& depot, const PriceFiles& priceFiles, const platform::Clock& clock,
+                     platform::MessageBoxService& msg, const LanguageTexts& texts)
+    : depot_(depot), clock_(clock), msg_(msg), texts_(texts), quotes_(priceFiles) {}
+
+std::optional<QString> DepotSale::Open_Sale(int k) {
+    std::optional<QString> heading = depot_.Sale_Heading(k);
+    if (heading) quotes_.Load(depot_.Depot_Symbols[k]);
+    return heading;
+}
+
+SaleProposal DepotSale::Proposal() const {
+    SaleProposal proposal;
+    if (quotes_.Days_Loaded() < 1) return proposal;
+    proposal.VK_DATEPicker = quotes_.Date_Of_Day(1);
+    proposal.TXT_VK_KURS = patternText(quotes_.Close_Of_Day(1), "##0.00");
+    return proposal;
+}
+
+QuoteLookup DepotSale::Look_Up_Quote(const QDate& picked) {
+    return depot::Look_Up_Quote(quotes_, picked, msg_, texts_);
+}
+
+SaleRefusal DepotSale::refuse(SaleRefusal why, const QString& title, const QString& text) {
+    msg_.Show(title, text + kCrLf + texts_.Msg_Wrong_Entry_Text_02, platform::MsgStyleInformation);
+    return why;
+}
+
+SaleRefusal DepotSale::Record_Sale(const SaleInputs& in) {
+    const int k = depot_.Depot_Sell_Index;
+    if (k < 0 || k >= depot_.count() || !depot_.isOpen(k)) return SaleRefusal::NotOpen;
+    const QDate day = in.VK_DATEPicker;
+    const QString dayText = depotDateText(day);
+    if (day.dayOfWeek() >= Qt::Saturday)
+        return refuse(SaleRefusal::Weekend, texts_.Msg_Day_Is_Sa_Or_So_Header,
+                      texts_.Msg_Day_Is_Sa_Or_So_Text_01 + dayText);
+    if (day > clock_.today())
+        return refuse(SaleRefusal::Future, texts_.Msg_Day_Is_Future_Header, texts_.Msg_Day_Is_Future_Text_01 + dayText);
+    const std::optional<QDate> bought = parseDepotDate(depot_.Depot_Buy_Dates[k]);
+    if (bought && day < *bought)
+        return refuse(SaleRefusal::BeforeBuy, texts_.Msg_Day_Is_Wrong_Header,
+                      texts_.Msg_Day_Is_Wrong_Header_Text_01 + dayText + kCrLf + depot_.Depot_Buy_Dates[k] +
+                          QStringLiteral(")."));
+    if (in.TXT_VK_MENGE.trimmed() != depot_.Depot_Quantities[k].trimmed())
+        return refuse(SaleRefusal::Pieces, texts_.Msg_Wrong_Sell_Data_Header,
+                      texts_.Msg_Wrong_Sell_Data_Text_01 + in.TXT_VK_MENGE + texts_.Msg_Wrong_Sell_Data_Text_02 +
+                          depot_.Depot_Quantities[k]);
+    if (!platform::strictNumberOf(in.TXT_VK_KURS)) {
+        msg_.Show(texts_.Msg_Invalid_Buying_Quote_Header, texts_.Msg_Invalid_Buying_Quote_Text,
+                  platform::MsgStyleInformation);
+        return SaleRefusal::Price;
+    }
+    depot_.Depot_Sell_Dates[k] = dayText;
+    depot_.Depot_Sell_Prices[k] = in.TXT_VK_KURS.trimmed();
+    depot_.Depot_Sell_Fees[k] = in.TXT_VK_PROVISION.trimmed();
+    const QString path = depot_.Writable_Depot_Path();
+    const bool written = depot_.Save_Depot_File(path);
+    // Read back in either case, so memory and list show what the file holds.
+    depot_.Load_Depot_File(path);
+    return written ? SaleRefusal::None : SaleRefusal::NotWritten;
+}
+
+}  // namespace depot

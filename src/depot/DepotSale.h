@@ -1,0 +1,69 @@
+#pragma once
+// The sale dialog Frm_DEPOT_SUB_AKTIE without its widgets: its proposals from the sold
+// share's prices, the price look-up, and the recording of the sale of a whole position.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "depot/QuoteLookup.h"
+#include "depot/ShareQuotes.h"
+
+class LanguageTexts;
+class PriceFiles;
+namespace platform {
+class Clock;
+class MessageBoxService;
+}  // namespace platform
+
+namespace depot {
+
+class Depot;
+
+struct SaleProposal {
+    std::optional<QDate> VK_DATEPicker;  // the newest day (none without a price file)
+    QString TXT_VK_KURS;                 // its close in "##0.00" ("" without a price file)
+};
+
+struct SaleInputs {
+    QDate VK_DATEPicker;
+    QString TXT_VK_KURS;
+    QString TXT_VK_MENGE;
+    QString TXT_VK_PROVISION;
+};
+
+enum class SaleRefusal { None, Weekend, Future, BeforeBuy, Pieces, Price, NotOpen, NotWritten };
+
+class DepotSale {
+public:
+    DepotSale(Depot& depot, const PriceFiles& priceFiles, const platform::Clock& clock,
+              platform::MessageBoxService& msg, const LanguageTexts& texts);
+
+    // The depot list's sell image: Depot_Sell_Index = k; a sold position is reported and
+    // gives nullopt; an open one reads that share's prices for the dialog and gives its
+    // heading (Label_AKTIEN_NAME).
+    std::optional<QString> Open_Sale(int k);
+    // Form Load: the newest day and its close.
+    SaleProposal Proposal() const;
+    // CMD_SEARCH_STOCKVALUE for the picker's date.
+    QuoteLookup Look_Up_Quote(const QDate& picked);
+
+    // CMD_DEPOT_ABGANG for position Depot_Sell_Index. Refuses, in this order, with the
+    // message text, CR LF and Msg_Wrong_Entry_Text_02: a Saturday or Sunday, a day after
+    // today, a day before the buy date, pieces other than the stored ones (compared as
+    // trimmed texts: only whole positions are sold); then an empty or non-numeric sale
+    // price with the buy dialog's invalid-quote message. Then marks the position sold
+    // (sell date dd/MM/yyyy, price and fee trimmed), rewrites the depot file and reads it
+    // again.
+    SaleRefusal Record_Sale(const SaleInputs& inputs);
+
+private:
+    SaleRefusal refuse(SaleRefusal why, const QString& title, const QString& text);
+
+    Depot& depot_;
+    const platform::Clock& clock_;
+    platform::MessageBoxService& msg_;
+    const LanguageTexts& texts_;
+    ShareQuotes quotes_;
+};
+
+}  // namespace depot

@@ -1,0 +1,12 @@
+#pragma once
+// The number texts of the depot, watchlist and position-sizing windows: display patterns
+// ("###0.00", "##0.00", "#00.00") and the plain form (a leading blank for a value that is
+// not negative, no zero before the decimal point: " 14", " .5", "-2"). "." always.
+#include <QString>
+
+namespace depot {
+
+QString patternText(double value, const char* pattern);
+QString plainNumberText(double value);
+
+}  // namespace depot

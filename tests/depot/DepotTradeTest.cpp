@@ -1,0 +1,245 @@
+// Buying into and selling from the depot: the dialogs' proposals, their checks and what
+// they write.
+#include <gtest/gtest.h>
+
+#include "depot/Depot.h"
+#include "depot/DepotBuy.h"
+#include "depot/DepotFixture.h"
+#include "depot/DepotList.h"
+#include "depot/DepotSale.h"
+
+namespace {
+
+struct DepotTradeTest : ::testing::Test, depottest::DepotFixture {
+    depot::Depot depot{files, settings, shell, msg, texts};
+    depot::DepotBuy buy{depot, files, priceFiles, msg, texts};
+    depot::DepotSale sale{depot, priceFiles, clock, msg, texts};
+
+    DepotTradeTest() { copyShare("AAPL"); }  // newest day 2021/04/21, close 133.5; before it 133.11
+};
+
+}  // namespace
+
+TEST(DepotProposals, FeeAndTargetAreProposedFromTheClose) {
+    const struct {
+        double close;
+        const char *fee, *target;
+    } cases[] = {
+        {9.70, "9.95", "10.67"},   // 1.03 × 9.70 = 9.991, below 10
+        {9.71, "10.00", "10.68"},  // 10.0013
+        {50.0, "51.50", "55.00"},
+        {133.5, "137.51", "146.85"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(depot::Fee_Proposal(c.close), c.fee) << c.close;
+        EXPECT_EQ(depot::DepotBuy::Target_Proposal(c.close, 10.0f), c.target) << c.close;
+    }
+    EXPECT_EQ(depot::DepotBuy::Buy_Sum("50", "100", "9.95"), "5009.95");
+    EXPECT_EQ(depot::DepotBuy::Buy_Sum("", "100", "abc"), "0.00");
+}
+
+TEST_F(DepotTradeTest, KeyFiguresNeedAConnectionAndASymbolAndShowInOneBox) {
+    EXPECT_FALSE(buy.Key_Figures_Allowed("AAPL", false));
+    EXPECT_FALSE(buy.Key_Figures_Allowed(" ", true));
+    EXPECT_TRUE(buy.Key_Figures_Allowed("AAPL", true));
+    buy.Show_Key_Figures({"Apple Inc.", "28.1", "5.11", "160", "110B", "2.2T"});
+    EXPECT_EQ(titles(), QStringList({"Msg_Internet_Not_Available_Header", "Msg_No_Stock_Chosen_Header",
+                                     "Msg_More_Info_About_Stock_Header"}));
+    EXPECT_EQ(boxes.boxes[2].prompt,
+              "Apple Inc.\r\nPrice/Earning:28.1\r\nEarnings Per Share(EPS):5.11\r\nTARGET:160\r\nEBITA:110B\r\n"
+              "Capitalization:2.2T");
+}
+
+TEST_F(DepotTradeTest, TheSymbolListHoldsThePriceFilesWithoutIndices) {
+    writeShare("^GDAXI", {"2021/04/21,1,1,1,1,1"});
+    writeShare("XOM", {"2021/04/21,1,1,1,1,1"});
+    folder.writeFile("DATA/Kurse/notes.txt", "no prices");
+    EXPECT_EQ(buy.Buy_Symbol_List(), QStringList({"AAPL", "XOM"}));
+}
+
+TEST_F(DepotTradeTest, ASharesProposalsComeFromItsOwnPricesOrStayEmpty) {
+    const depot::BuyProposal aapl = buy.Choose_Share(" aapl ", 10.0f);
+    EXPECT_EQ(aapl.KAUF_DATEPicker, QDate(2021, 4, 21));
+    EXPECT_EQ(aapl.Text_Kaufkurs, " 133.5");
+    EXPECT_EQ(aapl.Text_Kursziel, "146.85");
+    // A share without prices proposes nothing, never the share chosen before.
+    const depot::BuyProposal none = buy.Choose_Share("NOFILE", 10.0f);
+    EXPECT_FALSE(none.KAUF_DATEPicker);
+    EXPECT_EQ(none.Text_Kaufkurs, "");
+    EXPECT_EQ(none.Text_Kursziel, "");
+    EXPECT_EQ(prices.Days_Loaded, 0) << "the chart's series stay untouched";
+}
+
+TEST_F(DepotTradeTest, ThePriceLookUpTakesThePickedDayOrTheNewestDayAfterTheMessage) {
+    buy.Choose_Share("AAPL", 10.0f);
+    const depot::QuoteLookup found = buy.Look_Up_Quote(QDate(2021, 4, 20));
+    EXPECT_TRUE(found.found);
+    EXPECT_EQ(found.date, QDate(2021, 4, 20));
+    EXPECT_EQ(found.priceText, "133.11");
+    EXPECT_EQ(found.feeText, "137.10");
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    const depot::QuoteLookup weekend = buy.Look_Up_Quote(QDate(2021, 4, 18));
+    EXPECT_FALSE(weekend.found);
+    EXPECT_EQ(weekend.date, QDate(2021, 4, 21));
+    EXPECT_EQ(weekend.priceText, "133.50");
+    EXPECT_EQ(titles(), QStringList({"Msg_Stock_Quote_Not_Found_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt, "Msg_Stock_Quote_Not_Found_Text_01\r\nMsg_Stock_Quote_Not_Found_Text_02");
+
+    buy.Choose_Share("NOFILE", 10.0f);
+    const depot::QuoteLookup nothing = buy.Look_Up_Quote(QDate(2021, 4, 20));
+    EXPECT_FALSE(nothing.date);
+    EXPECT_EQ(nothing.priceText, "");
+}
+
+TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
+    const depot::BuyInputs good{"AAPL", QDate(2021, 4, 21), "133.5", "10", "146.85", "9.95"};
+    const struct {
+        const char* what;
+        depot::BuyInputs inputs;
+        depot::BuyRefusal refusal;
+        const char* title;
+    } cases[] = {
+        {"empty symbol",
+         {"  ", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Symbol,
+         "Msg_No_Stock_Chosen_Header"},
+        {"path in symbol",
+         {"../AAPL", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Symbol,
+         "Msg_No_Stock_Chosen_Header"},
+        {"blank in symbol",
+         {"AA PL", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Symbol,
+         "Msg_No_Stock_Chosen_Header"},
+        {"index",
+         {"^GDAXI", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Symbol,
+         "Msg_No_Stock_Chosen_Header"},
+        {"price 0",
+         {"AAPL", good.KAUF_DATEPicker, "0", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Price,
+         "Msg_Invalid_Buying_Quote_Header"},
+        {"no pieces",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", " ", "146.85", "9.95"},
+         depot::BuyRefusal::Pieces,
+         "Msg_Invalid_Buying_Amount_Header"},
+        {"pieces 0",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "0", "146.85", "9.95"},
+         depot::BuyRefusal::Pieces,
+         "Msg_Invalid_Buying_Amount_Header"},
+        {"target 0",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "1", "", "9.95"},
+         depot::BuyRefusal::Target,
+         "Msg_Invalid_Target_Header"},
+    };
+    for (const auto& c : cases) {
+        forgetBoxes();
+        EXPECT_EQ(buy.Record_Purchase(c.inputs), c.refusal) << c.what;
+        EXPECT_EQ(titles(), QStringList({c.title})) << c.what;
+    }
+    EXPECT_FALSE(files.File_Exists(shell.Depot_File_Path)) << "a refused purchase writes nothing";
+}
+
+TEST_F(DepotTradeTest, ARecordedPurchaseIsAnOpenPositionWithTheFeeAsTypedAndFormatted) {
+    forgetBoxes();
+    ASSERT_EQ(buy.Record_Purchase({" aapl", QDate(2021, 4, 21), "133.5", " 1 ", "146.85", "5"}),
+              depot::BuyRefusal::None);
+    EXPECT_EQ(bytes("DATA/DEPOT/Depot.KVE"), "AAPL,21/04/2021,1,133.50,5,5.00,00.00,00-xxx-00,146.85\r\n");
+    EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt, "Msg_Stock_Added_To_Depot_Text_01AAPLMsg_Stock_Added_To_Depot_Text_02");
+    EXPECT_EQ(depot.count(), 1);
+    EXPECT_TRUE(depot.isOpen(0));
+}
+
+TEST_F(DepotTradeTest, ASaleIsRefusedOnAWeekendInTheFutureBeforeTheBuyWithOtherPiecesOrWithoutAPrice) {
+    clock.at = QDateTime(QDate(2021, 4, 21), QTime(10, 0));  // a Wednesday
+    folder.writeFile("DATA/DEPOT/Depot.KVE", "AAPL,15/03/2021,50,120.00,9.95,9.95,00.00,00-xxx-00,140.00\r\n");
+    depot.Load_Depot_File(shell.Depot_File_Path);
+    ASSERT_TRUE(sale.Open_Sale(0));
+    const struct {
+        const char* what;
+        depot::SaleInputs inputs;
+        depot::SaleRefusal refusal;
+        const char *title, *prompt;
+    } cases[] = {
+        {"saturday",
+         {QDate(2021, 4, 17), "130", "50", "9.95"},
+         depot::SaleRefusal::Weekend,
+         "Msg_Day_Is_Sa_Or_So_Header",
+         "Msg_Day_Is_Sa_Or_So_Text_0117/04/2021\r\nMsg_Wrong_Entry_Text_02"},
+        {"tomorrow",
+         {QDate(2021, 4, 22), "130", "50", "9.95"},
+         depot::SaleRefusal::Future,
+         "Msg_Day_Is_Future_Header",
+         "Msg_Day_Is_Future_Text_0122/04/2021\r\nMsg_Wrong_Entry_Text_02"},
+        {"before the buy",
+         {QDate(2021, 3, 12), "130", "50", "9.95"},
+         depot::SaleRefusal::BeforeBuy,
+         "Msg_Day_Is_Wrong_Header",
+         "Msg_Day_Is_Wrong_Header_Text_0112/03/2021\r\n15/03/2021).\r\nMsg_Wrong_Entry_Text_02"},
+        {"050 pieces",
+         {QDate(2021, 4, 20), "130", "050", "9.95"},
+         depot::SaleRefusal::Pieces,
+         "Msg_Wrong_Sell_Data_Header",
+         "Msg_Wrong_Sell_Data_Text_01050Msg_Wrong_Sell_Data_Text_0250\r\nMsg_Wrong_Entry_Text_02"},
+        {"25 pieces",
+         {QDate(2021, 4, 20), "130", "25", "9.95"},
+         depot::SaleRefusal::Pieces,
+         "Msg_Wrong_Sell_Data_Header",
+         "Msg_Wrong_Sell_Data_Text_0125Msg_Wrong_Sell_Data_Text_0250\r\nMsg_Wrong_Entry_Text_02"},
+        {"no price",
+         {QDate(2021, 4, 20), " ", "50", "9.95"},
+         depot::SaleRefusal::Price,
+         "Msg_Invalid_Buying_Quote_Header",
+         "Msg_Invalid_Buying_Quote_Text"},
+        {"price no number",
+         {QDate(2021, 4, 20), "12,5", "50", "9.95"},
+         depot::SaleRefusal::Price,
+         "Msg_Invalid_Buying_Quote_Header",
+         "Msg_Invalid_Buying_Quote_Text"},
+    };
+    const QByteArray before = bytes("DATA/DEPOT/Depot.KVE");
+    for (const auto& c : cases) {
+        forgetBoxes();
+        EXPECT_EQ(sale.Record_Sale(c.inputs), c.refusal) << c.what;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.boxes[0].title, c.title) << c.what;
+        EXPECT_EQ(boxes.boxes[0].prompt, c.prompt) << c.what;
+    }
+    EXPECT_EQ(bytes("DATA/DEPOT/Depot.KVE"), before);
+    EXPECT_TRUE(depot.isOpen(0));
+}
+
+TEST_F(DepotTradeTest, BuyThenSellOnTheBuyDayMarksThePositionSoldAndTheListShowsIt) {
+    clock.at = QDateTime(QDate(2021, 4, 21), QTime(10, 0));
+    folder.writeFile("DATA/DEPOT/Depot.KVE", "XOM,2020/01/02,5,60.00,9.95,9.95,71.00,2020/06/01,70.00\r\n");
+    depot.Load_Depot_File(shell.Depot_File_Path);
+    ASSERT_EQ(buy.Record_Purchase({"AAPL", QDate(2021, 4, 19), "134.84", "50", "150", "9.95"}),
+              depot::BuyRefusal::None);
+    ASSERT_EQ(depot.count(), 2);
+
+    forgetBoxes();
+    EXPECT_EQ(sale.Open_Sale(0), std::nullopt) << "XOM is sold already";
+    EXPECT_EQ(titles(), QStringList({"Msg_Depot_Stock_Already_Deleted_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Msg_Depot_Stock_Already_Deleted_Text_01XOMMsg_Depot_Stock_Already_Deleted_Text_022020/06/01");
+
+    const std::optional<QString> heading = sale.Open_Sale(1);
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(*heading, "Txt_You_Decided_To_Buy_Stocks_Text_01AAPL\r\nTxt_You_Decided_To_Buy_Stocks_Text_02");
+    const depot::SaleProposal proposal = sale.Proposal();
+    EXPECT_EQ(proposal.VK_DATEPicker, QDate(2021, 4, 21));
+    EXPECT_EQ(proposal.TXT_VK_KURS, "133.50");
+    EXPECT_EQ(sale.Record_Sale({QDate(2021, 4, 19), " 135.25 ", " 50", " 9.95 "}), depot::SaleRefusal::None);
+
+    EXPECT_EQ(bytes("DATA/DEPOT/Depot.KVE"),
+              "XOM,2020/01/02,5,60.00,9.95,9.95,71.00,2020/06/01,70.00\r\n"
+              "AAPL,19/04/2021,50,134.84,9.95,9.95,135.25,19/04/2021,150.00\r\n");
+    const depot::DepotRow row = depot::Depot_Row(depot, 1, clock.today(), [](const QString&) { return std::nullopt; });
+    EXPECT_TRUE(row.sold);
+    EXPECT_EQ(row.label_VKDatum, "19/04/2021");
+    EXPECT_EQ(row.Label_Diff_Stk, "0.41");
+    EXPECT_EQ(row.Label_Depot_Tage, " 0");
+    EXPECT_EQ(depot::Depot_Evaluation(depot, [](const QString&) { return std::nullopt; }).open.Invest_Text, "0.00");
+}

@@ -1,0 +1,170 @@
+// The watchlist file and the edits of the watchlist windows.
+#include <gtest/gtest.h>
+
+#include "depot/DepotFixture.h"
+#include "depot/Watchlist.h"
+
+using depot::WatchEdit;
+using depot::WatchRemoval;
+
+namespace {
+
+const QByteArray kList =
+    "AAPL,Apple Inc.,RSI,30,70\r\n"
+    "XOM,Exxon Mobil Corp,CLOSE,50.5,NA\r\n"
+    "SAP.DE,SAP SE,BOLLINGER-POSITION,-10,110\r\n";
+
+struct WatchlistTest : ::testing::Test, depottest::DepotFixture {
+    depot::Watchlist watchlist{files, settings, shell, msg, texts};
+    const QString listFile = "DATA/STOCKWATCHER/Stockwatcher.List";
+
+    struct CountingView : depot::WatchlistView {
+        void Show_Watchlist() override { ++shown; }
+        int shown = 0;
+    } view;
+
+    WatchlistTest() { watchlist.setView(&view); }
+    void writeList(const QByteArray& content) { folder.writeFile(listFile, content); }
+    bool load() { return watchlist.Load_Watchlist_File(shell.Watchlist_File_Path); }
+};
+
+}  // namespace
+
+TEST_F(WatchlistTest, AFileTheProgramWroteReadsBackAndIsWrittenAgainByteForByte) {
+    writeList(kList);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(watchlist.Watch_Last_Index, 2);
+    EXPECT_EQ(watchlist.Watch_Names[1], "Exxon Mobil Corp");
+    EXPECT_EQ(watchlist.Watch_Upper_Thresholds[1], "NA");
+    ASSERT_TRUE(watchlist.Save_Watchlist_File(path("DATA/STOCKWATCHER/Copy.List")));
+    EXPECT_EQ(bytes("DATA/STOCKWATCHER/Copy.List"), kList);
+}
+
+TEST_F(WatchlistTest, AMalformedLineIsSkippedAloneAndAMissingFileKeepsTheEntries) {
+    writeList("AAPL,Apple Inc.,RSI,30,70\r\nXOM,Exxon,CLOSE,50\r\nSAP.DE,SAP SE,RSI,1,2\r\n");
+    ASSERT_TRUE(load());
+    EXPECT_EQ(watchlist.Watch_Symbols, QStringList({"AAPL", "SAP.DE"}));
+    EXPECT_EQ(watchlist.Malformed_Lines, QList<int>({2}));
+    EXPECT_FALSE(watchlist.Load_Watchlist_File(path("DATA/STOCKWATCHER/Missing.List")));
+    EXPECT_EQ(titles(), QStringList({"Msg_File_Not_Available_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt, "Msg_File_Not_Available_Text_01" + path("DATA/STOCKWATCHER/Missing.List"));
+    EXPECT_EQ(watchlist.count(), 2);
+}
+
+TEST_F(WatchlistTest, AnAddedEntryIsAppendedWithACleanNameAndBecomesCurrent) {
+    shell.Watchlist_File_Path.clear();
+    ASSERT_EQ(watchlist.Add_Entry(" xom ", "Exxon, \"Mobil\"\r\nCorp", "close", "50.4", "61.6"), WatchEdit::Stored);
+    EXPECT_EQ(shell.Watchlist_File_Path, path("DATA/STOCKWATCHER/Meine_Stockliste.List"));
+    EXPECT_EQ(bytes("DATA/STOCKWATCHER/Meine_Stockliste.List"), "XOM,Exxon  MobilCorp,CLOSE,50.4,61.6\r\n");
+    EXPECT_EQ(watchlist.count(), 1);
+    EXPECT_EQ(view.shown, 1);
+    // A failed name look-up gives an empty name, which is written as such.
+    ASSERT_EQ(watchlist.Add_Entry("AAPL", "", "RSI", "NA", "NA"), WatchEdit::Stored);
+    EXPECT_EQ(watchlist.Watch_Names[1], "");
+    EXPECT_EQ(watchlist.Watch_Lower_Thresholds[1], "NA");
+}
+
+TEST_F(WatchlistTest, AnEntryWithoutSymbolOrWithAReversedBandIsRefused) {
+    const struct {
+        const char *symbol, *lower, *upper, *title;
+    } cases[] = {
+        {"", "1", "2", "Msg_No_Stock_Chosen_Header"},
+        {"A/B", "1", "2", "Msg_No_Stock_Chosen_Header"},
+        {"AAPL", "70", "30", "Msg_Invalid_Treshold_Header"},
+    };
+    for (const auto& c : cases) {
+        forgetBoxes();
+        EXPECT_EQ(watchlist.Add_Entry(c.symbol, "Name", "RSI", c.lower, c.upper), WatchEdit::Refused) << c.symbol;
+        EXPECT_EQ(titles(), QStringList({c.title})) << c.symbol;
+    }
+    EXPECT_FALSE(files.File_Exists(shell.Watchlist_File_Path));
+}
+
+TEST_F(WatchlistTest, ThresholdAndIndicatorEditsAreSavedAtOnceOrRefused) {
+    writeList(kList);
+    load();
+    EXPECT_EQ(watchlist.Set_Lower_Threshold(0, "25", "70"), WatchEdit::Stored);
+    EXPECT_EQ(watchlist.Set_Upper_Threshold(0, "25", "75.5"), WatchEdit::Stored);
+    EXPECT_EQ(watchlist.Set_Indicator(0, "MFI"), WatchEdit::Stored);
+    EXPECT_EQ(watchlist.Set_Lower_Threshold(2, "110", "110"), WatchEdit::Stored) << "equal thresholds are a band";
+    EXPECT_EQ(bytes(listFile),
+              "AAPL,Apple Inc.,MFI,25,75.5\r\nXOM,Exxon Mobil Corp,CLOSE,50.5,NA\r\n"
+              "SAP.DE,SAP SE,BOLLINGER-POSITION,110,110\r\n");
+
+    forgetBoxes();
+    EXPECT_EQ(watchlist.Set_Lower_Threshold(0, "80", "75.5"), WatchEdit::Refused);
+    ASSERT_EQ(titles(), QStringList({"Msg_Wrong_Lower_Treshold_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Msg_Wrong_Lower_Treshold_Text_0180\r\nMsg_Wrong_Lower_Treshold_Text_02\r\n"
+              "75.5\r\nMsg_Wrong_Lower_Treshold_Text_03");
+    forgetBoxes();
+    EXPECT_EQ(watchlist.Set_Upper_Threshold(0, "25", "-3"), WatchEdit::Refused);
+    EXPECT_EQ(titles(), QStringList({"Msg_Invalid_Treshold_Header"}));
+    EXPECT_EQ(watchlist.Watch_Lower_Thresholds[0], "25");
+    EXPECT_EQ(watchlist.Watch_Upper_Thresholds[0], "75.5");
+
+    // While the current file does not exist, edits stay in memory.
+    shell.Watchlist_File_Path = path("DATA/STOCKWATCHER/Gone.List");
+    EXPECT_EQ(watchlist.Set_Indicator(1, "RSI"), WatchEdit::Stored);
+    EXPECT_FALSE(files.File_Exists(shell.Watchlist_File_Path));
+    EXPECT_EQ(watchlist.Watch_Indicators[1], "RSI");
+}
+
+TEST_F(WatchlistTest, RemovingAnEntryAsksFirstAndReadsTheCurrentFileAgain) {
+    writeList(kList);
+    load();
+    boxes.answers = {platform::MsgAnswerNo};
+    EXPECT_EQ(watchlist.Remove_Entry(1), WatchRemoval::Kept);
+    EXPECT_EQ(titles(), QStringList({"Msg_Warning_Data_Will_Be_Deleted_Header", "Msg_Delete_No_Data_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt, "XOM");
+    EXPECT_EQ(bytes(listFile), kList);
+
+    // The current file, not the one the setting names, is read again afterwards.
+    settings.Save_Setting("_Programm", "Dateiname_Watchlist", path("DATA/STOCKWATCHER/Other.List"));
+    forgetBoxes();
+    boxes.answers = {platform::MsgAnswerYes};
+    EXPECT_EQ(watchlist.Remove_Entry(1), WatchRemoval::Removed);
+    EXPECT_EQ(titles(), QStringList({"Msg_Warning_Data_Will_Be_Deleted_Header", "Msg_Delete_Data_Header"}));
+    EXPECT_EQ(boxes.boxes[1].prompt, "Msg_Delete_Data_Text_01XOM");
+    EXPECT_EQ(bytes(listFile), "AAPL,Apple Inc.,RSI,30,70\r\nSAP.DE,SAP SE,BOLLINGER-POSITION,-10,110\r\n");
+    EXPECT_EQ(watchlist.Watch_Symbols, QStringList({"AAPL", "SAP.DE"}));
+}
+
+TEST_F(WatchlistTest, RemovingTheOnlyEntryAsksThenDeletesTheWatchlist) {
+    writeList("AAPL,Apple Inc.,RSI,30,70\r\n");
+    load();
+    boxes.answers = {platform::MsgAnswerYes};
+    EXPECT_EQ(watchlist.Remove_Entry(0), WatchRemoval::FileDeleted);
+    EXPECT_EQ(titles(),
+              QStringList({"Msg_Warning_Data_Will_Be_Deleted_Header", "Msg_Watchlist_Will_Be_Deleted_Header"}));
+    EXPECT_FALSE(files.File_Exists(shell.Watchlist_File_Path));
+    EXPECT_EQ(watchlist.count(), 0);
+    shell.Watchlist_File_Path.clear();
+    EXPECT_EQ(watchlist.Remove_Entry(0), WatchRemoval::Nothing);
+}
+
+TEST_F(WatchlistTest, AWatchlistIsLoadedFromTheSettingOrTheChosenFileAndSavedUnderANewName) {
+    writeList(kList);
+    settings.Save_Setting("_Programm", "Dateiname_Watchlist", path(listFile));
+    watchlist.Load_Watchlist_Of_Setting();
+    EXPECT_EQ(watchlist.count(), 3);
+
+    EXPECT_EQ(watchlist.Load_Chosen_Watchlist(path("DATA/STOCKWATCHER/None.List")), std::nullopt);
+    EXPECT_EQ(titles(), QStringList({"Msg_Watchlist_Not_Available_Header"}));
+    forgetBoxes();
+    EXPECT_FALSE(watchlist.Save_Watchlist_As("  "));
+    EXPECT_EQ(titles(), QStringList({"Msg_Invalid_Filename_Header"}));
+    ASSERT_TRUE(watchlist.Save_Watchlist_As(path("DATA/STOCKWATCHER/Neu")));
+    EXPECT_EQ(bytes("DATA/STOCKWATCHER/Neu"), kList) << "the name is used as chosen";
+    EXPECT_EQ(settings.Setting("_Programm", "Dateiname_Watchlist"), path("DATA/STOCKWATCHER/Neu"));
+    EXPECT_EQ(*watchlist.Load_Chosen_Watchlist(path(listFile)), "Watchlist - Stockwatcher.List");
+    watchlist.Store_Watchlist_Setting();
+    EXPECT_EQ(settings.Setting("_Programm", "Dateiname_Watchlist"), path(listFile));
+}
+
+TEST(WatchThresholds, BoxesAcceptDigitsOnePointAndALeadingMinus) {
+    for (const char* good : {"", "0", "12", "12.5", ".5", "-", "-3", "-3.25", "70."})
+        EXPECT_TRUE(depot::Threshold_Text_Acceptable(good)) << good;
+    for (const char* bad : {"1.2.3", "3-", "--1", "1,5", "a", " 1", "1e5", "NA"})
+        EXPECT_FALSE(depot::Threshold_Text_Acceptable(bad)) << bad;
+}
