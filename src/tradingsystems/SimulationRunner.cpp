@@ -174,7 +174,7 @@ void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& param
             if (runIndex(item) == count - 1) result.full = std::move(backtest);
             return result;
         },
-        progress, platform::BatchOptions{threads, 50});
+        progress, platform::BatchOptions{threads, progressIntervalMs});
 
     std::vector<const ItemResult*> ordered(count, nullptr);
     for (std::size_t item = 0; item < count; ++item)

@@ -80,6 +80,8 @@ public:
 
     // Worker threads of the batch modes; 0 = platform::defaultBatchThreads().
     int threads = 0;
+    // How often the progress is reported, in milliseconds.
+    int progressIntervalMs = 50;
 
     // program folder/DATA/Kurse/<SYMBOL>.csv, "" for a symbol that is no safe name.
     QString Price_File_Path(const QString& symbol) const;
