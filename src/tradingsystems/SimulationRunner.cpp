@@ -1,5 +1,6 @@
 #include "tradingsystems/SimulationRunner.h"
 
+#include <atomic>
 #include <optional>
 
 #include "marketdata/ListFiles.h"
@@ -44,6 +45,18 @@ SimulationRunner::SimulationRunner(FileServices& files, platform::MessageBoxServ
     : files_(files), msg_(msg), texts_(texts), clock_(clock) {}
 
 SimulationRunner::~SimulationRunner() = default;
+
+void SimulationRunner::Release_Workers() { workers_.clear(); }
+
+BacktestWorker& SimulationRunner::worker(std::size_t slot, const IndicatorParameters& parameters) {
+    if (workers_.size() <= slot) workers_.resize(slot + 1);
+    std::unique_ptr<BacktestWorker>& worker = workers_[slot];
+    if (!worker)
+        worker = std::make_unique<BacktestWorker>(parameters);
+    else
+        static_cast<IndicatorParameters&>(worker->engine) = parameters;
+    return *worker;
+}
 
 QString SimulationRunner::Price_File_Path(const QString& symbol) const {
     if (!platform::isSafeName(symbol)) return QString();
@@ -138,10 +151,9 @@ SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord&
 
     if (outcome.mode == RunMode::Single) {
         // The share shown, read again from its file.
-        if (!single_) single_ = std::make_unique<BacktestWorker>(parameters);
-        static_cast<IndicatorParameters&>(single_->engine) = parameters;
-        single_->load(job.paths[0], true);
-        outcome.lastBacktest = single_->run(job.setups[0]);
+        BacktestWorker& worker = this->worker(0, parameters);
+        worker.load(job.paths[0], true);
+        outcome.lastBacktest = worker.run(job.setups[0]);
         outcome.backtests = 1;
         outcome.HS_Results_CSV = Trade_List_Text(outcome.lastBacktest);
         return outcome;
@@ -160,9 +172,16 @@ void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& param
     // Items run share by share, so a worker mostly keeps its share loaded; the lines
     // follow the run order, system by system.
     const auto runIndex = [&](std::size_t item) { return (item % systems) * shares + item / systems; };
-    using Worker = std::unique_ptr<BacktestWorker>;
+    // Each thread takes a worker of its own; what a worker loaded in an earlier run is read
+    // again, since the file may have changed.
+    const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
+    if (workers_.size() < static_cast<std::size_t>(wanted)) workers_.resize(static_cast<std::size_t>(wanted));
+    for (auto& worker : workers_)
+        if (worker) worker->loaded = false;
+    std::atomic<std::size_t> nextWorker{0};
+    using Worker = BacktestWorker*;
     const auto batch = platform::BatchRun<Worker, ItemResult>::run(
-        count, [&parameters] { return std::make_unique<BacktestWorker>(parameters); },
+        count, [&] { return &worker(nextWorker++, parameters); },
         [&](Worker& worker, std::size_t item) {
             const std::size_t system = item % systems;
             const std::size_t share = item / systems;

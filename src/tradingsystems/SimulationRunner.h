@@ -83,6 +83,9 @@ public:
     // How often the progress is reported, in milliseconds.
     int progressIntervalMs = 50;
 
+    // Gives back the memory of the workers (a later run makes them again).
+    void Release_Workers();
+
     // program folder/DATA/Kurse/<SYMBOL>.csv, "" for a symbol that is no safe name.
     QString Price_File_Path(const QString& symbol) const;
 
@@ -92,6 +95,8 @@ private:
                 const QString& second);
     bool validate(const SimulationRecord& record, SimulationRunOutcome& outcome);
     void reportProblems(const std::vector<SetupProblem>& problems);
+    // The worker of a slot, made on first use, with the run's user parameters.
+    BacktestWorker& worker(std::size_t slot, const IndicatorParameters& parameters);
     void runBatch(const Job& job, const IndicatorParameters& parameters, const Progress& progress,
                   SimulationRunOutcome& outcome);
 
@@ -99,8 +104,9 @@ private:
     platform::MessageBoxService& msg_;
     const LanguageTexts& texts_;
     const platform::Clock& clock_;
-    // The single-share modes' worker, kept from run to run (the optimiser runs many).
-    std::unique_ptr<BacktestWorker> single_;
+    // The workers, one per thread, kept from run to run: an engine is large, and the
+    // optimiser runs many backtests. Element 0 is also the single-share modes' worker.
+    std::vector<std::unique_ptr<BacktestWorker>> workers_;
 };
 
 }  // namespace tradingsystems
