@@ -17,14 +17,7 @@
 #include "tradingsystems/SimulationRecord.h"
 #include "tradingsystems/SimulationRunner.h"
 
-class FileServices;
-class LanguageTexts;
 class ProgramSettings;
-struct IndicatorParameters;
-namespace platform {
-class Clock;
-class MessageBoxService;
-}  // namespace platform
 
 namespace tradingsystems {
 
