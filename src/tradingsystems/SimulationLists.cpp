@@ -136,4 +136,15 @@ QStringList Combo_List_For(const QString& objectName) {
     return {};
 }
 
+bool Typed_Character_Kept(const QString& objectName, QChar typed) {
+    const bool digit = typed >= u'0' && typed <= u'9';
+    if (objectName == u"Text_HS_KAUFGebühr" || objectName == u"Text_HS_VERKAUFGebühr") return digit || typed == u'.';
+    QString name = objectName;
+    if (name.endsWith(u"_0") || name.endsWith(u"_1")) name.chop(2);
+    const bool digitsOnly = name.endsWith(u"_Periode") || name == u"TXT_Startkapital" ||
+                            name == u"Text_Analyse_Zeitraum" || name == u"Combo_EXIT_Zeitlich" ||
+                            name == u"Combo_STOPLOSS_PCT";
+    return !digitsOnly || digit;
+}
+
 }  // namespace tradingsystems

@@ -102,6 +102,11 @@ std::optional<TreeResultLabels> SimulationModule::Run_Tree_System(const QString&
                                                                   : lastBacktest.statistics);
 }
 
+void SimulationModule::Check_RUN_ALL_STOCKS_Click() {
+    record.Combo_Index = deps_.settings.Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"));
+    view_->Show_Record();
+}
+
 QString SimulationModule::Cancel_Command() {
     const QString portfolio = record.Combo_Index;
     deps_.settings.Save_Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"), portfolio);

@@ -107,6 +107,10 @@ public:
     std::optional<TreeResultLabels> Run_Tree_System(const QString& category, const QString& system,
                                                     const QString& currentSymbol, const IndicatorParameters& parameters);
 
+    // Check_RUN_ALL_STOCKS clicked (ticked or not): the portfolio box takes the stored
+    // portfolio again (Handels-Simulation/Simulation_Portfolio).
+    void Check_RUN_ALL_STOCKS_Click();
+
     // CMD_Cancel: stores the portfolio box as Handels-Simulation/Simulation_Portfolio and
     // returns it for the main window's Label_PortfolioName (the window then closes).
     QString Cancel_Command();

@@ -72,6 +72,14 @@ TEST_F(Module, AClickInTheTreeLoadsTheSystemAndRunsItOnTheShareShown) {
     EXPECT_EQ(Tree_Category_Labels().Label_Bewertung, "Result/Drawdown:");
 }
 
+TEST_F(Module, ThePortfolioModeBoxResetsThePortfolioToTheStoredOne) {
+    settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^TEST");
+    module.record.Combo_Index = "^OTHER";
+    module.Check_RUN_ALL_STOCKS_Click();
+    EXPECT_EQ(module.record.Combo_Index, "^TEST");
+    EXPECT_EQ(view.recordShown, 1);
+}
+
 TEST_F(Module, CancelStoresThePortfolioForTheMainWindow) {
     module.record.Combo_Index = "";
     EXPECT_EQ(module.Cancel_Command(), "");

@@ -111,3 +111,19 @@ TEST(IndicatorPresets, TheIndicatorOfTheIndicatorWindowPresetsBothRows) {
     Apply_Indicator_Preset(chaikin, QString::fromUtf8("chaikin volatilität"));
     EXPECT_EQ(chaikin.Combo_Kauf_Parameter[0], QString::fromUtf8("CHAIKIN VOLATILITÄT-TRIGGER"));
 }
+
+TEST(SimulationLists, TheNumberBoxesKeepOnlyTheirCharacters) {
+    for (const char* box : {"Combo_Kauf_Indikator_Periode_0", "Combo_Verkauf_Parameter_Periode_1", "TXT_Startkapital",
+                            "Text_Analyse_Zeitraum", "Combo_EXIT_Zeitlich", "Combo_STOPLOSS_PCT"}) {
+        EXPECT_TRUE(Typed_Character_Kept(box, u'2')) << box;
+        for (const QChar typed : {QChar(u'a'), QChar(u'-'), QChar(u'/'), QChar(u'.'), QChar(u'\b')})
+            EXPECT_FALSE(Typed_Character_Kept(box, typed)) << box;
+    }
+    const QString fee = QString::fromUtf8("Text_HS_KAUFGebühr");
+    EXPECT_TRUE(Typed_Character_Kept(fee, u'.'));
+    EXPECT_TRUE(Typed_Character_Kept(fee, u'7'));
+    EXPECT_FALSE(Typed_Character_Kept(fee, u'/'));
+    EXPECT_FALSE(Typed_Character_Kept(fee, u'\b'));
+    EXPECT_TRUE(Typed_Character_Kept("Combo_Kauf_Indikator_0", u'%'));
+    EXPECT_TRUE(Typed_Character_Kept("Text_HS_Beschreibung", u'\b'));
+}
