@@ -32,8 +32,8 @@ QString sharesFolder;
 
 SimulationRecord movingAverageCrossing() {
     SimulationRecord r;
-    for (auto* side : {&r.Combo_Kauf_Indikator, &r.Combo_Kauf_Parameter, &r.Combo_Verkauf_Indikator,
-                       &r.Combo_Verkauf_Parameter})
+    for (auto* side :
+         {&r.Combo_Kauf_Indikator, &r.Combo_Kauf_Parameter, &r.Combo_Verkauf_Indikator, &r.Combo_Verkauf_Parameter})
         (*side)[0] = QStringLiteral("GD(EINFACH)");
     r.Combo_Kauf_Indikator_Periode[0] = r.Combo_Verkauf_Indikator_Periode[0] = QStringLiteral("10");
     r.Combo_Kauf_Parameter_Periode[0] = r.Combo_Verkauf_Parameter_Periode[0] = QStringLiteral("30");

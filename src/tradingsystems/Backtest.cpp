@@ -101,7 +101,9 @@ private:
         const double x = setup_.stopValue;
         bool holds = false;
         switch (setup_.stopType) {
-            case StopLossType::PercentBelowEntry: holds = close <= (100.0 - x) * b / 100.0; break;
+            case StopLossType::PercentBelowEntry:
+                holds = close <= (100.0 - x) * b / 100.0;
+                break;
             case StopLossType::TrueRangeBelowEntry:
                 holds = close <= b - x * static_cast<double>(ws_.Stop_Level_Series[static_cast<std::size_t>(buyDay)]);
                 break;
@@ -110,7 +112,8 @@ private:
             case StopLossType::BelowPivot3:
                 holds = close < static_cast<double>(ws_.Stop_Level_Series[static_cast<std::size_t>(a)]);
                 break;
-            default: break;
+            default:
+                break;
         }
         if (holds) recordSale(t, a - 2);
         return holds;
@@ -147,10 +150,17 @@ void prepareStopLevel(const TradingSystemSetup& setup, IndicatorEngine& engine, 
             engine.Calc_ATR_Bands(14);
             series = &engine.True_Range_Series;
             break;
-        case StopLossType::BelowPivot1: series = &engine.Pivot_S1_Series; break;
-        case StopLossType::BelowPivot2: series = &engine.Pivot_S2_Series; break;
-        case StopLossType::BelowPivot3: series = &engine.Pivot_S3_Series; break;
-        default: return;
+        case StopLossType::BelowPivot1:
+            series = &engine.Pivot_S1_Series;
+            break;
+        case StopLossType::BelowPivot2:
+            series = &engine.Pivot_S2_Series;
+            break;
+        case StopLossType::BelowPivot3:
+            series = &engine.Pivot_S3_Series;
+            break;
+        default:
+            return;
     }
     if (series != &engine.True_Range_Series) engine.Calc_Pivot_Points(engine.Pivot_Period_User);
     level.assign(series->begin(), series->begin() + n + 1);

@@ -12,8 +12,6 @@ QString F0(double value) {
     return whole == u"0" || whole == u"-0" ? QString() : whole;
 }
 
-QString Signed_Text(long long value) {
-    return value < 0 ? QString::number(value) : u' ' + QString::number(value);
-}
+QString Signed_Text(long long value) { return value < 0 ? QString::number(value) : u' ' + QString::number(value); }
 
 }  // namespace tradingsystems

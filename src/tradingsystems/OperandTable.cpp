@@ -46,11 +46,18 @@ void typicalPrice(const IndicatorEngine& engine, int days, float* out) {
 using E = IndicatorEngine;
 
 // A row with a calculation: `calc` is a call on the engine e with the period P.
-#define KV_ROW(name, calc, series) \
-    OperandRow { QStringLiteral(name), [](E& e, int P, int n, float* out) { e.calc; copyDays(e.series, n, out); } }
+#define KV_ROW(name, calc, series)                                 \
+    OperandRow {                                                   \
+        QStringLiteral(name), [](E& e, int P, int n, float* out) { \
+            e.calc;                                                \
+            copyDays(e.series, n, out);                            \
+        }                                                          \
+    }
 // A row that reads a price series as it is.
-#define KV_PRICE(name, series) \
-    OperandRow { QStringLiteral(name), [](E& e, int, int n, float* out) { copyDays(e.prices().series, n, out); } }
+#define KV_PRICE(name, series)                                                                          \
+    OperandRow {                                                                                        \
+        QStringLiteral(name), [](E& e, int, int n, float* out) { copyDays(e.prices().series, n, out); } \
+    }
 
 std::vector<OperandRow> makeTable() {
     return {

@@ -10,7 +10,9 @@ namespace tradingsystems {
 namespace {
 
 // An amount with its percentage: "1190.00 (5.95 %)".
-QString withPct(double amount, double pct) { return F2(amount) + QStringLiteral(" (") + F2(pct) + QStringLiteral(" %)"); }
+QString withPct(double amount, double pct) {
+    return F2(amount) + QStringLiteral(" (") + F2(pct) + QStringLiteral(" %)");
+}
 // A count or day sum with its percentage: " 3 (75.00 %)".
 QString countWithPct(long long count, double pct, const QString& pctEnd) {
     return Signed_Text(count) + QStringLiteral(" (") + F2(pct) + pctEnd;
@@ -26,13 +28,18 @@ const std::vector<LabelRule>& labelRules() {
     using R = const BacktestResult&;
     using T = const QString&;
     static const std::vector<LabelRule> rules{
-        {"Label_HS_STARTKAPITAL", [](R r, T start) { return start + QStringLiteral(" (") + QString::fromStdString(r.trades.HS_Buy_Date[1]) + u')'; }},
+        {"Label_HS_STARTKAPITAL",
+         [](R r, T start) {
+             return start + QStringLiteral(" (") + QString::fromStdString(r.trades.HS_Buy_Date[1]) + u')';
+         }},
         {"Label_HS_ENDEKAPITAL",
          [](R r, T) {
              const std::size_t last = static_cast<std::size_t>(r.trades.HS_Sell_Count);
-             return F2(r.statistics.End_Capital) + QStringLiteral(" (") + QString::fromStdString(r.trades.HS_Sell_Date[last]) + u')';
+             return F2(r.statistics.End_Capital) + QStringLiteral(" (") +
+                    QString::fromStdString(r.trades.HS_Sell_Date[last]) + u')';
          }},
-        {"Label_HS_Ergebnis_ALL", [](R r, T) { return withPct(r.statistics.HS_Total_Result, r.statistics.HS_Total_Result_Pct); }},
+        {"Label_HS_Ergebnis_ALL",
+         [](R r, T) { return withPct(r.statistics.HS_Total_Result, r.statistics.HS_Total_Result_Pct); }},
         {"Label_HS_Gewinn_ALL", [](R r, T) { return withPct(r.statistics.HS_Gross_Profit, r.statistics.Profit_Pct); }},
         {"Label_HS_Verlust_ALL", [](R r, T) { return withPct(r.statistics.HS_Gross_Loss, r.statistics.Loss_Pct); }},
         {"Label_HS_Durchschnitt_ALL",
@@ -40,7 +47,8 @@ const std::vector<LabelRule>& labelRules() {
              const HS_Statistics& s = r.statistics;
              return withPct(s.HS_Total_Result / s.HS_Trade_Count, s.HS_Total_Result_Pct / s.HS_Trade_Count);
          }},
-        {"Label_HS_Durchschnitt_GEWINNER", [](R r, T) { return withPct(r.statistics.HS_Avg_Win, r.statistics.Avg_Win_Pct); }},
+        {"Label_HS_Durchschnitt_GEWINNER",
+         [](R r, T) { return withPct(r.statistics.HS_Avg_Win, r.statistics.Avg_Win_Pct); }},
         {"Label_HS_Durchschnitt_VERLIERER",
          [](R r, T) {
              const HS_Statistics& s = r.statistics;
@@ -55,29 +63,43 @@ const std::vector<LabelRule>& labelRules() {
         {"Label_HS_TRADE_TAGE_VERLUST_PRO_TAG",
          [](R r, T) {
              const HS_Statistics& s = r.statistics;
-             return s.HS_Loser_Count > 0 ? withPct(s.Loss_Per_Loser_Day, s.Loss_Pct_Per_Loser_Day) : QStringLiteral("0");
+             return s.HS_Loser_Count > 0 ? withPct(s.Loss_Per_Loser_Day, s.Loss_Pct_Per_Loser_Day)
+                                         : QStringLiteral("0");
          }},
-        {"Label_HS_ANNUAL_PERFORMANCE", [](R r, T) { return F2(r.statistics.HS_Annual_Performance_Pct) + QStringLiteral(" %"); }},
-        {"Label_HS_Transaktionen_ALL", [](R r, T) { return Signed_Text(r.statistics.HS_Trade_Count) + QStringLiteral(" (100%)"); }},
+        {"Label_HS_ANNUAL_PERFORMANCE",
+         [](R r, T) { return F2(r.statistics.HS_Annual_Performance_Pct) + QStringLiteral(" %"); }},
+        {"Label_HS_Transaktionen_ALL",
+         [](R r, T) { return Signed_Text(r.statistics.HS_Trade_Count) + QStringLiteral(" (100%)"); }},
         {"Label_HS_Transaktionen_GEWINNER",
-         [](R r, T) { return countWithPct(r.statistics.HS_Winner_Count, r.statistics.HS_Winner_Pct, QStringLiteral("%)")); }},
+         [](R r, T) {
+             return countWithPct(r.statistics.HS_Winner_Count, r.statistics.HS_Winner_Pct, QStringLiteral("%)"));
+         }},
         {"Label_HS_Transaktionen_VERLIERER",
          [](R r, T) {
              return countWithPct(r.statistics.HS_Loser_Count, 100.0 - r.statistics.HS_Winner_Pct, QStringLiteral("%)"));
          }},
         {"Label_HS_TradingDauer_ALL",
-         [](R r, T) { return countWithPct(r.statistics.Trade_Days, r.statistics.Market_Time_Pct, QStringLiteral(" %)")); }},
+         [](R r, T) {
+             return countWithPct(r.statistics.Trade_Days, r.statistics.Market_Time_Pct, QStringLiteral(" %)"));
+         }},
         {"Label_HS_TradingDauer_Gewinner",
-         [](R r, T) { return countWithPct(r.statistics.Winner_Days, r.statistics.Winner_Time_Pct, QStringLiteral(" %)")); }},
+         [](R r, T) {
+             return countWithPct(r.statistics.Winner_Days, r.statistics.Winner_Time_Pct, QStringLiteral(" %)"));
+         }},
         {"Label_HS_TradingDauer_Verlierer",
-         [](R r, T) { return countWithPct(r.statistics.Loser_Days, r.statistics.Loser_Time_Pct, QStringLiteral(" %)")); }},
+         [](R r, T) {
+             return countWithPct(r.statistics.Loser_Days, r.statistics.Loser_Time_Pct, QStringLiteral(" %)"));
+         }},
         {"Label_HS_TRADE_TAGE_ALL", [](R r, T) { return F2(r.statistics.HS_Avg_Trade_Days); }},
         {"Label_HS_TRADE_TAGE_GEWINN", [](R r, T) { return F2(r.statistics.Avg_Winner_Days); }},
         {"Label_HS_TRADE_TAGE_VERLUST",
-         [](R r, T) { return r.statistics.HS_Loser_Count > 0 ? F2(r.statistics.Avg_Loser_Days) : QStringLiteral("0"); }},
+         [](R r, T) {
+             return r.statistics.HS_Loser_Count > 0 ? F2(r.statistics.Avg_Loser_Days) : QStringLiteral("0");
+         }},
         {"Label_HS_DRAWDOWN_MAX", [](R r, T) { return F2(r.statistics.HS_Max_Drawdown); }},
         {"Label_HS_ERG_DRAWDOWN_RATIO", [](R r, T) { return F2(r.statistics.HS_Result_To_Drawdown); }},
-        {"Label_HS_DRAWDOWN_TO_STARTINVEST_PCT", [](R r, T) { return F2(r.statistics.HS_Max_Drawdown_Pct) + QStringLiteral(" %"); }},
+        {"Label_HS_DRAWDOWN_TO_STARTINVEST_PCT",
+         [](R r, T) { return F2(r.statistics.HS_Max_Drawdown_Pct) + QStringLiteral(" %"); }},
         {"Label_HS_TRADE_PROFITFAKTOR", [](R r, T) { return F2(r.statistics.HS_Profit_Factor); }},
         {"Label_Consecutive_Winner", [](R r, T) { return QString::number(r.statistics.HS_Max_Consecutive_Winners); }},
         {"Label_Consecutive_Looser", [](R r, T) { return QString::number(r.statistics.HS_Max_Consecutive_Losers); }},
@@ -91,7 +113,8 @@ const std::vector<LabelRule>& labelRules() {
         {"Label_HS_TRADE_FEES", [](R r, T) { return F2(r.statistics.HS_Total_Fees); }},
         {"Label_BUY_AND_HOLD",
          [](R r, T) {
-             return F2(r.statistics.Buy_And_Hold_Result) + QStringLiteral(" (") + F2(r.statistics.HS_Buy_And_Hold_Pct) + QStringLiteral("%)");
+             return F2(r.statistics.Buy_And_Hold_Result) + QStringLiteral(" (") + F2(r.statistics.HS_Buy_And_Hold_Pct) +
+                    QStringLiteral("%)");
          }},
         {"Label_HS_TRADE_GEWINNERWARTUNG", [](R r, T) { return F2(r.statistics.HS_Expectancy); }},
         {"Label_HS_TRADE_OPPORTUNITÄTSFAKTOR", [](R r, T) { return F2(r.statistics.HS_Opportunity_Factor); }},
@@ -116,8 +139,8 @@ std::vector<ResultLabel> Result_Label_Captions(const BacktestResult& result, con
     std::vector<ResultLabel> labels;
     const bool traded = result.statistics.HS_Trade_Count > 0;
     for (const LabelRule& rule : labelRules())
-        labels.push_back({QString::fromUtf8(rule.name),
-                          traded ? rule.caption(result, startCapitalText) : QStringLiteral("0")});
+        labels.push_back(
+            {QString::fromUtf8(rule.name), traded ? rule.caption(result, startCapitalText) : QStringLiteral("0")});
     return labels;
 }
 
@@ -133,8 +156,10 @@ TreeResultLabels Tree_Category_Labels() {
 }
 
 TreeResultLabels Tree_Result_Labels(const HS_Statistics& s) {
-    return {QStringLiteral("Drawdown:  ") + F2(s.HS_Max_Drawdown), QStringLiteral("Profitfactor: ") + F2(s.HS_Profit_Factor),
-            QStringLiteral("Result:   ") + F2(s.HS_Total_Result), QStringLiteral("Result/Drawdown: ") + F2(s.HS_Result_To_Drawdown)};
+    return {QStringLiteral("Drawdown:  ") + F2(s.HS_Max_Drawdown),
+            QStringLiteral("Profitfactor: ") + F2(s.HS_Profit_Factor),
+            QStringLiteral("Result:   ") + F2(s.HS_Total_Result),
+            QStringLiteral("Result/Drawdown: ") + F2(s.HS_Result_To_Drawdown)};
 }
 
 }  // namespace tradingsystems

@@ -30,25 +30,25 @@ ConditionRule rule(int tradeOffset, std::initializer_list<ConditionTerm> terms) 
 // others at day a and the days before it; every combined condition is an upward crossing
 // (the newest days above P, the days before them below).
 const std::array<ConditionRule, kConditionCount> kBuy{{
-    rule(-1, {{0, B}, {-1, A}}),                          // Durchstösst von unten
-    rule(-1, {{0, A}, {-1, B}}),                          // Durchstösst von oben
-    rule(-1, {{0, Relation::Equal}}),                     // =
-    rule(-1, {{0, A}}),                                   // >
-    rule(-1, {{0, A}, {1, A}}),                           // >(2x)
-    rule(-1, {{0, A}, {1, A}, {2, B}}),                   // >(2x),<(1x)
-    rule(-1, {{0, A}, {1, A}, {2, A}}),                   // >(3x)
-    rule(-1, {{0, A}, {1, A}, {2, A}, {3, B}}),           // >(3x),<(1x)
-    rule(-1, {{0, A}, {1, A}, {2, A}, {3, B}, {4, B}}),   // >(3x),<(2x)
-    rule(-1, {{0, B}}),                                   // <
-    rule(-1, {{0, B}, {1, B}}),                           // <(2x)
-    rule(-1, {{0, A}, {1, B}, {2, B}}),                   // <(2x),>(1x)
-    rule(-1, {{0, B}, {1, B}, {2, B}}),                   // <(3x)
-    rule(-1, {{0, A}, {1, B}, {2, B}, {3, B}}),           // <(3x),>(1x)
-    rule(-1, {{0, A}, {1, A}, {2, B}, {3, B}, {4, B}}),   // <(3x),>(2x)
-    rule(-1, {{0, Relation::NewerGreater}}),              // Steigend
+    rule(-1, {{0, B}, {-1, A}}),                         // Durchstösst von unten
+    rule(-1, {{0, A}, {-1, B}}),                         // Durchstösst von oben
+    rule(-1, {{0, Relation::Equal}}),                    // =
+    rule(-1, {{0, A}}),                                  // >
+    rule(-1, {{0, A}, {1, A}}),                          // >(2x)
+    rule(-1, {{0, A}, {1, A}, {2, B}}),                  // >(2x),<(1x)
+    rule(-1, {{0, A}, {1, A}, {2, A}}),                  // >(3x)
+    rule(-1, {{0, A}, {1, A}, {2, A}, {3, B}}),          // >(3x),<(1x)
+    rule(-1, {{0, A}, {1, A}, {2, A}, {3, B}, {4, B}}),  // >(3x),<(2x)
+    rule(-1, {{0, B}}),                                  // <
+    rule(-1, {{0, B}, {1, B}}),                          // <(2x)
+    rule(-1, {{0, A}, {1, B}, {2, B}}),                  // <(2x),>(1x)
+    rule(-1, {{0, B}, {1, B}, {2, B}}),                  // <(3x)
+    rule(-1, {{0, A}, {1, B}, {2, B}, {3, B}}),          // <(3x),>(1x)
+    rule(-1, {{0, A}, {1, A}, {2, B}, {3, B}, {4, B}}),  // <(3x),>(2x)
+    rule(-1, {{0, Relation::NewerGreater}}),             // Steigend
     rule(-1, {{0, Relation::NewerGreater}, {1, Relation::NewerGreater}}),
     rule(-1, {{0, Relation::NewerGreater}, {1, Relation::NewerGreater}, {2, Relation::NewerGreater}}),
-    rule(-1, {{0, Relation::OlderGreater}}),              // Fallend
+    rule(-1, {{0, Relation::OlderGreater}}),  // Fallend
     rule(-1, {{0, Relation::OlderGreater}, {1, Relation::OlderGreater}}),
     rule(-1, {{0, Relation::OlderGreater}, {1, Relation::OlderGreater}, {2, Relation::OlderGreater}}),
 }};
@@ -58,25 +58,25 @@ const std::array<ConditionRule, kConditionCount> kBuy{{
 // newest day is the sale day; "Steigend" holds when the older day holds the greater value
 // and "Fallend" when the newer one does.
 const std::array<ConditionRule, kConditionCount> kSell{{
-    rule(-2, {{-1, B}, {-2, A}}),                           // Durchstösst von unten
-    rule(-2, {{-1, A}, {-2, B}}),                           // Durchstösst von oben
-    rule(-1, {{-1, Relation::Equal}}),                      // =
-    rule(-2, {{-2, A}}),                                    // >
-    rule(-2, {{-1, A}, {-2, A}}),                           // >(2x)
-    rule(-2, {{0, A}, {-1, A}, {-2, B}}),                   // >(2x),<(1x)
-    rule(-2, {{0, A}, {-1, A}, {-2, A}}),                   // >(3x)
-    rule(-2, {{1, A}, {0, A}, {-1, A}, {-2, B}}),           // >(3x),<(1x)
-    rule(-2, {{2, A}, {1, A}, {0, A}, {-1, B}, {-2, B}}),   // >(3x),<(2x)
-    rule(-2, {{-2, B}}),                                    // <
-    rule(-2, {{-1, B}, {-2, B}}),                           // <(2x)
-    rule(-2, {{0, A}, {-1, B}, {-2, B}}),                   // <(2x),>(1x)
-    rule(-2, {{0, B}, {-1, B}, {-2, B}}),                   // <(3x)
-    rule(-2, {{1, A}, {0, B}, {-1, B}, {-2, B}}),           // <(3x),>(1x)
-    rule(-2, {{2, A}, {1, A}, {0, B}, {-1, B}, {-2, B}}),   // <(3x),>(2x)
-    rule(-2, {{-2, Relation::OlderGreater}}),               // Steigend
+    rule(-2, {{-1, B}, {-2, A}}),                          // Durchstösst von unten
+    rule(-2, {{-1, A}, {-2, B}}),                          // Durchstösst von oben
+    rule(-1, {{-1, Relation::Equal}}),                     // =
+    rule(-2, {{-2, A}}),                                   // >
+    rule(-2, {{-1, A}, {-2, A}}),                          // >(2x)
+    rule(-2, {{0, A}, {-1, A}, {-2, B}}),                  // >(2x),<(1x)
+    rule(-2, {{0, A}, {-1, A}, {-2, A}}),                  // >(3x)
+    rule(-2, {{1, A}, {0, A}, {-1, A}, {-2, B}}),          // >(3x),<(1x)
+    rule(-2, {{2, A}, {1, A}, {0, A}, {-1, B}, {-2, B}}),  // >(3x),<(2x)
+    rule(-2, {{-2, B}}),                                   // <
+    rule(-2, {{-1, B}, {-2, B}}),                          // <(2x)
+    rule(-2, {{0, A}, {-1, B}, {-2, B}}),                  // <(2x),>(1x)
+    rule(-2, {{0, B}, {-1, B}, {-2, B}}),                  // <(3x)
+    rule(-2, {{1, A}, {0, B}, {-1, B}, {-2, B}}),          // <(3x),>(1x)
+    rule(-2, {{2, A}, {1, A}, {0, B}, {-1, B}, {-2, B}}),  // <(3x),>(2x)
+    rule(-2, {{-2, Relation::OlderGreater}}),              // Steigend
     rule(-2, {{-1, Relation::OlderGreater}, {-2, Relation::OlderGreater}}),
     rule(-2, {{0, Relation::OlderGreater}, {-1, Relation::OlderGreater}, {-2, Relation::OlderGreater}}),
-    rule(-2, {{-2, Relation::NewerGreater}}),               // Fallend
+    rule(-2, {{-2, Relation::NewerGreater}}),  // Fallend
     rule(-2, {{-1, Relation::NewerGreater}, {-2, Relation::NewerGreater}}),
     rule(-2, {{0, Relation::NewerGreater}, {-1, Relation::NewerGreater}, {-2, Relation::NewerGreater}}),
 }};

@@ -47,11 +47,21 @@ inline bool Condition_Holds(const ConditionRule& rule, const float* s, const flo
         const int d = a + rule.terms[static_cast<std::size_t>(i)].offset;
         bool holds = false;
         switch (rule.terms[static_cast<std::size_t>(i)].relation) {
-            case Relation::Above: holds = s[d] > p[d]; break;
-            case Relation::Below: holds = s[d] < p[d]; break;
-            case Relation::Equal: holds = s[d] == p[d]; break;
-            case Relation::NewerGreater: holds = s[d] > s[d + 1]; break;
-            case Relation::OlderGreater: holds = s[d + 1] > s[d]; break;
+            case Relation::Above:
+                holds = s[d] > p[d];
+                break;
+            case Relation::Below:
+                holds = s[d] < p[d];
+                break;
+            case Relation::Equal:
+                holds = s[d] == p[d];
+                break;
+            case Relation::NewerGreater:
+                holds = s[d] > s[d + 1];
+                break;
+            case Relation::OlderGreater:
+                holds = s[d + 1] > s[d];
+                break;
         }
         if (!holds) return false;
     }

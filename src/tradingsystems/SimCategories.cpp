@@ -8,7 +8,9 @@ namespace tradingsystems {
 
 namespace {
 
-bool isSimFile(const QString& name) { return name.size() > 4 && name.right(4).toUpper() == u".SIM" && platform::isSafeName(name); }
+bool isSimFile(const QString& name) {
+    return name.size() > 4 && name.right(4).toUpper() == u".SIM" && platform::isSafeName(name);
+}
 
 // The .SIM files of a folder in listing order.
 QStringList simFilesIn(FileServices& files, const QString& folder) {
@@ -47,8 +49,8 @@ SimFileListing List_HS_SIM_Files(FileServices& files, const SimulationRecord& re
     for (const int c : {0, 2, 1, 3, 4}) {
         if (!(record.*categories[c].ticked)) continue;
         for (const QString& name : listing.SIM_Files[c]) {
-            listing.HS_Run_List_Paths.append(HS_Folder(files) + u'/' + QLatin1StringView(categories[c].folder) +
-                                             u'/' + name);
+            listing.HS_Run_List_Paths.append(HS_Folder(files) + u'/' + QLatin1StringView(categories[c].folder) + u'/' +
+                                             name);
             listing.HS_Run_List_Names.append(name);
         }
     }
@@ -63,9 +65,10 @@ std::vector<TradingSystemFolder> Trading_System_Tree(FileServices& files) {
         TradingSystemFolder folder;
         folder.name = name;
         const QString upper = name.toUpper();
-        folder.imageKey = upper == u"BEST_OF" || upper == u"_BEST_OF" ? QStringLiteral("Best_of")
-                                                                     : QStringLiteral("HS_Folder");
-        for (const QString& file : simFilesIn(files, HS_Folder(files) + u'/' + name)) folder.systems.append(file.chopped(4));
+        folder.imageKey =
+            upper == u"BEST_OF" || upper == u"_BEST_OF" ? QStringLiteral("Best_of") : QStringLiteral("HS_Folder");
+        for (const QString& file : simFilesIn(files, HS_Folder(files) + u'/' + name))
+            folder.systems.append(file.chopped(4));
         tree.push_back(folder);
     }
     return tree;

@@ -17,9 +17,9 @@ struct SimulationRecord;
 inline constexpr int kCategoryCount = 5;
 
 struct SimCategory {
-    const char* folder;      // "Oscillators", "Trendfollower", "Bands", "PIVOT_Points", "Other"
-    const char* caption;     // "Oscillators (" ... the count and ")" follow
-    const char* checkBox;    // objectName of its check box in the simulation window
+    const char* folder;    // "Oscillators", "Trendfollower", "Bands", "PIVOT_Points", "Other"
+    const char* caption;   // "Oscillators (" ... the count and ")" follow
+    const char* checkBox;  // objectName of its check box in the simulation window
     bool SimulationRecord::*ticked;
 };
 // In the order of the window's check boxes: Oscillators, Trendfollower, Bands,
@@ -48,9 +48,9 @@ SimFileListing List_HS_SIM_Files(FileServices& files, const SimulationRecord& re
 
 // One category of the trading-system tree and its systems.
 struct TradingSystemFolder {
-    QString name;               // the folder's name
-    QString imageKey;           // "Best_of" for BEST_OF or _BEST_OF (any case), else "HS_Folder"
-    QStringList systems;        // file names without ".SIM", image "Handelssystem"
+    QString name;         // the folder's name
+    QString imageKey;     // "Best_of" for BEST_OF or _BEST_OF (any case), else "HS_Folder"
+    QStringList systems;  // file names without ".SIM", image "Handelssystem"
 };
 // Fill_TreeView_HS's data: every sub-folder of DATA/HANDELS_SIM (sorted without regard to
 // case) with its .SIM files; names that are no safe name are left out.

@@ -13,10 +13,10 @@ const QStringList& Period_List();
 // positions 0..20 ("Durchstösst von unten" ... "Fallend(3x)").
 const QStringList& Condition_List();
 // The 100 operand names in the order of each operand box.
-const QStringList& Buy_Indicator_List();     // Combo_Kauf_Indikator(i)
-const QStringList& Sell_Indicator_List();    // Combo_Verkauf_Indikator(i)
-const QStringList& Buy_Parameter_List();     // Combo_Kauf_Parameter(i): names, then the numbers
-const QStringList& Sell_Parameter_List();    // Combo_Verkauf_Parameter(i): names, then the numbers
+const QStringList& Buy_Indicator_List();   // Combo_Kauf_Indikator(i)
+const QStringList& Sell_Indicator_List();  // Combo_Verkauf_Indikator(i)
+const QStringList& Buy_Parameter_List();   // Combo_Kauf_Parameter(i): names, then the numbers
+const QStringList& Sell_Parameter_List();  // Combo_Verkauf_Parameter(i): names, then the numbers
 // "-100", "-90" ... "100": appended to both parameter lists.
 const QStringList& Parameter_Number_List();
 // Combo_Stop_Loss_Typ: the five stop-loss rules the list offers.

@@ -24,7 +24,9 @@ void SimulationModule::Start_Window(const QString& indicatorBoxText) {
     view_->Show_Record();
 }
 
-QString SimulationModule::Window_Caption() const { return QStringLiteral("Trading-Simulation (") + SIM_File_Name + u')'; }
+QString SimulationModule::Window_Caption() const {
+    return QStringLiteral("Trading-Simulation (") + SIM_File_Name + u')';
+}
 
 bool SimulationModule::Save_HS_SIM_File(const QString& path) {
     const QString target = With_SIM_Extension(path);
@@ -103,13 +105,15 @@ std::optional<TreeResultLabels> SimulationModule::Run_Tree_System(const QString&
 }
 
 void SimulationModule::Check_RUN_ALL_STOCKS_Click() {
-    record.Combo_Index = deps_.settings.Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"));
+    record.Combo_Index =
+        deps_.settings.Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"));
     view_->Show_Record();
 }
 
 QString SimulationModule::Cancel_Command() {
     const QString portfolio = record.Combo_Index;
-    deps_.settings.Save_Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"), portfolio);
+    deps_.settings.Save_Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"),
+                                portfolio);
     return portfolio;
 }
 

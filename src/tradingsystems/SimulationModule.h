@@ -105,7 +105,8 @@ public:
     // names are no safe names or the file does not exist (the labels keep their texts);
     // otherwise the four labels beside the tree.
     std::optional<TreeResultLabels> Run_Tree_System(const QString& category, const QString& system,
-                                                    const QString& currentSymbol, const IndicatorParameters& parameters);
+                                                    const QString& currentSymbol,
+                                                    const IndicatorParameters& parameters);
 
     // Check_RUN_ALL_STOCKS clicked (ticked or not): the portfolio box takes the stored
     // portfolio again (Handels-Simulation/Simulation_Portfolio).

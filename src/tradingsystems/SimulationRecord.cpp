@@ -46,13 +46,15 @@ void setExitOption(Record& r, const QString& v) {
     if (platform::wholeNumberOf(v) == 1) r.Option_EXIT_TYP = I;
 }
 
-#define KV_TEXT(m) RecordField{QStringLiteral(#m), RecordControl::Text, &getText<&Record::m>, &setText<&Record::m>}
+#define KV_TEXT(m) \
+    RecordField { QStringLiteral(#m), RecordControl::Text, &getText<&Record::m>, &setText<&Record::m> }
 #define KV_ITEM(m, i) \
     RecordField { QStringLiteral(#m "_" #i), RecordControl::Text, &getItem<&Record::m, i>, &setItem<&Record::m, i> }
-#define KV_ROW(prefix, i)                                                                                  \
+#define KV_ROW(prefix, i)                                                                                   \
     KV_ITEM(prefix##_Indikator, i), KV_ITEM(prefix##_Indikator_Periode, i), KV_ITEM(prefix##_Bedingung, i), \
         KV_ITEM(prefix##_Parameter, i), KV_ITEM(prefix##_Parameter_Periode, i)
-#define KV_CHECK(m) RecordField{QStringLiteral(#m), RecordControl::Check, &getCheck<&Record::m>, &setCheck<&Record::m>}
+#define KV_CHECK(m) \
+    RecordField { QStringLiteral(#m), RecordControl::Check, &getCheck<&Record::m>, &setCheck<&Record::m> }
 #define KV_EXIT(i) \
     RecordField { QStringLiteral("Option_EXIT_TYP_" #i), RecordControl::Option, &getExitOption<i>, &setExitOption<i> }
 
@@ -109,7 +111,8 @@ SimulationRecord Initial_Simulation_Record(ProgramSettings& settings, const QStr
     SimulationRecord record;
     record.Combo_Index = settings.Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"));
     record.Text_HS_KAUFGebühr = settings.Setting(QStringLiteral("Depot"), QStringLiteral("REG_Provision_Kauf_FIX"));
-    record.Text_HS_VERKAUFGebühr = settings.Setting(QStringLiteral("Depot"), QStringLiteral("REG_Provision_Verkauf_FIX"));
+    record.Text_HS_VERKAUFGebühr =
+        settings.Setting(QStringLiteral("Depot"), QStringLiteral("REG_Provision_Verkauf_FIX"));
     Apply_Indicator_Preset(record, indicatorBoxText);
     return record;
 }

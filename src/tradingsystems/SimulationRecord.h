@@ -67,7 +67,7 @@ struct SimulationRecord {
 // One control of the record, for a window that binds its controls by name.
 enum class RecordControl { Text, Check, Option };
 struct RecordField {
-    QString objectName;    // "Combo_Kauf_Indikator_0", "Check_ADD_STOP_LOSS", "Option_EXIT_TYP_1" ...
+    QString objectName;  // "Combo_Kauf_Indikator_0", "Check_ADD_STOP_LOSS", "Option_EXIT_TYP_1" ...
     RecordControl control;
     // Text: the control's text. Check: "1" ticked, "0" not. Option: "1" when this option
     // is the selected one of its group.

@@ -52,7 +52,9 @@ QString Trade_List_Rows(const BacktestResult& r) {
     return rows;
 }
 
-QString Trade_List_Text(const BacktestResult& result) { return Trade_List_Header() + kLineEnd + Trade_List_Rows(result); }
+QString Trade_List_Text(const BacktestResult& result) {
+    return Trade_List_Header() + kLineEnd + Trade_List_Rows(result);
+}
 
 const QString& Results_Table_Header() {
     static const QString header = QStringLiteral(
@@ -119,10 +121,10 @@ bool Export_Simulation_Results(const ExportServices& x, const QString& targetPat
     const QString path = targetPath.trimmed();
     if (!platform::isSafeName(File_Name_Of(path))) return false;
     if (x.files.File_Exists(path)) {
-        const int answer = x.msg.Show(x.texts.Msg_File_Already_Exist_Header,
-                                      x.texts.Msg_File_Already_Exist_Text_01 + kLineEnd +
-                                          x.texts.Msg_File_Already_Exist_Text_02,
-                                      platform::MsgStyleQuestionYesNo);
+        const int answer =
+            x.msg.Show(x.texts.Msg_File_Already_Exist_Header,
+                       x.texts.Msg_File_Already_Exist_Text_01 + kLineEnd + x.texts.Msg_File_Already_Exist_Text_02,
+                       platform::MsgStyleQuestionYesNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
     if (!x.files.Write_Text_File(path, csv)) return false;

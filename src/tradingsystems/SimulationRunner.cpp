@@ -35,9 +35,9 @@ struct ItemResult {
 // The backtests of a run: every system on every share.
 struct SimulationRunner::Job {
     std::vector<TradingSystemSetup> setups;
-    QStringList systemNames;   // column 1 of each system's lines
-    QStringList symbols;       // column 2 of each share's lines
-    QStringList paths;         // each share's price file
+    QStringList systemNames;  // column 1 of each system's lines
+    QStringList symbols;      // column 2 of each share's lines
+    QStringList paths;        // each share's price file
 };
 
 SimulationRunner::SimulationRunner(FileServices& files, platform::MessageBoxService& msg, const LanguageTexts& texts,
@@ -107,7 +107,8 @@ void SimulationRunner::reportProblems(const std::vector<SetupProblem>& problems)
                       t.Msg_Invalid_Stop_Loss_Text_01 + kLineEnd + t.Msg_Please_Verify_Selection_Text_01,
                       platform::MsgStyleInformation);
         else
-            msg_.Show(t.Msg_Wrong_Entry_Header, t.Msg_Wrong_Entry_Text_01 + p.text + kLineEnd + t.Msg_Wrong_Entry_Text_02,
+            msg_.Show(t.Msg_Wrong_Entry_Header,
+                      t.Msg_Wrong_Entry_Text_01 + p.text + kLineEnd + t.Msg_Wrong_Entry_Text_02,
                       platform::MsgStyleInformation);
     }
 }
@@ -140,8 +141,9 @@ SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord&
         job.symbols.append(currentSymbol.toUpper());
     }
     for (const QString& symbol : job.symbols) job.paths.append(Price_File_Path(symbol));
-    outcome.mode = record.Check_RUN_ALL_HS ? (record.Check_RUN_ALL_STOCKS ? RunMode::AllSystemsPortfolio : RunMode::AllSystems)
-                                           : (record.Check_RUN_ALL_STOCKS ? RunMode::Portfolio : RunMode::Single);
+    outcome.mode = record.Check_RUN_ALL_HS
+                       ? (record.Check_RUN_ALL_STOCKS ? RunMode::AllSystemsPortfolio : RunMode::AllSystems)
+                       : (record.Check_RUN_ALL_STOCKS ? RunMode::Portfolio : RunMode::Single);
 
     for (const TradingSystemSetup& setup : job.setups)
         for (const SetupProblem& p : setup.problems)

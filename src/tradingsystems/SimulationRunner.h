@@ -35,12 +35,12 @@ struct BacktestWorker;
 // Why a run was refused (each with its message, before anything is computed).
 enum class RunRefusal {
     None,
-    TooLittleCapital,     // start capital below 1000
-    NoPortfolioName,      // portfolio mode with an empty portfolio box
-    PortfolioMissing,     // portfolio mode, the list file is missing (or no safe name)
-    BuyIndicatorPeriod,   // Combo_Kauf_Indikator_Periode(0) not a number above 1
-    BuyParameterPeriod,   // Combo_Kauf_Parameter_Periode(0) likewise
-    AnalysisPeriod,       // Text_Analyse_Zeitraum likewise
+    TooLittleCapital,    // start capital below 1000
+    NoPortfolioName,     // portfolio mode with an empty portfolio box
+    PortfolioMissing,    // portfolio mode, the list file is missing (or no safe name)
+    BuyIndicatorPeriod,  // Combo_Kauf_Indikator_Periode(0) not a number above 1
+    BuyParameterPeriod,  // Combo_Kauf_Parameter_Periode(0) likewise
+    AnalysisPeriod,      // Text_Analyse_Zeitraum likewise
 };
 
 enum class RunMode { Single, Portfolio, AllSystems, AllSystemsPortfolio };
@@ -55,9 +55,9 @@ struct SimulationRunOutcome {
     // The trade record and statistics of the last backtest in run order (empty when it did
     // not run).
     BacktestResult lastBacktest;
-    int backtests = 0;               // backtests that ran
-    QStringList Portfolio_Symbols;   // portfolio modes: the entries with a price file
-    QStringList systemNames;         // all-systems modes: the run list's file names
+    int backtests = 0;                   // backtests that ran
+    QStringList Portfolio_Symbols;       // portfolio modes: the entries with a price file
+    QStringList systemNames;             // all-systems modes: the run list's file names
     std::vector<SetupProblem> problems;  // reported once each, before the backtests
 };
 

@@ -67,9 +67,8 @@ void summarise(HS_Statistics& s, const BookkeepingInputs& in, const TradeRecord&
 
     s.HS_Result_StdDev = sampleStdDev(s.HS_Trade_Result_Series, 1, s.HS_Trade_Count);
     s.HS_Result_To_StdDev = s.HS_Result_StdDev != 0.0 ? s.HS_Total_Result / s.HS_Result_StdDev : s.HS_Total_Result;
-    s.HS_Profit_Factor = s.HS_Gross_Loss != 0.0 && s.HS_Loser_Count > 0
-                             ? std::fabs(s.HS_Gross_Profit / s.HS_Gross_Loss)
-                             : s.HS_Gross_Profit;
+    s.HS_Profit_Factor = s.HS_Gross_Loss != 0.0 && s.HS_Loser_Count > 0 ? std::fabs(s.HS_Gross_Profit / s.HS_Gross_Loss)
+                                                                        : s.HS_Gross_Profit;
 
     s.Trade_Days = s.Winner_Days + s.Loser_Days;
     s.Market_Time_Pct = ratio(s.Trade_Days * 100.0, in.analysisDays);

@@ -13,12 +13,12 @@ namespace tradingsystems {
 // (element 0 is no trade). Flat when HS_Sell_Count = HS_Buy_Count, open when one more buy
 // than sales was recorded, the open trade being number HS_Buy_Count.
 struct TradeRecord {
-    std::vector<float> HS_Buy_Price{0.0f};       // close of the buy day
-    std::vector<std::string> HS_Buy_Date{{}};    // "yyyy/mm/dd" as the price file gives it
+    std::vector<float> HS_Buy_Price{0.0f};     // close of the buy day
+    std::vector<std::string> HS_Buy_Date{{}};  // "yyyy/mm/dd" as the price file gives it
     std::vector<int> HS_Buy_Day_Index{0};
-    std::vector<float> HS_Sell_Price{0.0f};      // 0 while the trade is open
-    std::vector<std::string> HS_Sell_Date{{}};   // empty while the trade is open
-    std::vector<int> HS_Sell_Day_Index{0};       // 0 while the trade is open
+    std::vector<float> HS_Sell_Price{0.0f};     // 0 while the trade is open
+    std::vector<std::string> HS_Sell_Date{{}};  // empty while the trade is open
+    std::vector<int> HS_Sell_Day_Index{0};      // 0 while the trade is open
     int HS_Buy_Count = 0;
     int HS_Sell_Count = 0;
     float HS_First_Buy_Price = 0.0f;
@@ -81,13 +81,13 @@ struct HS_Statistics {
     double HS_Fee_Sell = 0;
 
     // The further figures of the result tab.
-    double Start_Capital = 0;     // the account the percentages are taken of
-    double End_Capital = 0;       // the account after the last sale
-    double Profit_Pct = 0;        // gross profit in percent of the start capital
+    double Start_Capital = 0;  // the account the percentages are taken of
+    double End_Capital = 0;    // the account after the last sale
+    double Profit_Pct = 0;     // gross profit in percent of the start capital
     double Loss_Pct = 0;
     double Avg_Win_Pct = 0;
     double Avg_Loss_Pct = 0;
-    int Winner_Days = 0;          // WD, LD and TD: holding days of winners, losers, all
+    int Winner_Days = 0;  // WD, LD and TD: holding days of winners, losers, all
     int Loser_Days = 0;
     int Trade_Days = 0;
     double Avg_Winner_Days = 0;
@@ -97,7 +97,7 @@ struct HS_Statistics {
     double Loss_Per_Loser_Day = 0;
     double Loss_Pct_Per_Loser_Day = 0;
     double Result_Per_Day = 0;
-    double Market_Time_Pct = 0;   // TD, WD and LD against the period's trading days
+    double Market_Time_Pct = 0;  // TD, WD and LD against the period's trading days
     double Winner_Time_Pct = 0;
     double Loser_Time_Pct = 0;
     double Trades_Per_Year = 0;

@@ -105,8 +105,9 @@ TradingSystemSetup Compile_Trading_System(const SimulationRecord& r) {
     s.startCapital = platform::lenientNumberOf(r.TXT_Startkapital);
     s.feeBuy = platform::lenientNumberOf(r.Text_HS_KAUFGebühr);
     s.feeSell = platform::lenientNumberOf(r.Text_HS_VERKAUFGebühr);
-    s.analysisDays = static_cast<int>(std::clamp(platform::roundHalfEven(platform::lenientNumberOf(r.Text_Analyse_Zeitraum)),
-                                                 0LL, static_cast<long long>(kMaxDays)));
+    s.analysisDays =
+        static_cast<int>(std::clamp(platform::roundHalfEven(platform::lenientNumberOf(r.Text_Analyse_Zeitraum)), 0LL,
+                                    static_cast<long long>(kMaxDays)));
     return s;
 }
 

@@ -13,11 +13,11 @@ struct SimulationRecord;
 
 // One operand of a rule: a row of the operand table, or (parameter side only) a number.
 struct RuleOperand {
-    QString text;          // as typed
-    int row = -1;          // Operand_Table() row; -1 for a number or an unknown text
+    QString text;  // as typed
+    int row = -1;  // Operand_Table() row; -1 for a number or an unknown text
     bool isNumber = false;
     float number = 0.0f;
-    int period = 1;        // rounded halves to even, at least 1, at most the day capacity
+    int period = 1;  // rounded halves to even, at least 1, at most the day capacity
     bool known() const { return row >= 0 || isNumber; }
 };
 
@@ -32,11 +32,11 @@ struct RuleCondition {
 
 // The stop-loss rules, in the order of their names (Stop_Loss_Type_Names()).
 enum class StopLossType {
-    PercentBelowEntry,         // "x% unter Einstiegskurs"
-    PercentBelowEntryTrailing, // "x% unter Einstiegskurs (nachziehend)": never holds
-    TrueRangeBelowEntry,       // "Close unter Einstiegskurs minus x-facher True-Range"
-    NewLowAfterBuy,            // "Neues x-Tages-Tief nach Kauf": never holds
-    BelowPivot1,               // "Close unter Unterstützung Pivot1"
+    PercentBelowEntry,          // "x% unter Einstiegskurs"
+    PercentBelowEntryTrailing,  // "x% unter Einstiegskurs (nachziehend)": never holds
+    TrueRangeBelowEntry,        // "Close unter Einstiegskurs minus x-facher True-Range"
+    NewLowAfterBuy,             // "Neues x-Tages-Tief nach Kauf": never holds
+    BelowPivot1,                // "Close unter Unterstützung Pivot1"
     BelowPivot2,
     BelowPivot3,
     Unknown,
@@ -55,17 +55,17 @@ struct TradingSystemSetup {
     // Index 0 the first condition, 1 the second.
     std::array<RuleCondition, 2> buy;
     std::array<RuleCondition, 2> sell;
-    bool secondBuy = false;   // Check_2te_KAUF_Bedingung
-    bool secondSell = false;  // Check_2te_VERKAUF_Bedingung
+    bool secondBuy = false;        // Check_2te_KAUF_Bedingung
+    bool secondSell = false;       // Check_2te_VERKAUF_Bedingung
     bool sellByConditions = true;  // Option_EXIT_TYP(0); else the time exit
     int exitDays = 0;              // Combo_EXIT_Zeitlich as a whole number
     bool stopLoss = false;         // Check_ADD_STOP_LOSS
     StopLossType stopType = StopLossType::PercentBelowEntry;
-    float stopValue = 0.0f;        // HS_Stop_Loss_Value: x of the stop-loss rule
-    double startCapital = 0.0;     // TXT_Startkapital
-    double feeBuy = 0.0;           // Text_HS_KAUFGebühr
-    double feeSell = 0.0;          // Text_HS_VERKAUFGebühr
-    int analysisDays = 0;          // Text_Analyse_Zeitraum, rounded
+    float stopValue = 0.0f;     // HS_Stop_Loss_Value: x of the stop-loss rule
+    double startCapital = 0.0;  // TXT_Startkapital
+    double feeBuy = 0.0;        // Text_HS_KAUFGebühr
+    double feeSell = 0.0;       // Text_HS_VERKAUFGebühr
+    int analysisDays = 0;       // Text_Analyse_Zeitraum, rounded
     // What names nothing, in the order the rule reads it; each text once.
     std::vector<SetupProblem> problems;
 };

@@ -61,7 +61,8 @@ TEST(StopLoss, TheStopIsNotTestedOnACloseFromBeforeTheBuyDay) {
 }
 
 TEST(StopLoss, TheTrueRangeStopTakesTheTrueRangeOfTheBuyDay) {
-    const SimulationRecord system = withStop(buyAbove("99.5"), "Close unter Einstiegskurs minus x-facher True-Range", "2");
+    const SimulationRecord system =
+        withStop(buyAbove("99.5"), "Close unter Einstiegskurs minus x-facher True-Range", "2");
     const std::vector<double> closes{99, 99, 99, 100, 99, 97, 96.5, 96, 95, 94, 93, 92, 91, 90, 89};
     std::vector<double> highs, lows;
     for (double c : closes) {
@@ -72,7 +73,8 @@ TEST(StopLoss, TheTrueRangeStopTakesTheTrueRangeOfTheBuyDay) {
     share.share(kMonday, closes, highs, lows);
     const BacktestResult result = share.run(system);
     // The buy day's true range is 2 (high 101, low 99, close before 99): level 100 − 2·2.
-    EXPECT_FLOAT_EQ(share.worker.workspace.Stop_Level_Series[static_cast<std::size_t>(result.trades.HS_Buy_Day_Index[1])], 2.0f);
+    EXPECT_FLOAT_EQ(
+        share.worker.workspace.Stop_Level_Series[static_cast<std::size_t>(result.trades.HS_Buy_Day_Index[1])], 2.0f);
     EXPECT_EQ(tstest::tradeDates(result), std::vector<std::string>{trade(3, 9)});
 
     std::vector<double> later = closes;
@@ -82,8 +84,8 @@ TEST(StopLoss, TheTrueRangeStopTakesTheTrueRangeOfTheBuyDay) {
 }
 
 TEST(StopLoss, ThePivotStopsHoldOnlyBelowTheSupport) {
-    for (const char* type : {"Close unter Unterstützung Pivot1", "Close unter Unterstützung Pivot2",
-                             "Close unter Unterstützung Pivot3"}) {
+    for (const char* type :
+         {"Close unter Unterstützung Pivot1", "Close unter Unterstützung Pivot2", "Close unter Unterstützung Pivot3"}) {
         SimulationRecord system = withStop(buyAbove("0"), type, "5");
         system.Combo_Kauf_Bedingung[0] = "=";
         system.Combo_Kauf_Parameter[0] = "100";

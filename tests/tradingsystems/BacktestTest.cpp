@@ -112,7 +112,8 @@ TEST(Backtest, WithoutAClosedTradeEveryLabelShowsZero) {
     share.share(tstest::kFixtureStart, std::vector<double>(20, 40.0));
     const BacktestResult result = share.run(tstest::handFixtureSystem());
     EXPECT_EQ(result.trades.HS_Buy_Count, 0);
-    for (const ResultLabel& label : Result_Label_Captions(result, "10000")) EXPECT_EQ(label.caption, "0") << label.objectName.toStdString();
+    for (const ResultLabel& label : Result_Label_Captions(result, "10000"))
+        EXPECT_EQ(label.caption, "0") << label.objectName.toStdString();
     EXPECT_EQ(Trade_List_Text(result), Trade_List_Header() + "\r\n");
     EXPECT_EQ(result.statistics.HS_Fee_Buy, 5.0);
 }

@@ -18,7 +18,9 @@ struct RecordingSimulationView : tradingsystems::SimulationView {
     void Show_Category_Captions(const std::array<QString, tradingsystems::kCategoryCount>& c) override {
         categoryCaptions = c;
     }
-    void Show_Results(const tradingsystems::SimulationRunOutcome& outcome) override { results.append(outcome.HS_Results_CSV); }
+    void Show_Results(const tradingsystems::SimulationRunOutcome& outcome) override {
+        results.append(outcome.HS_Results_CSV);
+    }
     int recordShown = 0;
     QStringList captions;
     QStringList results;

@@ -49,7 +49,8 @@ TEST_F(OperandSeries, EveryOperandGivesFiniteValuesForDaysOneToN) {
 TEST_F(OperandSeries, ANameIsUpperCasedButNotTrimmed) {
     EXPECT_EQ(Operand_Row("rsi"), Operand_Row("RSI"));
     EXPECT_EQ(Operand_Row("RSI "), -1);
-    EXPECT_EQ(Operand_Row(QString::fromUtf8("chaikin volatilität")), Operand_Row(QString::fromUtf8("CHAIKIN VOLATILITÄT")));
+    EXPECT_EQ(Operand_Row(QString::fromUtf8("chaikin volatilität")),
+              Operand_Row(QString::fromUtf8("CHAIKIN VOLATILITÄT")));
     EXPECT_GE(Operand_Row("GAPO"), 0);
     EXPECT_EQ(Operand_Row("70"), -1);
 }
@@ -106,8 +107,8 @@ TEST(RuleOperands, NumbersOnTheParameterSideAndRoundedPeriods) {
         const char* text;
         bool number;
         float value;
-    } cases[] = {{"70", true, 70}, {"-20", true, -20}, {"0.5", true, 0.5f}, {" 5.5 ", true, 5.5f},
-                 {"1,000", true, 1}, {"CLOSE", false, 0}, {"", false, 0}, {"7O", false, 0}};
+    } cases[] = {{"70", true, 70},   {"-20", true, -20},  {"0.5", true, 0.5f}, {" 5.5 ", true, 5.5f},
+                 {"1,000", true, 1}, {"CLOSE", false, 0}, {"", false, 0},      {"7O", false, 0}};
     for (const Case& c : cases) {
         SimulationRecord r = tstest::handFixtureSystem();
         r.Combo_Kauf_Parameter[0] = c.text;

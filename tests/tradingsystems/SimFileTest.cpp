@@ -152,8 +152,8 @@ TEST_F(SimFile, TheCategoriesCountTheirSystemsAndGiveTheRunList) {
     folder.writeFile("DATA/HANDELS_SIM/Other/O1.SIM", "");
     folder.writeFile("DATA/HANDELS_SIM/Eigene/E1.SIM", "");
     module.List_HS_SIM_Files();
-    EXPECT_EQ(view.categoryCaptions,
-              (std::array<QString, 5>{"Oscillators (2)", "Trendfollower (1)", "Bands (1)", "PIVOT-Points (1)", "Other (1)"}));
+    EXPECT_EQ(view.categoryCaptions, (std::array<QString, 5>{"Oscillators (2)", "Trendfollower (1)", "Bands (1)",
+                                                             "PIVOT-Points (1)", "Other (1)"}));
     EXPECT_EQ(module.listing.HS_Run_List_Names,
               QStringList({"klein.sim", "RSI-Test.SIM", "B1.SIM", "T1.SIM", "P1.SIM", "O1.SIM"}));
     EXPECT_EQ(module.listing.HS_Run_List_Paths[2], path("DATA/HANDELS_SIM/Bands/B1.SIM"));

@@ -13,8 +13,10 @@ namespace {
 struct Module : tstest::ModuleFixture {
     IndicatorParameters parameters = tstest::defaultParameters();
     Module() {
-        folder.writeFile("DATA/Kurse/FIX.csv", tstest::priceFileText(tstest::kFixtureStart, tstest::handFixtureCloses()));
-        folder.writeFile("DATA/HANDELS_SIM/Other/Fixture.SIM", SIM_File_Text(tstest::handFixtureSystem()).toUtf8() + "\r\n");
+        folder.writeFile("DATA/Kurse/FIX.csv",
+                         tstest::priceFileText(tstest::kFixtureStart, tstest::handFixtureCloses()));
+        folder.writeFile("DATA/HANDELS_SIM/Other/Fixture.SIM",
+                         SIM_File_Text(tstest::handFixtureSystem()).toUtf8() + "\r\n");
     }
 };
 

@@ -24,7 +24,8 @@ TEST(SimulationLists, EveryOperandBoxOffersTheHundredNamesInItsOwnOrder) {
     const QStringList& sell = Sell_Indicator_List();
     EXPECT_EQ(sell.indexOf("EHLERS") + 1, sell.indexOf("ELDER RAY BEAR"));
     EXPECT_EQ(sell.indexOf("QSTICK"), sell.indexOf("PIVOT-R3") + 1);
-    EXPECT_EQ(Buy_Parameter_List().mid(15, 3), QStringList({"DONCHIAN (UNTEN)", "DONCHIAN (OBEN)", "DONCHIAN (MITTE)"}));
+    EXPECT_EQ(Buy_Parameter_List().mid(15, 3),
+              QStringList({"DONCHIAN (UNTEN)", "DONCHIAN (OBEN)", "DONCHIAN (MITTE)"}));
     const QStringList& sellParameter = Sell_Parameter_List();
     EXPECT_EQ(sellParameter.mid(sellParameter.indexOf("RSI"), 4), QStringList({"RSI", "RVI", "RVI-TRIGGER", "SHO"}));
     // Every name offered is an operand; three operands are offered by no list.

@@ -16,7 +16,8 @@ struct Runner : tstest::ModuleFixture {
     IndicatorParameters parameters = tstest::defaultParameters();
 
     Runner() {
-        folder.writeFile("DATA/Kurse/FIX.csv", tstest::priceFileText(tstest::kFixtureStart, tstest::handFixtureCloses()));
+        folder.writeFile("DATA/Kurse/FIX.csv",
+                         tstest::priceFileText(tstest::kFixtureStart, tstest::handFixtureCloses()));
         copyTestFile("DATA/Kurse/AAPL.csv");
         copyTestFile("DATA/Kurse/XOM.csv");
         folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "FIX\r\nNONE1\r\nAAPL\r\nnone2\r\nXOM\r\n");

@@ -49,7 +49,8 @@ std::vector<Trade> kellyTrades() {
     std::vector<Trade> trades;
     const char* dates[] = {"2010/01/01", "2010/01/22", "2010/02/12", "2010/03/05", "2010/03/26", "2010/04/16",
                            "2010/05/07", "2010/05/28", "2010/06/18", "2010/07/09", "2010/07/30"};
-    for (int i = 0; i < 10; ++i) trades.push_back({dates[i], 5000.0f, dates[i + 1], i % 2 == 0 || i > 7 ? 5200.0f : 4900.0f});
+    for (int i = 0; i < 10; ++i)
+        trades.push_back({dates[i], 5000.0f, dates[i + 1], i % 2 == 0 || i > 7 ? 5200.0f : 4900.0f});
     return trades;
 }
 
@@ -73,7 +74,8 @@ TEST_F(Bookkeeping, SharesAreRoundedHalvesToEvenWithoutTheRestCountedTwice) {
     EXPECT_EQ(book({{"2010/03/02", 2.0f, "2010/03/03", 2.0f}}, 799).HS_Shares_Series[1], 400);  // 399.5
     EXPECT_EQ(book({{"2010/03/02", 2.0f, "2010/03/03", 2.0f}}, 797).HS_Shares_Series[1], 398);  // 398.5
     // A rest of 3 after the first trade is in the account once: 1003 / 10 = 100.3.
-    const HS_Statistics s = book({{"2010/03/02", 10.0f, "2010/03/03", 10.0f}, {"2010/03/04", 10.0f, "2010/03/05", 10.0f}}, 1003);
+    const HS_Statistics s =
+        book({{"2010/03/02", 10.0f, "2010/03/03", 10.0f}, {"2010/03/04", 10.0f, "2010/03/05", 10.0f}}, 1003);
     EXPECT_DOUBLE_EQ(s.HS_Cash_Rest_Series[1], 3.0);
     EXPECT_EQ(s.HS_Shares_Series[2], 100);
 }
