@@ -1,0 +1,134 @@
+// A backtest of a moving-average crossing (buy when the 10-day average crosses the 30-day
+// average from below, sell on the reverse) over a share of 5,400 days, indicators
+// included; and the runner's portfolio run of that system over every share of a folder.
+//
+// The portfolio run reads the price files of the folder named by the environment
+// variable KV_SHARED_DATA (a folder holding DATA/Kurse, e.g. the shared real data) or by
+// the argument --shares=<folder>; without one it is skipped.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "marketdata/PriceFiles.h"
+#include "platform/CoreServices.h"
+#include "platform/Services.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+#include "tradingsystems/BacktestWorker.h"
+#include "tradingsystems/SimulationRecord.h"
+#include "tradingsystems/SimulationRunner.h"
+
+using namespace tradingsystems;
+
+namespace {
+
+QString sharesFolder;
+
+SimulationRecord movingAverageCrossing() {
+    SimulationRecord r;
+    for (auto* side :
+         {&r.Combo_Kauf_Indikator, &r.Combo_Kauf_Parameter, &r.Combo_Verkauf_Indikator, &r.Combo_Verkauf_Parameter})
+        (*side)[0] = QStringLiteral("GD(EINFACH)");
+    r.Combo_Kauf_Indikator_Periode[0] = r.Combo_Verkauf_Indikator_Periode[0] = QStringLiteral("10");
+    r.Combo_Kauf_Parameter_Periode[0] = r.Combo_Verkauf_Parameter_Periode[0] = QStringLiteral("30");
+    r.Combo_Kauf_Bedingung[0] = QStringLiteral("Durchstösst von unten");
+    r.Combo_Verkauf_Bedingung[0] = QStringLiteral("Durchstösst von oben");
+    r.TXT_Startkapital = QStringLiteral("10000");
+    r.Text_HS_KAUFGebühr = r.Text_HS_VERKAUFGebühr = QStringLiteral("5");
+    r.Text_Analyse_Zeitraum = QStringLiteral("30000");
+    return r;
+}
+
+class NoBoxes final : public platform::MessageBoxBackend {
+public:
+    int show(const QString&, const QString&, int) override { return platform::MsgAnswerOk; }
+};
+
+}  // namespace
+
+static void BM_MovingAverageCrossingBacktest(benchmark::State& state) {
+    auto worker = std::make_unique<BacktestWorker>(IndicatorParameters{});
+    worker->load(QStringLiteral(KV_BENCH_DATA "/AAPL.csv"));
+    if (worker->prices.Days_Loaded < 5000) {
+        state.SkipWithError("no price file");
+        return;
+    }
+    const SimulationRecord system = movingAverageCrossing();
+    int trades = 0;
+    for (auto _ : state) {
+        const BacktestResult result = worker->run(Compile_Trading_System(system));
+        trades = result.trades.HS_Sell_Count;
+        benchmark::DoNotOptimize(result.statistics.HS_Total_Result);
+    }
+    state.counters["days"] = worker->prices.Days_Loaded;
+    state.counters["trades"] = trades;
+}
+BENCHMARK(BM_MovingAverageCrossingBacktest)->Unit(benchmark::kMicrosecond);
+
+static void BM_PortfolioRunOfEveryShare(benchmark::State& state) {
+    const QString source = sharesFolder + QStringLiteral("/DATA/Kurse");
+    const QStringList files = QDir(source).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    if (sharesFolder.isEmpty() || files.isEmpty()) {
+        state.SkipWithError("no shares: set KV_SHARED_DATA or pass --shares=<folder with DATA/Kurse>");
+        return;
+    }
+    // A program folder whose price folder is the shares' folder and whose portfolio lists
+    // every share.
+    QTemporaryDir program;
+    QDir(program.path()).mkpath(QStringLiteral("DATA/PORTFOLIOS"));
+    QFile::link(QDir(source).absolutePath(), program.path() + QStringLiteral("/DATA/Kurse"));
+    QStringList symbols;
+    for (const QString& file : files) symbols.append(file.chopped(4));
+    QFile list(program.path() + QStringLiteral("/DATA/PORTFOLIOS/^ALL.List"));
+    if (!list.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("cannot write the portfolio list");
+        return;
+    }
+    list.write(symbols.join(QStringLiteral("\r\n")).toUtf8());
+    list.close();
+
+    platform::SystemClock clock;
+    FileServices fileServices(program.path(), clock);
+    NoBoxes backend;
+    platform::MessageBoxService msg(backend);
+    LanguageTexts texts(fileServices, msg);
+    SimulationRunner runner(fileServices, msg, texts, clock);
+    runner.threads = static_cast<int>(state.range(0));
+    SimulationRecord system = movingAverageCrossing();
+    system.Check_RUN_ALL_STOCKS = true;
+    system.Combo_Index = QStringLiteral("^ALL");
+    // state.range(1) = 1: every run makes its workers anew, as the first run of a program does.
+    const bool fresh = state.range(1) != 0;
+    int backtests = 0;
+    for (auto _ : state) {
+        if (fresh) runner.Release_Workers();
+        const SimulationRunOutcome outcome = runner.Run_HS_Simulation(system, QString(), IndicatorParameters{});
+        backtests = outcome.backtests;
+        benchmark::DoNotOptimize(outcome.HS_Results_CSV.size());
+    }
+    state.counters["shares"] = backtests;
+    state.counters["threads"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PortfolioRunOfEveryShare)
+    ->ArgNames({"threads", "fresh_workers"})
+    ->Args({1, 0})
+    ->Args({8, 0})
+    ->Args({8, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+int main(int argc, char** argv) {
+    if (const char* folder = std::getenv("KV_SHARED_DATA")) sharesFolder = QString::fromLocal8Bit(folder);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--shares=", 9) == 0) sharesFolder = QString::fromLocal8Bit(argv[i] + 9);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The number texts of the simulation's results.
+#include <QString>
+
+namespace tradingsystems {
+
+// "##0.00": two decimals, at least one integer digit, "." as decimal point.
+QString F2(double value);
+// "#######": the nearest whole number, 0 as an empty text.
+QString F0(double value);
+// A whole number's plain text with a leading blank when it is not negative (" 12", "-3").
+QString Signed_Text(long long value);
+
+}  // namespace tradingsystems

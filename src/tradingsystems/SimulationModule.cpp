@@ -1,0 +1,129 @@
+#include "tradingsystems/SimulationModule.h"
+
+#include "platform/NameValidator.h"
+#include "platform/Services.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ProgramSettings.h"
+#include "tradingsystems/SimFile.h"
+
+namespace tradingsystems {
+
+namespace {
+const QString kLineEnd = QStringLiteral("\r\n");
+}
+
+SimulationModule::SimulationModule(const SimulationModuleDeps& deps)
+    : runner(deps.files, deps.msg, deps.texts, deps.clock), deps_(deps) {
+    resultLabels = Result_Label_Captions(lastBacktest, QString());
+}
+
+void SimulationModule::Start_Window(const QString& indicatorBoxText) {
+    record = Initial_Simulation_Record(deps_.settings, indicatorBoxText);
+    List_HS_SIM_Files();
+    view_->Show_Record();
+}
+
+QString SimulationModule::Window_Caption() const {
+    return QStringLiteral("Trading-Simulation (") + SIM_File_Name + u')';
+}
+
+bool SimulationModule::Save_HS_SIM_File(const QString& path) {
+    const QString target = With_SIM_Extension(path);
+    if (!platform::isSafeName(File_Name_Of(target))) return false;
+    if (deps_.files.File_Exists(target)) {
+        const LanguageTexts& t = deps_.texts;
+        const int answer =
+            deps_.msg.Show(t.Msg_File_Already_Exist_Header,
+                           t.Msg_File_Already_Exist_Text_01 + kLineEnd + t.Msg_File_Already_Exist_Text_02,
+                           platform::MsgStyleQuestionYesNo);
+        if (answer != platform::MsgAnswerYes) return false;
+    }
+    if (!deps_.files.Write_Text_File(target, SIM_File_Text(record))) return false;
+    view_->Set_Caption(Window_Caption());
+    return true;
+}
+
+bool SimulationModule::Load_HS_SIM_File(const QString& path) {
+    if (path.isEmpty()) return false;
+    if (!platform::isSafeName(File_Name_Of(path)) || !deps_.files.File_Exists(path)) {
+        const LanguageTexts& t = deps_.texts;
+        deps_.msg.Show(t.Msg_File_Not_Available_Header,
+                       t.Msg_File_Not_Available_Text_01 + kLineEnd + path + t.Msg_Wrong_Entry_Text_02,
+                       platform::MsgStyleInformation);
+        return false;
+    }
+    Read_SIM_File_Text(deps_.files.Read_Whole_File(path), record);
+    view_->Set_Caption(Window_Caption());
+    view_->Show_Record();
+    return true;
+}
+
+void SimulationModule::Save_Command(const QString& dialogPath) {
+    SIM_Save_Path = With_SIM_Extension(dialogPath.trimmed());
+    SIM_File_Name = File_Name_Of(SIM_Save_Path);
+    Save_HS_SIM_File(SIM_Save_Path);
+    List_HS_SIM_Files();
+    if (Fill_TreeView_HS_Step) Fill_TreeView_HS_Step();
+}
+
+void SimulationModule::Load_Command(const QString& dialogPath) {
+    SIM_Open_Path = dialogPath.trimmed();
+    SIM_File_Name = File_Name_Of(SIM_Open_Path);
+    Load_HS_SIM_File(SIM_Open_Path);
+    record.Check_RUN_ALL_HS = false;
+    view_->Show_Record();
+}
+
+void SimulationModule::List_HS_SIM_Files() {
+    listing = tradingsystems::List_HS_SIM_Files(deps_.files, record);
+    view_->Show_Category_Captions(listing.Captions);
+}
+
+SimulationRunOutcome SimulationModule::Run_HS_Simulation(const QString& currentSymbol,
+                                                         const IndicatorParameters& parameters,
+                                                         const SimulationRunner::Progress& progress) {
+    if (record.Check_RUN_ALL_HS) List_HS_SIM_Files();
+    SimulationRunOutcome outcome = runner.Run_HS_Simulation(record, currentSymbol, parameters, progress);
+    if (outcome.refusal != RunRefusal::None) return outcome;
+    HS_Results_CSV = outcome.HS_Results_CSV;
+    lastBacktest = outcome.lastBacktest;
+    resultLabels = Result_Label_Captions(lastBacktest, record.TXT_Startkapital);
+    view_->Show_Results(outcome);
+    return outcome;
+}
+
+std::optional<TreeResultLabels> SimulationModule::Run_Tree_System(const QString& category, const QString& system,
+                                                                  const QString& currentSymbol,
+                                                                  const IndicatorParameters& parameters) {
+    const QString path = Trading_System_Path(deps_.files, category, system);
+    if (path.isEmpty() || !deps_.files.File_Exists(path)) return std::nullopt;
+    Load_HS_SIM_File(path);
+    const SimulationRunOutcome outcome = Run_HS_Simulation(currentSymbol, parameters);
+    return Tree_Result_Labels(outcome.refusal == RunRefusal::None ? outcome.lastBacktest.statistics
+                                                                  : lastBacktest.statistics);
+}
+
+void SimulationModule::Check_RUN_ALL_STOCKS_Click() {
+    record.Combo_Index =
+        deps_.settings.Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"));
+    view_->Show_Record();
+}
+
+QString SimulationModule::Cancel_Command() {
+    const QString portfolio = record.Combo_Index;
+    deps_.settings.Save_Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"),
+                                portfolio);
+    return portfolio;
+}
+
+bool SimulationModule::Equity_Chart_Available() {
+    if (lastBacktest.trades.HS_Sell_Count != 0) return true;
+    const LanguageTexts& t = deps_.texts;
+    deps_.msg.Show(t.Msg_No_Data_Available_Header,
+                   t.Msg_No_Data_Available_Text_01 + kLineEnd + t.Msg_Run_Simulation_First_Text_01,
+                   platform::MsgStyleInformation);
+    return false;
+}
+
+}  // namespace tradingsystems

@@ -1,0 +1,129 @@
+#pragma once
+// The trading-system module (owned by the application, one for the program run): the
+// record the simulation window shows and edits, the names of the trading-system files
+// last chosen in its dialogs, the category counts and run list, and the result of the
+// last run. The window is a view on it: it binds its controls to `record` by name
+// (Record_Fields()), forwards its commands here and shows what the module tells it
+// through SimulationView. The optimiser and the main window's tree use the same record.
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "tradingsystems/Backtest.h"
+#include "tradingsystems/ResultLabels.h"
+#include "tradingsystems/SimCategories.h"
+#include "tradingsystems/SimulationRecord.h"
+#include "tradingsystems/SimulationRunner.h"
+
+class ProgramSettings;
+
+namespace tradingsystems {
+
+// What the simulation window shows of the module; until a window is set nothing is shown.
+class SimulationView {
+public:
+    virtual ~SimulationView() = default;
+    // Code changed the record (a file was loaded, the optimiser set a value): show every
+    // control's value again, including the rows the second-condition boxes show or hide.
+    virtual void Show_Record() {}
+    virtual void Set_Caption(const QString& caption) { (void)caption; }
+    // The five category check boxes' captions, in the order of SIM_Categories().
+    virtual void Show_Category_Captions(const std::array<QString, kCategoryCount>& captions) { (void)captions; }
+    // After a run that was not refused: the result list (HS_Results_CSV), the result tab's
+    // labels (resultLabels) and, in single mode with Check_SHOW_IN_CHART, the chart.
+    virtual void Show_Results(const SimulationRunOutcome& outcome) { (void)outcome; }
+};
+
+struct SimulationModuleDeps {
+    FileServices& files;
+    ProgramSettings& settings;
+    platform::MessageBoxService& msg;
+    const LanguageTexts& texts;
+    const platform::Clock& clock;
+};
+
+class SimulationModule {
+public:
+    explicit SimulationModule(const SimulationModuleDeps& deps);
+
+    void setView(SimulationView* view) { view_ = view ? view : &noView_; }
+
+    SimulationRecord record;
+    // The file-name part of the path last chosen in the window's load or save dialog, and
+    // those full paths; they outlive the window.
+    QString SIM_File_Name;
+    QString SIM_Open_Path;
+    QString SIM_Save_Path;
+    // Category counts and captions and the run list, as the last List_HS_SIM_Files left them.
+    SimFileListing listing;
+    // The last run: its result text, the trades and statistics of its last backtest and
+    // the captions of the result tab.
+    QString HS_Results_CSV;
+    BacktestResult lastBacktest;
+    std::vector<ResultLabel> resultLabels;
+    SimulationRunner runner;
+
+    // Refills the main window's trading-system tree (plugged in by the application).
+    std::function<void()> Fill_TreeView_HS_Step;
+
+    // The window's load sequence, run each time the window is created: a new record
+    // (Initial_Simulation_Record with the indicator window's indicator) and the category
+    // counts. The result labels show "0".
+    void Start_Window(const QString& indicatorBoxText);
+
+    // "Trading-Simulation (" + SIM_File_Name + ")".
+    QString Window_Caption() const;
+
+    // Writes the record to the path (".SIM" appended when missing). An existing file is
+    // replaced only after a Yes to the question; a file name that is no safe name is not
+    // written. Returns whether the file was written; then the caption shows SIM_File_Name.
+    bool Save_HS_SIM_File(const QString& path);
+    // Reads the file at the path into the record ("" does nothing; a missing file or one
+    // whose name is no safe name gives the file-not-available message). Runs nothing.
+    bool Load_HS_SIM_File(const QString& path);
+
+    // MENU_SIM_SPEICHERN once the save dialog returned a path (a cancelled dialog does not
+    // call it): SIM_Save_Path, SIM_File_Name (with ".SIM"), the file, the category counts
+    // and the main window's tree.
+    void Save_Command(const QString& dialogPath);
+    // MENU_SIM_LADEN once the open dialog returned a path: SIM_Open_Path, SIM_File_Name,
+    // the file, then Check_RUN_ALL_HS unticked so the next run uses the loaded system.
+    void Load_Command(const QString& dialogPath);
+
+    // Counts the category folders (captions) and rebuilds the run list.
+    void List_HS_SIM_Files();
+
+    // CMD_Start: runs the record (SimulationRunner). A run that is not refused replaces
+    // HS_Results_CSV, lastBacktest and resultLabels and is shown.
+    SimulationRunOutcome Run_HS_Simulation(const QString& currentSymbol, const IndicatorParameters& parameters,
+                                           const SimulationRunner::Progress& progress = {});
+
+    // A click on a system of the main window's tree: loads DATA/HANDELS_SIM/<category>/
+    // <system>.SIM into the record and runs it on the current share. nullopt when the
+    // names are no safe names or the file does not exist (the labels keep their texts);
+    // otherwise the four labels beside the tree.
+    std::optional<TreeResultLabels> Run_Tree_System(const QString& category, const QString& system,
+                                                    const QString& currentSymbol,
+                                                    const IndicatorParameters& parameters);
+
+    // Check_RUN_ALL_STOCKS clicked (ticked or not): the portfolio box takes the stored
+    // portfolio again (Handels-Simulation/Simulation_Portfolio).
+    void Check_RUN_ALL_STOCKS_Click();
+
+    // CMD_Cancel: stores the portfolio box as Handels-Simulation/Simulation_Portfolio and
+    // returns it for the main window's Label_PortfolioName (the window then closes).
+    QString Cancel_Command();
+
+    // CMD_TRADING_ERGEBNISSE_CHART: true when the last backtest closed a trade; else the
+    // no-data message and false.
+    bool Equity_Chart_Available();
+
+private:
+    SimulationModuleDeps deps_;
+    SimulationView noView_;
+    SimulationView* view_ = &noView_;
+};
+
+}  // namespace tradingsystems

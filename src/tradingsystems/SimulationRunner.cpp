@@ -1,0 +1,212 @@
+#include "tradingsystems/SimulationRunner.h"
+
+#include <atomic>
+#include <optional>
+
+#include "marketdata/ListFiles.h"
+#include "platform/BatchRun.h"
+#include "platform/NameValidator.h"
+#include "platform/QtNumberText.h"
+#include "platform/Services.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+#include "tradingsystems/BacktestWorker.h"
+#include "tradingsystems/SimCategories.h"
+#include "tradingsystems/SimFile.h"
+#include "tradingsystems/SimulationRecord.h"
+#include "tradingsystems/SimulationResults.h"
+
+namespace tradingsystems {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// A period or an analysis period: a number whose value is above 1.
+bool isPeriodAboveOne(const QString& text) { return Is_Number_Text(text) && platform::lenientNumberOf(text) > 1.0; }
+
+struct ItemResult {
+    QString line;
+    std::optional<BacktestResult> full;  // kept for the last backtest in run order only
+};
+
+}  // namespace
+
+// The backtests of a run: every system on every share.
+struct SimulationRunner::Job {
+    std::vector<TradingSystemSetup> setups;
+    QStringList systemNames;  // column 1 of each system's lines
+    QStringList symbols;      // column 2 of each share's lines
+    QStringList paths;        // each share's price file
+};
+
+SimulationRunner::SimulationRunner(FileServices& files, platform::MessageBoxService& msg, const LanguageTexts& texts,
+                                   const platform::Clock& clock)
+    : files_(files), msg_(msg), texts_(texts), clock_(clock) {}
+
+SimulationRunner::~SimulationRunner() = default;
+
+void SimulationRunner::Release_Workers() { workers_.clear(); }
+
+BacktestWorker& SimulationRunner::worker(std::size_t slot, const IndicatorParameters& parameters) {
+    if (workers_.size() <= slot) workers_.resize(slot + 1);
+    std::unique_ptr<BacktestWorker>& worker = workers_[slot];
+    if (!worker)
+        worker = std::make_unique<BacktestWorker>(parameters);
+    else
+        static_cast<IndicatorParameters&>(worker->engine) = parameters;
+    return *worker;
+}
+
+QString SimulationRunner::Price_File_Path(const QString& symbol) const {
+    if (!platform::isSafeName(symbol)) return QString();
+    return files_.App_Path() + QStringLiteral("/DATA/Kurse/") + symbol.toUpper() + QStringLiteral(".csv");
+}
+
+bool SimulationRunner::refuse(SimulationRunOutcome& outcome, RunRefusal refusal, const QString& title,
+                              const QString& first, const QString& second) {
+    msg_.Show(title, first + kLineEnd + second, platform::MsgStyleInformation);
+    outcome.refusal = refusal;
+    return false;
+}
+
+bool SimulationRunner::validate(const SimulationRecord& r, SimulationRunOutcome& outcome) {
+    const LanguageTexts& t = texts_;
+    if (platform::lenientNumberOf(r.TXT_Startkapital) < 1000.0)
+        return refuse(outcome, RunRefusal::TooLittleCapital, t.Msg_To_Little_Capital_Header,
+                      t.Msg_To_Little_Capital_Text_01, t.Msg_To_Little_Capital_Text_02);
+    if (r.Check_RUN_ALL_STOCKS) {
+        const QString name = r.Combo_Index.trimmed();
+        if (name.isEmpty())
+            return refuse(outcome, RunRefusal::NoPortfolioName, t.Msg_Portfolio_Does_Not_Exist_Header,
+                          t.Msg_Portfolio_Does_Not_Exist_Text_02, t.Msg_Wrong_Entry_Text_02);
+        const QString list = files_.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/") + name + QStringLiteral(".List");
+        if (!platform::isSafeName(name) || !files_.File_Exists(list))
+            return refuse(outcome, RunRefusal::PortfolioMissing, t.Msg_Portfolio_Does_Not_Exist_Header,
+                          t.Msg_Portfolio_Does_Not_Exist_Text_01 + name, t.Msg_Wrong_Entry_Text_02);
+        for (const QString& entry : marketdata::readListFile(files_, list))
+            if (files_.File_Exists(Price_File_Path(entry))) outcome.Portfolio_Symbols.append(entry);
+    }
+    if (!isPeriodAboveOne(r.Combo_Kauf_Indikator_Periode[0]))
+        return refuse(outcome, RunRefusal::BuyIndicatorPeriod, t.Msg_Wrong_Entry_Header,
+                      t.Msg_Invalid_Buy_Periode_Indikator_Text_01, t.Msg_Wrong_Entry_Text_02);
+    if (!isPeriodAboveOne(r.Combo_Kauf_Parameter_Periode[0]))
+        return refuse(outcome, RunRefusal::BuyParameterPeriod, t.Msg_Wrong_Entry_Header,
+                      t.Msg_Invalid_Buy_Periode_Parameter_Text_01, t.Msg_Wrong_Entry_Text_02);
+    if (!isPeriodAboveOne(r.Text_Analyse_Zeitraum))
+        return refuse(outcome, RunRefusal::AnalysisPeriod, t.Msg_Wrong_Entry_Header,
+                      t.Msg_Invalid_Stockdays_Amount_Text_01, t.Msg_Wrong_Entry_Text_02);
+    return true;
+}
+
+void SimulationRunner::reportProblems(const std::vector<SetupProblem>& problems) {
+    const LanguageTexts& t = texts_;
+    for (const SetupProblem& p : problems) {
+        if (p.kind == SetupProblem::Kind::UnknownStopLossType)
+            msg_.Show(t.Msg_Invalid_Stop_Loss_Header,
+                      t.Msg_Invalid_Stop_Loss_Text_01 + kLineEnd + t.Msg_Please_Verify_Selection_Text_01,
+                      platform::MsgStyleInformation);
+        else
+            msg_.Show(t.Msg_Wrong_Entry_Header,
+                      t.Msg_Wrong_Entry_Text_01 + p.text + kLineEnd + t.Msg_Wrong_Entry_Text_02,
+                      platform::MsgStyleInformation);
+    }
+}
+
+SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord& record, const QString& currentSymbol,
+                                                         const IndicatorParameters& parameters,
+                                                         const Progress& progress) {
+    SimulationRunOutcome outcome;
+    if (!validate(record, outcome)) return outcome;
+
+    Job job;
+    if (record.Check_RUN_ALL_HS) {
+        // Each stored system runs with what its file holds and the window's capital, fees,
+        // period and exit; the window's own system stays as it is.
+        const SimFileListing listing = List_HS_SIM_Files(files_, record);
+        for (const QString& path : listing.HS_Run_List_Paths) {
+            SimulationRecord system = record;
+            Read_SIM_File_Text(files_.Read_Whole_File(path), system);
+            job.setups.push_back(Compile_Trading_System(system));
+        }
+        job.systemNames = listing.HS_Run_List_Names;
+        outcome.systemNames = listing.HS_Run_List_Names;
+    } else {
+        job.setups.push_back(Compile_Trading_System(record));
+        job.systemNames.append(QStringLiteral("User-defined"));
+    }
+    if (record.Check_RUN_ALL_STOCKS) {
+        job.symbols = outcome.Portfolio_Symbols;
+    } else {
+        job.symbols.append(currentSymbol.toUpper());
+    }
+    for (const QString& symbol : job.symbols) job.paths.append(Price_File_Path(symbol));
+    outcome.mode = record.Check_RUN_ALL_HS
+                       ? (record.Check_RUN_ALL_STOCKS ? RunMode::AllSystemsPortfolio : RunMode::AllSystems)
+                       : (record.Check_RUN_ALL_STOCKS ? RunMode::Portfolio : RunMode::Single);
+
+    for (const TradingSystemSetup& setup : job.setups)
+        for (const SetupProblem& p : setup.problems)
+            if (std::find(outcome.problems.begin(), outcome.problems.end(), p) == outcome.problems.end())
+                outcome.problems.push_back(p);
+    reportProblems(outcome.problems);
+
+    if (outcome.mode == RunMode::Single) {
+        // The share shown, read again from its file.
+        BacktestWorker& worker = this->worker(0, parameters);
+        worker.load(job.paths[0], true);
+        outcome.lastBacktest = worker.run(job.setups[0]);
+        outcome.backtests = 1;
+        outcome.HS_Results_CSV = Trade_List_Text(outcome.lastBacktest);
+        return outcome;
+    }
+    outcome.HS_Results_CSV = Results_Table_Header() + kLineEnd;
+    runBatch(job, parameters, progress, outcome);
+    return outcome;
+}
+
+void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& parameters, const Progress& progress,
+                                SimulationRunOutcome& outcome) {
+    const std::size_t systems = job.setups.size();
+    const std::size_t shares = static_cast<std::size_t>(job.paths.size());
+    const std::size_t count = systems * shares;
+    const QDate today = clock_.today();
+    // Items run share by share, so a worker mostly keeps its share loaded; the lines
+    // follow the run order, system by system.
+    const auto runIndex = [&](std::size_t item) { return (item % systems) * shares + item / systems; };
+    // Each thread takes a worker of its own; what a worker loaded in an earlier run is read
+    // again, since the file may have changed.
+    const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
+    if (workers_.size() < static_cast<std::size_t>(wanted)) workers_.resize(static_cast<std::size_t>(wanted));
+    for (auto& worker : workers_)
+        if (worker) worker->loaded = false;
+    std::atomic<std::size_t> nextWorker{0};
+    using Worker = BacktestWorker*;
+    const auto batch = platform::BatchRun<Worker, ItemResult>::run(
+        count, [&] { return &worker(nextWorker++, parameters); },
+        [&](Worker& worker, std::size_t item) {
+            const std::size_t system = item % systems;
+            const std::size_t share = item / systems;
+            worker->load(job.paths[static_cast<qsizetype>(share)]);
+            ItemResult result;
+            BacktestResult backtest = worker->run(job.setups[system]);
+            result.line = Result_Line(job.systemNames[static_cast<qsizetype>(system)],
+                                      job.symbols[static_cast<qsizetype>(share)], backtest, today);
+            if (runIndex(item) == count - 1) result.full = std::move(backtest);
+            return result;
+        },
+        progress, platform::BatchOptions{threads, progressIntervalMs});
+
+    std::vector<const ItemResult*> ordered(count, nullptr);
+    for (std::size_t item = 0; item < count; ++item)
+        if (batch.results[item]) ordered[runIndex(item)] = &*batch.results[item];
+    for (const ItemResult* result : ordered) {
+        if (!result) continue;
+        outcome.HS_Results_CSV += result->line;
+        ++outcome.backtests;
+        if (result->full) outcome.lastBacktest = *result->full;
+    }
+    outcome.cancelled = batch.cancelled;
+}
+
+}  // namespace tradingsystems

@@ -1,0 +1,112 @@
+#pragma once
+// The one entry point of every backtest (Run_HS_Simulation): it validates the record,
+// then runs the system on the current share, on every share of a portfolio, every stored
+// system of the ticked categories on the current share, or every stored system on every
+// share of a portfolio, and collects the result text.
+//
+// Every share is loaded (its whole history) into a price series of the runner's own; the
+// portfolio and all-systems modes spread their backtests over worker threads
+// (platform::BatchRun), each with its own series and engine, and keep the run order
+// whatever the number of threads. The display's share, its engine and Analysis_Days are
+// never touched, and the record passed in is not changed.
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "tradingsystems/Backtest.h"
+#include "tradingsystems/TradingSystemSetup.h"
+
+class FileServices;
+class LanguageTexts;
+struct IndicatorParameters;
+namespace platform {
+class Clock;
+class MessageBoxService;
+}  // namespace platform
+
+namespace tradingsystems {
+
+struct SimulationRecord;
+struct BacktestWorker;
+
+// Why a run was refused (each with its message, before anything is computed).
+enum class RunRefusal {
+    None,
+    TooLittleCapital,    // start capital below 1000
+    NoPortfolioName,     // portfolio mode with an empty portfolio box
+    PortfolioMissing,    // portfolio mode, the list file is missing (or no safe name)
+    BuyIndicatorPeriod,  // Combo_Kauf_Indikator_Periode(0) not a number above 1
+    BuyParameterPeriod,  // Combo_Kauf_Parameter_Periode(0) likewise
+    AnalysisPeriod,      // Text_Analyse_Zeitraum likewise
+};
+
+enum class RunMode { Single, Portfolio, AllSystems, AllSystemsPortfolio };
+
+struct SimulationRunOutcome {
+    RunRefusal refusal = RunRefusal::None;
+    RunMode mode = RunMode::Single;
+    bool cancelled = false;
+    // HS_Results_CSV: the trade list (single mode) or the results table; a cancelled run
+    // holds the lines of the backtests that finished, in run order.
+    QString HS_Results_CSV;
+    // The trade record and statistics of the last backtest in run order (empty when it did
+    // not run).
+    BacktestResult lastBacktest;
+    int backtests = 0;                   // backtests that ran
+    QStringList Portfolio_Symbols;       // portfolio modes: the entries with a price file
+    QStringList systemNames;             // all-systems modes: the run list's file names
+    std::vector<SetupProblem> problems;  // reported once each, before the backtests
+};
+
+class SimulationRunner {
+public:
+    SimulationRunner(FileServices& files, platform::MessageBoxService& msg, const LanguageTexts& texts,
+                     const platform::Clock& clock);
+    ~SimulationRunner();
+    SimulationRunner(const SimulationRunner&) = delete;
+    SimulationRunner& operator=(const SimulationRunner&) = delete;
+
+    // Called on the caller's thread while a batch runs (done and total backtests); false
+    // cancels the run. A window shows it in its caption and processes its events there.
+    using Progress = std::function<bool(std::size_t done, std::size_t total)>;
+
+    // Runs the record's system in the record's mode. `currentSymbol` is the share shown
+    // (Label_AktienSymbol); `parameters` the indicator user parameters.
+    SimulationRunOutcome Run_HS_Simulation(const SimulationRecord& record, const QString& currentSymbol,
+                                           const IndicatorParameters& parameters, const Progress& progress = {});
+
+    // Worker threads of the batch modes; 0 = platform::defaultBatchThreads().
+    int threads = 0;
+    // How often the progress is reported, in milliseconds.
+    int progressIntervalMs = 50;
+
+    // Gives back the memory of the workers (a later run makes them again).
+    void Release_Workers();
+
+    // program folder/DATA/Kurse/<SYMBOL>.csv, "" for a symbol that is no safe name.
+    QString Price_File_Path(const QString& symbol) const;
+
+private:
+    struct Job;
+    bool refuse(SimulationRunOutcome& outcome, RunRefusal refusal, const QString& title, const QString& first,
+                const QString& second);
+    bool validate(const SimulationRecord& record, SimulationRunOutcome& outcome);
+    void reportProblems(const std::vector<SetupProblem>& problems);
+    // The worker of a slot, made on first use, with the run's user parameters.
+    BacktestWorker& worker(std::size_t slot, const IndicatorParameters& parameters);
+    void runBatch(const Job& job, const IndicatorParameters& parameters, const Progress& progress,
+                  SimulationRunOutcome& outcome);
+
+    FileServices& files_;
+    platform::MessageBoxService& msg_;
+    const LanguageTexts& texts_;
+    const platform::Clock& clock_;
+    // The workers, one per thread, kept from run to run: an engine is large, and the
+    // optimiser runs many backtests. Element 0 is also the single-share modes' worker.
+    std::vector<std::unique_ptr<BacktestWorker>> workers_;
+};
+
+}  // namespace tradingsystems

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "BacktestFixture.h"
+#include "ModuleFixture.h"
+#include "tradingsystems/SimFile.h"
+
+using namespace tradingsystems;
+
+namespace {
+
+struct Module : tstest::ModuleFixture {
+    IndicatorParameters parameters = tstest::defaultParameters();
+    Module() {
+        folder.writeFile("DATA/Kurse/FIX.csv",
+                         tstest::priceFileText(tstest::kFixtureStart, tstest::handFixtureCloses()));
+        folder.writeFile("DATA/HANDELS_SIM/Other/Fixture.SIM",
+                         SIM_File_Text(tstest::handFixtureSystem()).toUtf8() + "\r\n");
+    }
+};
+
+}  // namespace
+
+TEST_F(Module, ANewWindowTakesFeesAndPortfolioFromTheSettingsAndThePresetOfTheIndicator) {
+    settings.Save_Setting("Depot", "REG_Provision_Kauf_FIX", "7.5");
+    settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^TEST");
+    module.Start_Window("rsi");
+    const SimulationRecord& r = module.record;
+    EXPECT_EQ(r.Text_HS_KAUFGebühr, "7.5");
+    EXPECT_EQ(r.Text_HS_VERKAUFGebühr, "");  // a missing key leaves the box empty
+    EXPECT_EQ(r.Combo_Index, "^TEST");
+    EXPECT_EQ(r.Combo_Kauf_Indikator[1], "SRSI");
+    EXPECT_EQ(r.Combo_Verkauf_Parameter[0], "RSI");
+    EXPECT_EQ(view.categoryCaptions[4], "Other (1)");
+    EXPECT_EQ(view.recordShown, 1);
+    for (const ResultLabel& label : module.resultLabels) EXPECT_EQ(label.caption, "0");
+}
+
+TEST_F(Module, ARunIsShownAndARefusedRunChangesNothing) {
+    module.record = tstest::handFixtureSystem();
+    EXPECT_FALSE(module.Equity_Chart_Available());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].prompt, "Msg_No_Data_Available_Text_01\r\nMsg_Run_Simulation_First_Text_01");
+
+    module.Run_HS_Simulation("FIX", parameters);
+    EXPECT_EQ(view.results.size(), 1);
+    EXPECT_EQ(module.HS_Results_CSV, view.results[0]);
+    EXPECT_EQ(Caption_Of(module.resultLabels, "Label_HS_ENDEKAPITAL"), "9755.00 (2010/03/17)");
+    EXPECT_EQ(Caption_Of(module.resultLabels, "Label_HS_STARTKAPITAL"), "10000 (2010/03/04)");
+    EXPECT_TRUE(module.Equity_Chart_Available());
+
+    module.record.TXT_Startkapital = "500";
+    const SimulationRunOutcome refused = module.Run_HS_Simulation("FIX", parameters);
+    EXPECT_EQ(refused.refusal, RunRefusal::TooLittleCapital);
+    EXPECT_EQ(view.results.size(), 1);
+    EXPECT_EQ(module.lastBacktest.statistics.End_Capital, 9755.0);
+}
+
+TEST_F(Module, AClickInTheTreeLoadsTheSystemAndRunsItOnTheShareShown) {
+    // Capital and fees are the window's; the file holds the rules.
+    module.record.TXT_Startkapital = "10000";
+    module.record.Text_HS_KAUFGebühr = "5";
+    module.record.Text_HS_VERKAUFGebühr = "5";
+    const std::optional<TreeResultLabels> labels = module.Run_Tree_System("Other", "Fixture", "FIX", parameters);
+    ASSERT_TRUE(labels.has_value());
+    EXPECT_EQ(labels->Label_Ergebnis, "Result:   -245.00");
+    EXPECT_EQ(labels->Label_Drawdown, "Drawdown:  619.00");
+    EXPECT_EQ(module.record.Combo_Verkauf_Parameter[0], "55");
+    // The window's caption names the file chosen last in its own dialogs (none yet).
+    EXPECT_EQ(view.captions.last(), "Trading-Simulation ()");
+    EXPECT_FALSE(module.Run_Tree_System("Other", "Missing", "FIX", parameters).has_value());
+    EXPECT_FALSE(module.Run_Tree_System("..", "Fixture", "FIX", parameters).has_value());
+    EXPECT_EQ(Tree_Category_Labels().Label_Bewertung, "Result/Drawdown:");
+}
+
+TEST_F(Module, ThePortfolioModeBoxResetsThePortfolioToTheStoredOne) {
+    settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^TEST");
+    module.record.Combo_Index = "^OTHER";
+    module.Check_RUN_ALL_STOCKS_Click();
+    EXPECT_EQ(module.record.Combo_Index, "^TEST");
+    EXPECT_EQ(view.recordShown, 1);
+}
+
+TEST_F(Module, CancelStoresThePortfolioForTheMainWindow) {
+    module.record.Combo_Index = "";
+    EXPECT_EQ(module.Cancel_Command(), "");
+    EXPECT_EQ(settings.Setting("Handels-Simulation", "Simulation_Portfolio"), "");
+    module.record.Combo_Index = "^DAX";
+    EXPECT_EQ(module.Cancel_Command(), "^DAX");
+    EXPECT_EQ(settings.Setting("Handels-Simulation", "Simulation_Portfolio"), "^DAX");
+}

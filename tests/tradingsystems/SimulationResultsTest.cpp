@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "BacktestFixture.h"
+#include "ModuleFixture.h"
+#include "tradingsystems/NumberTexts.h"
+#include "tradingsystems/SimulationResults.h"
+
+using namespace tradingsystems;
+
+namespace {
+
+BacktestResult handFixtureResult(const std::vector<double>& closes = tstest::handFixtureCloses()) {
+    tstest::ShareRun share;
+    share.share(tstest::kFixtureStart, closes);
+    return share.run(tstest::handFixtureSystem());
+}
+
+const QDate kToday{2010, 4, 1};
+
+}  // namespace
+
+TEST(ResultTexts, NumberFormats) {
+    EXPECT_EQ(F2(0), "0.00");
+    EXPECT_EQ(F2(1234.5), "1234.50");
+    EXPECT_EQ(F2(-0.001), "0.00");
+    EXPECT_EQ(F0(0), "");
+    EXPECT_EQ(F0(-245), "-245");
+    EXPECT_EQ(F0(1189.5), "1190");
+    EXPECT_EQ(Signed_Text(12), " 12");
+    EXPECT_EQ(Signed_Text(0), " 0");
+    EXPECT_EQ(Signed_Text(-3), "-3");
+}
+
+TEST(ResultTexts, OneLineOfTheResultsTablePerBacktest) {
+    EXPECT_EQ(Result_Line("User-defined", "FIX", handFixtureResult(), kToday),
+              "User-defined,FIX,0.60,-245,-2.45 %,-3.85 %, 2, 1,50.00 %, 1,-0.25 %,-1.23 %,5.00,619.00,-0.40,"
+              "-122.50,-6174.00,-0.33,no\r\n");
+    EXPECT_EQ(Results_Table_Header().count(u','), 18);
+}
+
+TEST(ResultTexts, ABacktestWithoutTradesAndOneEndingInvested) {
+    // No closed trade: field 4 empty, field 12 "0.00 %".
+    const BacktestResult none = handFixtureResult(std::vector<double>(20, 40.0));
+    EXPECT_EQ(Result_Line("A,B.SIM", "X", none, kToday),
+              "A;B.SIM,X,0.00,,0.00 %,0.00 %, 0, 0,0.00 %, 0,0.00 %,0.00 %,0.00,0.00,0.00,0.00,0.00,0.00,no\r\n");
+    // Bought on 2010/03/04 and never sold: invested for 28 days on 2010/04/01, also without
+    // a closed trade.
+    std::vector<double> rising = tstest::handFixtureCloses();
+    for (std::size_t i = 4; i < rising.size(); ++i) rising[i] = 52.0;
+    const BacktestResult open = handFixtureResult(rising);
+    ASSERT_TRUE(open.trades.open());
+    EXPECT_EQ(open.statistics.HS_Trade_Count, 0);
+    EXPECT_TRUE(Result_Line("User-defined", "X", open, kToday).endsWith(",0.00, 28\r\n"));
+}
+
+TEST(ResultTexts, TheListShowsTheHeaderFieldsAsColumnsAndEveryLineAsARow) {
+    const SimulationList list = Simulation_List_From_CSV(Trade_List_Text(handFixtureResult()));
+    ASSERT_EQ(list.columns.size(), 11);
+    EXPECT_EQ(list.columns[0], "K-Datum  ");
+    EXPECT_EQ(list.columnWidthsTwips[0], 9 * 120);
+    ASSERT_EQ(list.rows.size(), 2);
+    EXPECT_EQ(list.rows[1][0], "2010/03/12");
+    EXPECT_EQ(list.rows[1][10], "9755.00");
+    // A short line leaves its last cells empty.
+    const SimulationList shortLine = Simulation_List_From_CSV("A,B,C\r\n1,2\r\n");
+    EXPECT_EQ(shortLine.rows[0], QStringList({"1", "2", ""}));
+}
+
+TEST(ResultTexts, TheProposedExportName) {
+    EXPECT_EQ(Export_File_Name("^_MEINE_FAVORITEN", QDate(2024, 3, 5), "RSI-Test.SIM"),
+              "^_MEINE_FAVORITEN_Simulation_2024-03-05_RSI-Test.csv");
+    EXPECT_EQ(Export_File_Name("", QDate(2024, 3, 5), ""), "_Simulation_2024-03-05_.csv");
+    EXPECT_EQ(Export_File_Name("../etc", QDate(2024, 3, 5), "a/b.SIM"), "_Simulation_2024-03-05_.csv");
+}
+
+struct ExportTest : tstest::ModuleFixture {
+    testsupport::RecordingOpener opener;
+    ExportServices services{files, msg, texts, opener};
+};
+
+TEST_F(ExportTest, TheExportWritesTheResultTextAndOneLineEndAndOffersToOpenIt) {
+    const QString csv = "A,B\r\n1,2\r\n";
+    const QString target = path("Auswertungen/x_Simulation_2024-03-05_.csv");
+    QDir().mkpath(path("Auswertungen"));
+    boxes.answers = {platform::MsgAnswerYes};
+    EXPECT_TRUE(Export_Simulation_Results(services, " " + target + " ", csv));
+    EXPECT_EQ(bytes("Auswertungen/x_Simulation_2024-03-05_.csv"), "A,B\r\n1,2\r\n\r\n");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Msg_Execute_Excel_Header");
+    EXPECT_EQ(opener.opened, QStringList({target}));
+
+    // An existing file is replaced only after a Yes.
+    boxes.answers = {platform::MsgAnswerNo};
+    EXPECT_FALSE(Export_Simulation_Results(services, target, "other"));
+    EXPECT_EQ(boxes.boxes.back().title, "Msg_File_Already_Exist_Header");
+    EXPECT_EQ(bytes("Auswertungen/x_Simulation_2024-03-05_.csv"), "A,B\r\n1,2\r\n\r\n");
+    EXPECT_FALSE(Export_Simulation_Results(services, path("Auswertungen/a:b.csv"), csv));
+}
