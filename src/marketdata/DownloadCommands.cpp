@@ -2,6 +2,7 @@
 
 #include "marketdata/Fundamentals.h"
 #include "marketdata/ListFiles.h"
+#include "marketdata/WaitCursor.h"
 #include "marketdata/PortfolioLists.h"
 #include "platform/NameValidator.h"
 #include "platform/PathResolver.h"
@@ -16,18 +17,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSectorsPrefix = QStringLiteral("SECTORS\\");
 const QString kListExtension = QStringLiteral(".List");
-
-// Shows the wait cursor while it lives.
-class WaitCursor {
-public:
-    explicit WaitCursor(DownloadCommandsView& view) : view_(view) { view_.Set_Wait_Cursor(true); }
-    ~WaitCursor() { view_.Set_Wait_Cursor(false); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    DownloadCommandsView& view_;
-};
 
 bool isListFile(const QString& name) { return name.endsWith(kListExtension, Qt::CaseInsensitive); }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSslSocket>
 #include <QTimer>
 #include <optional>
 #include <thread>
@@ -100,6 +101,18 @@ TEST_F(HttpClientTest, AnAnswerAboveTheCapIsRefusedWhole) {
     EXPECT_EQ(big.outcome, Outcome::TooLarge);
     EXPECT_TRUE(big.body.isEmpty());
     EXPECT_EQ(client.get(at("/small")).body.size(), 1000);
+}
+
+// The quote service is reached over https: Qt's TLS backend must be there, and a server
+// that speaks no TLS gives no answer (it waits for a request it never gets).
+TEST_F(HttpClientTest, HttpsGoesThroughQtsTls) {
+    EXPECT_TRUE(QSslSocket::supportsSsl()) << QSslSocket::activeBackend().toStdString();
+    server.on("/plain", CannedAnswer::text("not encrypted"));
+    const HttpAnswer answer =
+        client.get(QUrl(QStringLiteral("https://127.0.0.1:%1/plain").arg(server.port())), 500);
+    EXPECT_FALSE(answer.ok());
+    EXPECT_FALSE(answer.reachedServer());
+    EXPECT_TRUE(answer.body.isEmpty());
 }
 
 TEST_F(HttpClientTest, NoServerIsAConnectionFailure) {
