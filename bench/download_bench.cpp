@@ -28,7 +28,9 @@ void ensureApplication() {
         QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
 }
 
-QByteArray history(unsigned seed) { return testsupport::CannedQuoteService::historyCsv(kDays, QDate(1999, 11, 1), seed); }
+QByteArray history(unsigned seed) {
+    return testsupport::CannedQuoteService::historyCsv(kDays, QDate(1999, 11, 1), seed);
+}
 
 void BM_Download500Symbols(benchmark::State& state) {
     ensureApplication();

@@ -46,7 +46,8 @@ void DownloadCommands::Update_All_Prices() {
         for (int k = 0; k <= d_.files.Dir_File_Last_Index; ++k) {
             const QString& name = d_.files.Dir_File_Names[k];
             // Only price files name a symbol.
-            if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) Kurse_Folder_Symbols.append(name.chopped(4));
+            if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+                Kurse_Folder_Symbols.append(name.chopped(4));
         }
         Kurse_Folder_Count = static_cast<int>(Kurse_Folder_Symbols.size());
         if (!d_.downloader.Write_Symbol_List(list, Kurse_Folder_Symbols)) return;
@@ -76,9 +77,10 @@ void DownloadCommands::Update_Portfolio_Prices() {
         const QString name = view_->Label_PortfolioName().toUpper();
         list = d_.portfolios.Data_File_Path(QStringLiteral("PORTFOLIOS\\") + name + QStringLiteral(".list"));
         if (list.isEmpty() || !d_.files.File_Exists(list)) {
-            d_.downloader.Show_File_Not_Available(
-                list.isEmpty() ? d_.portfolios.Data_Folder() + QStringLiteral("PORTFOLIOS/") + name + QStringLiteral(".list")
-                               : list);
+            d_.downloader.Show_File_Not_Available(list.isEmpty()
+                                                      ? d_.portfolios.Data_Folder() + QStringLiteral("PORTFOLIOS/") +
+                                                            name + QStringLiteral(".list")
+                                                      : list);
             return;
         }
     }

@@ -40,7 +40,8 @@ QString Fundamentals::Fundamental_File_Path(const QString& symbol) const {
 bool Fundamentals::writeLine(const QString& symbol, const QString& line) {
     const QString path = Fundamental_File_Path(symbol);
     if (platform::ensureFolder(files_.App_Path() + QStringLiteral("/DATA/FUNDAMENTAL")).isEmpty()) {
-        files_.Log_Error(FileServices::kFileAccessError, QStringLiteral("Update_Fundamental_File: no folder for ") + path);
+        files_.Log_Error(FileServices::kFileAccessError,
+                         QStringLiteral("Update_Fundamental_File: no folder for ") + path);
         return false;
     }
     if (!files_.Write_Text_File(path, line)) return false;
@@ -53,8 +54,7 @@ Fundamentals::UpdateResult Fundamentals::Update_Fundamental_File(const QString& 
         files_.Log_Error(kWebAnswerError, QStringLiteral("Update_Fundamental_File: no valid symbol: ") + symbol);
         return UpdateResult::Unchanged;
     }
-    const QuoteService::Answer answer =
-        quotes_.Request(Quote_CSV_Url(quotes_.Addresses(), symbol, kFundamentalCodes));
+    const QuoteService::Answer answer = quotes_.Request(Quote_CSV_Url(quotes_.Addresses(), symbol, kFundamentalCodes));
     if (answer.empty()) return UpdateResult::Unchanged;
     const auto figures = readFundamentalFigures(answer.text);
     if (!figures) {
@@ -71,13 +71,18 @@ Fundamentals::UpdateResult Fundamentals::Update_Fundamental_File(const QString& 
 
     // The industry of this share or "N/A", never one left from another share.
     switch (Fetch_Industry(symbol)) {
-        case IndustryResult::NoAnswer: return UpdateResult::Unchanged;
-        case IndustryResult::Found: Portfolio_Fund_Industry[i] = oneLine(Fetched_Industry); break;
+        case IndustryResult::NoAnswer:
+            return UpdateResult::Unchanged;
+        case IndustryResult::Found:
+            Portfolio_Fund_Industry[i] = oneLine(Fetched_Industry);
+            break;
         case IndustryResult::NotAvailable:
-        case IndustryResult::Unreadable: Portfolio_Fund_Industry[i] = kNotAvailable; break;
+        case IndustryResult::Unreadable:
+            Portfolio_Fund_Industry[i] = kNotAvailable;
+            break;
     }
-    const QStringList line = {Portfolio_Fund_Name[i],   Portfolio_Fund_KGV[i],           Portfolio_Fund_EPS[i],
-                              Portfolio_Fund_Target[i], Portfolio_Fund_EBITDA[i],        Portfolio_Fund_Capitalisation[i],
+    const QStringList line = {Portfolio_Fund_Name[i],    Portfolio_Fund_KGV[i],    Portfolio_Fund_EPS[i],
+                              Portfolio_Fund_Target[i],  Portfolio_Fund_EBITDA[i], Portfolio_Fund_Capitalisation[i],
                               Portfolio_Fund_Industry[i]};
     return writeLine(symbol, line.join(u',')) ? UpdateResult::Written : UpdateResult::Unchanged;
 }

@@ -32,8 +32,8 @@ public:
     // What the writer fetched, in element Portfolio_Fund_Index (0).
     int Portfolio_Fund_Index = 0;
     QStringList Portfolio_Fund_Name{QString()}, Portfolio_Fund_KGV{QString()}, Portfolio_Fund_EPS{QString()},
-        Portfolio_Fund_Target{QString()}, Portfolio_Fund_EBITDA{QString()},
-        Portfolio_Fund_Capitalisation{QString()}, Portfolio_Fund_Industry{QString()};
+        Portfolio_Fund_Target{QString()}, Portfolio_Fund_EBITDA{QString()}, Portfolio_Fund_Capitalisation{QString()},
+        Portfolio_Fund_Industry{QString()};
     QString Fetched_Industry;  // the last industry the profile page gave
     QString Output_File_Path;  // the file written last
 

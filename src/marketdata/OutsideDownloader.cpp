@@ -34,8 +34,8 @@ QStringList options(std::initializer_list<const char*> items) {
 
 QStringList Downloader_Arguments(DownloaderForm form, const QString& listPath, const QString& kurseFolder) {
     if (form == DownloaderForm::A)
-        return options({"-c", "20", "-D", "1", "-j", "1", "-l", "0", "-u", "1", "-n", "Y", "-s"}) + QStringList{listPath} +
-               options({"-d"}) + QStringList{kurseFolder} + options({"-a", "-x", "-f", "2"});
+        return options({"-c", "20", "-D", "1", "-j", "1", "-l", "0", "-u", "1", "-n", "Y", "-s"}) +
+               QStringList{listPath} + options({"-d"}) + QStringList{kurseFolder} + options({"-a", "-x", "-f", "2"});
     return options({"-s"}) + QStringList{listPath} + options({"-d"}) + QStringList{kurseFolder} +
            options({"-j", "1", "-D", "1", "-l", "0", "-u", "1", "-n", "Y", "-a", "-x", "-f", "2"});
 }
@@ -46,7 +46,9 @@ OutsideDownloader::OutsideDownloader(FileServices& files, ProgramSettings& setti
 
 QString OutsideDownloader::Downloader_Exe_Path() const { return settings_.Downloader_Exe_Path; }
 
-QString OutsideDownloader::Kurse_Folder() const { return platform::resolvePath(files_.App_Path() + QStringLiteral("/DATA/Kurse")); }
+QString OutsideDownloader::Kurse_Folder() const {
+    return platform::resolvePath(files_.App_Path() + QStringLiteral("/DATA/Kurse"));
+}
 
 QString OutsideDownloader::Portfolio_List_File(const QString& fileName) const {
     return platform::resolvePath(files_.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/") + fileName);
@@ -107,7 +109,8 @@ void OutsideDownloader::Run_Initial_Stock_Download(InitialDownloadView& view) {
         return;
     }
     // Only a download that was started ends the question for good.
-    if (Start_Downloader(DownloaderForm::A, list)) settings_.Save_Setting(kProgramSection, kInitialUpdateKey, QStringLiteral("Yes"));
+    if (Start_Downloader(DownloaderForm::A, list))
+        settings_.Save_Setting(kProgramSection, kInitialUpdateKey, QStringLiteral("Yes"));
 }
 
 void Prepare_Initial_Download_Setting(ProgramSettings& settings) {

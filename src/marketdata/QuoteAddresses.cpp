@@ -42,8 +42,8 @@ QString baseAddressOr(const QString& setting, const QString& fallback) {
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const bool web = url.isValid() && !url.host().isEmpty() &&
-                     (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-                     !url.hasQuery() && !url.hasFragment();
+                     (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.hasQuery() &&
+                     !url.hasFragment();
     return web ? text : fallback;
 }
 

@@ -17,9 +17,9 @@ namespace marketdata {
 // The first record of a CSV answer: its fields as they stand (quotes kept) and where each
 // begins in the record; the record ends at the first line end outside quotes.
 struct CsvRecord {
-    QString text;               // the record without its line end
-    QStringList fields;         // field k (0-based) as it stands
-    QList<qsizetype> starts;    // where field k begins in text
+    QString text;             // the record without its line end
+    QStringList fields;       // field k (0-based) as it stands
+    QList<qsizetype> starts;  // where field k begins in text
 
     int count() const { return static_cast<int>(fields.size()); }
     // Everything from field k to the end of the record (commas included).
@@ -64,7 +64,7 @@ std::optional<RealtimeRow> readRealtimeRow(const QString& answer);
 
 // Codes ret8j4j1n: the figures of the fundamentals file.
 struct FundamentalFigures {
-    QString name;            // without quotes and without commas
+    QString name;  // without quotes and without commas
     QString kgv, eps, target, ebitda;
     QString capitalisation;  // "N/A" unless it ends with "B" or "M"
 };

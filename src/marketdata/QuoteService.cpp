@@ -64,7 +64,8 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, bool setNote, bool l
         return answer;
     }
     answer.http = client_.get(url);
-    if (answer.http.ok()) answer.text = platform::decodeText(answer.http.body);
+    if (answer.http.ok())
+        answer.text = platform::decodeText(answer.http.body);
     else if (logErrors)
         files_.Log_Error(errorNumberOf(answer.http),
                          QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
@@ -74,8 +75,7 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, bool setNote, bool l
 
 void QuoteService::Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer) {
     files_.Log_Error(kWebAnswerError, QStringLiteral("%1 %2: answer could not be read: %3")
-                                          .arg(QString::fromLatin1(routine), subject,
-                                               answer.left(80).simplified()));
+                                          .arg(QString::fromLatin1(routine), subject, answer.left(80).simplified()));
 }
 
 void QuoteService::Fetch_Quick_Quote(const QString& symbol) {

@@ -32,10 +32,10 @@ struct RealtimeRowUpdate {
     bool read = false;        // false: the row keeps its captions (the marks are hidden)
     RealtimeRow row;
     bool lastIsNotAvailable = false;  // "N/A": the captions stay, only the colours change
-    int lastColour = 0;    // Label_Last_Value
-    int changeColour = 0;  // Label_LAST_CHG
-    int bidColour = 0;     // Label_BID
-    int askColour = 0;     // Label_ASK
+    int lastColour = 0;               // Label_Last_Value
+    int changeColour = 0;             // Label_LAST_CHG
+    int bidColour = 0;                // Label_BID
+    int askColour = 0;                // Label_ASK
 };
 
 // The colours of a read row: the change text's sign (its seventh character when it begins
@@ -43,8 +43,8 @@ struct RealtimeRowUpdate {
 // to the last price is marked light blue &HFF8080 (both base when equal or one is "N/A").
 void Colour_Realtime_Row(RealtimeRowUpdate& update, int baseColour);
 
-inline constexpr int kRiseColour = 0xC000;      // RGB(0, 192, 0)
-inline constexpr int kFallColour = 0xF0;        // RGB(240, 0, 0)
+inline constexpr int kRiseColour = 0xC000;           // RGB(0, 192, 0)
+inline constexpr int kFallColour = 0xF0;             // RGB(240, 0, 0)
 inline constexpr int kNearerQuoteColour = 0xFF8080;  // RGB(128, 128, 255)
 
 class QuoteService {
@@ -76,8 +76,8 @@ public:
 
     // Fetch_RT_Quote_Single (the single-share realtime window): an empty answer keeps the
     // texts as they were.
-    QString RT_Time, RT_Last, RT_Change, RT_Pct_Change, RT_Bid, RT_Ask, RT_Open, RT_Volume, RT_Day_Range,
-        RT_Name, RT_Ticker_Trend;
+    QString RT_Time, RT_Last, RT_Change, RT_Pct_Change, RT_Bid, RT_Ask, RT_Open, RT_Volume, RT_Day_Range, RT_Name,
+        RT_Ticker_Trend;
     void Fetch_RT_Quote_Single(const QString& symbol);
 
     // Fetch_RT_Quote_Row: what row r of the realtime board shows; baseColour is the back

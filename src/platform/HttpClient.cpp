@@ -29,8 +29,7 @@ bool isWebAddress(const QUrl& url) {
 
 HttpAnswer::Outcome outcomeOf(QNetworkReply::NetworkError error, int status) {
     using Outcome = HttpAnswer::Outcome;
-    if (error == QNetworkReply::NoError)
-        return status >= 200 && status < 300 ? Outcome::Ok : Outcome::HttpStatus;
+    if (error == QNetworkReply::NoError) return status >= 200 && status < 300 ? Outcome::Ok : Outcome::HttpStatus;
     // A refused redirect carries the redirect's status, but no answer of the page came.
     if (error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::InsecureRedirectError)
         return Outcome::ConnectionFailed;
@@ -41,12 +40,18 @@ HttpAnswer::Outcome outcomeOf(QNetworkReply::NetworkError error, int status) {
 
 QString outcomeName(HttpAnswer::Outcome outcome) {
     switch (outcome) {
-        case HttpAnswer::Outcome::Ok: return QStringLiteral("ok");
-        case HttpAnswer::Outcome::HttpStatus: return QStringLiteral("HTTP status");
-        case HttpAnswer::Outcome::TimedOut: return QStringLiteral("time-out");
-        case HttpAnswer::Outcome::TooLarge: return QStringLiteral("answer too large");
-        case HttpAnswer::Outcome::ConnectionFailed: return QStringLiteral("connection failed");
-        case HttpAnswer::Outcome::InvalidAddress: return QStringLiteral("invalid address");
+        case HttpAnswer::Outcome::Ok:
+            return QStringLiteral("ok");
+        case HttpAnswer::Outcome::HttpStatus:
+            return QStringLiteral("HTTP status");
+        case HttpAnswer::Outcome::TimedOut:
+            return QStringLiteral("time-out");
+        case HttpAnswer::Outcome::TooLarge:
+            return QStringLiteral("answer too large");
+        case HttpAnswer::Outcome::ConnectionFailed:
+            return QStringLiteral("connection failed");
+        case HttpAnswer::Outcome::InvalidAddress:
+            return QStringLiteral("invalid address");
     }
     return QString();
 }
@@ -138,7 +143,8 @@ HttpClient::HttpClient(HttpSettings settings) : settings_(settings), thread_(std
 
 HttpClient::~HttpClient() {
     Worker* worker = worker_;
-    QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
     thread_->quit();
     thread_->wait();
 }
@@ -165,7 +171,8 @@ HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
     std::future<HttpAnswer> answer = job.done.get_future();
     Worker* worker = worker_;
     Job* pending = &job;
-    QMetaObject::invokeMethod(worker, [worker, pending] { worker->run(pending); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, pending] { worker->run(pending); }, Qt::QueuedConnection);
     // The worker always answers: its deadline aborts a request that takes too long.
     return answer.get();
 }

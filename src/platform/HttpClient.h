@@ -15,7 +15,7 @@ class QThread;
 namespace platform {
 
 struct HttpSettings {
-    int timeoutMs = 20000;                  // the whole request, redirects included
+    int timeoutMs = 20000;                   // the whole request, redirects included
     qint64 maxBodyBytes = 32 * 1024 * 1024;  // larger answers are refused, not cut
     int maxRedirects = 5;
 };
@@ -33,7 +33,7 @@ struct HttpAnswer {
     Outcome outcome = Outcome::InvalidAddress;
     int status = 0;  // 0 when no HTTP answer arrived
     QByteArray body;
-    QString error;   // "" for Ok
+    QString error;  // "" for Ok
 
     bool ok() const { return outcome == Outcome::Ok; }
     // The server was reached (it sent a status line), whatever it answered.

@@ -74,8 +74,8 @@ TEST(DownloaderArguments, BothFormsAsArgumentLists) {
     const QString list = "/home/anna maria/.local/share/KORVALIN-VESKA/DATA/PORTFOLIOS/temp.list";
     const QString kurse = "/home/anna maria/.local/share/KORVALIN-VESKA/DATA/Kurse";
     EXPECT_EQ(marketdata::Downloader_Arguments(DownloaderForm::A, list, kurse),
-              (QStringList{"-c", "20", "-D", "1", "-j", "1", "-l", "0", "-u", "1", "-n", "Y", "-s", list, "-d", kurse,
-                           "-a", "-x", "-f", "2"}));
+              (QStringList{"-c", "20", "-D", "1",  "-j", "1",   "-l", "0",  "-u", "1",
+                           "-n", "Y",  "-s", list, "-d", kurse, "-a", "-x", "-f", "2"}));
     EXPECT_EQ(marketdata::Downloader_Arguments(DownloaderForm::B, list, kurse),
               (QStringList{"-s", list, "-d", kurse, "-j", "1", "-D", "1", "-l", "0", "-u", "1", "-n", "Y", "-a", "-x",
                            "-f", "2"}));
@@ -145,9 +145,9 @@ TEST_F(DownloadCommandsTest, TheFirstStartQuestion) {
     services.boxes->answers = {platform::MsgAnswerYes};
     downloader.Run_Initial_Stock_Download(view);
     ASSERT_EQ(started().size(), 1u);
-    EXPECT_EQ(started()[0].arguments,
-              marketdata::Downloader_Arguments(DownloaderForm::A, path("DATA/PORTFOLIOS/temp_initial_update.list"),
-                                               kurse()));
+    EXPECT_EQ(
+        started()[0].arguments,
+        marketdata::Downloader_Arguments(DownloaderForm::A, path("DATA/PORTFOLIOS/temp_initial_update.list"), kurse()));
     EXPECT_EQ(store.value("_Programm", "Stocks_initial_Update"), "Yes");
     marketdata::Prepare_Initial_Download_Setting(settings);
     EXPECT_EQ(store.value("_Programm", "Stocks_initial_Update"), "Yes");
@@ -204,7 +204,8 @@ TEST_F(DownloadCommandsTest, ASectorNodeDownloadsAllItsLists) {
     writeSectors();
     view.node = "SECTORS\\TECHNOLOGY";
     commands.Update_Portfolio_Prices();
-    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/temp_Sektor_TECHNOLOGY.list"), "NVDA\r\nINTC\r\nMSFT\r\nMSFT\r\nORCL\r\n");
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/temp_Sektor_TECHNOLOGY.list"),
+              "NVDA\r\nINTC\r\nMSFT\r\nMSFT\r\nORCL\r\n");
     EXPECT_TRUE(boxes().empty());  // no question
     ASSERT_EQ(started().size(), 1u);
     EXPECT_EQ(started()[0].arguments,
@@ -288,10 +289,12 @@ TEST_F(DownloadCommandsTest, FundamentalsOfAPortfolioWithProgress) {
     commands.Update_Portfolio_Fundamentals(progress);
 
     const QString caption = texts.Txt_Update_Fundamental_Data;
-    EXPECT_EQ(progress.events, (QStringList{"show", "1/13 " + caption + "S1 - 0 / 12", "6/13 " + caption + "S6 - 5 / 12",
-                                            "11/13 " + caption + "S11 - 10 / 12", "hide"}));
+    EXPECT_EQ(progress.events,
+              (QStringList{"show", "1/13 " + caption + "S1 - 0 / 12", "6/13 " + caption + "S6 - 5 / 12",
+                           "11/13 " + caption + "S11 - 10 / 12", "hide"}));
     for (const QString& symbol : symbols)
-        EXPECT_EQ(folder.readFile("DATA/FUNDAMENTAL/" + symbol + ".csv"), "Share " + symbol.toLatin1() + ",1,2,3,4B,5B,Ind\r\n");
+        EXPECT_EQ(folder.readFile("DATA/FUNDAMENTAL/" + symbol + ".csv"),
+                  "Share " + symbol.toLatin1() + ",1,2,3,4B,5B,Ind\r\n");
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, texts.Msg_Update_Was_Successful_Header);
     EXPECT_EQ(boxes()[0].prompt,

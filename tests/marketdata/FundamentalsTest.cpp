@@ -148,7 +148,8 @@ TEST_F(FundamentalsTest, CompanyProfileIsShownAsPlainTextInABox) {
     EXPECT_EQ(services.boxes->boxes[0].prompt, "N/A");  // markup in the summary
     EXPECT_EQ(services.boxes->boxes[0].style, platform::MsgStyleInformation);
 
-    service.setProfilePage("foo", CannedAnswer::html(CannedQuoteService::profilePage("Chips", "Makes chips &amp; more.")));
+    service.setProfilePage("foo",
+                           CannedAnswer::html(CannedQuoteService::profilePage("Chips", "Makes chips &amp; more.")));
     fundamentals.Show_Company_Profile("foo");
     EXPECT_EQ(services.boxes->boxes.back().prompt, "Makes chips &amp; more.");
 
@@ -159,7 +160,9 @@ TEST_F(FundamentalsTest, CompanyProfileIsShownAsPlainTextInABox) {
 
 TEST_F(FundamentalsTest, AddingAShareToAPortfolioFetchesItsKeyFiguresAndIndustry) {
     PortfolioLists lists(files, msg, texts);
-    lists.Fetch_Key_Figures_Step = [this](const QString& symbol) { fundamentals.Fetch_Key_Figures_For_New_Stock(symbol); };
+    lists.Fetch_Key_Figures_Step = [this](const QString& symbol) {
+        fundamentals.Fetch_Key_Figures_For_New_Stock(symbol);
+    };
     folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "AAPL\r\n");
     lists.Load_Portfolio_File(lists.Portfolio_File_Path("^TEST"));
     service.setQuoteLine("MSFT", "ret8j4j1a2n", "30,2,40,5B,300B,1000,\"Microsoft\"\r\n");

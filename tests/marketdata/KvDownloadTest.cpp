@@ -104,11 +104,12 @@ TEST(KvDownloadOptions, BothFormsAndOptionsOfItsOwn) {
     EXPECT_EQ(own.historyAddress, "http://127.0.0.1:9");
     EXPECT_TRUE(optionsOf({"--help"}).help);
 
-    for (const QStringList& wrong : {QStringList{"-d", "d"}, QStringList{"-s", "l"}, QStringList{"-s"},
-                                     QStringList{"-s", "l", "-d", "d", "--parallel", "0"},
-                                     QStringList{"-s", "l", "-d", "d", "--from", "2001-13-01"},
-                                     QStringList{"-s", "l", "-d", "d", "-q", "1"}})
-        EXPECT_TRUE(std::holds_alternative<QString>(marketdata::parseDownloadArguments(wrong))) << wrong.join(' ').toStdString();
+    for (const QStringList& wrong :
+         {QStringList{"-d", "d"}, QStringList{"-s", "l"}, QStringList{"-s"},
+          QStringList{"-s", "l", "-d", "d", "--parallel", "0"},
+          QStringList{"-s", "l", "-d", "d", "--from", "2001-13-01"}, QStringList{"-s", "l", "-d", "d", "-q", "1"}})
+        EXPECT_TRUE(std::holds_alternative<QString>(marketdata::parseDownloadArguments(wrong)))
+            << wrong.join(' ').toStdString();
 }
 
 TEST(KvDownloadOptions, TheSymbolsOfTheList) {
@@ -129,7 +130,8 @@ struct KvDownloadTest : webtest::WebFixture {
 TEST_F(KvDownloadTest, StartedWithFormAItWritesThePriceFiles) {
     const QStringList good = {"AAPL", "MSFT", "^GDAXI"};
     for (int k = 0; k < good.size(); ++k)
-        service.setHistoryCsv(good[k], CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(300 + k, QDate(2011, 1, 3), k)));
+        service.setHistoryCsv(
+            good[k], CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(300 + k, QDate(2011, 1, 3), k)));
     service.setHistoryCsv("BAD", CannedAnswer::text("Date,Open\n2012-01-02,1\n", 500));
     const QByteArray oldBad = "2012/01/02,1,1,1,1,1\r\n";
     folder.writeFile("DATA/Kurse/BAD.csv", oldBad);
@@ -139,8 +141,8 @@ TEST_F(KvDownloadTest, StartedWithFormAItWritesThePriceFiles) {
     WaitingLauncher launcher;
     settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
     marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
-    ASSERT_TRUE(downloader.Start_Downloader(marketdata::DownloaderForm::A,
-                                            downloader.Portfolio_List_File("temp.list")));
+    ASSERT_TRUE(
+        downloader.Start_Downloader(marketdata::DownloaderForm::A, downloader.Portfolio_List_File("temp.list")));
 
     EXPECT_EQ(launcher.exitCode, 1);
     EXPECT_TRUE(launcher.errors.contains("kv-download: BAD: ")) << launcher.errors.toStdString();
@@ -173,12 +175,12 @@ TEST_F(KvDownloadTest, StartedWithFormAItWritesThePriceFiles) {
 }
 
 TEST_F(KvDownloadTest, EverySymbolDownloadedEndsWithZero) {
-    service.setHistoryCsv("AAPL", CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 1)));
+    service.setHistoryCsv("AAPL",
+                          CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 1)));
     folder.writeFile("DATA/PORTFOLIOS/one.list", "AAPL\r\n");
     QProcess process;
-    process.start(QStringLiteral(KV_DOWNLOAD_PROGRAM),
-                  {"-s", folder.programPath() + "/DATA/PORTFOLIOS/ONE.LIST", "-d", kurse(), "--parallel", "2",
-                   "--settings", store.filePath()});
+    process.start(QStringLiteral(KV_DOWNLOAD_PROGRAM), {"-s", folder.programPath() + "/DATA/PORTFOLIOS/ONE.LIST", "-d",
+                                                        kurse(), "--parallel", "2", "--settings", store.filePath()});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(folder.readFile("DATA/Kurse/AAPL.csv").startsWith("2012/01/02,"));
@@ -202,7 +204,8 @@ TEST_F(KvDownloadTest, OutcomesInTheOrderOfTheSymbols) {
     for (int k = 0; k < 12; ++k) {
         symbols.append(QStringLiteral("S%1").arg(k));
         if (k % 3 != 0)
-            service.setHistoryCsv(symbols.back(), CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(10, QDate(2012, 1, 2), k)));
+            service.setHistoryCsv(symbols.back(), CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(
+                                                      10, QDate(2012, 1, 2), k)));
     }
     symbols.append("../evil");
     QDir().mkpath(kurse());

@@ -107,7 +107,7 @@ TEST(QuoteAnswers, FundamentalFigures) {
         {"12.5,1.03,60.00,2.1B,45.3B,\"Foo, Inc.\"\r\n", "Foo Inc.", "45.3B"},
         {"12.5,1.03,60.00,2.1B,812.5M,\"Bar AG\"\n", "Bar AG", "812.5M"},
         {"12.5,1.03,60.00,2.1B,45300000,\"Bar AG\"\r", "Bar AG", "N/A"},  // a plain number
-        {"N/A,N/A,N/A,N/A,N/A,\"Baz\"", "Baz", "N/A"},                     // no line end
+        {"N/A,N/A,N/A,N/A,N/A,\"Baz\"", "Baz", "N/A"},                    // no line end
     };
     for (const Case& c : cases) {
         const auto figures = readFundamentalFigures(QString::fromUtf8(c.answer));
@@ -160,14 +160,13 @@ TEST(QuoteAnswers, BusinessSummary) {
 }
 
 TEST(QuoteAnswers, LookupHit) {
-    const auto hit = readLookupHit(QStringLiteral(
-        "<tr><td><a href=\"/q?s=SAP.DE\">SAP.DE</a></td><td>SAP SE</td><td>GER</td></tr>"
-        "<tr><td><a href=\"/q?s=SAP\">SAP</a></td><td>SAP ADR</td><td>NYQ</td></tr>"));
+    const auto hit =
+        readLookupHit(QStringLiteral("<tr><td><a href=\"/q?s=SAP.DE\">SAP.DE</a></td><td>SAP SE</td><td>GER</td></tr>"
+                                     "<tr><td><a href=\"/q?s=SAP\">SAP</a></td><td>SAP ADR</td><td>NYQ</td></tr>"));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->symbol, "SAP.DE");
     EXPECT_EQ(hit->name, "SAP SE");
-    const auto markup = readLookupHit(
-        QStringLiteral("<td><a href=\"/q?s=X\"><b>X</b></a></td><td>Name</td><td>"));
+    const auto markup = readLookupHit(QStringLiteral("<td><a href=\"/q?s=X\"><b>X</b></a></td><td>Name</td><td>"));
     ASSERT_TRUE(markup);
     EXPECT_EQ(markup->symbol, "");
     EXPECT_FALSE(readLookupHit(QStringLiteral("<html>No results</html>")));

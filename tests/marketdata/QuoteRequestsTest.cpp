@@ -54,8 +54,8 @@ TEST_F(QuoteRequestsTest, TheUpdateRequestAsksFiguresThenTheProfileOfTheShare) {
 }
 
 TEST_F(QuoteRequestsTest, NamesThatAreNoSymbolsAreNeverSent) {
-    for (const QString& symbol : {QStringLiteral("../etc"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
-                                  QStringLiteral("x?y"), QString()}) {
+    for (const QString& symbol :
+         {QStringLiteral("../etc"), QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("x?y"), QString()}) {
         quotes.Fetch_Quick_Quote(symbol);
         fundamentals.Fetch_Industry(symbol);
         fundamentals.Fetch_Stock_Key_Figures(symbol);
@@ -68,9 +68,9 @@ TEST_F(QuoteRequestsTest, NamesThatAreNoSymbolsAreNeverSent) {
 }
 
 TEST_F(QuoteRequestsTest, AddressSettingsFallBackToTheService) {
-    for (const QString& text : {QString(), QStringLiteral("  "), QStringLiteral("ftp://example.org"),
-                                QStringLiteral("javascript:alert(1)"), QStringLiteral("http://"),
-                                QStringLiteral("https://x.example/?q=1")})
+    for (const QString& text :
+         {QString(), QStringLiteral("  "), QStringLiteral("ftp://example.org"), QStringLiteral("javascript:alert(1)"),
+          QStringLiteral("http://"), QStringLiteral("https://x.example/?q=1")})
         EXPECT_EQ(marketdata::baseAddressOr(text, "https://fallback.example"), "https://fallback.example")
             << text.toStdString();
     EXPECT_EQ(marketdata::baseAddressOr(" http://127.0.0.1:8080/quotes/ ", "x"), "http://127.0.0.1:8080/quotes");

@@ -108,8 +108,7 @@ TEST_F(HttpClientTest, AnAnswerAboveTheCapIsRefusedWhole) {
 TEST_F(HttpClientTest, HttpsGoesThroughQtsTls) {
     EXPECT_TRUE(QSslSocket::supportsSsl()) << QSslSocket::activeBackend().toStdString();
     server.on("/plain", CannedAnswer::text("not encrypted"));
-    const HttpAnswer answer =
-        client.get(QUrl(QStringLiteral("https://127.0.0.1:%1/plain").arg(server.port())), 500);
+    const HttpAnswer answer = client.get(QUrl(QStringLiteral("https://127.0.0.1:%1/plain").arg(server.port())), 500);
     EXPECT_FALSE(answer.ok());
     EXPECT_FALSE(answer.reachedServer());
     EXPECT_TRUE(answer.body.isEmpty());
@@ -168,7 +167,8 @@ TEST_F(HttpClientTest, RequestsFromSeveralThreadsEachGetTheirAnswer) {
 TEST_F(HttpClientTest, TheConnectionTestAsksTheServiceWhenTheSystemSaysConnected) {
     testsupport::FixedConnection system;
     QUrl probe = at("/");
-    platform::ServiceConnectionState state(system, client, [&] { return probe; }, 500);
+    platform::ServiceConnectionState state(
+        system, client, [&] { return probe; }, 500);
 
     EXPECT_TRUE(state.isConnected());  // a 404 is an answer: the service is there
     EXPECT_EQ(server.targets(), QByteArrayList{"/"});

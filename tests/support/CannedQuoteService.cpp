@@ -10,7 +10,7 @@ namespace testsupport {
 
 struct CannedQuoteService::Maps {
     std::mutex mutex;
-    QHash<QString, CannedAnswer> quotes;   // SYMBOL|codes
+    QHash<QString, CannedAnswer> quotes;  // SYMBOL|codes
     QHash<QString, CannedAnswer> profiles;
     QHash<QString, CannedAnswer> lookups;
     QHash<QString, CannedAnswer> indexPages;  // ^INDEX|page

@@ -16,13 +16,20 @@ namespace {
 
 QByteArray reasonOf(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
@@ -94,7 +101,8 @@ private:
             if (end < 0) return;
             const QByteArray head = buffer.left(end);
             buffer.remove(0, end + 4);
-            const QList<QByteArray> parts = head.left(head.indexOf("\r\n") < 0 ? head.size() : head.indexOf("\r\n")).split(' ');
+            const QList<QByteArray> parts =
+                head.left(head.indexOf("\r\n") < 0 ? head.size() : head.indexOf("\r\n")).split(' ');
             HttpRequestSeen request;
             request.method = parts.value(0);
             request.target = parts.value(1);
@@ -129,13 +137,15 @@ LocalHttpServer::LocalHttpServer() : thread_(std::make_unique<QThread>()) {
     thread_->start();
     Engine* engine = engine_;
     quint16 port = 0;
-    QMetaObject::invokeMethod(engine, [engine, &port] { port = engine->listen(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        engine, [engine, &port] { port = engine->listen(); }, Qt::BlockingQueuedConnection);
     port_ = port;
 }
 
 LocalHttpServer::~LocalHttpServer() {
     Engine* engine = engine_;
-    QMetaObject::invokeMethod(engine, [engine] { delete engine; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        engine, [engine] { delete engine; }, Qt::BlockingQueuedConnection);
     thread_->quit();
     thread_->wait();
 }

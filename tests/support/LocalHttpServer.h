@@ -24,7 +24,7 @@ struct HttpRequestSeen {
     QByteArray method;
     QByteArray target;  // path and query as sent
     QByteArray path;
-    QByteArray query;   // without "?"
+    QByteArray query;  // without "?"
     // The value of a query key, percent-decoded ("" when missing).
     QString queryValue(const QString& key) const;
 };

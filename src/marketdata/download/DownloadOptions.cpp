@@ -62,10 +62,14 @@ std::variant<DownloadOptions, QString> parseDownloadArguments(const QStringList&
         if (i + 1 >= arguments.size()) return QStringLiteral("the option %1 needs a value").arg(option);
         const QString value = unquoted(arguments[++i]);
         if (kFormValueOptions.contains(option)) continue;
-        if (option == QLatin1String("-s")) options.listFile = value;
-        else if (option == QLatin1String("-d")) options.targetFolder = value;
-        else if (option == QLatin1String("--settings")) options.settingsFile = value;
-        else if (option == QLatin1String("--history-address")) options.historyAddress = value;
+        if (option == QLatin1String("-s"))
+            options.listFile = value;
+        else if (option == QLatin1String("-d"))
+            options.targetFolder = value;
+        else if (option == QLatin1String("--settings"))
+            options.settingsFile = value;
+        else if (option == QLatin1String("--history-address"))
+            options.historyAddress = value;
         else if (option == QLatin1String("--parallel")) {
             if (!readWholeNumber(value, 1, 64, options.parallel))
                 return QStringLiteral("--parallel takes a number from 1 to 64, not %1").arg(value);

@@ -13,14 +13,14 @@
 namespace marketdata {
 
 struct DownloadOptions {
-    QString listFile;        // -s: the symbol list, one symbol per line
-    QString targetFolder;    // -d: the price folder
-    int parallel = 8;        // --parallel N: downloads at once (1..64)
-    int timeoutSeconds = 60; // --timeout S: one symbol's download (1..3600)
-    QString settingsFile;    // --settings FILE: the program's settings store ("" = default)
-    QString historyAddress;  // --history-address URL: instead of the setting
-    QDate from{1900, 1, 1};  // --from yyyy-mm-dd: the first day asked for
-    bool help = false;       // --help, -h
+    QString listFile;         // -s: the symbol list, one symbol per line
+    QString targetFolder;     // -d: the price folder
+    int parallel = 8;         // --parallel N: downloads at once (1..64)
+    int timeoutSeconds = 60;  // --timeout S: one symbol's download (1..3600)
+    QString settingsFile;     // --settings FILE: the program's settings store ("" = default)
+    QString historyAddress;   // --history-address URL: instead of the setting
+    QDate from{1900, 1, 1};   // --from yyyy-mm-dd: the first day asked for
+    bool help = false;        // --help, -h
 };
 
 // The options, or the text of what is wrong with the command line.

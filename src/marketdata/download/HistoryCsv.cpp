@@ -68,8 +68,10 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv) {
         csv = end == std::string_view::npos ? std::string_view() : csv.substr(end + 1);
         if (trimmed(line).empty()) continue;
         Day day;
-        if (readDay(line, day)) days.push_back(day);
-        else ++result.skipped;
+        if (readDay(line, day))
+            days.push_back(day);
+        else
+            ++result.skipped;
     }
     if (days.empty()) return std::nullopt;
 
@@ -79,7 +81,8 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv) {
         std::reverse(days.begin(), days.end());
     else if (!std::is_sorted(days.begin(), days.end(), earlier))
         std::stable_sort(days.begin(), days.end(), earlier);
-    const auto unique = std::unique(days.begin(), days.end(), [](const Day& a, const Day& b) { return a.date == b.date; });
+    const auto unique =
+        std::unique(days.begin(), days.end(), [](const Day& a, const Day& b) { return a.date == b.date; });
     result.skipped += static_cast<int>(days.end() - unique);
     days.erase(unique, days.end());
     if (days.size() > static_cast<std::size_t>(kMaxDays)) days.erase(days.begin(), days.end() - kMaxDays);

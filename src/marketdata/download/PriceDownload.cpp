@@ -71,7 +71,8 @@ std::vector<SymbolOutcome> downloadPrices(const QStringList& symbols, const QStr
     const auto outcome = platform::BatchRun<Client, SymbolOutcome>::run(
         static_cast<std::size_t>(symbols.size()), [] { return std::make_unique<platform::HttpClient>(); },
         [&](Client& client, std::size_t index) {
-            SymbolOutcome one = downloadOne(*client, symbols[static_cast<qsizetype>(index)], folder, addresses, settings);
+            SymbolOutcome one =
+                downloadOne(*client, symbols[static_cast<qsizetype>(index)], folder, addresses, settings);
             if (!one.ok) failed.fetch_add(1, std::memory_order_relaxed);
             return one;
         },

@@ -14,7 +14,7 @@ namespace marketdata {
 struct PriceDownloadSettings {
     QString historyAddress;  // base address of the history CSV
     QDate from{1900, 1, 1};
-    QDate to;                // usually today
+    QDate to;  // usually today
     int parallel = 8;
     int timeoutMs = 60000;
 };

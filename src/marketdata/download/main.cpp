@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
 
     QByteArray listBytes;
     const QString listFile = platform::resolvePath(options.listFile);
-    if (!platform::readFileBytes(listFile, listBytes)) return wrongCall(QStringLiteral("cannot read the list %1").arg(listFile));
+    if (!platform::readFileBytes(listFile, listBytes))
+        return wrongCall(QStringLiteral("cannot read the list %1").arg(listFile));
     const QString folder = platform::ensureFolder(options.targetFolder);
     if (folder.isEmpty()) return wrongCall(QStringLiteral("cannot create the folder %1").arg(options.targetFolder));
 
