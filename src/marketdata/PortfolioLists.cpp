@@ -5,6 +5,7 @@
 
 #include "marketdata/IndexNames.h"
 #include "marketdata/ListFiles.h"
+#include "marketdata/WaitCursor.h"
 #include "platform/AtomicFile.h"
 #include "platform/NameValidator.h"
 #include "platform/PathResolver.h"
@@ -17,17 +18,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSectorsNodePrefix = QStringLiteral("SECTORS\\");
 
-// Shows the wait cursor while it lives.
-class WaitCursor {
-public:
-    explicit WaitCursor(PortfolioListsView& view) : view_(view) { view_.Set_Wait_Cursor(true); }
-    ~WaitCursor() { view_.Set_Wait_Cursor(false); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    PortfolioListsView& view_;
-};
+using WaitCursor = marketdata::WaitCursor<PortfolioListsView>;
 
 QString portfolioRelativePath(const QString& name) {
     return QStringLiteral("PORTFOLIOS\\") + name + QStringLiteral(".List");

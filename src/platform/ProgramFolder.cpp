@@ -27,6 +27,14 @@ QString ProgramFolder::shippedDataPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
 }
 
+QString ProgramFolder::installedDownloaderPath() {
+    return QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(kDownloaderProgramName);
+}
+
+QString ProgramFolder::defaultSettingsFilePath() {
+    return defaultConfigPath() + u'/' + QString::fromLatin1(kSettingsFileName);
+}
+
 QString ProgramFolder::file(const QString& relative) const {
     QString rel = toSlashes(relative);
     while (rel.startsWith(u'/')) rel.remove(0, 1);

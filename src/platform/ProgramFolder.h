@@ -9,6 +9,10 @@ namespace platform {
 
 // The product name under which data, settings and the program folder live.
 inline constexpr const char* kProductName = "KORVALIN-VESKA";
+// The settings store's file inside the config folder.
+inline constexpr const char* kSettingsFileName = "KORVALIN-VESKA.conf";
+// The price downloader the program installs beside its executable.
+inline constexpr const char* kDownloaderProgramName = "kv-download";
 
 class ProgramFolder {
 public:
@@ -20,6 +24,10 @@ public:
     static QString defaultConfigPath();
     // The folder the program ships beside its executable ("data").
     static QString shippedDataPath();
+    // The price downloader beside the executable (the default of the downloader path).
+    static QString installedDownloaderPath();
+    // defaultConfigPath()/KORVALIN-VESKA.conf
+    static QString defaultSettingsFilePath();
 
     // The folder without a trailing "/".
     const QString& path() const { return root_; }

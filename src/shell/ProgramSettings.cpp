@@ -56,8 +56,8 @@ void ProgramSettings::Load_Program_Settings() {
     Auto_Update_Prices_Flag = Setting(section, QStringLiteral("AutoUpdate_Stock_Alte_Kurse"));
     Auto_Update_Fundamentals_Flag = Setting(section, QStringLiteral("AutoUpdate_Stock_Fundamentaldata"));
     Downloader_Exe_Path = Setting(section, QStringLiteral("Pfad_YGHD"));
-    if (Downloader_Exe_Path.isEmpty())
-        Downloader_Exe_Path = programFile(QStringLiteral("/YGHD/ydownloaderpr.exe"));
+    // Without a path of the user's the program's own downloader beside the executable.
+    if (Downloader_Exe_Path.isEmpty()) Downloader_Exe_Path = platform::ProgramFolder::installedDownloaderPath();
     Update_Check_At_Start_Flag = Setting(section, QStringLiteral("Suche_nach_Update_beim_ProgrammStart"));
     Language_Name = Setting(section, QStringLiteral("Sprache"));
 }

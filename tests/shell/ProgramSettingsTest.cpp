@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "platform/SettingsStore.h"
@@ -33,7 +34,7 @@ TEST_F(ProgramSettingsTest, AnEmptyStoreGivesTheDefaults) {
     const QString app = folder.programPath();
     EXPECT_EQ(settings.Language_Name, "");
     EXPECT_EQ(settings.Update_Check_At_Start_Flag, "");
-    EXPECT_EQ(settings.Downloader_Exe_Path, app + "/YGHD/ydownloaderpr.exe");
+    EXPECT_EQ(settings.Downloader_Exe_Path, QCoreApplication::applicationDirPath() + "/kv-download");
     EXPECT_EQ(settings.Sound_Start_File, app + "/Multimedia/startveska.wav");
     EXPECT_EQ(settings.Sound_End_File, app + "/Multimedia/goodbye.wav");
     EXPECT_EQ(view.mute, 0);

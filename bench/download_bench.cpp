@@ -1,0 +1,73 @@
+// kv-download's work against the local test server: 500 symbols of 5,400 days each,
+// fetched 8 at once, turned into price files and written atomically (goal: under 5 s),
+// and the conversion of one history on its own.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "marketdata/download/HistoryCsv.h"
+#include "marketdata/download/PriceDownload.h"
+#include "support/CannedQuoteService.h"
+#include "support/LocalHttpServer.h"
+
+namespace {
+
+constexpr int kSymbols = 500;
+constexpr int kDays = 5400;
+constexpr int kDistinctHistories = 16;
+
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "download_bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QCoreApplication> app =
+        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
+}
+
+QByteArray history(unsigned seed) {
+    return testsupport::CannedQuoteService::historyCsv(kDays, QDate(1999, 11, 1), seed);
+}
+
+void BM_Download500Symbols(benchmark::State& state) {
+    ensureApplication();
+    testsupport::LocalHttpServer server;
+    std::vector<QByteArray> histories;
+    for (int k = 0; k < kDistinctHistories; ++k) histories.push_back(history(static_cast<unsigned>(k)));
+    server.on("/table.csv", [&histories](const testsupport::HttpRequestSeen& request) {
+        const unsigned n = request.queryValue("s").mid(1).toUInt();
+        return testsupport::CannedAnswer::text(histories[n % kDistinctHistories]);
+    });
+    QStringList symbols;
+    for (int k = 0; k < kSymbols; ++k) symbols.append(QStringLiteral("S%1").arg(k));
+
+    marketdata::PriceDownloadSettings settings;
+    settings.historyAddress = server.baseAddress();
+    settings.to = QDate(2021, 4, 21);
+    settings.parallel = static_cast<int>(state.range(0));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        const auto outcomes = marketdata::downloadPrices(symbols, folder.path(), settings);
+        for (const auto& outcome : outcomes)
+            if (!outcome.ok || outcome.days != kDays) state.SkipWithError("a download failed");
+        bytes += static_cast<qint64>(kSymbols) * histories[0].size();
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_Download500Symbols)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_ConvertOneHistory(benchmark::State& state) {
+    const QByteArray csv = history(1);
+    for (auto _ : state) {
+        auto converted = marketdata::convertHistoryCsv(std::string_view(csv.constData(), csv.size()));
+        benchmark::DoNotOptimize(converted);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * csv.size());
+}
+BENCHMARK(BM_ConvertOneHistory)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

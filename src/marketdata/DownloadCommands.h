@@ -1,0 +1,94 @@
+#pragma once
+// The main window's download commands: all prices, the prices of the selected portfolio or
+// sector selection, one sector, all sectors (each writes a list file and starts the
+// downloader without waiting), and the key figures of every share of the loaded portfolio.
+// Every command tests the connection first and, without one, shows the no-connection
+// message and writes nothing.
+#include <QString>
+#include <QStringList>
+
+#include "marketdata/OutsideDownloader.h"
+
+class FileServices;
+class LanguageTexts;
+class PortfolioLists;
+namespace platform {
+class ConnectionState;
+class MessageBoxService;
+}  // namespace platform
+
+namespace marketdata {
+
+class Fundamentals;
+
+// What the commands need of the main window.
+class DownloadCommandsView {
+public:
+    virtual ~DownloadCommandsView() = default;
+    virtual void Set_Wait_Cursor(bool waiting) { (void)waiting; }
+    // The full path of the node selected in TreeView_Portfolio ("SECTORS\TECHNOLOGY"),
+    // "" when none is selected.
+    virtual QString Selected_Portfolio_Node_Path() { return QString(); }
+    virtual QString Label_PortfolioName() { return QString(); }
+    virtual QString Label_AktienSymbol() { return QString(); }
+    // The redraw of the current share (Show_Stock) right after a start.
+    virtual void Show_Stock(const QString& symbol) { (void)symbol; }
+};
+
+// The progress window Frm_STATUS as a long run drives it.
+class ProgressView {
+public:
+    virtual ~ProgressView() = default;
+    virtual void Show_Progress_Window() {}
+    virtual void Show_Progress(int maximum, int value, const QString& caption) {
+        (void)maximum;
+        (void)value;
+        (void)caption;
+    }
+    virtual void Hide_Progress_Window() {}
+};
+
+struct DownloadCommandsDeps {
+    FileServices& files;
+    platform::MessageBoxService& msg;
+    const LanguageTexts& texts;
+    platform::ConnectionState& connection;
+    OutsideDownloader& downloader;
+    PortfolioLists& portfolios;
+    Fundamentals& fundamentals;
+};
+
+class DownloadCommands {
+public:
+    explicit DownloadCommands(DownloadCommandsDeps deps);
+    void setView(DownloadCommandsView* view) { view_ = view ? view : &defaultView_; }
+
+    // The symbols of the price folder (file names without ".csv"), in listing order.
+    QStringList Kurse_Folder_Symbols;
+    int Kurse_Folder_Count = 0;
+    // The working list of the sector commands (duplicates kept).
+    QStringList Sector_Symbols;
+    int Portfolio_Count = 0;
+    // Failed shares of the last fundamentals update.
+    int Fundamentals_Failed_Count = 0;
+
+    // CMD_UPDATE_ALL, MENU_STOCKS_ALL_UPDATE.
+    void Update_All_Prices();
+    // CMD_Update_PORTFOLIO, MENU_Aktienkurse_PORTFOLIO_aktualisieren.
+    void Update_Portfolio_Prices();
+    void Update_Sector_Prices(const QString& sector);
+    void Update_All_Sector_Prices();
+    // MENU_Update_ALL_Fundamentaldaten.
+    void Update_Portfolio_Fundamentals(ProgressView& progress);
+
+private:
+    bool requireConnection();
+    void appendSectorLists(const QString& sector);
+    void startAndRedraw(DownloaderForm form, const QString& listPath);
+
+    DownloadCommandsDeps d_;
+    DownloadCommandsView defaultView_;
+    DownloadCommandsView* view_ = &defaultView_;
+};
+
+}  // namespace marketdata

@@ -1,0 +1,121 @@
+#include "marketdata/OutsideDownloader.h"
+
+#include "marketdata/ListFiles.h"
+#include "platform/NameValidator.h"
+#include "platform/PathResolver.h"
+#include "platform/Services.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ProgramSettings.h"
+
+namespace marketdata {
+
+const QString OutsideDownloader::kInitialTitle = QStringLiteral("Aktien-Initialisierung");
+const QString OutsideDownloader::kInitialText = QStringLiteral(
+    "Programm-Aktien-Initialisierung. Es wurden noch keine Aktienkurse initial heruntergeladen. Dies sollte "
+    "einmal durchgeführt werden, damit Ihnen Aktien zur Auswertung zur Verfügung stehen.\r\n"
+    "Möchten Sie den Aktien-Download nun durchführen?");
+const QString OutsideDownloader::kNoDownloadTitle = QStringLiteral("Kein Aktien-Download ausgewählt");
+const QString OutsideDownloader::kNoDownloadText = QStringLiteral("Es wurden KEINE Aktien heruntergeladen!");
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kProgramSection = QStringLiteral("_Programm");
+const QString kInitialUpdateKey = QStringLiteral("Stocks_initial_Update");
+
+QStringList options(std::initializer_list<const char*> items) {
+    QStringList out;
+    for (const char* item : items) out.append(QString::fromLatin1(item));
+    return out;
+}
+
+}  // namespace
+
+QStringList Downloader_Arguments(DownloaderForm form, const QString& listPath, const QString& kurseFolder) {
+    if (form == DownloaderForm::A)
+        return options({"-c", "20", "-D", "1", "-j", "1", "-l", "0", "-u", "1", "-n", "Y", "-s"}) +
+               QStringList{listPath} + options({"-d"}) + QStringList{kurseFolder} + options({"-a", "-x", "-f", "2"});
+    return options({"-s"}) + QStringList{listPath} + options({"-d"}) + QStringList{kurseFolder} +
+           options({"-j", "1", "-D", "1", "-l", "0", "-u", "1", "-n", "Y", "-a", "-x", "-f", "2"});
+}
+
+OutsideDownloader::OutsideDownloader(FileServices& files, ProgramSettings& settings, platform::MessageBoxService& msg,
+                                     const LanguageTexts& texts, platform::ProcessLauncher& launcher)
+    : files_(files), settings_(settings), msg_(msg), texts_(texts), launcher_(launcher) {}
+
+QString OutsideDownloader::Downloader_Exe_Path() const { return settings_.Downloader_Exe_Path; }
+
+QString OutsideDownloader::Kurse_Folder() const {
+    return platform::resolvePath(files_.App_Path() + QStringLiteral("/DATA/Kurse"));
+}
+
+QString OutsideDownloader::Portfolio_List_File(const QString& fileName) const {
+    return platform::resolvePath(files_.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/") + fileName);
+}
+
+QString OutsideDownloader::Sector_List_File(const QString& sector) const {
+    if (!platform::isSafeName(sector)) return QString();
+    return Portfolio_List_File(QStringLiteral("temp_Sektor_") + sector + QStringLiteral(".list"));
+}
+
+bool OutsideDownloader::Write_Symbol_List(const QString& path, const QStringList& symbols) {
+    return writeListFile(files_, path, symbols);
+}
+
+void OutsideDownloader::Show_Downloader_Not_Installed() {
+    msg_.Show(texts_.Msg_YGHD_Not_Installed_Header,
+              texts_.Msg_YGHD_Not_Installed_Text_01 + kCrLf + texts_.Msg_YGHD_Not_Installed_Text_02 + kCrLf +
+                  texts_.Msg_YGHD_Not_Installed_Text_03,
+              platform::MsgStyleInformation);
+}
+
+void OutsideDownloader::Show_File_Not_Available(const QString& path) {
+    msg_.Show(texts_.Msg_File_Not_Available_Header, texts_.Msg_File_Not_Available_Text_01 + path,
+              platform::MsgStyleInformation);
+}
+
+bool OutsideDownloader::Start_Downloader(DownloaderForm form, const QString& listPath) {
+    const QString program = Downloader_Exe_Path();
+    if (!files_.File_Exists(program)) {
+        Show_Downloader_Not_Installed();
+        return false;
+    }
+    if (launcher_.startDetached(program, Downloader_Arguments(form, listPath, Kurse_Folder()))) return true;
+    files_.Log_Error(FileServices::kFileAccessError, QStringLiteral("The downloader could not be started: ") + program);
+    return false;
+}
+
+bool OutsideDownloader::Start_Single_Share_Download(const QString& symbol) {
+    const QString list = Portfolio_List_File(QString::fromLatin1(kAllPricesList));
+    if (!Write_Symbol_List(list, {symbol})) return false;
+    return Start_Downloader(DownloaderForm::A, list);
+}
+
+void OutsideDownloader::Run_Initial_Stock_Download(InitialDownloadView& view) {
+    if (msg_.Show(kInitialTitle, kInitialText, platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes) {
+        view.Set_Wait_Cursor(false);
+        msg_.Show(kNoDownloadTitle, kNoDownloadText, platform::MsgStyleInformation);
+        return;
+    }
+    if (!files_.File_Exists(Downloader_Exe_Path())) {
+        Show_Downloader_Not_Installed();
+        return;
+    }
+    // The list is installed with the program; without it the downloader would get nothing.
+    const QString list = Portfolio_List_File(QString::fromLatin1(kInitialUpdateList));
+    if (!files_.File_Exists(list)) {
+        Show_File_Not_Available(list);
+        return;
+    }
+    // Only a download that was started ends the question for good.
+    if (Start_Downloader(DownloaderForm::A, list))
+        settings_.Save_Setting(kProgramSection, kInitialUpdateKey, QStringLiteral("Yes"));
+}
+
+void Prepare_Initial_Download_Setting(ProgramSettings& settings) {
+    if (settings.Setting(kProgramSection, kInitialUpdateKey).isEmpty())
+        settings.Save_Setting(kProgramSection, kInitialUpdateKey, QStringLiteral("No"));
+}
+
+}  // namespace marketdata

@@ -1,0 +1,92 @@
+#pragma once
+// The price downloader: a program of its own that the program starts with a list file of
+// symbols and the price folder, without waiting for it; it leaves one price file per
+// symbol in DATA/Kurse. The path is the setting _Programm/Pfad_YGHD
+// (ProgramSettings::Downloader_Exe_Path; without a setting the program's own kv-download
+// beside the executable). Both command-line forms go as argument lists, never through a
+// shell, so paths with blanks stay single arguments.
+#include <QString>
+#include <QStringList>
+
+class FileServices;
+class LanguageTexts;
+class ProgramSettings;
+namespace platform {
+class MessageBoxService;
+class ProcessLauncher;
+}  // namespace platform
+
+namespace marketdata {
+
+// Form A (initial download, all shares, one share, one sector, all sectors) and form B (a
+// portfolio or sector list itself).
+enum class DownloaderForm { A, B };
+
+// The arguments of a form. The command line of the form written as one text,
+//   A: -c 20 -D 1 -j 1 -l 0 -u 1 -n ""Y"" -s "<LIST>" -d "<KURSE>" -a -x -f 2
+//   B:  -s "<LIST>" -d "<KURSE>" -j 1 -D 1 -l 0 -u 1 -n ""Y"" -a -x -f 2
+// splits into these arguments: the quotes only group, so ""Y"" is the argument Y and the
+// paths are one argument each.
+QStringList Downloader_Arguments(DownloaderForm form, const QString& listPath, const QString& kurseFolder);
+
+// The list files the commands write, in DATA/PORTFOLIOS.
+inline constexpr const char* kInitialUpdateList = "temp_initial_update.list";
+inline constexpr const char* kAllPricesList = "temp.list";
+inline constexpr const char* kAllSectorsList = "temp_Sektor_ALL.list";
+
+// What the initial-download question needs of the main window.
+class InitialDownloadView {
+public:
+    virtual ~InitialDownloadView() = default;
+    virtual void Set_Wait_Cursor(bool waiting) { (void)waiting; }
+};
+
+class OutsideDownloader {
+public:
+    OutsideDownloader(FileServices& files, ProgramSettings& settings, platform::MessageBoxService& msg,
+                      const LanguageTexts& texts, platform::ProcessLauncher& launcher);
+
+    // ProgramSettings::Downloader_Exe_Path as loaded at start-up (or by the settings dialog).
+    QString Downloader_Exe_Path() const;
+    // program folder/DATA/Kurse (in the spelling on disk), without a closing "/".
+    QString Kurse_Folder() const;
+    // program folder/DATA/PORTFOLIOS/<file name> (in the spelling on disk).
+    QString Portfolio_List_File(const QString& fileName) const;
+    // temp_Sektor_<sector>.list; "" for a sector name that is no safe name.
+    QString Sector_List_File(const QString& sector) const;
+
+    // Rewrites a list file: one symbol per line, each ended by CR LF (atomically; a
+    // failure is logged and gives false).
+    bool Write_Symbol_List(const QString& path, const QStringList& symbols);
+
+    // Starts the downloader with the form, the list file and the price folder, without
+    // waiting. When the downloader does not exist: the not-installed message, nothing
+    // started. False when nothing was started.
+    bool Start_Downloader(DownloaderForm form, const QString& listPath);
+    void Show_Downloader_Not_Installed();
+    void Show_File_Not_Available(const QString& path);
+
+    // The chart window's single-share download: temp.list with the symbol, form A.
+    bool Start_Single_Share_Download(const QString& symbol);
+
+    // The first-start question; asked while _Programm/Stocks_initial_Update is "No".
+    // Its texts are fixed (German), not from the language file.
+    static const QString kInitialTitle;
+    static const QString kInitialText;
+    static const QString kNoDownloadTitle;
+    static const QString kNoDownloadText;
+    void Run_Initial_Stock_Download(InitialDownloadView& view);
+
+private:
+    FileServices& files_;
+    ProgramSettings& settings_;
+    platform::MessageBoxService& msg_;
+    const LanguageTexts& texts_;
+    platform::ProcessLauncher& launcher_;
+};
+
+// A settings store without _Programm/Stocks_initial_Update (a new one) gets "No", so the
+// first start asks for the initial download.
+void Prepare_Initial_Download_Setting(ProgramSettings& settings);
+
+}  // namespace marketdata

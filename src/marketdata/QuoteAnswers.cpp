@@ -1,0 +1,162 @@
+#include "marketdata/QuoteAnswers.h"
+
+namespace marketdata {
+
+namespace {
+
+const QString kNotAvailable = QStringLiteral("N/A");
+
+bool endsInBOrM(const QString& text) { return text.endsWith(u'B') || text.endsWith(u'M'); }
+
+// The field after the quote rules of the Part's cut: the text of a quoted trailing field
+// without its quotes.
+QString quotedRest(const CsvRecord& record, int k) { return withoutEnclosingQuotes(record.rest(k)); }
+
+}  // namespace
+
+CsvRecord splitCsvAnswer(const QString& answer) {
+    CsvRecord record;
+    bool quoted = false;
+    qsizetype start = 0;
+    qsizetype end = answer.size();
+    for (qsizetype i = 0; i < answer.size(); ++i) {
+        const QChar c = answer[i];
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == u'\r' || c == u'\n')) {
+            end = i;
+            break;
+        } else if (!quoted && c == u',') {
+            record.starts.append(start);
+            record.fields.append(answer.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    record.text = answer.left(end);
+    if (end == 0 && record.fields.isEmpty()) return record;  // no record at all
+    record.starts.append(start);
+    record.fields.append(answer.mid(start, end - start));
+    return record;
+}
+
+QString withoutEnclosingQuotes(const QString& text) {
+    QString out = text;
+    if (out.startsWith(u'"')) out.remove(0, 1);
+    if (out.endsWith(u'"')) out.chop(1);
+    return out;
+}
+
+QString withoutQuotes(const QString& text) { return QString(text).remove(u'"'); }
+
+std::optional<QuickQuote> readQuickQuote(const QString& answer) {
+    const CsvRecord record = splitCsvAnswer(answer);
+    if (record.count() < 3) return std::nullopt;
+    return QuickQuote{record.fields[0], withoutQuotes(record.fields[1]), quotedRest(record, 2)};
+}
+
+std::optional<RealtimeQuote> readRealtimeQuote(const QString& answer) {
+    const CsvRecord record = splitCsvAnswer(answer);
+    if (record.count() < 11) return std::nullopt;
+    const QStringList& f = record.fields;
+    RealtimeQuote quote;
+    quote.time = f[0].mid(1);
+    quote.last = f[1];
+    quote.change = f[2];
+    quote.pctChange = withoutQuotes(f[3]);
+    quote.bid = f[4];
+    quote.ask = f[5];
+    quote.open = f[6];
+    quote.volume = f[7];
+    quote.dayRange = withoutEnclosingQuotes(f[8]);
+    quote.name = withoutEnclosingQuotes(f[9]);
+    quote.tickerTrend = record.rest(10);
+    return quote;
+}
+
+std::optional<RealtimeRow> readRealtimeRow(const QString& answer) {
+    const CsvRecord record = splitCsvAnswer(answer);
+    if (record.count() < 5) return std::nullopt;
+    // Field 1 is '"' time " - <b>" price "</b>"': the time ends four characters before
+    // the first "<" after the opening quote.
+    const QString& trade = record.fields[0];
+    const qsizetype tag = trade.indexOf(u'<', 1);
+    if (tag < 4) return std::nullopt;
+    const qsizetype from = tag - 3;
+    const qsizetype bold = trade.indexOf(QStringLiteral("<b>"), from);
+    const qsizetype boldEnd = bold < 0 ? -1 : trade.indexOf(QStringLiteral("</b>"), bold + 3);
+    if (boldEnd < 0) return std::nullopt;
+    RealtimeRow row;
+    row.time = trade.mid(1, tag - 4);
+    row.last = trade.mid(bold + 3, boldEnd - bold - 3);
+    row.name = withoutQuotes(record.fields[1]);
+    row.bid = record.fields[2];
+    row.ask = record.fields[3];
+    row.change = quotedRest(record, 4);
+    return row;
+}
+
+std::optional<FundamentalFigures> readFundamentalFigures(const QString& answer) {
+    const CsvRecord record = splitCsvAnswer(answer);
+    if (record.count() < 6) return std::nullopt;
+    const QStringList& f = record.fields;
+    FundamentalFigures figures;
+    figures.kgv = f[0];
+    figures.eps = f[1];
+    figures.target = f[2];
+    figures.ebitda = f[3];
+    figures.capitalisation = endsInBOrM(f[4]) ? f[4] : kNotAvailable;
+    figures.name = quotedRest(record, 5).remove(u',');
+    return figures;
+}
+
+std::optional<KeyFigures> readKeyFigures(const QString& answer) {
+    const CsvRecord record = splitCsvAnswer(answer);
+    if (record.count() < 7) return std::nullopt;
+    const QStringList& f = record.fields;
+    return KeyFigures{f[0], f[1], f[2], f[3], f[4], quotedRest(record, 6)};
+}
+
+std::optional<QString> readIndustry(const QString& page) {
+    const QString label = QStringLiteral("Industry:");
+    const qsizetype labelAt = page.indexOf(label);
+    if (labelAt < 0) return std::nullopt;
+    // The link text: past "html" and the two characters that close the link tag.
+    const qsizetype link = page.indexOf(QStringLiteral("html"), labelAt + label.size());
+    const qsizetype end = link < 0 ? -1 : page.indexOf(QStringLiteral("</a>"), link);
+    if (end < 0 || end < link + 6) return std::nullopt;
+    const QString text = page.mid(link + 6, end - link - 6);
+    if (text.contains(u'<')) return kNotAvailable;
+    return QString(text).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+std::optional<QString> readBusinessSummary(const QString& page) {
+    const QString heading = QStringLiteral(">BUSINESS SUMMARY<");
+    const qsizetype at = page.indexOf(heading, 0, Qt::CaseInsensitive);
+    if (at < 0) return std::nullopt;
+    const qsizetype cell = page.indexOf(QStringLiteral("<tr><td>"), at + heading.size());
+    const qsizetype end = cell < 0 ? -1 : page.indexOf(QStringLiteral("</td></tr>"), cell);
+    if (end < 0) return std::nullopt;
+    const QString text = page.mid(cell + 8, end - cell - 8);
+    return text.contains(u'<') ? kNotAvailable : text;
+}
+
+std::optional<LookupHit> readLookupHit(const QString& page) {
+    const QString link = QStringLiteral("/q?s=");
+    const QString cellEnd = QStringLiteral("</a></td><td>");
+    const qsizetype at = page.indexOf(link);
+    if (at < 0) return std::nullopt;
+    const qsizetype open = page.indexOf(u'>', at + link.size());
+    const qsizetype close = open < 0 ? -1 : page.indexOf(cellEnd, open);
+    if (close < 0) return std::nullopt;
+    // The name cell's tag closes with the last character of cellEnd.
+    const qsizetype nameOpen = close + cellEnd.size() - 1;
+    const qsizetype nameClose = page.indexOf(QStringLiteral("</td><td"), nameOpen);
+    if (nameClose < 0) return std::nullopt;
+    LookupHit hit;
+    hit.symbol = page.mid(open + 1, close - open - 1);
+    if (hit.symbol.contains(u'<')) hit.symbol.clear();
+    hit.name = page.mid(nameOpen + 1, nameClose - nameOpen - 1);
+    return hit;
+}
+
+}  // namespace marketdata

@@ -1,0 +1,162 @@
+#include "marketdata/QuoteService.h"
+
+#include <cmath>
+
+#include "platform/NameValidator.h"
+#include "platform/QtNumberText.h"
+#include "platform/TextCodec.h"
+#include "shell/FileServices.h"
+#include "shell/ProgramSettings.h"
+
+namespace marketdata {
+
+const QString QuoteService::kNoConnectionNote = QStringLiteral("Keine Internet-Verbindung gefunden");
+
+namespace {
+
+const QString kNotAvailable = QStringLiteral("N/A");
+
+int errorNumberOf(const platform::HttpAnswer& answer) {
+    return answer.outcome == platform::HttpAnswer::Outcome::TimedOut ? kWebTimeoutError : kWebConnectError;
+}
+
+int signColour(const QString& change, int baseColour) {
+    const qsizetype at = change.startsWith(kNotAvailable) ? 6 : 0;
+    const QChar sign = at < change.size() ? change[at] : QChar();
+    if (sign == u'+') return kRiseColour;
+    if (sign == u'-') return kFallColour;
+    return baseColour;
+}
+
+}  // namespace
+
+void Colour_Realtime_Row(RealtimeRowUpdate& update, int baseColour) {
+    const RealtimeRow& row = update.row;
+    update.changeColour = signColour(row.change, baseColour);
+    update.lastColour = update.changeColour;
+    update.bidColour = baseColour;
+    update.askColour = baseColour;
+    update.lastIsNotAvailable = row.last == kNotAvailable;
+    if (update.lastIsNotAvailable) {
+        update.lastColour = baseColour;
+        return;
+    }
+    if (row.bid == kNotAvailable || row.ask == kNotAvailable) return;
+    const double last = platform::lenientNumberOf(row.last);
+    const double toBid = std::fabs(last - platform::lenientNumberOf(row.bid));
+    const double toAsk = std::fabs(platform::lenientNumberOf(row.ask) - last);
+    if (toBid == toAsk) return;
+    (toBid < toAsk ? update.bidColour : update.askColour) = kNearerQuoteColour;
+}
+
+QuoteService::QuoteService(platform::HttpClient& client, ProgramSettings& settings, FileServices& files)
+    : client_(client), settings_(settings), files_(files) {}
+
+QuoteAddresses QuoteService::Addresses() { return QuoteAddresses::Read(settings_); }
+
+QuoteService::Answer QuoteService::Request(const QUrl& url, bool setNote, bool logErrors) {
+    Txtnote.clear();
+    Answer answer;
+    if (!url.isValid()) {
+        // A name that is no safe name was not sent; it answers nothing.
+        files_.Log_Error(kWebConnectError, QStringLiteral("Web request refused: no valid address"));
+        if (setNote) Txtnote = kNoConnectionNote;
+        return answer;
+    }
+    answer.http = client_.get(url);
+    if (answer.http.ok())
+        answer.text = platform::decodeText(answer.http.body);
+    else if (logErrors)
+        files_.Log_Error(errorNumberOf(answer.http),
+                         QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
+    if (answer.empty() && setNote) Txtnote = kNoConnectionNote;
+    return answer;
+}
+
+void QuoteService::Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer) {
+    files_.Log_Error(kWebAnswerError, QStringLiteral("%1 %2: answer could not be read: %3")
+                                          .arg(QString::fromLatin1(routine), subject, answer.left(80).simplified()));
+}
+
+void QuoteService::Fetch_Quick_Quote(const QString& symbol) {
+    const Answer answer = Request(Quote_CSV_Url(Addresses(), symbol, kQuickQuoteCodes), false, true);
+    if (answer.empty()) {
+        Quick_Last.clear();
+        Quick_Change.clear();
+        Quick_Pct_Change.clear();
+        return;
+    }
+    const auto quote = readQuickQuote(answer.text);
+    if (!quote) return Log_Unreadable_Answer("Fetch_Quick_Quote", symbol, answer.text);
+    Quick_Last = quote->last;
+    Quick_Change = quote->change;
+    Quick_Pct_Change = quote->pctChange;
+}
+
+void QuoteService::Fetch_RT_Quote_Single(const QString& symbol) {
+    const Answer answer = Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeSingleCodes), false, true);
+    if (answer.empty()) return;
+    const auto quote = readRealtimeQuote(answer.text);
+    if (!quote) return Log_Unreadable_Answer("Fetch_RT_Quote_Single", symbol, answer.text);
+    RT_Time = quote->time;
+    RT_Last = quote->last;
+    RT_Change = quote->change;
+    RT_Pct_Change = quote->pctChange;
+    RT_Bid = quote->bid;
+    RT_Ask = quote->ask;
+    RT_Open = quote->open;
+    RT_Volume = quote->volume;
+    RT_Day_Range = quote->dayRange;
+    RT_Name = quote->name;
+    RT_Ticker_Trend = quote->tickerTrend;
+}
+
+RealtimeRowUpdate QuoteService::Fetch_RT_Quote_Row(const QString& symbol, int baseColour) {
+    RealtimeRowUpdate update;
+    const Answer answer = Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeRowCodes), false, true);
+    if (answer.empty()) {
+        update.noInternet = true;
+        return update;
+    }
+    const auto row = readRealtimeRow(answer.text);
+    if (!row) {
+        Log_Unreadable_Answer("Fetch_RT_Quote_Row", symbol, answer.text);
+        return update;
+    }
+    update.read = true;
+    update.row = *row;
+    Colour_Realtime_Row(update, baseColour);
+    return update;
+}
+
+void QuoteService::Lookup_Symbol_Online(const QString& searchText) {
+    const Answer answer = Request(Lookup_Page_Url(Addresses(), searchText));
+    if (answer.empty()) return;
+    const auto hit = readLookupHit(answer.text);
+    if (!hit) return Log_Unreadable_Answer("Lookup_Symbol_Online", searchText.trimmed(), answer.text);
+    // The symbol becomes a file name and a list entry: a hit that is no safe name is no hit.
+    if (hit->symbol.isEmpty() || !platform::isSafeName(hit->symbol)) {
+        Lookup_Symbol.clear();
+        return;
+    }
+    Lookup_Symbol = hit->symbol;
+    Lookup_Name = hit->name;
+}
+
+void QuoteService::Download_Report_Template() {
+    Report_Template_Text = Request(Maker_Site_Url(settings_, kReportTemplatePath)).text;
+}
+
+QString QuoteService::Fetch_Index_Members_Page(const QString& index, int page) {
+    return Request(Index_Members_Url(Addresses(), index, page)).text;
+}
+
+QString QuoteService::Fetch_History_Page_Text(const QString& symbol, const HistoryPageRange& range) {
+    return Request(History_Page_Url(Addresses(), symbol, range)).text;
+}
+
+QString QuoteService::Fetch_Server_Version_Page() {
+    return Request(Maker_Site_Url(settings_, kUpdateCheckerPath)).text;
+}
+
+}  // namespace marketdata

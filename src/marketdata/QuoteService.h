@@ -1,0 +1,110 @@
+#pragma once
+// The requests of the quote service and the maker's site over the program's one HTTP
+// client, with the results they leave for the windows (quick quote, realtime quotes, the
+// symbol lookup, the report template). Every request clears the note Txtnote first; an
+// answer that brings no text sets it to "Keine Internet-Verbindung gefunden" (the note is
+// kept as the program kept it; nothing shows it to the user).
+//
+// An answer counts when the service answered with a 2xx status and a body; a time-out,
+// a refused connection, another status or an oversized answer is no answer. A reader
+// that cannot cut an answer logs the failure and leaves its results as they were.
+#include <QString>
+#include <QUrl>
+
+#include "marketdata/QuoteAddresses.h"
+#include "marketdata/QuoteAnswers.h"
+#include "platform/HttpClient.h"
+
+class FileServices;
+class ProgramSettings;
+
+namespace marketdata {
+
+// Error numbers of the error log for web work.
+inline constexpr int kWebConnectError = 35754;  // no answer (refused, host unknown, status)
+inline constexpr int kWebTimeoutError = 35761;  // no answer within the time-out
+inline constexpr int kWebAnswerError = 5;       // an answer that could not be read
+
+// What one row of the realtime board shows after Fetch_RT_Quote_Row; the window applies
+// it to its row controls.
+struct RealtimeRowUpdate {
+    bool noInternet = false;  // show Label_NO_INTERNET and IMG_NO_INTERNET, change nothing else
+    bool read = false;        // false: the row keeps its captions (the marks are hidden)
+    RealtimeRow row;
+    bool lastIsNotAvailable = false;  // "N/A": the captions stay, only the colours change
+    int lastColour = 0;               // Label_Last_Value
+    int changeColour = 0;             // Label_LAST_CHG
+    int bidColour = 0;                // Label_BID
+    int askColour = 0;                // Label_ASK
+};
+
+// The colours of a read row: the change text's sign (its seventh character when it begins
+// with "N/A") gives green &HC000 or red &HF0, else the base colour; the bid or ask nearer
+// to the last price is marked light blue &HFF8080 (both base when equal or one is "N/A").
+void Colour_Realtime_Row(RealtimeRowUpdate& update, int baseColour);
+
+inline constexpr int kRiseColour = 0xC000;           // RGB(0, 192, 0)
+inline constexpr int kFallColour = 0xF0;             // RGB(240, 0, 0)
+inline constexpr int kNearerQuoteColour = 0xFF8080;  // RGB(128, 128, 255)
+
+class QuoteService {
+public:
+    QuoteService(platform::HttpClient& client, ProgramSettings& settings, FileServices& files);
+
+    static const QString kNoConnectionNote;  // "Keine Internet-Verbindung gefunden"
+    QString Txtnote;
+
+    // The base addresses as the settings hold them now.
+    QuoteAddresses Addresses();
+
+    // One request. Clears the note; the answer's text (UTF-8, else Windows-1252) or ""
+    // when none came. setNote: put the no-connection note for an empty answer. logErrors:
+    // append a failed request to the error log (the realtime requests do).
+    struct Answer {
+        QString text;
+        platform::HttpAnswer http;
+        bool empty() const { return text.isEmpty(); }
+    };
+    Answer Request(const QUrl& url, bool setNote = true, bool logErrors = false);
+
+    // Logs a reader's failure: the routine, the symbol and the start of the answer.
+    void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer);
+
+    // Fetch_Quick_Quote (the tile map): l1c1p2. An empty answer empties the three texts.
+    QString Quick_Last, Quick_Change, Quick_Pct_Change;
+    void Fetch_Quick_Quote(const QString& symbol);
+
+    // Fetch_RT_Quote_Single (the single-share realtime window): an empty answer keeps the
+    // texts as they were.
+    QString RT_Time, RT_Last, RT_Change, RT_Pct_Change, RT_Bid, RT_Ask, RT_Open, RT_Volume, RT_Day_Range, RT_Name,
+        RT_Ticker_Trend;
+    void Fetch_RT_Quote_Single(const QString& symbol);
+
+    // Fetch_RT_Quote_Row: what row r of the realtime board shows; baseColour is the back
+    // colour of the row's Label_Name.
+    RealtimeRowUpdate Fetch_RT_Quote_Row(const QString& symbol, int baseColour);
+
+    // Lookup_Symbol_Online (the search dialog, the portfolio selection window). Callers
+    // set Lookup_Symbol to "" first; a first hit whose symbol holds markup or is no safe
+    // name leaves it "".
+    QString Lookup_Symbol, Lookup_Name;
+    void Lookup_Symbol_Online(const QString& searchText);
+
+    // Download_Report_Template (the HTML share report).
+    QString Report_Template_Text;
+    void Download_Report_Template();
+
+    // The pages whose readers belong to their own routines: the index members page
+    // (page 0 = the first), the price history page and the maker's version page. "" when
+    // no answer came (the note is set).
+    QString Fetch_Index_Members_Page(const QString& index, int page);
+    QString Fetch_History_Page_Text(const QString& symbol, const HistoryPageRange& range);
+    QString Fetch_Server_Version_Page();
+
+private:
+    platform::HttpClient& client_;
+    ProgramSettings& settings_;
+    FileServices& files_;
+};
+
+}  // namespace marketdata

@@ -1,0 +1,40 @@
+#pragma once
+// The work of kv-download: the symbols of a list file, each symbol's daily history fetched
+// from the quote service's history address and written as <SYMBOL>.csv into the price
+// folder, several symbols at once (each download thread with its own HTTP client). A file
+// is replaced atomically and only by a complete, readable download.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace marketdata {
+
+struct PriceDownloadSettings {
+    QString historyAddress;  // base address of the history CSV
+    QDate from{1900, 1, 1};
+    QDate to;  // usually today
+    int parallel = 8;
+    int timeoutMs = 60000;
+};
+
+struct SymbolOutcome {
+    QString symbol;
+    bool ok = false;
+    int days = 0;
+    QString error;  // why the file was left as it was
+};
+
+// The symbols of a list file's text: items trimmed, empty ones dropped, each symbol once
+// (compared without regard to case, the first spelling kept).
+QStringList downloadSymbols(const QString& listText);
+
+// Downloads every symbol into 'folder' (which must exist). progress(done, failed, total)
+// is called now and then on the caller's thread and once at the end. Outcomes are in the
+// order of the symbols.
+std::vector<SymbolOutcome> downloadPrices(const QStringList& symbols, const QString& folder,
+                                          const PriceDownloadSettings& settings,
+                                          const std::function<void(int done, int failed, int total)>& progress = {});
+
+}  // namespace marketdata

@@ -1,0 +1,70 @@
+#pragma once
+// The program's one HTTP client: a GET whose whole answer comes back to the caller, who
+// waits for it. The request runs on a thread of the client's own (with its own
+// QNetworkAccessManager); the caller's thread blocks without processing events, so no
+// timer or button handler of the caller can run while a request is under way. Every
+// request ends within its time-out; TLS, redirects and the size cap are the client's.
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <mutex>
+
+class QThread;
+
+namespace platform {
+
+struct HttpSettings {
+    int timeoutMs = 20000;                   // the whole request, redirects included
+    qint64 maxBodyBytes = 32 * 1024 * 1024;  // larger answers are refused, not cut
+    int maxRedirects = 5;
+};
+
+// What a request gave: the body, the HTTP status and the error kept apart.
+struct HttpAnswer {
+    enum class Outcome {
+        Ok,                // status 2xx, the whole body
+        HttpStatus,        // the server answered with another status (body kept)
+        TimedOut,          // no complete answer within the time-out
+        TooLarge,          // the answer exceeds the size cap (no body)
+        ConnectionFailed,  // host not found, refused, TLS failure, too many redirects ...
+        InvalidAddress,    // not an http or https address; nothing was sent
+    };
+    Outcome outcome = Outcome::InvalidAddress;
+    int status = 0;  // 0 when no HTTP answer arrived
+    QByteArray body;
+    QString error;  // "" for Ok
+
+    bool ok() const { return outcome == Outcome::Ok; }
+    // The server was reached (it sent a status line), whatever it answered.
+    bool reachedServer() const { return status > 0; }
+};
+
+// A short name of the outcome for logs and messages.
+QString outcomeName(HttpAnswer::Outcome outcome);
+
+class HttpClient {
+public:
+    explicit HttpClient(HttpSettings settings = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Blocks until the answer is complete, has failed or the time-out has passed.
+    // Requests from several threads on one client run one after the other.
+    HttpAnswer get(const QUrl& url);
+    HttpAnswer get(const QUrl& url, int timeoutMs);
+
+    const HttpSettings& settings() const { return settings_; }
+    void setSettings(const HttpSettings& settings);
+
+    class Worker;
+
+private:
+    HttpSettings settings_;
+    std::mutex requestMutex_;
+    std::unique_ptr<QThread> thread_;
+    Worker* worker_ = nullptr;  // lives in thread_
+};
+
+}  // namespace platform

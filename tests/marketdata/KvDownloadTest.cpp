@@ -1,0 +1,233 @@
+// kv-download: the history CSV turned into a price file, its command line, and the
+// program itself started by the program with form A against the local server.
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+#include "indicators/PriceSeries.h"
+#include "indicators/PriceStatistics.h"
+#include "marketdata/OutsideDownloader.h"
+#include "marketdata/PriceFiles.h"
+#include "marketdata/WebFixture.h"
+#include "marketdata/download/DownloadOptions.h"
+#include "marketdata/download/HistoryCsv.h"
+#include "marketdata/download/PriceDownload.h"
+
+using testsupport::CannedAnswer;
+
+namespace {
+
+std::string priceFileOf(const char* csv) {
+    const auto converted = marketdata::convertHistoryCsv(csv);
+    return converted ? converted->priceFile : std::string("(none)");
+}
+
+marketdata::DownloadOptions optionsOf(const QStringList& arguments) {
+    const auto parsed = marketdata::parseDownloadArguments(arguments);
+    if (const QString* problem = std::get_if<QString>(&parsed)) ADD_FAILURE() << problem->toStdString();
+    return std::get_if<marketdata::DownloadOptions>(&parsed) ? std::get<marketdata::DownloadOptions>(parsed)
+                                                             : marketdata::DownloadOptions{};
+}
+
+// Starts the program and waits for it, so a test sees what it wrote.
+struct WaitingLauncher : platform::ProcessLauncher {
+    bool startDetached(const QString& program, const QStringList& arguments) override {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000)) return false;
+        exitCode = process.exitCode();
+        output = QString::fromUtf8(process.readAllStandardOutput());
+        errors = QString::fromUtf8(process.readAllStandardError());
+        return true;
+    }
+    int exitCode = -1;
+    QString output, errors;
+};
+
+}  // namespace
+
+TEST(HistoryCsv, TheServicesCsvBecomesAPriceFile) {
+    // Newest day first with a header, a day without prices and an adjusted close.
+    EXPECT_EQ(priceFileOf("Date,Open,High,Low,Close,Volume,Adj Close\n"
+                          "2012-01-04,14.1,14.5,13.9,14.3,1200,14.2\n"
+                          "2012-01-03,null,null,null,null,null,null\n"
+                          "2012-01-02,13.5,14.0,13.4,13.9,900,13.8\n"),
+              "2012/01/02,13.5,14.0,13.4,13.9,900\r\n2012/01/04,14.1,14.5,13.9,14.3,1200\r\n");
+    // Oldest first, CR LF, slashes and blanks: kept in order.
+    EXPECT_EQ(priceFileOf("2012/01/02, 1.5 ,2,1,1.5,10\r\n2012/01/03,2,2.5,2,2,20\r\n"),
+              "2012/01/02,1.5,2,1,1.5,10\r\n2012/01/03,2,2.5,2,2,20\r\n");
+    // Mixed order and a repeated day: sorted, the day once.
+    EXPECT_EQ(priceFileOf("2012-01-03,2,2,2,2,2\n2012-01-02,1,1,1,1,1\n2012-01-04,3,3,3,3,3\n2012-01-02,1,1,1,1,1\n"),
+              "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n");
+    for (const char* nothing : {"", "Date,Open,High,Low,Close,Volume\n", "<html><body>Not found</body></html>",
+                                "2012-13-01,1,1,1,1,1\n", "2012-01-02,1,1,1,1\n", "12-01-02,1,1,1,1,1\n"})
+        EXPECT_FALSE(marketdata::convertHistoryCsv(nothing)) << nothing;
+
+    const auto counted = marketdata::convertHistoryCsv("Date,Open,High,Low,Close,Volume\n2012-01-02,1,1,1,1,1\nx\n");
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->days, 1);
+    EXPECT_EQ(counted->skipped, 2);
+}
+
+TEST(HistoryCsv, AtMostTheNewest30000Days) {
+    const QByteArray csv = testsupport::CannedQuoteService::historyCsv(30010, QDate(1900, 1, 1), 7);
+    const auto converted = marketdata::convertHistoryCsv(std::string_view(csv.constData(), csv.size()));
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(converted->days, 30000);
+    // The newest day of the answer is the file's last line.
+    const QByteArray newest = csv.mid(csv.indexOf('\n') + 1, 10).replace('-', '/');
+    const std::string& file = converted->priceFile;
+    EXPECT_EQ(file.substr(file.rfind("\r\n", file.size() - 3) + 2, 10), newest.toStdString());
+}
+
+TEST(KvDownloadOptions, BothFormsAndOptionsOfItsOwn) {
+    const QString list = "/home/anna maria/DATA/PORTFOLIOS/temp.list";
+    const QString kurse = "/home/anna maria/DATA/Kurse";
+    for (auto form : {marketdata::DownloaderForm::A, marketdata::DownloaderForm::B}) {
+        const auto options = optionsOf(marketdata::Downloader_Arguments(form, list, kurse));
+        EXPECT_EQ(options.listFile, list);
+        EXPECT_EQ(options.targetFolder, kurse);
+        EXPECT_EQ(options.parallel, 8);
+        EXPECT_FALSE(options.help);
+    }
+    // The form's text as a Windows command line hands it over, quotes included.
+    const auto quoted = optionsOf({" -s", "\"" + list + "\"", "-d", "\"" + kurse + "\"", "-n", "\"\"Y\"\"", "-a"});
+    EXPECT_EQ(quoted.listFile, list);
+    EXPECT_EQ(quoted.targetFolder, kurse);
+
+    const auto own = optionsOf({"-s", "l", "-d", "d", "--parallel", "3", "--timeout", "5", "--from", "2001-02-03",
+                                "--settings", "/x/KORVALIN-VESKA.conf", "--history-address", "http://127.0.0.1:9"});
+    EXPECT_EQ(own.parallel, 3);
+    EXPECT_EQ(own.timeoutSeconds, 5);
+    EXPECT_EQ(own.from, QDate(2001, 2, 3));
+    EXPECT_EQ(own.settingsFile, "/x/KORVALIN-VESKA.conf");
+    EXPECT_EQ(own.historyAddress, "http://127.0.0.1:9");
+    EXPECT_TRUE(optionsOf({"--help"}).help);
+
+    for (const QStringList& wrong :
+         {QStringList{"-d", "d"}, QStringList{"-s", "l"}, QStringList{"-s"},
+          QStringList{"-s", "l", "-d", "d", "--parallel", "0"},
+          QStringList{"-s", "l", "-d", "d", "--from", "2001-13-01"}, QStringList{"-s", "l", "-d", "d", "-q", "1"}})
+        EXPECT_TRUE(std::holds_alternative<QString>(marketdata::parseDownloadArguments(wrong)))
+            << wrong.join(' ').toStdString();
+}
+
+TEST(KvDownloadOptions, TheSymbolsOfTheList) {
+    EXPECT_EQ(marketdata::downloadSymbols(" AAPL \r\n\r\nmsft\r\nAapl\r\n^GDAXI\r\n\"SAP.DE\"\r\n"),
+              (QStringList{"AAPL", "msft", "^GDAXI", "SAP.DE"}));
+}
+
+namespace {
+
+struct KvDownloadTest : webtest::WebFixture {
+    QString kurse() const { return folder.programPath() + "/DATA/Kurse"; }
+};
+
+}  // namespace
+
+// The program starts kv-download with form A; three shares come, the fourth fails and
+// its old file stays; the program then loads the new files.
+TEST_F(KvDownloadTest, StartedWithFormAItWritesThePriceFiles) {
+    const QStringList good = {"AAPL", "MSFT", "^GDAXI"};
+    for (int k = 0; k < good.size(); ++k)
+        service.setHistoryCsv(
+            good[k], CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(300 + k, QDate(2011, 1, 3), k)));
+    service.setHistoryCsv("BAD", CannedAnswer::text("Date,Open\n2012-01-02,1\n", 500));
+    const QByteArray oldBad = "2012/01/02,1,1,1,1,1\r\n";
+    folder.writeFile("DATA/Kurse/BAD.csv", oldBad);
+    folder.writeFile("DATA/Kurse/msft.csv", "2000/01/03,9,9,9,9,9\r\n");  // rewritten in its own spelling
+    folder.writeFile("DATA/PORTFOLIOS/temp.list", "AAPL\r\nMSFT\r\n^GDAXI\r\nBAD\r\n");
+
+    WaitingLauncher launcher;
+    settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
+    marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
+    ASSERT_TRUE(
+        downloader.Start_Downloader(marketdata::DownloaderForm::A, downloader.Portfolio_List_File("temp.list")));
+
+    EXPECT_EQ(launcher.exitCode, 1);
+    EXPECT_TRUE(launcher.errors.contains("kv-download: BAD: ")) << launcher.errors.toStdString();
+    EXPECT_TRUE(launcher.output.contains("3 of 4 symbols downloaded, 1 failed")) << launcher.output.toStdString();
+    EXPECT_EQ(folder.readFile("DATA/Kurse/BAD.csv"), oldBad);
+    EXPECT_FALSE(QFile::exists(kurse() + "/MSFT.csv"));
+    for (const QString& name : {QStringLiteral("AAPL.csv"), QStringLiteral("msft.csv"), QStringLiteral("^GDAXI.csv")}) {
+        const QByteArray file = folder.readFile("DATA/Kurse/" + name);
+        EXPECT_TRUE(file.startsWith("2011/01/03,")) << name.toStdString();
+        EXPECT_TRUE(file.endsWith("\r\n"));
+    }
+    // The history was asked for from 1900 to today.
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.path, "/table.csv");
+        EXPECT_EQ(request.queryValue("c"), "1900");
+        EXPECT_EQ(request.queryValue("g"), "d");
+    }
+
+    PriceSeries prices;
+    PriceStatistics statistics;
+    PriceFiles loader(prices, statistics, files, settings, *services.clock);
+    for (int k = 0; k < good.size(); ++k) {
+        loader.Load_Kurse_File(good[k]);
+        EXPECT_EQ(prices.Days_In_File, 300 + k) << good[k].toStdString();
+        EXPECT_EQ(prices.Date_Series[prices.Days_In_File], "2011/01/03");
+        EXPECT_GT(prices.Close_Series[1], 0.0);
+    }
+}
+
+TEST_F(KvDownloadTest, EverySymbolDownloadedEndsWithZero) {
+    service.setHistoryCsv("AAPL",
+                          CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 1)));
+    folder.writeFile("DATA/PORTFOLIOS/one.list", "AAPL\r\n");
+    QProcess process;
+    process.start(QStringLiteral(KV_DOWNLOAD_PROGRAM), {"-s", folder.programPath() + "/DATA/PORTFOLIOS/ONE.LIST", "-d",
+                                                        kurse(), "--parallel", "2", "--settings", store.filePath()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(folder.readFile("DATA/Kurse/AAPL.csv").startsWith("2012/01/02,"));
+
+    QProcess help;
+    help.start(QStringLiteral(KV_DOWNLOAD_PROGRAM), {"--help"});
+    ASSERT_TRUE(help.waitForFinished(60000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().startsWith("Usage: kv-download -s LIST -d FOLDER"));
+
+    QProcess missing;
+    missing.start(QStringLiteral(KV_DOWNLOAD_PROGRAM), {"-s", folder.programPath() + "/none.list", "-d", kurse()});
+    ASSERT_TRUE(missing.waitForFinished(60000));
+    EXPECT_EQ(missing.exitCode(), 2);
+}
+
+// In the library: the outcomes come back in the order of the symbols, whatever the number
+// of downloads at once, and a symbol that is no safe name is never requested.
+TEST_F(KvDownloadTest, OutcomesInTheOrderOfTheSymbols) {
+    QStringList symbols;
+    for (int k = 0; k < 12; ++k) {
+        symbols.append(QStringLiteral("S%1").arg(k));
+        if (k % 3 != 0)
+            service.setHistoryCsv(symbols.back(), CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(
+                                                      10, QDate(2012, 1, 2), k)));
+    }
+    symbols.append("../evil");
+    QDir().mkpath(kurse());
+    marketdata::PriceDownloadSettings settings;
+    settings.historyAddress = server.baseAddress();
+    settings.to = QDate(2026, 12, 13);
+    settings.parallel = 4;
+    int lastDone = 0, lastFailed = 0;
+    const auto outcomes = marketdata::downloadPrices(symbols, kurse(), settings, [&](int done, int failed, int total) {
+        EXPECT_EQ(total, 13);
+        lastDone = done;
+        lastFailed = failed;
+    });
+    ASSERT_EQ(outcomes.size(), 13u);
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_EQ(outcomes[k].symbol, symbols[k]);
+        EXPECT_EQ(outcomes[k].ok, k % 3 != 0) << k;
+        EXPECT_EQ(outcomes[k].days, k % 3 != 0 ? 10 : 0);
+    }
+    EXPECT_FALSE(outcomes[12].ok);
+    EXPECT_EQ(outcomes[12].error, "not a valid symbol");
+    EXPECT_EQ(lastDone, 13);
+    EXPECT_EQ(lastFailed, 5);
+    EXPECT_EQ(server.requests().size(), 12u);
+}

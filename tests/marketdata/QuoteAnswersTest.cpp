@@ -1,0 +1,174 @@
+// The readers of the quote service's answers, each over a table of answers: well-formed
+// lines, a name with a comma, other line ends, empty and cut answers.
+#include <gtest/gtest.h>
+
+#include "marketdata/QuoteAnswers.h"
+
+using namespace marketdata;
+
+namespace {
+
+struct CsvCase {
+    const char* answer;
+    QStringList fields;
+};
+
+}  // namespace
+
+TEST(QuoteAnswers, CsvFieldsAreSplitOutsideQuotes) {
+    const CsvCase cases[] = {
+        {"12.5,1.03,\"Apple Inc.\"\r\n", {"12.5", "1.03", "\"Apple Inc.\""}},
+        {"1,\"Foo, Inc.\",3\r\n", {"1", "\"Foo, Inc.\"", "3"}},
+        {"1,2\n3,4\n", {"1", "2"}},                        // only the first record
+        {"1,\"a\r\nb\",2\r\n", {"1", "\"a\r\nb\"", "2"}},  // a line end inside quotes
+        {"1,,3", {"1", "", "3"}},
+        {"", {}},
+        {"\r\n", {}},
+    };
+    for (const CsvCase& c : cases) {
+        const CsvRecord record = splitCsvAnswer(QString::fromUtf8(c.answer));
+        EXPECT_EQ(record.fields, c.fields) << c.answer;
+    }
+    const CsvRecord record = splitCsvAnswer(QStringLiteral("a,\"b, c\",d,e\r\n"));
+    EXPECT_EQ(record.rest(1), "\"b, c\",d,e");
+    EXPECT_EQ(record.rest(9), "");
+}
+
+TEST(QuoteAnswers, QuickQuote) {
+    const auto quote = readQuickQuote(QStringLiteral("25.80,\"+0.20\",\"+0.78%\"\r\n"));
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->last, "25.80");
+    EXPECT_EQ(quote->change, "+0.20");
+    EXPECT_EQ(quote->pctChange, "+0.78%");
+    EXPECT_EQ(readQuickQuote(QStringLiteral("N/A,N/A,\"N/A\"\n"))->pctChange, "N/A");
+    EXPECT_FALSE(readQuickQuote(QStringLiteral("25.80\r\n")));
+    EXPECT_FALSE(readQuickQuote(QString()));
+}
+
+TEST(QuoteAnswers, RealtimeQuoteKeepsBidAndAskWhenTheNameHasAComma) {
+    const QString answer = QStringLiteral(
+        "\"4:00pm\",25.80,+0.20,\"+0.78%\",25.79,25.81,25.60,1234500,\"25.50 - 26.10\","
+        "\"Foo, Inc.\",\"&nbsp;+-=+&nbsp;\"\r\n");
+    const auto quote = readRealtimeQuote(answer);
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->time, "4:00pm\"");  // the window removes the closing quote
+    EXPECT_EQ(quote->last, "25.80");
+    EXPECT_EQ(quote->change, "+0.20");
+    EXPECT_EQ(quote->pctChange, "+0.78%");
+    EXPECT_EQ(quote->bid, "25.79");
+    EXPECT_EQ(quote->ask, "25.81");
+    EXPECT_EQ(quote->open, "25.60");
+    EXPECT_EQ(quote->volume, "1234500");
+    EXPECT_EQ(quote->dayRange, "25.50 - 26.10");
+    EXPECT_EQ(quote->name, "Foo, Inc.");
+    EXPECT_EQ(quote->tickerTrend, "\"&nbsp;+-=+&nbsp;\"");
+    EXPECT_FALSE(readRealtimeQuote(QStringLiteral("\"4:00pm\",25.80,+0.20\r\n")));
+}
+
+TEST(QuoteAnswers, RealtimeRow) {
+    struct Case {
+        const char* answer;
+        const char* time;
+        const char* last;
+        const char* name;
+        const char* bid;
+        const char* ask;
+        const char* change;
+    };
+    const Case cases[] = {
+        {"\"4:00pm - <b>25.80</b>\",\"Foo Corp\",25.79,25.81,\"N/A - +1.23%\"\r\n", "4:00pm", "25.80", "Foo Corp",
+         "25.79", "25.81", "N/A - +1.23%"},
+        {"\"Dec 12 - <b>11</b>\",\"Foo, Inc.\",10,14,\"+0.20 - +1.23%\"\n", "Dec 12", "11", "Foo, Inc.", "10", "14",
+         "+0.20 - +1.23%"},
+    };
+    for (const Case& c : cases) {
+        const auto row = readRealtimeRow(QString::fromUtf8(c.answer));
+        ASSERT_TRUE(row) << c.answer;
+        EXPECT_EQ(row->time, c.time);
+        EXPECT_EQ(row->last, c.last);
+        EXPECT_EQ(row->name, c.name);
+        EXPECT_EQ(row->bid, c.bid);
+        EXPECT_EQ(row->ask, c.ask);
+        EXPECT_EQ(row->change, c.change);
+    }
+    // No realtime price: nothing follows the trade time.
+    EXPECT_FALSE(readRealtimeRow(QStringLiteral("\"N/A\",\"Foo\",N/A,N/A,\"N/A - N/A\"\r\n")));
+    EXPECT_FALSE(readRealtimeRow(QStringLiteral("\"4:00pm - <b>25.80\",\"Foo\",1,2,\"x\"\r\n")));
+    EXPECT_FALSE(readRealtimeRow(QString()));
+}
+
+TEST(QuoteAnswers, FundamentalFigures) {
+    struct Case {
+        const char* answer;
+        const char* name;
+        const char* capitalisation;
+    };
+    const Case cases[] = {
+        {"12.5,1.03,60.00,2.1B,45.3B,\"Foo, Inc.\"\r\n", "Foo Inc.", "45.3B"},
+        {"12.5,1.03,60.00,2.1B,812.5M,\"Bar AG\"\n", "Bar AG", "812.5M"},
+        {"12.5,1.03,60.00,2.1B,45300000,\"Bar AG\"\r", "Bar AG", "N/A"},  // a plain number
+        {"N/A,N/A,N/A,N/A,N/A,\"Baz\"", "Baz", "N/A"},                    // no line end
+    };
+    for (const Case& c : cases) {
+        const auto figures = readFundamentalFigures(QString::fromUtf8(c.answer));
+        ASSERT_TRUE(figures) << c.answer;
+        EXPECT_EQ(figures->name, c.name) << c.answer;
+        EXPECT_EQ(figures->capitalisation, c.capitalisation) << c.answer;
+    }
+    const auto figures = readFundamentalFigures(QStringLiteral("12.5,1.03,60.00,2.1B,45.3B,\"Foo\"\r\n"));
+    EXPECT_EQ(figures->kgv, "12.5");
+    EXPECT_EQ(figures->eps, "1.03");
+    EXPECT_EQ(figures->target, "60.00");
+    EXPECT_EQ(figures->ebitda, "2.1B");
+    EXPECT_FALSE(readFundamentalFigures(QStringLiteral("<html>Service unavailable</html>")));
+    EXPECT_FALSE(readFundamentalFigures(QString()));
+}
+
+TEST(QuoteAnswers, KeyFiguresPassTheVolumeOverAndKeepTheName) {
+    const auto figures = readKeyFigures(QStringLiteral("12.5,1.03,60.00,2.1B,45.3B,5123000,\"Foo, Inc.\"\r\n"));
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->pe, "12.5");
+    EXPECT_EQ(figures->eps, "1.03");
+    EXPECT_EQ(figures->target, "60.00");
+    EXPECT_EQ(figures->ebitda, "2.1B");
+    EXPECT_EQ(figures->capitalisation, "45.3B");
+    EXPECT_EQ(figures->name, "Foo, Inc.");  // neither the comma rule nor the N/A rule
+    EXPECT_FALSE(readKeyFigures(QStringLiteral("12.5,1.03,60.00,2.1B,45.3B,\"Foo\"\r\n")));
+}
+
+TEST(QuoteAnswers, Industry) {
+    const QString link = QStringLiteral("<td>Industry:</td><td><a href=\"http://biz.example/ic/812.html\">%1</a></td>");
+    EXPECT_EQ(readIndustry(link.arg("Semiconductor - Broad Line")), "Semiconductor - Broad Line");
+    EXPECT_EQ(readIndustry(link.arg("Oil &amp; Gas Drilling &amp; Exploration")), "Oil & Gas Drilling & Exploration");
+    EXPECT_EQ(readIndustry(link.arg("Tools, Hardware, Accessories")), "Tools, Hardware, Accessories");
+    EXPECT_EQ(readIndustry(link.arg("<span>N/A</span>")), "N/A");
+    EXPECT_FALSE(readIndustry(QStringLiteral("<td>Sector:</td><td>Technology</td>")));
+    EXPECT_FALSE(readIndustry(QStringLiteral("<td>Industry:</td><td>no link</td>")));
+    EXPECT_FALSE(readIndustry(QString()));
+}
+
+TEST(QuoteAnswers, BusinessSummary) {
+    const QString page = QStringLiteral("<th><span>Business Summary</span></th></tr>%1");
+    // The heading is found without regard to case; the summary is the next cell.
+    EXPECT_EQ(readBusinessSummary(QStringLiteral("<b>>BUSINESS SUMMARY<</b><tr><td>Makes chips.</td></tr>")),
+              "Makes chips.");
+    EXPECT_EQ(readBusinessSummary(QStringLiteral("<span>Business Summary</span><tr><td>Makes chips.</td></tr>")),
+              "Makes chips.");
+    EXPECT_EQ(readBusinessSummary(page.arg("<tr><td><p>marked up</p></td></tr>")), "N/A");
+    EXPECT_FALSE(readBusinessSummary(page.arg("<tr><td>never closed")));
+    EXPECT_FALSE(readBusinessSummary(QStringLiteral("<html>no summary</html>")));
+}
+
+TEST(QuoteAnswers, LookupHit) {
+    const auto hit =
+        readLookupHit(QStringLiteral("<tr><td><a href=\"/q?s=SAP.DE\">SAP.DE</a></td><td>SAP SE</td><td>GER</td></tr>"
+                                     "<tr><td><a href=\"/q?s=SAP\">SAP</a></td><td>SAP ADR</td><td>NYQ</td></tr>"));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->symbol, "SAP.DE");
+    EXPECT_EQ(hit->name, "SAP SE");
+    const auto markup = readLookupHit(QStringLiteral("<td><a href=\"/q?s=X\"><b>X</b></a></td><td>Name</td><td>"));
+    ASSERT_TRUE(markup);
+    EXPECT_EQ(markup->symbol, "");
+    EXPECT_FALSE(readLookupHit(QStringLiteral("<html>No results</html>")));
+    EXPECT_FALSE(readLookupHit(QStringLiteral("<a href=\"/q?s=X\">X</a></td><td>Name")));
+}

@@ -1,0 +1,245 @@
+// Every request of the quote service and the maker's site against the local server: the
+// exact path and query, what each requester leaves, and the failures (no answer, a
+// time-out, a 500, an answer that cannot be read).
+#include <QElapsedTimer>
+
+#include "marketdata/WebFixture.h"
+
+using marketdata::QuoteService;
+using testsupport::CannedAnswer;
+
+namespace {
+
+struct QuoteRequestsTest : webtest::WebFixture {};
+
+}  // namespace
+
+TEST_F(QuoteRequestsTest, EveryRequestHasItsExactPathAndQuery) {
+    const marketdata::HistoryPageRange range{"00", "05", "2012", "00", "10", "2012"};
+    const std::pair<std::function<void()>, QByteArrayList> cases[] = {
+        {[&] { quotes.Fetch_Quick_Quote("^gdaxi"); }, {"/d/quotes.csv?s=%5EGDAXI&d=t&f=l1c1p2"}},
+        {[&] { quotes.Fetch_RT_Quote_Single("sap.de"); }, {"/d/quotes.csv?s=SAP.DE&d=t&f=t1l1c1p2b3b2ovmnt7"}},
+        {[&] { quotes.Fetch_RT_Quote_Row("AAPL", 0); }, {"/d/quotes.csv?s=AAPL&d=t&f=k1nb3b2k2"}},
+        {[&] { fundamentals.Fetch_Stock_Key_Figures("aapl"); }, {"/d/quotes.csv?s=AAPL&d=t&f=ret8j4j1a2n"}},
+        {[&] { fundamentals.Fetch_Industry("brk-b"); }, {"/q/pr?s=brk-b"}},
+        {[&] { fundamentals.Show_Company_Profile("Brk-B"); }, {"/q/pr?s=Brk-B"}},
+        {[&] { quotes.Lookup_Symbol_Online("  sap se & co+1 "); }, {"/lookup?s=sap%20se%20%26%20co%2B1&t=S&m=US"}},
+        {[&] { quotes.Fetch_Index_Members_Page("GDAXI", 0); }, {"/q/cp?s=%5EGDAXI"}},
+        {[&] { quotes.Fetch_Index_Members_Page("dji", 2); }, {"/q/cp?s=%5Edji&c=2"}},
+        {[&] { quotes.Fetch_History_Page_Text("aapl", range); },
+         {"/q/hp?s=AAPL&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d"}},
+        {[&] { quotes.Download_Report_Template(); }, {"/KVESKA_DOWNLOAD/Addons/TEMPLATE_AKTIEN_AUSWERTUNG.htm"}},
+        {[&] { quotes.Fetch_Server_Version_Page(); }, {"/KVESKA_DOWNLOAD/KVESKA_Update_Checker.htm"}},
+    };
+    for (const auto& [request, targets] : cases) {
+        server.clearRequests();
+        request();
+        EXPECT_EQ(server.targets(), targets) << targets.value(0).toStdString();
+    }
+    // The price downloader's history address and the setup the browser opens.
+    const auto addresses = quotes.Addresses();
+    EXPECT_EQ(marketdata::History_CSV_Url(addresses, "aapl", QDate(1900, 1, 1), QDate(2026, 12, 13)).toString(),
+              server.baseAddress() + "/table.csv?s=AAPL&a=00&b=1&c=1900&d=11&e=13&f=2026&g=d&ignore=.csv");
+    EXPECT_EQ(marketdata::Maker_Site_Url(settings, marketdata::kUpdateSetupPath).toString(),
+              server.baseAddress() + "/KVESKA_DOWNLOAD/KVESKA_Update_Setup.exe");
+}
+
+TEST_F(QuoteRequestsTest, TheUpdateRequestAsksFiguresThenTheProfileOfTheShare) {
+    fundamentals.Update_Fundamental_File("aapl");
+    EXPECT_EQ(server.targets().value(0), "/d/quotes.csv?s=AAPL&d=t&f=ret8j4j1n");
+    service.setQuoteLine("AAPL", "ret8j4j1n", "12.5,1.03,60.00,2.1B,45.3B,\"Apple\"\r\n");
+    server.clearRequests();
+    fundamentals.Update_Fundamental_File("aapl");
+    EXPECT_EQ(server.targets(), (QByteArrayList{"/d/quotes.csv?s=AAPL&d=t&f=ret8j4j1n", "/q/pr?s=aapl"}));
+}
+
+TEST_F(QuoteRequestsTest, NamesThatAreNoSymbolsAreNeverSent) {
+    for (const QString& symbol :
+         {QStringLiteral("../etc"), QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("x?y"), QString()}) {
+        quotes.Fetch_Quick_Quote(symbol);
+        fundamentals.Fetch_Industry(symbol);
+        fundamentals.Fetch_Stock_Key_Figures(symbol);
+        EXPECT_EQ(fundamentals.Update_Fundamental_File(symbol), marketdata::Fundamentals::UpdateResult::Unchanged);
+        EXPECT_EQ(quotes.Txtnote, QuoteService::kNoConnectionNote);
+    }
+    quotes.Fetch_Index_Members_Page("../x", 0);
+    quotes.Lookup_Symbol_Online("   ");
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(QuoteRequestsTest, AddressSettingsFallBackToTheService) {
+    for (const QString& text :
+         {QString(), QStringLiteral("  "), QStringLiteral("ftp://example.org"), QStringLiteral("javascript:alert(1)"),
+          QStringLiteral("http://"), QStringLiteral("https://x.example/?q=1")})
+        EXPECT_EQ(marketdata::baseAddressOr(text, "https://fallback.example"), "https://fallback.example")
+            << text.toStdString();
+    EXPECT_EQ(marketdata::baseAddressOr(" http://127.0.0.1:8080/quotes/ ", "x"), "http://127.0.0.1:8080/quotes");
+
+    platform::SettingsStore empty(folder.configPath() + "/empty.conf");
+    ProgramSettings fresh(empty, files);
+    const auto addresses = marketdata::QuoteAddresses::Read(fresh);
+    EXPECT_EQ(addresses.quotes, "https://download.finance.yahoo.com");
+    EXPECT_EQ(addresses.pages, "https://finance.yahoo.com");
+    EXPECT_EQ(addresses.history, "https://ichart.finance.yahoo.com");
+}
+
+TEST_F(QuoteRequestsTest, QuickQuote) {
+    service.setQuoteLine("SAP.DE", "l1c1p2", "25.80,\"+0.20\",\"+0.78%\"\r\n");
+    quotes.Fetch_Quick_Quote("sap.de");
+    EXPECT_EQ(quotes.Quick_Last, "25.80");
+    EXPECT_EQ(quotes.Quick_Change, "+0.20");
+    EXPECT_EQ(quotes.Quick_Pct_Change, "+0.78%");
+    EXPECT_TRUE(quotes.Txtnote.isEmpty());
+}
+
+// An empty answer, a 500 and a time-out are no answer: the quick quote's texts empty, the
+// note untouched, the request's failure in the error log.
+TEST_F(QuoteRequestsTest, QuickQuoteWithoutAnAnswer) {
+    CannedAnswer slow = CannedAnswer::text("25.80,\"+0.20\",\"+0.78%\"\r\n");
+    slow.delayMs = 4000;
+    const std::pair<const char*, CannedAnswer> cases[] = {
+        {"empty", CannedAnswer::text("")},
+        {"500", CannedAnswer::text("25.80,\"+0.20\",\"+0.78%\"\r\n", 500)},
+        {"time-out", slow},
+    };
+    for (const auto& [what, answer] : cases) {
+        quotes.Quick_Last = quotes.Quick_Change = quotes.Quick_Pct_Change = "old";
+        service.setQuote("SAP.DE", "l1c1p2", answer);
+        QElapsedTimer timer;
+        timer.start();
+        quotes.Fetch_Quick_Quote("SAP.DE");
+        EXPECT_LT(timer.elapsed(), 3500) << what;
+        EXPECT_EQ(quotes.Quick_Last, "") << what;
+        EXPECT_EQ(quotes.Quick_Change, "") << what;
+        EXPECT_EQ(quotes.Quick_Pct_Change, "") << what;
+        EXPECT_TRUE(quotes.Txtnote.isEmpty()) << what;
+    }
+    const QString log = errorLog();
+    EXPECT_TRUE(log.contains("35754")) << log.toStdString();  // the 500
+    EXPECT_TRUE(log.contains("35761")) << log.toStdString();  // the time-out
+}
+
+TEST_F(QuoteRequestsTest, RealtimeQuoteOfOneShare) {
+    service.setQuoteLine("FOO", "t1l1c1p2b3b2ovmnt7",
+                         "\"4:00pm\",25.80,+0.20,\"+0.78%\",25.79,25.81,25.60,1234500,\"25.50 - 26.10\","
+                         "\"Foo, Inc.\",\"&nbsp;+-=+&nbsp;\"\r\n");
+    quotes.Fetch_RT_Quote_Single("FOO");
+    EXPECT_EQ(quotes.RT_Name, "Foo, Inc.");
+    EXPECT_EQ(quotes.RT_Bid, "25.79");
+    EXPECT_EQ(quotes.RT_Ask, "25.81");
+    EXPECT_EQ(quotes.RT_Day_Range, "25.50 - 26.10");
+
+    // Nothing or something unreadable: the texts stay.
+    for (const CannedAnswer& answer : {CannedAnswer::text(""), CannedAnswer::text("N/A\r\n")}) {
+        service.setQuote("FOO", "t1l1c1p2b3b2ovmnt7", answer);
+        quotes.Fetch_RT_Quote_Single("FOO");
+        EXPECT_EQ(quotes.RT_Name, "Foo, Inc.");
+        EXPECT_EQ(quotes.RT_Last, "25.80");
+    }
+    EXPECT_TRUE(errorLog().contains("Fetch_RT_Quote_Single FOO"));
+}
+
+TEST_F(QuoteRequestsTest, RealtimeRowColours) {
+    constexpr int base = 0xE0E0E0;
+    struct Case {
+        const char* last;
+        const char* bid;
+        const char* ask;
+        const char* change;
+        int lastColour, changeColour, bidColour, askColour;
+    };
+    const Case cases[] = {
+        {"11", "10", "12", "N/A - -0.50%", marketdata::kFallColour, marketdata::kFallColour, base, base},
+        {"11", "10", "12", "N/A - 0.00%", base, base, base, base},
+        {"11", "10", "14", "+0.20 - +1.23%", marketdata::kRiseColour, marketdata::kRiseColour,
+         marketdata::kNearerQuoteColour, base},
+        {"13", "10", "14", "-0.20 - -1.23%", marketdata::kFallColour, marketdata::kFallColour, base,
+         marketdata::kNearerQuoteColour},
+        {"11", "N/A", "14", "+0.20 - +1.23%", marketdata::kRiseColour, marketdata::kRiseColour, base, base},
+        {"N/A", "10", "14", "N/A - +1.23%", base, marketdata::kRiseColour, base, base},
+        {"11", "10", "12", "", base, base, base, base},
+    };
+    for (const Case& c : cases) {
+        marketdata::RealtimeRowUpdate update;
+        update.row.last = c.last;
+        update.row.bid = c.bid;
+        update.row.ask = c.ask;
+        update.row.change = c.change;
+        marketdata::Colour_Realtime_Row(update, base);
+        EXPECT_EQ(update.lastColour, c.lastColour) << c.change;
+        EXPECT_EQ(update.changeColour, c.changeColour) << c.change;
+        EXPECT_EQ(update.bidColour, c.bidColour) << c.last << c.bid << c.ask;
+        EXPECT_EQ(update.askColour, c.askColour) << c.last << c.bid << c.ask;
+        EXPECT_EQ(update.lastIsNotAvailable, QString(c.last) == "N/A");
+    }
+}
+
+TEST_F(QuoteRequestsTest, RealtimeRow) {
+    service.setQuoteLine("FOO", "k1nb3b2k2", "\"4:00pm - <b>11</b>\",\"Foo, Inc.\",10,14,\"N/A - +1.23%\"\r\n");
+    const auto update = quotes.Fetch_RT_Quote_Row("FOO", 0);
+    EXPECT_FALSE(update.noInternet);
+    ASSERT_TRUE(update.read);
+    EXPECT_EQ(update.row.time, "4:00pm");
+    EXPECT_EQ(update.row.name, "Foo, Inc.");
+    EXPECT_EQ(update.row.bid, "10");
+    EXPECT_EQ(update.bidColour, marketdata::kNearerQuoteColour);
+
+    service.setQuoteLine("FOO", "k1nb3b2k2", "\"N/A\",\"Foo\",N/A,N/A,\"N/A - N/A\"\r\n");
+    const auto unreadable = quotes.Fetch_RT_Quote_Row("FOO", 0);
+    EXPECT_FALSE(unreadable.noInternet);
+    EXPECT_FALSE(unreadable.read);
+    EXPECT_TRUE(errorLog().contains("Fetch_RT_Quote_Row FOO"));
+
+    service.setQuote("FOO", "k1nb3b2k2", CannedAnswer::text("", 503));
+    EXPECT_TRUE(quotes.Fetch_RT_Quote_Row("FOO", 0).noInternet);
+}
+
+TEST_F(QuoteRequestsTest, SymbolLookup) {
+    service.setLookupPage("sap", CannedAnswer::html(testsupport::CannedQuoteService::lookupPage("SAP.DE", "SAP SE")));
+    quotes.Lookup_Symbol_Online(" sap ");
+    EXPECT_EQ(quotes.Lookup_Symbol, "SAP.DE");
+    EXPECT_EQ(quotes.Lookup_Name, "SAP SE");
+
+    // A hit with markup, or one that is no safe name, is no hit.
+    for (const char* symbol : {"<b>X</b>", "../../x"}) {
+        quotes.Lookup_Symbol.clear();
+        service.setLookupPage("x", CannedAnswer::html(testsupport::CannedQuoteService::lookupPage(symbol, "Evil")));
+        quotes.Lookup_Symbol_Online("x");
+        EXPECT_EQ(quotes.Lookup_Symbol, "") << symbol;
+    }
+
+    quotes.Lookup_Symbol.clear();
+    service.setLookupPage("none", CannedAnswer::html("<html>No results</html>"));
+    quotes.Lookup_Symbol_Online("none");
+    EXPECT_EQ(quotes.Lookup_Symbol, "");
+    EXPECT_TRUE(quotes.Txtnote.isEmpty());
+    EXPECT_TRUE(errorLog().contains("Lookup_Symbol_Online none"));
+
+    quotes.Lookup_Symbol_Online("unknown");  // 404: no answer
+    EXPECT_EQ(quotes.Txtnote, QuoteService::kNoConnectionNote);
+}
+
+TEST_F(QuoteRequestsTest, ReportTemplate) {
+    service.setMakerPage(marketdata::kReportTemplatePath, CannedAnswer::html("<html>{NAME}</html>"));
+    quotes.Download_Report_Template();
+    EXPECT_EQ(quotes.Report_Template_Text, "<html>{NAME}</html>");
+    EXPECT_TRUE(quotes.Txtnote.isEmpty());
+    service.setMakerPage(marketdata::kReportTemplatePath, CannedAnswer::text("", 500));
+    quotes.Download_Report_Template();
+    EXPECT_EQ(quotes.Report_Template_Text, "");
+    EXPECT_EQ(quotes.Txtnote, QuoteService::kNoConnectionNote);
+}
+
+TEST_F(QuoteRequestsTest, OfflineEveryRequestEndsWithTheNote) {
+    goOffline();
+    QElapsedTimer timer;
+    timer.start();
+    quotes.Lookup_Symbol_Online("sap");
+    EXPECT_EQ(quotes.Txtnote, QuoteService::kNoConnectionNote);
+    EXPECT_FALSE(fundamentals.Fetch_Stock_Key_Figures("AAPL"));
+    EXPECT_EQ(quotes.Txtnote, QuoteService::kNoConnectionNote);
+    EXPECT_EQ(fundamentals.Fetch_Industry("AAPL"), marketdata::Fundamentals::IndustryResult::NoAnswer);
+    EXPECT_FALSE(fundamentals.Show_Company_Profile("AAPL"));
+    EXPECT_TRUE(services.boxes->boxes.empty());
+    EXPECT_LT(timer.elapsed(), 3000);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The web modules over a temporary program folder, pointed at a local quote service:
+// settings, files, German texts, the HTTP client (short time-out), the quote requests and
+// the fundamentals.
+#include <gtest/gtest.h>
+
+#include "marketdata/Fundamentals.h"
+#include "marketdata/QuoteService.h"
+#include "platform/HttpClient.h"
+#include "platform/SettingsStore.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ProgramSettings.h"
+#include "support/CannedQuoteService.h"
+#include "support/TestSupport.h"
+
+namespace webtest {
+
+struct WebFixture : ::testing::Test {
+    testsupport::TempProgramFolder folder;
+    testsupport::TestServices services = testsupport::makeTestServices();
+    platform::SettingsStore store{folder.configPath() + "/KORVALIN-VESKA.conf"};
+    FileServices files{folder.programPath(), *services.clock};
+    ProgramSettings settings{store, files};
+    platform::MessageBoxService msg{*services.boxes};
+    LanguageTexts texts{files, msg};
+    testsupport::LocalHttpServer server;
+    testsupport::CannedQuoteService service{server};
+    platform::HttpClient client{platform::HttpSettings{1500, 1 << 20, 5}};
+    marketdata::QuoteService quotes{client, settings, files};
+    marketdata::Fundamentals fundamentals{quotes, files, msg};
+
+    WebFixture() {
+        const QString language = testsupport::shippedDataPath() + "/Localization/Language_GER.txt";
+        texts.Load_Message_Texts(language);
+        texts.Load_Other_Texts(language);
+        service.pointSettingsAt(store);
+    }
+
+    // The error log's text ("" without one).
+    QString errorLog() const { return QString::fromUtf8(folder.readFile("Errhandler.txt")); }
+
+    // The address settings pointed at a port where nothing listens.
+    void goOffline() {
+        quint16 port = 0;
+        {
+            testsupport::LocalHttpServer gone;
+            port = gone.port();
+        }
+        for (const QString& key : {marketdata::QuoteAddresses::kQuotesKey, marketdata::QuoteAddresses::kPagesKey,
+                                   marketdata::QuoteAddresses::kHistoryKey, QStringLiteral("Homepage_Adresse")})
+            store.setValue("_Programm", key, QStringLiteral("http://127.0.0.1:%1").arg(port));
+    }
+};
+
+}  // namespace webtest

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSslSocket>
+#include <QTimer>
+#include <optional>
+#include <thread>
+
+#include "platform/HttpClient.h"
+#include "platform/ServiceConnectionState.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestSupport.h"
+
+using platform::HttpAnswer;
+using testsupport::CannedAnswer;
+using Outcome = HttpAnswer::Outcome;
+
+namespace {
+
+struct HttpClientTest : ::testing::Test {
+    testsupport::LocalHttpServer server;
+    platform::HttpClient client{platform::HttpSettings{2000, 1 << 20, 5}};
+
+    QUrl at(const QString& target) const { return QUrl(server.baseAddress() + target); }
+};
+
+// A port on 127.0.0.1 on which nothing listens (a server that has gone).
+quint16 closedPort() {
+    testsupport::LocalHttpServer gone;
+    return gone.port();
+}
+
+}  // namespace
+
+TEST_F(HttpClientTest, AnAnswerBringsItsBodyAndStatus) {
+    server.on("/page", CannedAnswer::text("1.5,\"+0.20\"\r\n"));
+    const HttpAnswer answer = client.get(at("/page?s=%5EGDAXI"));
+    EXPECT_EQ(answer.outcome, Outcome::Ok);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, "1.5,\"+0.20\"\r\n");
+    EXPECT_TRUE(answer.error.isEmpty());
+    EXPECT_EQ(server.targets(), QByteArrayList{"/page?s=%5EGDAXI"});
+}
+
+TEST_F(HttpClientTest, AnotherStatusKeepsBodyAndStatusApart) {
+    server.on("/broken", CannedAnswer::text("oops", 500));
+    for (const auto& [path, status] : {std::pair{"/broken", 500}, std::pair{"/missing", 404}}) {
+        const HttpAnswer answer = client.get(at(QString::fromLatin1(path)));
+        EXPECT_EQ(answer.outcome, Outcome::HttpStatus) << path;
+        EXPECT_EQ(answer.status, status) << path;
+        EXPECT_FALSE(answer.ok());
+        EXPECT_TRUE(answer.reachedServer());
+        EXPECT_FALSE(answer.error.isEmpty());
+    }
+    EXPECT_EQ(client.get(at("/broken")).body, "oops");
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowed) {
+    server.on("/old", CannedAnswer::redirect("/new?x=1"));
+    server.on("/new", CannedAnswer::text("moved here"));
+    const HttpAnswer answer = client.get(at("/old"));
+    EXPECT_EQ(answer.outcome, Outcome::Ok);
+    EXPECT_EQ(answer.body, "moved here");
+    // Qt may send a request again on a new connection after a redirect; a GET can be.
+    const QByteArrayList targets = server.targets();
+    EXPECT_EQ(targets.front(), "/old");
+    EXPECT_EQ(targets.back(), "/new?x=1");
+    for (const QByteArray& target : targets) EXPECT_TRUE(target == "/old" || target == "/new?x=1") << target.data();
+}
+
+TEST_F(HttpClientTest, ARedirectLoopEndsAsAFailure) {
+    server.on("/loop", CannedAnswer::redirect("/loop"));
+    const HttpAnswer answer = client.get(at("/loop"));
+    EXPECT_EQ(answer.outcome, Outcome::ConnectionFailed);
+    // The first request and five redirects (some perhaps sent twice, see above).
+    EXPECT_GE(server.requests().size(), 6u);
+    EXPECT_LE(server.requests().size(), 12u);
+}
+
+TEST_F(HttpClientTest, ASlowServerEndsWithinTheTimeOut) {
+    CannedAnswer slow = CannedAnswer::text("late");
+    slow.delayMs = 5000;
+    server.on("/slow", slow);
+    QElapsedTimer timer;
+    timer.start();
+    const HttpAnswer answer = client.get(at("/slow"), 200);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(answer.outcome, Outcome::TimedOut);
+    EXPECT_TRUE(answer.body.isEmpty());
+    // The client goes on with the next request.
+    server.on("/fast", CannedAnswer::text("ok"));
+    EXPECT_EQ(client.get(at("/fast")).body, "ok");
+}
+
+TEST_F(HttpClientTest, AnAnswerAboveTheCapIsRefusedWhole) {
+    client.setSettings(platform::HttpSettings{2000, 1000, 5});
+    server.on("/big", CannedAnswer::text(QByteArray(5000, 'x')));
+    server.on("/small", CannedAnswer::text(QByteArray(1000, 'y')));
+    const HttpAnswer big = client.get(at("/big"));
+    EXPECT_EQ(big.outcome, Outcome::TooLarge);
+    EXPECT_TRUE(big.body.isEmpty());
+    EXPECT_EQ(client.get(at("/small")).body.size(), 1000);
+}
+
+// The quote service is reached over https: Qt's TLS backend must be there, and a server
+// that speaks no TLS gives no answer (it waits for a request it never gets).
+TEST_F(HttpClientTest, HttpsGoesThroughQtsTls) {
+    EXPECT_TRUE(QSslSocket::supportsSsl()) << QSslSocket::activeBackend().toStdString();
+    server.on("/plain", CannedAnswer::text("not encrypted"));
+    const HttpAnswer answer = client.get(QUrl(QStringLiteral("https://127.0.0.1:%1/plain").arg(server.port())), 500);
+    EXPECT_FALSE(answer.ok());
+    EXPECT_FALSE(answer.reachedServer());
+    EXPECT_TRUE(answer.body.isEmpty());
+}
+
+TEST_F(HttpClientTest, NoServerIsAConnectionFailure) {
+    const quint16 port = closedPort();
+    const HttpAnswer answer = client.get(QUrl(QStringLiteral("http://127.0.0.1:%1/d/quotes.csv").arg(port)));
+    EXPECT_EQ(answer.outcome, Outcome::ConnectionFailed);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_FALSE(answer.reachedServer());
+    EXPECT_FALSE(answer.error.isEmpty());
+}
+
+TEST_F(HttpClientTest, ADroppedConnectionIsAConnectionFailure) {
+    CannedAnswer drop;
+    drop.dropConnection = true;
+    server.on("/drop", drop);
+    EXPECT_EQ(client.get(at("/drop")).outcome, Outcome::ConnectionFailed);
+}
+
+TEST_F(HttpClientTest, OnlyWebAddressesAreRequested) {
+    for (const QString& address : {QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://127.0.0.1/x"),
+                                   QStringLiteral("/relative"), QString()}) {
+        const HttpAnswer answer = client.get(QUrl(address));
+        EXPECT_EQ(answer.outcome, Outcome::InvalidAddress) << address.toStdString();
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// A timer of the caller's thread that is due does not run while a request is under way.
+TEST_F(HttpClientTest, NoHandlerOfTheCallerRunsDuringARequest) {
+    CannedAnswer slow = CannedAnswer::text("done");
+    slow.delayMs = 300;
+    server.on("/slow", slow);
+    bool fired = false;
+    QTimer::singleShot(0, [&] { fired = true; });
+    const HttpAnswer answer = client.get(at("/slow"));
+    EXPECT_EQ(answer.body, "done");
+    EXPECT_FALSE(fired);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(HttpClientTest, RequestsFromSeveralThreadsEachGetTheirAnswer) {
+    server.on("/echo", [](const testsupport::HttpRequestSeen& r) { return CannedAnswer::text(r.query); });
+    std::vector<std::optional<HttpAnswer>> answers(6);
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < 6; ++t)
+            threads.emplace_back([&, t] { answers[t] = client.get(at(QStringLiteral("/echo?n=%1").arg(t))); });
+    }
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(answers[t]->body, "n=" + QByteArray::number(t));
+}
+
+TEST_F(HttpClientTest, TheConnectionTestAsksTheServiceWhenTheSystemSaysConnected) {
+    testsupport::FixedConnection system;
+    QUrl probe = at("/");
+    platform::ServiceConnectionState state(
+        system, client, [&] { return probe; }, 500);
+
+    EXPECT_TRUE(state.isConnected());  // a 404 is an answer: the service is there
+    EXPECT_EQ(server.targets(), QByteArrayList{"/"});
+
+    probe = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
+    EXPECT_FALSE(state.isConnected());
+
+    system.connected = false;
+    server.clearRequests();
+    probe = at("/");
+    EXPECT_FALSE(state.isConnected());
+    EXPECT_TRUE(server.requests().empty());
+}

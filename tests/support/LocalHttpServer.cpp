@@ -1,0 +1,190 @@
+#include "support/LocalHttpServer.h"
+
+#include <QHostAddress>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace testsupport {
+
+namespace {
+
+QByteArray reasonOf(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
+    }
+}
+
+QByteArray responseBytes(const CannedAnswer& answer) {
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
+    out += "Content-Type: " + answer.contentType + "\r\n";
+    out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    out += "Connection: keep-alive\r\n";
+    for (const auto& [name, value] : answer.headers) out += name + ": " + value + "\r\n";
+    out += "\r\n";
+    return out + answer.body;
+}
+
+}  // namespace
+
+QString HttpRequestSeen::queryValue(const QString& key) const {
+    return QUrlQuery(QString::fromLatin1(query)).queryItemValue(key, QUrl::FullyDecoded);
+}
+
+CannedAnswer CannedAnswer::text(const QByteArray& body, int status) {
+    CannedAnswer answer;
+    answer.status = status;
+    answer.body = body;
+    return answer;
+}
+
+CannedAnswer CannedAnswer::html(const QByteArray& body) {
+    CannedAnswer answer = text(body);
+    answer.contentType = "text/html; charset=utf-8";
+    return answer;
+}
+
+CannedAnswer CannedAnswer::redirect(const QByteArray& location, int status) {
+    CannedAnswer answer = text(QByteArray(), status);
+    answer.headers.append({"Location", location});
+    return answer;
+}
+
+CannedAnswer CannedAnswer::notFound() { return text("not found", 404); }
+
+// Lives in the server's thread: the listening socket and the connections.
+class LocalHttpServer::Engine : public QObject {
+public:
+    explicit Engine(LocalHttpServer& owner) : owner_(owner) {}
+
+    quint16 listen() {
+        server_ = new QTcpServer(this);
+        if (!server_->listen(QHostAddress::LocalHost, 0)) return 0;
+        QObject::connect(server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_->nextPendingConnection()) accept(socket);
+        });
+        return server_->serverPort();
+    }
+
+private:
+    void accept(QTcpSocket* socket) {
+        auto buffer = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            serve(socket, *buffer);
+        });
+    }
+
+    // Answers every complete request in the buffer, in order.
+    void serve(QTcpSocket* socket, QByteArray& buffer) {
+        for (;;) {
+            const qsizetype end = buffer.indexOf("\r\n\r\n");
+            if (end < 0) return;
+            const QByteArray head = buffer.left(end);
+            buffer.remove(0, end + 4);
+            const QList<QByteArray> parts =
+                head.left(head.indexOf("\r\n") < 0 ? head.size() : head.indexOf("\r\n")).split(' ');
+            HttpRequestSeen request;
+            request.method = parts.value(0);
+            request.target = parts.value(1);
+            const qsizetype question = request.target.indexOf('?');
+            request.path = question < 0 ? request.target : request.target.left(question);
+            request.query = question < 0 ? QByteArray() : request.target.mid(question + 1);
+            const CannedAnswer answer = owner_.answerFor(request);
+            if (answer.dropConnection) {
+                socket->abort();
+                return;
+            }
+            const QByteArray bytes = responseBytes(answer);
+            if (answer.delayMs <= 0) {
+                socket->write(bytes);
+                continue;
+            }
+            QPointer<QTcpSocket> target(socket);
+            QTimer::singleShot(answer.delayMs, socket, [target, bytes] {
+                if (target) target->write(bytes);
+            });
+        }
+    }
+
+    LocalHttpServer& owner_;
+    QTcpServer* server_ = nullptr;
+};
+
+LocalHttpServer::LocalHttpServer() : thread_(std::make_unique<QThread>()) {
+    thread_->setObjectName(QStringLiteral("LocalHttpServer"));
+    engine_ = new Engine(*this);
+    engine_->moveToThread(thread_.get());
+    thread_->start();
+    Engine* engine = engine_;
+    quint16 port = 0;
+    QMetaObject::invokeMethod(
+        engine, [engine, &port] { port = engine->listen(); }, Qt::BlockingQueuedConnection);
+    port_ = port;
+}
+
+LocalHttpServer::~LocalHttpServer() {
+    Engine* engine = engine_;
+    QMetaObject::invokeMethod(
+        engine, [engine] { delete engine; }, Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
+}
+
+QString LocalHttpServer::baseAddress() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+void LocalHttpServer::on(const QByteArray& path, Handler handler) {
+    std::lock_guard lock(mutex_);
+    routes_.insert(path, std::move(handler));
+}
+
+void LocalHttpServer::on(const QByteArray& path, const CannedAnswer& answer) {
+    on(path, [answer](const HttpRequestSeen&) { return answer; });
+}
+
+CannedAnswer LocalHttpServer::answerFor(const HttpRequestSeen& request) {
+    Handler handler;
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(request);
+        handler = routes_.value(request.path);
+    }
+    return handler ? handler(request) : CannedAnswer::notFound();
+}
+
+std::vector<HttpRequestSeen> LocalHttpServer::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+QByteArrayList LocalHttpServer::targets() const {
+    QByteArrayList out;
+    for (const HttpRequestSeen& request : requests()) out.append(request.target);
+    return out;
+}
+
+void LocalHttpServer::clearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,82 @@
+#pragma once
+// A small HTTP/1.1 server for the web tests: it listens on 127.0.0.1 on a port the system
+// chooses, runs on a thread of its own (the program's client blocks its caller, so the
+// server cannot share the caller's thread) and answers each path with a canned answer or
+// a handler. Every request is recorded with its exact target ("/d/quotes.csv?s=%5EGDAXI").
+// Connections are kept alive, as the client expects. No Google Test here: the benchmarks
+// use it too.
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QThread;
+
+namespace testsupport {
+
+struct HttpRequestSeen {
+    QByteArray method;
+    QByteArray target;  // path and query as sent
+    QByteArray path;
+    QByteArray query;  // without "?"
+    // The value of a query key, percent-decoded ("" when missing).
+    QString queryValue(const QString& key) const;
+};
+
+struct CannedAnswer {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    QList<QPair<QByteArray, QByteArray>> headers;
+    int delayMs = 0;              // answer only after this time
+    bool dropConnection = false;  // close the connection without an answer
+
+    static CannedAnswer text(const QByteArray& body, int status = 200);
+    static CannedAnswer html(const QByteArray& body);
+    static CannedAnswer redirect(const QByteArray& location, int status = 302);
+    static CannedAnswer notFound();
+};
+
+class LocalHttpServer {
+public:
+    using Handler = std::function<CannedAnswer(const HttpRequestSeen&)>;
+
+    LocalHttpServer();
+    ~LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    quint16 port() const { return port_; }
+    // "http://127.0.0.1:<port>"
+    QString baseAddress() const;
+
+    // The answer for a path (without query); a later call for the same path replaces it.
+    // Paths without an answer get 404.
+    void on(const QByteArray& path, Handler handler);
+    void on(const QByteArray& path, const CannedAnswer& answer);
+
+    std::vector<HttpRequestSeen> requests() const;
+    QByteArrayList targets() const;
+    void clearRequests();
+
+    class Engine;
+
+private:
+    friend class Engine;
+    CannedAnswer answerFor(const HttpRequestSeen& request);
+
+    mutable std::mutex mutex_;
+    QHash<QByteArray, Handler> routes_;
+    std::vector<HttpRequestSeen> requests_;
+    std::unique_ptr<QThread> thread_;
+    Engine* engine_ = nullptr;
+    quint16 port_ = 0;
+};
+
+}  // namespace testsupport
