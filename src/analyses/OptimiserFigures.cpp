@@ -1,6 +1,7 @@
 #include "analyses/OptimiserFigures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analyses/Optimierung_Berechnung.h"
@@ -14,11 +15,12 @@ QString twoDecimals(float value) { return QString::fromStdString(platform::forma
 QString percent(float value) { return twoDecimals(value) + QStringLiteral("%"); }
 QString count(float value) { return QString::number(platform::roundHalfEven(value)); }
 
-// 1 star up to `band`, one more for each further band, 5 above four bands or below 0.
-int stars(float value, float band) {
+// 1 star up to the first bound, one more for each further bound passed, 5 above the last
+// bound or below 0.
+int stars(float value, const std::array<float, 4>& bounds) {
     if (value < 0.0f) return 5;
-    for (int n = 1; n <= 4; ++n)
-        if (value <= band * static_cast<float>(n)) return n;
+    for (std::size_t n = 0; n < bounds.size(); ++n)
+        if (value <= bounds[n]) return static_cast<int>(n) + 1;
     return 5;
 }
 
@@ -26,9 +28,9 @@ int stars(float value, float band) {
 
 float Hit_Rate(float wins, float losses) { return losses == 0.0f ? 100.0f : 100.0f * wins / (wins + losses); }
 
-int Profit_Stars(float resultPct) { return stars(resultPct, 20.0f); }
-int Profit_Per_Day_Stars(float resultPerDayPct) { return stars(resultPerDayPct, 0.1f); }
-int Hit_Rate_Stars(float hitRatePct) { return stars(hitRatePct, 20.0f); }
+int Profit_Stars(float resultPct) { return stars(resultPct, {20.0f, 40.0f, 60.0f, 80.0f}); }
+int Profit_Per_Day_Stars(float resultPerDayPct) { return stars(resultPerDayPct, {0.1f, 0.2f, 0.3f, 0.4f}); }
+int Hit_Rate_Stars(float hitRatePct) { return stars(hitRatePct, {20.0f, 40.0f, 60.0f, 80.0f}); }
 
 OptimiserFigures Optimiser_Figures(const OverallBestRecord& best) {
     OptimiserFigures f;

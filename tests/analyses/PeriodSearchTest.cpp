@@ -135,8 +135,8 @@ TEST_F(PeriodSearch, TheSearchOnTheWorkerPoolEqualsTheGridsRunOneByOneOnTheDispl
 }
 
 TEST_F(PeriodSearch, ResultsAreTheSameOnOneAndOnEightThreads) {
-    loadShare("XOM");
-    for (const char* name : {"RSI", "CCI", "MACD", "K%D"}) {
+    loadShare("XOM", 2500);
+    for (const char* name : {"RSI", "ROC", "MACD", "K%D"}) {
         opt.batchOptions.threads = 1;
         opt.Optimize_Indicator(1, name, 8, 20, 0, 100, 0, 100);
         const SearchResult one = resultOf(opt);
