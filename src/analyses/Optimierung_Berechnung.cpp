@@ -39,8 +39,8 @@ void Optimierung_Berechnung::Backtest_Threshold_System(int buyLevel, int sellLev
     runThresholdBacktest(search_.workSeries(), buyLevel, sellLevel, *this);
 }
 
-bool Optimierung_Berechnung::Optimize_Thresholds(int mode, std::string_view name, int period, int buyFrom,
-                                                 int buyTo, int sellFrom, int sellTo) {
+bool Optimierung_Berechnung::Optimize_Thresholds(int mode, std::string_view name, int period, int buyFrom, int buyTo,
+                                                 int sellFrom, int sellTo) {
     const bool known = Calc_Opt_Indicator(name, period);
     const GridLevels levels =
         gridLevelsFor(mode, {Opt_Indicator_Min, Opt_Indicator_Max}, buyFrom, buyTo, sellFrom, sellTo);
@@ -105,9 +105,9 @@ Optimierung_Berechnung::PeriodGrids Optimierung_Berechnung::Optimize_Thresholds_
     return result;
 }
 
-CommandOutcome Optimierung_Berechnung::Optimize_Indicator(int mode, std::string_view name, int periodFrom,
-                                                          int periodTo, int buyFrom, int buyTo, int sellFrom,
-                                                          int sellTo, const BatchProgress& progress) {
+CommandOutcome Optimierung_Berechnung::Optimize_Indicator(int mode, std::string_view name, int periodFrom, int periodTo,
+                                                          int buyFrom, int buyTo, int sellFrom, int sellTo,
+                                                          const BatchProgress& progress) {
     static_cast<OverallBestRecord&>(*this) = OverallBestRecord{};
     Opt_Period_Summary_Text.clear();
     Opt_Period_From = periodFrom;

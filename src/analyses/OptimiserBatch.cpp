@@ -12,8 +12,8 @@ PeriodGrid gridOfPeriod(ThresholdSearch& search, const OptimiserIndicator& row, 
                         const GridLevels& given, bool keepTable) {
     PeriodGrid result;
     result.range = search.computeIndicator(row, period);
-    const GridLevels levels = gridLevelsFor(mode, result.range, given.buy.from, given.buy.to, given.sell.from,
-                                            given.sell.to);
+    const GridLevels levels =
+        gridLevelsFor(mode, result.range, given.buy.from, given.buy.to, given.sell.from, given.sell.to);
     result.grid = search.runGrid(levels, keepTable ? &result.table : nullptr);
     return result;
 }

@@ -68,7 +68,8 @@ QString Period_History_List_Text(const std::string& summary) {
 
 QString Trade_History_List_Text(const std::string& history) {
     return QStringLiteral(
-               "Trade-Nr.,Kauf-Datum,Kauf-Kurs,Verkaufs-Datum,Verkaufs-Kurs,Trade-Ergebnis,Trade-Erg in %,Trade-Tage\r\n") +
+               "Trade-Nr.,Kauf-Datum,Kauf-Kurs,Verkaufs-Datum,Verkaufs-Kurs,Trade-Ergebnis,Trade-Erg in "
+               "%,Trade-Tage\r\n") +
            QString::fromStdString(history);
 }
 

@@ -14,19 +14,19 @@ class Optimierung_Berechnung;
 
 // The figures of the overall-best record, as the labels show them.
 struct OptimiserFigures {
-    QString totalResult;     // Label_HSn_GEWINNCHANCE: "12.50%"
-    QString resultPerDay;    // Label_HSn_GEWINN_PRO_TAG: "0.08%"
-    QString resultPerTrade;  // Label_HSn_AVG_INVEST_PROFIT: "3.13%"
-    QString meanDays;        // Label_HSn_AVG_INVEST_DAYS: "38.25"
-    QString hitRate;         // Label_HSn_SICHERHEIT: "75.00%"
-    QString winsLosses;      // the panel's Label_HS1_Sicherheit_Gewinne_Verluste, the window's
-                             // Label_dummy_HSn_Sicherheit: "(3,1)"
-    QString drawdown;        // Label_HSn_Drawdown: "-2.40" (price units)
-    QString buyLevel;        // Label_HSn_Best_Buy: " 30"
-    QString sellLevel;       // Label_HSn_Best_Sell: " 70"
-    QString period;          // Label_HSn_Best_Periode: " 14"
-    QString lastValue;       // the panel's Label_HS1_Last_Value, the window's Label_HSn_Last_Optimum
-    int profitStars = 1;     // IMG_HSn_RATING_GEWINN: IMG_STAR_<n>
+    QString totalResult;        // Label_HSn_GEWINNCHANCE: "12.50%"
+    QString resultPerDay;       // Label_HSn_GEWINN_PRO_TAG: "0.08%"
+    QString resultPerTrade;     // Label_HSn_AVG_INVEST_PROFIT: "3.13%"
+    QString meanDays;           // Label_HSn_AVG_INVEST_DAYS: "38.25"
+    QString hitRate;            // Label_HSn_SICHERHEIT: "75.00%"
+    QString winsLosses;         // the panel's Label_HS1_Sicherheit_Gewinne_Verluste, the window's
+                                // Label_dummy_HSn_Sicherheit: "(3,1)"
+    QString drawdown;           // Label_HSn_Drawdown: "-2.40" (price units)
+    QString buyLevel;           // Label_HSn_Best_Buy: " 30"
+    QString sellLevel;          // Label_HSn_Best_Sell: " 70"
+    QString period;             // Label_HSn_Best_Periode: " 14"
+    QString lastValue;          // the panel's Label_HS1_Last_Value, the window's Label_HSn_Last_Optimum
+    int profitStars = 1;        // IMG_HSn_RATING_GEWINN: IMG_STAR_<n>
     int profitPerDayStars = 1;  // IMG_HSn_RATING_GEWINN_PRO_TAG
     int hitRateStars = 1;       // IMG_HSn_RATING_SICHERHEIT
 };

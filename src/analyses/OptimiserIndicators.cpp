@@ -31,8 +31,7 @@ std::vector<OptimiserIndicator> makeTable() {
 
     std::vector<OptimiserIndicator> t;
     t.push_back(row("BOLLINGER-POSITION", bollinger, justThePeriod, &E::Bollinger_Position_Series));
-    t.push_back(row("DONCHIAN-POSITION", Calculation1{&E::Calc_Donchian}, justThePeriod,
-                    &E::Donchian_Position_Series));
+    t.push_back(row("DONCHIAN-POSITION", Calculation1{&E::Calc_Donchian}, justThePeriod, &E::Donchian_Position_Series));
     t.push_back(row("KELTNER-POSITION", Calculation1{&E::Calc_Keltner}, justThePeriod, &E::Keltner_Position_Series));
     t.push_back(row("KIRSHENBAUM-POSITION", CalculationWithFactor{&E::Calc_Kirshenbaum},
                     {period, user(&P::Kirshenbaum_Factor_User)}, &E::Kirshenbaum_Position_Series));
@@ -72,14 +71,14 @@ std::vector<OptimiserIndicator> makeTable() {
     t.push_back(row("IMI", Calculation1{&E::Calc_IMI}, justThePeriod, &E::IMI_Series));
     // The name is known but nothing computes it.
     t.push_back(row("INVERS FISHER TRANSFORMATION", std::monostate{}, {}, {}));
-    t.push_back(row("K%D", Calculation2{&E::Calc_Stochastic_KD}, {period, user(&P::Stoch_Slow_User)},
-                    &E::Stoch_K_Series));
-    t.push_back(row("LINEARE REGRESSION", Calculation1{&E::Calc_Linear_Regression}, justThePeriod,
-                    &E::LinReg_Slope_Series));
+    t.push_back(
+        row("K%D", Calculation2{&E::Calc_Stochastic_KD}, {period, user(&P::Stoch_Slow_User)}, &E::Stoch_K_Series));
+    t.push_back(
+        row("LINEARE REGRESSION", Calculation1{&E::Calc_Linear_Regression}, justThePeriod, &E::LinReg_Slope_Series));
     t.push_back(row("MACD", Calculation3{&E::Calc_MACD},
                     {period, user(&P::MACD_Slow_User), user(&P::MACD_Trigger_User)}, &E::MACD_Series));
-    t.push_back(row("MASS", Calculation2{&E::Calc_Mass_Index}, {period, user(&P::Mass_Long_User)},
-                    &E::Mass_Index_Series));
+    t.push_back(
+        row("MASS", Calculation2{&E::Calc_Mass_Index}, {period, user(&P::Mass_Long_User)}, &E::Mass_Index_Series));
     t.push_back(row("MFI", Calculation1{&E::Calc_MFI}, justThePeriod, &E::MFI_Series));
     t.push_back(row("MOMENTUM", Calculation1{&E::Calc_Momentum}, justThePeriod, &E::Momentum_Series));
     t.push_back(row("PAIN", Calculation1{&E::Calc_PAIN}, justThePeriod, &E::PAIN_Series));
@@ -126,9 +125,12 @@ EngineCall callFor(const OptimiserIndicator& r, const IndicatorParameters& user,
     EngineCall call;
     call.calculation = r.calculation;
     for (const CalculationArgument& a : r.arguments) {
-        if (a.whole) call.arguments.push_back(user.*(a.whole));
-        else if (a.single) call.arguments.push_back(user.*(a.single));
-        else call.arguments.push_back(p);
+        if (a.whole)
+            call.arguments.push_back(user.*(a.whole));
+        else if (a.single)
+            call.arguments.push_back(user.*(a.single));
+        else
+            call.arguments.push_back(p);
     }
     return call;
 }
@@ -138,10 +140,14 @@ void runEngineCall(IndicatorEngine& engine, const EngineCall& call) {
     std::visit(
         [&](auto calculation) {
             using C = decltype(calculation);
-            if constexpr (std::is_same_v<C, Calculation1>) (engine.*calculation)(w(0));
-            else if constexpr (std::is_same_v<C, Calculation2>) (engine.*calculation)(w(0), w(1));
-            else if constexpr (std::is_same_v<C, Calculation3>) (engine.*calculation)(w(0), w(1), w(2));
-            else if constexpr (std::is_same_v<C, Calculation4>) (engine.*calculation)(w(0), w(1), w(2), w(3));
+            if constexpr (std::is_same_v<C, Calculation1>)
+                (engine.*calculation)(w(0));
+            else if constexpr (std::is_same_v<C, Calculation2>)
+                (engine.*calculation)(w(0), w(1));
+            else if constexpr (std::is_same_v<C, Calculation3>)
+                (engine.*calculation)(w(0), w(1), w(2));
+            else if constexpr (std::is_same_v<C, Calculation4>)
+                (engine.*calculation)(w(0), w(1), w(2), w(3));
             else if constexpr (std::is_same_v<C, CalculationWithFactor>)
                 (engine.*calculation)(w(0), call.arguments.size() > 1 ? static_cast<float>(call.arguments[1]) : 0.0f);
         },

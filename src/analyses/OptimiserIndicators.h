@@ -39,8 +39,8 @@ struct CalculationArgument {
 };
 
 struct OptimiserIndicator {
-    std::string_view name;   // upper case, UTF-8
-    std::string_view alias;  // a second name of the same row ("ADX UND ADXR"), may be empty
+    std::string_view name;          // upper case, UTF-8
+    std::string_view alias;         // a second name of the same row ("ADX UND ADXR"), may be empty
     EngineCalculation calculation;  // monostate: nothing computes the name
     std::vector<CalculationArgument> arguments;
     SeriesRef series;  // copied into the work series

@@ -17,7 +17,7 @@ struct BacktestResult {
     std::vector<std::string> Bt_Buy_Dates;   // as the date series holds them
     std::vector<std::string> Bt_Sell_Dates;  // "0" while open
     std::vector<int> Bt_Buy_Day_Index;
-    std::vector<int> Bt_Sell_Day_Index;      // 0 while open
+    std::vector<int> Bt_Sell_Day_Index;  // 0 while open
     int Bt_Buy_Count = 0;
     int Bt_Sell_Count = 0;  // a position is open exactly when Bt_Buy_Count = Bt_Sell_Count + 1
     float Bt_Cum_Profit = 0.0f;

@@ -39,24 +39,30 @@ void fillDown(charts::PixelSurface& s, int x, double bottom, ColourOf colourOf) 
 void fillColumn(int slot, charts::PixelSurface& s, int x, float value) {
     const double v = value;
     switch (slot) {
-    case 1:
-        if (v > 50) fillUp(s, x, 100 - v, [](int distance, int) { return green(255 - 1.3 * distance); });
-        else fillDown(s, x, 100 - v, [](int row) { return red(255 - 1.3 * row); });
-        break;
-    case 2:
-        if (v > 50)
-            charts::forEachRowDown(100 - v, 50, [&](double, int row) { s.setPixel(x, row, green(3.0 * row)); });
-        else if (v < 50)
-            fillDown(s, x, 100 - v, [](int row) { return red(255 - 5.0 * (row - 50)); });
-        break;
-    case 3:
-        if (v > 0) fillUp(s, x, 50 - v, [](int distance, int) { return green(255 - 5.0 * distance); });
-        else if (v < 0) fillDown(s, x, 50 + std::fabs(v), [](int row) { return red(255 - 10.0 * (row - 50)); });
-        break;
-    default:
-        if (v > 50) fillUp(s, x, 100 - v, [](int distance, int) { return green(255 - 5.0 * distance); });
-        else fillDown(s, x, 100 - v, [](int row) { return red(255 - 1.5 * row); });
-        break;
+        case 1:
+            if (v > 50)
+                fillUp(s, x, 100 - v, [](int distance, int) { return green(255 - 1.3 * distance); });
+            else
+                fillDown(s, x, 100 - v, [](int row) { return red(255 - 1.3 * row); });
+            break;
+        case 2:
+            if (v > 50)
+                charts::forEachRowDown(100 - v, 50, [&](double, int row) { s.setPixel(x, row, green(3.0 * row)); });
+            else if (v < 50)
+                fillDown(s, x, 100 - v, [](int row) { return red(255 - 5.0 * (row - 50)); });
+            break;
+        case 3:
+            if (v > 0)
+                fillUp(s, x, 50 - v, [](int distance, int) { return green(255 - 5.0 * distance); });
+            else if (v < 0)
+                fillDown(s, x, 50 + std::fabs(v), [](int row) { return red(255 - 10.0 * (row - 50)); });
+            break;
+        default:
+            if (v > 50)
+                fillUp(s, x, 100 - v, [](int distance, int) { return green(255 - 5.0 * distance); });
+            else
+                fillDown(s, x, 100 - v, [](int row) { return red(255 - 1.5 * row); });
+            break;
     }
 }
 
@@ -99,7 +105,7 @@ OptChartScale Draw_Opt_Chart(int slot, charts::PixelSurface& surface, const Sing
     const Colour curve = slot == 2 ? kCyan : slot == 3 ? thresholdColour : kOlive;
     const auto value = [&workSeries](int d) {
         return d >= 0 && static_cast<std::size_t>(d) < workSeries.size() ? workSeries[static_cast<std::size_t>(d)]
-                                                                          : 0.0f;
+                                                                         : 0.0f;
     };
     for (int d = 1; d <= W - 1; ++d) {
         const int x = W - d;

@@ -17,12 +17,12 @@ struct PriceSeries;
 namespace analyses {
 
 struct OptimizerSlot {
-    QString title;           // the group's designed title: "Trendbestimmer" or "Oszillator"
+    QString title;               // the group's designed title: "Trendbestimmer" or "Oszillator"
     QStringList indicatorNames;  // Combo_HSn_INDI_TYP, in order
-    int chosenAtLoad = 0;    // the combo's index at load
-    QString checkCaption;    // Check_HSn (fixed, it does not follow the combo)
+    int chosenAtLoad = 0;        // the combo's index at load
+    QString checkCaption;        // Check_HSn (fixed, it does not follow the combo)
     bool checkedAtLoad = false;
-    int lineBase = 100;      // the level lines sit at y = base - level
+    int lineBase = 100;  // the level lines sit at y = base - level
 };
 // HS1 ... HS4 (index 0 ... 3).
 const std::array<OptimizerSlot, 4>& Optimizer_Slots();
@@ -85,9 +85,9 @@ struct ManualSearchRun {
     int Old_Opt_Buy_Level_HS1 = 0;
     int Old_Opt_Sell_Level_HS1 = 0;
     float Old_Opt_Profit_Ratio_HS1 = 0.0f;
-    QString nameLabel;       // Label_NAME_HS1: "Veltrake (14)"
-    QString resultLabel;     // Label_OPT_MAX_GEWINN_HS1: "12.50% bei \r\n-40 28"
-    SlotLevelLines lines;    // buy line at 50 - buy level, sell line at 50 - |sell level|
+    QString nameLabel;     // Label_NAME_HS1: "Veltrake (14)"
+    QString resultLabel;   // Label_OPT_MAX_GEWINN_HS1: "12.50% bei \r\n-40 28"
+    SlotLevelLines lines;  // buy line at 50 - buy level, sell line at 50 - |sell level|
 };
 ManualSearchRun Slider_HS1_old_Click(Optimierung_Berechnung& opt, int period);
 

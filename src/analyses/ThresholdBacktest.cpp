@@ -47,10 +47,11 @@ void resetRun(BacktestResult& r) {
 
 }  // namespace
 
-float WorkSeriesView::closeOf(int t) const { return static_cast<float>(prices->Close_Series[static_cast<std::size_t>(t)]); }
+float WorkSeriesView::closeOf(int t) const {
+    return static_cast<float>(prices->Close_Series[static_cast<std::size_t>(t)]);
+}
 
-void runThresholdBacktest(const WorkSeriesView& series, int buyLevel, int sellLevel, BacktestResult& r,
-                          bool history) {
+void runThresholdBacktest(const WorkSeriesView& series, int buyLevel, int sellLevel, BacktestResult& r, bool history) {
     resetRun(r);
     const float buy = static_cast<float>(buyLevel);
     const float sell = static_cast<float>(sellLevel);
@@ -73,8 +74,10 @@ void runThresholdBacktest(const WorkSeriesView& series, int buyLevel, int sellLe
         const float tradePct = bought != 0.0f ? profit / bought * 100.0f : 0.0f;
         r.Bt_Profit_Pct = thresholdScore(r.Bt_Cum_Profit, bought);
         if (r.Bt_Cum_Profit < r.Bt_Max_Drawdown) r.Bt_Max_Drawdown = r.Bt_Cum_Profit;
-        if (profit > 0.0f) r.Bt_Wins += 1.0f;
-        else r.Bt_Losses += 1.0f;
+        if (profit > 0.0f)
+            r.Bt_Wins += 1.0f;
+        else
+            r.Bt_Losses += 1.0f;
         if (history) {
             r.Bt_Trade_History += Trade_History_Line(i + 1, r.Bt_Buy_Dates[k], bought, r.Bt_Sell_Dates[k],
                                                      r.Bt_Sell_Prices[k], profit, tradePct, days);

@@ -77,7 +77,8 @@ void CrossingIndex::build(const WorkSeriesView& series, int lowest, int highest)
         const float b = series.at(j - 1);
         int first = 0, last = 0;
         if (a < b && levelsBetween(a, b, lowest_, highest_, first, last)) {
-            for (int L = first; L <= last; ++L) upSteps_[static_cast<std::size_t>(upNext[static_cast<std::size_t>(L - lowest_)]++)] = s;
+            for (int L = first; L <= last; ++L)
+                upSteps_[static_cast<std::size_t>(upNext[static_cast<std::size_t>(L - lowest_)]++)] = s;
         } else if (a > b && levelsBetween(b, a, lowest_, highest_, first, last)) {
             for (int L = first; L <= last; ++L)
                 downSteps_[static_cast<std::size_t>(downNext[static_cast<std::size_t>(L - lowest_)]++)] = s;
@@ -121,8 +122,7 @@ float CrossingIndex::score(int buyLevel, int sellLevel) const {
     return thresholdScore(cum, lastBuy);
 }
 
-GridBest runLevelGrid(const CrossingIndex& index, const LevelRange& buy, const LevelRange& sell,
-                      ProfitMatrix* matrix) {
+GridBest runLevelGrid(const CrossingIndex& index, const LevelRange& buy, const LevelRange& sell, ProfitMatrix* matrix) {
     const int rows = buy.count(), cols = sell.count();
     if (matrix) matrix->reset(rows, cols);
     GridBest best;

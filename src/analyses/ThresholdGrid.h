@@ -59,7 +59,6 @@ struct GridBest {
 
 // Scores every pair of the grid; with a matrix, element (r, c) receives the score of the
 // r-th buy level and the c-th sell level (the matrix is resized to the grid first).
-GridBest runLevelGrid(const CrossingIndex& index, const LevelRange& buy, const LevelRange& sell,
-                      ProfitMatrix* matrix);
+GridBest runLevelGrid(const CrossingIndex& index, const LevelRange& buy, const LevelRange& sell, ProfitMatrix* matrix);
 
 }  // namespace analyses

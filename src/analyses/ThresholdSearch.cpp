@@ -39,7 +39,8 @@ IndicatorRange ThresholdSearch::computeIndicator(const OptimiserIndicator& row, 
     const int days = analysisDaysOf(engine_);
     SingleSeries& work = engine_.Selected_Indicator_Series;
     work[0] = 0.0f;
-    for (int d = 1; d <= days; ++d) work[static_cast<std::size_t>(d)] = static_cast<float>(row.series.value(engine_, d));
+    for (int d = 1; d <= days; ++d)
+        work[static_cast<std::size_t>(d)] = static_cast<float>(row.series.value(engine_, d));
     return workSeriesRange();
 }
 

@@ -36,9 +36,9 @@ GridLevels gridLevelsFor(int mode, const IndicatorRange& range, int buyFrom, int
 
 // What one grid gives.
 struct GridOutcome {
-    BestPairRecord best;             // reset when no pair earns more than 0 %
-    float newestValue = 0.0f;        // the work series at day 1
-    bool searched = true;            // false: the grid was too wide to search
+    BestPairRecord best;       // reset when no pair earns more than 0 %
+    float newestValue = 0.0f;  // the work series at day 1
+    bool searched = true;      // false: the grid was too wide to search
 };
 
 class ThresholdSearch {

@@ -24,7 +24,9 @@ bool onMap(int b, int s) { return b >= 1 && s >= 1 && b <= kMapSteps && s <= kMa
 QString pattern(double value, std::string_view format) {
     return QString::fromStdString(platform::formatPattern(value, format));
 }
-QString legend(double high, double low) { return pattern(high, "###0.00") + QStringLiteral(" - ") + pattern(low, "###0.00"); }
+QString legend(double high, double low) {
+    return pattern(high, "###0.00") + QStringLiteral(" - ") + pattern(low, "###0.00");
+}
 
 long long rounded(float value) { return platform::roundHalfEven(value); }
 
@@ -115,13 +117,56 @@ void drawMarks(charts::PixelSurface& surface, const MapMark& best, const MapMark
 }  // namespace
 
 const QStringList& Trading_Map_Indicator_Names() {
-    static const QStringList names = {
-        "BOLLINGER-POSITION", "DONCHIAN-POSITION", "KELTNER-POSITION", "KIRSHENBAUM-POSITION", "STARC-POSITION",
-        "ADX UND ADXR", "AROON", "AROON UP", "AROON DOWN", "AWESOME OSCILLATOR (AO)", "BOLLINGER%B", "BOP", "CCI",
-        "CG OSZILLATOR", QStringLiteral("CHAIKIN VOLATILITÄT"), "CMF", "CMO", "COPPOCK", "DEM", "DMI", "DM+ UND DM-",
-        "DSS(BRESSERT)", "ELDER RAY BEAR", "ELDER RAY BULL", "VELTRAKE", "IBSI", "IMI", "K%D", "LINEARE REGRESSION",
-        "MACD", "MASS", "MFI", "MOMENTUM", "PAIN", "PFE", "PPO", "QSTICK", "RAVI", "ROC", "RSI", "RVI", "ST", "STC",
-        "TBI", "TCF", "TDI", "TII", "TRIX", "TSI", "WILLIAMS%R"};
+    static const QStringList names = {"BOLLINGER-POSITION",
+                                      "DONCHIAN-POSITION",
+                                      "KELTNER-POSITION",
+                                      "KIRSHENBAUM-POSITION",
+                                      "STARC-POSITION",
+                                      "ADX UND ADXR",
+                                      "AROON",
+                                      "AROON UP",
+                                      "AROON DOWN",
+                                      "AWESOME OSCILLATOR (AO)",
+                                      "BOLLINGER%B",
+                                      "BOP",
+                                      "CCI",
+                                      "CG OSZILLATOR",
+                                      QStringLiteral("CHAIKIN VOLATILITÄT"),
+                                      "CMF",
+                                      "CMO",
+                                      "COPPOCK",
+                                      "DEM",
+                                      "DMI",
+                                      "DM+ UND DM-",
+                                      "DSS(BRESSERT)",
+                                      "ELDER RAY BEAR",
+                                      "ELDER RAY BULL",
+                                      "VELTRAKE",
+                                      "IBSI",
+                                      "IMI",
+                                      "K%D",
+                                      "LINEARE REGRESSION",
+                                      "MACD",
+                                      "MASS",
+                                      "MFI",
+                                      "MOMENTUM",
+                                      "PAIN",
+                                      "PFE",
+                                      "PPO",
+                                      "QSTICK",
+                                      "RAVI",
+                                      "ROC",
+                                      "RSI",
+                                      "RVI",
+                                      "ST",
+                                      "STC",
+                                      "TBI",
+                                      "TCF",
+                                      "TDI",
+                                      "TII",
+                                      "TRIX",
+                                      "TSI",
+                                      "WILLIAMS%R"};
     return names;
 }
 
@@ -153,8 +198,10 @@ float AccumulatedHeatmap::accumulated(int b, int s) const {
 TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, float newestValue) {
     TradingHeatmap map;
     const Extremes e = extremesOf([&](int b, int s) { return results(b, s); });
-    map.minResult = static_cast<int>(std::clamp<long long>(e.min, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    map.maxResult = static_cast<int>(std::clamp<long long>(e.max, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    map.minResult = static_cast<int>(
+        std::clamp<long long>(e.min, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    map.maxResult = static_cast<int>(
+        std::clamp<long long>(e.max, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     map.bestBuyStep = e.bestB;
     map.bestSellStep = e.bestS;
     map.bestBuyRow = e.bestRow;
@@ -164,9 +211,10 @@ TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, float newestValue) {
     const double max = static_cast<double>(e.max);
     for (int b = 1; b <= kMapSteps; ++b)
         for (int s = 1; s <= kMapSteps; ++s) {
-            const float c = e.max == 0
-                                ? 1.0f
-                                : static_cast<float>(std::clamp(100.0 * static_cast<double>(results(b, s)) / max, -255.0, 255.0));
+            const float c =
+                e.max == 0
+                    ? 1.0f
+                    : static_cast<float>(std::clamp(100.0 * static_cast<double>(results(b, s)) / max, -255.0, 255.0));
             map.Heatmap_Color_Matrix[cellIndex(b, s)] = c;
             map.cellColours[cellIndex(b, s)] = singleMapColour(c);
         }

@@ -52,13 +52,13 @@ struct TradingHeatmap {
     std::vector<charts::Colour> cellColours;  // likewise
     int minResult = 0;                        // the smallest and largest rounded result
     int maxResult = 0;
-    int bestBuyStep = 1, bestSellStep = 1;    // the first cell of the largest rounded result
-    int bestBuyRow = 0;                       // the buy step with the largest sum of rounded results
+    int bestBuyStep = 1, bestSellStep = 1;  // the first cell of the largest rounded result
+    int bestBuyRow = 0;                     // the buy step with the largest sum of rounded results
     MapMark best;
-    MapMark current;  // the newest indicator value on the diagonal
-    QString Label_Bestes_Ergebnis;      // "(b,s)"
-    QString Label_Beste_Zeile_Spalte;   // "=b"
-    QString Label_Last_Indikator_Value; // "=" and the newest value "##0.00"
+    MapMark current;                     // the newest indicator value on the diagonal
+    QString Label_Bestes_Ergebnis;       // "(b,s)"
+    QString Label_Beste_Zeile_Spalte;    // "=b"
+    QString Label_Last_Indikator_Value;  // "=" and the newest value "##0.00"
     QString Label_HEAT_BEREICH_01, Label_HEAT_BEREICH_02, Label_HEAT_BEREICH_03, Label_HEAT_BEREICH_04;
 };
 TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, float newestValue);
@@ -66,7 +66,7 @@ TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, float newestValue);
 // The map of several periods: the mean result of each cell.
 struct AccumulatedHeatmap {
     float accumulated(int b, int s) const;
-    std::vector<float> Heatmap_Accumulated_Matrix;        // (b - 1) * 100 + (s - 1)
+    std::vector<float> Heatmap_Accumulated_Matrix;           // (b - 1) * 100 + (s - 1)
     std::vector<std::optional<charts::Colour>> cellColours;  // empty: a mean of exactly 0, not drawn
     int bestBuyStep = 1, bestSellStep = 1;
     int bestBuyRow = 0;

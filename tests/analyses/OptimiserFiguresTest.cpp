@@ -11,9 +11,9 @@ TEST(OptimiserFigures, StarRatingsIncludeTheUpperBoundOfEachBand) {
         int profit, perDay, hitRate;
     };
     const Case cases[] = {
-        {0.0f, 1, 1, 1},     {20.0f, 1, 5, 1},   {20.5f, 2, 5, 2},    {40.0f, 2, 5, 2}, {60.01f, 4, 5, 4},
-        {85.0f, 5, 5, 5},    {-0.5f, 5, 5, 5},   {0.1f, 1, 1, 1},     {0.15f, 1, 2, 1}, {0.4f, 1, 4, 1},
-        {0.41f, 1, 5, 1},    {100.0f, 5, 5, 5}, {0.3f, 1, 3, 1},  {0.2f, 1, 2, 1},
+        {0.0f, 1, 1, 1},  {20.0f, 1, 5, 1},  {20.5f, 2, 5, 2}, {40.0f, 2, 5, 2}, {60.01f, 4, 5, 4},
+        {85.0f, 5, 5, 5}, {-0.5f, 5, 5, 5},  {0.1f, 1, 1, 1},  {0.15f, 1, 2, 1}, {0.4f, 1, 4, 1},
+        {0.41f, 1, 5, 1}, {100.0f, 5, 5, 5}, {0.3f, 1, 3, 1},  {0.2f, 1, 2, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(a::Profit_Stars(c.value), c.profit) << c.value;

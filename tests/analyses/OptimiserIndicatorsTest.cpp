@@ -70,7 +70,9 @@ const std::vector<RoleCase>& roleCases() {
         {"BOLLINGER-POSITION", C1{&E::Calc_Bollinger}, {17}, &E::Bollinger_Position_Series},
         {"DONCHIAN-POSITION", C1{&E::Calc_Donchian}, {17}, &E::Donchian_Position_Series},
         {"KELTNER-POSITION", C1{&E::Calc_Keltner}, {17}, &E::Keltner_Position_Series},
-        {"KIRSHENBAUM-POSITION", a::CalculationWithFactor{&E::Calc_Kirshenbaum}, {17, 1.5},
+        {"KIRSHENBAUM-POSITION",
+         a::CalculationWithFactor{&E::Calc_Kirshenbaum},
+         {17, 1.5},
          &E::Kirshenbaum_Position_Series},
         {"STARC-POSITION", C2{&E::Calc_STARC}, {17, 4}, &E::STARC_Position_Series},
         {"ADX", C1{&E::Calc_ADX_ADXR}, {17}, &E::ADX_Series},
@@ -209,8 +211,10 @@ TEST_F(OptimiserIndicators, SharedNamesComputeWhatTheIndicatorWindowComputesButT
         window.calculate(engine, 9);
         std::vector<float> theirs;
         for (int d = 1; d <= days; ++d) theirs.push_back(static_cast<float>(window.series.value(engine, d)));
-        if (ours == theirs) ++same;
-        else differ.insert(std::string(window.name));
+        if (ours == theirs)
+            ++same;
+        else
+            differ.insert(std::string(window.name));
     }
     EXPECT_EQ(differ, (std::set<std::string>{"COPPOCK", "RAVI", "TBI"}));
     EXPECT_GE(same, 35);

@@ -52,24 +52,24 @@ TEST_F(OptimizerChart, EachSlotFillsBetweenTheMiddleLineAndItsCurve) {
         charts::Colour colour;
     };
     const Case cases[] = {
-        {1, 73.4f, 49, RGB(0, 254, 0)},     // 255 - 1.3 x 1, rounded
-        {1, 73.4f, 28, RGB(0, 226, 0)},     // 255 - 1.3 x 22 = 226.4
-        {1, 73.4f, 26, kGrey},              // above the value's row 26.6
-        {1, 20.0f, 51, RGB(189, 0, 0)},     // 255 - 1.3 x 51 = 188.7
-        {1, 20.0f, 79, RGB(152, 0, 0)},     // row 80 holds the curve
-        {1, 50.0f, 51, kGrey},              // exactly 50: no fill
+        {1, 73.4f, 49, RGB(0, 254, 0)},  // 255 - 1.3 x 1, rounded
+        {1, 73.4f, 28, RGB(0, 226, 0)},  // 255 - 1.3 x 22 = 226.4
+        {1, 73.4f, 26, kGrey},           // above the value's row 26.6
+        {1, 20.0f, 51, RGB(189, 0, 0)},  // 255 - 1.3 x 51 = 188.7
+        {1, 20.0f, 79, RGB(152, 0, 0)},  // row 80 holds the curve
+        {1, 50.0f, 51, kGrey},           // exactly 50: no fill
         {1, 50.0f, 49, kGrey},
-        {2, 60.0f, 45, RGB(0, 135, 0)},     // 3 x row
+        {2, 60.0f, 45, RGB(0, 135, 0)},  // 3 x row
         {2, 60.0f, 39, kGrey},
-        {2, 20.0f, 60, RGB(205, 0, 0)},     // 255 - 5 x (row - 50)
+        {2, 20.0f, 60, RGB(205, 0, 0)},  // 255 - 5 x (row - 50)
         {2, 50.0f, 51, kGrey},
-        {3, 10.0f, 45, RGB(0, 230, 0)},     // 255 - 5 x distance 5
-        {3, -10.0f, 55, RGB(205, 0, 0)},    // 255 - 10 x 5
-        {3, -40.0f, 85, RGB(0, 0, 0)},      // 255 - 350 held at 0
+        {3, 10.0f, 45, RGB(0, 230, 0)},   // 255 - 5 x distance 5
+        {3, -10.0f, 55, RGB(205, 0, 0)},  // 255 - 10 x 5
+        {3, -40.0f, 85, RGB(0, 0, 0)},    // 255 - 350 held at 0
         {3, 0.0f, 51, kGrey},
-        {4, 80.0f, 40, RGB(0, 205, 0)},     // 255 - 5 x 10
-        {4, 10.0f, 60, RGB(165, 0, 0)},     // 255 - 1.5 x 60
-        {1, -200.0f, 99, RGB(126, 0, 0)},   // far below the scale: the visible rows only
+        {4, 80.0f, 40, RGB(0, 205, 0)},    // 255 - 5 x 10
+        {4, 10.0f, 60, RGB(165, 0, 0)},    // 255 - 1.5 x 60
+        {1, -200.0f, 99, RGB(126, 0, 0)},  // far below the scale: the visible rows only
     };
     for (const Case& c : cases) {
         walk({});
@@ -91,7 +91,7 @@ TEST_F(OptimizerChart, TheCurveTheGridAndTheScale) {
     EXPECT_EQ(s.pixel(0, 50), kThreshold);         // the middle line
     EXPECT_EQ(s.pixel(1, 20), kThreshold);         // dashes at rows 20 and 80 ...
     EXPECT_EQ(s.pixel(3, 20), kGrey);
-    EXPECT_EQ(s.pixel(4, 30), kThreshold);         // ... and longer ones at 30 and 70
+    EXPECT_EQ(s.pixel(4, 30), kThreshold);  // ... and longer ones at 30 and 70
     EXPECT_EQ(scale.captions[0], "100");
     EXPECT_EQ(scale.captions[6], "0");
     EXPECT_EQ(scale.rows[3], 51);

@@ -29,8 +29,8 @@ TEST(OptimizerSlots, TheLevelRangesPassedByName) {
         const char* name;
         int from, to;
     };
-    const Case cases[] = {{1, "ADX", 0, 100}, {2, "TDI", 0, 100},       {1, "RSI", 0, 0},   {3, "CMO", -50, 50},
-                          {4, "ROC", -50, 50}, {3, "RSI", 0, 100},      {4, "MOMENTUM", 50, 150}, {4, "CCI", 0, 0}};
+    const Case cases[] = {{1, "ADX", 0, 100},  {2, "TDI", 0, 100}, {1, "RSI", 0, 0},         {3, "CMO", -50, 50},
+                          {4, "ROC", -50, 50}, {3, "RSI", 0, 100}, {4, "MOMENTUM", 50, 150}, {4, "CCI", 0, 0}};
     for (const Case& c : cases) {
         const a::LevelBounds b = a::Optimizer_Level_Bounds(c.slot, c.name);
         EXPECT_EQ(b.from, c.from) << c.slot << c.name;

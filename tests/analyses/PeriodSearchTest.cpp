@@ -152,8 +152,8 @@ TEST_F(PeriodSearch, ACancelledSearchLeavesTheRecordResetAndTheTablesAsTheyWere)
     opt.Optimize_Indicator(1, "RSI", 10, 12, 0, 100, 0, 100);
     const std::map<int, float> before = opt.Opt_Period_Profit_Pct;
     opt.batchOptions.threads = 2;
-    const a::CommandOutcome outcome = opt.Optimize_Indicator(1, "RSI", 5, 60, 0, 100, 0, 100,
-                                                             [](std::size_t, std::size_t) { return false; });
+    const a::CommandOutcome outcome =
+        opt.Optimize_Indicator(1, "RSI", 5, 60, 0, 100, 0, 100, [](std::size_t, std::size_t) { return false; });
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_EQ(opt.Opt_Best_Period, 0);
     EXPECT_TRUE(opt.Opt_Period_Summary_Text.empty());

@@ -68,8 +68,8 @@ TEST_F(ThresholdBacktest, TheScoreDividesAllProfitsByTheLastClosedTradesBuyPrice
     EXPECT_EQ(opt.Bt_Wins, 2.0f);
     EXPECT_EQ(opt.Bt_Losses, 0.0f);
     // Each line keeps its own trade's per cent: +2 on 20 and +2 on 40.
-    EXPECT_EQ(opt.Bt_Trade_History, " 1," + walkDate(1) + ", 20," + walkDate(3) + ", 22,2.00,10.00%, 2\r\n" +
-                                        " 2," + walkDate(5) + ", 40," + walkDate(7) + ", 42,2.00,5.00%, 2\r\n");
+    EXPECT_EQ(opt.Bt_Trade_History, " 1," + walkDate(1) + ", 20," + walkDate(3) + ", 22,2.00,10.00%, 2\r\n" + " 2," +
+                                        walkDate(5) + ", 40," + walkDate(7) + ", 42,2.00,5.00%, 2\r\n");
 }
 
 TEST_F(ThresholdBacktest, ATradeWithoutProfitIsALossAndTheDrawdownIsTheLowestRunningSum) {

@@ -71,8 +71,8 @@ TEST(GridLevels, ModeOneTakesTheRangeRoundedHalvesToEven) {
         float min, max;
         int from, to;
     };
-    const Case cases[] = {{42.5f, 43.5f, 42, 44}, {-0.5f, 0.5f, 0, 0}, {1.5f, 2.5f, 2, 2},
-                          {7.3f, 7.3f, 7, 7},     {-3.5f, 99.5f, -4, 100}};
+    const Case cases[] = {
+        {42.5f, 43.5f, 42, 44}, {-0.5f, 0.5f, 0, 0}, {1.5f, 2.5f, 2, 2}, {7.3f, 7.3f, 7, 7}, {-3.5f, 99.5f, -4, 100}};
     for (const Case& c : cases) {
         const analyses::GridLevels levels = analyses::gridLevelsFor(1, {c.min, c.max}, 0, 100, 5, 50);
         EXPECT_EQ(levels.buy.from, c.from) << c.min;

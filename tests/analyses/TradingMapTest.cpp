@@ -32,14 +32,13 @@ TEST(TradingHeatmap, CellsAreColouredByTheirShareOfTheBestRoundedResult) {
         charts::Colour colour;
     };
     const Cell cells[] = {
-        {10, 10, 100.0f, RGB(0, 0, 155)},   // the best: c = 100
-        {10, 11, 70.0f, RGB(0, 0, 185)},    // blue from 70 on
-        {10, 12, 69.0f, RGB(0, 186, 0)},    // green from 30 to below 70
-        {10, 13, 30.0f, RGB(0, 225, 0)},
-        {10, 14, 29.5f, RGB(226, 226, 0)},  // yellow below 30; 225.5 rounds to even
-        {10, 15, 0.0f, RGB(255, 255, 255)}, // no result: white
-        {10, 16, -30.0f, RGB(225, 0, 0)},   // a loss: red
-        {10, 17, -400.0f, RGB(0, 0, 0)},    // -400 % of the best is held at -255
+        {10, 10, 100.0f, RGB(0, 0, 155)},                                       // the best: c = 100
+        {10, 11, 70.0f, RGB(0, 0, 185)},                                        // blue from 70 on
+        {10, 12, 69.0f, RGB(0, 186, 0)},                                        // green from 30 to below 70
+        {10, 13, 30.0f, RGB(0, 225, 0)},    {10, 14, 29.5f, RGB(226, 226, 0)},  // yellow below 30; 225.5 rounds to even
+        {10, 15, 0.0f, RGB(255, 255, 255)},                                     // no result: white
+        {10, 16, -30.0f, RGB(225, 0, 0)},                                       // a loss: red
+        {10, 17, -400.0f, RGB(0, 0, 0)},                                        // -400 % of the best is held at -255
     };
     for (const Cell& c : cells) m.set(c.b, c.s, c.result);
     const a::TradingHeatmap map = a::Trading_Heatmap(m, 42.4f);
@@ -64,8 +63,8 @@ TEST(TradingHeatmap, AllResultsZeroGiveAYellowMapWithTheBestCellFirst) {
     EXPECT_EQ(colourOf(map, 1, 1), RGB(254, 254, 0));
     EXPECT_EQ(colourOf(map, 100, 100), RGB(254, 254, 0));
     EXPECT_EQ(map.Label_Bestes_Ergebnis, "(1,1)");
-    for (const QString& label : {map.Label_HEAT_BEREICH_01, map.Label_HEAT_BEREICH_02, map.Label_HEAT_BEREICH_03,
-                                 map.Label_HEAT_BEREICH_04})
+    for (const QString& label :
+         {map.Label_HEAT_BEREICH_01, map.Label_HEAT_BEREICH_02, map.Label_HEAT_BEREICH_03, map.Label_HEAT_BEREICH_04})
         EXPECT_EQ(label, "0.00 - 0.00");
     // A value of 0 lies outside the map's 1..100: not marked.
     EXPECT_FALSE(map.current.shown);
@@ -108,8 +107,8 @@ TEST(TradingHeatmap, TheCurrentValueIsMarkedOnTheDiagonal) {
     const a::TradingHeatmap map = a::Trading_Heatmap(mapOf(3.0f), 57.5f);
     charts::PixelSurface surface(105, 105);
     a::Draw_Trading_Heatmap_Picture(surface, map);
-    EXPECT_EQ(surface.pixel(58, 58), RGB(0, 0, 0));  // 57.5 rounds to the even 58
-    EXPECT_EQ(surface.pixel(61, 58), RGB(0, 0, 0));  // the circle of radius 3
+    EXPECT_EQ(surface.pixel(58, 58), RGB(0, 0, 0));    // 57.5 rounds to the even 58
+    EXPECT_EQ(surface.pixel(61, 58), RGB(0, 0, 0));    // the circle of radius 3
     EXPECT_EQ(surface.pixel(59, 59), RGB(0, 0, 155));  // inside the circle: the cell
 }
 
@@ -129,12 +128,12 @@ TEST(AccumulatedHeatmap, TheMeanOfThePeriodsIsColouredAndZeroCellsStayEmpty) {
         std::optional<charts::Colour> colour;
     };
     const Cell cells[] = {
-        {2, 2, 900.0f, RGB(0, 255, 0)},     // mean 300: above 255
-        {2, 3, 300.0f, RGB(0, 155, 0)},     // 100
-        {2, 4, 120.0f, RGB(215, 215, 0)},   // 40
-        {2, 5, -90.0f, RGB(255, 50, 0)},    // -30
-        {2, 6, -300.0f, RGB(155, 0, 0)},    // -100
-        {2, 7, -900.0f, RGB(255, 0, 0)},    // -300
+        {2, 2, 900.0f, RGB(0, 255, 0)},    // mean 300: above 255
+        {2, 3, 300.0f, RGB(0, 155, 0)},    // 100
+        {2, 4, 120.0f, RGB(215, 215, 0)},  // 40
+        {2, 5, -90.0f, RGB(255, 50, 0)},   // -30
+        {2, 6, -300.0f, RGB(155, 0, 0)},   // -100
+        {2, 7, -900.0f, RGB(255, 0, 0)},   // -300
         {2, 8, 0.0f, std::nullopt},
     };
     for (const Cell& c : cells) maps[0].set(c.b, c.s, c.sum);
