@@ -28,6 +28,9 @@ QString legend(double high, double low) {
     return pattern(high, "###0.00") + QStringLiteral(" - ") + pattern(low, "###0.00");
 }
 
+// A single-precision value as its seven digits show it.
+QString singleValue(float value) { return QString::fromStdString(platform::formatPatternSingle(value, "##0.00")); }
+
 long long rounded(float value) { return platform::roundHalfEven(value); }
 
 // The colour of a single map's cell from its colour value.
@@ -223,7 +226,7 @@ TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, float newestValue) {
     map.current = currentValueMark(newestValue);
     map.Label_Bestes_Ergebnis = QStringLiteral("(%1,%2)").arg(e.bestB).arg(e.bestS);
     map.Label_Beste_Zeile_Spalte = QStringLiteral("=%1").arg(e.bestRow);
-    map.Label_Last_Indikator_Value = QStringLiteral("=") + pattern(newestValue, "##0.00");
+    map.Label_Last_Indikator_Value = QStringLiteral("=") + singleValue(newestValue);
     map.Label_HEAT_BEREICH_01 = legend(max, 0.7 * max);
     map.Label_HEAT_BEREICH_02 = legend(0.7 * max, 0.3 * max);
     map.Label_HEAT_BEREICH_03 = legend(0.3 * max, 0.0);
@@ -253,7 +256,7 @@ AccumulatedHeatmap Accumulated_Heatmap(const std::vector<ProfitMatrix>& maps, fl
     map.current = currentValueMark(newestValue);
     map.Label_Bestes_Ergebnis = QStringLiteral("=(%1,%2)").arg(e.bestB).arg(e.bestS);
     map.Label_Beste_Zeile_Spalte = QStringLiteral("=%1").arg(e.bestRow);
-    map.Label_Last_Indikator_Value = pattern(newestValue, "##0.00");
+    map.Label_Last_Indikator_Value = singleValue(newestValue);
     return map;
 }
 

@@ -2,6 +2,9 @@
 
 #include "OptimiserTestSupport.h"
 #include "analyses/TradingMap.h"
+#include "analyses/TradingMapShare.h"
+#include "marketdata/PriceFiles.h"
+#include "support/ShellFixtures.h"
 #include "platform/NumberText.h"
 
 using optimisertest::OptimiserFixture;
@@ -190,4 +193,26 @@ TEST_F(TradingMapRun, TheMapsOfAPeriodRangeAreThoseOfSingleMapsAndTheSameOnAnyNu
     EXPECT_FLOAT_EQ(eight.accumulated.accumulated(31, 71), sum / 11.0f);
     EXPECT_EQ(eight.last.Label_Last_Indikator_Value,
               "=" + QString::fromStdString(platform::formatPatternSingle(opt.Opt_Newest_Indicator_Value, "##0.00")));
+}
+
+namespace {
+
+struct TradingMapShare : ::testing::Test, testsupport::SettingsParts {
+    PriceSeries prices;
+    PriceStatistics statistics;
+    PriceFiles loader{prices, statistics, files, settings, clock};
+};
+
+}  // namespace
+
+TEST_F(TradingMapShare, OnlyASafeNameWithAPriceFileIsLoaded) {
+    folder.writeFile("DATA/Kurse/SAP.DE.csv", "2012/01/02,1,2,0.5,1.5,100\r\n2012/01/03,1.5,2.5,1,2,200\r\n");
+    folder.writeFile("secret.csv", "2012/01/02,9,9,9,9,9\r\n");
+    EXPECT_TRUE(a::Load_Trading_Map_Share(loader, files, " sap.de "));
+    EXPECT_EQ(prices.Days_Loaded, 2);
+    EXPECT_EQ(prices.Close_Series[1], 2.0);
+    for (const char* typed : {"MISSING", "../../secret", "..", ""}) {
+        EXPECT_FALSE(a::Load_Trading_Map_Share(loader, files, typed)) << typed;
+        EXPECT_EQ(prices.Days_Loaded, 2) << typed;  // nothing loaded over the share shown
+    }
 }
