@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "indicators/PriceSeries.h"
+
 namespace analyses {
 namespace {
 
@@ -20,9 +22,10 @@ bool levelsBetween(float low, float high, int lowest, int highest, int& first, i
 // The first element after `from` that is greater than `step`. The lists are searched
 // forward from where the previous trade left off, and the next crossing is mostly a few
 // elements on, so the search gallops from there before it bisects.
-const int* firstAfter(const int* from, const int* end, int step) {
+template <class Step>
+const Step* firstAfter(const Step* from, const Step* end, int step) {
     std::ptrdiff_t reach = 1;
-    const int* low = from;
+    const Step* low = from;
     while (low + reach < end && low[reach] <= step) {
         low += reach;
         reach *= 2;
@@ -31,6 +34,8 @@ const int* firstAfter(const int* from, const int* end, int step) {
 }
 
 }  // namespace
+
+static_assert(kMaxDays - 2 <= 0xffff, "a step number fits 16 bits");
 
 void CrossingIndex::build(const WorkSeriesView& series, int lowest, int highest) {
     lowest_ = lowest;
@@ -78,10 +83,12 @@ void CrossingIndex::build(const WorkSeriesView& series, int lowest, int highest)
         int first = 0, last = 0;
         if (a < b && levelsBetween(a, b, lowest_, highest_, first, last)) {
             for (int L = first; L <= last; ++L)
-                upSteps_[static_cast<std::size_t>(upNext[static_cast<std::size_t>(L - lowest_)]++)] = s;
+                upSteps_[static_cast<std::size_t>(upNext[static_cast<std::size_t>(L - lowest_)]++)] =
+                    static_cast<Step>(s);
         } else if (a > b && levelsBetween(b, a, lowest_, highest_, first, last)) {
             for (int L = first; L <= last; ++L)
-                downSteps_[static_cast<std::size_t>(downNext[static_cast<std::size_t>(L - lowest_)]++)] = s;
+                downSteps_[static_cast<std::size_t>(downNext[static_cast<std::size_t>(L - lowest_)]++)] =
+                    static_cast<Step>(s);
         }
     }
 }

@@ -6,6 +6,7 @@
 // it and those at which it falls through it, in time order), and a pair's run then only
 // jumps from a buy crossing to the next sell crossing and on. The score is the same number
 // the day-by-day walk (runThresholdBacktest) gives, bit for bit.
+#include <cstdint>
 #include <vector>
 
 #include "analyses/OptimiserRecords.h"
@@ -34,18 +35,20 @@ public:
     bool risesThrough(int level) const;
 
 private:
+    // A step number: at most 29998 steps, so 16 bits hold it and the lists stay small.
+    using Step = std::uint16_t;
     struct Steps {
-        const int* begin;
-        const int* end;
+        const Step* begin;
+        const Step* end;
     };
     Steps ups(int level) const;
     Steps downs(int level) const;
 
     int lowest_ = 0;
     int highest_ = -1;
-    std::vector<int> upStart_, downStart_;  // per level, into upSteps_ / downSteps_ (one more at the end)
-    std::vector<int> upSteps_, downSteps_;  // step numbers, ascending per level
-    std::vector<float> stepClose_;          // the close a trade at the step is made at
+    std::vector<int> upStart_, downStart_;   // per level, into upSteps_ / downSteps_ (one more at the end)
+    std::vector<Step> upSteps_, downSteps_;  // step numbers, ascending per level
+    std::vector<float> stepClose_;           // the close a trade at the step is made at
 };
 
 // The first pair in grid order (buy levels ascending, then sell levels ascending) whose
