@@ -23,7 +23,7 @@ struct IndicatorRange {
 
 // Levels of one side of a grid are limited: a grid of more levels a side than this is
 // not searched (its record stays reset) rather than run for hours.
-inline constexpr int kMaxGridLevels = 2001;
+inline constexpr int kMaxGridLevels = 4001;
 
 // The two level ranges of a grid: mode 1 takes the work series' own range, rounded halves
 // to even, for both sides; any other mode the bounds given.
