@@ -37,82 +37,67 @@ const Step* firstAfter(const Step* from, const Step* end, int step) {
 
 static_assert(kMaxDays - 2 <= 0xffff, "a step number fits 16 bits");
 
-void CrossingIndex::build(const WorkSeriesView& series, int lowest, int highest) {
-    lowest_ = lowest;
-    highest_ = std::max(highest, lowest - 1);
-    const std::size_t levels = static_cast<std::size_t>(highest_ - lowest_ + 1);
-    const int steps = series.steps();
-    stepClose_.resize(static_cast<std::size_t>(steps));
+void CrossingIndex::Crossings::build(const WorkSeriesView& series, int low, int high, bool rising) {
+    lowest = low;
+    highest = std::max(high, low - 1);
+    const std::size_t levels = static_cast<std::size_t>(highest - lowest + 1);
+    const int stepCount = series.steps();
+    // The levels a step passes in this direction: [first, last], none when it returns false.
+    const auto passed = [&](int s, int& first, int& last) {
+        const int j = series.days - 2 - s;
+        const float a = series.at(j);
+        const float b = series.at(j - 1);
+        if (rising ? !(a < b) : !(a > b)) return false;
+        return levelsBetween(std::min(a, b), std::max(a, b), lowest, highest, first, last);
+    };
 
     // Count per level with a difference array, then place the steps in time order.
-    std::vector<int> upCount(levels + 1, 0), downCount(levels + 1, 0);
-    for (int s = 0; s < steps; ++s) {
-        const int j = series.days - 2 - s;
-        const float a = series.at(j);
-        const float b = series.at(j - 1);
-        stepClose_[static_cast<std::size_t>(s)] = series.closeOf(tradeDayOf(j));
-        int first = 0, last = 0;
-        if (a < b && levelsBetween(a, b, lowest_, highest_, first, last)) {
-            ++upCount[static_cast<std::size_t>(first - lowest_)];
-            --upCount[static_cast<std::size_t>(last - lowest_ + 1)];
-        } else if (a > b && levelsBetween(b, a, lowest_, highest_, first, last)) {
-            ++downCount[static_cast<std::size_t>(first - lowest_)];
-            --downCount[static_cast<std::size_t>(last - lowest_ + 1)];
+    std::vector<int> count(levels + 1, 0);
+    int first = 0, last = 0;
+    for (int s = 0; s < stepCount; ++s)
+        if (passed(s, first, last)) {
+            ++count[static_cast<std::size_t>(first - lowest)];
+            --count[static_cast<std::size_t>(last - lowest + 1)];
         }
+    start.assign(levels + 1, 0);
+    int running = 0, total = 0;
+    for (std::size_t i = 0; i < levels; ++i) {
+        running += count[i];
+        start[i] = total;
+        total += running;
     }
-    const auto offsets = [levels](std::vector<int>& count, std::vector<int>& start) {
-        start.assign(levels + 1, 0);
-        int running = 0, total = 0;
-        for (std::size_t i = 0; i < levels; ++i) {
-            running += count[i];
-            start[i] = total;
-            total += running;
-        }
-        start[levels] = total;
-    };
-    offsets(upCount, upStart_);
-    offsets(downCount, downStart_);
-    upSteps_.resize(static_cast<std::size_t>(upStart_[levels]));
-    downSteps_.resize(static_cast<std::size_t>(downStart_[levels]));
-    std::vector<int> upNext(upStart_.begin(), upStart_.end() - 1);
-    std::vector<int> downNext(downStart_.begin(), downStart_.end() - 1);
-    for (int s = 0; s < steps; ++s) {
-        const int j = series.days - 2 - s;
-        const float a = series.at(j);
-        const float b = series.at(j - 1);
-        int first = 0, last = 0;
-        if (a < b && levelsBetween(a, b, lowest_, highest_, first, last)) {
+    start[levels] = total;
+    steps.resize(static_cast<std::size_t>(total));
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (int s = 0; s < stepCount; ++s)
+        if (passed(s, first, last))
             for (int L = first; L <= last; ++L)
-                upSteps_[static_cast<std::size_t>(upNext[static_cast<std::size_t>(L - lowest_)]++)] =
-                    static_cast<Step>(s);
-        } else if (a > b && levelsBetween(b, a, lowest_, highest_, first, last)) {
-            for (int L = first; L <= last; ++L)
-                downSteps_[static_cast<std::size_t>(downNext[static_cast<std::size_t>(L - lowest_)]++)] =
-                    static_cast<Step>(s);
-        }
-    }
+                steps[static_cast<std::size_t>(next[static_cast<std::size_t>(L - lowest)]++)] = static_cast<Step>(s);
 }
 
-CrossingIndex::Steps CrossingIndex::ups(int level) const {
-    if (level < lowest_ || level > highest_) return {nullptr, nullptr};
-    const std::size_t i = static_cast<std::size_t>(level - lowest_);
-    return {upSteps_.data() + upStart_[i], upSteps_.data() + upStart_[i + 1]};
+CrossingIndex::Steps CrossingIndex::Crossings::of(int level) const {
+    if (level < lowest || level > highest) return {nullptr, nullptr};
+    const std::size_t i = static_cast<std::size_t>(level - lowest);
+    return {steps.data() + start[i], steps.data() + start[i + 1]};
 }
 
-CrossingIndex::Steps CrossingIndex::downs(int level) const {
-    if (level < lowest_ || level > highest_) return {nullptr, nullptr};
-    const std::size_t i = static_cast<std::size_t>(level - lowest_);
-    return {downSteps_.data() + downStart_[i], downSteps_.data() + downStart_[i + 1]};
+void CrossingIndex::build(const WorkSeriesView& series, const LevelRange& buy, const LevelRange& sell) {
+    const int stepCount = series.steps();
+    stepClose_.resize(static_cast<std::size_t>(stepCount));
+    for (int s = 0; s < stepCount; ++s)
+        stepClose_[static_cast<std::size_t>(s)] = series.closeOf(tradeDayOf(series.days - 2 - s));
+    ups_.build(series, buy.from, buy.count() > 0 ? buy.last() : buy.from - 1, true);
+    downs_.build(series, sell.from, sell.count() > 0 ? sell.last() : sell.from - 1, false);
 }
 
-bool CrossingIndex::risesThrough(int level) const {
-    const Steps u = ups(level);
+bool CrossingIndex::risesThrough(int buyLevel) const {
+    const Steps u = ups_.of(buyLevel);
     return u.begin != u.end;
 }
 
 float CrossingIndex::score(int buyLevel, int sellLevel) const {
-    Steps up = ups(buyLevel);
-    Steps down = downs(sellLevel);
+    Steps up = ups_.of(buyLevel);
+    Steps down = downs_.of(sellLevel);
     float cum = 0.0f, lastBuy = 0.0f;
     while (up.begin != up.end) {
         const int bought = *up.begin;

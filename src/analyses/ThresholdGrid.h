@@ -19,20 +19,22 @@ struct LevelRange {
     int from = 0;
     int to = 0;
     int step = 1;
-    int count() const { return from > to || step < 1 ? 0 : (to - from) / step + 1; }
+    int count() const {
+        return from > to || step < 1 ? 0 : static_cast<int>((static_cast<long long>(to) - from) / step + 1);
+    }
     int level(int i) const { return from + i * step; }
     int last() const { return level(count() - 1); }
 };
 
 class CrossingIndex {
 public:
-    // Indexes the crossings of levels lowest..highest of the series (its values must stay
-    // unchanged while the index is used).
-    void build(const WorkSeriesView& series, int lowest, int highest);
+    // Indexes the series (its values must stay unchanged while the index is used): the
+    // steps at which it rises through each buy level and falls through each sell level.
+    void build(const WorkSeriesView& series, const LevelRange& buy, const LevelRange& sell);
     // Bt_Profit_Pct of the pair.
     float score(int buyLevel, int sellLevel) const;
-    // Whether the series ever rises through the level.
-    bool risesThrough(int level) const;
+    // Whether the series ever rises through the buy level.
+    bool risesThrough(int buyLevel) const;
 
 private:
     // A step number: at most 29998 steps, so 16 bits hold it and the lists stay small.
@@ -41,14 +43,18 @@ private:
         const Step* begin;
         const Step* end;
     };
-    Steps ups(int level) const;
-    Steps downs(int level) const;
+    // The crossings of one direction for the levels lowest..highest.
+    struct Crossings {
+        int lowest = 0;
+        int highest = -1;
+        std::vector<int> start;   // per level, into steps (one more at the end)
+        std::vector<Step> steps;  // step numbers, ascending per level
+        void build(const WorkSeriesView& series, int lowest, int highest, bool rising);
+        Steps of(int level) const;
+    };
 
-    int lowest_ = 0;
-    int highest_ = -1;
-    std::vector<int> upStart_, downStart_;   // per level, into upSteps_ / downSteps_ (one more at the end)
-    std::vector<Step> upSteps_, downSteps_;  // step numbers, ascending per level
-    std::vector<float> stepClose_;           // the close a trade at the step is made at
+    Crossings ups_, downs_;
+    std::vector<float> stepClose_;  // the close a trade at the step is made at
 };
 
 // The first pair in grid order (buy levels ascending, then sell levels ascending) whose

@@ -66,16 +66,7 @@ GridOutcome ThresholdSearch::runGrid(const GridLevels& levels, ProfitMatrix* mat
         if (matrix) matrix->reset(0, 0);
         return outcome;
     }
-    // One index serves both sides: it covers the levels of both ranges.
-    int lowest = 0, highest = -1;
-    bool any = false;
-    for (const LevelRange* side : {&levels.buy, &levels.sell}) {
-        if (side->count() == 0) continue;
-        lowest = any ? std::min(lowest, side->from) : side->from;
-        highest = any ? std::max(highest, side->last()) : side->last();
-        any = true;
-    }
-    index_.build(series, lowest, highest);
+    index_.build(series, levels.buy, levels.sell);
     const GridBest best = runLevelGrid(index_, levels.buy, levels.sell, matrix);
     if (best.found) {
         runThresholdBacktest(series, best.buyLevel, best.sellLevel, bestRun_);

@@ -142,7 +142,7 @@ TEST_F(ThresholdGrid, TheIndexedScoreIsTheWalksScoreForEveryPair) {
         ASSERT_TRUE(opt.Calc_Opt_Indicator(c.name, c.period));
         const analyses::WorkSeriesView series{engine.Selected_Indicator_Series.data(), prices.Analysis_Days, &prices};
         analyses::CrossingIndex index;
-        index.build(series, c.lowest, c.highest);
+        index.build(series, {c.lowest, c.highest, 1}, {c.lowest, c.highest, 1});
         const int step = c.highest - c.lowest > 200 ? 7 : 1;
         int compared = 0, traded = 0;
         for (int b = c.lowest; b <= c.highest; b += step)
