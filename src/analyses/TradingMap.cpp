@@ -31,7 +31,9 @@ QString legend(double high, double low) {
 // A single-precision value as its seven digits show it.
 QString singleValue(float value) { return QString::fromStdString(platform::formatPatternSingle(value, "##0.00")); }
 
-long long rounded(float value) { return platform::roundHalfEven(value); }
+// A result rounded to a whole number; held within +-10^15 so a hundred of them add up
+// without overflow (a buy price near 0 can make a result of any size).
+long long rounded(float value) { return platform::roundHalfEven(std::clamp(static_cast<double>(value), -1e15, 1e15)); }
 
 // The colour of a single map's cell from its colour value.
 Colour singleMapColour(float c) {
