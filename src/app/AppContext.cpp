@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "marketdata/ListFiles.h"
+#include "platform/gui/WindowPlacement.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "shell/gui/Frm_MAIN_Texts.h"
 #include "shell/gui/Frm_STATUS.h"
@@ -43,6 +44,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
         indikator();
         chartSettings.Load_Chart_Settings();
     };
+    chartSettings.Available_Screen_Step = [this] { return platform::availableScreenArea(&chart()); };
     texts.Apply_Language_Texts_FRM_CHART_Step = [this](const QString& path) { Apply_Language_Texts_FRM_CHART(*this, path); };
     texts.Apply_Language_Texts_Frm_INDIKATOR_Step = [this](const QString& path) {
         Apply_Language_Texts_Frm_INDIKATOR(*this, path);

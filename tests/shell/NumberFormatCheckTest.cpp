@@ -12,6 +12,7 @@ struct NumberFormatCheckTest : ::testing::Test, LanguageFixture {
         texts.Msg_Wrong_Registry_Settings_Text_02 = "Umstellen?";
         texts.Msg_Registry_Settings_Changed_Header = "Geändert";
         texts.Msg_Registry_Settings_Changed_Text_01 = "Jetzt . und ,";
+        texts.Msg_Registry_Settings_Not_Stored_Text_01 = "Nicht gespeichert, gilt bis zum Ende.";
         texts.Msg_Program_End_Header = "Ende";
         texts.Msg_Program_End_Text_01 = "Das Programm endet.";
     }
@@ -92,5 +93,5 @@ TEST_F(NumberFormatCheckTest, AFailedStoreIsReportedInsteadOfTheChange) {
     EXPECT_TRUE(check());
     ASSERT_EQ(services.boxes->boxes.size(), 2u);
     EXPECT_EQ(services.boxes->boxes[1].style, platform::MsgStyleCritical);
-    EXPECT_EQ(services.boxes->boxes[1].prompt, "Die Trennzeichen konnten nicht gespeichert werden.");
+    EXPECT_EQ(services.boxes->boxes[1].prompt, "Nicht gespeichert, gilt bis zum Ende.");
 }

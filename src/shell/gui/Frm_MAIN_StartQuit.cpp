@@ -162,6 +162,7 @@ void Frm_MAIN::closeEvent(QCloseEvent* event) {
 }
 
 void Frm_MAIN::Save_Settings_On_Exit() {
+    ProgramSettings::SaveBatch oneWrite(app_.settings);
     app_.indicatorSettings.Save_Indicator_Settings();
     const FRM_CHART& chart = app_.chart();
     const Frm_INDIKATOR& indikator = app_.indikator();

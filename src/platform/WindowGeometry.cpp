@@ -1,0 +1,37 @@
+#include "platform/WindowGeometry.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// The extent and the start of one direction, bounded to [areaStart, areaStart + areaSize).
+// 'mayStartBefore': whether the window may begin before the area (across, not down).
+std::pair<long long, long long> boundAxis(long long start, long long size, long long areaStart, long long areaSize,
+                                          bool mayStartBefore) {
+    size = std::clamp(size, 1LL, areaSize);
+    const long long visible = std::min<long long>(size, kMinVisibleTwips);
+    const long long lowest = mayStartBefore ? areaStart - size + visible : areaStart;
+    const long long highest = areaStart + areaSize - visible;
+    return {std::clamp(start, lowest, highest), size};
+}
+
+}  // namespace
+
+QRect screenTwips(const QRect& pixels) {
+    const QRect area = pixels.isEmpty() ? kFallbackScreenPixels : pixels;
+    auto twips = [](int value) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) * kTwipsPerPixel,
+                                                       -(1LL << 30), 1LL << 30));
+    };
+    return QRect(twips(area.x()), twips(area.y()), twips(area.width()), twips(area.height()));
+}
+
+TwipsRect boundToScreen(const TwipsRect& window, const QRect& areaTwips) {
+    const QRect area = areaTwips.isEmpty() ? screenTwips(QRect()) : areaTwips;
+    const auto [left, width] = boundAxis(window.left, window.width, area.x(), area.width(), true);
+    const auto [top, height] = boundAxis(window.top, window.height, area.y(), area.height(), false);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height)};
+}
+
+}  // namespace platform
