@@ -28,13 +28,8 @@ constexpr int kMaxLinkHops = 40;
 // fails with EFBIG like one on a full disk, and the temporary file is removed. A handler
 // the program installed itself is left alone.
 void failOverLimitWritesInsteadOfEnding() {
-    static const bool done = [] {
-        struct sigaction current {};
-        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-            ::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)done;
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool writeAll(int fd, const char* data, qsizetype size) {

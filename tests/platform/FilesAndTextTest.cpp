@@ -101,7 +101,7 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFile) {
     }
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(path), QByteArray("old content"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left behind
     EXPECT_TRUE(platform::writeFileAtomic(path, "new"));
     EXPECT_EQ(readBytes(path), QByteArray("new"));
 }
