@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "marketdata/ListFiles.h"
@@ -42,7 +43,13 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
     settings.Load_Chart_Settings_Step = [this] {
         chartSettings.setView(&chart());
         indikator();
+        // The trigger box and each window's new size would redraw the share (and repeat a
+        // refusal's message); it is drawn once, at the end.
+        ShareDisplay& display = shareDisplay();
+        display.beginLayout();
         chartSettings.Load_Chart_Settings();
+        display.endLayout();
+        if (!display.inLayout()) display.Show_Stock(main().Label_AktienSymbol->text());
     };
     chartSettings.Available_Screen_Step = [this] { return platform::availableScreenArea(&chart()); };
     texts.Apply_Language_Texts_FRM_CHART_Step = [this](const QString& path) { Apply_Language_Texts_FRM_CHART(*this, path); };
