@@ -83,23 +83,38 @@ QString SettingsStore::lookupKey(const QString& section, const QString& key) {
     return section.toCaseFolded() + QChar(0) + key.toCaseFolded();
 }
 
+std::size_t SettingsStore::addSection(const QString& name) {
+    const std::size_t s = sections_.size();
+    QString header(u'[');
+    appendEscaped(header, name, TextKind::Value);
+    header += QLatin1String("]\n");
+    sections_.push_back({name, encodeText(header), {}});
+    sectionIndex_.insert(name.toCaseFolded(), s);
+    return s;
+}
+
+QByteArray SettingsStore::lineOf(const Entry& entry) {
+    QString line;
+    line.reserve(entry.key.size() + entry.value.size() + 2);
+    appendEscaped(line, entry.key, TextKind::Key);
+    line += u'=';
+    appendEscaped(line, entry.value, TextKind::Value);
+    line += u'\n';
+    return encodeText(line);
+}
+
 void SettingsStore::load() {
     QByteArray bytes;
     if (!readFileBytes(resolvePath(filePath_), bytes)) return;
     const QStringList lines = splitLines(decodeText(bytes));
+    bytes.clear();
     std::size_t current = static_cast<std::size_t>(-1);
     for (const QString& line : lines) {
         if (line.isEmpty()) continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             QString name = readText(QStringView(line).mid(1, line.size() - 2), TextKind::Value);
             auto found = sectionIndex_.constFind(name.toCaseFolded());
-            if (found != sectionIndex_.cend()) {
-                current = found.value();
-            } else {
-                current = sections_.size();
-                sections_.push_back({name, {}});
-                sectionIndex_.insert(name.toCaseFolded(), current);
-            }
+            current = found != sectionIndex_.cend() ? found.value() : addSection(name);
             continue;
         }
         if (current == static_cast<std::size_t>(-1)) continue;
@@ -114,9 +129,11 @@ void SettingsStore::load() {
             sections_[found->first].entries[found->second].value = value;
         } else {
             index_.insert(lk, {current, section.entries.size()});
-            section.entries.push_back({key, value});
+            section.entries.push_back({key, value, {}});
         }
     }
+    for (Section& section : sections_)
+        for (Entry& entry : section.entries) entry.line = lineOf(entry);
 }
 
 QString SettingsStore::value(const QString& section, const QString& key) const {
@@ -132,46 +149,35 @@ bool SettingsStore::contains(const QString& section, const QString& key) const {
 QByteArray SettingsStore::serialise() const {
     qsizetype size = 0;
     for (const Section& section : sections_) {
-        size += section.name.size() + 4;
-        for (const Entry& entry : section.entries) size += entry.key.size() + entry.value.size() + 2;
+        size += section.header.size() + 1;
+        for (const Entry& entry : section.entries) size += entry.line.size();
     }
-    QString text;
-    text.reserve(size + size / 16);
+    QByteArray bytes;
+    bytes.reserve(size);
     for (const Section& section : sections_) {
-        text += u'[';
-        appendEscaped(text, section.name, TextKind::Value);
-        text += QLatin1String("]\n");
-        for (const Entry& entry : section.entries) {
-            appendEscaped(text, entry.key, TextKind::Key);
-            text += u'=';
-            appendEscaped(text, entry.value, TextKind::Value);
-            text += u'\n';
-        }
-        text += u'\n';
+        bytes += section.header;
+        for (const Entry& entry : section.entries) bytes += entry.line;
+        bytes += '\n';
     }
-    return encodeText(text);
+    return bytes;
 }
 
 bool SettingsStore::put(const QString& section, const QString& key, const QString& value) {
     QString lk = lookupKey(section, key);
     auto found = index_.constFind(lk);
     if (found != index_.cend()) {
-        QString& stored = sections_[found->first].entries[found->second].value;
-        if (stored == value) return false;
-        stored = value;
+        Entry& entry = sections_[found->first].entries[found->second];
+        if (entry.value == value) return false;
+        entry.value = value;
+        entry.line = lineOf(entry);
         return true;
     }
-    std::size_t s;
     auto sf = sectionIndex_.constFind(section.toCaseFolded());
-    if (sf != sectionIndex_.cend()) {
-        s = sf.value();
-    } else {
-        s = sections_.size();
-        sections_.push_back({section, {}});
-        sectionIndex_.insert(section.toCaseFolded(), s);
-    }
+    const std::size_t s = sf != sectionIndex_.cend() ? sf.value() : addSection(section);
     index_.insert(lk, {s, sections_[s].entries.size()});
-    sections_[s].entries.push_back({key, value});
+    Entry entry{key, value, {}};
+    entry.line = lineOf(entry);
+    sections_[s].entries.push_back(std::move(entry));
     return true;
 }
 

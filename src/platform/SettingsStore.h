@@ -44,15 +44,22 @@ public:
     QByteArray serialise() const;
 
 private:
+    // Each entry keeps its line as the file holds it ("key=value\n", escaped, UTF-8), made
+    // when its value changes, so a rewrite only joins the lines: one long value does not
+    // make every save escape and encode it again.
     struct Entry {
         QString key;
         QString value;
+        QByteArray line;
     };
     struct Section {
         QString name;
+        QByteArray header;  // "[name]\n"
         std::vector<Entry> entries;
     };
     void load();
+    std::size_t addSection(const QString& name);
+    static QByteArray lineOf(const Entry& entry);
     // Puts the value into memory; true when that changed the store.
     bool put(const QString& section, const QString& key, const QString& value);
     bool writeFile();
