@@ -13,7 +13,10 @@ std::pair<long long, long long> boundAxis(long long start, long long size, long 
     const long long visible = std::min<long long>(size, kMinVisibleTwips);
     const long long lowest = mayStartBefore ? areaStart - size + visible : areaStart;
     const long long highest = areaStart + areaSize - visible;
-    return {std::clamp(start, lowest, highest), size};
+    // Enough of it on the screen: it stays where the user put it. Otherwise it comes wholly
+    // onto the screen, as near to its stored place as it can.
+    if (start >= lowest && start <= highest) return {start, size};
+    return {std::clamp(start, areaStart, areaStart + areaSize - size), size};
 }
 
 }  // namespace

@@ -30,10 +30,11 @@ inline constexpr QRect kFallbackScreenPixels{0, 0, 1920, 1080};
 // The screen area of a rectangle in pixels, in twips (kFallbackScreenPixels for an empty one).
 QRect screenTwips(const QRect& pixels);
 
-// The window bounded to the screen area (in twips): at most the area's size, at least one
-// twip, and placed so that at least kMinVisibleTwips of it lie on the area across and down,
-// its top edge (where the title bar is) not above the area's. A window that already
-// satisfies this keeps its place and size. Computed without overflow for any int input.
+// The window bounded to the screen area (in twips): at most the area's size and at least
+// one twip. A window of which at least kMinVisibleTwips lie on the area across and down,
+// its top edge (where the title bar is) not above the area's, keeps its place; any other
+// comes wholly onto the area, as near to its stored place as it can. Computed without
+// overflow for any int input.
 TwipsRect boundToScreen(const TwipsRect& window, const QRect& areaTwips);
 
 }  // namespace platform

@@ -243,26 +243,26 @@ TEST(ChartWindowPlaces, StoredPlacesAreBoundedToTheScreen) {
         const char* file;  // the CHART section's lines
         ChartWindowRects expected;
     } cases[] = {
-        {"nothing stored: the designed places, the indicator window pulled up onto the screen", "",
-         {4575, 2025, 12000, 7300, 4575, 7500, 12000, 3525}},
+        {"nothing stored: the designed places, the indicator window brought onto the screen", "",
+         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
         {"a width at the int range", "Chart_FormSize_X=2147483647\n",
-         {4575, 2025, 12000, 7300, 4575, 7500, 12000, 3525}},
+         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
         {"a height and top near the int range (their sum overflowed)",
          "Chart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\n",
-         {4575, 7500, 12000, 9000, 4575, 7500, 12000, 3525}},
+         {4575, 0, 12000, 9000, 4575, 5475, 12000, 3525}},
         {"the indicator window far away", "Chart_FormSize_INDI_TOP=-2147483648\nChart_FormSize_INDI_Y=99999999999\n",
          {4575, 2025, 12000, 7300, 4575, 0, 12000, 9000}},
         {"unreadable and negative sizes: the designed ones",
          "Chart_FormSize_X=abc\nChart_FormSize_Y=-7300\nChart_FormSize_INDI_Y=nan\n",
-         {4575, 2025, 12000, 7300, 4575, 7500, 12000, 3525}},
+         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
         {"sizes too small to be a window", "Chart_FormSize_X=0\nChart_FormSize_Y=1\nChart_FormSize_INDI_Y=1499\n",
-         {4575, 2025, 12000, 7300, 4575, 7500, 12000, 3525}},
+         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
         {"a place on the screen stays as stored",
          "Chart_FormSize_LEFT=0\nChart_FormSize_TOP=15\nChart_FormSize_X=9000\nChart_FormSize_Y=5000\n"
          "Chart_FormSize_INDI_TOP=5100\nChart_FormSize_INDI_Y=3000\n",
          {0, 15, 9000, 5000, 0, 5100, 9000, 3000}},
         {"far off to the left and above", "Chart_FormSize_LEFT=-99999999\nChart_FormSize_TOP=-5000\n",
-         {-10500, 0, 12000, 7300, -10500, 7300, 12000, 3525}},
+         {0, 0, 12000, 7300, 0, 7300, 12000, 3525}},
     };
     for (const Case& c : cases) {
         testsupport::FileParts parts;

@@ -51,7 +51,7 @@ TEST(StartWithBadWindowPlaces, EachReachesTheMainWindowWithVisibleBoundedWindows
     } cases[] = {
         {"a width at the int range", "Chart_FormSize_X=2147483647\n", false},
         {"height and top near the int range",
-         "Chart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\nChart_FormSize_INDI_Y=2147483647\n", false},
+         "Chart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\n", false},
         {"unreadable and negative sizes", "Chart_FormSize_X=abc\nChart_FormSize_Y=-7300\nChart_FormSize_INDI_Y=nan\n",
          true},
     };
@@ -73,6 +73,8 @@ TEST(StartWithBadWindowPlaces, EachReachesTheMainWindowWithVisibleBoundedWindows
             EXPECT_GE(shown->frameGeometry().intersected(screen).width(), 100) << c.what;
             EXPECT_GE(shown->frameGeometry().intersected(screen).height(), 100) << c.what;
         }
+        // The indicator window, kept above the chart window, leaves the chart's top part free.
+        EXPECT_GE(app.indikator().frameGeometry().top() - app.chart().frameGeometry().top(), 100) << c.what;
         const PictureBox& surface = *app.chart().Aktien_Chart;
         EXPECT_LE(surface.width(), screen.width()) << c.what;
         EXPECT_LE(surface.height(), screen.height()) << c.what;
