@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "OffscreenApplication.h"
 #include "app/AppContext.h"
 #include "charts/gui/FRM_CHART.h"
 #include "platform/AtomicFile.h"
@@ -36,15 +36,6 @@ platform::PlatformServices benchServices(const QString& config) {
     return services;
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "settings_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The program over a fresh installation's program folder whose settings file holds what the first quit
 // writes, plus a value of 'extraBytes' characters when that is not 0.
 struct SavingProgram {
@@ -53,7 +44,7 @@ struct SavingProgram {
     std::unique_ptr<AppContext> app;
 
     explicit SavingProgram(qsizetype extraBytes) {
-        application();
+        offscreenApplication();
         platform::ProgramFolder(program).prepare(QStringLiteral(KV_SHIPPED_DATA));
         QDir().mkpath(config);
         app = std::make_unique<AppContext>(benchServices(config), program, config);
@@ -109,7 +100,7 @@ static void BM_Start_With_Broken_Window_Places(benchmark::State& state) {
         "[CHART]\nChart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\nChart_FormSize_INDI_Y=2147483647\n",
         "[CHART]\nChart_FormSize_X=abc\nChart_FormSize_Y=-7300\nChart_FormSize_INDI_Y=nan\n",
     };
-    application();
+    offscreenApplication();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;

@@ -166,7 +166,8 @@ void PortfolioLists::Open_Portfolio_List_Window(const QString& listName) {
             if (rest.contains(u'\\')) {
                 sectorList = rest;
                 Portfolio_List_Relative_Path = QStringLiteral("SECTORS\\") + rest + QStringLiteral(".List");
-                path = platform::safeJoin(Data_Folder() + QStringLiteral("SECTORS/"), rest + QStringLiteral(".List"), 2);
+                path =
+                    platform::safeJoin(Data_Folder() + QStringLiteral("SECTORS/"), rest + QStringLiteral(".List"), 2);
             }
         }
     }

@@ -31,8 +31,9 @@ public:
 
     // Creates the program folder and its canonical sub-folders where missing (a folder
     // that exists in another letter case is kept), removes the temporary files of writes
-    // a killed program left, then copies every shipped file whose target is missing. Returns false when something could not be created or copied;
-    // 'problems' receives one line per failure.
+    // a killed program left, then copies every shipped file whose target is missing.
+    // Returns false when something could not be created or copied; 'problems' receives
+    // one line per failure.
     bool prepare(const QString& shippedFolder, QStringList* problems = nullptr) const;
 
 private:

@@ -28,12 +28,18 @@ void appendEscaped(QString& out, const QString& text, TextKind kind) {
     out += QStringView(text).left(first);
     for (qsizetype k = first; k < text.size(); ++k) {
         const QChar c = text[k];
-        if (c == u'\\') out += QLatin1String("\\\\");
-        else if (c == u'\n') out += QLatin1String("\\n");
-        else if (c == u'\r') out += QLatin1String("\\r");
-        else if (kind == TextKind::Key && c == u'=') out += QLatin1String("\\e");
-        else if (kind == TextKind::Key && k == 0 && c == u'[') out += QLatin1String("\\b");
-        else out += c;
+        if (c == u'\\')
+            out += QLatin1String("\\\\");
+        else if (c == u'\n')
+            out += QLatin1String("\\n");
+        else if (c == u'\r')
+            out += QLatin1String("\\r");
+        else if (kind == TextKind::Key && c == u'=')
+            out += QLatin1String("\\e");
+        else if (kind == TextKind::Key && k == 0 && c == u'[')
+            out += QLatin1String("\\b");
+        else
+            out += c;
     }
 }
 

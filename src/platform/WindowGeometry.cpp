@@ -24,8 +24,8 @@ std::pair<long long, long long> boundAxis(long long start, long long size, long 
 QRect screenTwips(const QRect& pixels) {
     const QRect area = pixels.isEmpty() ? kFallbackScreenPixels : pixels;
     auto twips = [](int value) {
-        return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) * kTwipsPerPixel,
-                                                       -(1LL << 30), 1LL << 30));
+        return static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(value) * kTwipsPerPixel, -(1LL << 30), 1LL << 30));
     };
     return QRect(twips(area.x()), twips(area.y()), twips(area.width()), twips(area.height()));
 }

@@ -10,24 +10,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "FileBytes.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
+using platformtest::readBytes;
+using platformtest::writeBytes;
 
 // A symbolic link holding exactly 'points' (relative stays relative).
 bool makeLink(const QString& points, const QString& link) {
@@ -110,7 +101,8 @@ TEST(AtomicFile, AWriteBeyondTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
         rlim_t limit;
         qsizetype size;
         bool written;
-    } cases[] = {{"far beyond", 16, 4096, false}, {"one byte beyond", 100, 101, false}, {"at the limit", 100, 100, true}};
+    } cases[] = {
+        {"far beyond", 16, 4096, false}, {"one byte beyond", 100, 101, false}, {"at the limit", 100, 100, true}};
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.path() + "/^_MEINE_FAVORITEN.List";
@@ -152,9 +144,14 @@ TEST(AtomicFile, TemporaryFilesOfKilledWritesAreRecognisedAndCleanedAtStart) {
     struct Case {
         const char* name;
         bool temporary;
-    } cases[] = {{".kvtmp-Ab12Cd", true},      {"^DJI.List.kvtmp-x9Y8z7", true}, {"KORVALIN-VESKA.conf.kvtmp-aaaaaa", true},
-                 {"^DJI.List", false},          {".List", false},                 {".kvtmp-abc", false},
-                 {"kvtmp-Ab12Cd", false},       {"SAP.DE.csv", false}};
+    } cases[] = {{".kvtmp-Ab12Cd", true},
+                 {"^DJI.List.kvtmp-x9Y8z7", true},
+                 {"KORVALIN-VESKA.conf.kvtmp-aaaaaa", true},
+                 {"^DJI.List", false},
+                 {".List", false},
+                 {".kvtmp-abc", false},
+                 {"kvtmp-Ab12Cd", false},
+                 {"SAP.DE.csv", false}};
     for (const Case& c : cases) EXPECT_EQ(platform::isInterruptedWriteName(c.name), c.temporary) << c.name;
 
     QTemporaryDir dir;

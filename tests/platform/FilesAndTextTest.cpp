@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "FileBytes.h"
 #include "platform/AtomicFile.h"
 #include "platform/NameValidator.h"
 #include "platform/PathResolver.h"
@@ -14,18 +15,8 @@
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
+using platformtest::readBytes;
+using platformtest::writeBytes;
 
 // Lets a test make every write beyond 'bytes' fail, as a full disk would.
 class FileSizeLimit {

@@ -9,22 +9,13 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include "FileBytes.h"
 #include "platform/CoreServices.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 
-namespace {
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-}  // namespace
+using platformtest::readBytes;
+using platformtest::writeBytes;
 
 TEST(SettingsStore, MatchesSectionAndKeyWithoutRegardToCase) {
     QTemporaryDir dir;
@@ -144,8 +135,8 @@ TEST(SettingsStore, AHandWrittenValueReadsAsItStandsUnlessTheStoreEscapedIt) {
         EXPECT_EQ(store.value("_Programm", QString::fromUtf8(c.key)), QString::fromUtf8(c.value)) << c.line;
         // A save elsewhere rewrites the file; the value keeps reading the same.
         ASSERT_TRUE(store.setValue("CHART", "Chart_KAMA_Flag", "1"));
-        EXPECT_EQ(platform::SettingsStore(path).value("_programm", QString::fromUtf8(c.key)), QString::fromUtf8(c.value))
-            << c.line;
+        const platform::SettingsStore reloaded(path);
+        EXPECT_EQ(reloaded.value("_programm", QString::fromUtf8(c.key)), QString::fromUtf8(c.value)) << c.line;
     }
 }
 

@@ -216,7 +216,8 @@ TEST_F(MainWindowTreeTest, AListNamedWithASeparatorIsShownGreyAndOpensOnlyTheMis
     QTreeWidgetItem* item = node(window.TreeView_Portfolio, {"^x\\y"});
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->childCount(), 0);
-    EXPECT_EQ(item->foreground(0).color(), window.TreeView_Portfolio->palette().color(QPalette::Disabled, QPalette::Text));
+    const QPalette& palette = window.TreeView_Portfolio->palette();
+    EXPECT_EQ(item->foreground(0).color(), palette.color(QPalette::Disabled, QPalette::Text));
     boxes->boxes.clear();
     click(window, {"^x\\y"});
     ASSERT_EQ(boxes->boxes.size(), 1u);

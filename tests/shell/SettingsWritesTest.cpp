@@ -53,7 +53,9 @@ TEST(SettingsWrites, ASequenceOfSavesIsOneWrite) {
         {"the 82 indicator parameters", "Indikatoren", "REG_RSI_User_Setting",
          [](UnwritableSettings& s) { return s.indicatorSettings->Save_Indicator_Settings(); }},
         {"the chart's quit keys", "CHART", "Chart_FormSize_X",
-         [](UnwritableSettings& s) { return s.chartSettings->Save_Chart_Quit_Settings("RSI", 1, 0, ChartWindowRects()); }},
+         [](UnwritableSettings& s) {
+             return s.chartSettings->Save_Chart_Quit_Settings("RSI", 1, 0, ChartWindowRects());
+         }},
         {"the whole quit", "Portfolio", "Portfolio_Last_Stock_Show",
          [](UnwritableSettings& s) {
              ProgramSettings::SaveBatch oneWrite(*s.settings);

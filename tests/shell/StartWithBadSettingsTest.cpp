@@ -46,12 +46,11 @@ QRect twipsOf(const QWidget& window) {
 TEST(StartWithBadWindowPlaces, EachReachesTheMainWindowWithVisibleBoundedWindows) {
     struct Case {
         const char* what;
-        const char* chart;  // lines of the CHART section
+        const char* chart;   // lines of the CHART section
         bool designedSizes;  // the sizes are the designed 12000 x 7300 and 3525
     } cases[] = {
         {"a width at the int range", "Chart_FormSize_X=2147483647\n", false},
-        {"height and top near the int range",
-         "Chart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\n", false},
+        {"height and top near the int range", "Chart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\n", false},
         {"unreadable and negative sizes", "Chart_FormSize_X=abc\nChart_FormSize_Y=-7300\nChart_FormSize_INDI_Y=nan\n",
          true},
     };
@@ -63,8 +62,8 @@ TEST(StartWithBadWindowPlaces, EachReachesTheMainWindowWithVisibleBoundedWindows
         EXPECT_TRUE(window.isVisible()) << c.what;
         AppContext& app = *start.app;
         const QRect screen = platform::availableScreenArea(&app.chart());
-        for (const QWidget* shown : {static_cast<const QWidget*>(&app.chart()),
-                                     static_cast<const QWidget*>(&app.indikator())}) {
+        for (const QWidget* shown :
+             {static_cast<const QWidget*>(&app.chart()), static_cast<const QWidget*>(&app.indikator())}) {
             EXPECT_TRUE(shown->isVisible()) << c.what;
             EXPECT_GT(shown->width(), 0) << c.what;
             EXPECT_GT(shown->height(), 0) << c.what;
