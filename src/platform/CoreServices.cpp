@@ -4,7 +4,6 @@
 #include <QNetworkInformation>
 #include <QProcess>
 
-
 namespace platform {
 
 bool DetachedProcessLauncher::startDetached(const QString& program, const QStringList& arguments) {

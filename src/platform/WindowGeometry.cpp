@@ -5,6 +5,10 @@
 namespace platform {
 namespace {
 
+// The largest screen coordinate in twips: far beyond any screen (17 million pixels), so
+// sums of a bounded place and size stay well inside an int.
+constexpr long long kLimit = 1LL << 28;
+
 // The extent and the start of one direction, bounded to [areaStart, areaStart + areaSize).
 // 'mayStartBefore': whether the window may begin before the area (across, not down).
 std::pair<long long, long long> boundAxis(long long start, long long size, long long areaStart, long long areaSize,
@@ -24,8 +28,7 @@ std::pair<long long, long long> boundAxis(long long start, long long size, long 
 QRect screenTwips(const QRect& pixels) {
     const QRect area = pixels.isEmpty() ? kFallbackScreenPixels : pixels;
     auto twips = [](int value) {
-        return static_cast<int>(
-            std::clamp<long long>(static_cast<long long>(value) * kTwipsPerPixel, -(1LL << 30), 1LL << 30));
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) * kTwipsPerPixel, -kLimit, kLimit));
     };
     return QRect(twips(area.x()), twips(area.y()), twips(area.width()), twips(area.height()));
 }
