@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "OffscreenApplication.h"
 #include "app/AppContext.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
@@ -23,15 +23,6 @@
 #include "shell/gui/Frm_MAIN.h"
 
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "chart_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A fresh installation's program folder with AAPL (5,400 days) and the Fourier table, and
 // the program over it with the settings loaded, AAPL current and the chart 1,000 pixels
@@ -46,7 +37,7 @@ struct BenchProgram {
 
     // False (and the benchmark skipped) without the price file.
     bool start(benchmark::State& state) {
-        application();
+        offscreenApplication();
         if (!ready) {
             state.SkipWithError("no price file");
             return false;

@@ -79,6 +79,7 @@ std::vector<std::string> AppContext::Unplugged_Steps() const {
     add(settings.steps);
     add(texts.steps);
     add(portfolios.steps);
+    add(chartSettings.steps);
     if (main_) add(main_->commands.steps);
     if (chart_) add(chart_->commands.steps);
     if (indikator_) add(indikator_->steps);

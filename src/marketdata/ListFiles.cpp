@@ -39,6 +39,16 @@ void readLineItems(const QString& line, QStringList& items) {
     }
 }
 
+// An item as the reader gives it back: bare when that reads as the item, else in double
+// quotes (an empty item, one with a comma, blanks at an end, or a leading quote). A quoted
+// item ends at the next quote, so an item that needs quotes and holds a quote has no
+// written form; the reader never gives one, and it is written bare.
+QString writtenItem(const QString& item) {
+    const bool bare = !item.isEmpty() && !item.contains(u',') && !item.startsWith(u'"') && item.trimmed() == item;
+    if (bare || item.contains(u'"')) return item;
+    return u'"' + item + u'"';
+}
+
 }  // namespace
 
 QStringList readListItems(const QString& text) {
@@ -59,7 +69,12 @@ bool writeListFile(FileServices& files, const QString& path, const QStringList& 
     if (path.isEmpty()) return false;
     const QString target = platform::resolvePath(path);
     platform::ensureFolder(QFileInfo(target).path());
-    if (!entries.isEmpty()) return files.Write_Text_File(target, entries.join(QStringLiteral("\r\n")));
+    if (!entries.isEmpty()) {
+        QStringList lines;
+        lines.reserve(entries.size());
+        for (const QString& entry : entries) lines.append(writtenItem(entry));
+        return files.Write_Text_File(target, lines.join(QStringLiteral("\r\n")));
+    }
     QString error;
     if (platform::writeFileAtomic(target, QByteArray(), &error)) return true;
     files.Log_Error(FileServices::kFileAccessError, QStringLiteral("writeListFile %1: %2").arg(target, error));

@@ -17,7 +17,9 @@ QStringList readListItems(const QString& text);
 QStringList readListFile(const FileServices& files, const QString& path);
 
 // Rewrites the list file atomically with one entry per line, each followed by CR LF; an
-// empty list gives an empty file. A failed write is logged and returns false.
+// empty list gives an empty file. An entry that would not read back as itself (empty,
+// holding a comma, with blanks at an end) is written in double quotes, so a list read
+// and rewritten keeps every item. A failed write is logged and returns false.
 bool writeListFile(FileServices& files, const QString& path, const QStringList& entries);
 
 }  // namespace marketdata

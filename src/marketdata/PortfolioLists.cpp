@@ -40,7 +40,7 @@ QString PortfolioLists::Portfolio_File_Path(const QString& name) const {
     // read as a portfolio or rewrite.
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) return QString();
-    return Data_File_Path(portfolioRelativePath(trimmed));
+    return platform::safeJoin(Data_Folder() + QStringLiteral("PORTFOLIOS/"), trimmed + QStringLiteral(".List"), 1);
 }
 
 QString PortfolioLists::Portfolio_Template_File() const {
@@ -157,16 +157,14 @@ void PortfolioLists::Open_Portfolio_List_Window(const QString& listName) {
             if (rest.contains(u'\\')) {
                 sectorList = rest;
                 Portfolio_List_Relative_Path = QStringLiteral("SECTORS\\") + rest + QStringLiteral(".List");
-                path = Data_File_Path(Portfolio_List_Relative_Path);
+                path =
+                    platform::safeJoin(Data_Folder() + QStringLiteral("SECTORS/"), rest + QStringLiteral(".List"), 2);
             }
         }
     }
 
     if (!files_.File_Exists(path)) {
-        msg_.Show(texts_.Msg_File_Not_Available_Header,
-                  texts_.Msg_File_Not_Available_Text_01 + kCrLf + Data_Folder() +
-                      platform::toSlashes(Portfolio_List_Relative_Path),
-                  platform::MsgStyleCritical);
+        Show_File_Not_Available(Data_Folder() + platform::toSlashes(Portfolio_List_Relative_Path));
         return;
     }
     Load_Portfolio_File(path);
@@ -175,6 +173,11 @@ void PortfolioLists::Open_Portfolio_List_Window(const QString& listName) {
                                 sectorList.isEmpty() ? name.toUpper() : sectorList.toUpper());
     view_->Set_Label_PortfolioName(name);
     view_->Set_Label_AktienSymbol(Saved_Main_Symbol);
+}
+
+void PortfolioLists::Show_File_Not_Available(const QString& path) {
+    msg_.Show(texts_.Msg_File_Not_Available_Header, texts_.Msg_File_Not_Available_Text_01 + kCrLf + path,
+              platform::MsgStyleCritical);
 }
 
 void PortfolioLists::Get_Index_Display_Name(const QString& symbol) {

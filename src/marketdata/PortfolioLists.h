@@ -81,8 +81,9 @@ public:
 
     // program folder/DATA/ and the files in it.
     QString Data_Folder() const;
-    // DATA/PORTFOLIOS/<name>.List for a name (trimmed) that is a safe file name, else ""
-    // (also for an empty name, whose path would be the template's).
+    // DATA/PORTFOLIOS/<name>.List for a name (trimmed) that is one safe file name, else ""
+    // (also for an empty name, whose path would be the template's, and for a name holding
+    // "\" or "/", which names no portfolio file).
     QString Portfolio_File_Path(const QString& name) const;
     // The template copied for every new portfolio: DATA/PORTFOLIOS/.List.
     QString Portfolio_Template_File() const;
@@ -115,6 +116,8 @@ public:
     // Loads the portfolio's (or the selected sector list's) file and opens the portfolio
     // table window for it; a missing file is reported.
     void Open_Portfolio_List_Window(const QString& listName);
+    // The file-not-available message (error icon) for the file at the path.
+    void Show_File_Not_Available(const QString& path);
     // Index_Display_Name = the display name of the index symbol, or "Unbekannt".
     void Get_Index_Display_Name(const QString& symbol);
 

@@ -176,7 +176,8 @@ PriceRecordCount readPriceRecords(const PriceFileBytes& bytes, PriceSeries& seri
 
 int compressPriceSeries(PriceSeries& series, int n, int f) {
     if (f <= 1) return n;
-    const int last = n >= 1 ? (n - 1) / f : -1;
+    // An empty history keeps no day at any factor (not day -1).
+    const int last = n >= 1 ? (n - 1) / f : 0;
     for (int m = 1; m <= last; ++m) copyDay(series, m * f, m);
     return last;
 }

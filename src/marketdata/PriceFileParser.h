@@ -48,7 +48,7 @@ PriceRecordCount readPriceRecords(const PriceFileBytes& bytes, PriceSeries& seri
 
 // Compression by the factor f: the compressed day m is the uncompressed day m * f, for
 // every multiple of f below n (index 0 stays). Returns the new oldest day: n for a
-// factor of 1, else (n - 1) / f, which is -1 for an empty history.
+// factor of 1, else (n - 1) / f; 0 for an empty history.
 int compressPriceSeries(PriceSeries& series, int n, int f);
 
 // Empties the elements from 'first' up to the highest one an earlier load wrote or

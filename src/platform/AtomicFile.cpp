@@ -1,9 +1,13 @@
 #include "platform/AtomicFile.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -12,6 +16,21 @@
 
 namespace platform {
 namespace {
+
+// The temporary file's name beside its target: short, so it fits wherever the target's
+// name fits, and hidden, so no listing of the program shows it.
+constexpr char kTempName[] = ".kvtmp-XXXXXX";
+// The most links followed before a path counts as a loop (as the system's own limit).
+constexpr int kMaxLinkHops = 40;
+
+// A write beyond the file-size limit raises SIGXFSZ, which by default ends the program
+// half-way through the write and leaves the temporary file behind. Ignored, the write
+// fails with EFBIG like one on a full disk, and the temporary file is removed. A handler
+// the program installed itself is left alone.
+void failOverLimitWritesInsteadOfEnding() {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool writeAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {
@@ -34,14 +53,46 @@ QString errnoText(const char* what) {
     return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+// The folder part of a path ("" for a bare name), with its trailing "/".
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : path.left(slash + 1);
+}
+
+// Follows symbolic links until the path names no link; false (errno ELOOP) for a loop.
+bool followLinks(QByteArray& path) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), target, sizeof target);
+        if (length < 0 || length >= static_cast<ssize_t>(sizeof target)) return true;
+        const QByteArray next(target, length);
+        path = next.startsWith('/') ? next : folderOf(path) + next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
 }  // namespace
+
+QString finalLinkTarget(const QString& path) {
+    QByteArray target = QFile::encodeName(path);
+    followLinks(target);
+    return QFile::decodeName(target);
+}
 
 // Written with plain system calls so that every short write is seen: a buffered writer
 // can report success after a flush that the disk refused half-way.
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error) {
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temp = target + ".kvtmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
+    failOverLimitWritesInsteadOfEnding();
+    QByteArray target = QFile::encodeName(path);
+    if (!followLinks(target)) {
+        if (error) *error = errnoText("follow link");
+        return false;
+    }
+    QByteArray temp = folderOf(target) + kTempName;
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = errnoText("create");
         return false;
@@ -69,6 +120,7 @@ bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error
 }
 
 bool appendToFile(const QString& path, const QByteArray& data, QString* error) {
+    failOverLimitWritesInsteadOfEnding();
     int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (error) *error = errnoText("open");
@@ -90,6 +142,24 @@ bool readFileBytes(const QString& path, QByteArray& data) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     data = file.readAll();
     return true;
+}
+
+bool isInterruptedWriteName(const QString& fileName) {
+    static const QRegularExpression pattern(QStringLiteral("\\.kvtmp-[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+int removeInterruptedWrites(const QString& folder, bool recursive) {
+    int removed = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink() || !isInterruptedWriteName(info.fileName())) continue;
+        if (QFile::remove(file)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -4,8 +4,6 @@
 #include <QNetworkInformation>
 #include <QProcess>
 
-#include "platform/SettingsStore.h"
-
 namespace platform {
 
 bool DetachedProcessLauncher::startDetached(const QString& program, const QStringList& arguments) {
@@ -26,22 +24,20 @@ namespace {
 const QString kSection = QStringLiteral("International");
 }
 
-FileRegionalSettings::FileRegionalSettings(QString filePath) : filePath_(std::move(filePath)) {
-    SettingsStore store(filePath_);
-    if (!store.contains(kSection, QStringLiteral("sDecimal"))) {
+FileRegionalSettings::FileRegionalSettings(const QString& filePath) : store_(filePath) {
+    if (!store_.contains(kSection, QStringLiteral("sDecimal"))) {
         const QLocale locale = QLocale::system();
-        store.setValue(kSection, QStringLiteral("sDecimal"), locale.decimalPoint());
-        store.setValue(kSection, QStringLiteral("sThousand"), locale.groupSeparator());
+        store_.beginBatch();
+        store_.setValue(kSection, QStringLiteral("sDecimal"), locale.decimalPoint());
+        store_.setValue(kSection, QStringLiteral("sThousand"), locale.groupSeparator());
+        store_.endBatch();
     }
 }
 
-QString FileRegionalSettings::value(const QString& name) {
-    return SettingsStore(filePath_).value(kSection, name);
-}
+QString FileRegionalSettings::value(const QString& name) { return store_.value(kSection, name); }
 
 bool FileRegionalSettings::setValue(const QString& name, const QString& text) {
-    SettingsStore store(filePath_);
-    return store.setValue(kSection, name, text);
+    return store_.setValue(kSection, name, text);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/Services.h"
+#include "platform/SettingsStore.h"
 
 namespace platform {
 
@@ -22,15 +23,17 @@ public:
 };
 
 // Keeps "sDecimal" and "sThousand" in a file of its own in the config folder, seeded
-// from the system locale the first time.
+// from the system locale the first time. The values live in memory for the run: when the
+// file cannot be written (a read-only config folder), the seed and every change still
+// hold until the program ends, and setValue reports the failed write.
 class FileRegionalSettings final : public RegionalSettings {
 public:
-    explicit FileRegionalSettings(QString filePath);
+    explicit FileRegionalSettings(const QString& filePath);
     QString value(const QString& name) override;
     bool setValue(const QString& name, const QString& text) override;
 
 private:
-    QString filePath_;
+    SettingsStore store_;
 };
 
 }  // namespace platform

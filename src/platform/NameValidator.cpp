@@ -22,12 +22,13 @@ bool isSafeName(const QString& name) {
     return true;
 }
 
-QString safeJoin(const QString& folder, const QString& relative) {
+QString safeJoin(const QString& folder, const QString& relative, int names) {
     static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    const QStringList names = relative.split(separators);
-    for (const QString& name : names)
+    const QStringList parts = relative.split(separators);
+    if (names > 0 && parts.size() != names) return QString();
+    for (const QString& name : parts)
         if (!isSafeName(name)) return QString();
-    return folder + names.join(u'/');
+    return folder + parts.join(u'/');
 }
 
 }  // namespace platform

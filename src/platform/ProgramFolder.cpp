@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 
 namespace platform {
@@ -63,6 +64,8 @@ bool ProgramFolder::prepare(const QString& shippedFolder, QStringList* problems)
         fail(QStringLiteral("cannot create %1").arg(root_));
         return false;
     }
+    // What a write cut short by a killed program left behind.
+    removeInterruptedWrites(root_, true);
     for (const QString& folder : canonicalFolders())
         if (ensureFolder(file(folder)).isEmpty()) fail(QStringLiteral("cannot create %1").arg(file(folder)));
 

@@ -38,9 +38,10 @@ public:
     static const QStringList& canonicalFolders();
 
     // Creates the program folder and its canonical sub-folders where missing (a folder
-    // that exists in another letter case is kept), then copies every shipped file whose
-    // target is missing. Returns false when something could not be created or copied;
-    // 'problems' receives one line per failure.
+    // that exists in another letter case is kept), removes the temporary files of writes
+    // a killed program left, then copies every shipped file whose target is missing.
+    // Returns false when something could not be created or copied; 'problems' receives
+    // one line per failure.
     bool prepare(const QString& shippedFolder, QStringList* problems = nullptr) const;
 
 private:

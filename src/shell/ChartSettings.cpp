@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
+#include "platform/WindowGeometry.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
@@ -87,6 +88,36 @@ QString ChartSettings::read(const char* key) {
 int ChartSettings::twipsSetting(const char* key, int fallback) {
     const QString stored = read(key);
     return stored.isEmpty() ? fallback : wholeNumberOf(stored);
+}
+
+int ChartSettings::sizeSetting(const char* key, int fallback) {
+    const int size = twipsSetting(key, fallback);
+    return size >= platform::kMinWindowSizeTwips ? size : fallback;
+}
+
+ChartWindowRects ChartSettings::boundedWindowRects() {
+    const QRect area = platform::screenTwips(Available_Screen_Step());
+    const ChartWindowRects designed;
+    const platform::TwipsRect chart = platform::boundToScreen(
+        {twipsSetting("Chart_FormSize_LEFT", designed.chartLeft), twipsSetting("Chart_FormSize_TOP", designed.chartTop),
+         sizeSetting("Chart_FormSize_X", designed.chartWidth), sizeSetting("Chart_FormSize_Y", designed.chartHeight)},
+        area);
+    // The indicator window shares the chart window's left edge and width; without a stored
+    // top it lies directly below the (bounded) chart window.
+    const platform::TwipsRect indicator = platform::boundToScreen(
+        {chart.left, twipsSetting("Chart_FormSize_INDI_TOP", chart.top + chart.height), chart.width,
+         sizeSetting("Chart_FormSize_INDI_Y", designed.indicatorHeight)},
+        area);
+    ChartWindowRects rects;
+    rects.chartLeft = chart.left;
+    rects.chartTop = chart.top;
+    rects.chartWidth = chart.width;
+    rects.chartHeight = chart.height;
+    rects.indicatorLeft = indicator.left;
+    rects.indicatorTop = indicator.top;
+    rects.indicatorWidth = indicator.width;
+    rects.indicatorHeight = indicator.height;
+    return rects;
 }
 
 QString ChartSettings::Compression_Menu_For(int factor) {
@@ -173,17 +204,8 @@ void ChartSettings::Load_Chart_Settings() {
     // 11. The trigger box of the indicator window.
     view_->Set_Show_Trigger(wholeNumberOf(read("Chart_Indikator_Show_Trigger")));
 
-    // 12. The windows.
-    ChartWindowRects rects;
-    rects.chartLeft = twipsSetting("Chart_FormSize_LEFT", rects.chartLeft);
-    rects.indicatorLeft = rects.chartLeft;
-    rects.chartTop = twipsSetting("Chart_FormSize_TOP", rects.chartTop);
-    rects.chartWidth = twipsSetting("Chart_FormSize_X", rects.chartWidth);
-    rects.indicatorWidth = rects.chartWidth;
-    rects.chartHeight = twipsSetting("Chart_FormSize_Y", rects.chartHeight);
-    rects.indicatorHeight = twipsSetting("Chart_FormSize_INDI_Y", rects.indicatorHeight);
-    rects.indicatorTop = twipsSetting("Chart_FormSize_INDI_TOP", rects.chartTop + rects.chartHeight);
-    view_->Set_Window_Rects(rects);
+    // 12. The windows, bounded to the screen.
+    view_->Set_Window_Rects(boundedWindowRects());
 }
 
 bool ChartSettings::Save_Chart_Flag(const QString& key, bool checked) {
@@ -202,6 +224,7 @@ bool ChartSettings::Save_Compression_Factor(int factor) {
 bool ChartSettings::Save_Chart_Quit_Settings(const QString& favouriteIndicator, int chartType, int showTrigger,
                                              const ChartWindowRects& rects) {
     const QString section = QString::fromLatin1(kSection);
+    ProgramSettings::SaveBatch batch(settings_);
     bool ok = settings_.Save_Setting(section, QStringLiteral("Chart_FAV_Indikator"), favouriteIndicator.trimmed());
     const std::pair<const char*, int> values[] = {
         {"Chart_FAV_Typ", chartType},
@@ -215,5 +238,5 @@ bool ChartSettings::Save_Chart_Quit_Settings(const QString& favouriteIndicator, 
     };
     for (const auto& [key, value] : values)
         ok = settings_.Save_Setting(section, QString::fromLatin1(key), QString::number(value)) && ok;
-    return ok;
+    return batch.finish() && ok;
 }

@@ -5,8 +5,12 @@
 // the check marks of the chart window's menus are the live state, and the loader puts the
 // stored values there through ChartSettingsView. One table per kind of key (flags, bands,
 // compression menus, chart types) drives the loader and the menu handlers' savers.
+#include <QRect>
 #include <QString>
+#include <functional>
 #include <vector>
+
+#include "platform/Steps.h"
 
 class ProgramSettings;
 class FileServices;
@@ -100,8 +104,16 @@ public:
     QString Fav_Indicator_Name;
     int Chart_Type = 1;
 
-    // The start-up loader; needs the chart and the indicator window (the view).
+    // The start-up loader; needs the chart and the indicator window (the view). The stored
+    // places and sizes are bounded to the available screen before the windows get them: a
+    // size that does not read as a sensible size (unreadable, negative, below 100 pixels)
+    // takes the designed default, a larger one the screen's size, and each window keeps at
+    // least a part of itself on the screen (platform::boundToScreen).
     void Load_Chart_Settings();
+    // The available screen area in pixels (plugged in by the application; without it or
+    // without a screen, platform::kFallbackScreenPixels).
+    platform::StepList steps{"ChartSettings"};
+    platform::Step<QRect()> Available_Screen_Step{steps, "Available_Screen_Step"};
 
     // The menu handlers' savers: an overlay flag ("1"/"0"), the band name ("" for none),
     // the compression factor as a whole number.
@@ -123,6 +135,8 @@ public:
 private:
     QString read(const char* key);
     int twipsSetting(const char* key, int fallback);
+    int sizeSetting(const char* key, int fallback);
+    ChartWindowRects boundedWindowRects();
 
     ProgramSettings& settings_;
     const FileServices& files_;

@@ -12,12 +12,15 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The entries of one kind of a folder (not hidden, not "." or ".."), sorted by name
-// without regard to case; none when the folder does not exist.
+// The entries of one kind of a folder (not hidden, not "." or "..", not the temporary
+// file of an interrupted write), sorted by name without regard to case; none when the
+// folder does not exist.
 QStringList listFolder(const QString& folder, QDir::Filters kind) {
     const QDir dir(platform::resolvePath(folder));
     if (!dir.exists()) return {};
-    return dir.entryList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList names = dir.entryList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    names.removeIf(platform::isInterruptedWriteName);
+    return names;
 }
 
 // Puts the names into the shared result array from index 0; what lies beyond them stays.

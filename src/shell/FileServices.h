@@ -41,8 +41,9 @@ public:
     // write is logged and gives false.
     bool Copy_File(const QString& source, const QString& target, bool missingSourceIsEmpty = false);
 
-    // Plain files of the folder (not hidden), sorted by name without regard to case,
-    // into Dir_File_Names from index 0; Dir_File_Last_Index = count - 1 (-1 when none).
+    // Plain files of the folder (not hidden, not the temporary files of interrupted writes),
+    // sorted by name without regard to case, into Dir_File_Names from index 0;
+    // Dir_File_Last_Index = count - 1 (-1 when none).
     // Entries beyond the new last index keep what an earlier listing left there.
     void List_Files_In_Folder(const QString& folder);
     QStringList Dir_File_Names;

@@ -173,11 +173,12 @@ void IndicatorSettings::Load_Indicator_Settings() {
 }
 
 bool IndicatorSettings::Save_Indicator_Settings() {
+    ProgramSettings::SaveBatch batch(settings_);
     bool allWritten = true;
     for (const IndicatorSettingRow& row : kRows)
         allWritten = settings_.Save_Setting(kSection, QString::fromUtf8(row.key), parameterText(parameters_, row)) &&
                      allWritten;
-    return allWritten;
+    return batch.finish() && allWritten;
 }
 
 void IndicatorSettings::Validate_Indicator_Settings(const BoxTexts& boxes) {

@@ -70,6 +70,7 @@
     X(Msg_Background_Picture_Not_Available_Text_01, "FRM_ID_MSGBOX_BACKGROUND_PICTURE_NOT_AVAILABLE_TEXT_01=") \
     X(Msg_Registry_Settings_Changed_Header, "FRM_ID_MSGBOX_REGISTRY_SETTINGS_CHANGED_HEADER=") \
     X(Msg_Registry_Settings_Changed_Text_01, "FRM_ID_MSGBOX_REGISTRY_SETTINGS_CHANGED_TEXT_01=") \
+    X(Msg_Registry_Settings_Not_Stored_Text_01, "FRM_ID_MSGBOX_REGISTRY_SETTINGS_NOT_STORED_TEXT_01=") \
     X(Msg_Wrong_Registry_Settings_Header, "FRM_ID_MSGBOX_WRONG_REGISTRY_SETTINGS_HEADER=") \
     X(Msg_Wrong_Registry_Settings_Text_01, "FRM_ID_MSGBOX_WRONG_REGISTRY_SETTINGS_TEXT_01=") \
     X(Msg_Wrong_Registry_Settings_Text_02, "FRM_ID_MSGBOX_WRONG_REGISTRY_SETTINGS_TEXT_02=") \

@@ -36,10 +36,9 @@ bool Check_Number_Format(platform::RegionalSettings& regional, platform::Message
         msg.Show(texts.Msg_Registry_Settings_Changed_Header, texts.Msg_Registry_Settings_Changed_Text_01,
                  platform::MsgStyleInformation);
     } else {
-        // No language file has a text for this case; the program's numbers never depend
-        // on these separators, so start-up goes on.
-        msg.Show(texts.Msg_Wrong_Registry_Settings_Header,
-                 QStringLiteral("Die Trennzeichen konnten nicht gespeichert werden."),
+        // Said once for both; the separators hold in memory for this run (the program's
+        // numbers never depend on them), so start-up goes on.
+        msg.Show(texts.Msg_Wrong_Registry_Settings_Header, texts.Msg_Registry_Settings_Not_Stored_Text_01,
                  platform::MsgStyleCritical);
     }
     return true;

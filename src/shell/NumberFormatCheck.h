@@ -10,7 +10,8 @@ class RegionalSettings;
 
 // Asks when the decimal separator is not "." or the thousands separator is not ",".
 // Yes stores "." and "," in the program's regional settings (never in the desktop's) and
-// tells the user; No shows the end message. Returns false when start-up must end at once,
+// tells the user; when they cannot be stored, one message says so and the run goes on
+// with them. No shows the end message. Returns false when start-up must end at once,
 // with nothing saved.
 bool Check_Number_Format(platform::RegionalSettings& regional, platform::MessageBoxService& msg,
                          const LanguageTexts& texts);

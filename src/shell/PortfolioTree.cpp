@@ -16,6 +16,12 @@ bool isListFile(const QString& fileName) { return fileName.endsWith(kListExtensi
 
 QString listName(const QString& fileName) { return fileName.chopped(kListExtension.size()); }
 
+// "" for a file or folder whose name is one plain name, else its path (see
+// PortfolioTreeNode::unavailableFile).
+QString unavailableUnlessSafe(const QString& folder, const QString& name) {
+    return platform::isSafeName(name) ? QString() : folder + name;
+}
+
 int addNode(std::vector<PortfolioTreeNode>& nodes, PortfolioTreeNode node) {
     nodes.push_back(std::move(node));
     return static_cast<int>(nodes.size()) - 1;
@@ -64,22 +70,27 @@ std::vector<PortfolioTreeNode> PortfolioTree::Portfolio_Tree_Nodes() {
     std::vector<int> roots;
     for (const QString& file : portfolioFiles) {
         const QString name = listName(file);
-        roots.push_back(addNode(nodes, {name, QString(), Portfolio_Image_Key(name), -1}));
+        roots.push_back(addNode(nodes, {name, QString(), Portfolio_Image_Key(name), -1,
+                                        unavailableUnlessSafe(Portfolios_Folder(), file)}));
     }
     for (qsizetype k = 0; k < portfolioFiles.size(); ++k) {
+        const int root = roots[static_cast<size_t>(k)];
+        if (!nodes[static_cast<size_t>(root)].unavailableFile.isEmpty()) continue;
         for (const QString& symbol : readList(Portfolios_Folder() + portfolioFiles[k]))
-            addNode(nodes, {symbol, QString(), Symbol_Image_Key(symbol), roots[static_cast<size_t>(k)]});
+            addNode(nodes, {symbol, QString(), Symbol_Image_Key(symbol), root, QString()});
     }
     Append_Sector_Nodes(nodes);
     return nodes;
 }
 
 void PortfolioTree::Append_Sector_Nodes(std::vector<PortfolioTreeNode>& nodes) {
-    const int branch = addNode(nodes, {kSectorsRoot, kSectorsRoot, QStringLiteral("_SECTORS"), -1});
+    const int branch = addNode(nodes, {kSectorsRoot, kSectorsRoot, QStringLiteral("_SECTORS"), -1, QString()});
     const QStringList sectors = files_.List_Subfolders(Sectors_Folder(), 0);
     for (const QString& sector : sectors) {
         const QString image = Sector_Image_Key(sector);
-        const int sectorNode = addNode(nodes, {sector, sector, image, branch});
+        const QString unavailableSector = unavailableUnlessSafe(Sectors_Folder(), sector);
+        const int sectorNode = addNode(nodes, {sector, sector, image, branch, unavailableSector});
+        if (!unavailableSector.isEmpty()) continue;
         const QString folder = Sectors_Folder() + sector + u'/';
         files_.List_Files_In_Folder(folder);
         QStringList listFiles;
@@ -87,9 +98,11 @@ void PortfolioTree::Append_Sector_Nodes(std::vector<PortfolioTreeNode>& nodes) {
             if (isListFile(files_.Dir_File_Names[k])) listFiles.append(files_.Dir_File_Names[k]);
         for (const QString& file : listFiles) {
             const QString name = listName(file);
-            const int listNode = addNode(nodes, {name, name, image, sectorNode});
+            const QString unavailableList = unavailableUnlessSafe(folder, file);
+            const int listNode = addNode(nodes, {name, name, image, sectorNode, unavailableList});
+            if (!unavailableList.isEmpty()) continue;
             for (const QString& symbol : readList(folder + file))
-                addNode(nodes, {symbol, QString(), QStringLiteral("Aktienkurs"), listNode});
+                addNode(nodes, {symbol, QString(), QStringLiteral("Aktienkurs"), listNode, QString()});
         }
     }
 }
@@ -97,21 +110,25 @@ void PortfolioTree::Append_Sector_Nodes(std::vector<PortfolioTreeNode>& nodes) {
 void PortfolioTree::Build_Sector_List_Index() {
     Sector_List_Names.clear();
     const QStringList sectors = files_.List_Subfolders(Sectors_Folder(), 0);
+    // Only lists that can be opened: a name holding a backslash would make the entry
+    // "<sector>\<list>" ambiguous.
     for (const QString& sector : sectors) {
+        if (!platform::isSafeName(sector)) continue;
         files_.List_Files_In_Folder(Sectors_Folder() + sector);
         for (int k = 0; k <= files_.Dir_File_Last_Index; ++k) {
             const QString& file = files_.Dir_File_Names[k];
-            if (isListFile(file)) Sector_List_Names.append(sector + u'\\' + listName(file));
+            if (isListFile(file) && platform::isSafeName(file))
+                Sector_List_Names.append(sector + u'\\' + listName(file));
         }
     }
     Sector_List_Count = static_cast<int>(Sector_List_Names.size());
 }
 
 std::optional<QStringList> PortfolioTree::Entry_Count_List(const QString& portfolioName, const QString& fullPath) {
-    QString path = platform::safeJoin(Portfolios_Folder(), portfolioName + kListExtension);
+    QString path = platform::safeJoin(Portfolios_Folder(), portfolioName + kListExtension, 1);
     if (!files_.File_Exists(path) && fullPath.startsWith(kSectorsPrefix)) {
         const QString rest = fullPath.mid(kSectorsPrefix.size());
-        if (rest.contains(u'\\')) path = platform::safeJoin(Sectors_Folder(), rest + kListExtension);
+        if (rest.contains(u'\\')) path = platform::safeJoin(Sectors_Folder(), rest + kListExtension, 2);
     }
     List_File_Path = path;
     if (!files_.File_Exists(path)) return std::nullopt;

@@ -18,6 +18,11 @@ struct PortfolioTreeNode {
     QString key;    // only the sector branch's nodes have one
     QString image;  // an image key of ImageList1
     int parent = -1;
+    // A portfolio, sector folder or sector list whose name is not one plain file name (it
+    // holds "\", "/" or another character isSafeName refuses): its path on disk. Such a
+    // node cannot be opened (the tree shows the file-not-available message instead) and
+    // gets no children, since no path built from its name would reach it.
+    QString unavailableFile;
 };
 
 // The node the user opened: its text, its parent's text (none for a root) and its full

@@ -31,6 +31,20 @@ bool ProgramSettings::Save_Setting(const QString& section, const QString& key, c
     return false;
 }
 
+ProgramSettings::SaveBatch::SaveBatch(ProgramSettings& settings) : settings_(&settings) {
+    settings.store_.beginBatch();
+}
+
+bool ProgramSettings::SaveBatch::finish() {
+    if (!settings_) return true;
+    ProgramSettings& settings = *settings_;
+    settings_ = nullptr;
+    if (settings.store_.endBatch()) return true;
+    settings.files_.Log_Error(FileServices::kFileAccessError,
+                              QStringLiteral("Save_Setting: %1").arg(settings.store_.lastError()));
+    return false;
+}
+
 QString ProgramSettings::Setting(const QString& section, const QString& key) {
     Read_Setting(section, key);
     return Setting_Value;

@@ -44,6 +44,22 @@ public:
     // Read_Setting and return Setting_Value.
     QString Setting(const QString& section, const QString& key);
 
+    // A sequence of saves (the quit, a dialog's OK, a loader's defaults) is written once,
+    // atomically, when its batch ends; batches nest and the outermost one writes. A failed
+    // write is logged as a single Save_Setting's is.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(ProgramSettings& settings);
+        ~SaveBatch() { finish(); }
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+        // Ends the batch now; false when the write at its end failed.
+        bool finish();
+
+    private:
+        ProgramSettings* settings_;
+    };
+
     QString Settings_App_Name;
     QString Settings_Section;
     QString Settings_Key;

@@ -205,3 +205,27 @@ TEST_F(MainWindowTreeTest, EditingThePortfolioLoadsItsList) {
     EXPECT_EQ(app->portfolios.Portfolio_List_Relative_Path, "PORTFOLIOS\\^_MEINE_FAVORITEN.List");
     EXPECT_EQ(window.Label_AMT_STOCKS->text(), "2");
 }
+
+TEST_F(MainWindowTreeTest, AListNamedWithASeparatorIsShownGreyAndOpensOnlyTheMissingFileMessage) {
+    const QString file = folder.writeFileNamed("DATA/PORTFOLIOS", "^x\\y.List", "SAP.DE\r\n");
+    folder.writeFile("DATA/PORTFOLIOS/^x/y.List", "WRONG\r\n");
+    Frm_MAIN& window = started();
+    app->settings.Save_Setting("Portfolio", "Portfolio_Name", "^_MEINE_FAVORITEN");
+    window.Label_PortfolioName->setText("^_MEINE_FAVORITEN");
+    window.Label_AktienSymbol->setText("SAP.DE");
+    QTreeWidgetItem* item = node(window.TreeView_Portfolio, {"^x\\y"});
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->childCount(), 0);
+    const QPalette& palette = window.TreeView_Portfolio->palette();
+    EXPECT_EQ(item->foreground(0).color(), palette.color(QPalette::Disabled, QPalette::Text));
+    boxes->boxes.clear();
+    click(window, {"^x\\y"});
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_File_Not_Available_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt, app->texts.Msg_File_Not_Available_Text_01 + "\r\n" + file);
+    EXPECT_EQ(boxes->boxes[0].style, platform::MsgStyleCritical);
+    // Nothing else happened: no share, no portfolio changed or stored.
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "SAP.DE");
+    EXPECT_EQ(window.Label_PortfolioName->text(), "^_MEINE_FAVORITEN");
+    EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Name"), "^_MEINE_FAVORITEN");
+}

@@ -56,3 +56,25 @@ TEST_F(ListFileWriting, ARefusedWriteIsReportedAndLogged) {
     EXPECT_TRUE(log.contains("Write_Text_File"));
     EXPECT_TRUE(log.contains("writeListFile"));
 }
+
+TEST_F(ListFileWriting, ARewriteKeepsEveryItemAsRead) {
+    struct Case {
+        const char* file;
+        const char* rewritten;
+    } cases[] = {
+        {"SAP.DE\r\nBAS.DE\r\n", "SAP.DE\r\nBAS.DE\r\n"},
+        {"\"Dow, Jones\",^DJI\r\n", "\"Dow, Jones\"\r\n^DJI\r\n"},
+        {"A,,B\r\n", "A\r\n\"\"\r\nB\r\n"},
+        {"\"\"\r\nX\r\n", "\"\"\r\nX\r\n"},
+        {"\" SAP.DE \",\"\tTAB\"\r\n", "\" SAP.DE \"\r\n\"\tTAB\"\r\n"},
+        {"ab\"c,\"\"\"\r\n", "ab\"c\r\n\"\"\r\n"},
+        {"A,\r\n", "A\r\n\"\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        folder.writeFile("DATA/PORTFOLIOS/^X.List", c.file);
+        const QStringList read = marketdata::readListFile(files, path());
+        ASSERT_TRUE(marketdata::writeListFile(files, path(), read)) << c.file;
+        EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^X.List"), QByteArray(c.rewritten)) << c.file;
+        EXPECT_EQ(marketdata::readListFile(files, path()), read) << c.file;
+    }
+}

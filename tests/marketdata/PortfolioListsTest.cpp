@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "marketdata/IndexNames.h"
 #include "marketdata/PortfolioLists.h"
@@ -200,6 +201,36 @@ TEST_F(PortfolioListsTest, OpeningTheSelectedSectorList) {
     view.nodePath.clear();
     lists.Open_Portfolio_List_Window("");  // not the template
     EXPECT_EQ(services.boxes->boxes.size(), 2u);
+}
+
+TEST_F(PortfolioListsTest, AListNameIsOneFileName) {
+    // A list file whose name holds a separator, and the file its name would reach if the
+    // separator were one.
+    const QString listFile = folder.writeFileNamed("DATA/PORTFOLIOS", "^x\\y.List", "SAP.DE\r\n");
+    folder.writeFile("DATA/PORTFOLIOS/^x/y.List", "WRONG\r\n");
+    for (const char* name : {"^x\\y", "^x/y", "../PORTFOLIOS/^DAX", "^a:b", ""})
+        EXPECT_EQ(lists.Portfolio_File_Path(name), "") << name;
+    EXPECT_EQ(lists.Portfolio_File_Path(" ^DAX "), folder.programPath() + "/DATA/PORTFOLIOS/^DAX.List");
+
+    // Adding a share writes nothing and creates no folder.
+    EXPECT_FALSE(lists.Add_Stock_To_Portfolio("BAS.DE", "^z\\w"));
+    EXPECT_FALSE(QFileInfo::exists(folder.programPath() + "/DATA/PORTFOLIOS/^z"));
+    EXPECT_FALSE(lists.Save_Portfolio_Without_Stock(0, "^x\\y"));
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^x/y.List"), "WRONG\r\n");
+    QFile list(listFile);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), "SAP.DE\r\n");
+
+    // Opening it is opening a missing file; a sector node path of more than a sector and
+    // a list as well.
+    lists.Open_Portfolio_List_Window("^x\\y");
+    folder.writeFile("DATA/SECTORS/Chemie/Spezial/Fein.List", "BAS.DE\r\n");
+    view.nodePath = "SECTORS\\Chemie\\Spezial\\Fein";
+    lists.Open_Portfolio_List_Window("Chemie");
+    ASSERT_EQ(services.boxes->boxes.size(), 2u);
+    EXPECT_EQ(services.boxes->boxes[0].title, "Keine Datei");
+    EXPECT_EQ(services.boxes->boxes[1].title, "Keine Datei");
+    EXPECT_TRUE(view.tableLabel.isEmpty());
 }
 
 TEST(IndexNames, BothTables) {

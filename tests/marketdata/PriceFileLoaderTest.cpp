@@ -189,7 +189,9 @@ TEST_F(PriceFileLoaderTest, EmptyMissingAndUnsafeGiveAnEmptyHistory) {
         const char* symbol;
         const char* factor;
         int loaded;
-    } cases[] = {{"EMPTY", "1", 0}, {"EMPTY", "5", -1}, {"NOFILE", "1", 0}, {"../Kurse/BIG", "1", 0}};
+    // Compressed, an empty history keeps no day as well (not "nur -1 Kurstage").
+    } cases[] = {{"EMPTY", "1", 0},  {"EMPTY", "5", 0},        {"EMPTY", "10", 0},
+                 {"NOFILE", "1", 0}, {"NOFILE", "5", 0}, {"../Kurse/BIG", "1", 0}};
     for (const Case& c : cases) {
         loader.Load_Kurse_File("BIG");
         setStoredFactor(c.factor);

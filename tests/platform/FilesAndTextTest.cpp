@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "FileBytes.h"
 #include "platform/AtomicFile.h"
 #include "platform/NameValidator.h"
 #include "platform/PathResolver.h"
@@ -14,18 +15,8 @@
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
+using platformtest::readBytes;
+using platformtest::writeBytes;
 
 // Lets a test make every write beyond 'bytes' fail, as a full disk would.
 class FileSizeLimit {
@@ -101,7 +92,7 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFile) {
     }
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(path), QByteArray("old content"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left behind
     EXPECT_TRUE(platform::writeFileAtomic(path, "new"));
     EXPECT_EQ(readBytes(path), QByteArray("new"));
 }

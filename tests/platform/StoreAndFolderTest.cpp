@@ -2,26 +2,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
+#include "FileBytes.h"
+#include "platform/CoreServices.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 
-namespace {
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-}  // namespace
+using platformtest::readBytes;
+using platformtest::writeBytes;
 
 TEST(SettingsStore, MatchesSectionAndKeyWithoutRegardToCase) {
     QTemporaryDir dir;
@@ -107,4 +101,108 @@ TEST(ProgramFolder, JoinsSystemPaths) {
     platform::ProgramFolder folder("/tmp/kv/");
     EXPECT_EQ(folder.path(), "/tmp/kv");
     EXPECT_EQ(folder.file("\\DATA\\Indices.List"), "/tmp/kv/DATA/Indices.List");
+}
+
+namespace {
+// The inode of the file: an atomic rewrite gives the file a new one.
+ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+}  // namespace
+
+TEST(SettingsStore, AHandWrittenValueReadsAsItStandsUnlessTheStoreEscapedIt) {
+    struct Case {
+        const char* line;  // as it stands in the file, after "[_Programm]"
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"Pfad_YGHD=C:\\neu\\bilder\\ydl.exe", "Pfad_YGHD", "C:\\neu\\bilder\\ydl.exe"},
+        {"Pfad_YGHD=C:\\Programme\\YGHD\\ydownloaderpr.exe", "Pfad_YGHD", "C:\\Programme\\YGHD\\ydownloaderpr.exe"},
+        {"SOUND=\\\\server\\klang\\ende.wav", "SOUND", "\\\\server\\klang\\ende.wav"},
+        {"Ordner=C:\\", "Ordner", "C:\\"},
+        // What the store itself writes: every "\" begins one of its escapes.
+        {"Pfad_YGHD=C:\\\\Programme\\\\ydl.exe", "Pfad_YGHD", "C:\\Programme\\ydl.exe"},
+        {"Notiz=Zeile 1\\r\\nZeile 2\\\\", "Notiz", "Zeile 1\r\nZeile 2\\"},
+        {"Gleich\\ezeichen=ja", "Gleich=zeichen", "ja"},
+        {"C:\\temp=ja", "C:\\temp", "ja"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/KORVALIN-VESKA.conf";
+        writeBytes(path, QByteArray("[_Programm]\r\n") + c.line + "\r\n");
+        platform::SettingsStore store(path);
+        EXPECT_EQ(store.value("_Programm", QString::fromUtf8(c.key)), QString::fromUtf8(c.value)) << c.line;
+        // A save elsewhere rewrites the file; the value keeps reading the same.
+        ASSERT_TRUE(store.setValue("CHART", "Chart_KAMA_Flag", "1"));
+        const platform::SettingsStore reloaded(path);
+        EXPECT_EQ(reloaded.value("_programm", QString::fromUtf8(c.key)), QString::fromUtf8(c.value)) << c.line;
+    }
+}
+
+TEST(SettingsStore, ValuesTheProgramWroteKeepTheirText) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/s.conf";
+    const QString values[] = {"C:\\neu\\bilder\\ydl.exe", "\\n", "\\", "a\nb", "\\\\server\\x", "ends with \\", "="};
+    {
+        platform::SettingsStore store(path);
+        for (int k = 0; k < 7; ++k) ASSERT_TRUE(store.setValue("Test", "Wert" + QString::number(k), values[k]));
+    }
+    platform::SettingsStore reloaded(path);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(reloaded.value("Test", "Wert" + QString::number(k)), values[k]) << k;
+}
+
+TEST(SettingsStore, ABatchIsWrittenOnceAtItsEnd) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/s.conf";
+    platform::SettingsStore store(path);
+    ASSERT_TRUE(store.setValue("CHART", "Chart_KAMA_Flag", "1"));  // a single toggle: written at once
+    EXPECT_TRUE(readBytes(path).contains("Chart_KAMA_Flag=1"));
+
+    const ino_t before = inodeOf(path);
+    store.beginBatch();
+    store.beginBatch();  // a saver of its own inside the quit's batch
+    EXPECT_TRUE(store.setValue("Indikatoren", "REG_RSI_User_Setting", "14"));
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_TRUE(store.setValue("CHART", "Chart_FormSize_X", "12000"));
+    EXPECT_TRUE(store.setValue("CHART", "Chart_KAMA_Flag", "0"));
+    EXPECT_EQ(inodeOf(path), before);  // nothing written inside the batch
+    EXPECT_TRUE(store.inBatch());
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_NE(inodeOf(path), before);
+    const QByteArray written = readBytes(path);
+    for (const char* line : {"REG_RSI_User_Setting=14", "Chart_FormSize_X=12000", "Chart_KAMA_Flag=0"})
+        EXPECT_TRUE(written.contains(line)) << line;
+
+    // Saving what the file already holds writes nothing; neither does an empty batch.
+    const ino_t unchanged = inodeOf(path);
+    EXPECT_TRUE(store.setValue("chart", "CHART_KAMA_FLAG", "0"));
+    store.beginBatch();
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(inodeOf(path), unchanged);
+}
+
+TEST(SettingsStore, AFailedBatchWriteIsReportedAndRepeatedByTheNextWrite) {
+    QTemporaryDir dir;
+    writeBytes(dir.path() + "/blocked", "a file where the config folder should be");
+    platform::SettingsStore store(dir.path() + "/blocked/s.conf");
+    store.beginBatch();
+    EXPECT_TRUE(store.setValue("CHART", "Chart_FAV_Typ", "4"));
+    EXPECT_FALSE(store.endBatch());
+    EXPECT_FALSE(store.lastError().isEmpty());
+    EXPECT_EQ(store.value("Chart", "chart_fav_typ"), "4");  // kept for the run
+    EXPECT_FALSE(store.setValue("CHART", "Chart_FAV_Typ", "4"));  // still unwritten: tried again
+}
+
+TEST(RegionalSettings, HoldForTheRunWhenTheConfigFolderCannotBeWritten) {
+    QTemporaryDir dir;
+    writeBytes(dir.path() + "/blocked", "x");
+    platform::FileRegionalSettings regional(dir.path() + "/blocked/regional.conf");
+    // Seeded from the system's locale although the seed could not be stored.
+    EXPECT_EQ(regional.value("sDecimal"), QString(QLocale::system().decimalPoint()));
+    EXPECT_FALSE(regional.setValue("sDecimal", ","));
+    EXPECT_EQ(regional.value("sDecimal"), ",");
+
+    platform::FileRegionalSettings(dir.path() + "/conf/regional.conf").setValue("sThousand", "'");
+    EXPECT_EQ(platform::FileRegionalSettings(dir.path() + "/conf/regional.conf").value("sThousand"), "'");
 }

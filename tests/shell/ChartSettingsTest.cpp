@@ -2,6 +2,7 @@
 // favourite indicator, the background picture and the window rectangles with their defaults.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMap>
 
 #include "platform/SettingsStore.h"
@@ -9,6 +10,7 @@
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
+#include "support/ShellFixtures.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -231,4 +233,61 @@ TEST_F(ChartSettingsTest, SaversWriteWhatTheLoaderReadsBack) {
     EXPECT_EQ(view.rects.chartLeft, 15);
     EXPECT_EQ(view.rects.indicatorWidth, 9000);
     EXPECT_EQ(view.rects.indicatorTop, 300);
+}
+
+// Settings files of a few lines as a user or a broken earlier run left them, on the
+// offscreen platform's screen of 800 x 600 pixels (12000 x 9000 twips).
+TEST(ChartWindowPlaces, StoredPlacesAreBoundedToTheScreen) {
+    struct Case {
+        const char* what;
+        const char* file;  // the CHART section's lines
+        ChartWindowRects expected;
+    } cases[] = {
+        {"nothing stored: the designed places, the indicator window brought onto the screen", "",
+         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
+        {"a width at the int range", "Chart_FormSize_X=2147483647\n",
+         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
+        {"a height and top near the int range (their sum overflowed)",
+         "Chart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\n",
+         {4575, 0, 12000, 9000, 4575, 5475, 12000, 3525}},
+        {"the indicator window far away", "Chart_FormSize_INDI_TOP=-2147483648\nChart_FormSize_INDI_Y=99999999999\n",
+         {4575, 2025, 12000, 7300, 4575, 0, 12000, 9000}},
+        {"unreadable and negative sizes: the designed ones",
+         "Chart_FormSize_X=abc\nChart_FormSize_Y=-7300\nChart_FormSize_INDI_Y=nan\n",
+         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
+        {"sizes too small to be a window", "Chart_FormSize_X=0\nChart_FormSize_Y=1\nChart_FormSize_INDI_Y=1499\n",
+         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
+        {"a place on the screen stays as stored",
+         "Chart_FormSize_LEFT=0\nChart_FormSize_TOP=15\nChart_FormSize_X=9000\nChart_FormSize_Y=5000\n"
+         "Chart_FormSize_INDI_TOP=5100\nChart_FormSize_INDI_Y=3000\n",
+         {0, 15, 9000, 5000, 0, 5100, 9000, 3000}},
+        {"far off to the left and above", "Chart_FormSize_LEFT=-99999999\nChart_FormSize_TOP=-5000\n",
+         {0, 0, 12000, 7300, 0, 7300, 12000, 3525}},
+    };
+    for (const Case& c : cases) {
+        testsupport::FileParts parts;
+        const QString settingsFile = parts.folder.configPath() + "/KORVALIN-VESKA.conf";
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[CHART]\n") + c.file);
+        file.close();
+        platform::SettingsStore store(settingsFile);
+        ProgramSettings settings(store, parts.files);
+        testsupport::TestServices services = testsupport::makeTestServices();
+        platform::MessageBoxService msg(*services.boxes);
+        LanguageTexts texts(parts.files, msg);
+        int compression = 0;
+        ChartSettings chart(settings, parts.files, texts, msg, compression);
+        RecordingChartView view;
+        chart.setView(&view);
+        chart.Available_Screen_Step = [] { return QRect(0, 0, 800, 600); };
+        chart.Load_Chart_Settings();
+        const ChartWindowRects& r = view.rects;
+        const ChartWindowRects& e = c.expected;
+        EXPECT_EQ(QList<int>({r.chartLeft, r.chartTop, r.chartWidth, r.chartHeight, r.indicatorLeft, r.indicatorTop,
+                              r.indicatorWidth, r.indicatorHeight}),
+                  QList<int>({e.chartLeft, e.chartTop, e.chartWidth, e.chartHeight, e.indicatorLeft, e.indicatorTop,
+                              e.indicatorWidth, e.indicatorHeight}))
+            << c.what;
+    }
 }

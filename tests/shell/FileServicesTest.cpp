@@ -50,6 +50,9 @@ TEST_F(FileServicesTest, ListsPlainFilesSortedWithoutRegardToCase) {
     folder.writeFile("DATA/Kurse/AAPL.csv", "");
     folder.writeFile("DATA/Kurse/Ibm.csv", "");
     folder.writeFile("DATA/Kurse/.hidden", "");
+    // What writes cut short by a killed program leave behind, in both namings.
+    folder.writeFile("DATA/Kurse/.kvtmp-Ab12Cd", "");
+    folder.writeFile("DATA/Kurse/AAPL.csv.kvtmp-x9Y8z7", "");
     QDir().mkpath(at("DATA/Kurse/sub"));
     files.List_Files_In_Folder(at("DATA\\KURSE\\"));
     ASSERT_EQ(files.Dir_File_Last_Index, 2);

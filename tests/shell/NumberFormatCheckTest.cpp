@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LanguageFixture.h"
+#include "platform/CoreServices.h"
 #include "shell/NumberFormatCheck.h"
 
 namespace {
@@ -12,6 +13,7 @@ struct NumberFormatCheckTest : ::testing::Test, LanguageFixture {
         texts.Msg_Wrong_Registry_Settings_Text_02 = "Umstellen?";
         texts.Msg_Registry_Settings_Changed_Header = "Geändert";
         texts.Msg_Registry_Settings_Changed_Text_01 = "Jetzt . und ,";
+        texts.Msg_Registry_Settings_Not_Stored_Text_01 = "Nicht gespeichert, gilt bis zum Ende.";
         texts.Msg_Program_End_Header = "Ende";
         texts.Msg_Program_End_Text_01 = "Das Programm endet.";
     }
@@ -92,5 +94,21 @@ TEST_F(NumberFormatCheckTest, AFailedStoreIsReportedInsteadOfTheChange) {
     EXPECT_TRUE(check());
     ASSERT_EQ(services.boxes->boxes.size(), 2u);
     EXPECT_EQ(services.boxes->boxes[1].style, platform::MsgStyleCritical);
-    EXPECT_EQ(services.boxes->boxes[1].prompt, "Die Trennzeichen konnten nicht gespeichert werden.");
+    EXPECT_EQ(services.boxes->boxes[1].prompt, "Nicht gespeichert, gilt bis zum Ende.");
+}
+
+TEST_F(NumberFormatCheckTest, ARefusedStoreAsksOnceAndTheAnswerHoldsForTheRun) {
+    // The program's own regional settings in a config folder that cannot be written.
+    folder.writeFile("config-blocked", "a file where the config folder should be");
+    platform::FileRegionalSettings regional(folder.programPath() + "/config-blocked/regional.conf");
+    regional.setValue("sDecimal", ",");
+    regional.setValue("sThousand", ".");
+    services.boxes->answers = {platform::MsgAnswerYes};
+    EXPECT_TRUE(Check_Number_Format(regional, msg, texts));
+    ASSERT_EQ(services.boxes->boxes.size(), 2u);  // the question, then once: not stored
+    EXPECT_EQ(services.boxes->boxes[1].prompt, "Nicht gespeichert, gilt bis zum Ende.");
+    EXPECT_EQ(regional.value("sDecimal"), ".");
+    EXPECT_EQ(regional.value("sThousand"), ",");
+    EXPECT_TRUE(Check_Number_Format(regional, msg, texts));
+    EXPECT_EQ(services.boxes->boxes.size(), 2u);
 }

@@ -172,3 +172,32 @@ TEST_F(TreeFixture, OpeningANodeActsByItsKind) {
         EXPECT_EQ(entries ? static_cast<int>(entries->size()) : -1, c.count) << c.what;
     }
 }
+
+TEST_F(TreeFixture, AListOrFolderNamedWithASeparatorIsShownButCannotBeOpened) {
+    // Files and folders whose names hold a separator, and the files those names would
+    // reach if the separator were one.
+    const QString portfolio = folder.writeFileNamed("DATA/PORTFOLIOS", "^x\\y.List", "SAP.DE\r\n");
+    folder.writeFile("DATA/PORTFOLIOS/^x/y.List", "WRONG\r\n");
+    const QString list = folder.writeFileNamed("DATA/SECTORS/SERVICES", "Bank\\Spar.List", "DB\r\n");
+    folder.writeFile("DATA/SECTORS/SERVICES/Bank/Spar.List", "WRONG\r\n");
+    const QString sector = folder.programPath() + "/DATA/SECTORS/A\\B";
+    folder.writeFileNamed("DATA/SECTORS/A\\B", "Liste.List", "WRONG\r\n");
+
+    const std::vector<PortfolioTreeNode> nodes = tree.Portfolio_Tree_Nodes();
+    QStringList unavailable;
+    for (const PortfolioTreeNode& node : nodes) {
+        EXPECT_NE(node.text, "WRONG");
+        if (node.unavailableFile.isEmpty()) continue;
+        unavailable << node.text + " " + node.unavailableFile;
+        for (const PortfolioTreeNode& child : nodes)
+            EXPECT_NE(child.parent, &node - nodes.data()) << qPrintable(node.text) << " has no children";
+    }
+    EXPECT_EQ(unavailable, QStringList({"^x\\y " + portfolio, "A\\B " + sector, "Bank\\Spar " + list}));
+
+    tree.Build_Sector_List_Index();
+    EXPECT_FALSE(tree.Sector_List_Names.join(',').contains("Spar"));
+    EXPECT_FALSE(tree.Sector_List_Names.join(',').contains("Liste"));
+    // Whatever path names them, no list is counted from another file.
+    EXPECT_FALSE(tree.Entry_Count_List("^x\\y", "^x\\y"));
+    EXPECT_FALSE(tree.Entry_Count_List("SERVICES", "SECTORS\\SERVICES\\Bank\\Spar"));
+}

@@ -71,6 +71,14 @@ void TempProgramFolder::writeFile(const QString& relative, const QByteArray& con
     if (file.open(QIODevice::WriteOnly)) file.write(content);
 }
 
+QString TempProgramFolder::writeFileNamed(const QString& folder, const QString& name, const QByteArray& content) const {
+    const QString folderPath = programPath_ + u'/' + folder;
+    QDir().mkpath(folderPath);
+    QFile file(folderPath + u'/' + name);
+    if (file.open(QIODevice::WriteOnly)) file.write(content);
+    return file.fileName();
+}
+
 QByteArray TempProgramFolder::readFile(const QString& relative) const {
     QFile file(programPath_ + u'/' + QString(relative).replace(u'\\', u'/'));
     if (!file.open(QIODevice::ReadOnly)) return QByteArray();

@@ -107,6 +107,9 @@ public:
     QString root() const { return dir_.path(); }
     // Writes a file below the program folder (relative path with "/" or "\").
     void writeFile(const QString& relative, const QByteArray& content) const;
+    // Writes a file of exactly that name (a "\" in it stays part of the name) into a folder
+    // below the program folder; returns its path.
+    QString writeFileNamed(const QString& folder, const QString& name, const QByteArray& content) const;
     QByteArray readFile(const QString& relative) const;
 
 private:

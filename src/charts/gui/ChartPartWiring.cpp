@@ -9,6 +9,7 @@
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "indicators/IndicatorEngine.h"
+#include "platform/gui/WindowPlacement.h"
 #include "indicators/PriceStatistics.h"
 #include "shell/ChartSettings.h"
 #include "shell/IndicatorSettings.h"
@@ -39,8 +40,15 @@ void Wire_Chart_Module_Steps(const ChartModules& modules, ChartWindowsHost& host
     modules.settings.Load_Chart_Settings_Step = [modules, &host] {
         modules.chartSettings.setView(&host.chart());
         host.indikator();
+        // The trigger box and each window's new size would redraw the share (and repeat a
+        // refusal's message); it is drawn once, at the end.
+        ShareDisplay& display = host.shareDisplay();
+        display.beginLayout();
         modules.chartSettings.Load_Chart_Settings();
+        display.endLayout();
+        if (!display.inLayout()) display.Show_Stock(host.Current_Share());
     };
+    modules.chartSettings.Available_Screen_Step = [&host] { return platform::availableScreenArea(&host.chart()); };
     modules.texts.Apply_Language_Texts_FRM_CHART_Step = [modules, &host](const QString& path) {
         Apply_Language_Texts_FRM_CHART(modules.files, path, [&host]() -> QWidget& { return host.chart(); });
     };

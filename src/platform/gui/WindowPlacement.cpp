@@ -14,6 +14,11 @@ void centreOnScreen(QWidget* window) {
                  area.y() + (area.height() - window->height()) / 2);
 }
 
+QRect availableScreenArea(const QWidget* window) {
+    QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableVirtualGeometry() : QRect();
+}
+
 }  // namespace platform
 
 void Show_Form_Topmost(QWidget* form, int topmost) {

@@ -1,16 +1,23 @@
 #pragma once
 // Window services shared by every window: keeping a window on top, and the twips in
 // which the program stores positions and sizes (15 twips per pixel).
+#include <QRect>
+
+#include "platform/WindowGeometry.h"
+
 class QWidget;
 
 namespace platform {
 
-inline constexpr int kTwipsPerPixel = 15;
 inline int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
 inline int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 // Centres a top-level window on the screen it is on.
 void centreOnScreen(QWidget* window);
+
+// The area of the screens windows may take (without panels), in pixels, as seen from the
+// window's screen (the primary screen when it has none); empty without any screen.
+QRect availableScreenArea(const QWidget* window);
 
 }  // namespace platform
 

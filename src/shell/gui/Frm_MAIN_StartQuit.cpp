@@ -132,6 +132,7 @@ void Frm_MAIN::closeEvent(QCloseEvent* event) {
 }
 
 void Frm_MAIN::Save_Settings_On_Exit() {
+    ProgramSettings::SaveBatch oneWrite(modules_.settings);
     modules_.indicatorSettings.Save_Indicator_Settings();
     const ChartWindowsQuitState chartWindows = host_.Chart_Quit_State();
     modules_.chartSettings.Save_Chart_Quit_Settings(chartWindows.indicatorName, modules_.chartSettings.Chart_Type,

@@ -14,6 +14,8 @@
 namespace {
 // The node's key (only the sector branch's nodes have one) in the item's data.
 constexpr int kNodeKeyRole = Qt::UserRole;
+// The path of a list or folder that cannot be opened (PortfolioTreeNode::unavailableFile).
+constexpr int kUnavailableFileRole = Qt::UserRole + 1;
 }  // namespace
 
 void Frm_MAIN::Fill_TreeView_Portfolio() {
@@ -30,6 +32,10 @@ void Frm_MAIN::Fill_TreeView_Portfolio() {
         item->setText(0, node.text);
         item->setIcon(0, ImageList1->ListImage(node.image));
         if (!node.key.isEmpty()) item->setData(0, kNodeKeyRole, node.key);
+        if (!node.unavailableFile.isEmpty()) {
+            item->setData(0, kUnavailableFileRole, node.unavailableFile);
+            item->setForeground(0, TreeView_Portfolio->palette().brush(QPalette::Disabled, QPalette::Text));
+        }
         if (node.parent < 0) roots.append(item);
         items.push_back(item);
     }
@@ -49,6 +55,8 @@ QString Frm_MAIN::Node_Full_Path(const QTreeWidgetItem* node) {
 void Frm_MAIN::TreeView_Portfolio_Node_Action() {
     const QTreeWidgetItem* node = TreeView_Portfolio->currentItem();
     if (!node) return;
+    if (const QString file = node->data(0, kUnavailableFileRole).toString(); !file.isEmpty())
+        return app_.portfolios.Show_File_Not_Available(file);
     PortfolioNode opened{node->text(0), std::nullopt, Node_Full_Path(node)};
     if (node->parent()) opened.parentText = node->parent()->text(0);
     const PortfolioNodeAction action = Portfolio_Node_Action(opened);

@@ -1,0 +1,43 @@
+#include "platform/WindowGeometry.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// The largest screen coordinate in twips: far beyond any screen (17 million pixels), so
+// sums of a bounded place and size stay well inside an int.
+constexpr long long kLimit = 1LL << 28;
+
+// The extent and the start of one direction, bounded to [areaStart, areaStart + areaSize).
+// 'mayStartBefore': whether the window may begin before the area (across, not down).
+std::pair<long long, long long> boundAxis(long long start, long long size, long long areaStart, long long areaSize,
+                                          bool mayStartBefore) {
+    size = std::clamp(size, 1LL, areaSize);
+    const long long visible = std::min<long long>(size, kMinVisibleTwips);
+    const long long lowest = mayStartBefore ? areaStart - size + visible : areaStart;
+    const long long highest = areaStart + areaSize - visible;
+    // Enough of it on the screen: it stays where the user put it. Otherwise it comes wholly
+    // onto the screen, as near to its stored place as it can.
+    if (start >= lowest && start <= highest) return {start, size};
+    return {std::clamp(start, areaStart, areaStart + areaSize - size), size};
+}
+
+}  // namespace
+
+QRect screenTwips(const QRect& pixels) {
+    const QRect area = pixels.isEmpty() ? kFallbackScreenPixels : pixels;
+    auto twips = [](int value) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) * kTwipsPerPixel, -kLimit, kLimit));
+    };
+    return QRect(twips(area.x()), twips(area.y()), twips(area.width()), twips(area.height()));
+}
+
+TwipsRect boundToScreen(const TwipsRect& window, const QRect& areaTwips) {
+    const QRect area = areaTwips.isEmpty() ? screenTwips(QRect()) : areaTwips;
+    const auto [left, width] = boundAxis(window.left, window.width, area.x(), area.width(), true);
+    const auto [top, height] = boundAxis(window.top, window.height, area.y(), area.height(), false);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height)};
+}
+
+}  // namespace platform
