@@ -27,6 +27,7 @@ Frm_SIMULATION& AppContext::simulation() {
         QObject::connect(simulation_.get(), &Frm_SIMULATION::closedByUser, [this] {
             closedSimulation_ = std::move(simulation_);
             closedSimulation_->hide();
+            tradingSystems.unsetView(closedSimulation_.get());
         });
         simulation_->Form_Load();
     }
