@@ -7,18 +7,23 @@
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/gui/Frm_MAIN.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
 
 AppContext::AppContext(platform::PlatformServices services, const QString& programFolder,
                        const QString& configFolder)
     : ProgramModules(std::move(services), programFolder, configFolder),
       chartHost_(std::make_unique<ChartHost>(*this)),
-      mainHost_(std::make_unique<MainHost>(*this)) {
+      mainHost_(std::make_unique<MainHost>(*this)),
+      simulationHost_(std::make_unique<SimulationHost>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
+    Wire_Trading_Systems();
 }
 
 AppContext::~AppContext() {
     // The windows unplug themselves from the modules while the modules still exist.
+    simulation_.reset();
+    closedSimulation_.reset();
     chart_.reset();
     indikator_.reset();
 }
@@ -84,5 +89,6 @@ std::vector<std::string> AppContext::Unplugged_Steps() const {
     if (chart_) add(chart_->commands.steps);
     if (indikator_) add(indikator_->steps);
     if (shareDisplay_) add(shareDisplay_->steps);
+    if (simulation_) add(simulation_->commands.steps);
     return names;
 }

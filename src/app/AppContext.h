@@ -16,9 +16,11 @@ class Frm_STATUS;
 class Frm_FILTER_ERGEBNIS;
 class FRM_CHART;
 class Frm_INDIKATOR;
+class Frm_SIMULATION;
 class ShareDisplay;
 struct ChartModules;
 struct MainWindowModules;
+struct SimulationWindowModules;
 
 class AppContext : public ProgramModules {
 public:
@@ -40,6 +42,9 @@ public:
     bool hasIndikator() const { return static_cast<bool>(indikator_); }
     // The share display sequence (Show_Stock) with the steps other parts plug in.
     ShareDisplay& shareDisplay();
+    // The trading-system window; CMD_Cancel and its close box destroy it.
+    Frm_SIMULATION& simulation();
+    bool hasSimulation() const { return static_cast<bool>(simulation_); }
 
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.
@@ -48,6 +53,7 @@ public:
 private:
     class ChartHost;
     class MainHost;
+    class SimulationHost;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
@@ -58,9 +64,16 @@ private:
     void Wire_Share_Display(ShareDisplay& display);
     void Wire_Indicator_Window(Frm_INDIKATOR& window);
     void Wire_Chart_Window(FRM_CHART& window);
+    // TradingWiring.cpp: the trading-system window, the main window's trading-system tree
+    // and the share display's tool tip on the analysis period.
+    SimulationWindowModules simulationModules();
+    void Wire_Trading_Systems();
+    void Wire_Main_Window_Trading(Frm_MAIN& window);
+    void Wire_Share_Display_Trading(ShareDisplay& display);
 
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;
+    std::unique_ptr<SimulationHost> simulationHost_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;
@@ -68,4 +81,8 @@ private:
     std::unique_ptr<ShareDisplay> shareDisplay_;
     std::unique_ptr<Frm_INDIKATOR> indikator_;
     std::unique_ptr<FRM_CHART> chart_;
+    std::unique_ptr<Frm_SIMULATION> simulation_;
+    // The window closed last: it is kept hidden until the next one is closed, since it is
+    // given up from inside its own handlers.
+    std::unique_ptr<Frm_SIMULATION> closedSimulation_;
 };

@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "charts/gui/ChartModules.h"
 #include "shell/gui/MainWindowHost.h"
+#include "tradingsystems/gui/SimulationWindowHost.h"
 
 class AppContext::ChartHost final : public ChartWindowsHost {
 public:
@@ -34,6 +35,20 @@ public:
     void Show_Stock(const QString& symbol) override;
     void Hide_Chart_Crosshair() override;
     ChartWindowsQuitState Chart_Quit_State() override;
+
+private:
+    AppContext& app_;
+};
+
+class AppContext::SimulationHost final : public SimulationWindowHost {
+public:
+    explicit SimulationHost(AppContext& app) : app_(app) {}
+    QString Current_Share() const override;
+    QString Indicator_Box_Text() const override;
+    void Set_Current_Portfolio(const QString& portfolioName) override;
+    void Show_Stock(const QString& symbol) override;
+    Frm_STATUS& status() override { return app_.status(); }
+    void Show_Result_List(const QString& caption, const QString& header, const QString& resultText) override;
 
 private:
     AppContext& app_;

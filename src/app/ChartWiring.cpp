@@ -22,6 +22,7 @@ void AppContext::Wire_Indicator_Window(Frm_INDIKATOR& window) { ::Wire_Indicator
 
 void AppContext::Wire_Share_Display(ShareDisplay& display) {
     Wire_Share_Display_Chart_Steps(chartModules(), *chartHost_, display);
+    Wire_Share_Display_Trading(display);
 }
 
 QString AppContext::ChartHost::Current_Share() const { return app_.main().Label_AktienSymbol->text(); }

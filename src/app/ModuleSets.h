@@ -5,6 +5,7 @@
 #include "app/ProgramModules.h"
 #include "charts/gui/ChartModules.h"
 #include "shell/gui/MainWindowHost.h"
+#include "tradingsystems/gui/SimulationWindowHost.h"
 
 inline ChartModules chartModulesOf(ProgramModules& m) {
     return ChartModules{.platform = m.platform,
@@ -35,4 +36,15 @@ inline MainWindowModules mainWindowModulesOf(ProgramModules& m) {
                              .indicatorSettings = m.indicatorSettings,
                              .chartSettings = m.chartSettings,
                              .shell = m.shell};
+}
+
+inline SimulationWindowModules simulationWindowModulesOf(ProgramModules& m) {
+    return SimulationWindowModules{.platform = m.platform,
+                                   .msg = m.msg,
+                                   .files = m.files,
+                                   .settings = m.settings,
+                                   .texts = m.texts,
+                                   .portfolios = m.portfolios,
+                                   .simulation = m.tradingSystems,
+                                   .parameters = m.engine};
 }

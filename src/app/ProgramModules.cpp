@@ -18,6 +18,7 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
       engine(prices),
       indicatorSettings(settings, engine, texts, msg),
       chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor),
-      portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }) {
+      portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }),
+      tradingSystems({files, settings, msg, texts, *platform.clock}) {
     engine.setCandleEngine(&candles);
 }

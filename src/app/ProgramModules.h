@@ -22,6 +22,7 @@
 #include "shell/PortfolioTree.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
+#include "tradingsystems/SimulationModule.h"
 
 class ProgramModules {
 public:
@@ -54,6 +55,9 @@ public:
     // portfolio and sector tree's lists.
     ShellState shell;
     PortfolioTree portfolioTree;
+    // The trading-system record, its files and the last run's results; it outlives the
+    // simulation window, which shows it, and serves the main window's tree as well.
+    tradingsystems::SimulationModule tradingSystems;
 };
 
 // The name of the settings store file inside the config folder.

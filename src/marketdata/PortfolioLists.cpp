@@ -121,6 +121,12 @@ bool PortfolioLists::Create_Portfolio_From_Template(const QString& portfolioName
 }
 
 void PortfolioLists::Fill_Portfolio_Combos() {
+    const QStringList names = Portfolio_Combo_Names();
+    view_->Fill_Selection_Combo_Index(names);
+    view_->Fill_Simulation_Combo_Index(names);
+}
+
+QStringList PortfolioLists::Portfolio_Combo_Names() {
     files_.List_Files_In_Folder(Data_Folder() + QStringLiteral("PORTFOLIOS"));
     QStringList names;
     for (int k = 0; k <= files_.Dir_File_Last_Index; ++k) {
@@ -130,8 +136,7 @@ void PortfolioLists::Fill_Portfolio_Combos() {
         const QString name = file.chopped(5);
         if (name.startsWith(u'^')) names.append(name);
     }
-    view_->Fill_Selection_Combo_Index(names);
-    view_->Fill_Simulation_Combo_Index(names);
+    return names;
 }
 
 void PortfolioLists::Show_Portfolio_In_Selection(const QString& portfolioName) {

@@ -111,6 +111,8 @@ public:
     // The portfolio names ("^..." list files of DATA/PORTFOLIOS without ".List") into the
     // combos of the portfolio selection and the simulation windows.
     void Fill_Portfolio_Combos();
+    // Those names, in the order of the folder listing.
+    QStringList Portfolio_Combo_Names();
     // Shows the portfolio in the selection window when its list file exists.
     void Show_Portfolio_In_Selection(const QString& portfolioName);
     // Loads the portfolio's (or the selected sector list's) file and opens the portfolio

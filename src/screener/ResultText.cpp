@@ -35,6 +35,8 @@ ResultTable parseResultText(const QString& text) {
 ResultSortKey resultSortKey(const QString& value, bool firstColumn) {
     ResultSortKey key;
     key.number = platform::strictNumberOf(value);
+    // A percentage ("12.50 %") sorts by its number.
+    if (!key.number && value.endsWith(u'%')) key.number = platform::strictNumberOf(value.chopped(1));
     key.text = firstColumn ? value : (QString(20, u' ') + value).right(20);
     return key;
 }

@@ -18,9 +18,10 @@ struct ResultTable {
 // after the last CR LF is no row.
 ResultTable parseResultText(const QString& text);
 
-// How a value of a column sorts: numbers by value and before other texts; other texts as
-// written in the first column and right-aligned in 20 characters in the others (so
-// equally formatted numbers line up), without regard to case first.
+// How a value of a column sorts: numbers (also with a "%" after them) by value and before
+// other texts; other texts as written in the first column and right-aligned in 20
+// characters in the others (so equally formatted numbers line up), without regard to case
+// first.
 struct ResultSortKey {
     std::optional<double> number;
     QString text;

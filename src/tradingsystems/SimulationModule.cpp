@@ -95,11 +95,12 @@ SimulationRunOutcome SimulationModule::Run_HS_Simulation(const QString& currentS
 
 std::optional<TreeResultLabels> SimulationModule::Run_Tree_System(const QString& category, const QString& system,
                                                                   const QString& currentSymbol,
-                                                                  const IndicatorParameters& parameters) {
+                                                                  const IndicatorParameters& parameters,
+                                                                  const SimulationRunner::Progress& progress) {
     const QString path = Trading_System_Path(deps_.files, category, system);
     if (path.isEmpty() || !deps_.files.File_Exists(path)) return std::nullopt;
     Load_HS_SIM_File(path);
-    const SimulationRunOutcome outcome = Run_HS_Simulation(currentSymbol, parameters);
+    const SimulationRunOutcome outcome = Run_HS_Simulation(currentSymbol, parameters, progress);
     return Tree_Result_Labels(outcome.refusal == RunRefusal::None ? outcome.lastBacktest.statistics
                                                                   : lastBacktest.statistics);
 }

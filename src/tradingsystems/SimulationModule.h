@@ -49,6 +49,10 @@ public:
     explicit SimulationModule(const SimulationModuleDeps& deps);
 
     void setView(SimulationView* view) { view_ = view ? view : &noView_; }
+    // A window that goes away: nothing is shown any more unless another window took over.
+    void unsetView(const SimulationView* view) {
+        if (view_ == view) view_ = &noView_;
+    }
 
     SimulationRecord record;
     // The file-name part of the path last chosen in the window's load or save dialog, and
@@ -103,10 +107,11 @@ public:
     // A click on a system of the main window's tree: loads DATA/HANDELS_SIM/<category>/
     // <system>.SIM into the record and runs it on the current share. nullopt when the
     // names are no safe names or the file does not exist (the labels keep their texts);
-    // otherwise the four labels beside the tree.
+    // otherwise the four labels beside the tree. The run takes the window's mode, so a
+    // portfolio left ticked in the window runs as a batch with `progress`.
     std::optional<TreeResultLabels> Run_Tree_System(const QString& category, const QString& system,
-                                                    const QString& currentSymbol,
-                                                    const IndicatorParameters& parameters);
+                                                    const QString& currentSymbol, const IndicatorParameters& parameters,
+                                                    const SimulationRunner::Progress& progress = {});
 
     // Check_RUN_ALL_STOCKS clicked (ticked or not): the portfolio box takes the stored
     // portfolio again (Handels-Simulation/Simulation_Portfolio).

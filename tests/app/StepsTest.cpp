@@ -11,6 +11,7 @@
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
 #include "shell/gui/Frm_MAIN.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -58,10 +59,10 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "Frm_MAIN::Open_Frm_MONTH",
     "ShareDisplay::Reload_FRM_WERTE_Step",
     "ShareDisplay::Reload_Frm_MONTH_Step",
-    // Trading systems.
-    "Frm_MAIN::Fill_TreeView_HS",
-    "Frm_MAIN::Open_Frm_SIMULATION",
-    "ShareDisplay::Set_Analysis_Period_ToolTip_Step",
+    // Trading systems: the optimiser, the equity chart and the trades on the price chart.
+    "Frm_SIMULATION::Open_Frm_SIM_OPT",
+    "Frm_SIMULATION::Open_Frm_SIM_EQUITY_CHART",
+    "Frm_SIMULATION::Draw_HS_Trades_In_Chart",
     // Screener.
     "Frm_MAIN::Open_Frm_FILTER",
     // Analyses.
@@ -92,6 +93,7 @@ TEST(Steps, EveryStepOfABuiltPartIsPluggedIn) {
     app.chart();
     app.indikator();
     app.shareDisplay();
+    app.simulation();
     const std::vector<std::string> unplugged = app.Unplugged_Steps();
     const std::set<std::string> found(unplugged.begin(), unplugged.end());
     std::vector<std::string> pluggedButListed, unpluggedButBuilt;

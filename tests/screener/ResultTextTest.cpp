@@ -63,6 +63,8 @@ TEST(ResultSorting, OrdersNumbersByValueAndTextsAsWritten) {
     EXPECT_EQ(sorted({"12.00", "-3.50", "5.00", "-12.00", "0"}, false),
               QStringList({"-12.00", "-3.50", "0", "5.00", "12.00"}));
     EXPECT_EQ(sorted({"10", "2", "11", "1"}, true), QStringList({"1", "2", "10", "11"}));
+    EXPECT_EQ(sorted({"12.50 %", "-3.00 %", "no", "0.00 %"}, false),
+              QStringList({"-3.00 %", "0.00 %", "12.50 %", "no"}));
     // Numbers before texts; texts right-aligned in the later columns, as written in the first.
     EXPECT_EQ(sorted({"BULL KICKING", "7", "BEAR HARAMI CROSS", ""}, false),
               QStringList({"7", "", "BULL KICKING", "BEAR HARAMI CROSS"}));

@@ -402,6 +402,8 @@ void Frm_MAIN::Connect_Commands() {
     // selected node.
     connect(TreeView_Portfolio, &QTreeWidget::itemClicked, this, [this] { TreeView_Portfolio_Node_Action(); });
     TreeView_Portfolio->installEventFilter(this);
+    connect(TreeView_HS, &QTreeWidget::itemClicked, this, [this] { TreeView_HS_Click(); });
+    TreeView_HS->installEventFilter(this);
     // The mouse over the window's own surface hides the chart's cross-hair.
     centralWidget()->setMouseTracking(true);
     centralWidget()->installEventFilter(this);
@@ -411,6 +413,9 @@ bool Frm_MAIN::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TreeView_Portfolio && event->type() == QEvent::KeyRelease &&
         !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         TreeView_Portfolio_Node_Action();
+    if (watched == TreeView_HS && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        TreeView_HS_Click();
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) Hide_Chart_Crosshair();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -55,6 +55,8 @@ public:
     void TreeView_Portfolio_Node_Action();
     // The full path of a node: the texts from its root, joined by "\".
     static QString Node_Full_Path(const QTreeWidgetItem* node);
+    // The trading-system tree's click (and key release): a category or a system is run.
+    void TreeView_HS_Click();
 
     // --- Commands ---
     void MENU_prog_quit_Click();

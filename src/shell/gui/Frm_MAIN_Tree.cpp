@@ -82,6 +82,17 @@ void Frm_MAIN::TreeView_Portfolio_Node_Action() {
     if (entries) Label_AMT_STOCKS->setText(QString::number(modules_.portfolios.Portfolio_Count));
 }
 
+void Frm_MAIN::TreeView_HS_Click() {
+    const QTreeWidgetItem* node = TreeView_HS->currentItem();
+    if (!node) return;
+    if (!node->parent()) {
+        commands.Run_Trading_System(node->text(0), QString());
+        return;
+    }
+    modules_.shell.Selected_HS_Name = node->text(0);
+    commands.Run_Trading_System(node->parent()->text(0), node->text(0));
+}
+
 void Frm_MAIN::Show_Stock(const QString& symbol) { host_.Show_Stock(symbol); }
 
 void Frm_MAIN::PortfolioView::Set_Wait_Cursor(bool waiting) {

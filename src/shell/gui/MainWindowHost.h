@@ -93,6 +93,9 @@ struct MainWindowCommands {
     platform::Step<void(const QString& symbol)> Open_Frm_DEPOT_ADD_AKTIE{steps, "Open_Frm_DEPOT_ADD_AKTIE"};
     platform::Step<void()> Open_FRM_POS_SIZE{steps, "Open_FRM_POS_SIZE"};
     platform::Step<void(const QString& systemName)> Open_Frm_SIMULATION{steps, "Open_Frm_SIMULATION"};
+    // A node of the trading-system tree was opened: a category ("" as system) or a system.
+    platform::Step<void(const QString& category, const QString& system)> Run_Trading_System{steps,
+                                                                                            "Run_Trading_System"};
     platform::Step<void()> Open_Frm_INDICATOR_DASHBOARD{steps, "Open_Frm_INDICATOR_DASHBOARD"};
     platform::Step<void(const QString& symbol)> Open_FRM_TRADING_MAP{steps, "Open_FRM_TRADING_MAP"};
     platform::Step<void(const QString& symbol)> Write_HTML_Report{steps, "Write_HTML_Report"};

@@ -1,0 +1,125 @@
+// The commands of the trading-system window: the run (the window's button and the main
+// window's tree), the trading-system file and the CSV export through the common file
+// dialog, cancel, the help page, and the windows of the equity chart and the optimiser.
+#include <QLabel>
+
+#include "marketdata/PortfolioLists.h"
+#include "platform/PathResolver.h"
+#include "platform/Services.h"
+#include "platform/gui/CommonDialog.h"
+#include "platform/gui/Frm_STATUS.h"
+#include "shell/FileServices.h"
+#include "shell/MakerSite.h"
+#include "tradingsystems/NumberTexts.h"
+#include "tradingsystems/SimCategories.h"
+#include "tradingsystems/SimulationResults.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
+
+using tradingsystems::RunMode;
+using tradingsystems::SimulationRunOutcome;
+
+namespace {
+const QString kLineEnd = QStringLiteral("\r\n");
+const QString kSimulationFilter = QStringLiteral("Simulation (*.SIM)|*.SIM");
+}  // namespace
+
+tradingsystems::SimulationRunner::Progress Frm_SIMULATION::batchProgress(bool& shown) {
+    // The progress window comes with the first report, so a refused run never shows it.
+    captionBeforeRun_ = windowTitle();
+    return [this, &shown, bar = std::function<bool(std::size_t, std::size_t)>()](std::size_t done,
+                                                                                 std::size_t total) mutable {
+        Frm_STATUS& status = host_.status();
+        if (!bar) {
+            bar = status.Batch_Progress(captionBeforeRun_);
+            shown = true;
+        }
+        const QString count = tradingsystems::Signed_Text(static_cast<long long>(done)) + QStringLiteral(" /") +
+                              tradingsystems::Signed_Text(static_cast<long long>(total));
+        status.Label_Statustext->setText(QStringLiteral("Backtests:") + count);
+        setWindowTitle(captionBeforeRun_ + QStringLiteral("   ") + count);
+        return bar(done, total);
+    };
+}
+
+void Frm_SIMULATION::finishBatch(bool shown) {
+    if (shown) {
+        host_.status().Finish_Batch();
+        setWindowTitle(captionBeforeRun_);
+    }
+    captionBeforeRun_.clear();
+}
+
+QString Frm_SIMULATION::runCaption() const { return captionBeforeRun_.isEmpty() ? windowTitle() : captionBeforeRun_; }
+
+SimulationRunOutcome Frm_SIMULATION::CMD_Start_Click() {
+    bool shown = false;
+    SimulationRunOutcome outcome =
+        modules_.simulation.Run_HS_Simulation(host_.Current_Share(), modules_.parameters, batchProgress(shown));
+    finishBatch(shown);
+    return outcome;
+}
+
+std::optional<tradingsystems::TreeResultLabels> Frm_SIMULATION::Run_Tree_System(const QString& category,
+                                                                                const QString& system) {
+    bool shown = false;
+    auto labels = modules_.simulation.Run_Tree_System(category, system, host_.Current_Share(), modules_.parameters,
+                                                      batchProgress(shown));
+    finishBatch(shown);
+    return labels;
+}
+
+QString Frm_SIMULATION::resultListHeader(const SimulationRunOutcome& outcome) const {
+    const tradingsystems::SimulationRecord& record = modules_.simulation.record;
+    QString header = outcome.mode == RunMode::AllSystems
+                         ? QStringLiteral("Handels-System-Typen, Aktie ") + host_.Current_Share().toUpper()
+                         : QStringLiteral("Portfolio ") + record.Combo_Index.trimmed();
+    header += kLineEnd + QStringLiteral("Backtests:") + tradingsystems::Signed_Text(outcome.backtests);
+    if (outcome.cancelled) header += QStringLiteral(" (abgebrochen)");
+    return header;
+}
+
+void Frm_SIMULATION::CMD_Cancel_Click() {
+    const QString portfolio = modules_.simulation.Cancel_Command();
+    emit closedByUser();
+    host_.Set_Current_Portfolio(portfolio);
+}
+
+void Frm_SIMULATION::MENU_SIM_LADEN_Click() {
+    CommonDialog1->Filter = kSimulationFilter;
+    CommonDialog1->InitDir = tradingsystems::HS_Folder(modules_.files);
+    CommonDialog1->FileName.clear();
+    // A cancelled dialog loads nothing.
+    if (!CommonDialog1->ShowOpen()) return;
+    modules_.simulation.Load_Command(CommonDialog1->FileName);
+}
+
+void Frm_SIMULATION::MENU_SIM_SPEICHERN_Click() {
+    CommonDialog1->Filter = kSimulationFilter;
+    CommonDialog1->InitDir = tradingsystems::HS_Folder(modules_.files);
+    CommonDialog1->FileName = modules_.simulation.SIM_File_Name;
+    if (!CommonDialog1->ShowSave()) return;
+    modules_.simulation.Save_Command(CommonDialog1->FileName);
+}
+
+void Frm_SIMULATION::MENU_HS_OPTIMIERUNG_Click() { commands.Open_Frm_SIM_OPT(); }
+
+void Frm_SIMULATION::CMD_TRADING_ERGEBNISSE_CHART_Click() {
+    if (modules_.simulation.Equity_Chart_Available()) commands.Open_Frm_SIM_EQUITY_CHART();
+}
+
+void Frm_SIMULATION::BTN_Export_to_Excel_Click() {
+    const tradingsystems::SimulationModule& simulation = modules_.simulation;
+    const QString folder = modules_.files.App_Path() + QStringLiteral("/Auswertungen");
+    CommonDialog1->Filter = QStringLiteral("Auswertungen (*.csv)|*.csv");
+    CommonDialog1->InitDir = platform::ensureFolder(folder);
+    CommonDialog1->FileName = tradingsystems::Export_File_Name(
+        simulation.record.Combo_Index, modules_.platform.clock->today(), simulation.SIM_File_Name);
+    if (!CommonDialog1->ShowSave()) return;
+    tradingsystems::Export_Simulation_Results({modules_.files, modules_.msg, modules_.texts, *modules_.platform.opener},
+                                              CommonDialog1->FileName.trimmed(), simulation.HS_Results_CSV);
+}
+
+void Frm_SIMULATION::Picture_INFO_Click() {
+    modules_.platform.opener->open(Maker_Site_Page(
+        modules_.settings, QStringLiteral("/index.php/de/handelssysteme/handelssysteme-selber-erstellen.html")));
+}

@@ -1,0 +1,106 @@
+#include "tradingsystems/gui/SimulationWidgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRadioButton>
+
+namespace simwidgets {
+
+namespace {
+
+template <class Control>
+Control* placed(Control* control, const QString& name, int x, int y, int w, int h) {
+    control->setObjectName(name);
+    control->setGeometry(x, y, w, h);
+    return control;
+}
+
+QColor colourOf(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+}  // namespace
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+    auto* l = placed(new QLabel(caption, parent), name, x, y, w, h);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name, int x, int y, int w) {
+    return placed(new QLineEdit(parent), name, x, y, w, 22);
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w) {
+    return placed(new QCheckBox(caption, parent), name, x, y, w, 20);
+}
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w) {
+    return placed(new QRadioButton(caption, parent), name, x, y, w, 20);
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+    return placed(new QGroupBox(caption, parent), name, x, y, w, h);
+}
+
+void setBackColour(QWidget* control, int colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, colourOf(colour));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QPixmap bannerPicture(int width, int height) {
+    QPixmap picture(std::max(width, 1), std::max(height, 1));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(0x1F, 0x3A, 0x68));
+    sky.setColorAt(1, QColor(0x4E, 0x7A, 0xB5));
+    painter.fillRect(picture.rect(), sky);
+    // A rising equity line across the right part of the banner.
+    QPainterPath line;
+    const int start = std::min(width, 560);
+    const double steps[] = {0.75, 0.62, 0.68, 0.48, 0.55, 0.35, 0.42, 0.22, 0.3, 0.12};
+    for (int i = 0; i < 10; ++i) {
+        const QPointF point(start + i * 42.0, height * steps[i]);
+        if (i == 0)
+            line.moveTo(point);
+        else
+            line.lineTo(point);
+    }
+    painter.setPen(QPen(QColor(0xF0, 0xC8, 0x40), 3));
+    painter.drawPath(line);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(10, height * 2 / 5));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(16, 0, width, height), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("Handels-Simulation"));
+    return picture;
+}
+
+QPixmap infoPicture(int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x2A, 0x6E, 0xBB));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    QFont font = painter.font();
+    font.setPixelSize(size * 2 / 3);
+    font.setBold(true);
+    font.setFamily(QStringLiteral("serif"));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("i"));
+    return picture;
+}
+
+}  // namespace simwidgets

@@ -1,0 +1,257 @@
+// The trading-system part inside the whole program: the main window's tree and its four
+// labels, the simulation command, the share display's tool tip and the shared result window
+// after a portfolio run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QAction>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "ProgramFixture.h"
+#include "charts/gui/ShareDisplay.h"
+#include "indicators/PriceSeries.h"
+#include "platform/gui/CommonDialog.h"
+#include "screener/gui/Frm_FILTER_ERGEBNIS.h"
+#include "shell/ShellState.h"
+#include "shell/gui/ImageList.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
+
+namespace {
+
+// Twenty weekdays from Monday 2010/03/01 that give two trades to the system below.
+QByteArray handFixtureShare() {
+    const double closes[] = {45, 46, 48, 52, 55, 57, 54, 49, 47, 51, 53, 56, 48, 47, 47, 46, 47, 48, 49, 50};
+    QByteArray text;
+    QDate day(2010, 3, 1);
+    for (double close : closes) {
+        while (day.dayOfWeek() > 5) day = day.addDays(1);
+        const QByteArray c = QByteArray::number(close);
+        text += day.toString("yyyy/MM/dd").toLatin1() + ',' + c + ',' + c + ',' + c + ',' + c + ",1000\r\n";
+        day = day.addDays(1);
+    }
+    return text;
+}
+
+const char kHandFixtureSystem[] =
+    "HS_START=\r\nHS_ENDE=\r\nKAUF_INDIKATOR_1=CLOSE\r\nKAUF_INDIKATOR_PERIODE_1=14\r\n"
+    "KAUF_BEDINGUNG_1=Durchstösst von unten\r\nKAUF_PARAMETER_1=50\r\nKAUF_PARAMETER_PERIODE_1=14\r\n"
+    "VERKAUF_INDIKATOR_1=CLOSE\r\nVERKAUF_INDIKATOR_PERIODE_1=14\r\nVERKAUF_BEDINGUNG_1=Durchstösst von oben\r\n"
+    "VERKAUF_PARAMETER_1=55\r\nVERKAUF_PARAMETER_PERIODE_1=14\r\n\r\n";
+
+struct TradingSystemsInProgramTest : ::testing::Test, ProgramFixture {
+    TradingSystemsInProgramTest() {
+        folder.writeFile("DATA/Kurse/FIX.csv", handFixtureShare());
+        folder.writeFile("DATA/HANDELS_SIM/best_of/Fixture.SIM", kHandFixtureSystem);
+        context().settings.Save_Setting("Depot", "REG_Provision_Kauf_FIX", "5");
+        context().settings.Save_Setting("Depot", "REG_Provision_Verkauf_FIX", "5");
+        app->indicatorSettings.Load_Indicator_Settings();
+        main().Label_AktienSymbol->setText("FIX");
+    }
+    Frm_SIMULATION& simulation() { return app->simulation(); }
+    QTreeWidgetItem* node(const QString& category, const QString& system = QString()) {
+        const QList<QTreeWidgetItem*> roots = main().TreeView_HS->findItems(category, Qt::MatchExactly);
+        if (roots.isEmpty()) return nullptr;
+        if (system.isEmpty()) return roots[0];
+        for (int i = 0; i < roots[0]->childCount(); ++i)
+            if (roots[0]->child(i)->text(0) == system) return roots[0]->child(i);
+        return nullptr;
+    }
+    void click(QTreeWidgetItem* item) {
+        main().TreeView_HS->setCurrentItem(item);
+        emit main().TreeView_HS->itemClicked(item, 0);
+    }
+    QStringList labels() {
+        return {main().Label_Drawdown->text(), main().Label_Profitfaktor->text(), main().Label_Ergebnis->text(),
+                main().Label_Bewertung->text()};
+    }
+    static QStringList column(const QTreeWidget* list, int c) {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(c);
+        return texts;
+    }
+    void enterMovingAverageSystem() {
+        Frm_SIMULATION& w = simulation();
+        for (QComboBox* box : {w.Combo_Kauf_Indikator[0], w.Combo_Kauf_Parameter[0], w.Combo_Verkauf_Indikator[0],
+                               w.Combo_Verkauf_Parameter[0]})
+            box->setEditText("GD(EINFACH)");
+        w.Combo_Kauf_Indikator_Periode[0]->setEditText("10");
+        w.Combo_Verkauf_Indikator_Periode[0]->setEditText("10");
+        w.Combo_Kauf_Parameter_Periode[0]->setEditText("30");
+        w.Combo_Verkauf_Parameter_Periode[0]->setEditText("30");
+        w.Check_ADD_STOP_LOSS->setChecked(true);
+    }
+};
+
+}  // namespace
+
+TEST_F(TradingSystemsInProgramTest, TheTreeShowsTheCategoriesAndAClickRunsTheSystemIntoTheLabels) {
+    main().commands.Fill_TreeView_HS();
+    QTreeWidget* tree = main().TreeView_HS;
+    // The shipped categories and the test's own, sorted without regard to case.
+    QStringList categories;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) categories << tree->topLevelItem(i)->text(0);
+    EXPECT_EQ(categories, QStringList({"Bands", "best_of", "Oscillators", "Other", "PIVOT_Points", "Trendfollower"}));
+    ASSERT_NE(node("Oscillators", "RSI-30-70"), nullptr);
+    ASSERT_NE(node("best_of", "Fixture"), nullptr);
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    EXPECT_EQ(picture(node("best_of")->icon(0)), picture(main().ImageList1->ListImage("Best_of")));
+    EXPECT_EQ(picture(node("Other")->icon(0)), picture(main().ImageList1->ListImage("HS_Folder")));
+    EXPECT_EQ(picture(node("best_of", "Fixture")->icon(0)), picture(main().ImageList1->ListImage("Handelssystem")));
+
+    click(node("Other"));
+    EXPECT_EQ(labels(), QStringList({"Drawdown:", "Profitfactor:", "Result:", "Result/Drawdown:"}));
+    EXPECT_FALSE(app->hasSimulation());
+
+    // The system runs in the hidden simulation window with its capital, on the share shown
+    // (the chart, which refuses a share of twenty days, is left out).
+    simulation().TXT_Startkapital->setText("10000");
+    simulation().Check_SHOW_IN_CHART->setChecked(false);
+    click(node("best_of", "Fixture"));
+    EXPECT_EQ(app->shell.Selected_HS_Name, "Fixture");
+    EXPECT_EQ(labels(),
+              QStringList({"Drawdown:  619.00", "Profitfactor: 0.60", "Result:   -245.00", "Result/Drawdown: -0.40"}));
+    EXPECT_TRUE(simulation().isHidden());
+    EXPECT_EQ(simulation().ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(simulation().Combo_Verkauf_Parameter[0]->currentText(), "55");
+    EXPECT_TRUE(boxes->boxes.empty());
+
+    // The simulation command opens the window named after the selected system.
+    main().IMG_SIMULATION_Click();
+    EXPECT_TRUE(simulation().isVisible());
+    EXPECT_EQ(simulation().windowTitle(), "Trading-Simulation (Fixture.SIM)");
+
+    // A file that has gone since the fill: the name is taken, nothing else happens.
+    const QStringList before = labels();
+    app->shell.Selected_HS_Name.clear();
+    QFile::remove(folder.programPath() + "/DATA/HANDELS_SIM/best_of/Fixture.SIM");
+    click(node("best_of", "Fixture"));
+    EXPECT_EQ(app->shell.Selected_HS_Name, "Fixture");
+    EXPECT_EQ(labels(), before);
+}
+
+TEST_F(TradingSystemsInProgramTest, ShowingAShareSetsTheAnalysisPeriodToolTip) {
+    EXPECT_FALSE(app->hasSimulation());
+    app->shareDisplay().Show_Stock("MSFT");
+    ASSERT_TRUE(app->hasSimulation());
+    EXPECT_TRUE(simulation().isHidden());
+    EXPECT_EQ(simulation().Text_Analyse_Zeitraum->toolTip(), "Max Amount: " + QString::number(app->prices.Days_Loaded));
+    EXPECT_GT(app->prices.Days_Loaded, 100);
+}
+
+TEST_F(TradingSystemsInProgramTest, APortfolioRunFillsTheSharedResultListInListOrder) {
+    folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "MSFT\r\nNOPE\r\nAAPL\r\nXOM\r\nIBM\r\nNVDA\r\n");
+    app->settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^TEST");
+    Frm_SIMULATION& w = simulation();
+    enterMovingAverageSystem();
+    w.Check_RUN_ALL_STOCKS->click();
+    w.CMD_Start->click();
+
+    ASSERT_TRUE(app->hasFilterErgebnis());
+    Frm_FILTER_ERGEBNIS& results = app->filterErgebnis();
+    EXPECT_TRUE(results.isVisible());
+    EXPECT_EQ(results.windowTitle(), "Handels-Simulation");
+    EXPECT_EQ(results.Label_Header_Text->text(), "Portfolio ^TEST\r\nBacktests: 5");
+    EXPECT_EQ(results.IMG_Typ->pixmap().toImage(), results.IMG_Finance->pixmap().toImage());
+    EXPECT_EQ(column(results.ListView1, 1), QStringList({"MSFT", "AAPL", "XOM", "IBM", "NVDA"}));
+    EXPECT_EQ(column(w.ListView1, 1), column(results.ListView1, 1));
+    EXPECT_EQ(results.ListView1->columnCount(), 19);
+    // The display's share is left as it was.
+    EXPECT_EQ(app->prices.Days_Loaded, 0);
+
+    // The list sorts by value: the profit factors ascending.
+    results.ListView1_ColumnClick(2);
+    QList<double> factors;
+    for (const QString& text : column(results.ListView1, 2)) factors << text.toDouble();
+    EXPECT_TRUE(std::is_sorted(factors.begin(), factors.end()));
+
+    // Cancel stores the portfolio and makes it the current one; the window is given up.
+    w.CMD_Cancel->click();
+    EXPECT_FALSE(app->hasSimulation());
+    EXPECT_EQ(main().Label_PortfolioName->text(), "^TEST");
+    EXPECT_NE(&simulation(), &w);
+}
+
+TEST_F(TradingSystemsInProgramTest, EveryShippedSystemRunsWithoutAMessage) {
+    Frm_SIMULATION& w = simulation();
+    w.Check_RUN_ALL_HS->setChecked(true);
+    main().Label_AktienSymbol->setText("MSFT");
+    w.CMD_Start->click();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(column(w.ListView1, 0),
+              QStringList({"RSI-30-70.SIM", "SRSI-RSI.SIM", "Bollinger-Position.SIM", "GD-10-30.SIM",
+                           "MACD-Trigger.SIM", "Pivot-S1-R1.SIM", "Momentum-Trigger.SIM"}));
+    EXPECT_EQ(column(w.ListView1, 1), QStringList(7, "MSFT"));
+}
+
+TEST_F(TradingSystemsInProgramTest, SavingASystemShowsItInTheTree) {
+    main().commands.Fill_TreeView_HS();
+    EXPECT_EQ(node("Other", "Neu"), nullptr);
+    Frm_SIMULATION& w = simulation();
+    w.CommonDialog1->chooser = [this](CommonDialog::Mode, const CommonDialog&) {
+        return std::optional<QString>(folder.programPath() + "/DATA/HANDELS_SIM/Other/Neu.sim");
+    };
+    w.MENU_SIM_SPEICHERN->trigger();
+    EXPECT_NE(node("Other", "Neu"), nullptr);
+}
+
+// Pictures of the five tabs after a run on a shipped share and of the result list after a
+// portfolio run, for looking at by eye. Runs only when KV_SCREENSHOT_DIR names a folder.
+TEST_F(TradingSystemsInProgramTest, Screenshots) {
+    const QString out = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "KV_SCREENSHOT_DIR is not set";
+    QDir().mkpath(out);
+    main().Label_AktienSymbol->setText("MSFT");
+    Frm_SIMULATION& w = simulation();
+    enterMovingAverageSystem();
+    w.Check_SHOW_IN_CHART->setChecked(false);
+    w.Text_HS_Beschreibung->setPlainText("Kreuzung der Durchschnitte über 10 und 30 Tage,\nmit 5 % Stop-Loss.");
+    w.move(0, 0);
+    w.show();
+    w.CMD_Start->click();
+    for (int tab = 0; tab < 5; ++tab) {
+        w.SSTab_HS->setCurrentIndex(tab);
+        w.grab().save(out + QString("/simulation_tab%1.png").arg(tab));
+    }
+    // The second conditions and the category boxes shown.
+    w.Check_2te_KAUF_Bedingung->setChecked(true);
+    w.Check_RUN_ALL_HS->setChecked(true);
+    w.SSTab_HS->setCurrentIndex(1);
+    w.grab().save(out + "/simulation_tab1_second_condition.png");
+    w.SSTab_HS->setCurrentIndex(0);
+    w.grab().save(out + "/simulation_tab0_categories.png");
+    w.Check_2te_KAUF_Bedingung->setChecked(false);
+    w.Check_RUN_ALL_HS->setChecked(false);
+
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List",
+                     "AAPL\r\nMSFT\r\nNVDA\r\nORCL\r\nIBM\r\nINTC\r\nXOM\r\nCVX\r\n");
+    w.Combo_Index->setEditText("^_MEINE_FAVORITEN");
+    w.Check_RUN_ALL_STOCKS->setChecked(true);
+    w.CMD_Start->click();
+    Frm_FILTER_ERGEBNIS& results = app->filterErgebnis();
+    results.grab().save(out + "/portfolio_result_list.png");
+    results.ListView1_ColumnClick(3);
+    results.grab().save(out + "/portfolio_result_list_sorted_by_result.png");
+    w.SSTab_HS->setCurrentIndex(4);
+    w.grab().save(out + "/simulation_tab4_portfolio.png");
+
+    main().commands.Fill_TreeView_HS();
+    main().TreeView_HS->expandAll();
+    w.Check_RUN_ALL_STOCKS->setChecked(false);
+    click(node("Trendfollower", "GD-10-30"));
+    main().resize(1280, 900);
+    main().show();
+    main().grab(QRect(0, 290, 320, 300)).save(out + "/main_trading_system_tree.png");
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The trading-system window without the rest of the program: the program's modules, the
+// window (made on first use, its load run), the shared progress window, and a stand-in
+// for the rest of the program that records what the window asks of it.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "app/ProgramModules.h"
+#include "tradingsystems/gui/SimulationWindowHost.h"
+
+class Frm_SIMULATION;
+
+class SimulationBench : public ProgramModules, public SimulationWindowHost {
+public:
+    SimulationBench(platform::PlatformServices services, const QString& programFolder, const QString& configFolder);
+    ~SimulationBench() override;
+
+    Frm_SIMULATION& window();
+    bool hasWindow() const { return static_cast<bool>(window_); }
+
+    // SimulationWindowHost
+    QString Current_Share() const override { return currentShare; }
+    QString Indicator_Box_Text() const override { return indicatorBoxText; }
+    void Set_Current_Portfolio(const QString& portfolioName) override {
+        calls << "Set_Current_Portfolio " + portfolioName;
+    }
+    void Show_Stock(const QString& symbol) override { calls << "Show_Stock " + symbol; }
+    Frm_STATUS& status() override;
+    void Show_Result_List(const QString& caption, const QString& header, const QString& resultText) override;
+
+    QString currentShare;
+    QString indicatorBoxText;
+    // What the window asked of the program, in order.
+    QStringList calls;
+    struct ResultList {
+        QString caption;
+        QString header;
+        QString text;
+    };
+    std::vector<ResultList> resultLists;
+    // Times the window gave itself up (CMD_Cancel, close box).
+    int closes = 0;
+
+private:
+    std::unique_ptr<Frm_STATUS> status_;
+    std::unique_ptr<Frm_SIMULATION> window_;
+};
