@@ -18,6 +18,9 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
       engine(prices),
       indicatorSettings(settings, engine, texts, msg),
       chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor),
-      portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }) {
+      portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }),
+      depot(files, settings, shell, msg, texts),
+      watchlist(files, settings, shell, msg, texts),
+      watchEvaluator(priceFiles, engine) {
     engine.setCandleEngine(&candles);
 }

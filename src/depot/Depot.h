@@ -49,6 +49,9 @@ public:
     int Depot_Sell_Index = 0;
     // Lines of the last file read that were skipped as malformed (1-based).
     QList<int> Malformed_Lines;
+    // The text behind the number of positions in the list's count label; the list
+    // window's language texts fill it (empty until a language file held its key).
+    QString Txt_Depot_Amount_Label;
 
     // The current depot file is the shell's Depot_File_Path (start: DATA/DEPOT/Depot.KVE).
     QString Depot_File_Path() const;

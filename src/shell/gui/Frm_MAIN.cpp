@@ -402,6 +402,7 @@ void Frm_MAIN::Connect_Commands() {
     // selected node.
     connect(TreeView_Portfolio, &QTreeWidget::itemClicked, this, [this] { TreeView_Portfolio_Node_Action(); });
     TreeView_Portfolio->installEventFilter(this);
+    connect(TreeView_WATCHLIST, &QTreeWidget::itemClicked, this, [this] { TreeView_WATCHLIST_Click(); });
     // The mouse over the window's own surface hides the chart's cross-hair.
     centralWidget()->setMouseTracking(true);
     centralWidget()->installEventFilter(this);

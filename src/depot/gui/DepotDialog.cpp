@@ -1,0 +1,28 @@
+#include "depot/gui/DepotDialog.h"
+
+#include <QCloseEvent>
+
+DepotDialog::DepotDialog(const QString& name, const QString& caption, int width, int height)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setModal(false);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setFixedSize(width, height);
+}
+
+void DepotDialog::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    hide();
+    emit unloaded();
+}
+
+void DepotDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Unload();
+}
+
+void DepotDialog::reject() { Unload(); }

@@ -1,0 +1,25 @@
+#pragma once
+// The frame every window of the depot part shares: a dialog of fixed size without minimise
+// and maximise buttons, shown modeless. Unloading it (its close button, its close box, the
+// Escape key) hides it and tells its owner, which destroys it, so the next use creates it
+// anew and its load runs again.
+#include <QDialog>
+
+class DepotDialog : public QDialog {
+    Q_OBJECT
+public:
+    DepotDialog(const QString& name, const QString& caption, int width, int height);
+
+    void Unload();
+    bool isUnloaded() const { return unloaded_; }
+
+signals:
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    bool unloaded_ = false;
+};
