@@ -78,7 +78,8 @@ public:
     bool Append_Depot_Position(const QStringList& nineFields);
 
     // --- Commands of the depot list window --------------------------------------------
-    // Form Load: Depot_File_Path = _Programm/Dateiname_Depot, then Load_Depot_File.
+    // Form Load: Depot_File_Path = _Programm/Dateiname_Depot (the default depot while the
+    // setting is empty), then Load_Depot_File.
     void Load_Depot_Of_Setting();
     // CMD_SCHLIESSEN: stores the trimmed Depot_File_Path as _Programm/Dateiname_Depot.
     void Store_Depot_Setting();

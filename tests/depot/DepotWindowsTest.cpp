@@ -52,6 +52,7 @@ TEST_F(DepotWindowsTest, TheBuyDialogProposesTheCurrentSharesNewestDayAndAppends
     settings.Save_Setting("_Programm", "Dateiname_Depot", "");
     currentShare = " aapl ";
     Frm_DEPOT_LISTE& list = depotListe();
+    // No setting and no depot file yet.
     EXPECT_TRUE(list.Frame_Depot_Liste->isHidden());
     EXPECT_EQ(list.Label_Depot_Anzahl->text(), "0 ");
 
@@ -65,7 +66,6 @@ TEST_F(DepotWindowsTest, TheBuyDialogProposesTheCurrentSharesNewestDayAndAppends
 
     buy.CMD_DEPOTZUGANG_Click();
     EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
-    // The empty depot path became the default depot.
     EXPECT_EQ(depotFile(), "AAPL,21/04/2021,100,133.50,9.95,9.95,00.00,00-xxx-00,146.85\r\n");
     EXPECT_TRUE(buy.isHidden());
     EXPECT_TRUE(loaded(&buy));

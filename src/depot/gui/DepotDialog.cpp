@@ -13,6 +13,13 @@ DepotDialog::DepotDialog(const QString& name, const QString& caption, int width,
     setFixedSize(width, height);
 }
 
+void DepotDialog::setGreyBackground() {
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(grey);
+    setAutoFillBackground(true);
+}
+
 void DepotDialog::Unload() {
     if (unloaded_) return;
     unloaded_ = true;

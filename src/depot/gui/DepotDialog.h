@@ -11,6 +11,8 @@ public:
     DepotDialog(const QString& name, const QString& caption, int width, int height);
 
     void Unload();
+    // The light grey background of the watchlist windows and the sale dialog.
+    void setGreyBackground();
     bool isUnloaded() const { return unloaded_; }
 
 signals:

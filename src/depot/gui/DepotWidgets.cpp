@@ -1,12 +1,13 @@
 #include "depot/gui/DepotWidgets.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <optional>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -147,6 +148,8 @@ void setTextColour(QLabel* label, int rgb) {
 void setBoxColour(QWidget* box, const QColor& colour) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colour);
+    // The text stays readable on a dark background (the red of a crossed threshold).
+    palette.setColor(QPalette::Text, colour.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
     box->setPalette(palette);
 }
 
@@ -186,7 +189,25 @@ QString chooseFile(QWidget* parent, FileDialogMode mode, const QString& folder, 
     return dialog.selectedFiles().constFirst();
 }
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+QMenuBar* menuBar(QWidget* window) {
+    auto* bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("Menu_Bar"));
+    bar->setGeometry(0, 0, window->width(), bar->sizeHint().height());
+    return bar;
+}
+
+QMenu* menu(QMenuBar* bar, const QString& name, const QString& title) {
+    QMenu* item = bar->addMenu(title);
+    item->setObjectName(name);
+    // The bar's height follows its first menu's text.
+    bar->resize(bar->width(), bar->sizeHint().height());
+    return item;
+}
+
+QAction* menuEntry(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* entry = menu->addAction(caption);
+    entry->setObjectName(name);
+    return entry;
+}
 
 }  // namespace depotwidgets

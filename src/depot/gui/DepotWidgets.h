@@ -7,8 +7,13 @@
 #include <QString>
 #include <functional>
 
+#include "platform/gui/WaitCursor.h"
+
+class QAction;
 class QGroupBox;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -45,12 +50,11 @@ ClickLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap,
 QColor colourOf(int rgb);
 // The label's text colour; a negative number gives the window's own.
 void setTextColour(QLabel* label, int rgb);
-// The background of a text box.
+// The background of a text box (with a text colour that can be read on it).
 void setBoxColour(QWidget* box, const QColor& colour);
 
 inline const QColor kLightYellow{255, 255, 128};  // depot dialogs' boxes while they have the focus
 inline const QColor kYellow{255, 255, 0};         // watchlist threshold boxes while they have the focus
-inline const QColor kLightGrey{224, 224, 224};    // the dialogs' background
 
 // What a number box takes. Every box also takes the editing keys, and a validator checks
 // pasted text as well as typed keys, so no comma or other character slips in.
@@ -81,12 +85,12 @@ QString chooseFile(QWidget* parent, FileDialogMode mode, const QString& folder, 
 using FileChooser = std::function<QString(const QString& folder)>;
 
 // The wait cursor while a command runs.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using WaitCursor = platform::WaitCursor;
+
+// The menu bar across the top of a window, a menu on it and an entry of a menu, each named
+// as the control.
+QMenuBar* menuBar(QWidget* window);
+QMenu* menu(QMenuBar* bar, const QString& name, const QString& title);
+QAction* menuEntry(QMenu* menu, const QString& name, const QString& caption);
 
 }  // namespace depotwidgets

@@ -1,7 +1,6 @@
 #include "depot/gui/Frm_DEPOT_LISTE.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -96,15 +95,11 @@ Frm_DEPOT_LISTE::Frm_DEPOT_LISTE(const DepotModules& modules, DepotWindowsHost& 
 Frm_DEPOT_LISTE::~Frm_DEPOT_LISTE() { modules_.depot.setView(nullptr); }
 
 void Frm_DEPOT_LISTE::buildMenu() {
-    Menu_Bar = new QMenuBar(this);
-    Menu_Bar->setObjectName(QStringLiteral("Menu_Bar"));
-    MENU_Datei = Menu_Bar->addMenu(QStringLiteral("Datei"));
-    MENU_Datei->setObjectName(QStringLiteral("MENU_Datei"));
-    MENU_DEPOT_LADEN = MENU_Datei->addAction(QStringLiteral("Depot laden"));
-    MENU_DEPOT_LADEN->setObjectName(QStringLiteral("MENU_DEPOT_LADEN"));
-    MENU_DEPOT_SPEICHERN = MENU_Datei->addAction(QStringLiteral("Depot speichern untern"));
-    MENU_DEPOT_SPEICHERN->setObjectName(QStringLiteral("MENU_DEPOT_SPEICHERN"));
-    Menu_Bar->setGeometry(0, 0, kWidth, Menu_Bar->sizeHint().height());
+    Menu_Bar = menuBar(this);
+    MENU_Datei = menu(Menu_Bar, QStringLiteral("MENU_Datei"), QStringLiteral("Datei"));
+    MENU_DEPOT_LADEN = menuEntry(MENU_Datei, QStringLiteral("MENU_DEPOT_LADEN"), QStringLiteral("Depot laden"));
+    MENU_DEPOT_SPEICHERN =
+        menuEntry(MENU_Datei, QStringLiteral("MENU_DEPOT_SPEICHERN"), QStringLiteral("Depot speichern untern"));
 }
 
 void Frm_DEPOT_LISTE::buildHeader() {
@@ -269,10 +264,7 @@ void Frm_DEPOT_LISTE::Form_Load() {
     modules_.depot.Load_Depot_Of_Setting();
 }
 
-void Frm_DEPOT_LISTE::Set_Wait_Cursor(bool waiting) {
-    if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
-}
+void Frm_DEPOT_LISTE::Set_Wait_Cursor(bool waiting) { platform::setWaitCursor(waiting); }
 
 void Frm_DEPOT_LISTE::Show_No_Depot() {
     Frame_Depot_Liste->hide();

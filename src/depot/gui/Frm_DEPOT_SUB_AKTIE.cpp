@@ -15,7 +15,7 @@
 using namespace depotwidgets;
 
 namespace {
-constexpr int kWidth = 380, kHeight = 290;
+constexpr int kWidth = 380, kHeight = 306;
 constexpr int kCaptionX = 12, kCaptionW = 180, kBoxX = 200, kBoxW = 140;
 }  // namespace
 
@@ -23,34 +23,31 @@ Frm_DEPOT_SUB_AKTIE::Frm_DEPOT_SUB_AKTIE(const DepotModules& modules)
     : DepotDialog(QStringLiteral("Frm_DEPOT_SUB_AKTIE"), QStringLiteral("Depot-Abgang"), kWidth, kHeight),
       modules_(modules),
       sale_(modules.depot, modules.priceFiles, *modules.platform.clock, modules.msg, modules.texts) {
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kLightGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setGreyBackground();
 
     Frame_DEPOTABGANG = frame(this, QStringLiteral("Frame_DEPOTABGANG"), QStringLiteral("Verkauf einer Depot-Aktie"), 10,
                               10, kWidth - 20, 232);
     QWidget* f = Frame_DEPOTABGANG;
-    Label_AKTIEN_NAME = label(f, QStringLiteral("Label_AKTIEN_NAME"), QStringLiteral("Aktienname"), 10, 20, kWidth - 40, 40, true);
+    Label_AKTIEN_NAME = label(f, QStringLiteral("Label_AKTIEN_NAME"), QStringLiteral("Aktienname"), 10, 18, kWidth - 40, 54, true);
     Label_AKTIEN_NAME->setAlignment(Qt::AlignCenter);
     Label_AKTIEN_NAME->setWordWrap(true);
     auto caption = [f](const char* name, const char* text, int y) {
         return label(f, QString::fromUtf8(name), QString::fromUtf8(text), kCaptionX, y, kCaptionW, 22);
     };
-    Label_Verkaufsdatum = caption("Label_Verkaufsdatum", "Verkaufsdatum", 72);
+    Label_Verkaufsdatum = caption("Label_Verkaufsdatum", "Verkaufsdatum", 84);
     VK_DATEPicker = new QDateEdit(f);
     VK_DATEPicker->setObjectName(QStringLiteral("VK_DATEPicker"));
     VK_DATEPicker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     VK_DATEPicker->setCalendarPopup(true);
-    VK_DATEPicker->setGeometry(kBoxX, 72, kBoxW, 22);
+    VK_DATEPicker->setGeometry(kBoxX, 84, kBoxW, 22);
     VK_DATEPicker->setDate(modules_.platform.clock->today());
-    Label_Verkaufskurs = caption("Label_Verkaufskurs", "Verkaufskurs (€/Stk.)", 104);
-    TXT_VK_KURS = textBox(f, QStringLiteral("TXT_VK_KURS"), QStringLiteral("100"), kBoxX, 104, kBoxW, 22);
-    Label_Verkaufs_Menge = caption("Label_Verkaufs_Menge", "Verkaufs-Menge", 136);
-    TXT_VK_MENGE = textBox(f, QStringLiteral("TXT_VK_MENGE"), QStringLiteral("100"), kBoxX, 136, kBoxW, 22);
-    Label_Verkaufs_Provision = caption("Label_Verkaufs_Provision", "Verkaufs-Gebühren in €", 168);
-    TXT_VK_PROVISION = textBox(f, QStringLiteral("TXT_VK_PROVISION"), QStringLiteral("9.95"), kBoxX, 168, kBoxW, 22);
-    CMD_SEARCH_STOCKVALUE = button(f, QStringLiteral("CMD_SEARCH_STOCKVALUE"), QStringLiteral("suche Kurs"), kCaptionX, 198, 80, 24);
+    Label_Verkaufskurs = caption("Label_Verkaufskurs", "Verkaufskurs (€/Stk.)", 116);
+    TXT_VK_KURS = textBox(f, QStringLiteral("TXT_VK_KURS"), QStringLiteral("100"), kBoxX, 116, kBoxW, 22);
+    Label_Verkaufs_Menge = caption("Label_Verkaufs_Menge", "Verkaufs-Menge", 148);
+    TXT_VK_MENGE = textBox(f, QStringLiteral("TXT_VK_MENGE"), QStringLiteral("100"), kBoxX, 148, kBoxW, 22);
+    Label_Verkaufs_Provision = caption("Label_Verkaufs_Provision", "Verkaufs-Gebühren in €", 180);
+    TXT_VK_PROVISION = textBox(f, QStringLiteral("TXT_VK_PROVISION"), QStringLiteral("9.95"), kBoxX, 180, kBoxW, 22);
+    CMD_SEARCH_STOCKVALUE = button(f, QStringLiteral("CMD_SEARCH_STOCKVALUE"), QStringLiteral("suche Kurs"), kCaptionX, 212, 80, 24);
     CMD_SEARCH_STOCKVALUE->hide();
 
     CMD_DEPOT_ABGANG = button(this, QStringLiteral("CMD_DEPOT_ABGANG"), QStringLiteral("Depot-Abgang"), kWidth - 220,

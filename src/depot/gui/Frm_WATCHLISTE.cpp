@@ -1,7 +1,6 @@
 #include "depot/gui/Frm_WATCHLISTE.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,10 +37,7 @@ Frm_WATCHLISTE::Frm_WATCHLISTE(const DepotModules& modules, DepotWindowsHost& ho
     : DepotDialog(QStringLiteral("Frm_WATCHLISTE"), QStringLiteral("Watchliste"), kWidth, kHeight),
       modules_(modules),
       host_(host) {
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kLightGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setGreyBackground();
     buildMenu();
     Label_Header = label(this, QStringLiteral("Label_Header"), QStringLiteral("Watchlist-Name:"), 12, 34, 100, 20);
     Label_StockWatcherName = label(this, QStringLiteral("Label_StockWatcherName"),
@@ -71,15 +67,12 @@ Frm_WATCHLISTE::Frm_WATCHLISTE(const DepotModules& modules, DepotWindowsHost& ho
 Frm_WATCHLISTE::~Frm_WATCHLISTE() { modules_.watchlist.setView(nullptr); }
 
 void Frm_WATCHLISTE::buildMenu() {
-    Menu_Bar = new QMenuBar(this);
-    Menu_Bar->setObjectName(QStringLiteral("Menu_Bar"));
-    MENU_Watchliste = Menu_Bar->addMenu(QStringLiteral("Datei"));
-    MENU_Watchliste->setObjectName(QStringLiteral("MENU_Watchliste"));
-    MENU_WATCHLIST_LOAD = MENU_Watchliste->addAction(QStringLiteral("Watchliste laden"));
-    MENU_WATCHLIST_LOAD->setObjectName(QStringLiteral("MENU_WATCHLIST_LOAD"));
-    MENU_WATCHLIST_SAVE = MENU_Watchliste->addAction(QStringLiteral("Watchliste speichern unter"));
-    MENU_WATCHLIST_SAVE->setObjectName(QStringLiteral("MENU_WATCHLIST_SAVE"));
-    Menu_Bar->setGeometry(0, 0, kWidth, Menu_Bar->sizeHint().height());
+    Menu_Bar = menuBar(this);
+    MENU_Watchliste = menu(Menu_Bar, QStringLiteral("MENU_Watchliste"), QStringLiteral("Datei"));
+    MENU_WATCHLIST_LOAD =
+        menuEntry(MENU_Watchliste, QStringLiteral("MENU_WATCHLIST_LOAD"), QStringLiteral("Watchliste laden"));
+    MENU_WATCHLIST_SAVE = menuEntry(MENU_Watchliste, QStringLiteral("MENU_WATCHLIST_SAVE"),
+                                    QStringLiteral("Watchliste speichern unter"));
 }
 
 void Frm_WATCHLISTE::buildList() {
@@ -183,10 +176,7 @@ void Frm_WATCHLISTE::Form_Load() {
     modules_.watchlist.Load_Watchlist_Of_Setting();
 }
 
-void Frm_WATCHLISTE::Set_Wait_Cursor(bool waiting) {
-    if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
-}
+void Frm_WATCHLISTE::Set_Wait_Cursor(bool waiting) { platform::setWaitCursor(waiting); }
 
 void Frm_WATCHLISTE::Show_Watchlist() {
     const depot::Watchlist& entries = modules_.watchlist;

@@ -26,10 +26,7 @@ Frm_WATCHLISTE_ADD_STOCK::Frm_WATCHLISTE_ADD_STOCK(const DepotModules& modules, 
                   kWidth, kHeight),
       modules_(modules),
       host_(host) {
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kLightGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setGreyBackground();
 
     Label_DUM_BESCHREIBUNG = label(
         this, QStringLiteral("Label_DUM_BESCHREIBUNG"),
