@@ -23,6 +23,7 @@ void DepotDialog::setGreyBackground() {
 void DepotDialog::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    Detach_From_Modules();
     hide();
     emit unloaded();
 }

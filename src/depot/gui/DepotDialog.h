@@ -19,6 +19,9 @@ signals:
     void unloaded();
 
 protected:
+    // A window that is a module's view lets go of it here, when it is unloaded (its
+    // owner may destroy it only later, after the modules) and when it is destroyed.
+    virtual void Detach_From_Modules() {}
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 

@@ -92,7 +92,13 @@ Frm_DEPOT_LISTE::Frm_DEPOT_LISTE(const DepotModules& modules, DepotWindowsHost& 
     modules_.depot.setView(this);
 }
 
-Frm_DEPOT_LISTE::~Frm_DEPOT_LISTE() { modules_.depot.setView(nullptr); }
+Frm_DEPOT_LISTE::~Frm_DEPOT_LISTE() { Detach_From_Modules(); }
+
+void Frm_DEPOT_LISTE::Detach_From_Modules() {
+    if (!viewAttached_) return;
+    modules_.depot.setView(nullptr);
+    viewAttached_ = false;
+}
 
 void Frm_DEPOT_LISTE::buildMenu() {
     Menu_Bar = menuBar(this);

@@ -118,6 +118,9 @@ public:
     void Show_No_Depot() override;
     void Show_Depot_List() override;
 
+protected:
+    void Detach_From_Modules() override;
+
 private:
     void buildMenu();
     void buildHeader();
@@ -132,4 +135,5 @@ private:
 
     DepotModules modules_;
     DepotWindowsHost& host_;
+    bool viewAttached_ = true;
 };

@@ -64,7 +64,13 @@ Frm_WATCHLISTE::Frm_WATCHLISTE(const DepotModules& modules, DepotWindowsHost& ho
     modules_.watchlist.setView(this);
 }
 
-Frm_WATCHLISTE::~Frm_WATCHLISTE() { modules_.watchlist.setView(nullptr); }
+Frm_WATCHLISTE::~Frm_WATCHLISTE() { Detach_From_Modules(); }
+
+void Frm_WATCHLISTE::Detach_From_Modules() {
+    if (!viewAttached_) return;
+    modules_.watchlist.setView(nullptr);
+    viewAttached_ = false;
+}
 
 void Frm_WATCHLISTE::buildMenu() {
     Menu_Bar = menuBar(this);

@@ -94,6 +94,9 @@ public:
     void Set_Wait_Cursor(bool waiting) override;
     void Show_Watchlist() override;
 
+protected:
+    void Detach_From_Modules() override;
+
 private:
     void buildMenu();
     void buildList();
@@ -108,5 +111,6 @@ private:
 
     DepotModules modules_;
     DepotWindowsHost& host_;
+    bool viewAttached_ = true;
     std::vector<depot::WatchRow> rows_;
 };
