@@ -4,6 +4,13 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
+#include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
+#include "depot/gui/Frm_DEPOT_LISTE.h"
+#include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
+#include "depot/gui/Frm_WATCHLISTE.h"
+#include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
+#include "depot/gui/FRM_POS_SIZE.h"
+#include "platform/gui/TextPrinter.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/gui/Frm_MAIN.h"
@@ -14,7 +21,9 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
     : ProgramModules(std::move(services), programFolder, configFolder),
       chartHost_(std::make_unique<ChartHost>(*this)),
       mainHost_(std::make_unique<MainHost>(*this)),
-      simulationHost_(std::make_unique<SimulationHost>(*this)) {
+      simulationHost_(std::make_unique<SimulationHost>(*this)),
+      depotHost_(std::make_unique<DepotHost>(*this)),
+      printer_(std::make_unique<platform::QtTextPrinter>()) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();
@@ -32,6 +41,7 @@ Frm_MAIN& AppContext::main() {
     if (!main_) {
         main_ = std::make_unique<Frm_MAIN>(mainWindowModules(), *mainHost_);
         Wire_Main_Window(*main_);
+        Wire_Depot_Commands(*main_);
     }
     return *main_;
 }
@@ -90,5 +100,7 @@ std::vector<std::string> AppContext::Unplugged_Steps() const {
     if (indikator_) add(indikator_->steps);
     if (shareDisplay_) add(shareDisplay_->steps);
     if (simulation_) add(simulation_->commands.steps);
+    if (depotAddAktie_) add(depotAddAktie_->steps);
+    if (watchlisteAddStock_) add(watchlisteAddStock_->steps);
     return names;
 }

@@ -11,16 +11,26 @@
 
 #include "app/ProgramModules.h"
 
+class Frm_DEPOT_ADD_AKTIE;
+class Frm_DEPOT_LISTE;
+class Frm_DEPOT_SUB_AKTIE;
 class Frm_MAIN;
 class Frm_STATUS;
+class Frm_WATCHLISTE;
+class Frm_WATCHLISTE_ADD_STOCK;
+class FRM_POS_SIZE;
 class Frm_FILTER_ERGEBNIS;
 class FRM_CHART;
 class Frm_INDIKATOR;
 class Frm_SIMULATION;
 class ShareDisplay;
 struct ChartModules;
+struct DepotModules;
 struct MainWindowModules;
 struct SimulationWindowModules;
+namespace platform {
+class QtTextPrinter;
+}
 
 class AppContext : public ProgramModules {
 public:
@@ -45,6 +55,24 @@ public:
     // The trading-system window; CMD_Cancel and its close box destroy it.
     Frm_SIMULATION& simulation();
     bool hasSimulation() const { return static_cast<bool>(simulation_); }
+    // The depot, watchlist and position-sizing windows. Unloading one destroys it; the
+    // next use creates it anew and runs its load.
+    Frm_DEPOT_LISTE& depotListe();
+    Frm_DEPOT_ADD_AKTIE& depotAddAktie();
+    Frm_DEPOT_SUB_AKTIE& depotSubAktie();
+    Frm_WATCHLISTE& watchliste();
+    Frm_WATCHLISTE_ADD_STOCK& watchlisteAddStock();
+    FRM_POS_SIZE& posSize();
+    bool hasDepotListe() const { return static_cast<bool>(depotListe_); }
+    bool hasDepotAddAktie() const { return static_cast<bool>(depotAddAktie_); }
+    bool hasDepotSubAktie() const { return static_cast<bool>(depotSubAktie_); }
+    bool hasWatchliste() const { return static_cast<bool>(watchliste_); }
+    bool hasWatchlisteAddStock() const { return static_cast<bool>(watchlisteAddStock_); }
+    bool hasPosSize() const { return static_cast<bool>(posSize_); }
+    // The depot list's printer: the default printer, or a PDF file once one is set.
+    platform::QtTextPrinter& printer() { return *printer_; }
+    // Fill_TreeView_Watchlist: every watchlist with its entries, classified by band.
+    void Fill_TreeView_Watchlist();
 
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.
@@ -54,6 +82,7 @@ private:
     class ChartHost;
     class MainHost;
     class SimulationHost;
+    class DepotHost;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
@@ -71,9 +100,18 @@ private:
     void Wire_Main_Window_Trading(Frm_MAIN& window);
     void Wire_Share_Display_Trading(ShareDisplay& display);
 
+    // DepotWiring.cpp: the depot, watchlist and position-sizing windows.
+    DepotModules depotModules();
+    void Wire_Depot_Commands(Frm_MAIN& window);
+    // Makes a window of the depot part on first use: created, wired, loaded.
+    template <class Window>
+    Window& depotWindow(std::unique_ptr<Window>& window);
+
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;
     std::unique_ptr<SimulationHost> simulationHost_;
+    std::unique_ptr<DepotHost> depotHost_;
+    std::unique_ptr<platform::QtTextPrinter> printer_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;
@@ -85,4 +123,10 @@ private:
     // The window closed last: it is kept hidden until the next one is closed, since it is
     // given up from inside its own handlers.
     std::unique_ptr<Frm_SIMULATION> closedSimulation_;
+    std::unique_ptr<Frm_DEPOT_SUB_AKTIE> depotSubAktie_;
+    std::unique_ptr<Frm_DEPOT_ADD_AKTIE> depotAddAktie_;
+    std::unique_ptr<Frm_DEPOT_LISTE> depotListe_;
+    std::unique_ptr<Frm_WATCHLISTE_ADD_STOCK> watchlisteAddStock_;
+    std::unique_ptr<Frm_WATCHLISTE> watchliste_;
+    std::unique_ptr<FRM_POS_SIZE> posSize_;
 };

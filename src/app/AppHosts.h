@@ -3,6 +3,7 @@
 // window or module of the application that owns what is asked for.
 #include "app/AppContext.h"
 #include "charts/gui/ChartModules.h"
+#include "depot/gui/DepotModules.h"
 #include "shell/gui/MainWindowHost.h"
 #include "tradingsystems/gui/SimulationWindowHost.h"
 
@@ -49,6 +50,20 @@ public:
     void Show_Stock(const QString& symbol) override;
     Frm_STATUS& status() override { return app_.status(); }
     void Show_Result_List(const QString& caption, const QString& header, const QString& resultText) override;
+
+private:
+    AppContext& app_;
+};
+
+class AppContext::DepotHost final : public DepotWindowsHost {
+public:
+    explicit DepotHost(AppContext& app) : app_(app) {}
+    QString Current_Share() const override;
+    void Show_Share(const QString& symbol) override;
+    void Fill_TreeView_Watchlist() override { app_.Fill_TreeView_Watchlist(); }
+    Frm_DEPOT_ADD_AKTIE& depotAddAktie() override { return app_.depotAddAktie(); }
+    Frm_DEPOT_SUB_AKTIE& depotSubAktie() override { return app_.depotSubAktie(); }
+    Frm_WATCHLISTE_ADD_STOCK& watchlisteAddStock() override { return app_.watchlisteAddStock(); }
 
 private:
     AppContext& app_;

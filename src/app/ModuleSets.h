@@ -4,6 +4,7 @@
 // linking each other.
 #include "app/ProgramModules.h"
 #include "charts/gui/ChartModules.h"
+#include "depot/gui/DepotModules.h"
 #include "shell/gui/MainWindowHost.h"
 #include "tradingsystems/gui/SimulationWindowHost.h"
 
@@ -47,4 +48,19 @@ inline SimulationWindowModules simulationWindowModulesOf(ProgramModules& m) {
                                    .portfolios = m.portfolios,
                                    .simulation = m.tradingSystems,
                                    .parameters = m.engine};
+}
+
+inline DepotModules depotModulesOf(ProgramModules& m, platform::TextPrinter& printer) {
+    return DepotModules{.platform = m.platform,
+                        .msg = m.msg,
+                        .files = m.files,
+                        .settings = m.settings,
+                        .texts = m.texts,
+                        .priceFiles = m.priceFiles,
+                        .engine = m.engine,
+                        .shell = m.shell,
+                        .depot = m.depot,
+                        .watchlist = m.watchlist,
+                        .watchEvaluator = m.watchEvaluator,
+                        .printer = printer};
 }

@@ -19,6 +19,9 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
       indicatorSettings(settings, engine, texts, msg),
       chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor),
       portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }),
-      tradingSystems({files, settings, msg, texts, *platform.clock}) {
+      tradingSystems({files, settings, msg, texts, *platform.clock}),
+      depot(files, settings, shell, msg, texts),
+      watchlist(files, settings, shell, msg, texts),
+      watchEvaluator(priceFiles, engine) {
     engine.setCandleEngine(&candles);
 }

@@ -6,6 +6,9 @@
 // build a set of their own. No window lives here.
 #include <QString>
 
+#include "depot/Depot.h"
+#include "depot/WatchEvaluation.h"
+#include "depot/Watchlist.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/Indikatoren_CDL.h"
 #include "indicators/PriceSeries.h"
@@ -58,6 +61,12 @@ public:
     // The trading-system record, its files and the last run's results; it outlives the
     // simulation window, which shows it, and serves the main window's tree as well.
     tradingsystems::SimulationModule tradingSystems;
+    // The depot and the current watchlist, and the evaluator of watchlist entries that
+    // the watchlist window and the main window's watchlist tree share (it keeps its
+    // workspaces between runs and reads the user's indicator parameters from the engine).
+    depot::Depot depot;
+    depot::Watchlist watchlist;
+    depot::WatchEvaluator watchEvaluator;
 };
 
 // The name of the settings store file inside the config folder.

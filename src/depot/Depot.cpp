@@ -70,7 +70,11 @@ bool Depot::Append_Depot_Position(const QStringList& nineFields) {
 }
 
 void Depot::Load_Depot_Of_Setting() {
-    shell_.Depot_File_Path = settings_.Setting(kSettingsSection, kDepotSetting);
+    // Until the list has once been closed the setting is missing (and removing the last
+    // position empties it), while buying writes the default depot: that depot is shown
+    // then, not an empty list beside a depot file.
+    const QString stored = settings_.Setting(kSettingsSection, kDepotSetting).trimmed();
+    shell_.Depot_File_Path = stored.isEmpty() ? Default_Depot_Path() : stored;
     Load_Depot_File(shell_.Depot_File_Path);
 }
 

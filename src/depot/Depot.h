@@ -49,6 +49,9 @@ public:
     int Depot_Sell_Index = 0;
     // Lines of the last file read that were skipped as malformed (1-based).
     QList<int> Malformed_Lines;
+    // The text behind the number of positions in the list's count label; the list
+    // window's language texts fill it (empty until a language file held its key).
+    QString Txt_Depot_Amount_Label;
 
     // The current depot file is the shell's Depot_File_Path (start: DATA/DEPOT/Depot.KVE).
     QString Depot_File_Path() const;
@@ -75,7 +78,8 @@ public:
     bool Append_Depot_Position(const QStringList& nineFields);
 
     // --- Commands of the depot list window --------------------------------------------
-    // Form Load: Depot_File_Path = _Programm/Dateiname_Depot, then Load_Depot_File.
+    // Form Load: Depot_File_Path = _Programm/Dateiname_Depot (the default depot while the
+    // setting is empty), then Load_Depot_File.
     void Load_Depot_Of_Setting();
     // CMD_SCHLIESSEN: stores the trimmed Depot_File_Path as _Programm/Dateiname_Depot.
     void Store_Depot_Setting();

@@ -43,6 +43,9 @@ public:
 
     int Watch_Last_Index = -1;
     QList<int> Malformed_Lines;  // of the last file read (1-based)
+    // The text behind the number of entries in the window's count label; the window's
+    // language texts fill it (empty until a language file held its key).
+    QString Txt_Watchlist_Amount_Label;
 
     // The current watchlist file is the shell's Watchlist_File_Path.
     QString Watchlist_File_Path() const;

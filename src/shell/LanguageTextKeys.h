@@ -223,6 +223,7 @@
     X(Msg_Depot_Not_Available_Text_01, "FRM_ID_MSGBOX_DEPOT_NOT_AVAILABLE_TEXT_01=") \
     X(Msg_Depot_Was_Saved_Header, "FRM_ID_MSGBOX_DEPOT_WAS_SAVED_HEADER=") \
     X(Msg_Depot_Was_Saved_Text_01, "FRM_ID_MSGBOX_DEPOT_WAS_SAVED_TEXT_01=") \
+    X(Msg_Depot_Total_Incomplete_Text, "FRM_ID_MSGBOX_DEPOT_TOTAL_INCOMPLETE_TEXT=") \
     X(Msg_Delete_Data_Header, "FRM_ID_MSGBOX_DELETE_DATA_HEADER=") \
     X(Msg_Delete_Data_Text_01, "FRM_ID_MSGBOX_DELETE_DATA_TEXT_01=") \
     X(Msg_Delete_No_Data_Header, "FRM_ID_MSGBOX_DELETE_NO_DATA_HEADER=") \

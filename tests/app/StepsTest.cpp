@@ -10,6 +10,8 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
+#include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
+#include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 #include "support/TestSupport.h"
@@ -26,6 +28,8 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "FRM_CHART::Show_Company_Profile",
     "FRM_CHART::Update_Fundamentals",
     "Frm_MAIN::Fetch_Key_Figures",
+    "Frm_DEPOT_ADD_AKTIE::Fetch_Stock_Key_Figures",
+    "Frm_WATCHLISTE_ADD_STOCK::Fetch_Stock_Key_Figures",
     "Frm_MAIN::Run_Initial_Stock_Download",
     "Frm_MAIN::Update_All_Fundamentals",
     "Frm_MAIN::Update_All_Prices",
@@ -75,12 +79,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "ShareDisplay::Update_Indicator_Dashboard_Step",
     "FRM_CHART::Open_Frm_CORR_Auswahl",
     "Frm_MAIN::Write_HTML_Report",
-    // Depot, watchlists and position sizing.
-    "Frm_MAIN::Open_Frm_DEPOT_LISTE",
-    "Frm_MAIN::Open_Frm_DEPOT_ADD_AKTIE",
-    "Frm_MAIN::Open_Frm_WATCHLISTE",
-    "Frm_MAIN::Fill_TreeView_WATCHLIST",
-    "Frm_MAIN::Open_FRM_POS_SIZE",
 };
 
 }  // namespace
@@ -94,6 +92,8 @@ TEST(Steps, EveryStepOfABuiltPartIsPluggedIn) {
     app.indikator();
     app.shareDisplay();
     app.simulation();
+    app.depotAddAktie();
+    app.watchlisteAddStock();
     const std::vector<std::string> unplugged = app.Unplugged_Steps();
     const std::set<std::string> found(unplugged.begin(), unplugged.end());
     std::vector<std::string> pluggedButListed, unpluggedButBuilt;

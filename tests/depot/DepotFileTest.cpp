@@ -175,6 +175,17 @@ TEST_F(DepotFileTest, ADepotIsLoadedFromTheSettingAndTheChosenFileAndSavedUnderA
     EXPECT_EQ(settings.Setting("_Programm", "Dateiname_Depot"), path(depotFile));
 }
 
+TEST_F(DepotFileTest, WithoutAStoredDepotTheListShowsTheDefaultDepot) {
+    writeDepot(kThree);
+    for (const char* stored : {"", "  "}) {
+        settings.Save_Setting("_Programm", "Dateiname_Depot", stored);
+        shell.Depot_File_Path.clear();
+        depot.Load_Depot_Of_Setting();
+        EXPECT_EQ(shell.Depot_File_Path, depot.Default_Depot_Path());
+        EXPECT_EQ(depot.count(), 3);
+    }
+}
+
 TEST(DepotName, IsThePartBetweenTheLastSeparatorAndTheLastPoint) {
     EXPECT_EQ(depot::fileDisplayName("/home/u/DATA/DEPOT/Mein.Depot.KVE"), "Mein.Depot");
     EXPECT_EQ(depot::fileDisplayName("C:\\Depots\\Alt.KVE"), "Alt");

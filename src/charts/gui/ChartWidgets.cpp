@@ -1,6 +1,5 @@
 #include "charts/gui/ChartWidgets.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -35,9 +34,6 @@ void setTextColour(QLabel* label, charts::Colour colour) {
                              .arg(charts::Green(colour))
                              .arg(charts::Blue(colour)));
 }
-
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 QFrame* box(QWidget* parent, const QString& name, int x, int y, int w, int h) {
     auto* f = new QFrame(parent);

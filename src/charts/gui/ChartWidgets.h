@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "charts/PixelSurface.h"
+#include "platform/gui/WaitCursor.h"
 
 class QFrame;
 class QLabel;
@@ -27,13 +28,7 @@ void setTextColour(QLabel* label, charts::Colour colour);
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, int x, int y);
 
 // The wait cursor while a command runs.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using WaitCursor = platform::WaitCursor;
 
 enum class Arrow { Up, Down, Flat };
 QPixmap arrowPixmap(Arrow arrow);

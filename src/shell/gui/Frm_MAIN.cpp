@@ -404,6 +404,7 @@ void Frm_MAIN::Connect_Commands() {
     TreeView_Portfolio->installEventFilter(this);
     connect(TreeView_HS, &QTreeWidget::itemClicked, this, [this] { TreeView_HS_Click(); });
     TreeView_HS->installEventFilter(this);
+    connect(TreeView_WATCHLIST, &QTreeWidget::itemClicked, this, [this] { TreeView_WATCHLIST_Click(); });
     // The mouse over the window's own surface hides the chart's cross-hair.
     centralWidget()->setMouseTracking(true);
     centralWidget()->installEventFilter(this);

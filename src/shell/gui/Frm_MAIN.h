@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "marketdata/PortfolioLists.h"
+#include "shell/PortfolioTree.h"
 #include "shell/ProgramSettings.h"
 #include "shell/gui/MainWindowHost.h"
 
@@ -57,6 +58,13 @@ public:
     static QString Node_Full_Path(const QTreeWidgetItem* node);
     // The trading-system tree's click (and key release): a category or a system is run.
     void TreeView_HS_Click();
+
+    // --- The watchlist tree ---
+    // Shows the nodes the Fill_TreeView_WATCHLIST step made (the depot part classifies the
+    // entries), replacing what the tree held.
+    void Show_Watchlist_Tree(const std::vector<PortfolioTreeNode>& nodes);
+    // A click on a node: an entry's share becomes the current share and is shown.
+    void TreeView_WATCHLIST_Click();
 
     // --- Commands ---
     void MENU_prog_quit_Click();
@@ -218,6 +226,7 @@ private:
 
     // Frm_MAIN_Tree.cpp
     void Show_Stock(const QString& symbol);
+    void Add_Tree_Nodes(QTreeWidget* tree, const std::vector<PortfolioTreeNode>& nodes);
 
     // Frm_MAIN_Commands.cpp
     void Show_No_Stock_Chosen(const QString& separator);

@@ -18,11 +18,10 @@ constexpr int kNodeKeyRole = Qt::UserRole;
 constexpr int kUnavailableFileRole = Qt::UserRole + 1;
 }  // namespace
 
-void Frm_MAIN::Fill_TreeView_Portfolio() {
-    TreeView_Portfolio->setUpdatesEnabled(false);
-    TreeView_Portfolio->clear();
-    TreeView_Portfolio->setRootIsDecorated(true);
-    const std::vector<PortfolioTreeNode> nodes = modules_.portfolioTree.Portfolio_Tree_Nodes();
+void Frm_MAIN::Add_Tree_Nodes(QTreeWidget* tree, const std::vector<PortfolioTreeNode>& nodes) {
+    tree->setUpdatesEnabled(false);
+    tree->clear();
+    tree->setRootIsDecorated(true);
     std::vector<QTreeWidgetItem*> items;
     items.reserve(nodes.size());
     QList<QTreeWidgetItem*> roots;
@@ -39,8 +38,12 @@ void Frm_MAIN::Fill_TreeView_Portfolio() {
         if (node.parent < 0) roots.append(item);
         items.push_back(item);
     }
-    TreeView_Portfolio->addTopLevelItems(roots);
-    TreeView_Portfolio->setUpdatesEnabled(true);
+    tree->addTopLevelItems(roots);
+    tree->setUpdatesEnabled(true);
+}
+
+void Frm_MAIN::Fill_TreeView_Portfolio() {
+    Add_Tree_Nodes(TreeView_Portfolio, modules_.portfolioTree.Portfolio_Tree_Nodes());
     // The fill reads the lists into the shared list in memory and leaves the last one there.
     modules_.portfolios.Portfolio_Symbols = modules_.portfolioTree.Last_List_Symbols;
     modules_.portfolios.Portfolio_Count = static_cast<int>(modules_.portfolioTree.Last_List_Symbols.size());
@@ -94,6 +97,19 @@ void Frm_MAIN::TreeView_HS_Click() {
 }
 
 void Frm_MAIN::Show_Stock(const QString& symbol) { host_.Show_Stock(symbol); }
+
+void Frm_MAIN::Show_Watchlist_Tree(const std::vector<PortfolioTreeNode>& nodes) {
+    Add_Tree_Nodes(TreeView_WATCHLIST, nodes);
+}
+
+void Frm_MAIN::TreeView_WATCHLIST_Click() {
+    const QTreeWidgetItem* node = TreeView_WATCHLIST->currentItem();
+    if (!node) return;
+    const QString symbol = commands.Watchlist_Node_Symbol(node->text(0), node->parent() != nullptr);
+    if (symbol.isEmpty()) return;
+    Label_AktienSymbol->setText(symbol);
+    Show_Stock(symbol);
+}
 
 void Frm_MAIN::PortfolioView::Set_Wait_Cursor(bool waiting) {
     if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);

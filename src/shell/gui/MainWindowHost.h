@@ -79,6 +79,9 @@ struct MainWindowCommands {
     // Start sequence.
     platform::Step<void()> Fill_TreeView_HS{steps, "Fill_TreeView_HS"};
     platform::Step<void()> Fill_TreeView_WATCHLIST{steps, "Fill_TreeView_WATCHLIST"};
+    // The share a watchlist tree node opens ("" for a root or a text without a symbol).
+    platform::Step<QString(const QString& nodeText, bool hasParent)> Watchlist_Node_Symbol{steps,
+                                                                                          "Watchlist_Node_Symbol"};
     platform::Step<void()> Run_Initial_Stock_Download{steps, "Run_Initial_Stock_Download"};
     platform::Step<void()> Run_Version_Check{steps, "Run_Version_Check"};
     // The share's company name as the tree's tool tip.

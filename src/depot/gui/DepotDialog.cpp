@@ -1,0 +1,36 @@
+#include "depot/gui/DepotDialog.h"
+
+#include <QCloseEvent>
+
+DepotDialog::DepotDialog(const QString& name, const QString& caption, int width, int height)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setModal(false);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setFixedSize(width, height);
+}
+
+void DepotDialog::setGreyBackground() {
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(grey);
+    setAutoFillBackground(true);
+}
+
+void DepotDialog::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    Detach_From_Modules();
+    hide();
+    emit unloaded();
+}
+
+void DepotDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Unload();
+}
+
+void DepotDialog::reject() { Unload(); }

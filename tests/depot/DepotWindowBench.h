@@ -1,0 +1,53 @@
+#pragma once
+// The depot part's windows without the rest of the program: the program's modules over a
+// program folder with the shipped shares, the windows (made on first use, gone when
+// unloaded), a printer that writes a PDF file, and a stand-in for the main window that
+// records what the windows ask of it.
+#include <QStringList>
+#include <memory>
+
+#include "app/ProgramModules.h"
+#include "depot/gui/DepotModules.h"
+#include "platform/gui/TextPrinter.h"
+#include "support/ProgramFolderFixture.h"
+
+class Frm_DEPOT_LISTE;
+class FRM_POS_SIZE;
+class Frm_WATCHLISTE;
+
+// The program folder comes first, so the modules are built over it.
+struct DepotBenchFolder {
+    testsupport::ProgramFolderFixture fixture;
+};
+
+class DepotWindowBench : public DepotBenchFolder, public ProgramModules, public DepotWindowsHost {
+public:
+    testsupport::TempProgramFolder& temp = fixture.folder;
+    testsupport::RecordingMessageBoxes* boxes = fixture.boxes;
+
+    DepotWindowBench();
+    ~DepotWindowBench() override;
+
+    DepotModules modules();
+    Frm_DEPOT_LISTE& depotListe();
+    Frm_WATCHLISTE& watchliste();
+    FRM_POS_SIZE& posSize();
+    Frm_DEPOT_ADD_AKTIE& depotAddAktie() override;
+    Frm_DEPOT_SUB_AKTIE& depotSubAktie() override;
+    Frm_WATCHLISTE_ADD_STOCK& watchlisteAddStock() override;
+    // Whether a window exists (an unloaded one is gone).
+    bool loaded(const QWidget* window) const;
+    bool saleLoaded() const;
+
+    QString Current_Share() const override { return currentShare; }
+    void Show_Share(const QString& symbol) override { calls << "Show_Share " + symbol; }
+    void Fill_TreeView_Watchlist() override { calls << "Fill_TreeView_Watchlist"; }
+
+    QString currentShare;
+    QStringList calls;
+    platform::QtTextPrinter printer;
+
+private:
+    struct Windows;
+    std::unique_ptr<Windows> windows_;
+};

@@ -1,0 +1,315 @@
+// The depot list, the buy and the sale dialog as the user works them: the proposals, a
+// purchase and a sale written to the depot file, the ten-row list with its scroll bar, the
+// evaluation, printing, the number boxes and the windows' language texts.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "depot/DepotList.h"
+#include "depot/DepotWindowBench.h"
+#include "depot/gui/DepotWidgets.h"
+#include "depot/gui/DepotWindowTexts.h"
+#include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
+#include "depot/gui/Frm_DEPOT_LISTE.h"
+#include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
+#include "localisation/gui/WidgetTexts.h"
+#include "shell/LanguageLookup.h"
+
+namespace {
+
+const QString kDepot = "DATA/DEPOT/Depot.KVE";
+
+struct DepotWindowsTest : ::testing::Test, DepotWindowBench {
+    DepotWindowsTest() {
+        // Every message text names its key, so a test sees which box was shown.
+        for (const LanguageTextKey& key : messageTextKeys()) texts.*key.variable = QString::fromLatin1(key.name);
+        for (const LanguageTextKey& key : otherTextKeys()) texts.*key.variable = QString::fromLatin1(key.name);
+        settings.Save_Setting("_Programm", "Dateiname_Depot", files.App_Path() + "/" + kDepot);
+    }
+    void writeDepot(const QByteArray& content) { temp.writeFile(kDepot, content); }
+    QByteArray depotFile() const { return temp.readFile(kDepot); }
+    QStringList titles() const {
+        QStringList all;
+        for (const testsupport::RecordedBox& box : boxes->boxes) all << box.title;
+        return all;
+    }
+};
+
+QByteArray openPosition(const char* symbol, const char* bought = "15/03/2021", const char* pieces = "100",
+                        const char* price = "120.00") {
+    return QByteArray(symbol) + "," + bought + "," + pieces + "," + price + ",9.95,9.95,00.00,00-xxx-00,130.00\r\n";
+}
+
+}  // namespace
+
+TEST_F(DepotWindowsTest, TheBuyDialogProposesTheCurrentSharesNewestDayAndAppendsThePurchase) {
+    settings.Save_Setting("_Programm", "Dateiname_Depot", "");
+    currentShare = " aapl ";
+    Frm_DEPOT_LISTE& list = depotListe();
+    // No setting and no depot file yet.
+    EXPECT_TRUE(list.Frame_Depot_Liste->isHidden());
+    EXPECT_EQ(list.Label_Depot_Anzahl->text(), "0 ");
+
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    EXPECT_EQ(buy.Combo_Symbol->count(), 8);
+    EXPECT_EQ(buy.Combo_Symbol->currentText(), "AAPL");
+    EXPECT_EQ(buy.KAUF_DATEPicker->date(), QDate(2021, 4, 21));
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), " 133.5");
+    EXPECT_EQ(buy.Text_Kursziel->text(), "146.85");
+    for (QLabel* currency : buy.Label_Währung) EXPECT_EQ(currency->text(), "$");
+
+    buy.CMD_DEPOTZUGANG_Click();
+    EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
+    EXPECT_EQ(depotFile(), "AAPL,21/04/2021,100,133.50,9.95,9.95,00.00,00-xxx-00,146.85\r\n");
+    EXPECT_TRUE(buy.isHidden());
+    EXPECT_TRUE(loaded(&buy));
+    EXPECT_FALSE(list.Frame_Depot_Liste->isHidden());
+    EXPECT_EQ(list.Label_SYMBOL[0]->text(), "AAPL");
+    EXPECT_EQ(list.label_VKDatum[0]->text(), "noch offen");
+    EXPECT_EQ(list.Label_VK_STK[0]->text(), "133.50");
+    EXPECT_TRUE(list.Label_SYMBOL[1]->isHidden());
+}
+
+TEST_F(DepotWindowsTest, ThePriceLookUpTakesThePickedDayOrTheNewestWithAMessage) {
+    currentShare = "XOM";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    buy.KAUF_DATEPicker->setDate(QDate(2021, 4, 17));  // a Saturday
+    buy.KAUF_DATEPicker_LostFocus();
+    EXPECT_EQ(titles(), QStringList({"Msg_Stock_Quote_Not_Found_Header"}));
+    EXPECT_EQ(buy.KAUF_DATEPicker->date(), QDate(2021, 4, 21));
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "56.00");
+    EXPECT_EQ(buy.Text_Depot_Gebuehren->text(), "57.68");
+    EXPECT_EQ(buy.Text_Kauf_Summe->text(), "5657.68");
+
+    buy.Combo_Symbol->setEditText("ZZZ");
+    buy.Combo_Symbol_Click();
+    // No prices of that share: the proposals are empty, never the share read before.
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "");
+    EXPECT_EQ(buy.Text_Kursziel->text(), "");
+}
+
+TEST_F(DepotWindowsTest, ARefusedPurchaseWritesNothing) {
+    currentShare = "AAPL";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    const struct {
+        const char* price;
+        const char* pieces;
+        const char* target;
+        const char* title;
+    } cases[] = {
+        {"0", "100", "10", "Msg_Invalid_Buying_Quote_Header"},
+        {"10", "", "10", "Msg_Invalid_Buying_Amount_Header"},
+        {"10", "0", "10", "Msg_Invalid_Buying_Amount_Header"},
+        {"10", "5", "0", "Msg_Invalid_Target_Header"},
+    };
+    for (const auto& c : cases) {
+        boxes->boxes.clear();
+        buy.Text_Kaufkurs->setText(c.price);
+        buy.Text_Kaufmenge->setText(c.pieces);
+        buy.Text_Kursziel->setText(c.target);
+        buy.CMD_DEPOTZUGANG_Click();
+        EXPECT_EQ(titles(), QStringList({c.title})) << c.price << " " << c.pieces << " " << c.target;
+        EXPECT_TRUE(depotFile().isEmpty());
+    }
+}
+
+TEST_F(DepotWindowsTest, ElevenPositionsShowTenRowsAndAScrollBarAndRemovalTakesTheClickedPosition) {
+    QByteArray content;
+    const char* symbols[] = {"AAPL", "CVX", "IBM", "INTC", "MSFT", "NVDA", "ORCL", "XOM", "AAPL", "CVX", "IBM"};
+    for (const char* symbol : symbols) content += openPosition(symbol);
+    writeDepot(content);
+    Frm_DEPOT_LISTE& list = depotListe();
+    EXPECT_FALSE(list.VScroll1->isHidden());
+    EXPECT_EQ(list.VScroll1->maximum(), 1);
+    EXPECT_EQ(list.Label_Depot_Anzahl->text(), " 11 ");
+    EXPECT_EQ(list.Label_DepotName->text(), "Depot");
+    for (int r = 0; r < 10; ++r) EXPECT_FALSE(list.Label_SYMBOL[r]->isHidden());
+
+    list.VScroll1->setValue(1);
+    EXPECT_EQ(list.Label_SYMBOL[0]->text(), "CVX");
+    EXPECT_EQ(list.Label_SYMBOL[9]->text(), "IBM");
+
+    boxes->answers.push_back(platform::MsgAnswerYes);
+    list.IMG_Löschen_Click(9);
+    EXPECT_EQ(titles(), QStringList({"Msg_Warning_Data_Will_Be_Deleted_Header"}));
+    EXPECT_EQ(boxes->boxes[0].prompt, "Msg_Warning_Data_Will_Be_Deleted_Text_01IBM");
+    EXPECT_EQ(depotFile().count('\n'), 10);
+    EXPECT_TRUE(depotFile().startsWith(openPosition("AAPL") + openPosition("CVX") + openPosition("IBM")));
+    EXPECT_FALSE(depotFile().endsWith(openPosition("IBM")));
+    // Ten positions: no bar.
+    EXPECT_TRUE(list.VScroll1->isHidden());
+    EXPECT_EQ(list.Label_SYMBOL[0]->text(), "AAPL");
+}
+
+TEST_F(DepotWindowsTest, ASaleMarksThePositionSoldAndTheListShowsIt) {
+    writeDepot(openPosition("AAPL"));
+    Frm_DEPOT_LISTE& list = depotListe();
+    list.IMG_VERKAUFEN_Click(0);
+    Frm_DEPOT_SUB_AKTIE& sale = depotSubAktie();
+    EXPECT_EQ(sale.Label_AKTIEN_NAME->text(),
+              "Txt_You_Decided_To_Buy_Stocks_Text_01AAPL\r\nTxt_You_Decided_To_Buy_Stocks_Text_02");
+    EXPECT_EQ(sale.VK_DATEPicker->date(), QDate(2021, 4, 21));
+    EXPECT_EQ(sale.TXT_VK_KURS->text(), "133.50");
+    EXPECT_EQ(sale.TXT_VK_MENGE->text(), "100");
+
+    sale.TXT_VK_MENGE->setText("50");
+    sale.CMD_DEPOT_ABGANG_Click();
+    EXPECT_EQ(titles(), QStringList({"Msg_Wrong_Sell_Data_Header"}));
+    EXPECT_EQ(depotFile(), openPosition("AAPL"));
+    ASSERT_TRUE(loaded(&sale));
+
+    sale.TXT_VK_MENGE->setText("100");
+    sale.CMD_DEPOT_ABGANG_Click();
+    EXPECT_FALSE(loaded(&sale));
+    EXPECT_EQ(depotFile(), "AAPL,15/03/2021,100,120.00,9.95,9.95,133.50,21/04/2021,130.00\r\n");
+    EXPECT_EQ(list.label_VKDatum[0]->text(), "21/04/2021");
+    EXPECT_EQ(list.Label_Depot_Tage[0]->text(), " 37");
+    EXPECT_EQ(list.Label_DepotInvest_SOLD->text(), "12000.00");
+    EXPECT_EQ(list.Label_DEPOTWERT_SOLD->text(), "13350.00");
+    EXPECT_EQ(list.Label_DepotCHANGE_SOLD_PCT->text(), "(11.25%)");
+    EXPECT_EQ(list.Label_DepotInvest_NOTSOLD->text(), "0.00");
+
+    // A sold position opens no sale.
+    boxes->boxes.clear();
+    list.IMG_VERKAUFEN_Click(0);
+    EXPECT_EQ(titles(), QStringList({"Msg_Depot_Stock_Already_Deleted_Header"}));
+    EXPECT_FALSE(saleLoaded());
+}
+
+TEST_F(DepotWindowsTest, AnOpenPositionWithoutPricesShowsNAAndTheTotalSaysItIsIncomplete) {
+    writeDepot(openPosition("AAPL") + openPosition("ZZZ"));
+    Frm_DEPOT_LISTE& list = depotListe();
+    EXPECT_EQ(list.Label_VK_STK[1]->text(), "NA");
+    EXPECT_EQ(list.Label_Diff_Stk[1]->text(), "NA");
+    EXPECT_FALSE(list.Label_Depot_Unvollstaendig->isHidden());
+    EXPECT_EQ(list.Label_Depot_Unvollstaendig->text(), "Msg_Depot_Total_Incomplete_Text1");
+    EXPECT_EQ(list.Label_DepotInvest_ALL->text(), "12000.00");
+
+    writeDepot(openPosition("AAPL"));
+    list.VScroll1_Change();
+    EXPECT_TRUE(list.Label_Depot_Unvollstaendig->isHidden());
+}
+
+TEST_F(DepotWindowsTest, ARowsSymbolShowsTheShareAndGainsAreGreenLossesRed) {
+    writeDepot(openPosition("AAPL") + openPosition("XOM", "15/03/2021", "10", "60.00"));
+    Frm_DEPOT_LISTE& list = depotListe();
+    list.Label_SYMBOL_Click(1);
+    EXPECT_EQ(calls, QStringList({"Show_Share XOM"}));
+    auto colour = [](QLabel* label) { return label->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(colour(list.Label_Diff_Stk[0]), QColor(0, 128, 0));
+    EXPECT_EQ(colour(list.Label_Diff_Stk[1]), QColor(192, 0, 0));
+    EXPECT_EQ(colour(list.Label_Kursziel[0]), QColor(0, 128, 0));
+    EXPECT_EQ(colour(list.Label_Kursziel[1]), QColor(192, 0, 0));
+}
+
+TEST_F(DepotWindowsTest, ThePrintedListIsTheLineSequenceInAPdfFile) {
+    writeDepot(openPosition("AAPL") + openPosition("XOM", "16/03/2021", "10", "60.00"));
+    const QString pdf = temp.root() + "/depot.pdf";
+    printer.setPdfFile(pdf);
+    depotListe().IMG_PRINT_Click();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    QStringList printed;
+    double top = -1;
+    for (const platform::PrintedLine& line : printer.Last_Layout()) {
+        printed << line.text;
+        EXPECT_EQ(line.page, 0);
+        EXPECT_GT(line.top, top);
+        top = line.top;
+    }
+    EXPECT_EQ(printed, QStringList({"", "", "", "KORVALIN-VESKA Depot-Liste", "", "\t", "",
+                                    "Depot-Aktie, Kaufdatum,Stk., Kaufk/Stk.,Kaufsumme",
+                                    "AAPL, 15/03/2021, 100, 120.00,  12000", "XOM, 16/03/2021, 10, 60.00,  600"}));
+}
+
+TEST_F(DepotWindowsTest, NumberBoxesTakeTheirCharactersAlsoWhenPastedAndAlwaysTheEditingKeys) {
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    const struct {
+        QLineEdit* box;
+        const char* before;
+        const char* inserted;
+        const char* after;
+    } cases[] = {
+        {buy.Text_Kaufmenge, "1", "2", "12"},
+        {buy.Text_Kaufmenge, "1", ".", "1"},
+        {buy.Text_Kaufmenge, "1", "-5", "1"},
+        {buy.Text_Kaufkurs, "1", ".5", "1.5"},
+        {buy.Text_Kaufkurs, "1.5", ".", "1.5"},
+        {buy.Text_Kaufkurs, "1", ",5", "1"},
+        {buy.Text_Kaufkurs, " 133.5", "1", " 133.51"},
+        {buy.Text_Depot_Gebuehren, "", "9,95", ""},
+        {buy.Text_Depot_Gebuehren, "", "9.95", "9.95"},
+    };
+    for (const auto& c : cases) {
+        c.box->setText(c.before);
+        c.box->end(false);
+        c.box->insert(c.inserted);
+        EXPECT_EQ(c.box->text(), c.after) << c.before << " + " << c.inserted;
+    }
+    // A box that shows another text can still be emptied with the editing keys.
+    buy.Text_Kursziel->setText("NA");
+    buy.Text_Kursziel->end(false);
+    buy.Text_Kursziel->backspace();
+    buy.Text_Kursziel->backspace();
+    EXPECT_EQ(buy.Text_Kursziel->text(), "");
+    const struct {
+        const char* text;
+        bool threshold;
+    } thresholds[] = {{"-1.5", true}, {"12", true}, {"1-2", false}, {"1.2.3", false}, {"--1", false}, {"1,5", false}};
+    for (const auto& t : thresholds)
+        EXPECT_EQ(depotwidgets::acceptableNumberText(t.text, depotwidgets::NumberInput::Threshold), t.threshold)
+            << t.text;
+}
+
+TEST_F(DepotWindowsTest, TheTextTablesNameControlsOfTheirWindows) {
+    writeDepot(openPosition("AAPL"));
+    QString amount;
+    const struct {
+        QWidget* window;
+        localisation::WindowTextTable table;
+        size_t keys;
+    } windows[] = {
+        {&depotListe(), Frm_DEPOT_LISTE_Text_Table(amount), 30},
+        {&depotAddAktie(), Frm_DEPOT_ADD_AKTIE_Text_Table(), 14},
+        {&depotSubAktie(), Frm_DEPOT_SUB_AKTIE_Text_Table(), 10},
+    };
+    for (const auto& w : windows) {
+        EXPECT_EQ(w.table.keys.size(), w.keys) << qPrintable(w.table.header);
+        EXPECT_TRUE(localisation::missingTextTargets(*w.window, w.table).isEmpty())
+            << qPrintable(localisation::missingTextTargets(*w.window, w.table).join(", "));
+        for (const char* code : {"GER", "ENG"}) {
+            const QString text = files.Read_Whole_File(files.App_Path() + "/Localization/Language_" + code + ".txt");
+            for (const localisation::WindowTextKey& key : w.table.keys) {
+                const std::optional<QString> value = Language_Lookup(text, w.table.header, key.key);
+                ASSERT_TRUE(value.has_value()) << code << " " << qPrintable(key.key);
+                EXPECT_FALSE(value->trimmed().isEmpty()) << code << " " << qPrintable(key.key);
+            }
+        }
+    }
+}
+
+TEST_F(DepotWindowsTest, TheListTakesItsTextsAndItsCountTextFromTheLanguageFile) {
+    writeDepot(openPosition("AAPL"));
+    texts.Load_Language_For_Name("ENGLISH");
+    Frm_DEPOT_LISTE& list = depotListe();
+    EXPECT_EQ(list.windowTitle(), "Depot overview");
+    EXPECT_EQ(list.Label_Depot_Anzahl->text(), " 1 depot stocks");
+    EXPECT_EQ(list.Label_Header_KAUF->text(), "BUY");
+    EXPECT_EQ(list.IMG_ADD_STOCK_TO_DEPOT->toolTip(), "Add a stock to the depot");
+    EXPECT_EQ(list.MENU_DEPOT_LADEN->text(), "Load depot");
+    list.CMD_SCHLIESSEN_Click();
+    EXPECT_FALSE(loaded(&list));
+    EXPECT_EQ(settings.Setting("_Programm", "Dateiname_Depot"), files.App_Path() + "/" + kDepot);
+
+    texts.Load_Language_For_Name("DEUTSCH");
+    Frm_DEPOT_LISTE& german = depotListe();
+    EXPECT_EQ(german.windowTitle(), QString::fromUtf8("Depot-Übersicht"));
+    EXPECT_EQ(german.Label_Depot_Anzahl->text(), " 1 Depot-Aktien");
+}

@@ -1,0 +1,94 @@
+// The position-sizing window: the share it starts with, the results of its calculation,
+// and the too-tight message shown once per user action, however often the calculation runs.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "depot/DepotWindowBench.h"
+#include "depot/gui/FRM_POS_SIZE.h"
+
+namespace {
+
+struct PositionSizingWindowTest : ::testing::Test, DepotWindowBench {
+    PositionSizingWindowTest() { indicatorSettings.Load_Indicator_Settings(); }
+    size_t tooTightBoxes() const {
+        size_t count = 0;
+        for (const testsupport::RecordedBox& box : boxes->boxes) count += box.title == "Der Stop-Loss ist zu eng!";
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(PositionSizingWindowTest, TheWindowStartsWithTheCurrentShareAndShowsTheCalculation) {
+    currentShare = "XOM";
+    FRM_POS_SIZE& window = posSize();
+    EXPECT_EQ(window.Combo_Symbol->currentText(), "XOM");
+    EXPECT_EQ(window.Combo_Symbol->count(), 8);
+    EXPECT_EQ(window.TXT_KAUFKURS->text(), " 56");
+    EXPECT_EQ(window.Combo_Pivot_Punkte->currentText(), "S3");
+    EXPECT_TRUE(window.Option_POS_SIZING_METHODE[0]->isChecked());
+    EXPECT_TRUE(window.Option_POS_SIZING_METHODE[7]->isHidden());
+
+    depot::PositionSizing sizing(priceFiles);
+    sizing.Choose_Share("XOM");
+    depot::SizingInputs inputs;
+    inputs.TXT_KAUFKURS = " 56";
+    const depot::SizingResults expected = sizing.Calculate(inputs, engine);
+    EXPECT_EQ(window.Label_STOP_LOSS->text(), expected.Label_STOP_LOSS);
+    EXPECT_EQ(window.Label_RISK_PER_TRADE->text(), "200.00");
+    EXPECT_EQ(window.Label_POSITIONEN_AMT->text(), expected.Label_POSITIONEN_AMT);
+    EXPECT_EQ(window.Label_ZIEL_3R->text(), expected.Label_ZIEL_3R);
+
+    // The lowest low of the period as the stop-loss.
+    window.Option_POS_SIZING_METHODE[5]->setChecked(true);
+    window.Option_POS_SIZING_METHODE_Click(5);
+    inputs.method = depot::SizingMethod::LowestLow;
+    EXPECT_EQ(window.Label_STOP_LOSS->text(), sizing.Calculate(inputs, engine).Label_STOP_LOSS);
+
+    window.Slider_POS_Periode->setValue(2);
+    EXPECT_EQ(window.Label_POS_PERIODE->text(), "2");
+    inputs.Slider_POS_Periode = 2;
+    EXPECT_EQ(window.Label_STOP_LOSS->text(), sizing.Calculate(inputs, engine).Label_STOP_LOSS);
+}
+
+TEST_F(PositionSizingWindowTest, ATooTightStopLossIsReportedOncePerUserAction) {
+    currentShare = "AAPL";
+    FRM_POS_SIZE& window = posSize();
+    const size_t atLoad = tooTightBoxes();
+    EXPECT_LE(atLoad, 1u);
+
+    window.TXT_KAUFKURS->setText("1");
+    window.Input_LostFocus();
+    EXPECT_EQ(tooTightBoxes(), atLoad + 1);
+    EXPECT_EQ(window.Label_POSITIONEN_AMT->text(), "0.00");
+    EXPECT_EQ(window.Label_POSITIONEN_INVEST->text(), "0.00");
+
+    // Dragging the slider recalculates at every step and reports once, when it is let go.
+    window.Slider_POS_Periode->setSliderDown(true);
+    for (int period = 21; period <= 30; ++period) window.Slider_POS_Periode->setValue(period);
+    EXPECT_EQ(tooTightBoxes(), atLoad + 1);
+    EXPECT_EQ(window.Label_POS_PERIODE->text(), "30");
+    window.Slider_POS_Periode->setSliderDown(false);
+    EXPECT_EQ(tooTightBoxes(), atLoad + 2);
+
+    window.CMD_OK_Click();
+    EXPECT_EQ(tooTightBoxes(), atLoad + 3);
+}
+
+TEST_F(PositionSizingWindowTest, ASymbolWithoutPricesShowsNoResults) {
+    FRM_POS_SIZE& window = posSize();
+    window.Combo_Symbol->setEditText("zzz");
+    window.Combo_Symbol_Click();
+    EXPECT_EQ(window.TXT_KAUFKURS->text(), "0.01");
+    for (QLabel* result : {window.Label_STOP_LOSS, window.Label_POSITIONEN_AMT, window.Label_ZIEL_1R})
+        EXPECT_EQ(result->text(), "NA");
+    // An unsafe name is no share.
+    window.Combo_Symbol->setEditText("../AAPL");
+    window.Combo_Symbol_Click();
+    EXPECT_EQ(window.TXT_KAUFKURS->text(), "0.01");
+}

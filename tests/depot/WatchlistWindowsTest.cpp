@@ -1,0 +1,217 @@
+// The watchlist window and its add dialog as the user works them: the rows with their
+// values and crossed thresholds, changing an entry's indicator and band, removing entries,
+// adding a share, and the main window's tree asked to follow every stored change.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "depot/DepotWindowBench.h"
+#include "depot/gui/DepotWindowTexts.h"
+#include "depot/gui/Frm_WATCHLISTE.h"
+#include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
+#include "localisation/gui/WidgetTexts.h"
+#include "shell/LanguageLookup.h"
+
+namespace {
+
+const QString kList = "DATA/STOCKWATCHER/Meine.List";
+const QByteArray kEntries =
+    "AAPL,Apple Inc.,CLOSE,100,120\r\n"   // 133.50: above
+    "XOM,Exxon Mobil,CLOSE,60,70\r\n"     // 56.00: below
+    "MSFT,Microsoft,CLOSE,250,270\r\n"    // 260.58: inside
+    "ZZZ,No prices,CLOSE,1,2\r\n";        // no value
+
+struct WatchlistWindowsTest : ::testing::Test, DepotWindowBench {
+    WatchlistWindowsTest() {
+        for (const LanguageTextKey& key : messageTextKeys()) texts.*key.variable = QString::fromLatin1(key.name);
+        indicatorSettings.Load_Indicator_Settings();
+        temp.writeFile(kList, kEntries);
+        settings.Save_Setting("_Programm", "Dateiname_Watchlist", files.App_Path() + "/" + kList);
+    }
+    QByteArray listFile() const { return temp.readFile(kList); }
+    QStringList titles() const {
+        QStringList all;
+        for (const testsupport::RecordedBox& box : boxes->boxes) all << box.title;
+        return all;
+    }
+    static QColor base(QLineEdit* box) { return box->palette().color(QPalette::Base); }
+    // The user types into a box and leaves it.
+    static void type(QLineEdit* box, const QString& text) {
+        box->setText(text);
+        box->setModified(true);
+    }
+};
+
+}  // namespace
+
+TEST_F(WatchlistWindowsTest, TheRowsShowEachEntrysValueAndTheCrossedThresholdsInRed) {
+    Frm_WATCHLISTE& window = watchliste();
+    EXPECT_EQ(window.Label_StockWatcherName->text(), "Meine");
+    EXPECT_EQ(window.Label_DUM_Watchlist_AMOUNT->text(), " 4 ");
+    EXPECT_TRUE(window.VScroll1->isHidden());
+    EXPECT_TRUE(window.Label_Symbol[4]->isHidden());
+    const struct {
+        const char* value;
+        const char* lower;
+        const char* upper;
+        bool lowerRed, upperRed;
+    } rows[] = {{"133.50", "100.00", "120.00", false, true},
+                {"56.00", "60.00", "70.00", true, false},
+                {"260.58", "250.00", "270.00", false, false},
+                {"NA", "01.00", "02.00", false, false}};
+    const QColor red(192, 0, 0);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(window.Label_Last_Value[r]->text(), rows[r].value) << r;
+        EXPECT_EQ(window.Text_untere_Schwelle[r]->text(), rows[r].lower) << r;
+        EXPECT_EQ(window.Text_obere_Schwelle[r]->text(), rows[r].upper) << r;
+        EXPECT_EQ(base(window.Text_untere_Schwelle[r]) == red, rows[r].lowerRed) << r;
+        EXPECT_EQ(base(window.Text_obere_Schwelle[r]) == red, rows[r].upperRed) << r;
+    }
+    EXPECT_EQ(window.Label_Last_Value[0]->toolTip(), "2021/04/21");
+    EXPECT_EQ(window.Combo_Indikator[0]->count(), 68);
+    EXPECT_EQ(window.Combo_Indikator[0]->currentText(), "CLOSE");
+    EXPECT_EQ(window.IMG_Löschen[0]->toolTip(), QString::fromUtf8("Stockwatcher-Aktie löschen"));
+}
+
+TEST_F(WatchlistWindowsTest, AnIndicatorOrBandChangeIsSavedAtOnceAndTheTreeFollows) {
+    Frm_WATCHLISTE& window = watchliste();
+    window.Combo_Indikator[2]->setCurrentIndex(window.Combo_Indikator[2]->findText("RSI"));
+    window.Combo_Indikator_Click(2);
+    EXPECT_TRUE(listFile().contains("MSFT,Microsoft,RSI,250,270\r\n"));
+    EXPECT_EQ(calls, QStringList({"Fill_TreeView_Watchlist"}));
+
+    // A lower threshold above the upper one is refused; the file keeps the band.
+    type(window.Text_untere_Schwelle[0], "150");
+    window.Text_untere_Schwelle_LostFocus(0);
+    EXPECT_EQ(titles(), QStringList({"Msg_Wrong_Lower_Treshold_Header"}));
+    EXPECT_TRUE(listFile().startsWith("AAPL,Apple Inc.,CLOSE,100,120\r\n"));
+    EXPECT_EQ(calls.size(), 1);
+
+    type(window.Text_untere_Schwelle[0], "-5.5");
+    window.Text_untere_Schwelle_LostFocus(0);
+    type(window.Text_obere_Schwelle[0], "140");
+    window.Text_obere_Schwelle_LostFocus(0);
+    EXPECT_TRUE(listFile().startsWith("AAPL,Apple Inc.,CLOSE,-5.5,140\r\n"));
+    EXPECT_EQ(calls.size(), 3);
+    EXPECT_EQ(base(window.Text_obere_Schwelle[0]), QColor(Qt::white));
+
+    // Leaving a box without a change stores nothing.
+    window.Text_obere_Schwelle_LostFocus(1);
+    EXPECT_EQ(calls.size(), 3);
+    EXPECT_EQ(base(window.Text_untere_Schwelle[1]), QColor(192, 0, 0));
+}
+
+TEST_F(WatchlistWindowsTest, RemovingAnEntryAsksFirstAndTheLastEntryTakesTheFileWithIt) {
+    Frm_WATCHLISTE& window = watchliste();
+    window.IMG_Löschen_Click(1);
+    EXPECT_EQ(titles(), QStringList({"Msg_Warning_Data_Will_Be_Deleted_Header", "Msg_Delete_No_Data_Header"}));
+    EXPECT_EQ(boxes->boxes[0].prompt, "XOM");
+    EXPECT_EQ(listFile(), kEntries);
+    EXPECT_TRUE(calls.isEmpty());
+
+    boxes->boxes.clear();
+    boxes->answers = {platform::MsgAnswerYes};
+    window.IMG_Löschen_Click(1);
+    EXPECT_EQ(titles(), QStringList({"Msg_Warning_Data_Will_Be_Deleted_Header", "Msg_Delete_Data_Header"}));
+    EXPECT_FALSE(listFile().contains("XOM"));
+    EXPECT_EQ(window.Label_Symbol[1]->text(), "MSFT");
+    EXPECT_EQ(calls, QStringList({"Fill_TreeView_Watchlist"}));
+
+    temp.writeFile(kList, "AAPL,Apple Inc.,CLOSE,100,120\r\n");
+    window.VScroll1_Change();
+    modules().watchlist.Load_Watchlist_File(files.App_Path() + "/" + kList);
+    boxes->answers = {platform::MsgAnswerYes};
+    window.IMG_Löschen_Click(0);
+    EXPECT_TRUE(listFile().isEmpty());
+    EXPECT_FALSE(files.File_Exists(files.App_Path() + "/" + kList));
+    EXPECT_FALSE(loaded(&window));
+}
+
+TEST_F(WatchlistWindowsTest, TheAddDialogPreviewsTheCloseWithABandAndAppendsTheEntry) {
+    Frm_WATCHLISTE& window = watchliste();
+    window.CMD_ADD_STOCK_TO_WATCHLIST_Click();
+    Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    // At the watchlist window's left and top edge (up to the frame the platform adds).
+    EXPECT_LE((add.pos() - window.pos()).manhattanLength(), 4);
+    EXPECT_EQ(add.Combo_Indikator->count(), 68);
+    EXPECT_EQ(add.Combo_Add_Symbol->currentText(), "CVX");
+    EXPECT_EQ(add.Combo_Indikator->currentText(), "CLOSE");
+    EXPECT_EQ(add.Label_Last_Value->text(), "102.73");
+    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "92.46");
+    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), "113.00");
+    // Offline the name stays empty.
+    EXPECT_EQ(add.Label_Stock_Name->text(), "");
+
+    add.Fetch_Stock_Key_Figures = [](const QString& symbol) -> std::optional<depot::KeyFigures> {
+        if (symbol != "IBM") return std::nullopt;
+        depot::KeyFigures figures;
+        figures.Key_Name = "International Business Machines, Corp";
+        return figures;
+    };
+    add.Combo_Add_Symbol->setEditText("ibm");
+    add.Combo_Indikator->setEditText("RSI");
+    add.Combo_Add_Symbol_Click();
+    EXPECT_EQ(add.Label_Stock_Name->text(), "International Business Machines, Corp");
+    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "92.46");
+    add.Text_ADD_NEW_Untere->setText("30");
+    add.Text_ADD_NEW_Obere->setText("70");
+    add.CMD_ADD_STOCK_Click();
+    EXPECT_TRUE(listFile().endsWith("IBM,International Business Machines  Corp,RSI,30,70\r\n"));
+    EXPECT_TRUE(add.isHidden());
+    EXPECT_EQ(window.Label_DUM_Watchlist_AMOUNT->text(), " 5 ");
+    EXPECT_EQ(calls, QStringList({"Fill_TreeView_Watchlist"}));
+
+    // A symbol whose name is not found gets an empty name, never the one before.
+    add.Combo_Add_Symbol->setEditText("XOM");
+    add.CMD_ADD_STOCK_Click();
+    EXPECT_TRUE(listFile().endsWith("XOM,,RSI,30,70\r\n"));
+}
+
+TEST_F(WatchlistWindowsTest, ASymbolShowsTheShareAndOkStoresTheWatchlistAndRefillsTheTree) {
+    Frm_WATCHLISTE& window = watchliste();
+    window.Label_Symbol_Click(2);
+    EXPECT_EQ(calls, QStringList({"Show_Share MSFT"}));
+    EXPECT_TRUE(window.isHidden());
+    settings.Save_Setting("_Programm", "Dateiname_Watchlist", "");
+    window.CMD_OK_Click();
+    EXPECT_EQ(settings.Setting("_Programm", "Dateiname_Watchlist"), files.App_Path() + "/" + kList);
+    EXPECT_EQ(calls, QStringList({"Show_Share MSFT", "Fill_TreeView_Watchlist"}));
+    EXPECT_FALSE(loaded(&window));
+}
+
+TEST_F(WatchlistWindowsTest, TheWindowsTakeTheirTextsAndTheCountTextFromTheLanguageFile) {
+    settings.Save_Setting("_Programm", "Dateiname_Watchlist", "");
+    texts.Load_Language_For_Name("ENGLISH");
+    Frm_WATCHLISTE& window = watchliste();
+    // No watchlist file: the count label shows the applied count text alone.
+    EXPECT_EQ(window.Label_DUM_Watchlist_AMOUNT->text(), "watchlist stocks");
+    EXPECT_EQ(window.CMD_OK->text(), "OK");
+    EXPECT_EQ(window.Label_DUM_STOCKNAME->text(), "Name of the stock");
+    EXPECT_EQ(window.IMG_Löschen[3]->toolTip(), QString::fromUtf8("Stockwatcher-Aktie löschen"));
+    Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    EXPECT_EQ(add.CMD_CANCEL->text(), "Cancel");
+    EXPECT_EQ(add.windowTitle(), "Add stock to the watchlist");
+
+    QString amount;
+    const struct {
+        QWidget* window;
+        localisation::WindowTextTable table;
+        size_t keys;
+    } windows[] = {{&window, Frm_WATCHLISTE_Text_Table(amount), 16},
+                   {&add, Frm_WATCHLISTE_ADD_STOCK_Text_Table(), 10}};
+    for (const auto& w : windows) {
+        EXPECT_EQ(w.table.keys.size(), w.keys);
+        EXPECT_TRUE(localisation::missingTextTargets(*w.window, w.table).isEmpty())
+            << qPrintable(localisation::missingTextTargets(*w.window, w.table).join(", "));
+        for (const char* code : {"GER", "ENG"}) {
+            const QString text = files.Read_Whole_File(files.App_Path() + "/Localization/Language_" + code + ".txt");
+            for (const localisation::WindowTextKey& key : w.table.keys)
+                EXPECT_FALSE(Language_Lookup(text, w.table.header, key.key).value_or("").trimmed().isEmpty())
+                    << code << " " << qPrintable(key.key);
+        }
+    }
+}
