@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "app/AppHosts.h"
+#include "app/WebViews.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
@@ -12,7 +13,8 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
                        const QString& configFolder)
     : ProgramModules(std::move(services), programFolder, configFolder),
       chartHost_(std::make_unique<ChartHost>(*this)),
-      mainHost_(std::make_unique<MainHost>(*this)) {
+      mainHost_(std::make_unique<MainHost>(*this)),
+      webViews_(std::make_unique<WebViews>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
 }

@@ -48,6 +48,8 @@ public:
 private:
     class ChartHost;
     class MainHost;
+    // What the web commands show in the main window and the progress window (WebWiring.cpp).
+    class WebViews;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
@@ -58,9 +60,14 @@ private:
     void Wire_Share_Display(ShareDisplay& display);
     void Wire_Indicator_Window(Frm_INDIKATOR& window);
     void Wire_Chart_Window(FRM_CHART& window);
+    // The web layer's steps in each window (WebWiring.cpp).
+    void Wire_Main_Window_Web(Frm_MAIN& window);
+    void Wire_Chart_Window_Web(FRM_CHART& window);
+    void Wire_Share_Display_Web(ShareDisplay& display);
 
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;
+    std::unique_ptr<WebViews> webViews_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;

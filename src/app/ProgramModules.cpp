@@ -1,8 +1,9 @@
 #include "app/ProgramModules.h"
 
 #include "marketdata/ListFiles.h"
+#include "platform/ServiceConnectionState.h"
 
-QString settingsFileName() { return QStringLiteral("KORVALIN-VESKA.conf"); }
+QString settingsFileName() { return QString::fromLatin1(platform::kSettingsFileName); }
 
 ProgramModules::ProgramModules(platform::PlatformServices services, const QString& programFolder,
                                const QString& configFolder)
@@ -18,6 +19,21 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
       engine(prices),
       indicatorSettings(settings, engine, texts, msg),
       chartSettings(settings, files, texts, msg, priceFiles.Chart_Compression_Factor),
-      portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }) {
+      portfolioTree(files, [this](const QString& path) { return marketdata::readListFile(files, path); }),
+      quotes(http, settings, files),
+      fundamentals(quotes, files, msg),
+      downloader(files, settings, msg, texts, *platform.launcher),
+      downloads({files, msg, texts, currentConnection_, downloader, portfolios, fundamentals}) {
     engine.setCandleEngine(&candles);
+    // A share added to a portfolio gets its key figures and industry from the web.
+    portfolios.Fetch_Key_Figures_Step = [this](const QString& symbol) {
+        fundamentals.Fetch_Key_Figures_For_New_Stock(symbol);
+    };
+}
+
+void ProgramModules::Use_Service_Connection_Test() {
+    if (systemConnection_) return;
+    systemConnection_ = std::move(platform.connection);
+    platform.connection = std::make_unique<platform::ServiceConnectionState>(
+        *systemConnection_, http, [this] { return QUrl(quotes.Addresses().quotes + u'/'); });
 }

@@ -10,8 +10,13 @@
 #include "indicators/Indikatoren_CDL.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
+#include "marketdata/DownloadCommands.h"
+#include "marketdata/Fundamentals.h"
+#include "marketdata/OutsideDownloader.h"
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/PriceFiles.h"
+#include "marketdata/QuoteService.h"
+#include "platform/HttpClient.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
@@ -54,6 +59,36 @@ public:
     // portfolio and sector tree's lists.
     ShellState shell;
     PortfolioTree portfolioTree;
+
+private:
+    // What the commands hold as their connection: always the current platform.connection.
+    class CurrentConnection final : public platform::ConnectionState {
+    public:
+        explicit CurrentConnection(platform::PlatformServices& services) : services_(services) {}
+        bool isConnected() override { return services_.connection->isConnected(); }
+
+    private:
+        platform::PlatformServices& services_;
+    };
+    CurrentConnection currentConnection_{platform};
+
+public:
+    // The web layer: the one HTTP client, the quote service's requests, the key figures,
+    // the price downloader and the main window's download commands (its view is set when
+    // the main window is made). They are modules like the others: headless, one each.
+    platform::HttpClient http;
+    marketdata::QuoteService quotes;
+    marketdata::Fundamentals fundamentals;
+    marketdata::OutsideDownloader downloader;
+    marketdata::DownloadCommands downloads;
+
+    // The running program's connection test: the system's state, then a short request to
+    // the quote service (platform::ServiceConnectionState) becomes platform.connection.
+    // Tests keep the connection they were given unless they call this.
+    void Use_Service_Connection_Test();
+
+private:
+    std::unique_ptr<platform::ConnectionState> systemConnection_;
 };
 
 // The name of the settings store file inside the config folder.

@@ -63,14 +63,31 @@ void CannedQuoteService::setHistoryCsv(const QString& symbol, const CannedAnswer
 }
 void CannedQuoteService::setMakerPage(const QByteArray& path, const CannedAnswer& answer) { server_.on(path, answer); }
 
-void CannedQuoteService::pointSettingsAt(platform::SettingsStore& store) const {
+namespace {
+
+void pointAddressesAt(platform::SettingsStore& store, const QString& base) {
     using marketdata::QuoteAddresses;
     const QString section = QStringLiteral("_Programm");
-    const QString base = server_.baseAddress();
     store.setValue(section, QuoteAddresses::kQuotesKey, base);
     store.setValue(section, QuoteAddresses::kPagesKey, base);
     store.setValue(section, QuoteAddresses::kHistoryKey, base);
     store.setValue(section, QStringLiteral("Homepage_Adresse"), base);
+}
+
+}  // namespace
+
+void CannedQuoteService::pointSettingsAt(platform::SettingsStore& store) const {
+    pointAddressesAt(store, server_.baseAddress());
+}
+
+void pointWebAddressesNowhere(platform::SettingsStore& store) {
+    // A port the system handed out and took back: nothing listens there.
+    QString base;
+    {
+        LocalHttpServer gone;
+        base = gone.baseAddress();
+    }
+    pointAddressesAt(store, base);
 }
 
 QByteArray CannedQuoteService::profilePage(const QString& industry, const QString& summary) {

@@ -58,4 +58,8 @@ private:
     std::shared_ptr<Maps> maps_;
 };
 
+// Points the same address settings at a port of 127.0.0.1 where nothing listens: every
+// request fails at once, as without a connection, and nothing reaches the network.
+void pointWebAddressesNowhere(platform::SettingsStore& store);
+
 }  // namespace testsupport
