@@ -13,6 +13,9 @@
 
 class Frm_MAIN;
 class Frm_STATUS;
+class Frm_SUCHEN;
+class Frm_PRGINFO;
+class Frm_UPDATE_KVESKA;
 class Frm_FILTER_ERGEBNIS;
 class FRM_CHART;
 class Frm_INDIKATOR;
@@ -40,6 +43,13 @@ public:
     bool hasIndikator() const { return static_cast<bool>(indikator_); }
     // The share display sequence (Show_Stock) with the steps other parts plug in.
     ShareDisplay& shareDisplay();
+    // The search dialog and the update dialog are removed when closed (the next use makes
+    // them anew); the about box is made once (WebWiring.cpp).
+    Frm_SUCHEN& suchen();
+    bool hasSuchen() const;
+    Frm_UPDATE_KVESKA& updateKveska();
+    bool hasUpdateKveska() const;
+    Frm_PRGINFO& prgInfo();
 
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.
@@ -48,7 +58,8 @@ public:
 private:
     class ChartHost;
     class MainHost;
-    // What the web commands show in the main window and the progress window (WebWiring.cpp).
+    // What the web commands show in the main window and the progress window, and the
+    // search, update and about windows (WebWiring.cpp).
     class WebViews;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
@@ -64,6 +75,7 @@ private:
     void Wire_Main_Window_Web(Frm_MAIN& window);
     void Wire_Chart_Window_Web(FRM_CHART& window);
     void Wire_Share_Display_Web(ShareDisplay& display);
+    void Open_Update_Dialog();
 
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;

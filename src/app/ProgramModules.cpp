@@ -23,7 +23,11 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
       quotes(http, settings, files),
       fundamentals(quotes, files, msg),
       downloader(files, settings, msg, texts, *platform.launcher),
-      downloads({files, msg, texts, currentConnection_, downloader, portfolios, fundamentals}) {
+      downloads({files, msg, texts, currentConnection_, downloader, portfolios, fundamentals}),
+      stalePrices(quotes, priceFiles, files, *platform.clock),
+      indexComposition(quotes, portfolios, msg, texts),
+      updateCheck(quotes),
+      shareSearch({files, msg, texts, quotes, fundamentals, portfolios, portfolioTree}) {
     engine.setCandleEngine(&candles);
     // A share added to a portfolio gets its key figures and industry from the web.
     portfolios.Fetch_Key_Figures_Step = [this](const QString& symbol) {

@@ -12,10 +12,14 @@
 #include "indicators/PriceStatistics.h"
 #include "marketdata/DownloadCommands.h"
 #include "marketdata/Fundamentals.h"
+#include "marketdata/IndexComposition.h"
 #include "marketdata/OutsideDownloader.h"
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/PriceFiles.h"
 #include "marketdata/QuoteService.h"
+#include "marketdata/ShareSearch.h"
+#include "marketdata/StalePrices.h"
+#include "marketdata/UpdateCheck.h"
 #include "platform/HttpClient.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
@@ -81,6 +85,12 @@ public:
     marketdata::Fundamentals fundamentals;
     marketdata::OutsideDownloader downloader;
     marketdata::DownloadCommands downloads;
+    // The stale price update, the index composition check, the update check and the
+    // search dialog's search (its host is set when the application is made).
+    marketdata::StalePrices stalePrices;
+    marketdata::IndexComposition indexComposition;
+    marketdata::UpdateCheck updateCheck;
+    marketdata::ShareSearch shareSearch;
 
     // The running program's connection test: the system's state, then a short request to
     // the quote service (platform::ServiceConnectionState) becomes platform.connection.

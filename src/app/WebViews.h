@@ -1,14 +1,21 @@
 #pragma once
 // What the web commands show of the program: the main window's selection, its labels and
-// the wait cursor for the download commands and the first-start question, and the shared
-// progress window for the fundamentals update of a portfolio.
+// the wait cursor for the download commands and the first-start question, the shared
+// progress window for the fundamentals update of a portfolio, and the main window and the
+// chart for the search dialog. It also owns the search, update and about windows.
+#include <memory>
+
 #include "app/AppContext.h"
 #include "marketdata/DownloadCommands.h"
 #include "marketdata/OutsideDownloader.h"
+#include "marketdata/ShareSearch.h"
+#include "marketdata/gui/Frm_UPDATE_KVESKA.h"
+#include "shell/gui/Frm_PRGINFO.h"
+#include "shell/gui/Frm_SUCHEN.h"
 
 class AppContext::WebViews {
 public:
-    explicit WebViews(AppContext& app) : download(app), progress(app) {}
+    explicit WebViews(AppContext& app) : download(app), progress(app), search(app) {}
 
     class MainDownloadView final : public marketdata::DownloadCommandsView, public marketdata::InitialDownloadView {
     public:
@@ -35,6 +42,23 @@ public:
         AppContext& app_;
     };
 
+    // What a search does in the main window and the chart.
+    class SearchHost final : public marketdata::ShareSearchHost {
+    public:
+        explicit SearchHost(AppContext& app) : app_(app) {}
+        void Set_Wait_Cursor(bool waiting) override;
+        void Show_Share(const QString& symbol) override;
+        void Close_Search_Dialog() override;
+        bool Select_Portfolio_Tree_Path(const QString& fullPath) override;
+
+    private:
+        AppContext& app_;
+    };
+
     MainDownloadView download;
     StatusProgress progress;
+    SearchHost search;
+    std::unique_ptr<Frm_SUCHEN> suchen;
+    std::unique_ptr<Frm_UPDATE_KVESKA> updateKveska;
+    std::unique_ptr<Frm_PRGINFO> prgInfo;
 };

@@ -1,9 +1,12 @@
 // The web layer's wiring: the main window's download commands, the first-start download
-// question and the key figures in the tree's tool tip; the chart window's key figures,
-// company profile and single-share download; the share display's fundamentals.
+// question, the key figures in the tree's tool tip, the version check at start and the
+// search, update and about windows; the chart window's key figures, company profile and
+// single-share download; the share display's fundamentals and stale prices.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "app/WebViews.h"
 #include "charts/gui/FRM_CHART.h"
@@ -40,6 +43,61 @@ void AppContext::Wire_Main_Window_Web(Frm_MAIN& window) {
     window.commands.Update_All_Prices = [this] { downloads.Update_All_Prices(); };
     window.commands.Update_Portfolio_Prices = [this] { downloads.Update_Portfolio_Prices(); };
     window.commands.Update_All_Fundamentals = [this] { downloads.Update_Portfolio_Fundamentals(webViews_->progress); };
+    // Start step 12: the dialog only when the maker publishes a newer version.
+    window.commands.Run_Version_Check = [this] {
+        if (!Update_Check_Wanted(settings.Update_Check_At_Start_Flag)) return;
+        if (updateCheck.Fetch_Server_Version() && updateCheck.Newer_Version_Exists()) Open_Update_Dialog();
+    };
+    window.commands.Open_Frm_UPDATE_KVESKA = [this] { Open_Update_Dialog(); };
+    window.commands.Open_Frm_SUCHEN = [this] {
+        Frm_SUCHEN& dialog = suchen();
+        Show_Form_Topmost(&dialog, 1);
+        dialog.activateWindow();
+        dialog.Suchtext->setFocus();
+    };
+    window.commands.Open_Frm_PRGINFO = [this] { Show_Form_Topmost(&prgInfo(), 1); };
+}
+
+void AppContext::Open_Update_Dialog() {
+    // Each opening loads the dialog anew, with the version page read again.
+    if (webViews_->updateKveska) webViews_->updateKveska.release()->deleteLater();
+    Frm_UPDATE_KVESKA& dialog = updateKveska();
+    dialog.Form_Load();
+    Show_Form_Topmost(&dialog, 1);
+}
+
+Frm_SUCHEN& AppContext::suchen() {
+    std::unique_ptr<Frm_SUCHEN>& window = webViews_->suchen;
+    if (!window) {
+        shareSearch.setHost(&webViews_->search);
+        window = std::make_unique<Frm_SUCHEN>(SearchWindowModules{files, texts, shareSearch});
+        QObject::connect(window.get(), &Frm_SUCHEN::closed, [this] {
+            if (webViews_->suchen) webViews_->suchen.release()->deleteLater();
+        });
+        window->Form_Load();
+    }
+    return *window;
+}
+
+bool AppContext::hasSuchen() const { return static_cast<bool>(webViews_->suchen); }
+
+Frm_UPDATE_KVESKA& AppContext::updateKveska() {
+    std::unique_ptr<Frm_UPDATE_KVESKA>& window = webViews_->updateKveska;
+    if (!window) {
+        window = std::make_unique<Frm_UPDATE_KVESKA>(
+            UpdateWindowModules{files, texts, settings, *platform.opener, updateCheck});
+        QObject::connect(window.get(), &Frm_UPDATE_KVESKA::closed, [this] {
+            if (webViews_->updateKveska) webViews_->updateKveska.release()->deleteLater();
+        });
+    }
+    return *window;
+}
+
+bool AppContext::hasUpdateKveska() const { return static_cast<bool>(webViews_->updateKveska); }
+
+Frm_PRGINFO& AppContext::prgInfo() {
+    if (!webViews_->prgInfo) webViews_->prgInfo = std::make_unique<Frm_PRGINFO>(settings, *platform.opener);
+    return *webViews_->prgInfo;
 }
 
 void AppContext::Wire_Chart_Window_Web(FRM_CHART& window) {
@@ -61,6 +119,7 @@ void AppContext::Wire_Chart_Window_Web(FRM_CHART& window) {
 }
 
 void AppContext::Wire_Share_Display_Web(ShareDisplay& display) {
+    display.Update_Stale_Kurse_File_Step = [this](const QString& symbol) { stalePrices.Update_Stale_Kurse_File(symbol); };
     display.Fetch_Industry_Step = [this](const QString& symbol) { fundamentals.Fetch_Industry(symbol); };
     display.Update_Fundamental_File_Step = [this](const QString& symbol) {
         fundamentals.Update_Fundamental_File(symbol);
@@ -103,3 +162,24 @@ void AppContext::WebViews::StatusProgress::Show_Progress(int maximum, int value,
 }
 
 void AppContext::WebViews::StatusProgress::Hide_Progress_Window() { app_.status().hide(); }
+
+void AppContext::WebViews::SearchHost::Set_Wait_Cursor(bool waiting) { app_.webViews_->download.Set_Wait_Cursor(waiting); }
+
+void AppContext::WebViews::SearchHost::Show_Share(const QString& symbol) {
+    app_.main().Label_AktienSymbol->setText(symbol);
+    app_.shareDisplay().Show_Stock(symbol);
+}
+
+void AppContext::WebViews::SearchHost::Close_Search_Dialog() {
+    if (app_.hasSuchen()) app_.suchen().close();
+}
+
+bool AppContext::WebViews::SearchHost::Select_Portfolio_Tree_Path(const QString& fullPath) {
+    QTreeWidget* tree = app_.main().TreeView_Portfolio;
+    for (QTreeWidgetItemIterator node(tree); *node; ++node)
+        if (Frm_MAIN::Node_Full_Path(*node) == fullPath) {
+            tree->setCurrentItem(*node);
+            return true;
+        }
+    return false;
+}

@@ -21,12 +21,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     // Hidden buttons that are never shown.
     "FRM_CHART::Draw_VELTRAKE_Band",
     "FRM_CHART::Run_Stock_Matcher",
-    // Stale price update, update check, search dialog and about box.
-    "ShareDisplay::Update_Stale_Kurse_File_Step",
-    "Frm_MAIN::Run_Version_Check",
-    "Frm_MAIN::Open_Frm_UPDATE_KVESKA",
-    "Frm_MAIN::Open_Frm_SUCHEN",
-    "Frm_MAIN::Open_Frm_PRGINFO",
     // Settings dialog.
     "Frm_MAIN::Open_Frm_SETTINGS",
     "LanguageTexts::Apply_Language_Texts_Frm_SETTINGS_Step",
