@@ -50,6 +50,9 @@ public:
     Frm_UPDATE_KVESKA& updateKveska();
     bool hasUpdateKveska() const;
     Frm_PRGINFO& prgInfo();
+    // The stale prices of every share of a portfolio, several at once, with the progress
+    // window (its cancel leaves every file whole). No menu entry runs it yet.
+    void Update_Stale_Portfolio_Prices(const QString& portfolioName);
 
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.

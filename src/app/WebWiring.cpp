@@ -9,6 +9,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "app/WebViews.h"
+#include "marketdata/ListFiles.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/Frm_STATUS.h"
@@ -94,6 +95,15 @@ Frm_UPDATE_KVESKA& AppContext::updateKveska() {
 }
 
 bool AppContext::hasUpdateKveska() const { return static_cast<bool>(webViews_->updateKveska); }
+
+void AppContext::Update_Stale_Portfolio_Prices(const QString& portfolioName) {
+    const QString path = portfolios.Portfolio_File_Path(portfolioName);
+    if (!files.File_Exists(path)) return;
+    Frm_STATUS& progress = status();
+    stalePrices.Update_Stale_Kurse_Files(marketdata::readListFile(files, path),
+                                         progress.Batch_Progress(texts.Txt_Check_Current_Stockquote));
+    progress.Finish_Batch();
+}
 
 Frm_PRGINFO& AppContext::prgInfo() {
     if (!webViews_->prgInfo) webViews_->prgInfo = std::make_unique<Frm_PRGINFO>(settings, *platform.opener);

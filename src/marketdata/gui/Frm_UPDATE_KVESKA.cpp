@@ -38,7 +38,7 @@ Frm_UPDATE_KVESKA::Frm_UPDATE_KVESKA(const UpdateWindowModules& modules) : modul
     setWindowTitle(QStringLiteral("KORVALIN-VESKA Update"));
     // A fixed dialog frame without minimise and maximise boxes, not in the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(platform::twipsToPixels(6600), platform::twipsToPixels(4080));
+    setFixedSize(platform::twipsToPixels(6600), platform::twipsToPixels(3660));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -65,17 +65,17 @@ Frm_UPDATE_KVESKA::Frm_UPDATE_KVESKA(const UpdateWindowModules& modules) : modul
     IMG_UPDATE_KVEX->setPixmap(drawDownloadPicture(IMG_UPDATE_KVEX->size()));
     IMG_UPDATE_KVEX->hide();
 
-    Label_Update_Inform_User = label(this, "Label_Update_Inform_User", QString(), {16, 130, 404, 72});
+    Label_Update_Inform_User = label(this, "Label_Update_Inform_User", QString(), {16, 130, 404, 56});
     Label_Update_Inform_User->setWordWrap(true);
     Label_Update_Inform_User->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label_HOMEPAGE = named(new ClickableLabel(this), "Label_HOMEPAGE", {16, 232, 220, 22});
+    Label_HOMEPAGE = named(new ClickableLabel(this), "Label_HOMEPAGE", {16, 204, 220, 22});
     Label_HOMEPAGE->setText(QStringLiteral("KORVALIN-VESKA Homepage"));
     Label_HOMEPAGE->showAsLink(QColor(0, 0, 128));
 
-    CMD_OK = named(new QPushButton(QStringLiteral("OK"), this), "CMD_OK", {252, 226, 80, 30});
+    CMD_OK = named(new QPushButton(QStringLiteral("OK"), this), "CMD_OK", {252, 198, 80, 30});
     CMD_OK->setDefault(true);
-    CMD_CANCEL = named(new QPushButton(QStringLiteral("Cancel"), this), "CMD_CANCEL", {340, 226, 80, 30});
+    CMD_CANCEL = named(new QPushButton(QStringLiteral("Cancel"), this), "CMD_CANCEL", {340, 198, 80, 30});
 
     IMG_STATUS_OLD = named(new QLabel(this), "IMG_STATUS_OLD", {0, 0, kStatusSize, kStatusSize});
     IMG_STATUS_OLD->setPixmap(drawVersionStatusPicture(false, kStatusSize));

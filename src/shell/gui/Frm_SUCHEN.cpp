@@ -48,10 +48,11 @@ Frm_SUCHEN::Frm_SUCHEN(const SearchWindowModules& modules) : modules_(modules) {
 
     criteria_ = new QButtonGroup(this);
     const char* const captions[] = {"Aktien-Namen", "Symbol", "Branche"};
+    const int lefts[] = {76, 212, 312};
     for (int i = 0; i < 3; ++i) {
         Option_SUCHKRITERIUM[i] = named(new QRadioButton(QString::fromUtf8(captions[i]), this),
                                         localisation::controlArrayName(QStringLiteral("Option_SUCHKRITERIUM"), i),
-                                        {76 + i * 104, 60, 100, 24});
+                                        {lefts[i], 60, i == 0 ? 132 : 96, 24});
         criteria_->addButton(Option_SUCHKRITERIUM[i], i);
     }
     Option_SUCHKRITERIUM[1]->setChecked(true);
