@@ -10,6 +10,7 @@
 #include "marketdata/gui/UpdateWindowTexts.h"
 #include "platform/Services.h"
 #include "platform/gui/ClickableLabel.h"
+#include "platform/gui/DialogFrame.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
 #include "shell/MakerSite.h"
@@ -18,9 +19,7 @@ namespace {
 
 template <class Control>
 Control* named(Control* control, const char* name, const QRect& geometry) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
+    return platform::placed(control, QLatin1String(name), geometry);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
@@ -34,15 +33,10 @@ constexpr int kStatusSize = 20;
 }  // namespace
 
 Frm_UPDATE_KVESKA::Frm_UPDATE_KVESKA(const UpdateWindowModules& modules) : modules_(modules) {
-    setObjectName(QStringLiteral("Frm_UPDATE_KVESKA"));
-    setWindowTitle(QStringLiteral("KORVALIN-VESKA Update"));
     // A fixed dialog frame without minimise and maximise boxes, not in the task bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(platform::twipsToPixels(6600), platform::twipsToPixels(3660));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    platform::setFixedDialogFrame(*this, QStringLiteral("Frm_UPDATE_KVESKA"), 6600, 3660);
+    platform::setWhiteBackground(*this);
+    setWindowTitle(QStringLiteral("KORVALIN-VESKA Update"));
 
     Label_Beschreibung = label(this, "Label_Beschreibung", QStringLiteral("Produkt-Update"), {16, 12, 260, 26});
     QFont heading = Label_Beschreibung->font();

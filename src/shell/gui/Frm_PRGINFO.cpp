@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/gui/ClickableLabel.h"
+#include "platform/gui/DialogFrame.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/MakerSite.h"
 #include "shell/StartAndQuit.h"
@@ -16,9 +17,7 @@ namespace {
 
 template <class Control>
 Control* named(Control* control, const char* name, const QRect& geometry) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
+    return platform::placed(control, QLatin1String(name), geometry);
 }
 
 // The product picture: the price chart on the function bar's blue.
@@ -41,13 +40,8 @@ const QString kHomePageTip = QStringLiteral("Führt Sie zur Homepage von Korvali
 }  // namespace
 
 Frm_PRGINFO::Frm_PRGINFO(ProgramSettings& settings, platform::Opener& opener) : settings_(settings), opener_(opener) {
-    setObjectName(QStringLiteral("Frm_PRGINFO"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(platform::twipsToPixels(6300), platform::twipsToPixels(3300));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    platform::setFixedDialogFrame(*this, QStringLiteral("Frm_PRGINFO"), 6300, 3300);
+    platform::setWhiteBackground(*this);
 
     IMG_WQR = named(new ClickableLabel(this), "IMG_WQR", {18, 20, 96, 96});
     IMG_WQR->setPixmap(productPicture(96));

@@ -9,6 +9,7 @@
 
 #include "localisation/gui/WidgetTexts.h"
 #include "marketdata/ShareSearch.h"
+#include "platform/gui/DialogFrame.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
 #include "shell/gui/Pictograms.h"
@@ -16,12 +17,7 @@
 
 namespace {
 
-template <class Control>
-Control* named(Control* control, const QString& name, const QRect& geometry) {
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
+using platform::placed;
 
 QPixmap searchPicture(int size) {
     QPixmap picture(size, size);
@@ -34,14 +30,12 @@ QPixmap searchPicture(int size) {
 }  // namespace
 
 Frm_SUCHEN::Frm_SUCHEN(const SearchWindowModules& modules) : modules_(modules) {
-    setObjectName(QStringLiteral("Frm_SUCHEN"));
+    platform::setFixedDialogFrame(*this, QStringLiteral("Frm_SUCHEN"), 6000, 3150);
     setWindowTitle(QStringLiteral("Suchen nach ..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(platform::twipsToPixels(6000), platform::twipsToPixels(3150));
 
-    IMG_Search = named(new QLabel(this), QStringLiteral("IMG_Search"), {14, 14, 48, 48});
+    IMG_Search = placed(new QLabel(this), QStringLiteral("IMG_Search"), {14, 14, 48, 48});
     IMG_Search->setPixmap(searchPicture(48));
-    Label_Such_Beschreibung = named(
+    Label_Such_Beschreibung = placed(
         new QLabel(QStringLiteral("Bitte wählen Sie einen Such-Parameter aus und geben Sie einen Suchtext ein:"), this),
         QStringLiteral("Label_Such_Beschreibung"), {76, 12, 310, 40});
     Label_Such_Beschreibung->setWordWrap(true);
@@ -50,21 +44,21 @@ Frm_SUCHEN::Frm_SUCHEN(const SearchWindowModules& modules) : modules_(modules) {
     const char* const captions[] = {"Aktien-Namen", "Symbol", "Branche"};
     const int lefts[] = {76, 212, 312};
     for (int i = 0; i < 3; ++i) {
-        Option_SUCHKRITERIUM[i] = named(new QRadioButton(QString::fromUtf8(captions[i]), this),
+        Option_SUCHKRITERIUM[i] = placed(new QRadioButton(QString::fromUtf8(captions[i]), this),
                                         localisation::controlArrayName(QStringLiteral("Option_SUCHKRITERIUM"), i),
                                         {lefts[i], 60, i == 0 ? 132 : 96, 24});
         criteria_->addButton(Option_SUCHKRITERIUM[i], i);
     }
     Option_SUCHKRITERIUM[1]->setChecked(true);
 
-    Label_DUM_Suchtext = named(new QLabel(QStringLiteral("Suchtext:"), this), QStringLiteral("Label_DUM_Suchtext"),
+    Label_DUM_Suchtext = placed(new QLabel(QStringLiteral("Suchtext:"), this), QStringLiteral("Label_DUM_Suchtext"),
                                {14, 102, 60, 24});
-    Suchtext = named(new QLineEdit(this), QStringLiteral("Suchtext"), {76, 100, 310, 26});
+    Suchtext = placed(new QLineEdit(this), QStringLiteral("Suchtext"), {76, 100, 310, 26});
 
-    CMD_Search = named(new QPushButton(QStringLiteral("Suchen"), this), QStringLiteral("CMD_Search"),
+    CMD_Search = placed(new QPushButton(QStringLiteral("Suchen"), this), QStringLiteral("CMD_Search"),
                        {200, 164, 90, 30});
     CMD_Search->setDefault(true);
-    CMD_Cancel = named(new QPushButton(QStringLiteral("Abbruch"), this), QStringLiteral("CMD_Cancel"),
+    CMD_Cancel = placed(new QPushButton(QStringLiteral("Abbruch"), this), QStringLiteral("CMD_Cancel"),
                        {296, 164, 90, 30});
 
     connect(this, &QDialog::finished, this, &Frm_SUCHEN::closed);
