@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "app/AppHosts.h"
+#include "app/WebViews.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
@@ -23,7 +24,8 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       mainHost_(std::make_unique<MainHost>(*this)),
       simulationHost_(std::make_unique<SimulationHost>(*this)),
       depotHost_(std::make_unique<DepotHost>(*this)),
-      printer_(std::make_unique<platform::QtTextPrinter>()) {
+      printer_(std::make_unique<platform::QtTextPrinter>()),
+      webViews_(std::make_unique<WebViews>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();

@@ -19,6 +19,9 @@ class Frm_STATUS;
 class Frm_WATCHLISTE;
 class Frm_WATCHLISTE_ADD_STOCK;
 class FRM_POS_SIZE;
+class Frm_SUCHEN;
+class Frm_PRGINFO;
+class Frm_UPDATE_KVESKA;
 class Frm_FILTER_ERGEBNIS;
 class FRM_CHART;
 class Frm_INDIKATOR;
@@ -73,6 +76,16 @@ public:
     platform::QtTextPrinter& printer() { return *printer_; }
     // Fill_TreeView_Watchlist: every watchlist with its entries, classified by band.
     void Fill_TreeView_Watchlist();
+    // The search dialog and the update dialog are removed when closed (the next use makes
+    // them anew); the about box is made once (WebWiring.cpp).
+    Frm_SUCHEN& suchen();
+    bool hasSuchen() const;
+    Frm_UPDATE_KVESKA& updateKveska();
+    bool hasUpdateKveska() const;
+    Frm_PRGINFO& prgInfo();
+    // The stale prices of every share of a portfolio, several at once, with the progress
+    // window (its cancel leaves every file whole). No menu entry runs it yet.
+    void Update_Stale_Portfolio_Prices(const QString& portfolioName);
 
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.
@@ -83,6 +96,9 @@ private:
     class MainHost;
     class SimulationHost;
     class DepotHost;
+    // What the web commands show in the main window and the progress window, and the
+    // search, update and about windows (WebWiring.cpp).
+    class WebViews;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
@@ -93,6 +109,12 @@ private:
     void Wire_Share_Display(ShareDisplay& display);
     void Wire_Indicator_Window(Frm_INDIKATOR& window);
     void Wire_Chart_Window(FRM_CHART& window);
+    // The web layer's steps in each window (WebWiring.cpp).
+    void Wire_Main_Window_Web(Frm_MAIN& window);
+    void Wire_Chart_Window_Web(FRM_CHART& window);
+    void Wire_Share_Display_Web(ShareDisplay& display);
+    void Open_Update_Dialog();
+
     // TradingWiring.cpp: the trading-system window, the main window's trading-system tree
     // and the share display's tool tip on the analysis period.
     SimulationWindowModules simulationModules();
@@ -112,6 +134,7 @@ private:
     std::unique_ptr<SimulationHost> simulationHost_;
     std::unique_ptr<DepotHost> depotHost_;
     std::unique_ptr<platform::QtTextPrinter> printer_;
+    std::unique_ptr<WebViews> webViews_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;

@@ -16,13 +16,14 @@ ChartModules AppContext::chartModules() { return chartModulesOf(*this); }
 
 void AppContext::Wire_Chart_Module_Steps() { ::Wire_Chart_Module_Steps(chartModules(), *chartHost_); }
 
-void AppContext::Wire_Chart_Window(FRM_CHART&) {}
+void AppContext::Wire_Chart_Window(FRM_CHART& window) { Wire_Chart_Window_Web(window); }
 
 void AppContext::Wire_Indicator_Window(Frm_INDIKATOR& window) { ::Wire_Indicator_Window(chartModules(), window); }
 
 void AppContext::Wire_Share_Display(ShareDisplay& display) {
     Wire_Share_Display_Chart_Steps(chartModules(), *chartHost_, display);
     Wire_Share_Display_Trading(display);
+    Wire_Share_Display_Web(display);
 }
 
 QString AppContext::ChartHost::Current_Share() const { return app_.main().Label_AktienSymbol->text(); }

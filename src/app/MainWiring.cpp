@@ -30,6 +30,7 @@ void AppContext::Wire_Main_Window(Frm_MAIN& window) {
     // The hidden PL-dot button shades the price chart.
     window.commands.PLDot_Shading = [this] { PLDot_Shading_Click(chartModules(), *chartHost_); };
     Wire_Main_Window_Trading(window);
+    Wire_Main_Window_Web(window);
 }
 
 void AppContext::MainHost::Show_Chart_Windows(int leftTwips, int topTwips) {

@@ -1,8 +1,9 @@
 #include "app/ProgramModules.h"
 
 #include "marketdata/ListFiles.h"
+#include "platform/ServiceConnectionState.h"
 
-QString settingsFileName() { return QStringLiteral("KORVALIN-VESKA.conf"); }
+QString settingsFileName() { return QString::fromLatin1(platform::kSettingsFileName); }
 
 ProgramModules::ProgramModules(platform::PlatformServices services, const QString& programFolder,
                                const QString& configFolder)
@@ -22,6 +23,25 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
       tradingSystems({files, settings, msg, texts, *platform.clock}),
       depot(files, settings, shell, msg, texts),
       watchlist(files, settings, shell, msg, texts),
-      watchEvaluator(priceFiles, engine) {
+      watchEvaluator(priceFiles, engine),
+      quotes(http, settings, files),
+      fundamentals(quotes, files, msg),
+      downloader(files, settings, msg, texts, *platform.launcher),
+      downloads({files, msg, texts, currentConnection_, downloader, portfolios, fundamentals}),
+      stalePrices(quotes, priceFiles, files, *platform.clock),
+      indexComposition(quotes, portfolios, msg, texts),
+      updateCheck(quotes),
+      shareSearch({files, msg, texts, quotes, fundamentals, portfolios, portfolioTree}) {
     engine.setCandleEngine(&candles);
+    // A share added to a portfolio gets its key figures and industry from the web.
+    portfolios.Fetch_Key_Figures_Step = [this](const QString& symbol) {
+        fundamentals.Fetch_Key_Figures_For_New_Stock(symbol);
+    };
+}
+
+void ProgramModules::Use_Service_Connection_Test() {
+    if (systemConnection_) return;
+    systemConnection_ = std::move(platform.connection);
+    platform.connection = std::make_unique<platform::ServiceConnectionState>(
+        *systemConnection_, http, [this] { return QUrl(quotes.Addresses().quotes + u'/'); });
 }

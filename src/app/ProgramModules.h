@@ -13,8 +13,17 @@
 #include "indicators/Indikatoren_CDL.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
+#include "marketdata/DownloadCommands.h"
+#include "marketdata/Fundamentals.h"
+#include "marketdata/IndexComposition.h"
+#include "marketdata/OutsideDownloader.h"
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/PriceFiles.h"
+#include "marketdata/QuoteService.h"
+#include "marketdata/ShareSearch.h"
+#include "marketdata/StalePrices.h"
+#include "marketdata/UpdateCheck.h"
+#include "platform/HttpClient.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
@@ -67,6 +76,42 @@ public:
     depot::Depot depot;
     depot::Watchlist watchlist;
     depot::WatchEvaluator watchEvaluator;
+
+private:
+    // What the commands hold as their connection: always the current platform.connection.
+    class CurrentConnection final : public platform::ConnectionState {
+    public:
+        explicit CurrentConnection(platform::PlatformServices& services) : services_(services) {}
+        bool isConnected() override { return services_.connection->isConnected(); }
+
+    private:
+        platform::PlatformServices& services_;
+    };
+    CurrentConnection currentConnection_{platform};
+
+public:
+    // The web layer: the one HTTP client, the quote service's requests, the key figures,
+    // the price downloader and the main window's download commands (its view is set when
+    // the main window is made). They are modules like the others: headless, one each.
+    platform::HttpClient http;
+    marketdata::QuoteService quotes;
+    marketdata::Fundamentals fundamentals;
+    marketdata::OutsideDownloader downloader;
+    marketdata::DownloadCommands downloads;
+    // The stale price update, the index composition check, the update check and the
+    // search dialog's search (its host is set when the application is made).
+    marketdata::StalePrices stalePrices;
+    marketdata::IndexComposition indexComposition;
+    marketdata::UpdateCheck updateCheck;
+    marketdata::ShareSearch shareSearch;
+
+    // The running program's connection test: the system's state, then a short request to
+    // the quote service (platform::ServiceConnectionState) becomes platform.connection.
+    // Tests keep the connection they were given unless they call this.
+    void Use_Service_Connection_Test();
+
+private:
+    std::unique_ptr<platform::ConnectionState> systemConnection_;
 };
 
 // The name of the settings store file inside the config folder.

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     platform::ProgramFolder(programFolder).prepare(platform::ProgramFolder::shippedDataPath(), &problems);
 
     AppContext context(platform::makeDesktopServices(configFolder), programFolder, configFolder);
+    // The web commands ask the quote service itself whether it can be reached.
+    context.Use_Service_Connection_Test();
     for (const QString& problem : problems) context.files.Log_Error(FileServices::kFileAccessError, problem);
 
     Frm_MAIN& mainWindow = context.main();

@@ -185,13 +185,14 @@ TEST_F(MainWindowStartQuitTest, ARefusedNumberFormatEndsTheStartWithNothingSaved
     regional->values["sDecimal"] = ",";
     boxes->answers = {platform::MsgAnswerNo};
     Frm_MAIN& window = main();
+    const QByteArray before = storedSettings();
     EXPECT_FALSE(window.Form_Load());
     ASSERT_EQ(boxes->boxes.size(), 2u);
     EXPECT_EQ(boxes->boxes[1].title, app->texts.Msg_Program_End_Header);
     EXPECT_EQ(window.TreeView_Portfolio->topLevelItemCount(), 0);
     EXPECT_NE(window.windowTitle(), "KORVALIN-VESKA Version 1.2.695");
     EXPECT_TRUE(sound->played.isEmpty());
-    EXPECT_TRUE(storedSettings().isEmpty());
+    EXPECT_EQ(storedSettings(), before);
     EXPECT_EQ(regional->values["sDecimal"], ",");
 }
 

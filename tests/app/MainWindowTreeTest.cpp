@@ -189,6 +189,7 @@ TEST_F(MainWindowTreeTest, BuyingIntoAMissingDepotCreatesItFromTheTemplate) {
 
 TEST_F(MainWindowTreeTest, TheHelpMenuOpensTheMakersPages) {
     Frm_MAIN& window = started();
+    app->settings.Save_Setting("_Programm", "Homepage_Adresse", "");  // the built-in address
     window.MENU_Homepage->trigger();
     app->settings.Save_Setting("_Programm", "Homepage_Adresse", "http://127.0.0.1:8080/");
     window.MENU_HOMEPAGE_Indikatoren->trigger();

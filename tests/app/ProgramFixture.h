@@ -7,15 +7,21 @@
 
 #include "app/AppContext.h"
 #include "shell/gui/Frm_MAIN.h"
+#include "support/CannedQuoteService.h"
 #include "support/ProgramFolderFixture.h"
 
 struct ProgramFixture : testsupport::ProgramFolderFixture {
     std::unique_ptr<AppContext> app;
 
-    // The application, made on first use (a test may replace services before).
+    // The application, made on first use (a test may replace services before). It is an
+    // installed program whose first price download has run, and its web addresses lead
+    // nowhere, so no test reaches the network (a web test points them at its own server).
     AppContext& context() {
-        if (!app)
+        if (!app) {
             app = std::make_unique<AppContext>(std::move(services.services), folder.programPath(), folder.configPath());
+            app->store.setValue("_Programm", "Stocks_initial_Update", "Yes");
+            testsupport::pointWebAddressesNowhere(app->store);
+        }
         return *app;
     }
 

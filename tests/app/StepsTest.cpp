@@ -24,26 +24,9 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     // Hidden buttons that are never shown.
     "FRM_CHART::Draw_VELTRAKE_Band",
     "FRM_CHART::Run_Stock_Matcher",
-    // Web layer: quote service, fundamentals and the price downloader.
-    "FRM_CHART::Show_Company_Profile",
-    "FRM_CHART::Update_Fundamentals",
-    "Frm_MAIN::Fetch_Key_Figures",
+    // Web layer: the key figures of a new share in the depot and watchlist dialogs.
     "Frm_DEPOT_ADD_AKTIE::Fetch_Stock_Key_Figures",
     "Frm_WATCHLISTE_ADD_STOCK::Fetch_Stock_Key_Figures",
-    "Frm_MAIN::Run_Initial_Stock_Download",
-    "Frm_MAIN::Update_All_Fundamentals",
-    "Frm_MAIN::Update_All_Prices",
-    "Frm_MAIN::Update_Portfolio_Prices",
-    "PortfolioLists::Fetch_Key_Figures_Step",
-    "ShareDisplay::Fetch_Industry_Step",
-    "ShareDisplay::Load_Fundamental_File_Step",
-    "ShareDisplay::Update_Fundamental_File_Step",
-    // Stale price update, update check, search dialog and about box.
-    "ShareDisplay::Update_Stale_Kurse_File_Step",
-    "Frm_MAIN::Run_Version_Check",
-    "Frm_MAIN::Open_Frm_UPDATE_KVESKA",
-    "Frm_MAIN::Open_Frm_SUCHEN",
-    "Frm_MAIN::Open_Frm_PRGINFO",
     // Settings dialog.
     "Frm_MAIN::Open_Frm_SETTINGS",
     "LanguageTexts::Apply_Language_Texts_Frm_SETTINGS_Step",

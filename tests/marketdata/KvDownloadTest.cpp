@@ -29,21 +29,6 @@ marketdata::DownloadOptions optionsOf(const QStringList& arguments) {
                                                              : marketdata::DownloadOptions{};
 }
 
-// Starts the program and waits for it, so a test sees what it wrote.
-struct WaitingLauncher : platform::ProcessLauncher {
-    bool startDetached(const QString& program, const QStringList& arguments) override {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(60000)) return false;
-        exitCode = process.exitCode();
-        output = QString::fromUtf8(process.readAllStandardOutput());
-        errors = QString::fromUtf8(process.readAllStandardError());
-        return true;
-    }
-    int exitCode = -1;
-    QString output, errors;
-};
-
 }  // namespace
 
 TEST(HistoryCsv, TheServicesCsvBecomesAPriceFile) {
@@ -138,7 +123,7 @@ TEST_F(KvDownloadTest, StartedWithFormAItWritesThePriceFiles) {
     folder.writeFile("DATA/Kurse/msft.csv", "2000/01/03,9,9,9,9,9\r\n");  // rewritten in its own spelling
     folder.writeFile("DATA/PORTFOLIOS/temp.list", "AAPL\r\nMSFT\r\n^GDAXI\r\nBAD\r\n");
 
-    WaitingLauncher launcher;
+    testsupport::WaitingLauncher launcher;
     settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
     marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
     ASSERT_TRUE(

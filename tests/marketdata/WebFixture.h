@@ -41,16 +41,7 @@ struct WebFixture : ::testing::Test {
     QString errorLog() const { return QString::fromUtf8(folder.readFile("Errhandler.txt")); }
 
     // The address settings pointed at a port where nothing listens.
-    void goOffline() {
-        quint16 port = 0;
-        {
-            testsupport::LocalHttpServer gone;
-            port = gone.port();
-        }
-        for (const QString& key : {marketdata::QuoteAddresses::kQuotesKey, marketdata::QuoteAddresses::kPagesKey,
-                                   marketdata::QuoteAddresses::kHistoryKey, QStringLiteral("Homepage_Adresse")})
-            store.setValue("_Programm", key, QStringLiteral("http://127.0.0.1:%1").arg(port));
-    }
+    void goOffline() { testsupport::pointWebAddressesNowhere(store); }
 };
 
 }  // namespace webtest

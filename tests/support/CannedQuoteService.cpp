@@ -63,14 +63,31 @@ void CannedQuoteService::setHistoryCsv(const QString& symbol, const CannedAnswer
 }
 void CannedQuoteService::setMakerPage(const QByteArray& path, const CannedAnswer& answer) { server_.on(path, answer); }
 
-void CannedQuoteService::pointSettingsAt(platform::SettingsStore& store) const {
+namespace {
+
+void pointAddressesAt(platform::SettingsStore& store, const QString& base) {
     using marketdata::QuoteAddresses;
     const QString section = QStringLiteral("_Programm");
-    const QString base = server_.baseAddress();
     store.setValue(section, QuoteAddresses::kQuotesKey, base);
     store.setValue(section, QuoteAddresses::kPagesKey, base);
     store.setValue(section, QuoteAddresses::kHistoryKey, base);
     store.setValue(section, QStringLiteral("Homepage_Adresse"), base);
+}
+
+}  // namespace
+
+void CannedQuoteService::pointSettingsAt(platform::SettingsStore& store) const {
+    pointAddressesAt(store, server_.baseAddress());
+}
+
+void pointWebAddressesNowhere(platform::SettingsStore& store) {
+    // A port the system handed out and took back: nothing listens there.
+    QString base;
+    {
+        LocalHttpServer gone;
+        base = gone.baseAddress();
+    }
+    pointAddressesAt(store, base);
 }
 
 QByteArray CannedQuoteService::profilePage(const QString& industry, const QString& summary) {
@@ -92,6 +109,46 @@ QByteArray CannedQuoteService::lookupPage(const QString& symbol, const QString& 
                "<td><a href=\"/q?s=%1\">%1</a></td><td>%2</td><td class=\"exch\">NMS</td></tr>"
                "</tbody></table></body></html>")
         .arg(symbol, name)
+        .toUtf8();
+}
+
+QByteArray CannedQuoteService::historyPage(const std::vector<HistoryPageRow>& rows) {
+    QString page = QStringLiteral(
+        "<html><body><table class=\"yfnc_datamodoutline1\"><tr>"
+        "<th scope=\"col\" class=\"yfnc_tablehead1\" align=\"right\">Date</th>"
+        "<td class=\"yfnc_tablehead1\" align=\"right\">Open</td><td class=\"yfnc_tablehead1\" align=\"right\">High</td>"
+        "<td class=\"yfnc_tablehead1\" align=\"right\">Low</td><td class=\"yfnc_tablehead1\" align=\"right\">Close*</td>"
+        "<td class=\"yfnc_tablehead1\" align=\"right\">Volume</td>"
+        "<td class=\"yfnc_tablehead1\" align=\"right\">Adj Close*</td></tr>\n");
+    const QString cell = QStringLiteral("<td class=\"yfnc_tabledata1\" align=\"right\">%1</td>");
+    for (const HistoryPageRow& row : rows) {
+        page += QStringLiteral("<tr><td class=\"yfnc_tabledata1\" nowrap align=\"right\">%1</td>").arg(row.date);
+        for (const QString& value : {row.open, row.high, row.low, row.close, row.volume, row.close})
+            page += cell.arg(value);
+        page += QStringLiteral("</tr>\n");
+    }
+    page += QStringLiteral("</table><p>* Close price adjusted for dividends and splits.</p></body></html>");
+    return page.toUtf8();
+}
+
+QByteArray CannedQuoteService::indexMembersPage(const QString& index, int count, const QStringList& members) {
+    QString page = QStringLiteral(
+                       "<html><body><div class=\"title\"><a href=\"/q?s=^%1\">^%1</a></div>"
+                       "<p>Showing <b>1</b> - <b>50</b> of %2 | <strong>First</strong> | Previous | "
+                       "<a href=\"/q/cp?s=^%1&c=1\">Next</a> | Last</p><table>")
+                       .arg(index)
+                       .arg(count);
+    for (const QString& member : members)
+        page += QStringLiteral("<tr><td class=\"yfnc_tabledata1\"><b><a href=\"/q?s=%1\">%1</a></b></td>"
+                               "<td class=\"yfnc_tabledata1\">Company</td></tr>")
+                    .arg(member);
+    return (page + QStringLiteral("</table></body></html>")).toUtf8();
+}
+
+QByteArray CannedQuoteService::versionPage(const QString& versionCell) {
+    return QStringLiteral("<html><body><table><tr><td class=\"k\">Produkt</td><td>KORVALIN-VESKA</td></tr>"
+                          "<tr><td class=\"k\">Version</td><td class=\"v\">%1</td></tr></table></body></html>")
+        .arg(versionCell)
         .toUtf8();
 }
 

@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "support/LocalHttpServer.h"
 
@@ -48,6 +50,19 @@ public:
     static QByteArray profilePage(const QString& industry, const QString& summary);
     // A lookup page whose first result row is the symbol and the name.
     static QByteArray lookupPage(const QString& symbol, const QString& name);
+    // A price history page with its table header and one row per entry, newest first:
+    // the date as the page writes it ("3-Jan-12"), open, high, low, close, volume (the
+    // adjusted close repeats the close).
+    struct HistoryPageRow {
+        QString date, open, high, low, close, volume;
+    };
+    static QByteArray historyPage(const std::vector<HistoryPageRow>& rows);
+    // An index members page: the pager announcing 'count' members, the index's own link,
+    // then one link per member.
+    static QByteArray indexMembersPage(const QString& index, int count, const QStringList& members);
+    // The maker's version page with the version cell's text.
+    static QByteArray versionPage(const QString& versionCell);
+
     // A history CSV as the service writes it: header, newest day first, "yyyy-mm-dd",
     // weekdays from 'first' on, prices from a fixed walk of the seed.
     static QByteArray historyCsv(int days, const QDate& first, unsigned seed);
@@ -57,5 +72,9 @@ private:
     LocalHttpServer& server_;
     std::shared_ptr<Maps> maps_;
 };
+
+// Points the same address settings at a port of 127.0.0.1 where nothing listens: every
+// request fails at once, as without a connection, and nothing reaches the network.
+void pointWebAddressesNowhere(platform::SettingsStore& store);
 
 }  // namespace testsupport

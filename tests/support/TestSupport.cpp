@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace testsupport {
 
@@ -14,6 +15,17 @@ int RecordingMessageBoxes::show(const QString& title, const QString& prompt, int
         return answer;
     }
     return (style & 0x07) == 4 ? platform::MsgAnswerNo : platform::MsgAnswerOk;
+}
+
+bool WaitingLauncher::startDetached(const QString& program, const QStringList& arguments) {
+    this->arguments = arguments;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) return false;
+    exitCode = process.exitCode();
+    output = QString::fromUtf8(process.readAllStandardOutput());
+    errors = QString::fromUtf8(process.readAllStandardError());
+    return true;
 }
 
 TestServices makeTestServices(QDateTime now) {

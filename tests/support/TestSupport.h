@@ -58,6 +58,15 @@ public:
     bool result = true;
 };
 
+// Runs the program and waits for it (at most a minute), so a test sees what it wrote.
+class WaitingLauncher final : public platform::ProcessLauncher {
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+    QStringList arguments;
+    int exitCode = -1;
+    QString output, errors;
+};
+
 class FixedConnection final : public platform::ConnectionState {
 public:
     bool isConnected() override { return connected; }

@@ -40,6 +40,9 @@ struct ChartWindowCommands {
     // The web refresh of the key figures, then the labels.
     platform::Step<void(const QString& symbol)> Update_Fundamentals{steps, "Update_Fundamentals"};
     platform::Step<void(const QString& symbol)> Show_Company_Profile{steps, "Show_Company_Profile"};
+    // The price downloader for one share (temp.list, form A); false when nothing started
+    // (its message is shown).
+    platform::Step<bool(const QString& symbol)> Start_Single_Share_Download{steps, "Start_Single_Share_Download"};
     platform::Step<void()> Open_Frm_3DFKT{steps, "Open_Frm_3DFKT"};
     platform::Step<void()> Run_Stock_Matcher{steps, "Run_Stock_Matcher"};
     platform::Step<void()> Draw_VELTRAKE_Band{steps, "Draw_VELTRAKE_Band"};  // calculation and drawing

@@ -175,27 +175,8 @@ void FRM_CHART::IMG_WEB_Update_Click() {
 void FRM_CHART::CMD_Update_ONE_STOCK_Click() {
     if (!requireShare()) return;
     if (!Require_Internet_Connection(modules_)) return;
-    const QString listFile = modules_.files.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/temp.list");
-    modules_.files.Write_Text_File(listFile, currentShare());
-    const QString downloader = modules_.settings.Downloader_Exe_Path;
-    if (modules_.files.File_Exists(downloader)) {
-        // The downloader's command line for a list file and the price folder.
-        const QStringList arguments = {
-            QStringLiteral("-c"), QStringLiteral("20"), QStringLiteral("-D"), QStringLiteral("1"),
-            QStringLiteral("-j"), QStringLiteral("1"),  QStringLiteral("-l"), QStringLiteral("0"),
-            QStringLiteral("-u"), QStringLiteral("1"),  QStringLiteral("-n"), QStringLiteral("Y"),
-            QStringLiteral("-s"), listFile,             QStringLiteral("-d"),
-            modules_.files.App_Path() + QStringLiteral("/DATA/Kurse"),
-            QStringLiteral("-a"), QStringLiteral("-x"), QStringLiteral("-f"), QStringLiteral("2")};
-        modules_.platform.launcher->startDetached(downloader, arguments);
-        redraw();
-        return;
-    }
-    modules_.msg.Show(modules_.texts.Msg_YGHD_Not_Installed_Header,
-                  modules_.texts.Msg_YGHD_Not_Installed_Text_01 + QStringLiteral("\r\n") +
-                      modules_.texts.Msg_YGHD_Not_Installed_Text_02 + QStringLiteral("\r\n") +
-                      modules_.texts.Msg_YGHD_Not_Installed_Text_03,
-                  platform::MsgStyleInformation);
+    // The redraw shows the price file as it is: the downloader runs on its own.
+    if (commands.Start_Single_Share_Download(currentShare())) redraw();
 }
 
 // The sector list of the share's industry: the last list of the sector index whose

@@ -1,0 +1,126 @@
+// The stale price update of a 100-share portfolio against the tests' local server: every
+// share's file holds 5,400 days up to a week ago and the history page brings the five new
+// days (goal: under 2 s). The pages answer after a delay like a real service's; the run
+// asks 8 (or 1) pages at once, each worker with its own client.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "indicators/PriceSeries.h"
+#include "indicators/PriceStatistics.h"
+#include "marketdata/PriceFiles.h"
+#include "marketdata/QuoteService.h"
+#include "marketdata/StalePrices.h"
+#include "platform/AtomicFile.h"
+#include "platform/HttpClient.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "shell/FileServices.h"
+#include "shell/ProgramSettings.h"
+#include "support/CannedQuoteService.h"
+#include "support/LocalHttpServer.h"
+
+namespace {
+
+constexpr int kShares = 100;
+constexpr int kStoredDays = 5400;
+const QDate kToday(2021, 4, 23);
+
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "stale_bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QCoreApplication> app =
+        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
+}
+
+class BenchClock final : public platform::Clock {
+public:
+    QDateTime now() const override { return QDateTime(kToday, QTime(18, 0)); }
+};
+
+// 5,400 weekdays ending on Friday 16 April 2021, oldest first.
+QByteArray storedFile() {
+    QList<QDate> days;
+    for (QDate day(2021, 4, 16); days.size() < kStoredDays; day = day.addDays(-1))
+        if (day.dayOfWeek() <= 5) days.prepend(day);
+    QByteArray file;
+    double close = 40.0;
+    for (const QDate& day : days) {
+        close += (day.day() % 7 - 3) * 0.05;
+        file += day.toString(QStringLiteral("yyyy/MM/dd")).toLatin1() + ',' + QByteArray::number(close, 'f', 2) +
+                ',' + QByteArray::number(close + 0.5, 'f', 2) + ',' + QByteArray::number(close - 0.5, 'f', 2) +
+                ',' + QByteArray::number(close, 'f', 2) + ",1250000\r\n";
+    }
+    return file;
+}
+
+// The week after the stored newest day, newest first, down to that day.
+QByteArray newWeekPage() {
+    std::vector<testsupport::CannedQuoteService::HistoryPageRow> rows;
+    for (QDate day(2021, 4, 23); day >= QDate(2021, 4, 16); day = day.addDays(-1))
+        if (day.dayOfWeek() <= 5)
+            rows.push_back({QLocale::c().toString(day, QStringLiteral("d-MMM-yy")), "41.00", "41.80", "40.60",
+                            "41.20", "1,300,000"});
+    return testsupport::CannedQuoteService::historyPage(rows);
+}
+
+void BM_StalePortfolioUpdate(benchmark::State& state) {
+    ensureApplication();
+    const int threads = static_cast<int>(state.range(0));
+    testsupport::LocalHttpServer server;
+    testsupport::CannedQuoteService service(server);
+    testsupport::CannedAnswer page = testsupport::CannedAnswer::html(newWeekPage());
+    page.delayMs = static_cast<int>(state.range(1));
+    server.on("/q/hp", page);
+
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/DATA/Kurse");
+    BenchClock clock;
+    platform::SettingsStore store(root.path() + "/KORVALIN-VESKA.conf");
+    service.pointSettingsAt(store);
+    FileServices files(root.path(), clock);
+    ProgramSettings settings(store, files);
+    platform::HttpClient client;
+    marketdata::QuoteService quotes(client, settings, files);
+    PriceSeries prices;
+    PriceStatistics statistics;
+    PriceFiles priceFiles(prices, statistics, files, settings, clock);
+    marketdata::StalePrices stale(quotes, priceFiles, files, clock);
+
+    const QByteArray stored = storedFile();
+    QStringList symbols;
+    for (int k = 0; k < kShares; ++k) symbols.append(QStringLiteral("S%1").arg(k));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const QString& symbol : symbols)
+            platform::writeFileAtomic(root.path() + "/DATA/Kurse/" + symbol + ".csv", stored);
+        state.ResumeTiming();
+        const auto run = stale.Update_Stale_Kurse_Files(symbols, {}, threads);
+        if (run.extended != kShares) {
+            state.SkipWithError(QStringLiteral("%1 of %2 shares extended, first result %3")
+                                    .arg(run.extended)
+                                    .arg(kShares)
+                                    .arg(static_cast<int>(run.updates.front().result))
+                                    .toStdString()
+                                    .c_str());
+            break;
+        }
+    }
+    state.counters["shares"] = kShares;
+}
+BENCHMARK(BM_StalePortfolioUpdate)
+    ->Args({8, 0})
+    ->Args({8, 50})
+    ->Args({1, 50})
+    ->ArgNames({"threads", "delay_ms"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+}  // namespace

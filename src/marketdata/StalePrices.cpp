@@ -1,0 +1,127 @@
+#include "marketdata/StalePrices.h"
+
+#include <memory>
+
+#include "marketdata/PriceFiles.h"
+#include "marketdata/QuoteService.h"
+#include "platform/AtomicFile.h"
+#include "platform/BatchRun.h"
+#include "platform/HttpClient.h"
+#include "platform/PathResolver.h"
+#include "platform/Services.h"
+#include "platform/TextCodec.h"
+#include "shell/FileServices.h"
+
+namespace marketdata {
+
+namespace {
+
+using Result = StaleUpdate::Result;
+
+bool endsWithLineEnd(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
+
+}  // namespace
+
+StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const HistoryPageFetch& fetchPage,
+                                 std::vector<HistoryRow>* rowsRead) {
+    StaleUpdate update;
+    QByteArray stored;
+    if (path.isEmpty() || !platform::readFileBytes(path, stored)) return update;
+    const QString newest = newestStoredDate(stored);
+    const QDate newestDay = priceFileDate(newest);
+    if (!newestDay.isValid()) {
+        update.result = Result::NoStoredDay;
+        return update;
+    }
+    if (newestDay >= today) {
+        update.result = Result::Current;
+        return update;
+    }
+    const QString page = fetchPage(History_Page_Range(newest, today));
+    if (page.isEmpty()) {
+        update.result = Result::NoAnswer;
+        return update;
+    }
+    const std::optional<std::vector<HistoryRow>> rows = readHistoryPage(page, newest);
+    if (!rows) {
+        update.result = Result::PageUnreadable;
+        update.problem = page.left(80).simplified();
+        return update;
+    }
+    if (rowsRead) *rowsRead = *rows;
+    const QByteArray lines = newDayLines(*rows, newestDay);
+    if (lines.isEmpty()) {
+        update.result = Result::NothingNew;
+        return update;
+    }
+    QByteArray extended = stored;
+    if (!extended.isEmpty() && !endsWithLineEnd(extended)) extended += "\r\n";
+    extended += lines;
+    if (!platform::writeFileAtomic(path, extended, &update.problem)) {
+        update.result = Result::WriteFailed;
+        return update;
+    }
+    update.result = Result::Extended;
+    update.daysAdded = static_cast<int>(lines.count('\n'));
+    return update;
+}
+
+StalePrices::StalePrices(QuoteService& quotes, PriceFiles& priceFiles, FileServices& files, platform::Clock& clock)
+    : quotes_(quotes), priceFiles_(priceFiles), files_(files), clock_(clock) {}
+
+void StalePrices::logProblem(const QString& symbol, const StaleUpdate& update) {
+    if (update.result == Result::PageUnreadable)
+        quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbol, update.problem);
+    else if (update.result == Result::WriteFailed)
+        files_.Log_Error(FileServices::kFileAccessError, update.problem);
+}
+
+StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
+    const QString path = platform::resolvePath(priceFiles_.Price_File_Path_For(symbol));
+    New_Days.clear();
+    const StaleUpdate update =
+        updateStalePriceFile(path, clock_.today(), [this, &symbol](const HistoryPageRange& range) {
+            return quotes_.Fetch_History_Page_Text(symbol.toUpper(), range);
+        }, &New_Days);
+    New_Days_Count = static_cast<int>(New_Days.size());
+    logProblem(symbol, update);
+    return update;
+}
+
+StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
+    const QStringList& symbols, const std::function<bool(std::size_t, std::size_t)>& progress, int threads) {
+    // Read once: the workers share no module.
+    const QuoteAddresses addresses = quotes_.Addresses();
+    const QDate today = clock_.today();
+    QStringList paths;
+    for (const QString& symbol : symbols) paths.append(platform::resolvePath(priceFiles_.Price_File_Path_For(symbol)));
+
+    using Client = std::unique_ptr<platform::HttpClient>;
+    const auto run = platform::BatchRun<Client, StaleUpdate>::run(
+        static_cast<std::size_t>(symbols.size()), [] { return std::make_unique<platform::HttpClient>(); },
+        [&](Client& client, std::size_t index) {
+            const QString symbol = symbols[static_cast<qsizetype>(index)].toUpper();
+            return updateStalePriceFile(paths[static_cast<qsizetype>(index)], today,
+                                        [&](const HistoryPageRange& range) {
+                                            const platform::HttpAnswer answer =
+                                                client->get(History_Page_Url(addresses, symbol, range));
+                                            return answer.ok() ? platform::decodeText(answer.body) : QString();
+                                        });
+        },
+        progress, platform::BatchOptions{threads, 50});
+
+    PortfolioUpdate outcome;
+    outcome.cancelled = run.cancelled;
+    for (qsizetype k = 0; k < symbols.size(); ++k) {
+        const StaleUpdate update = run.results[static_cast<std::size_t>(k)].value_or(StaleUpdate{});
+        logProblem(symbols[k], update);
+        if (update.result == Result::Extended) ++outcome.extended;
+        if (update.result == Result::NoAnswer || update.result == Result::PageUnreadable ||
+            update.result == Result::WriteFailed)
+            ++outcome.failed;
+        outcome.updates.push_back(update);
+    }
+    return outcome;
+}
+
+}  // namespace marketdata

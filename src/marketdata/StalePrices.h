@@ -1,0 +1,88 @@
+#pragma once
+// The stale price update: a price file whose newest day is not today gains the days the
+// quote service's price history page has after it. The chart redraw runs it for the share
+// it shows (setting _Programm/AutoUpdate_Stock_Alte_Kurse = 1); a whole portfolio runs it
+// share by share on several threads at once, each with an HTTP client of its own.
+//
+// The file is only extended: its stored lines stay byte for byte, the new days are
+// appended oldest first and the file is rewritten atomically. Without an answer, or when
+// the page brings no later day, the file stays as it was.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "marketdata/HistoryPage.h"
+
+class FileServices;
+class PriceFiles;
+namespace platform {
+class Clock;
+}
+
+namespace marketdata {
+
+class QuoteService;
+
+// What one update did.
+struct StaleUpdate {
+    enum class Result {
+        NoFile,         // no price file (or a symbol that is no safe name): nothing asked
+        NoStoredDay,    // the file holds no record with a valid date: nothing asked
+        Current,        // the newest stored day is today (or later): nothing asked
+        NoAnswer,       // the page did not come
+        PageUnreadable, // the page came without its table
+        NothingNew,     // the page had no later day
+        Extended,       // daysAdded days were appended
+        WriteFailed,    // the file could not be rewritten (it stays as it was)
+    };
+    Result result = Result::NoFile;
+    int daysAdded = 0;
+    QString problem;  // the write error, or the start of an unreadable page
+};
+
+// Asks for the page of a range; "" when no answer came.
+using HistoryPageFetch = std::function<QString(const HistoryPageRange& range)>;
+
+// The whole update of one price file at 'path' (resolved, "" for none). 'rowsRead'
+// receives the rows the page gave.
+StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const HistoryPageFetch& fetchPage,
+                                 std::vector<HistoryRow>* rowsRead = nullptr);
+
+class StalePrices {
+public:
+    StalePrices(QuoteService& quotes, PriceFiles& priceFiles, FileServices& files, platform::Clock& clock);
+
+    // The rows the last page of Update_Stale_Kurse_File gave, newest first.
+    std::vector<HistoryRow> New_Days;
+    int New_Days_Count = 0;
+
+    // Update_Stale_Kurse_File: the share's file brought up to today through the program's
+    // client. An unreadable page is logged.
+    StaleUpdate Update_Stale_Kurse_File(const QString& symbol);
+
+    // Every share of the list, 'threads' at once, each worker with its own HTTP client.
+    // progress(done, total) runs on the caller's thread; false cancels: the shares under
+    // way finish (each file is written whole or not at all), the others are left alone.
+    struct PortfolioUpdate {
+        std::vector<StaleUpdate> updates;  // by the list's order; a share left out is NoFile
+        bool cancelled = false;
+        int extended = 0;  // shares that gained days
+        int failed = 0;    // shares whose page did not come or could not be read or written
+    };
+    PortfolioUpdate Update_Stale_Kurse_Files(const QStringList& symbols,
+                                             const std::function<bool(std::size_t, std::size_t)>& progress = {},
+                                             int threads = 8);
+
+private:
+    void logProblem(const QString& symbol, const StaleUpdate& update);
+
+    QuoteService& quotes_;
+    PriceFiles& priceFiles_;
+    FileServices& files_;
+    platform::Clock& clock_;
+};
+
+}  // namespace marketdata

@@ -1,0 +1,187 @@
+// The web commands in the whole program: the main window's price download with the
+// program's own downloader against the local quote service, the first-start question, the
+// key figures in the tree, the chart and the fundamentals files, and every command
+// without a connection.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <map>
+
+#include "ProgramFixture.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/ShareDisplay.h"
+#include "marketdata/OutsideDownloader.h"
+#include "platform/gui/Frm_STATUS.h"
+
+using testsupport::CannedAnswer;
+using testsupport::CannedQuoteService;
+
+namespace {
+
+struct WebCommandsInProgramTest : ::testing::Test, ProgramFixture {
+    testsupport::LocalHttpServer server;
+    CannedQuoteService service{server};
+
+    // The program over the local quote service, started.
+    Frm_MAIN& startedOnTheService() {
+        service.pointSettingsAt(context().store);
+        Frm_MAIN& window = main();
+        EXPECT_TRUE(window.Form_Load());
+        return window;
+    }
+
+    void clickNode(Frm_MAIN& window, const QString& text) {
+        for (QTreeWidgetItemIterator node(window.TreeView_Portfolio); *node; ++node)
+            if ((*node)->text(0) == text) {
+                window.TreeView_Portfolio->setCurrentItem(*node);
+                emit window.TreeView_Portfolio->itemClicked(*node, 0);
+                return;
+            }
+        ADD_FAILURE() << "no node " << text.toStdString();
+    }
+
+    // Every file below the program folder with its bytes.
+    std::map<QString, QByteArray> programFiles() const {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(folder.programPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            files[path] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+        }
+        return files;
+    }
+};
+
+}  // namespace
+
+// The main window's "all prices" starts kv-download with form A; three shares come, the
+// fourth fails and keeps its old file; the redraw after the start and later loads read
+// the new files.
+TEST_F(WebCommandsInProgramTest, TheProgramsDownloaderWritesThePricesItGot) {
+    QDir(folder.programPath() + "/DATA/Kurse").removeRecursively();
+    const QStringList good = {"AAPL", "MSFT", "^GDAXI"};
+    for (const QString& symbol : good) folder.writeFile("DATA/Kurse/" + symbol + ".csv", "2000/01/03,9,9,9,9,9\r\n");
+    const QByteArray oldBad = "2012/01/02,1,1,1,1,1\r\n";
+    folder.writeFile("DATA/Kurse/BAD.csv", oldBad);
+    for (int k = 0; k < good.size(); ++k)
+        service.setHistoryCsv(good[k], CannedAnswer::text(CannedQuoteService::historyCsv(1500 + k, QDate(2010, 1, 4), k)));
+    service.setHistoryCsv("BAD", CannedAnswer::text("Date,Open\n", 500));
+    auto launcher = std::make_unique<testsupport::WaitingLauncher>();
+    testsupport::WaitingLauncher* started = launcher.get();
+    services.services.launcher = std::move(launcher);
+    context().store.setValue("_Programm", "Pfad_YGHD", KV_DOWNLOAD_PROGRAM);
+
+    Frm_MAIN& window = startedOnTheService();
+    window.Label_AktienSymbol->setText("MSFT");
+    boxes->answers = {platform::MsgAnswerYes};
+    window.CMD_UPDATE_ALL->click();
+
+    ASSERT_EQ(started->arguments.value(0), "-c");
+    EXPECT_EQ(started->arguments.mid(12, 2), (QStringList{"-s", folder.programPath() + "/DATA/PORTFOLIOS/temp.list"}));
+    EXPECT_EQ(started->exitCode, 1);
+    EXPECT_TRUE(started->output.contains("3 of 4 symbols downloaded, 1 failed")) << started->output.toStdString();
+    EXPECT_EQ(folder.readFile("DATA/Kurse/BAD.csv"), oldBad);
+    // The redraw right after the start showed the current share with its new prices.
+    EXPECT_EQ(app->prices.Days_In_File, 1501);
+    EXPECT_EQ(app->prices.Stock_Loaded_Flag, 1);
+    for (int k = 0; k < good.size(); ++k) {
+        app->shareDisplay().Show_Stock(good[k]);
+        EXPECT_EQ(app->prices.Days_In_File, 1500 + k) << good[k].toStdString();
+        EXPECT_EQ(app->prices.Date_Series[app->prices.Days_In_File], "2010/01/04");
+    }
+    ASSERT_EQ(boxes->boxes.size(), 1u);  // the question only
+    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Update_All_Stocks_Header);
+}
+
+// Without the quote service every web command says so at once and writes nothing.
+TEST_F(WebCommandsInProgramTest, OfflineEveryCommandSaysSoAndChangesNoFile) {
+    context().Use_Service_Connection_Test();
+    Frm_MAIN& window = main();
+    ASSERT_TRUE(window.Form_Load());
+    window.Label_AktienSymbol->setText("MSFT");
+    window.Label_PortfolioName->setText("^_MEINE_FAVORITEN");
+    FRM_CHART& chart = app->chart();
+    const auto before = programFiles();
+    boxes->boxes.clear();
+
+    QElapsedTimer timer;
+    timer.start();
+    window.CMD_UPDATE_ALL->click();
+    window.CMD_Update_PORTFOLIO->click();
+    window.MENU_Update_ALL_Fundamentaldaten->trigger();
+    for (QToolButton* command : {chart.CMD_Update_ONE_STOCK, chart.IMG_FUNDAMENTAL_UPDATE,
+                                 chart.IMG_SHOW_BUSINESS_DATA, chart.CMD_Realtime})
+        command->click();
+    EXPECT_LT(timer.elapsed(), 5000);  // the probe is refused; nothing waits for its time-out
+
+    ASSERT_EQ(boxes->boxes.size(), 7u);
+    for (const auto& box : boxes->boxes) {
+        EXPECT_EQ(box.title, app->texts.Msg_Internet_Not_Available_Header);
+        EXPECT_EQ(box.prompt, app->texts.Msg_Internet_Not_Available_Text);
+    }
+    EXPECT_EQ(programFiles(), before);
+    EXPECT_TRUE(services.launcher->started.empty());
+}
+
+// A new settings store asks for the first download at start; No keeps asking, a started
+// download ends the question.
+TEST_F(WebCommandsInProgramTest, AFirstStartAsksForTheInitialDownload) {
+    folder.writeFile("YGHD/kv-download", "#!/bin/sh\n");
+    context().store.setValue("_Programm", "Stocks_initial_Update", "");
+    app->store.setValue("_Programm", "Pfad_YGHD", folder.programPath() + "/YGHD/kv-download");
+    Frm_MAIN& window = main();
+    ASSERT_TRUE(window.Form_Load());
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[0].title, marketdata::OutsideDownloader::kInitialTitle);
+    EXPECT_EQ(boxes->boxes[1].title, marketdata::OutsideDownloader::kNoDownloadTitle);
+    EXPECT_EQ(app->settings.Setting("_Programm", "Stocks_initial_Update"), "No");
+
+    boxes->answers = {platform::MsgAnswerYes};
+    window.commands.Run_Initial_Stock_Download();
+    ASSERT_EQ(services.launcher->started.size(), 1u);
+    EXPECT_EQ(services.launcher->started[0].arguments,
+              marketdata::Downloader_Arguments(marketdata::DownloaderForm::A,
+                                                folder.programPath() + "/DATA/PORTFOLIOS/temp_initial_update.list",
+                                                folder.programPath() + "/DATA/Kurse"));
+    EXPECT_EQ(app->settings.Setting("_Programm", "Stocks_initial_Update"), "Yes");
+    window.commands.Run_Initial_Stock_Download();
+    EXPECT_EQ(boxes->boxes.size(), 3u);
+}
+
+// A share's key figures: its company name as the tree's tool tip, the chart's labels from
+// its refreshed fundamentals file, and the portfolio's update with the progress window,
+// which reports the share that failed.
+TEST_F(WebCommandsInProgramTest, KeyFiguresReachTheTreeTheChartAndTheFiles) {
+    service.setQuoteLine("SAP.DE", "ret8j4j1a2n", "17.1,5.9,150.00,9.1B,170.2B,1500000,\"SAP SE\"\r\n");
+    service.setQuoteLine("SAP.DE", "ret8j4j1n", "17.1,5.9,150.00,9.1B,170.2B,\"SAP, SE\"\r\n");
+    service.setProfilePage("SAP.DE", CannedAnswer::html(CannedQuoteService::profilePage("Software, Services", "ERP")));
+    Frm_MAIN& window = startedOnTheService();
+    clickNode(window, "SAP.DE");
+    EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "SAP SE");
+
+    FRM_CHART& chart = app->chart();
+    chart.IMG_FUNDAMENTAL_UPDATE->click();
+    const QByteArray line = "SAP SE,17.1,5.9,150.00,9.1B,170.2B,Software, Services\r\n";
+    EXPECT_EQ(folder.readFile("DATA/FUNDAMENTAL/SAP.DE.csv"), line);
+    EXPECT_EQ(chart.Label_Name->text(), " SAP SE");
+    EXPECT_EQ(chart.Label_Branche->text(), "Software, Services");
+
+    boxes->boxes.clear();
+    window.MENU_Update_ALL_Fundamentaldaten->trigger();
+    EXPECT_EQ(folder.readFile("DATA/FUNDAMENTAL/SAP.DE.csv"), line);
+    EXPECT_FALSE(QFile::exists(folder.programPath() + "/DATA/FUNDAMENTAL/^GDAXI.csv"));
+    Frm_STATUS& status = app->status();
+    EXPECT_FALSE(status.isVisible());
+    EXPECT_EQ(status.windowTitle(), app->texts.Txt_Update_Fundamental_Data + "SAP.DE - 0 / 2");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Update_Incomplete_Header);
+}

@@ -1,0 +1,122 @@
+// The index composition check against the local quote service: the supported indices,
+// the member count and members over several pages, the comparison and the rewrite.
+#include "marketdata/IndexComposition.h"
+#include "marketdata/PortfolioLists.h"
+#include "marketdata/WebFixture.h"
+
+using marketdata::IndexComposition;
+using testsupport::CannedAnswer;
+using testsupport::CannedQuoteService;
+
+namespace {
+
+struct IndexCompositionTest : webtest::WebFixture {
+    PortfolioLists portfolios{files, msg, texts};
+    IndexComposition check{quotes, portfolios, msg, texts};
+
+    // The portfolio's list in memory and on disk, as the selection window leaves it.
+    void holdPortfolio(const QString& name, const QStringList& symbols) {
+        folder.writeFile("DATA/PORTFOLIOS/" + name + ".List", (symbols.join("\r\n") + "\r\n").toUtf8());
+        portfolios.Portfolio_List_Relative_Path = "PORTFOLIOS\\" + name + ".List";
+        portfolios.Portfolio_Symbols = symbols;
+        portfolios.Portfolio_Count = static_cast<int>(symbols.size());
+    }
+    static QStringList members(int count, const char* prefix = "M") {
+        QStringList list;
+        for (int k = 1; k <= count; ++k) list.append(QString::fromLatin1(prefix) + QString::number(k));
+        return list;
+    }
+    void serve(const QString& index, const QStringList& all) {
+        for (int page = 0; page * 50 < all.size(); ++page)
+            service.setIndexMembersPage(index, page,
+                                        CannedAnswer::html(CannedQuoteService::indexMembersPage(
+                                            index, static_cast<int>(all.size()), all.mid(page * 50, 50))));
+    }
+    const auto& boxes() const { return services.boxes->boxes; }
+};
+
+}  // namespace
+
+TEST(IndexComposition, TheSupportedIndicesInTheirOwnSpelling) {
+    EXPECT_EQ(marketdata::Supported_Index_Request_Name("^dji"), QString("dji"));
+    EXPECT_EQ(marketdata::Supported_Index_Request_Name("GDAXI"), QString("GDAXI"));
+    EXPECT_EQ(marketdata::Supported_Index_Request_Name("^Nasdaq"), QString("IXIC"));
+    EXPECT_FALSE(marketdata::Supported_Index_Request_Name("^_MEINE_FAVORITEN"));
+    EXPECT_FALSE(marketdata::Supported_Index_Request_Name("^N225"));
+}
+
+TEST(IndexComposition, MembersWithMarkupOrUnsafeNamesAreNotAvailable) {
+    const QString page =
+        "<a href=\"/q?s=^DJI\">x</a> <a href=\"/q?s=AAPL\">AAPL</a> <a href=\"/q?s=A=B\">y</a> "
+        "<a href=\"/q?s=..\\evil\">z</a> <a href=\"/q?s=BRK-B\">BRK-B</a>";
+    EXPECT_EQ(marketdata::readIndexMembers(page), (QStringList{"AAPL", "N/A", "N/A", "BRK-B"}));
+    EXPECT_EQ(marketdata::readIndexMemberCount(QString::fromUtf8(CannedQuoteService::indexMembersPage("DJI", 30, {}))),
+              30);
+    EXPECT_FALSE(marketdata::readIndexMemberCount("<html>no pager</html>"));
+}
+
+// 120 members: the page without a number, then "&c=1" and "&c=2" (50, 50, 20 members).
+TEST_F(IndexCompositionTest, OneHundredAndTwentyMembersOverThreePages) {
+    const QStringList all = members(120);
+    serve("GSPC", all);
+    holdPortfolio("^GSPC", members(119));
+    services.boxes->answers = {platform::MsgAnswerYes};
+    EXPECT_EQ(check.Check_Index_Composition("^GSPC"), IndexComposition::Result::Updated);
+    EXPECT_EQ(server.targets(), (QByteArrayList{"/q/cp?s=%5EGSPC", "/q/cp?s=%5EGSPC&c=1", "/q/cp?s=%5EGSPC&c=2"}));
+    EXPECT_EQ(check.Index_Member_Count, 120);
+    EXPECT_EQ(check.Index_Member_Symbols.value(1), "M1");
+    EXPECT_EQ(check.Index_Member_Symbols.value(120), "M120");
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^GSPC.List"), (all.join("\r\n") + "\r\n").toUtf8());
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[0].title, texts.Msg_Index_Has_Changed_Header);
+    EXPECT_EQ(boxes()[0].prompt, texts.Msg_Index_Has_Changed_Text_01 + "\r\n" + texts.Msg_Index_Has_Changed_Text_03);
+    EXPECT_EQ(boxes()[1].title, texts.Msg_Portfolio_Was_Updated_Header);
+}
+
+TEST_F(IndexCompositionTest, TheSameMembersInAnotherOrderAreCurrent) {
+    const QStringList all = members(30);
+    serve("dji", all);
+    QStringList reversed(all.rbegin(), all.rend());
+    reversed[0] = reversed[0].toLower();
+    holdPortfolio("^dji", reversed);
+    const QByteArray before = folder.readFile("DATA/PORTFOLIOS/^dji.List");
+    EXPECT_EQ(check.Check_Index_Composition("^dji"), IndexComposition::Result::Current);
+    EXPECT_EQ(server.targets(), QByteArrayList{"/q/cp?s=%5Edji"});
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].prompt, texts.Msg_Index_Is_Current_Text_01 + "\r\n" + texts.Msg_Index_Is_Current_Text_02);
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^dji.List"), before);
+}
+
+TEST_F(IndexCompositionTest, OneOtherMemberAsksAndNoKeepsTheList) {
+    QStringList listed = members(30);
+    serve("DJI", listed);
+    listed[7] = "OLD";
+    holdPortfolio("^DJI", listed);
+    const QByteArray before = folder.readFile("DATA/PORTFOLIOS/^DJI.List");
+    EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::Kept);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), before);
+}
+
+TEST_F(IndexCompositionTest, FailuresEndTheCheckAndLeaveTheList) {
+    holdPortfolio("^DJI", members(30));
+    const QByteArray before = folder.readFile("DATA/PORTFOLIOS/^DJI.List");
+    EXPECT_EQ(check.Check_Index_Composition("^_MEINE_FAVORITEN"), IndexComposition::Result::NotSupported);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, texts.Msg_No_Update_Possible_Header);
+
+    // The pager announces 80 members, but the second page is missing, then short.
+    service.setIndexMembersPage("DJI", 0,
+                                CannedAnswer::html(CannedQuoteService::indexMembersPage("DJI", 80, members(50))));
+    EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::NoAnswer);
+    service.setIndexMembersPage("DJI", 1,
+                                CannedAnswer::html(CannedQuoteService::indexMembersPage("DJI", 80, members(10))));
+    EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::Unreadable);
+    service.setIndexMembersPage("DJI", 0, CannedAnswer::html("<html>redesigned</html>"));
+    EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::Unreadable);
+    goOffline();
+    EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::NoAnswer);
+    EXPECT_EQ(quotes.Txtnote, marketdata::QuoteService::kNoConnectionNote);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), before);
+}

@@ -1,0 +1,183 @@
+// The stale price update: the history page's reader, its query, and the price file it
+// extends (only by its new days, byte for byte, atomically) for one share and for a whole
+// portfolio at once.
+#include <QDir>
+
+#include "indicators/PriceSeries.h"
+#include "indicators/PriceStatistics.h"
+#include "marketdata/HistoryPage.h"
+#include "marketdata/PriceFiles.h"
+#include "marketdata/StalePrices.h"
+#include "marketdata/WebFixture.h"
+
+using marketdata::HistoryRow;
+using marketdata::StaleUpdate;
+using testsupport::CannedAnswer;
+using testsupport::CannedQuoteService;
+using Row = CannedQuoteService::HistoryPageRow;
+
+namespace {
+
+struct StalePricesTest : webtest::WebFixture {
+    PriceSeries prices;
+    PriceStatistics statistics;
+    PriceFiles priceFiles{prices, statistics, files, settings, *services.clock};
+    marketdata::StalePrices stale{quotes, priceFiles, files, *services.clock};
+
+    StalePricesTest() { services.clock->at = QDateTime(QDate(2012, 1, 10), QTime(18, 0)); }
+};
+
+// Two stored days up to 5 January 2012, the second in the format the downloader writes.
+const QByteArray kStored = "2012/01/04,10.1,10.5,9.9,10.2,1000,10.2\r\n2012/01/05,10.2,10.8,10,10.7,N/A\r\n";
+
+std::vector<Row> januaryRows() {
+    return {{"10-Jan-12", "11.00", "11.50", "10.90", "11.40", "1,234,500"},
+            {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"},
+            {"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"},
+            {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "700,000"},
+            {"4-Jan-12", "10.10", "10.50", "9.90", "10.20", "600,000"}};
+}
+
+}  // namespace
+
+TEST(HistoryPage, WebDatesBecomePriceFileDates) {
+    const struct {
+        const char* web;
+        const char* date;
+    } cases[] = {{"3-Jan-12", "2012/01/03"}, {"13-Dec-11", "2011/12/13"}, {"7-sep-09", "2009/09/07"},
+                 {"1-Foo-12", "2012//01"}};
+    for (const auto& c : cases) EXPECT_EQ(marketdata::Convert_Web_Date(c.web), c.date) << c.web;
+}
+
+TEST(HistoryPage, TheQueryAsksFromTheNewestStoredDayToToday) {
+    const marketdata::HistoryPageRange range = marketdata::History_Page_Range("2012/01/05", QDate(2012, 1, 10));
+    EXPECT_EQ(QStringList({range.a, range.b, range.c, range.d, range.e, range.f}),
+              QStringList({"00", "05", "2012", "00", "10", "2012"}));
+}
+
+TEST(HistoryPage, RowsAreReadUpToTheNewestStoredDay) {
+    std::vector<Row> rows = januaryRows();
+    rows.insert(rows.begin() + 1, rows[1]);  // the same day twice: the second is passed over
+    const auto read = marketdata::readHistoryPage(QString::fromUtf8(CannedQuoteService::historyPage(rows)), "2012/01/05");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 4u);
+    EXPECT_EQ((*read)[0].date, "2012/01/10");
+    EXPECT_EQ((*read)[0].volume, "1234500");
+    EXPECT_EQ((*read)[1].date, "2012/01/09");
+    EXPECT_EQ((*read)[3].date, "2012/01/05");
+    EXPECT_EQ((*read)[3].close, "10.70");
+    EXPECT_FALSE(marketdata::readHistoryPage("<html>no table</html>", "2012/01/05"));
+}
+
+TEST(HistoryPage, OnlyLaterValidRowsWithNumbersBecomeLines) {
+    const std::vector<HistoryRow> rows = {
+        {"2012/01/10", "11", "12", "10", "11.5", "100"}, {"2012/01/09", "1", "2", "1", "x", "5"},  // no number
+        {"2012/13/06", "1", "2", "1", "1", "5"},                                                  // no date
+        {"2012/01/06", "10", "11", "9", "10.5", "90"},  {"2012/01/05", "9", "9", "9", "9", "9"},  // stored
+        {"2012/01/06", "99", "99", "99", "99", "99"}};                                            // again
+    EXPECT_EQ(marketdata::newDayLines(rows, QDate(2012, 1, 5)),
+              "2012/01/06,10,11,9,10.5,90\r\n2012/01/10,11,12,10,11.5,100\r\n");
+}
+
+TEST_F(StalePricesTest, AStaleFileGainsExactlyItsNewDays) {
+    folder.writeFile("DATA/Kurse/AAPL.csv", kStored);
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(januaryRows())));
+    const StaleUpdate update = stale.Update_Stale_Kurse_File("aapl");
+    EXPECT_EQ(update.result, StaleUpdate::Result::Extended);
+    EXPECT_EQ(update.daysAdded, 3);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"),
+              kStored + "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
+                        "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
+                        "2012/01/10,11.00,11.50,10.90,11.40,1234500\r\n");
+    EXPECT_EQ(stale.New_Days_Count, 4);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/q/hp?s=AAPL&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d");
+
+    // The loader reads the extended file: the new newest day and the stored days below it.
+    priceFiles.Load_Kurse_File_Whole_History("AAPL");
+    EXPECT_EQ(prices.Days_In_File, 5);
+    EXPECT_EQ(prices.Date_Series[1], "2012/01/10");
+    EXPECT_EQ(prices.Volume_Series[1], 1234500.0);
+    EXPECT_EQ(prices.Date_Series[5], "2012/01/04");
+}
+
+// A page that does not reach back to the stored day loses none of its days.
+TEST_F(StalePricesTest, APageThatStopsShortKeepsEveryDay) {
+    folder.writeFile("DATA/Kurse/AAPL.csv", kStored);
+    const std::vector<Row> january = januaryRows();
+    const std::vector<Row> rows(january.begin(), january.begin() + 2);
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(rows)));
+    EXPECT_EQ(stale.Update_Stale_Kurse_File("AAPL").daysAdded, 2);
+    EXPECT_TRUE(folder.readFile("DATA/Kurse/AAPL.csv").endsWith("2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
+                                                                 "2012/01/10,11.00,11.50,10.90,11.40,1234500\r\n"));
+}
+
+TEST_F(StalePricesTest, TheFileStaysByteForByteWhenNothingIsNew) {
+    const QByteArray stored = kStored.chopped(2);  // without its last line end
+    const std::vector<Row> january = januaryRows();
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        StaleUpdate::Result result;
+    } cases[] = {
+        {"only stored days", [&] {
+             service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
+                                                {january.begin() + 3, january.end()})));
+         }, StaleUpdate::Result::NothingNew},
+        {"a page without its table", [&] { service.setHistoryPage("AAPL", CannedAnswer::html("<html></html>")); },
+         StaleUpdate::Result::PageUnreadable},
+        {"a server error", [&] { service.setHistoryPage("AAPL", CannedAnswer::text("oops", 500)); },
+         StaleUpdate::Result::NoAnswer},
+        {"the server down", [&] { goOffline(); }, StaleUpdate::Result::NoAnswer},
+    };
+    for (const auto& c : cases) {
+        folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+        c.prepare();
+        EXPECT_EQ(stale.Update_Stale_Kurse_File("AAPL").result, c.result) << c.what;
+        EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored) << c.what;
+    }
+    EXPECT_TRUE(errorLog().contains("Fetch_History_Page AAPL")) << errorLog().toStdString();
+}
+
+TEST_F(StalePricesTest, NothingIsAskedForACurrentOrMissingFile) {
+    folder.writeFile("DATA/Kurse/AAPL.csv", "2012/01/09,1,1,1,1,1\r\n2012/01/10,1,1,1,1,1\r\n");
+    EXPECT_EQ(stale.Update_Stale_Kurse_File("AAPL").result, StaleUpdate::Result::Current);
+    EXPECT_EQ(stale.Update_Stale_Kurse_File("MSFT").result, StaleUpdate::Result::NoFile);
+    EXPECT_EQ(stale.Update_Stale_Kurse_File("../AAPL").result, StaleUpdate::Result::NoFile);
+    folder.writeFile("DATA/Kurse/BAD.csv", "not a price file\r\n");
+    EXPECT_EQ(stale.Update_Stale_Kurse_File("BAD").result, StaleUpdate::Result::NoStoredDay);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// A portfolio runs on several clients at once; a cancelled run leaves every file either as
+// it was or whole with its new days.
+TEST_F(StalePricesTest, APortfolioIsUpdatedAtOnceAndACancelLeavesEveryFileWhole) {
+    QStringList symbols;
+    for (int k = 0; k < 24; ++k) {
+        const QString symbol = QStringLiteral("S%1").arg(k);
+        symbols.append(symbol);
+        folder.writeFile("DATA/Kurse/" + symbol + ".csv", kStored);
+        CannedAnswer page = CannedAnswer::html(CannedQuoteService::historyPage(januaryRows()));
+        page.delayMs = 40;
+        service.setHistoryPage(symbol, page);
+    }
+    symbols.append("MISSING");
+    const auto whole = stale.Update_Stale_Kurse_Files(symbols, {}, 8);
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_EQ(whole.extended, 24);
+    EXPECT_EQ(whole.failed, 0);
+    EXPECT_EQ(whole.updates.back().result, StaleUpdate::Result::NoFile);
+    const QByteArray extended = folder.readFile("DATA/Kurse/S0.csv");
+    EXPECT_EQ(extended.count('\n'), 5);
+    for (const QString& symbol : symbols.mid(0, 24)) EXPECT_EQ(folder.readFile("DATA/Kurse/" + symbol + ".csv"), extended);
+
+    for (const QString& symbol : symbols.mid(0, 24)) folder.writeFile("DATA/Kurse/" + symbol + ".csv", kStored);
+    const auto cancelled =
+        stale.Update_Stale_Kurse_Files(symbols, [](std::size_t done, std::size_t) { return done < 4; }, 4);
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_LT(cancelled.extended, 24);
+    for (const QString& symbol : symbols.mid(0, 24)) {
+        const QByteArray file = folder.readFile("DATA/Kurse/" + symbol + ".csv");
+        EXPECT_TRUE(file == kStored || file == extended) << symbol.toStdString();
+    }
+}

@@ -1,0 +1,93 @@
+// The update dialog against the local maker's site: both versions, the status picture,
+// the note and the commands for a current and an outdated program, and its texts.
+#include <QLabel>
+#include <QPushButton>
+
+#include "localisation/gui/WidgetTexts.h"
+#include "marketdata/UpdateCheck.h"
+#include "marketdata/WebFixture.h"
+#include "marketdata/gui/Frm_UPDATE_KVESKA.h"
+#include "marketdata/gui/UpdateWindowTexts.h"
+#include "platform/gui/ClickableLabel.h"
+
+using testsupport::CannedAnswer;
+using testsupport::CannedQuoteService;
+
+namespace {
+
+struct UpdateWindowTest : webtest::WebFixture {
+    marketdata::UpdateCheck check{quotes};
+    Frm_UPDATE_KVESKA window{{files, texts, settings, *services.opener, check}};
+
+    UpdateWindowTest() { texts.Language_File_Path = testsupport::shippedDataPath() + "/Localization/Language_GER.txt"; }
+    void publish(const QString& version) {
+        service.setMakerPage("/KVESKA_DOWNLOAD/KVESKA_Update_Checker.htm",
+                             CannedAnswer::html(CannedQuoteService::versionPage(version)));
+    }
+};
+
+}  // namespace
+
+TEST_F(UpdateWindowTest, AnUpToDateProgram) {
+    publish("1.2.695");
+    window.Form_Load();
+    EXPECT_EQ(window.windowTitle(), "KORVALIN-VESKA Update");
+    EXPECT_EQ(window.Label_Lokal_Version->text(), "1.2.695");
+    EXPECT_EQ(window.Label_Server_Version->text(), "1.2.695");
+    EXPECT_EQ(window.IMG_STATUS_LOKALE_VERSION->pixmap().cacheKey(), window.IMG_STATUS_OK->pixmap().cacheKey());
+    EXPECT_EQ(window.Label_Update_Inform_User->text(), window.Txt_Update_Description_OK);
+    EXPECT_FALSE(window.Txt_Update_Description_OK.isEmpty());
+    EXPECT_FALSE(window.CMD_OK->isHidden());
+    EXPECT_TRUE(window.IMG_UPDATE_KVEX->isHidden());
+}
+
+// The download picture opens the maker's download address and ends the dialog; the home
+// page link keeps it.
+TEST_F(UpdateWindowTest, AnOutdatedProgramOffersTheDownload) {
+    publish("1.3.0");
+    window.Form_Load();
+    EXPECT_EQ(window.Label_Server_Version->text(), "1.3.0");
+    EXPECT_EQ(window.IMG_STATUS_LOKALE_VERSION->pixmap().cacheKey(), window.IMG_STATUS_OLD->pixmap().cacheKey());
+    EXPECT_EQ(window.Label_Update_Inform_User->text(), window.Txt_Update_Description_New);
+    EXPECT_TRUE(window.CMD_OK->isHidden());
+    EXPECT_FALSE(window.IMG_UPDATE_KVEX->isHidden());
+
+    window.show();
+    int closed = 0;
+    QObject::connect(&window, &Frm_UPDATE_KVESKA::closed, [&closed] { ++closed; });
+    emit window.Label_HOMEPAGE->clicked();
+    EXPECT_EQ(closed, 0);
+    emit window.IMG_UPDATE_KVEX->clicked();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(services.opener->opened,
+              QStringList({server.baseAddress(), server.baseAddress() + "/KVESKA_DOWNLOAD/KVESKA_Update_Setup.exe"}));
+}
+
+TEST_F(UpdateWindowTest, WithoutTheSiteTheProgramCountsAsCurrent) {
+    goOffline();
+    window.Form_Load();
+    EXPECT_EQ(window.Label_Server_Version->text(), "0.0.0");
+    EXPECT_FALSE(window.CMD_OK->isHidden());
+}
+
+TEST_F(UpdateWindowTest, ItsTextsAndNotesComeFromItsSection) {
+    EXPECT_EQ(Frm_UPDATE_KVESKA_Text_Table(window.Txt_Update_Description_New, window.Txt_Update_Description_OK)
+                  .keys.size(),
+              9u);
+    EXPECT_TRUE(localisation::missingTextTargets(
+                    window, Frm_UPDATE_KVESKA_Text_Table(window.Txt_Update_Description_New,
+                                                         window.Txt_Update_Description_OK))
+                    .isEmpty());
+    // Without the two note keys the note is empty, whichever version is published.
+    folder.writeFile("Localization/Language_TST.txt",
+                     "[FRM_UPDATE_KVESKA]\r\nFRM_UPDATE_KVESKA_ID_CMD_CANCEL=Abbrechen\r\n");
+    texts.Language_File_Path = folder.programPath() + "/Localization/Language_TST.txt";
+    for (const char* version : {"1.2.695", "9.0.0"}) {
+        Frm_UPDATE_KVESKA fresh({files, texts, settings, *services.opener, check});
+        publish(version);
+        fresh.Form_Load();
+        EXPECT_EQ(fresh.Label_Update_Inform_User->text(), "") << version;
+        EXPECT_EQ(fresh.CMD_CANCEL->text(), "Abbrechen");
+        EXPECT_EQ(fresh.Label_DUM_YOUR_VERSION->text(), "Ihre Version:");
+    }
+}
