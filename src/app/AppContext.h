@@ -6,10 +6,12 @@
 // every window.
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ProgramModules.h"
+#include "depot/DepotBuy.h"
 
 class Frm_DEPOT_ADD_AKTIE;
 class Frm_DEPOT_LISTE;
@@ -124,6 +126,8 @@ private:
 
     // DepotWiring.cpp: the depot, watchlist and position-sizing windows.
     DepotModules depotModules();
+    // The key figures of a share from the quote service; none without an answer.
+    std::optional<depot::KeyFigures> Fetch_New_Share_Key_Figures(const QString& symbol);
     void Wire_Depot_Commands(Frm_MAIN& window);
     // Makes a window of the depot part on first use: created, wired, loaded.
     template <class Window>

@@ -35,6 +35,9 @@ Window& AppContext::depotWindow(std::unique_ptr<Window>& window) {
         else
             window = std::make_unique<Window>(depotModules());
         Window* created = window.get();
+        // The buy and watchlist dialogs ask the quote service for a new share's key figures.
+        if constexpr (requires { created->Fetch_Stock_Key_Figures; })
+            created->Fetch_Stock_Key_Figures = [this](const QString& symbol) { return Fetch_New_Share_Key_Figures(symbol); };
         // An unloaded window goes once its handler has finished; the next use makes a new one.
         QObject::connect(created, &DepotDialog::unloaded, created, [&window, created] {
             if (window.get() == created) window.release()->deleteLater();
@@ -42,6 +45,12 @@ Window& AppContext::depotWindow(std::unique_ptr<Window>& window) {
         created->Form_Load();
     }
     return *window;
+}
+
+std::optional<depot::KeyFigures> AppContext::Fetch_New_Share_Key_Figures(const QString& symbol) {
+    if (!fundamentals.Fetch_Stock_Key_Figures(symbol)) return std::nullopt;
+    return depot::KeyFigures{fundamentals.Key_Name,   fundamentals.Key_PE,     fundamentals.Key_EPS,
+                             fundamentals.Key_Target, fundamentals.Key_EBITDA, fundamentals.Key_Capitalisation};
 }
 
 Frm_DEPOT_LISTE& AppContext::depotListe() { return depotWindow(depotListe_); }

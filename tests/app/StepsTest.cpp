@@ -24,9 +24,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     // Hidden buttons that are never shown.
     "FRM_CHART::Draw_VELTRAKE_Band",
     "FRM_CHART::Run_Stock_Matcher",
-    // Web layer: the key figures of a new share in the depot and watchlist dialogs.
-    "Frm_DEPOT_ADD_AKTIE::Fetch_Stock_Key_Figures",
-    "Frm_WATCHLISTE_ADD_STOCK::Fetch_Stock_Key_Figures",
     // Settings dialog.
     "Frm_MAIN::Open_Frm_SETTINGS",
     "LanguageTexts::Apply_Language_Texts_Frm_SETTINGS_Step",
