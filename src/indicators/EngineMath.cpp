@@ -1,6 +1,20 @@
 #include "indicators/EngineMath.h"
 
+#include <charconv>
+
 namespace indicator_math {
+
+double sevenDigitValue(float value) {
+    if (!std::isfinite(value)) return 0.0;
+    // to_chars and from_chars keep "." whatever the desktop's language.
+    char text[32];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6);
+    double read = 0.0;
+    std::from_chars(text, written.ptr, read);
+    return read;
+}
+
 namespace {
 
 // One monotonic queue pass from the oldest day of the last window to `first`: the queue

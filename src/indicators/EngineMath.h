@@ -40,6 +40,18 @@ inline double ratio(double num, double den, double fallback) {
     return den == 0.0 ? fallback : num / den;
 }
 
+// A single-precision value as its text form reads back: rounded to seven significant
+// digits (43.1000023 and 43.0999985 both read 43.1).
+double sevenDigitValue(float value);
+// newer > older as their seven-digit texts compare, so two values that print alike are
+// equal. Values more than a unit of their seventh digit apart need no text.
+inline bool greaterAsText(float newer, float older) {
+    if (!(newer > older)) return false;
+    const double gap = static_cast<double>(newer) - older;
+    if (gap > 2e-6 * std::max(std::fabs(newer), std::fabs(older))) return true;
+    return sevenDigitValue(newer) > sevenDigitValue(older);
+}
+
 // Element of a day series; days beyond the capacity read 0.
 template <class T>
 inline double at(const std::vector<T>& series, int day) {

@@ -54,9 +54,12 @@ std::string_view Candle_Finder_Name(CandleFinder finder) { return kHitLists[inde
 
 Indikatoren_CDL::Indikatoren_CDL(const PriceSeries& prices) : prices_(prices) {}
 
-void Indikatoren_CDL::Calc_CDL_Candle_Geometry() {
-    const int last = std::min(prices_.Analysis_Days, kMaxDays);
-    for (int d = 1; d <= last; ++d) {
+void Indikatoren_CDL::Calc_CDL_Candle_Geometry() { computeCandleGeometry(1, prices_.Analysis_Days); }
+
+void Indikatoren_CDL::computeCandleGeometry(int first, int last) {
+    first = std::max(first, 1);
+    last = std::min(last, kMaxDays);
+    for (int d = first; d <= last; ++d) {
         const double open = prices_.Open_Series[d];
         const double high = prices_.High_Series[d];
         const double low = prices_.Low_Series[d];

@@ -54,6 +54,9 @@ public:
     std::vector<float> Candle_Lower_Shadow_Pct_Series = std::vector<float>(kSeriesSize);
 
     void Calc_CDL_Candle_Geometry();
+    // The same geometry for days first..last (at most the capacity), as QStick and SHO
+    // need it for the days their windows reach beyond Analysis_Days.
+    void computeCandleGeometry(int first, int last);
 
     // Every finder rewrites its hit list: the count and the dates of its hits in
     // elements 1..count, newest hit first (element 0 is no hit); then it appends one line

@@ -127,7 +127,8 @@ void IndicatorEngine::Calc_PFE(int period) {
         const double efficiency = 100.0 * straight / path.sum(d, n);
         const float raw = single(move > 0.0 ? efficiency : -efficiency);
         Raw_Indicator_Series[d] = raw;
-        largest = std::max(largest, static_cast<double>(std::fabs(raw)));
+        // The pane is scaled by the days it shows, 1..A (day 0 is no day).
+        if (d >= 1 && d <= A) largest = std::max(largest, static_cast<double>(std::fabs(raw)));
     }
     Scale_PFE = single(2.0 * largest);
     exponentialRecursion(Raw_Indicator_Series, PFE_Series.data(), lastDay(A + 1), 0, single(1.0 / 3.0));

@@ -34,10 +34,11 @@ void IndicatorEngine::Calc_MACD(int fast, int slow, int trigger) {
     // before, which has no averages (the pane's oldest segment runs to it).
     MACD_Series[A] = 0.0f;
     if (A < kMaxDays) MACD_Series[A + 1] = 0.0f;
+    // Day 0 is no day: the pane is scaled by days 1..A alone.
     double largest = 0.0;
     for (int k = A - 1; k >= 0; --k) {
         MACD_Series[k] = single(static_cast<double>(MACD_Fast_EMA_Series[k]) - MACD_Slow_EMA_Series[k]);
-        largest = std::max(largest, static_cast<double>(std::fabs(MACD_Series[k])));
+        if (k >= 1) largest = std::max(largest, static_cast<double>(std::fabs(MACD_Series[k])));
     }
     Scale_MACD = single(2.0 * largest);
     signalLine(MACD_Series.data(), A, 0, emaFactor(periodOf(trigger)), MACD_Signal_Series.data());
@@ -55,7 +56,7 @@ void IndicatorEngine::Calc_PPO(int fast, int slow) {
         const double slowAverage = PPO_Slow_EMA_Series[k];
         // A slow average of 0 gives 0.
         PPO_Series[k] = single(ratio(100.0 * (PPO_Fast_EMA_Series[k] - slowAverage), slowAverage, 0.0));
-        largest = std::max(largest, static_cast<double>(std::fabs(PPO_Series[k])));
+        if (k >= 1) largest = std::max(largest, static_cast<double>(std::fabs(PPO_Series[k])));  // not day 0
     }
     Scale_PPO = single(2.0 * largest);
     // PPO has no signal period of its own: the signal takes the fast factor.
@@ -214,10 +215,13 @@ void IndicatorEngine::Calc_Elder_Ray(int period) {
     const float* l = lows(seed);
     // The average runs down to day 0, which the powers of day 0 read.
     exponentialRecursion(c, GD_EMA_Series.data(), seed, 0, emaFactor(n));
+    // The scale is the largest power of the days the pane shows, 1..A: day 0 is no day
+    // (its power against an average run one day too far would dwarf every real day).
     double bullMax = 0.0, bearMax = 0.0;
     for (int k = lastPower; k >= 0; --k) {
         Work_Series_A[k] = single(static_cast<double>(h[k]) - GD_EMA_Series[k]);
         Work_Series_B[k] = single(static_cast<double>(l[k]) - GD_EMA_Series[k]);
+        if (k < 1 || k > A) continue;
         bullMax = std::max(bullMax, static_cast<double>(Work_Series_A[k]));
         bearMax = std::max(bearMax, static_cast<double>(Work_Series_B[k]));
     }

@@ -148,11 +148,14 @@ void IndicatorEngine::Calc_MFI(int period) {
     }
     const SingleSeries& tp = MFI_Typical_Price_Series;
     const SingleSeries& flow = MFI_Money_Flow_Series;
-    // An unchanged typical price counts as negative flow.
+    // Typical prices are compared as their texts read: two days whose prices add up alike
+    // are unchanged even where single precision differs in the last bit, and an unchanged
+    // typical price counts as negative flow.
+    auto rose = [&tp](int d) { return greaterAsText(tp[d], d < kMaxDays ? tp[d + 1] : 0.0f); };
     RunningSums positive(work_.sumsA), negative(work_.sumsB);
     const int lastWindowDay = lastDay(lastRaw + n - 1);
-    positive.build(1, lastWindowDay, [&](int d) { return at(tp, d) > at(tp, d + 1) ? flow[d] : 0.0; });
-    negative.build(1, lastWindowDay, [&](int d) { return at(tp, d) > at(tp, d + 1) ? 0.0 : flow[d]; });
+    positive.build(1, lastWindowDay, [&](int d) { return rose(d) ? flow[d] : 0.0; });
+    negative.build(1, lastWindowDay, [&](int d) { return rose(d) ? 0.0 : flow[d]; });
     for (int d = 1; d <= lastRaw; ++d)
         Raw_Indicator_Series[d] = single(relativeStrength(positive.sum(d, n), negative.sum(d, n), 50.0));
     averageAndSmooth(lastRaw, n, MFI_Series, lastMfi, MFI_Smooth_Series, lastDay(A + 1));
