@@ -27,9 +27,7 @@ void IndicatorEngine::Calc_Linear_Regression(int period) {
     double* mean = work_.sumsB.data();
     double* sxy = work_.sumsC.data();
     double* syy = work_.sumsD.data();
-    RunningSums sums(work_.sumsA);
-    sums.build(0, lastClose, [y](int d) { return y[d]; });
-    for (int d = 0; d <= last; ++d) mean[d] = sums.sum(d, n) / n;
+    forEachWindowSum(y, lastClose, n, 0, last, [mean, n](int d, double sum) { mean[d] = sum / n; });
 
     // Σ (x − x̄)(y − ȳ) and Σ (y − ȳ)², over blocks of days, four window positions at a
     // time, so the day loop vectorises.
