@@ -34,7 +34,8 @@ void IndicatorEngine::Calc_Ehlers_Filter(int period) {
 void IndicatorEngine::Calc_KAMA(int period) {
     const int n = periodOf(period);
     const int A = analysisDays();
-    const SinglePrices h{prices_.High_Series.data()}, l{prices_.Low_Series.data()};
+    const double* h = highs(A);
+    const double* l = lows(A);
     // Median price of days 0..A; the days beyond read 0.
     float* median = work_.localA.data();
     for (int d = 0; d <= A; ++d) median[d] = single((h[d] + l[d]) / 2.0);

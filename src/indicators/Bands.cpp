@@ -149,18 +149,24 @@ void IndicatorEngine::Calc_Donchian(int period) {
     const int last = lastDay(analysisDays() + n - 1);
     const double* c = closes(last + n - 1);
     // The channel runs between the highest and the lowest close, not high and low.
-    windowExtremes(c, 1, last, n, work_.localA.data(), work_.localB.data(), work_.queue);
+    float* upper = Donchian_Upper_Series.data();
+    float* lower = Donchian_Lower_Series.data();
+    windowExtremes(c, 1, last, n, upper, lower, work_.queue);
+    float* width = Donchian_Width_Series.data();
+    float* middle = Donchian_Middle_Series.data();
+    float* position = Donchian_Position_Series.data();
+    float* widthPct = Donchian_Width_Pct_Series.data();
     for (int d = 1; d <= last; ++d) {
-        const double upper = work_.localA[d], lower = work_.localB[d];
-        const double width = upper - lower;
-        const double middle = upper - width / 2.0;
-        Donchian_Upper_Series[d] = single(upper);
-        Donchian_Lower_Series[d] = single(lower);
-        Donchian_Width_Series[d] = single(width);
-        Donchian_Middle_Series[d] = single(middle);
-        Donchian_Position_Series[d] = single(ratio(100.0 * (c[d] - lower), width, 0.0));
-        const double widthPct = ratio(100.0 * width, middle, 0.0);
-        Donchian_Width_Pct_Series[d] = single(width == 0.0 ? 0.0 : widthPct);
+        const double w = static_cast<double>(upper[d]) - lower[d];
+        width[d] = single(w);
+        middle[d] = single(upper[d] - w / 2.0);
+    }
+    for (int d = 1; d <= last; ++d) {
+        const double w = static_cast<double>(upper[d]) - lower[d];
+        const double m = upper[d] - w / 2.0;
+        position[d] = single(ratio(100.0 * (c[d] - lower[d]), w, 0.0));
+        const double pct = ratio(100.0 * w, m, 0.0);
+        widthPct[d] = single(w == 0.0 ? 0.0 : pct);
     }
 }
 
@@ -180,17 +186,14 @@ void IndicatorEngine::Calc_Keltner(int period) {
     const double k = Keltner_Band_Factor_User;
     const int last = lastDay(analysisDays() + n - 1);
     const int end = lastDay(last + n - 1);
-    // Read in place (the windows stay within the capacity).
-    const SinglePrices close{prices_.Close_Series.data()}, high{prices_.High_Series.data()},
-        low{prices_.Low_Series.data()};
-    double* c = work_.localDouble.data();
+    const double* c = closes(end);
+    const double* h = highs(end);
+    const double* l = lows(end);
     double* typical = work_.sumsA.data();
     double* range = work_.sumsB.data();
     for (int d = 1; d <= end; ++d) {
-        const double h = high[d], l = low[d];
-        c[d] = close[d];
-        typical[d] = (c[d] + h + l) / 3.0;
-        range[d] = k * (h - l);
+        typical[d] = (c[d] + h[d] + l[d]) / 3.0;
+        range[d] = k * (h[d] - l[d]);
     }
     float* half = work_.localA.data();
     windowAveragePair(typical, range, end, n, Keltner_Middle_Series.data(), half, 1, last);
@@ -202,23 +205,15 @@ void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines&
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + n);
     const int end = lastDay(last + n - 1);
-    // Read in place (a close beyond the capacity reads 0); every true range the windows
-    // read is computed, past day A+n as well, and the closes kept beside them.
-    const SinglePrices high{prices_.High_Series.data()}, low{prices_.Low_Series.data()},
-        close{prices_.Close_Series.data()};
-    double* c = work_.localDouble.data();
+    // Every true range the windows read is computed, past day A+n as well (a close beyond
+    // the capacity reads 0).
+    const double* h = highs(end);
+    const double* l = lows(end);
+    const double* c = closes(end + 1);
     float* trueRange = True_Range_Series.data();
-    auto rangeOf = [](double h, double l, double before) {
-        return single(std::max({h - l, std::fabs(h - before), std::fabs(l - before)}));
-    };
-    const int lastInside = std::min(end, kMaxDays - 1);
-    for (int d = 1; d <= lastInside; ++d) {
-        c[d] = close[d];
-        trueRange[d] = rangeOf(high[d], low[d], close[d + 1]);
-    }
-    for (int d = lastInside + 1; d <= end; ++d) {
-        c[d] = close[d];
-        trueRange[d] = rangeOf(high[d], low[d], 0.0);
+    for (int d = 1; d <= end; ++d) {
+        const double before = c[d + 1];  // the close of the day before
+        trueRange[d] = single(std::max(std::max(h[d] - l[d], std::fabs(h[d] - before)), std::fabs(l[d] - before)));
     }
     float* half = work_.localA.data();
     const double reciprocal = 1.0 / n;

@@ -16,9 +16,10 @@ void IndicatorEngine::Calc_BOP(int period) {
     const int lastAveraged = lastDay(A + 1);
     const int lastBop = lastDay(A + 4);  // read by the smoothing
     const int lastRaw = lastDay(std::max(A + n, lastBop + n - 1));
-    // The day's own prices only: read in place.
-    const SinglePrices c{prices_.Close_Series.data()}, o{prices_.Open_Series.data()}, h{prices_.High_Series.data()},
-        l{prices_.Low_Series.data()};
+    const double* c = closes(lastRaw);
+    const double* o = opens(lastRaw);
+    const double* h = highs(lastRaw);
+    const double* l = lows(lastRaw);
     float* raw = Raw_Indicator_Series.data();
     for (int d = 1; d <= lastRaw; ++d) raw[d] = single(ratio(100.0 * (c[d] - o[d]), h[d] - l[d], 0.0));
     // The first average goes back into the raw series for days 1..A+1 (each day's window
@@ -77,9 +78,10 @@ void IndicatorEngine::Calc_CMF(int period) {
     const int lastCmf = lastDay(A + 1);
     const int lastRaw = lastDay(A + n + 1);
     const int lastFlow = lastDay(lastRaw + n - 1);
-    // The day's own prices only: read in place.
-    const SinglePrices c{prices_.Close_Series.data()}, h{prices_.High_Series.data()}, l{prices_.Low_Series.data()},
-        v{prices_.Volume_Series.data()};
+    const double* c = closes(lastFlow);
+    const double* h = highs(lastFlow);
+    const double* l = lows(lastFlow);
+    const double* v = volumes(lastFlow);
     for (int d = 1; d <= lastFlow; ++d) {
         const double close = c[d], high = h[d], low = l[d], volume = v[d];
         const double location = ratio(100.0 * ((close - low) - (high - close)), high - low, 0.0);

@@ -119,7 +119,10 @@ double largestOf(const float* x, int first, int last, float floor, Of of) {
 }  // namespace
 
 double largestMagnitude(const float* x, int first, int last) {
-    return largestOf(x, first, last, 0.0f, [](float v) { return std::fabs(v); });
+    // Magnitudes compare as whole numbers (the bits without the sign), which vectorises.
+    std::int32_t largest = 0;
+    for (int d = first; d <= last; ++d) largest = std::max(largest, std::bit_cast<std::int32_t>(x[d]) & 0x7fffffff);
+    return std::bit_cast<float>(largest);
 }
 
 double largestValue(const float* x, int first, int last, double floor) {

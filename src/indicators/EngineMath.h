@@ -273,13 +273,14 @@ void signalLine(const float* line, int A, int last, float alpha, float* signal);
 void zeroWhereNotFinite(float* out, int first, int last);
 
 // The window average SMA_n(x) for days first..last into out; x is read for days
-// first..xLast (xLast at most the capacity, and as far as the windows reach).
+// first..xLast (xLast at most the capacity, and as far as the windows reach). The values
+// of x lie within single precision's range (every series and price copy of the engine
+// does), so their average does too: it is stored without a check.
 template <class X>
 void windowAverage(const X& x, int xLast, int n, float* out, int first, int last) {
     const double reciprocal = 1.0 / n;
     forEachWindowSum(x, xLast, n, first, last,
                      [out, reciprocal](int d, double sum) { out[d] = static_cast<float>(sum * reciprocal); });
-    zeroWhereNotFinite(out, first, last);
 }
 
 // The largest |x[d]| of days first..last, 0 for none (the scale values of the panes).

@@ -25,13 +25,10 @@ void IndicatorEngine::Calc_ROC(int period) {
     const int lastOut = lastDay(A + 1);
     const int lastRoc = lastDay(A + 4);  // read by the smoothing
     const int lastRaw = lastDay(lastRoc + n - 1);
-    // Read in place; an older close beyond the capacity reads 0, and a day whose older close
-    // is 0 gets 0.
-    const SinglePrices c{prices_.Close_Series.data()};
+    // A day whose older close is 0 (also beyond the capacity) gets 0.
+    const double* c = closes(lastRaw + n);
     float* raw = Raw_Indicator_Series.data();
-    const int lastInside = std::min(lastRaw, kMaxDays - n);
-    for (int d = 1; d <= lastInside; ++d) raw[d] = single(changePct(c[d], c[d + n]));
-    for (int d = std::max(lastInside + 1, 1); d <= lastRaw; ++d) raw[d] = 0.0f;
+    for (int d = 1; d <= lastRaw; ++d) raw[d] = single(changePct(c[d], c[d + n]));
     windowAverage(Raw_Indicator_Series, lastRaw, n, ROC_Series.data(), 1, lastRoc);
     smooth1221(ROC_Series, ROC_Smooth_Series, 1, lastOut);
 }
@@ -42,16 +39,11 @@ void IndicatorEngine::Calc_Momentum(int period) {
     const int lastOut = lastDay(A + n + 1);
     const int lastMomentum = lastDay(lastOut + 3);
     const int lastRaw = lastDay(lastMomentum + n - 1);
-    // Read in place; day 0 is computed as well (the program's loops start there), and an
-    // older close beyond the capacity reads 0, which gives 100.
-    const SinglePrices c{prices_.Close_Series.data()};
+    // Day 0 is computed as well: the program's loops start there. An older close of 0
+    // (also beyond the capacity) gives 100.
+    const double* c = closes(lastRaw + n);
     float* raw = Raw_Indicator_Series.data();
-    const int lastInside = std::min(lastRaw, kMaxDays - n);
-    for (int d = 0; d <= lastInside; ++d) {
-        const double older = c[d + n];
-        raw[d] = single(ratio(100.0 * c[d], older, 100.0));
-    }
-    for (int d = std::max(lastInside + 1, 0); d <= lastRaw; ++d) raw[d] = 100.0f;
+    for (int d = 0; d <= lastRaw; ++d) raw[d] = single(ratio(100.0 * c[d], c[d + n], 100.0));
     windowAverage(Raw_Indicator_Series, lastRaw, n, Momentum_Series.data(), 0, lastMomentum);
     smooth1221(Momentum_Series, Momentum_Smooth_Series, 0, lastOut);
 }

@@ -177,8 +177,9 @@ void IndicatorEngine::Calc_Awesome_Oscillator(int shortPeriod, int longPeriod) {
     const int lastScaled = lastDay(A + s);
     const int lastAo = lastDay(std::max(A + s, A + 4));  // the smoothing reads up to A+4
     const int lastMedian = lastDay(lastAo + std::max(s, l) - 1);
-    // The median price of the day, read in place, kept as the single-precision value it is.
-    const SinglePrices h{prices_.High_Series.data()}, lo{prices_.Low_Series.data()};
+    // The median price of the day, kept as the single-precision value it is.
+    const double* h = highs(lastMedian);
+    const double* lo = lows(lastMedian);
     double* median = work_.localDouble.data();
     for (int d = 1; d <= lastMedian; ++d) median[d] = single((h[d] + lo[d]) / 2.0);
     windowAverage(median, lastMedian, s, AO_Short_SMA_Series.data(), 1, lastAo);

@@ -26,11 +26,11 @@ double percentShare(double part, double other, double none) {
     return ratio(100.0 * part, part + other, none);
 }
 
-// The rises (up) and falls (down) of value(d) from each day before to the day, days 1..last.
-template <class Value>
-void upsAndDowns(Value value, int last, double* up, double* down) {
+// The rises (up) and falls (down) of x from each day before to the day, days 1..last; x
+// is read up to day last+1 (the caller pads it).
+void upsAndDowns(const double* x, int last, double* up, double* down) {
     for (int d = 1; d <= last; ++d) {
-        const double change = value(d) - value(d + 1);
+        const double change = x[d] - x[d + 1];
         up[d] = std::max(change, 0.0);
         down[d] = std::max(-change, 0.0);
     }
@@ -78,18 +78,23 @@ void IndicatorEngine::Calc_RSI_SRSI(int period) {
 
     double* up = work_.sumsA.data();
     double* down = work_.sumsB.data();
-    upsAndDowns([c](int d) { return static_cast<double>(c[d]); }, lastChange, up, down);
+    upsAndDowns(c, lastChange, up, down);
     // A window without a fall gives 50.
     windowRatio(up, down, lastChange, n, lastRaw,
                 [](double rises, double falls) { return relativeStrength(rises, falls, 50.0); });
     averageAndSmooth(lastRaw, n, RSI_Series, lastRsi, RSI_Smooth_Series, lastOut);
 
-    // SRSI: the strength of the 1-2-2-1 smoothed close, which stays in Raw_Indicator_Series.
-    for (int d = 1; d <= lastRaw; ++d)
-        Raw_Indicator_Series[d] = single((static_cast<double>(c[d]) + 2.0 * c[d + 1] + 2.0 * c[d + 2] + c[d + 3]) / 6.0);
+    // SRSI: the strength of the 1-2-2-1 smoothed close, which stays in Raw_Indicator_Series
+    // (and in a copy that reads 0 beyond the capacity).
+    float* raw = Raw_Indicator_Series.data();
+    double* smoothed = work_.paddedDouble.data();
+    for (int d = 1; d <= lastRaw; ++d) {
+        raw[d] = single((c[d] + 2.0 * c[d + 1] + 2.0 * c[d + 2] + c[d + 3]) / 6.0);
+        smoothed[d] = raw[d];
+    }
+    smoothed[lastRaw + 1] = 0.0;
     const int lastSmoothChange = lastDay(lastOut + n - 1);
-    const SingleSeries& smoothed = Raw_Indicator_Series;
-    upsAndDowns([&smoothed](int d) { return at(smoothed, d); }, lastSmoothChange, up, down);
+    upsAndDowns(smoothed, lastSmoothChange, up, down);
     // A smoothed close that does not move gives 50, the middle of the scale.
     windowRatio(up, down, lastSmoothChange, n, lastOut,
                 [](double rises, double falls) { return percentShare(rises, falls, 50.0); }, SRSI_Series.data());
@@ -134,20 +139,31 @@ void IndicatorEngine::Calc_Williams_R(int period) {
     const int lastAverage = lastDay(A + 4);  // read by the smoothing
     const int lastRaw = lastDay(lastAverage + n - 1);
     const double* c = closes(lastRaw + n - 1);
+    const float* high = work_.localA.data();
+    const float* low = work_.localB.data();
     windowExtremes(c, 1, lastRaw, n, work_.localA.data(), work_.localB.data(), work_.queue);
     // The running extremes start again after every day with a range; a day without a
-    // range (all closes equal) hands its extremes on to the next day's scan.
+    // range (all closes equal) hands its extremes on to the next day's scan. Windows
+    // without a range are rare: the days are computed from their own windows first, and
+    // only when such a window occurs once more with the extremes handed on.
+    float* raw = Raw_Indicator_Series.data();
+    int withoutRange = 0;
+    for (int d = 1; d <= lastRaw; ++d) {
+        const double highest = high[d], lowest = low[d];
+        raw[d] = single(ratio(100.0 * (highest - c[d]), highest - lowest, 50.0));
+        withoutRange += highest == lowest;
+    }
     constexpr double infinity = std::numeric_limits<double>::infinity();
     double carriedHigh = -infinity, carriedLow = infinity;
-    for (int d = 1; d <= lastRaw; ++d) {
-        const double highest = std::max<double>(carriedHigh, work_.localA[d]);
-        const double lowest = std::min<double>(carriedLow, work_.localB[d]);
+    for (int d = 1; withoutRange > 0 && d <= lastRaw; ++d) {
+        const double highest = std::max<double>(carriedHigh, high[d]);
+        const double lowest = std::min<double>(carriedLow, low[d]);
         if (highest != lowest) {
-            Raw_Indicator_Series[d] = single(100.0 * (highest - c[d]) / (highest - lowest));
+            raw[d] = single(100.0 * (highest - c[d]) / (highest - lowest));
             carriedHigh = -infinity;
             carriedLow = infinity;
         } else {
-            Raw_Indicator_Series[d] = 50.0f;
+            raw[d] = 50.0f;
             carriedHigh = highest;
             carriedLow = lowest;
         }
@@ -161,8 +177,10 @@ void IndicatorEngine::Calc_MFI(int period) {
     const int lastMfi = lastDay(A + 4);
     const int lastRaw = lastDay(A + n + 4);
     const int lastFlow = lastDay(lastRaw + n);  // the windows compare with the day before
-    // The day's own prices only: read in place. The typical price is (H + L + C)·⅓.
-    const SinglePrices c{prices_.Close_Series.data()}, h{prices_.High_Series.data()}, l{prices_.Low_Series.data()};
+    // The typical price is (H + L + C)·⅓.
+    const double* c = closes(lastFlow);
+    const double* h = highs(lastFlow);
+    const double* l = lows(lastFlow);
     const double* volume = prices_.Volume_Series.data();
     constexpr double kThird = 1.0 / 3.0;
     float* tp = MFI_Typical_Price_Series.data();
