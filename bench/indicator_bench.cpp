@@ -24,8 +24,10 @@ void measure(benchmark::State& state, Run run) {
 
 }  // namespace
 
-#define KV_INDICATOR_BENCH(name, call) \
-    static void BM_##name(benchmark::State& state) { measure(state, [](IndicatorEngine& e) { call; }); } \
+#define KV_INDICATOR_BENCH(name, call)                    \
+    static void BM_##name(benchmark::State& state) {      \
+        measure(state, [](IndicatorEngine& e) { call; }); \
+    }                                                     \
     BENCHMARK(BM_##name)->Unit(benchmark::kMicrosecond)
 
 KV_INDICATOR_BENCH(GD_SMA_34, e.Calc_GD(34, 0));

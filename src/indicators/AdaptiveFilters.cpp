@@ -27,8 +27,8 @@ void IndicatorEngine::Calc_Ehlers_Filter(int period) {
     Ehlers_Series[0] = 0.0f;
     const int lastWritten = lastDay(A + 1);
     for (int d = 1; d <= lastWritten; ++d)
-        Ehlers_Series[d] = single((static_cast<double>(median[d]) + 2.0 * median[d + 1] + 2.0 * median[d + 2] +
-                                   median[d + 3]) / 6.0);
+        Ehlers_Series[d] =
+            single((static_cast<double>(median[d]) + 2.0 * median[d + 1] + 2.0 * median[d + 2] + median[d + 3]) / 6.0);
 }
 
 void IndicatorEngine::Calc_KAMA(int period) {
@@ -36,13 +36,13 @@ void IndicatorEngine::Calc_KAMA(int period) {
     const int A = analysisDays();
     const double* h = highs(A);
     const double* l = lows(A);
-    // Median price of days 0..A; the days beyond read 0.
-    float* median = work_.localA.data();
+    // Median price of days 0..A (its single-precision value); the days beyond read 0.
+    double* median = work_.paddedDouble.data();
     for (int d = 0; d <= A; ++d) median[d] = single((h[d] + l[d]) / 2.0);
-    std::fill(median + A + 1, median + A + n + 2, 0.0f);
+    std::fill(median + A + 1, median + A + n + 2, 0.0);
     double* change = work_.sumsA.data();
     const int lastChange = lastDay(A + n - 1);
-    for (int i = 0; i <= lastChange; ++i) change[i] = std::fabs(static_cast<double>(median[i]) - median[i + 1]);
+    for (int i = 0; i <= lastChange; ++i) change[i] = std::fabs(median[i] - median[i + 1]);
     double* volatility = work_.sumsB.data();
     forEachWindowSum(change, lastChange, n, 0, A - 1, [volatility](int k, double sum) { volatility[k] = sum; });
 
@@ -53,7 +53,7 @@ void IndicatorEngine::Calc_KAMA(int period) {
     double* part = work_.sumsD.data();
     for (int k = 0; k <= A - 1; ++k) {
         const double v = volatility[k];
-        const double efficiency = std::fabs(static_cast<double>(median[k]) - median[k + n]) / v;
+        const double efficiency = std::fabs(median[k] - median[k + n]) / v;
         const double root = efficiency * (fastest - slowest) + slowest;
         const double factor = root * root;
         weight[k] = v == 0.0 ? 1.0 : 1.0 - factor;
@@ -62,7 +62,7 @@ void IndicatorEngine::Calc_KAMA(int period) {
     // The days before the seed are 0: the chart's line runs to day A+2 (its oldest
     // segment lies left of the picture).
     float* kama = KAMA_Series.data();
-    kama[A] = median[A];
+    kama[A] = static_cast<float>(median[A]);
     for (int k = A + 1; k <= std::min(A + 2, kMaxDays); ++k) kama[k] = 0.0f;
     // The chain of dependent steps without the check; a step that is not finite makes the
     // later ones not finite, so the newest day tells whether to run it checked.
@@ -206,5 +206,6 @@ void IndicatorEngine::countPriceDistribution(int height, float closeMin, float c
     }
     for (int i = 0; i <= h; ++i)
         Price_Distribution_Smooth[i] = single((static_cast<double>(Work_Array_1[i]) + 2.0 * Work_Array_1[i + 1] +
-                                               2.0 * Work_Array_1[i + 2] + Work_Array_1[i + 3]) / 6.0);
+                                               2.0 * Work_Array_1[i + 2] + Work_Array_1[i + 3]) /
+                                              6.0);
 }

@@ -197,8 +197,9 @@ void IndicatorEngine::Calc_Keltner(int period) {
     }
     float* half = work_.localA.data();
     windowAveragePair(typical, range, end, n, Keltner_Middle_Series.data(), half, 1, last);
-    storeBands(c, Keltner_Middle_Series.data(), half, 1, last, Keltner_Upper_Series.data(),
-               Keltner_Lower_Series.data(), Keltner_Width_Series.data(), Keltner_Position_Series.data(), 0.0);
+    zeroWhereNotFinite(half, 1, last);  // the factor may carry the range beyond single precision
+    storeBands(c, Keltner_Middle_Series.data(), half, 1, last, Keltner_Upper_Series.data(), Keltner_Lower_Series.data(),
+               Keltner_Width_Series.data(), Keltner_Position_Series.data(), 0.0);
 }
 
 void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines& band) {
@@ -228,13 +229,14 @@ void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines&
 }
 
 void IndicatorEngine::Calc_STARC(int period, int factor) {
-    trueRangeBands(period, factor, {STARC_Middle_Series, STARC_Upper_Series, STARC_Lower_Series,
-                                    STARC_Width_Series, STARC_Position_Series});
+    trueRangeBands(
+        period, factor,
+        {STARC_Middle_Series, STARC_Upper_Series, STARC_Lower_Series, STARC_Width_Series, STARC_Position_Series});
 }
 
 void IndicatorEngine::Calc_ATR_Bands(int period) {
-    trueRangeBands(period, 1.0, {ATR_Middle_Series, ATR_Upper_Series, ATR_Lower_Series, ATR_Width_Series,
-                                 ATR_Position_Series});
+    trueRangeBands(period, 1.0,
+                   {ATR_Middle_Series, ATR_Upper_Series, ATR_Lower_Series, ATR_Width_Series, ATR_Position_Series});
 }
 
 void IndicatorEngine::Calc_Kirshenbaum(int period, float factor) {

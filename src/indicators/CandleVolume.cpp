@@ -66,9 +66,7 @@ void IndicatorEngine::Calc_PAIN(int period) {
         Raw_Indicator_Series[d] = single(((close - o[d]) + (close - h[d]) + (close - l[d])) / 2.0);
     }
     windowAverage(Raw_Indicator_Series, lastRaw, n, PAIN_Series.data(), 1, lastPain);
-    double largest = 0.0;
-    for (int d = 1; d <= lastOut; ++d) largest = std::max(largest, static_cast<double>(std::fabs(PAIN_Series[d])));
-    Scale_Max_PAIN = single(largest);
+    Scale_Max_PAIN = single(largestMagnitude(PAIN_Series.data(), 1, lastOut));
     smooth1221(PAIN_Series, PAIN_Smooth_Series, 1, lastOut);
 }
 

@@ -125,6 +125,19 @@ double largestMagnitude(const float* x, int first, int last) {
     return std::bit_cast<float>(largest);
 }
 
+double largestMagnitude(const double* x, int first, int last) {
+    double m0 = 0.0, m1 = 0.0, m2 = 0.0, m3 = 0.0;
+    int d = first;
+    for (; d + 3 <= last; d += 4) {
+        m0 = std::max(m0, std::fabs(x[d]));
+        m1 = std::max(m1, std::fabs(x[d + 1]));
+        m2 = std::max(m2, std::fabs(x[d + 2]));
+        m3 = std::max(m3, std::fabs(x[d + 3]));
+    }
+    for (; d <= last; ++d) m0 = std::max(m0, std::fabs(x[d]));
+    return std::max(std::max(m0, m1), std::max(m2, m3));
+}
+
 double largestValue(const float* x, int first, int last, double floor) {
     // A floor between two single-precision values keeps its own value.
     const double m = largestOf(x, first, last, -std::numeric_limits<float>::infinity(), [](float v) { return v; });

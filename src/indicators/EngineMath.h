@@ -141,8 +141,7 @@ void forEachWindowSum(const X& x, int xLast, int n, int first, int last, Visit v
             for (int j = 0; j < n; ++j) s += static_cast<double>(x[d + j]);
             return s;
         },
-        [&x, n](double s, int d) { return s + (static_cast<double>(x[d]) - static_cast<double>(x[d + n])); },
-        visit);
+        [&x, n](double s, int d) { return s + (static_cast<double>(x[d]) - static_cast<double>(x[d + n])); }, visit);
 }
 
 // Two window sums at once (of a and of b, read for days first..abLast, days past abLast
@@ -200,7 +199,8 @@ void forEachWeightedWindowSum(const X& x, int n, int first, int last, Visit visi
             return s;
         },
         [&value, n](Sums s, int d) {
-            return Sums{s.plain + (value(d) - value(d + n)), s.weighted + (static_cast<double>(n) * value(d) - s.plain)};
+            return Sums{s.plain + (value(d) - value(d + n)),
+                        s.weighted + (static_cast<double>(n) * value(d) - s.plain)};
         },
         visit);
 }
@@ -286,10 +286,11 @@ void windowAverage(const X& x, int xLast, int n, float* out, int first, int last
 // The largest |x[d]| of days first..last, 0 for none (the scale values of the panes).
 // Four running maxima, so the comparisons do not wait for each other.
 double largestMagnitude(const float* x, int first, int last);
+double largestMagnitude(const double* x, int first, int last);
 // The largest x[d] of days first..last, at least `floor`.
 double largestValue(const float* x, int first, int last, double floor);
 
-// The window averages of two series at once.
+// The window averages of two series at once (stored without a check, as windowAverage).
 template <class XA, class XB>
 void windowAveragePair(const XA& a, const XB& b, int abLast, int n, float* outA, float* outB, int first, int last) {
     const double reciprocal = 1.0 / n;
@@ -297,8 +298,6 @@ void windowAveragePair(const XA& a, const XB& b, int abLast, int n, float* outA,
         outA[d] = static_cast<float>(sums.a * reciprocal);
         outB[d] = static_cast<float>(sums.b * reciprocal);
     });
-    zeroWhereNotFinite(outA, first, last);
-    zeroWhereNotFinite(outB, first, last);
 }
 
 }  // namespace indicator_math

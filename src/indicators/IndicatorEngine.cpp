@@ -8,27 +8,15 @@
 
 using namespace indicator_math;
 
-IndicatorEngine::IndicatorEngine(const PriceSeries& prices)
-    : prices_(prices),
-      closeDouble_(kPaddedSize) {}
+IndicatorEngine::IndicatorEngine(const PriceSeries& prices) : prices_(prices), closeDouble_(kPaddedSize) {}
 
 int IndicatorEngine::analysisDays() const { return lastDay(prices_.Analysis_Days); }
 
-const double* IndicatorEngine::closes(int last) {
-    return close_.of(prices_.Close_Series, last);
-}
-const double* IndicatorEngine::highs(int last) {
-    return high_.of(prices_.High_Series, last);
-}
-const double* IndicatorEngine::lows(int last) {
-    return low_.of(prices_.Low_Series, last);
-}
-const double* IndicatorEngine::opens(int last) {
-    return open_.of(prices_.Open_Series, last);
-}
-const double* IndicatorEngine::volumes(int last) {
-    return volume_.of(prices_.Volume_Series, last);
-}
+const double* IndicatorEngine::closes(int last) { return close_.of(prices_.Close_Series, last); }
+const double* IndicatorEngine::highs(int last) { return high_.of(prices_.High_Series, last); }
+const double* IndicatorEngine::lows(int last) { return low_.of(prices_.Low_Series, last); }
+const double* IndicatorEngine::opens(int last) { return open_.of(prices_.Open_Series, last); }
+const double* IndicatorEngine::volumes(int last) { return volume_.of(prices_.Volume_Series, last); }
 const double* IndicatorEngine::closesDouble(int last) {
     const int end = std::min<int>(lastDay(last), static_cast<int>(prices_.Close_Series.size()) - 1);
     for (int d = 0; d <= end; ++d) closeDouble_[d] = finiteOr0(prices_.Close_Series[d]);

@@ -66,7 +66,5 @@ void IndicatorEngine::Calc_Linear_Regression(int period) {
         LinReg_R_Pct_Series[d] = std::min(100.0, r);
     }
     // Day 0 is no day: its window would scale the pane by a slope that no day has.
-    double largest = 0.0;
-    for (int d = 1; d <= last; ++d) largest = std::max(largest, std::fabs(LinReg_Slope_Series[d]));
-    Scale_LinReg = single(largest);
+    Scale_LinReg = single(largestMagnitude(LinReg_Slope_Series.data(), 1, last));
 }

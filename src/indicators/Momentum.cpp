@@ -91,8 +91,9 @@ void IndicatorEngine::Calc_Coppock(int roc1, int roc2, int wma) {
     double* sums = work_.paddedDouble.data();
     std::copy(Work_Series_C.begin() + 1, Work_Series_C.begin() + lastSum + 1, sums + 1);
     std::fill(sums + lastSum + 1, sums + std::max(lastSum, lastOut + w) + 1, 0.0);
-    forEachWeightedWindowSum(sums, w, 1, lastOut,
-                             [this, reciprocal](int d, const WeightedSums& sums) { Coppock_Series[d] = single(sums.weighted * reciprocal); });
+    forEachWeightedWindowSum(sums, w, 1, lastOut, [this, reciprocal](int d, const WeightedSums& sums) {
+        Coppock_Series[d] = single(sums.weighted * reciprocal);
+    });
 }
 
 void IndicatorEngine::Calc_TBI(int shortPeriod, int longPeriod) {
@@ -123,18 +124,15 @@ void IndicatorEngine::Calc_PFE(int period) {
     }
     double* path = work_.sumsB.data();
     forEachWindowSum(step, lastStep, n, 0, lastRaw, [path](int d, double sum) { path[d] = sum; });
-    double largest = 0.0;
     for (int d = 0; d <= lastRaw; ++d) {
         const double move = static_cast<double>(c[d]) - c[d + n];
         const double straight = std::sqrt(move * move + static_cast<double>(n) * n);
         // The path is at least n long, so never 0; an unchanged price counts as falling.
         const double efficiency = 100.0 * straight / path[d];
-        const float raw = single(move > 0.0 ? efficiency : -efficiency);
-        Raw_Indicator_Series[d] = raw;
-        // The pane is scaled by the days it shows, 1..A (day 0 is no day).
-        if (d >= 1 && d <= A) largest = std::max(largest, static_cast<double>(std::fabs(raw)));
+        Raw_Indicator_Series[d] = single(move > 0.0 ? efficiency : -efficiency);
     }
-    Scale_PFE = single(2.0 * largest);
+    // The pane is scaled by the days it shows, 1..A (day 0 is no day).
+    Scale_PFE = single(2.0 * largestMagnitude(Raw_Indicator_Series.data(), 1, std::min(A, lastRaw)));
     exponentialRecursion(Raw_Indicator_Series, PFE_Series.data(), lastDay(A + 1), 0, single(1.0 / 3.0));
 }
 

@@ -58,13 +58,11 @@ void IndicatorEngine::Calc_MACD(int fast, int slow, int trigger) {
     const int A = analysisDays();
     // Both averages start equal at day A, so the line is 0 there; so it is on the day
     // before, which has no averages (the pane's oldest segment runs to it).
-    averagesAndSignal(SinglePrices{prices_.Close_Series.data()}, A, emaFactor(periodOf(slow)),
-                      emaFactor(periodOf(fast)), emaFactor(periodOf(trigger)), 0,
-                      {MACD_Slow_EMA_Series.data(), MACD_Fast_EMA_Series.data(), MACD_Series.data(),
-                       MACD_Signal_Series.data()},
-                      [](float fastAverage, float slowAverage) {
-                          return single(static_cast<double>(fastAverage) - slowAverage);
-                      });
+    averagesAndSignal(
+        SinglePrices{prices_.Close_Series.data()}, A, emaFactor(periodOf(slow)), emaFactor(periodOf(fast)),
+        emaFactor(periodOf(trigger)), 0,
+        {MACD_Slow_EMA_Series.data(), MACD_Fast_EMA_Series.data(), MACD_Series.data(), MACD_Signal_Series.data()},
+        [](float fastAverage, float slowAverage) { return single(static_cast<double>(fastAverage) - slowAverage); });
     // Day 0 is no day: the pane is scaled by days 1..A alone.
     Scale_MACD = single(2.0 * largestMagnitude(MACD_Series.data(), 1, A - 1));
 }
@@ -73,15 +71,14 @@ void IndicatorEngine::Calc_PPO(int fast, int slow) {
     const int A = analysisDays();
     const float alphaFast = emaFactor(periodOf(fast));
     // PPO has no signal period of its own: the signal takes the fast factor (down to day 1).
-    averagesAndSignal(SinglePrices{prices_.Close_Series.data()}, A, emaFactor(periodOf(slow)), alphaFast, alphaFast,
-                      1,
-                      {PPO_Slow_EMA_Series.data(), PPO_Fast_EMA_Series.data(), PPO_Series.data(),
-                       PPO_Signal_Series.data()},
-                      [](float fastAverage, float slowAverage) {
-                          // A slow average of 0 gives 0.
-                          const double s = slowAverage;
-                          return single(ratio(100.0 * (fastAverage - s), s, 0.0));
-                      });
+    averagesAndSignal(
+        SinglePrices{prices_.Close_Series.data()}, A, emaFactor(periodOf(slow)), alphaFast, alphaFast, 1,
+        {PPO_Slow_EMA_Series.data(), PPO_Fast_EMA_Series.data(), PPO_Series.data(), PPO_Signal_Series.data()},
+        [](float fastAverage, float slowAverage) {
+            // A slow average of 0 gives 0.
+            const double s = slowAverage;
+            return single(ratio(100.0 * (fastAverage - s), s, 0.0));
+        });
     Scale_PPO = single(2.0 * largestMagnitude(PPO_Series.data(), 1, A - 1));  // not day 0
 }
 

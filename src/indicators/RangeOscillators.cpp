@@ -22,9 +22,7 @@ double relativeStrength(double up, double down, double noFall) {
 
 // 100·part/(part + other), the share of one side of the movement; `none` when there was
 // no movement at all.
-double percentShare(double part, double other, double none) {
-    return ratio(100.0 * part, part + other, none);
-}
+double percentShare(double part, double other, double none) { return ratio(100.0 * part, part + other, none); }
 
 // The rises (up) and falls (down) of x from each day before to the day, days 1..last; x
 // is read up to day last+1 (the caller pads it).
@@ -53,8 +51,8 @@ void IndicatorEngine::windowRatio(const double* a, const double* b, int abLast, 
     for (int d = 1; d <= last; ++d) out[d] = single(value(sumA[d], sumB[d]));
 }
 
-void IndicatorEngine::averageAndSmooth(int rawLast, int n, SingleSeries& average, int averageLast,
-                                       SingleSeries& smooth, int smoothLast) {
+void IndicatorEngine::averageAndSmooth(int rawLast, int n, SingleSeries& average, int averageLast, SingleSeries& smooth,
+                                       int smoothLast) {
     windowAverage(Raw_Indicator_Series, rawLast, n, average.data(), 1, averageLast);
     smooth1221(average, smooth, 1, smoothLast);
 }
@@ -96,8 +94,9 @@ void IndicatorEngine::Calc_RSI_SRSI(int period) {
     const int lastSmoothChange = lastDay(lastOut + n - 1);
     upsAndDowns(smoothed, lastSmoothChange, up, down);
     // A smoothed close that does not move gives 50, the middle of the scale.
-    windowRatio(up, down, lastSmoothChange, n, lastOut,
-                [](double rises, double falls) { return percentShare(rises, falls, 50.0); }, SRSI_Series.data());
+    windowRatio(
+        up, down, lastSmoothChange, n, lastOut,
+        [](double rises, double falls) { return percentShare(rises, falls, 50.0); }, SRSI_Series.data());
 }
 
 void IndicatorEngine::Calc_Stochastic_KD(int kPeriod, int dPeriod) {
@@ -256,7 +255,8 @@ void IndicatorEngine::Calc_IMI(int period) {
         white[d] = c[d] > o[d] ? static_cast<double>(c[d]) - o[d] : 0.0;
         other[d] = c[d] > o[d] ? 0.0 : static_cast<double>(o[d]) - c[d];
     }
-    windowRatio(white, other, lastCandle, n, lastRaw, [](double up, double down) { return percentShare(up, down, 0.0); });
+    windowRatio(white, other, lastCandle, n, lastRaw,
+                [](double up, double down) { return percentShare(up, down, 0.0); });
     averageAndSmooth(lastRaw, n, IMI_Series, lastImi, IMI_Smooth_Series, lastOut);
 }
 

@@ -21,27 +21,46 @@ void IndicatorEngine::Calc_ADX_ADXR(int period) {
     const double* h = highs(lastRaw + 1);
     const double* l = lows(lastRaw + 1);
     const double* c = closes(lastRaw + 1);
+    float* plusRaw = DM_Plus_Raw_Series.data();
+    float* minusRaw = DM_Minus_Raw_Series.data();
+    float* trueRange = ADX_True_Range_Series.data();
     for (int d = 1; d <= lastRaw; ++d) {
         // Both movements may count on the same day.
-        DM_Plus_Raw_Series[d] = h[d] > h[d + 1] ? single(static_cast<double>(h[d]) - h[d + 1]) : 0.0f;
-        DM_Minus_Raw_Series[d] = l[d] < l[d + 1] ? single(static_cast<double>(l[d + 1]) - l[d]) : 0.0f;
-        const double high = h[d], low = l[d], closeBefore = c[d + 1];
-        ADX_True_Range_Series[d] =
-            single(std::max({std::fabs(high - low), std::fabs(high - closeBefore), std::fabs(low - closeBefore)}));
+        plusRaw[d] = h[d] > h[d + 1] ? single(h[d] - h[d + 1]) : 0.0f;
+        minusRaw[d] = l[d] < l[d + 1] ? single(l[d + 1] - l[d]) : 0.0f;
+        const double closeBefore = c[d + 1];
+        trueRange[d] = single(
+            std::max(std::max(std::fabs(h[d] - l[d]), std::fabs(h[d] - closeBefore)), std::fabs(l[d] - closeBefore)));
     }
     double* plus = work_.sumsA.data();
     double* minus = work_.sumsB.data();
-    forEachWindowSum(DM_Plus_Raw_Series, lastRaw, n, 1, lastDmi, [plus](int d, double sum) { plus[d] = sum; });
-    forEachWindowSum(DM_Minus_Raw_Series, lastRaw, n, 1, lastDmi, [minus](int d, double sum) { minus[d] = sum; });
-    forEachWindowSum(ADX_True_Range_Series, lastRaw, n, 1, lastDmi, [&](int d, double trueRange) {
-        // A window without range gives DM+ and DM− of 0 (and so a DMI of 50).
-        DM_Plus_Series[d] = single(ratio(100.0 * plus[d], trueRange, 0.0));
-        DM_Minus_Series[d] = single(ratio(100.0 * minus[d], trueRange, 0.0));
-        const double up = DM_Plus_Series[d], down = DM_Minus_Series[d];
-        DMI_Series[d] = single(ratio(100.0 * std::fabs(up - down), up + down, 50.0));
-    });
+    double* range = work_.sumsC.data();
+    forEachWindowSumPair(DM_Plus_Raw_Series, DM_Minus_Raw_Series, lastRaw, n, 1, lastDmi,
+                         [plus, minus](int d, const SumPair& sums) {
+                             plus[d] = sums.a;
+                             minus[d] = sums.b;
+                         });
+    forEachWindowSum(ADX_True_Range_Series, lastRaw, n, 1, lastDmi, [range](int d, double sum) { range[d] = sum; });
+    // A window without range gives DM+ and DM− of 0 (and so a DMI of 50).
+    float* dmPlus = DM_Plus_Series.data();
+    float* dmMinus = DM_Minus_Series.data();
+    float* dmi = DMI_Series.data();
+    for (int d = 1; d <= lastDmi; ++d) {
+        dmPlus[d] = single(ratio(100.0 * plus[d], range[d], 0.0));
+        dmMinus[d] = single(ratio(100.0 * minus[d], range[d], 0.0));
+    }
+    for (int d = 1; d <= lastDmi; ++d) {
+        const double up = dmPlus[d], down = dmMinus[d];
+        dmi[d] = single(ratio(100.0 * std::fabs(up - down), up + down, 50.0));
+    }
     windowAverage(DMI_Series, lastDmi, n, ADX_Series.data(), 1, lastAdx);
-    for (int d = 1; d <= lastOut; ++d) ADXR_Series[d] = single((ADX_Series[d] + at(ADX_Series, d + n)) / 2.0);
+    // ADXR with the ADX n days back (beyond the capacity: 0).
+    const float* adx = ADX_Series.data();
+    float* adxr = ADXR_Series.data();
+    const int lastInside = std::min(lastOut, kMaxDays - n);
+    for (int d = 1; d <= lastInside; ++d) adxr[d] = single((static_cast<double>(adx[d]) + adx[d + n]) / 2.0);
+    for (int d = std::max(lastInside + 1, 1); d <= lastOut; ++d)
+        adxr[d] = single((adx[d] + at(ADX_Series, d + n)) / 2.0);
 }
 
 void IndicatorEngine::Calc_Aroon(int period) {
@@ -104,9 +123,7 @@ void IndicatorEngine::Calc_TCF(int period) {
     windowAverage(p, last, n, TCF_Plus_Series.data(), 1, last);
     windowAverage(m, last, n, TCF_Minus_Series.data(), 1, last);
     windowAverage(t, last, n, TCF_Series.data(), 1, last);
-    double largest = 0.0;
-    for (int d = 1; d <= last; ++d) largest = std::max(largest, static_cast<double>(std::fabs(TCF_Series[d])));
-    Scale_Max_TCF = single(largest);
+    Scale_Max_TCF = single(largestMagnitude(TCF_Series.data(), 1, last));
 }
 
 void IndicatorEngine::Calc_TDI(int period) {
@@ -127,9 +144,7 @@ void IndicatorEngine::Calc_TDI(int period) {
         Raw_Indicator_Series[d] = single(std::fabs(older - absMomentum[d]));
     });
     windowAverage(Raw_Indicator_Series, lastRaw, n, TDI_Series.data(), 1, lastOut);
-    double largest = 0.0;
-    for (int d = 1; d <= lastOut; ++d) largest = std::max(largest, static_cast<double>(std::fabs(TDI_Series[d])));
-    Scale_Max_TDI = single(largest);
+    Scale_Max_TDI = single(largestMagnitude(TDI_Series.data(), 1, lastOut));
 }
 
 void IndicatorEngine::Calc_TII(int window, int smaPeriod) {
@@ -165,13 +180,11 @@ void IndicatorEngine::Calc_GAPO(int period) {
     float* lowest = work_.localB.data();
     windowExtremes(c, 1, last, n, highest, lowest, work_.queue);
     const double logPeriod = std::log(static_cast<double>(n));
-    double largest = 0.0;
     for (int d = 1; d <= last; ++d) {
         const double range = static_cast<double>(highest[d]) - lowest[d];
         GAPO_Series[d] = range != 0.0 && n != 1 ? single(25.0 * std::log(range) / logPeriod) : 0.0f;
-        largest = std::max(largest, static_cast<double>(std::fabs(GAPO_Series[d])));
     }
-    Scale_GAPO = single(2.0 * largest);
+    Scale_GAPO = single(2.0 * largestMagnitude(GAPO_Series.data(), 1, last));
 }
 
 void IndicatorEngine::Calc_CG_Oscillator(int period) {
