@@ -156,6 +156,32 @@ std::vector<Pair> pairs() {
              TA_SUB(0, t.count - 1, t.temp2.data(), t.temp1.data(), &t.begin, &t.count, t.temp3.data());
              TA_LN(0, t.count - 1, t.temp3.data(), &t.begin, &t.count, t.out1.data());
          }},
+        // The same series: the engine's ROC, momentum, BOP and MFI are the window average
+        // of the raw value that TA-Lib's function gives (the BOP twice), so TA-Lib's
+        // average is added to the chain.
+        {"ROC 14 (same series)", "TA_ROC, TA_SMA", [](E& e) { e.Calc_ROC(14); },
+         [](TaDays& t) {
+             TA_ROC(0, kLast, t.close.data(), 14, &t.begin, &t.count, t.temp1.data());
+             TA_SMA(0, t.count - 1, t.temp1.data(), 14, &t.begin, &t.count, t.out1.data());
+         }},
+        {"Momentum 20 (same series)", "TA_ROCR100, TA_SMA", [](E& e) { e.Calc_Momentum(20); },
+         [](TaDays& t) {
+             TA_ROCR100(0, kLast, t.close.data(), 20, &t.begin, &t.count, t.temp1.data());
+             TA_SMA(0, t.count - 1, t.temp1.data(), 20, &t.begin, &t.count, t.out1.data());
+         }},
+        {"BOP 14 (same series)", "TA_BOP, TA_SMA, TA_SMA", [](E& e) { e.Calc_BOP(14); },
+         [](TaDays& t) {
+             TA_BOP(0, kLast, t.open.data(), t.high.data(), t.low.data(), t.close.data(), &t.begin, &t.count,
+                    t.temp1.data());
+             TA_SMA(0, t.count - 1, t.temp1.data(), 14, &t.begin, &t.count, t.temp2.data());
+             TA_SMA(0, t.count - 1, t.temp2.data(), 14, &t.begin, &t.count, t.out1.data());
+         }},
+        {"MFI 14 (same series)", "TA_MFI, TA_SMA", [](E& e) { e.Calc_MFI(14); },
+         [](TaDays& t) {
+             TA_MFI(0, kLast, t.high.data(), t.low.data(), t.close.data(), t.volume.data(), 14, &t.begin, &t.count,
+                    t.temp1.data());
+             TA_SMA(0, t.count - 1, t.temp1.data(), 14, &t.begin, &t.count, t.out1.data());
+         }},
         {"CCI 20", "TA_CCI", [](E& e) { e.Calc_CCI(20); },
          [](TaDays& t) {
              TA_CCI(0, kLast, t.high.data(), t.low.data(), t.close.data(), 20, &t.begin, &t.count, t.out1.data());
