@@ -2,58 +2,20 @@
 // prices, repeated to fill the capacity) at the default parameters.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
-#include <vector>
 
+#include "BenchShare.h"
 #include "charts/PixelSurface.h"
 #include "charts/PriceDistribution.h"
 #include "indicators/FourierTable.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/PriceStatistics.h"
-#include "platform/NumberText.h"
 
 namespace {
 
-struct Fixture {
-    PriceSeries prices;
-    IndicatorEngine engine{prices};
-
-    Fixture() {
-        std::ifstream file(std::string(KV_BENCH_DATA) + "/IBM.csv");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);)
-            if (line.size() > 10) lines.push_back(line);
-        // Newest line = day 1; the history is repeated into the past up to the capacity.
-        for (int d = 1; d <= kMaxDays && !lines.empty(); ++d) {
-            const std::string& line = lines[lines.size() - 1 - (d - 1) % lines.size()];
-            const char* p = line.data() + 11;
-            const char* end = line.data() + line.size();
-            std::vector<double>* series[] = {&prices.Open_Series, &prices.High_Series, &prices.Low_Series,
-                                             &prices.Close_Series, &prices.Volume_Series};
-            for (std::vector<double>* s : series) {
-                const char* stop = p;
-                (*s)[d] = platform::lenientNumberPrefix(p, end, &stop);
-                p = std::min(stop + 1, end);
-            }
-        }
-        prices.Close_Series[0] = prices.Close_Series[kMaxDays];
-        prices.Days_Loaded = kMaxDays;
-        prices.Analysis_Days = kMaxDays;
-        IndicatorParameters& p = engine;
-        p.Bollinger_SD_Factor_User = 2.0f;
-        p.Keltner_Band_Factor_User = 2;
-    }
-};
-
-Fixture& fixture() {
-    static Fixture f;
-    return f;
-}
-
 template <class Run>
 void measure(benchmark::State& state, Run run) {
-    IndicatorEngine& e = fixture().engine;
+    IndicatorEngine& e = bench::benchShare().engine;
     for (auto _ : state) {
         run(e);
         benchmark::ClobberMemory();
@@ -62,8 +24,10 @@ void measure(benchmark::State& state, Run run) {
 
 }  // namespace
 
-#define KV_INDICATOR_BENCH(name, call) \
-    static void BM_##name(benchmark::State& state) { measure(state, [](IndicatorEngine& e) { call; }); } \
+#define KV_INDICATOR_BENCH(name, call)                    \
+    static void BM_##name(benchmark::State& state) {      \
+        measure(state, [](IndicatorEngine& e) { call; }); \
+    }                                                     \
     BENCHMARK(BM_##name)->Unit(benchmark::kMicrosecond)
 
 KV_INDICATOR_BENCH(GD_SMA_34, e.Calc_GD(34, 0));

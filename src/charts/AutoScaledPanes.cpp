@@ -70,9 +70,10 @@ auto centredShading(double a, double b) {
 auto rowRedShading(double a, double redFrom) {
     return [a, redFrom](PaneFrame& f, int x, double D) {
         if (D > 0)
-            f.shadeSteps(x, f.half, -1, D * f.s, [a](int k, double) { return rgbOf(0, 255 - a * k, 0); });
+            f.shadeSteps(x, f.half, -1, f.centredReach(D), [a](int k, double) { return rgbOf(0, 255 - a * k, 0); });
         else if (D < 0)
-            f.shadeSteps(x, f.half, 1, -D * f.s, [redFrom](int, double row) { return rgbOf(255 - (row - redFrom), 0, 0); });
+            f.shadeSteps(x, f.half, 1, f.centredReach(D),
+                         [redFrom](int, double row) { return rgbOf(255 - (row - redFrom), 0, 0); });
     };
 }
 auto centredTrigger(const PaneSeries& series) {
@@ -156,12 +157,12 @@ PaneTexts Draw_Elder_Ray_Pane(const PaneContext& pane, const PaneSeries& Bull, c
     // column, so the bull power's shading colours the bear power's where they meet.
     const auto shade = [&f](int x, double v) {
         if (v > 0) {
-            f.shadeSteps(x, f.half, -1, v * f.s, [&f, x](int k, double) {
+            f.shadeSteps(x, f.half, -1, f.centredReach(v), [&f, x](int k, double) {
                 const Colour p = f.pixel(x, f.h - k);
                 return rgbOf(Red(p) / 3, 255 - 5 * k, Blue(p) / 3);
             });
         } else if (v < 0) {
-            f.shadeSteps(x, f.half, 1, -v * f.s, [&f, x](int, double row) {
+            f.shadeSteps(x, f.half, 1, f.centredReach(v), [&f, x](int, double row) {
                 const Colour p = f.pixel(x, f.h - row);
                 return rgbOf(255 - 3 * (row - f.m), Green(p) / 3, Blue(p) / 3);
             });

@@ -54,11 +54,14 @@ constexpr double kFar = 1 << 28;
 int wholePixel(double v) { return static_cast<int>(platform::roundHalfEven(std::clamp(v, -kFar, kFar))); }
 }  // namespace
 
-void PaneFrame::setPixel(double x, double y, Colour colour) {
-    surface.setPixel(wholePixel(x), wholePixel(y), colour);
+int PaneFrame::paneRow(double y) {
+    if (std::isnan(y)) return static_cast<int>(kFar);  // a row no pane has
+    return static_cast<int>(std::ceil(std::clamp(y, -kFar, kFar) - 0.5));
 }
 
-Colour PaneFrame::pixel(double x, double y) const { return surface.pixel(wholePixel(x), wholePixel(y)); }
+void PaneFrame::setPixel(double x, double y, Colour colour) { surface.setPixel(wholePixel(x), paneRow(y), colour); }
+
+Colour PaneFrame::pixel(double x, double y) const { return surface.pixel(wholePixel(x), paneRow(y)); }
 
 int PaneFrame::stepsOnPane(double base, int direction, double height) const {
     const double reach = direction < 0 ? base + 1 : h + 1 - base;

@@ -7,12 +7,16 @@
 // tints, trigger line) and hand back the captions of the seven scale labels and of the
 // caption line for the window to show.
 //
-// Rows and columns are computed with fractions and written at the nearest whole pixel
-// (halves to even); a colour component computed outside 0..255 is taken as 0 or 255.
+// Rows and columns are computed with fractions and written at the nearest whole pixel; a
+// row halfway between two goes to the upper one (so rows a whole step apart land on
+// neighbouring rows: the shadings start at the unrounded half height, which on an odd
+// height lies halfway, and halves to even would paint every other row). A colour
+// component computed outside 0..255 is taken as 0 or 255.
 // Nothing is clipped or clamped otherwise: what falls outside the pane is not seen.
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -145,7 +149,10 @@ public:
     // in that row gets colourOf(row).
     template <class ColourOf>
     void shadeRows(int x, double from, double to, ColourOf colourOf) {
-        forEachRowDown(from, std::min(to, h + 1.0), [&](double row, int y) { surface.setPixel(x, y, colourOf(row)); });
+        to = std::min(to, h + 1.0);
+        if (!(from <= to)) return;
+        if (from < -0.5) from += std::ceil(-0.5 - from);  // rows above the pane are not seen
+        for (double row = from; row <= to; row += 1.0) surface.setPixel(x, paneRow(row), colourOf(row));
     }
     // See-through tint from the bottom edge up: for k = 0, 1, ... while k <= height, the
     // pixel (x, h - k) is read and written back as change(pixel, k).
@@ -155,10 +162,16 @@ public:
         for (int k = 0; k <= last; ++k) surface.setPixel(x, h - k, change(surface.pixel(x, h - k), k));
     }
 
+    // How far the shading of a centred value reaches from the half height: up (a positive
+    // value) or down (a negative one) to the value's row, value * s pixels on an even
+    // height. On an odd height the centred rows lie half a row below the half height, and
+    // the shading reaches the line all the same.
+    double centredReach(double value) const { return value > 0 ? half - centredRow(value) : centredRow(value) - half; }
+
     // The centred shading of column x with the fade factors a (above the midline) and
-    // b (below): a positive value shades k = 1 .. value * s pixels up from the midline with
-    // the component 255 - a * k, a negative one the rows below it down to the value with
-    // 255 - b * (row - m); green above and red below unless hues taking the component
+    // b (below): a positive value shades k = 1, 2 ... pixels up from the midline to its line
+    // with the component 255 - a * k, a negative one the rows below it down to its line
+    // with 255 - b * (row - m); green above and red below unless hues taking the component
     // (0..255) are given.
     void shadeCentred(int x, double value, double a, double b) {
         shadeCentred(x, value, a, b, [](int c) { return RGB(0, c, 0); }, [](int c) { return RGB(c, 0, 0); });
@@ -166,11 +179,15 @@ public:
     template <class HueAbove, class HueBelow>
     void shadeCentred(int x, double value, double a, double b, HueAbove above, HueBelow below) {
         if (value > 0)
-            shadeSteps(x, half, -1, value * s, [&](int k, double) { return above(colourComponent(255 - a * k)); });
+            shadeSteps(x, half, -1, centredReach(value),
+                       [&](int k, double) { return above(colourComponent(255 - a * k)); });
         else if (value < 0)
-            shadeSteps(x, half, 1, -value * s,
+            shadeSteps(x, half, 1, centredReach(value),
                        [&](int, double row) { return below(colourComponent(255 - b * (row - m))); });
     }
+
+    // The whole row of a computed row: the nearest, a half going to the upper row.
+    static int paneRow(double y);
 
 private:
     // The last k of a stepped loop that can still touch the pane (a far value would

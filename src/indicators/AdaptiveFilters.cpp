@@ -14,8 +14,8 @@ void IndicatorEngine::Calc_Ehlers_Filter(int period) {
     const int n = periodOf(period);
     const int A = analysisDays();
     const int lastMedian = lastDay(A + n + 1);
-    const float* h = highs(lastMedian);
-    const float* l = lows(lastMedian);
+    const double* h = highs(lastMedian);
+    const double* l = lows(lastMedian);
     // Median price, local; days beyond the median's range are 0.
     float* median = work_.localA.data();
     for (int d = 1; d <= lastMedian; ++d) median[d] = single((static_cast<double>(h[d]) + l[d]) / 2.0);
@@ -27,56 +27,74 @@ void IndicatorEngine::Calc_Ehlers_Filter(int period) {
     Ehlers_Series[0] = 0.0f;
     const int lastWritten = lastDay(A + 1);
     for (int d = 1; d <= lastWritten; ++d)
-        Ehlers_Series[d] = single((static_cast<double>(median[d]) + 2.0 * median[d + 1] + 2.0 * median[d + 2] +
-                                   median[d + 3]) / 6.0);
+        Ehlers_Series[d] =
+            single((static_cast<double>(median[d]) + 2.0 * median[d + 1] + 2.0 * median[d + 2] + median[d + 3]) / 6.0);
 }
 
 void IndicatorEngine::Calc_KAMA(int period) {
     const int n = periodOf(period);
     const int A = analysisDays();
-    const float* h = highs(A);
-    const float* l = lows(A);
-    // Median price of days 0..A; the days beyond read 0.
-    float* median = work_.localA.data();
-    for (int d = 0; d <= A; ++d) median[d] = single((static_cast<double>(h[d]) + l[d]) / 2.0);
-    std::fill(median + A + 1, median + A + n + 2, 0.0f);
-    RunningSums volatility(work_.sumsA);
-    volatility.build(0, lastDay(A + n - 1),
-                     [median](int i) { return std::fabs(static_cast<double>(median[i]) - median[i + 1]); });
+    const double* h = highs(A);
+    const double* l = lows(A);
+    // Median price of days 0..A (its single-precision value); the days beyond read 0.
+    double* median = work_.paddedDouble.data();
+    for (int d = 0; d <= A; ++d) median[d] = single((h[d] + l[d]) / 2.0);
+    std::fill(median + A + 1, median + A + n + 2, 0.0);
+    double* change = work_.sumsA.data();
+    const int lastChange = lastDay(A + n - 1);
+    for (int i = 0; i <= lastChange; ++i) change[i] = std::fabs(median[i] - median[i + 1]);
+    double* volatility = work_.sumsB.data();
+    forEachWindowSum(change, lastChange, n, 0, A - 1, [volatility](int k, double sum) { volatility[k] = sum; });
 
+    // Each day's step is KAMA[k] = a·KAMA[k+1] + b with a = 1 − sc and b = sc·p[k]; a day
+    // without volatility keeps the day before's value (a = 1, b = −0, which adds nothing).
     const double fastest = 2.0 / 3.0, slowest = 2.0 / 31.0;
+    double* weight = work_.sumsC.data();
+    double* part = work_.sumsD.data();
+    for (int k = 0; k <= A - 1; ++k) {
+        const double v = volatility[k];
+        const double efficiency = std::fabs(median[k] - median[k + n]) / v;
+        const double root = efficiency * (fastest - slowest) + slowest;
+        const double factor = root * root;
+        weight[k] = v == 0.0 ? 1.0 : 1.0 - factor;
+        part[k] = v == 0.0 ? -0.0 : factor * median[k];
+    }
     // The days before the seed are 0: the chart's line runs to day A+2 (its oldest
     // segment lies left of the picture).
-    KAMA_Series[A] = median[A];
-    for (int k = A + 1; k <= std::min(A + 2, kMaxDays); ++k) KAMA_Series[k] = 0.0f;
-    for (int k = A - 1; k >= 0; --k) {
-        const double v = volatility.sum(k, n);
-        if (v == 0.0) {
-            KAMA_Series[k] = KAMA_Series[k + 1];
-            continue;
-        }
-        const double efficiency = std::fabs(static_cast<double>(median[k]) - median[k + n]) / v;
-        const double factor = std::pow(efficiency * (fastest - slowest) + slowest, 2.0);
-        KAMA_Series[k] = single((1.0 - factor) * KAMA_Series[k + 1] + factor * median[k]);
-    }
+    float* kama = KAMA_Series.data();
+    kama[A] = static_cast<float>(median[A]);
+    for (int k = A + 1; k <= std::min(A + 2, kMaxDays); ++k) kama[k] = 0.0f;
+    // The chain of dependent steps without the check; a step that is not finite makes the
+    // later ones not finite, so the newest day tells whether to run it checked.
+    float before = kama[A];
+    for (int k = A - 1; k >= 0; --k) kama[k] = before = static_cast<float>(weight[k] * before + part[k]);
+    if (before - before == 0.0f) return;
+    for (int k = A - 1; k >= 0; --k) kama[k] = single(weight[k] * kama[k + 1] + part[k]);
 }
 
 void IndicatorEngine::Calc_VIDYA(int period) {
     const int n = periodOf(period);
     const int A = analysisDays();
     const float alpha = emaFactor(n);
-    const float* c = closes(A + std::max(n, 2));
+    const double* c = closes(A + std::max(n, 2));
     // Up and Dn add the closes themselves (not their changes) of the rising and of the
     // falling days; a day without change adds its close to both.
-    RunningSums up(work_.sumsA), down(work_.sumsB);
+    double* upClose = work_.sumsA.data();
+    double* downClose = work_.sumsB.data();
     const int lastDayOfWindows = lastDay(A + n - 2);
-    up.build(0, lastDayOfWindows, [c](int i) { return c[i] >= c[i + 1] ? static_cast<double>(c[i]) : 0.0; });
-    down.build(0, lastDayOfWindows, [c](int i) { return c[i] <= c[i + 1] ? static_cast<double>(c[i]) : 0.0; });
+    for (int i = 0; i <= lastDayOfWindows; ++i) {
+        upClose[i] = c[i] >= c[i + 1] ? static_cast<double>(c[i]) : 0.0;
+        downClose[i] = c[i] <= c[i + 1] ? static_cast<double>(c[i]) : 0.0;
+    }
+    double* up = work_.sumsC.data();
+    double* down = work_.sumsD.data();
+    forEachWindowSum(upClose, lastDayOfWindows, n, 0, A - 1, [up](int k, double sum) { up[k] = sum; });
+    forEachWindowSum(downClose, lastDayOfWindows, n, 0, A - 1, [down](int k, double sum) { down[k] = sum; });
     // Seeded with the close; so are the days before, to day A+2, where the chart's line
     // ends (its oldest segment lies left of the picture).
     for (int k = A; k <= std::min(A + 2, kMaxDays); ++k) VIDYA_Series[k] = c[k];
     for (int k = A - 1; k >= 0; --k) {
-        const double u = up.sum(k, n) / n, w = down.sum(k, n) / n;
+        const double u = up[k] / n, w = down[k] / n;
         // Closes of 0 throughout the window: no weight for the day.
         const double f = std::fabs(ratio(u - w, u + w, 0.0));
         VIDYA_Series[k] = single((1.0 - alpha * f) * VIDYA_Series[k + 1] + alpha * f * c[k]);
@@ -108,16 +126,18 @@ void IndicatorEngine::Calc_Pivot_Points(int period) {
     const int A = analysisDays();
     const int last = lastDay(A + n);
     const int lastAveraged = lastDay(A + 1);
-    const float* c = closes(last);
-    const float* h = highs(last);
-    const float* l = lows(last);
+    const double* c = closes(last);
+    const double* h = highs(last);
+    const double* l = lows(last);
     // The six levels are replaced by their window averages for days 1..A+1. Each level is
     // a fixed mix of the day's high, low and close, so its average is the same mix of
     // their averages.
-    RunningSums highSums(work_.sumsA), lowSums(work_.sumsB), closeSums(work_.sumsC);
-    highSums.build(1, last, [h](int d) { return static_cast<double>(h[d]); });
-    lowSums.build(1, last, [l](int d) { return static_cast<double>(l[d]); });
-    closeSums.build(1, last, [c](int d) { return static_cast<double>(c[d]); });
+    double* highAverage = work_.sumsA.data();
+    double* lowAverage = work_.sumsB.data();
+    double* closeAverage = work_.sumsC.data();
+    forEachWindowSum(h, last, n, 1, lastAveraged, [=](int d, double sum) { highAverage[d] = sum / n; });
+    forEachWindowSum(l, last, n, 1, lastAveraged, [=](int d, double sum) { lowAverage[d] = sum / n; });
+    forEachWindowSum(c, last, n, 1, lastAveraged, [=](int d, double sum) { closeAverage[d] = sum / n; });
     auto levels = [this](int d, double high, double low, double close) {
         const double p = (high + low + close) / 3.0;
         Pivot_R1_Series[d] = single(2.0 * p - low);
@@ -137,7 +157,7 @@ void IndicatorEngine::Calc_Pivot_Points(int period) {
         Pivot_Range2_Pct_Series[d] = close > 0.0 ? single(100.0 * range / close) : 0.0f;
         Pivot_Position_Series[d] = close > 0.0 && range > 0.0 ? single(100.0 * (close - s2) / range) : 0.0f;
         if (d <= lastAveraged)
-            levels(d, highSums.sum(d, n) / n, lowSums.sum(d, n) / n, closeSums.sum(d, n) / n);
+            levels(d, highAverage[d], lowAverage[d], closeAverage[d]);
         else
             levels(d, high, low, close);
     }
@@ -145,7 +165,7 @@ void IndicatorEngine::Calc_Pivot_Points(int period) {
 
 void IndicatorEngine::Calc_Lowest_Low_Highest_High(int lowBlock, int highBlock) {
     const int A = analysisDays();
-    const float* c = closes(A);
+    const double* c = closes(A);
     // Fixed blocks from day 1; days after the last full block are not looked at. The
     // extremes start beyond every close, so each block's own extreme counts.
     auto blocks = [A, c](int size, bool highest, SingleSeries& values, DaySeries<std::int16_t>& days,
@@ -186,5 +206,6 @@ void IndicatorEngine::countPriceDistribution(int height, float closeMin, float c
     }
     for (int i = 0; i <= h; ++i)
         Price_Distribution_Smooth[i] = single((static_cast<double>(Work_Array_1[i]) + 2.0 * Work_Array_1[i + 1] +
-                                               2.0 * Work_Array_1[i + 2] + Work_Array_1[i + 3]) / 6.0);
+                                               2.0 * Work_Array_1[i + 2] + Work_Array_1[i + 3]) /
+                                              6.0);
 }

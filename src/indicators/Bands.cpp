@@ -24,7 +24,7 @@ namespace {
 // the width between them and the close's position (0 at the lower, 100 at the upper
 // line; `zeroWidthPosition` for a band of no width). Plain loops over few series each, so
 // they vectorise.
-void storeBands(const float* close, const float* middle, const float* half, int first, int last, float* upper,
+void storeBands(const double* close, const float* middle, const float* half, int first, int last, float* upper,
                 float* lower, float* width, float* position, double zeroWidthPosition) {
     for (int d = first; d <= last; ++d) {
         upper[d] = single(static_cast<double>(middle[d]) + half[d]);
@@ -33,40 +33,58 @@ void storeBands(const float* close, const float* middle, const float* half, int 
     for (int d = first; d <= last; ++d) {
         const double w = static_cast<double>(upper[d]) - lower[d];
         width[d] = single(w);
-        position[d] = single(w == 0.0 ? zeroWidthPosition : 100.0 * (close[d] - static_cast<double>(lower[d])) / w);
+        position[d] = single(ratio(100.0 * (close[d] - static_cast<double>(lower[d])), w, zeroWidthPosition));
     }
 }
 
-// Σ (x[d+j] − centre[d])² over the window of every day first..last into acc, the spread
-// of a window around a value of its day. Runs over a block of days four window positions
-// at a time, so the day loop vectorises and each day's sum stays in the cache.
-void squaredDeviations(const float* x, const float* centre, int first, int last, int n, double* acc) {
+// Σ (x[d+j] − c)² over the window of day d added up directly: by four window positions,
+// then one by one.
+double directSpread(const double* x, int d, int n, double c) {
     const auto square = [](double v) { return v * v; };
-    for (int block = first; block <= last; block += kDayBlock) {
-        const int end = std::min(last, block + kDayBlock - 1);
-        for (int d = block; d <= end; ++d) acc[d] = 0.0;
-        int j = 0;
-        for (; j + 3 < n; j += 4) {
-            const float* x0 = x + j;
-            for (int d = block; d <= end; ++d) {
-                const double c = centre[d];
-                acc[d] += (square(x0[d] - c) + square(x0[d + 1] - c)) + (square(x0[d + 2] - c) + square(x0[d + 3] - c));
-            }
-        }
-        for (; j < n; ++j)
-            for (int d = block; d <= end; ++d) acc[d] += square(x[d + j] - static_cast<double>(centre[d]));
+    double acc = 0.0;
+    int j = 0;
+    for (; j + 3 < n; j += 4) {
+        const double* w = x + d + j;
+        acc += (square(w[0] - c) + square(w[1] - c)) + (square(w[2] - c) + square(w[3] - c));
     }
+    for (; j < n; ++j) acc += square(x[d + j] - c);
+    return acc;
 }
 
-// The true range of days 1..last into out: the largest of the day's own range and the
-// distances of its high and its low from the close of the day before (c up to last+1).
-void trueRange(const float* h, const float* l, const float* c, int last, float* out) {
-    for (int d = 1; d <= last; ++d) {
-        const double before = c[d + 1];  // the close of the day before
-        const double range = std::max({static_cast<double>(h[d]) - l[d], std::fabs(h[d] - before),
-                                       std::fabs(l[d] - before)});
-        out[d] = single(range);
-    }
+// Σ (x[d+j] − centre[d])² over the window of every day first..last into spread (x read up
+// to day last+n−1): the spread of a window around a value of its day. The window sums of
+// y = x − P and of y² about a pivot P (the value at the oldest day of a stretch of a few
+// hundred days) run day by day, and Σ (y − c)² = Σ y² − 2c·Σ y + n·c² with c = centre − P.
+// Where that leaves little of the sums (a window of nearly equal values, whose spread
+// would drown in their rounding), the window is added up directly, so a window of equal
+// values keeps a spread of exactly 0.
+void windowSpread(const double* x, const float* centre, int first, int last, int n, double* spread) {
+    struct Sums {
+        double pivot, sum, squares;
+    };
+    slideInStretches(
+        first, last,
+        [x, n](int d) {
+            Sums s{x[d], 0.0, 0.0};
+            for (int j = 0; j < n; ++j) {
+                const double y = x[d + j] - s.pivot;
+                s.sum += y;
+                s.squares += y * y;
+            }
+            return s;
+        },
+        [x, n](Sums s, int d) {
+            const double in = x[d] - s.pivot, out = x[d + n] - s.pivot;
+            s.sum += in - out;
+            s.squares += in * in - out * out;
+            return s;
+        },
+        [=](int d, const Sums& s) {
+            const double c = centre[d] - s.pivot, shift = n * (c * c);
+            const double q = s.squares - 2.0 * c * s.sum + shift;
+            spread[d] = q > 1e-5 * (s.squares + shift) ? q : directSpread(x, d, n, centre[d]);
+        },
+        std::max(256, 4 * n));
 }
 
 }  // namespace
@@ -79,21 +97,35 @@ void IndicatorEngine::Calc_Bollinger(int period) {
     const int lastPctB = lastDay(A + 4);
     const int lastBand = lastDay(A + n + 3);
     const int lastClose = lastDay(lastBand + n - 1);
-    const float* c = closes(lastClose);
+    const double* c = closes(lastClose);
 
-    windowAverage(c, lastClose, n, GD_SMA_Series.data(), 1, lastBand, work_.sumsA);
-    squaredDeviations(c, GD_SMA_Series.data(), 1, lastBand, n, work_.localDouble.data());
-
-    float* half = work_.localA.data();
+    windowAverage(c, lastClose, n, GD_SMA_Series.data(), 1, lastBand);
+    double* spread = work_.localDouble.data();
+    windowSpread(c, GD_SMA_Series.data(), 1, lastBand, n, spread);
+    // The standard deviation, the band around the middle, its width and volatility and
+    // the close's position in it.
+    float* sd = Bollinger_SD_Series.data();
+    float* upper = Bollinger_Upper_Series.data();
+    float* lower = Bollinger_Lower_Series.data();
+    float* width = Bollinger_Width_Series.data();
+    float* position = Bollinger_Position_Series.data();
+    float* volatility = Bollinger_Volatility_Series.data();
+    const float* middle = GD_SMA_Series.data();
+    for (int d = 1; d <= lastBand; ++d) sd[d] = single(std::sqrt(spread[d] / n));
     for (int d = 1; d <= lastBand; ++d) {
-        Bollinger_SD_Series[d] = single(std::sqrt(work_.localDouble[d] / n));
-        half[d] = single(k * Bollinger_SD_Series[d]);
+        const double half = single(k * sd[d]);
+        upper[d] = single(middle[d] + half);
+        lower[d] = single(middle[d] - half);
     }
-    storeBands(c, GD_SMA_Series.data(), half, 1, lastBand, Bollinger_Upper_Series.data(),
-               Bollinger_Lower_Series.data(), Bollinger_Width_Series.data(), Bollinger_Position_Series.data(), 50.0);
     for (int d = 1; d <= lastBand; ++d) {
-        const double width = Bollinger_Width_Series[d], middle = GD_SMA_Series[d];
-        Bollinger_Volatility_Series[d] = single(width == 0.0 || middle == 0.0 ? 0.0 : 100.0 * width / middle);
+        const double w = static_cast<double>(upper[d]) - lower[d];
+        width[d] = single(w);
+        position[d] = single(ratio(100.0 * (c[d] - static_cast<double>(lower[d])), w, 50.0));
+    }
+    for (int d = 1; d <= lastBand; ++d) {
+        const double bandWidth = width[d], mid = middle[d];
+        const double value = 100.0 * bandWidth / mid;
+        volatility[d] = single(bandWidth == 0.0 || mid == 0.0 ? 0.0 : value);
     }
     // A band of no width has a %B of 50 (the days up to A+4 take the average below).
     for (int d = lastPctB + 1; d <= lastBand; ++d)
@@ -108,26 +140,33 @@ void IndicatorEngine::Calc_Bollinger(int period) {
         }
     }
     // %B is the window average of the band position, not the position itself.
-    windowAverage(Bollinger_Position_Series, lastBand, n, Bollinger_PctB_Series.data(), 1, lastPctB, work_.sumsA);
+    windowAverage(Bollinger_Position_Series, lastBand, n, Bollinger_PctB_Series.data(), 1, lastPctB);
     smooth1221(Bollinger_PctB_Series, Bollinger_PctB_Trigger_Series, 1, lastDay(A + 1));
 }
 
 void IndicatorEngine::Calc_Donchian(int period) {
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + n - 1);
-    const float* c = closes(last + n - 1);
+    const double* c = closes(last + n - 1);
     // The channel runs between the highest and the lowest close, not high and low.
-    windowExtremes(c, 1, last, n, work_.localA.data(), work_.localB.data(), work_.queue);
+    float* upper = Donchian_Upper_Series.data();
+    float* lower = Donchian_Lower_Series.data();
+    windowExtremes(c, 1, last, n, upper, lower, work_.queue);
+    float* width = Donchian_Width_Series.data();
+    float* middle = Donchian_Middle_Series.data();
+    float* position = Donchian_Position_Series.data();
+    float* widthPct = Donchian_Width_Pct_Series.data();
     for (int d = 1; d <= last; ++d) {
-        const double upper = work_.localA[d], lower = work_.localB[d];
-        const double width = upper - lower;
-        const double middle = upper - width / 2.0;
-        Donchian_Upper_Series[d] = single(upper);
-        Donchian_Lower_Series[d] = single(lower);
-        Donchian_Width_Series[d] = single(width);
-        Donchian_Middle_Series[d] = single(middle);
-        Donchian_Position_Series[d] = single(width == 0.0 ? 0.0 : 100.0 * (c[d] - lower) / width);
-        Donchian_Width_Pct_Series[d] = single(width == 0.0 ? 0.0 : ratio(100.0 * width, middle, 0.0));
+        const double w = static_cast<double>(upper[d]) - lower[d];
+        width[d] = single(w);
+        middle[d] = single(upper[d] - w / 2.0);
+    }
+    for (int d = 1; d <= last; ++d) {
+        const double w = static_cast<double>(upper[d]) - lower[d];
+        const double m = upper[d] - w / 2.0;
+        position[d] = single(ratio(100.0 * (c[d] - lower[d]), w, 0.0));
+        const double pct = ratio(100.0 * w, m, 0.0);
+        widthPct[d] = single(w == 0.0 ? 0.0 : pct);
     }
 }
 
@@ -135,7 +174,7 @@ void IndicatorEngine::Calc_Envelopes(int percent) {
     // The envelope lies around the close itself; the lower line divides by the factor.
     const float factor = 1.0f + static_cast<float>(periodOf(percent)) / 100.0f;
     const int last = analysisDays();
-    const float* c = closes(last);
+    const double* c = closes(last);
     for (int d = 1; d <= last; ++d) {
         Envelope_Upper_Series[d] = single(static_cast<double>(factor) * c[d]);
         Envelope_Lower_Series[d] = single(c[d] / static_cast<double>(factor));
@@ -147,50 +186,57 @@ void IndicatorEngine::Calc_Keltner(int period) {
     const double k = Keltner_Band_Factor_User;
     const int last = lastDay(analysisDays() + n - 1);
     const int end = lastDay(last + n - 1);
-    const float* c = closes(end);
-    const float* h = highs(end);
-    const float* l = lows(end);
-    RunningSums typical(work_.sumsA), range(work_.sumsB);
-    typical.build(1, end, [=](int d) { return (static_cast<double>(c[d]) + h[d] + l[d]) / 3.0; });
-    range.build(1, end, [=](int d) { return k * (static_cast<double>(h[d]) - l[d]); });
-    float* half = work_.localA.data();
-    for (int d = 1; d <= last; ++d) {
-        Keltner_Middle_Series[d] = single(typical.sum(d, n) / n);
-        half[d] = single(range.sum(d, n) / n);
+    const double* c = closes(end);
+    const double* h = highs(end);
+    const double* l = lows(end);
+    double* typical = work_.sumsA.data();
+    double* range = work_.sumsB.data();
+    for (int d = 1; d <= end; ++d) {
+        typical[d] = (c[d] + h[d] + l[d]) / 3.0;
+        range[d] = k * (h[d] - l[d]);
     }
-    storeBands(c, Keltner_Middle_Series.data(), half, 1, last, Keltner_Upper_Series.data(),
-               Keltner_Lower_Series.data(), Keltner_Width_Series.data(), Keltner_Position_Series.data(), 0.0);
+    float* half = work_.localA.data();
+    windowAveragePair(typical, range, end, n, Keltner_Middle_Series.data(), half, 1, last);
+    zeroWhereNotFinite(half, 1, last);  // the factor may carry the range beyond single precision
+    storeBands(c, Keltner_Middle_Series.data(), half, 1, last, Keltner_Upper_Series.data(), Keltner_Lower_Series.data(),
+               Keltner_Width_Series.data(), Keltner_Position_Series.data(), 0.0);
 }
 
 void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines& band) {
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + n);
     const int end = lastDay(last + n - 1);
-    const float* h = highs(end);
-    const float* l = lows(end);
-    const float* c = closes(end + 1);
-    // Every true range the windows read is computed, past day A+n as well.
-    trueRange(h, l, c, end, True_Range_Series.data());
-    RunningSums closeSums(work_.sumsA), rangeSums(work_.sumsB);
-    closeSums.build(1, end, [c](int d) { return c[d]; });
-    rangeSums.build(1, end, [this](int d) { return True_Range_Series[d]; });
-    float* half = work_.localA.data();
-    for (int d = 1; d <= last; ++d) {
-        band.middle[d] = single(closeSums.sum(d, n) / n);
-        half[d] = single(factor * (rangeSums.sum(d, n) / n));
+    // Every true range the windows read is computed, past day A+n as well (a close beyond
+    // the capacity reads 0).
+    const double* h = highs(end);
+    const double* l = lows(end);
+    const double* c = closes(end + 1);
+    float* trueRange = True_Range_Series.data();
+    for (int d = 1; d <= end; ++d) {
+        const double before = c[d + 1];  // the close of the day before
+        trueRange[d] = single(std::max(std::max(h[d] - l[d], std::fabs(h[d] - before)), std::fabs(l[d] - before)));
     }
+    float* half = work_.localA.data();
+    const double reciprocal = 1.0 / n;
+    forEachWindowSumPair(c, True_Range_Series, end, n, 1, last, [&](int d, const SumPair& sums) {
+        band.middle[d] = static_cast<float>(sums.a * reciprocal);
+        half[d] = static_cast<float>(factor * (sums.b * reciprocal));
+    });
+    zeroWhereNotFinite(band.middle.data(), 1, last);
+    zeroWhereNotFinite(half, 1, last);
     storeBands(c, band.middle.data(), half, 1, last, band.upper.data(), band.lower.data(), band.width.data(),
                band.position.data(), 50.0);
 }
 
 void IndicatorEngine::Calc_STARC(int period, int factor) {
-    trueRangeBands(period, factor, {STARC_Middle_Series, STARC_Upper_Series, STARC_Lower_Series,
-                                    STARC_Width_Series, STARC_Position_Series});
+    trueRangeBands(
+        period, factor,
+        {STARC_Middle_Series, STARC_Upper_Series, STARC_Lower_Series, STARC_Width_Series, STARC_Position_Series});
 }
 
 void IndicatorEngine::Calc_ATR_Bands(int period) {
-    trueRangeBands(period, 1.0, {ATR_Middle_Series, ATR_Upper_Series, ATR_Lower_Series, ATR_Width_Series,
-                                 ATR_Position_Series});
+    trueRangeBands(period, 1.0,
+                   {ATR_Middle_Series, ATR_Upper_Series, ATR_Lower_Series, ATR_Width_Series, ATR_Position_Series});
 }
 
 void IndicatorEngine::Calc_Kirshenbaum(int period, float factor) {
@@ -200,13 +246,13 @@ void IndicatorEngine::Calc_Kirshenbaum(int period, float factor) {
     const int last = lastDay(A + n);
     // The band's middle: the exponential average of the close seeded at day A+1; a day
     // beyond the seed is its own seed, so its average is its close.
-    const float* c = closes(last + n - 1);
+    const double* c = closes(last + n - 1);
     exponentialRecursion(c, Work_Series_A.data(), seed, 0, emaFactor(n));
     for (int d = seed + 1; d <= last; ++d) Work_Series_A[d] = c[d];
 
     Calc_Linear_Regression(n);
 
-    squaredDeviations(c, Work_Series_A.data(), 1, last, n, work_.localDouble.data());
+    windowSpread(c, Work_Series_A.data(), 1, last, n, work_.localDouble.data());
     // factor · SE / √n with SE = √(Σ/n): factor · √Σ / n.
     for (int d = 1; d <= last; ++d) {
         Kirshenbaum_Middle_Series[d] = Work_Series_A[d];

@@ -18,14 +18,18 @@ void IndicatorEngine::Calc_QStick_SHO(int period) {
     const int n = periodOf(period);
     const int A = analysisDays();
     const int lastOut = lastDay(A + 1);
+    // The windows of days up to A+1 reach day A+n: the geometry is computed that far (the
+    // candlestick engine's own run covers days 1..A), so no window reads what an earlier
+    // share left there.
+    const int lastWindowDay = lastDay(lastOut + n - 1);
     Indikatoren_CDL& candles = candleEngine();
     candles.Calc_CDL_Candle_Geometry();
-    // The geometry covers days 1..A; windows reaching past it see 0, not what an earlier
-    // share left there. Each sum is a whole number rounded after every addition (halves to
-    // even), as the program sums; it is wide enough for any window (at most 3 000 000).
+    candles.computeCandleGeometry(A + 1, lastWindowDay);
+    // Each sum is a whole number rounded after every addition (halves to even), as the
+    // program sums; it is wide enough for any window (at most 3 000 000).
     RoundedWindowSums& sums = work_.rounded;
     auto average = [&](const std::vector<float>& percent, SingleSeries& out) {
-        sums.build(1, A, [&percent](int d) { return static_cast<double>(percent[d]); });
+        sums.build(1, lastWindowDay, [&percent](int d) { return static_cast<double>(percent[d]); });
         for (int d = 1; d <= lastOut; ++d) out[d] = single(static_cast<double>(sums.sum(d, n)) / n);
     };
     average(candles.Candle_White_Body_Pct_Series, White_Body_Avg_Series);

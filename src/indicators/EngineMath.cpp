@@ -1,43 +1,170 @@
 #include "indicators/EngineMath.h"
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
 namespace indicator_math {
+
+double sevenDigitValue(float value) {
+    if (!std::isfinite(value)) return 0.0;
+    // to_chars and from_chars keep "." whatever the desktop's language.
+    char text[32];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6);
+    double read = 0.0;
+    std::from_chars(text, written.ptr, read);
+    return read;
+}
+
 namespace {
 
-// One monotonic queue pass from the oldest day of the last window to `first`: the queue
-// keeps the days whose values can still be the extreme of a window; `better` tells which
-// of two values wins, and a newer day replaces an older one of equal value, so of equal
-// extremes the newest wins. emit(d, day) receives each window's day of its extreme.
-template <class Better, class Emit>
-void slidingExtreme(const float* x, int first, int last, int n, std::vector<int>& queue, Better better, Emit emit) {
-    int* q = queue.data();
-    int head = 0, tail = 0;  // queue occupies q[head..tail-1], oldest candidate at head
-    for (int i = last + n - 1; i >= first; --i) {
-        while (tail > head && !better(x[q[tail - 1]], x[i])) --tail;
-        q[tail++] = i;
-        if (i <= last) {
-            while (q[head] > i + n - 1) ++head;
-            emit(i, q[head]);
-        }
+// A whole number that orders as the value does (the extremes of a window are found on
+// whole numbers, which compare without branches and need no start value).
+inline std::int32_t orderedKey(float value) {
+    const auto bits = std::bit_cast<std::int32_t>(value);
+    return bits ^ ((bits >> 31) & 0x7fffffff);
+}
+inline float valueOfKey(std::int32_t key) { return std::bit_cast<float>(key ^ ((key >> 31) & 0x7fffffff)); }
+
+// The keys of x over days first..first+count-1, the smaller (lowest) side turned round so
+// that both extremes are found as the largest key.
+template <class T>
+void keysOf(const T* x, int first, int count, bool lowest, int* key) {
+    const std::int32_t flip = lowest ? -1 : 0;
+    for (int i = 0; i < count; ++i) key[i] = orderedKey(static_cast<float>(x[first + i])) ^ flip;
+}
+
+// Doubling windows: after the step of width w, key[i] is the largest key of i..i+2w-1.
+// Returns the widest width that fits in n (a power of two).
+int doubleWindows(int* key, int count, int n) {
+    int width = 1;
+    for (; 2 * width <= n; width *= 2) {
+        const int end = count - width;
+        for (int i = 0; i < end; ++i) key[i] = std::max(key[i], key[i + width]);
+    }
+    return width;
+}
+
+template <class T>
+void extremes(const T* x, int first, int last, int n, bool lowest, float* out, std::vector<int>& scratch) {
+    const int count = last - first + n;
+    int* key = scratch.data();
+    keysOf(x, first, count, lowest, key);
+    // A window of n days is covered by two overlapping windows of the widest width.
+    const int width = doubleWindows(key, count, n);
+    const std::int32_t flip = lowest ? -1 : 0;
+    for (int d = first; d <= last; ++d) {
+        const int i = d - first;
+        out[d] = valueOfKey(std::max(key[i], key[i + n - width]) ^ flip);
     }
 }
 
-const auto greater = [](float a, float b) { return a > b; };
-const auto smaller = [](float a, float b) { return a < b; };
+// The day of each window's extreme: the key and the day packed into one whole number
+// whose high half is the key and whose low half grows as the day gets newer, so the
+// largest of them is the extreme and, of equal keys, the newest day.
+template <class T>
+void extremeDays(const T* x, int first, int last, int n, bool lowest, int* out, std::vector<std::int64_t>& scratch) {
+    const int count = last - first + n;
+    std::int64_t* packed = scratch.data();
+    const std::int32_t flip = lowest ? -1 : 0;
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t key = orderedKey(static_cast<float>(x[first + i])) ^ flip;
+        packed[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(key)) << 32 |
+                                              static_cast<std::uint32_t>(~(first + i)));
+    }
+    int width = 1;
+    for (; 2 * width <= n; width *= 2) {
+        const int end = count - width;
+        for (int i = 0; i < end; ++i) packed[i] = std::max(packed[i], packed[i + width]);
+    }
+    for (int d = first; d <= last; ++d) {
+        const int i = d - first;
+        const std::int64_t best = std::max(packed[i], packed[i + n - width]);
+        out[d] = ~static_cast<std::int32_t>(static_cast<std::uint32_t>(best));
+    }
+}
 
 }  // namespace
 
 void windowExtremes(const float* x, int first, int last, int n, float* highest, float* lowest,
-                    std::vector<int>& queue) {
+                    std::vector<int>& scratch) {
     if (last < first) return;
-    slidingExtreme(x, first, last, n, queue, greater, [&](int d, int day) { highest[d] = x[day]; });
-    slidingExtreme(x, first, last, n, queue, smaller, [&](int d, int day) { lowest[d] = x[day]; });
+    extremes(x, first, last, n, false, highest, scratch);
+    extremes(x, first, last, n, true, lowest, scratch);
 }
 
-void windowExtremeDays(const float* x, int first, int last, int n, int* highestDay, int* lowestDay,
-                       std::vector<int>& queue) {
+void windowExtremes(const double* x, int first, int last, int n, float* highest, float* lowest,
+                    std::vector<int>& scratch) {
     if (last < first) return;
-    if (highestDay) slidingExtreme(x, first, last, n, queue, greater, [&](int d, int day) { highestDay[d] = day; });
-    if (lowestDay) slidingExtreme(x, first, last, n, queue, smaller, [&](int d, int day) { lowestDay[d] = day; });
+    extremes(x, first, last, n, false, highest, scratch);
+    extremes(x, first, last, n, true, lowest, scratch);
+}
+
+namespace {
+template <class Of>
+double largestOf(const float* x, int first, int last, float floor, Of of) {
+    float m0 = floor, m1 = floor, m2 = floor, m3 = floor;
+    int d = first;
+    for (; d + 3 <= last; d += 4) {
+        m0 = std::max(m0, of(x[d]));
+        m1 = std::max(m1, of(x[d + 1]));
+        m2 = std::max(m2, of(x[d + 2]));
+        m3 = std::max(m3, of(x[d + 3]));
+    }
+    for (; d <= last; ++d) m0 = std::max(m0, of(x[d]));
+    return std::max(std::max(m0, m1), std::max(m2, m3));
+}
+}  // namespace
+
+double largestMagnitude(const float* x, int first, int last) {
+    // Magnitudes compare as whole numbers (the bits without the sign), which vectorises.
+    std::int32_t largest = 0;
+    for (int d = first; d <= last; ++d) largest = std::max(largest, std::bit_cast<std::int32_t>(x[d]) & 0x7fffffff);
+    return std::bit_cast<float>(largest);
+}
+
+double largestMagnitude(const double* x, int first, int last) {
+    double m0 = 0.0, m1 = 0.0, m2 = 0.0, m3 = 0.0;
+    int d = first;
+    for (; d + 3 <= last; d += 4) {
+        m0 = std::max(m0, std::fabs(x[d]));
+        m1 = std::max(m1, std::fabs(x[d + 1]));
+        m2 = std::max(m2, std::fabs(x[d + 2]));
+        m3 = std::max(m3, std::fabs(x[d + 3]));
+    }
+    for (; d <= last; ++d) m0 = std::max(m0, std::fabs(x[d]));
+    return std::max(std::max(m0, m1), std::max(m2, m3));
+}
+
+double largestValue(const float* x, int first, int last, double floor) {
+    // A floor between two single-precision values keeps its own value.
+    const double m = largestOf(x, first, last, -std::numeric_limits<float>::infinity(), [](float v) { return v; });
+    return std::max(m, floor);
+}
+
+void zeroWhereNotFinite(float* out, int first, int last) {
+    for (int d = first; d <= last; ++d) out[d] = out[d] - out[d] == 0.0f ? out[d] : 0.0f;
+}
+
+void windowExtremeDays(const double* x, int first, int last, int n, int* highestDay, int* lowestDay,
+                       std::vector<std::int64_t>& scratch) {
+    if (last < first) return;
+    if (highestDay) extremeDays(x, first, last, n, false, highestDay, scratch);
+    if (lowestDay) extremeDays(x, first, last, n, true, lowestDay, scratch);
+}
+
+void signalLine(const float* line, int A, int last, float alpha, float* signal) {
+    for (int k = std::min(A + 1, kMaxDays); k >= std::max(A - 1, 0); --k) signal[k] = line[k];
+    if (A - 2 < last) return;
+    // Unchecked in the chain of dependent steps; a step that is not finite makes every
+    // later one not finite, so the newest day tells whether to run it checked.
+    float before = signal[A - 1];
+    for (int k = A - 2; k >= last; --k) signal[k] = before = recursionStep(before, line[k], alpha);
+    if (before - before == 0.0f) return;
+    for (int k = A - 2; k >= last; --k)
+        signal[k] = single(signal[k + 1] + alpha * (static_cast<double>(line[k]) - signal[k + 1]));
 }
 
 }  // namespace indicator_math

@@ -8,6 +8,7 @@
 // reads as 0 (as a price beyond the loaded days does); nothing stored is NaN or infinite.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "indicators/DaySeries.h"
@@ -35,9 +36,26 @@ inline double finiteOr0(double value) { return value - value == 0.0 ? value : 0.
 // a block's sums stay in the first-level cache.
 inline constexpr int kDayBlock = 512;
 
-// num / den, or the fallback when den is 0.
+// num / den, or the fallback when den is 0. (The quotient is formed either way and the
+// fallback chosen after it, so the day loops vectorise.)
 inline double ratio(double num, double den, double fallback) {
-    return den == 0.0 ? fallback : num / den;
+    const double quotient = num / den;
+    return den == 0.0 ? fallback : quotient;
+}
+
+// A single-precision value as its text form reads back: rounded to seven significant
+// digits (43.1000023 and 43.0999985 both read 43.1).
+double sevenDigitValue(float value);
+// Whether two values lie more than a unit of their seventh digit apart, so their texts
+// differ as the values do.
+inline bool textsApart(float a, float b) {
+    return std::fabs(static_cast<double>(a) - b) > 2e-6 * std::max(std::fabs(a), std::fabs(b));
+}
+// newer > older as their seven-digit texts compare, so two values that print alike are
+// equal.
+inline bool greaterAsText(float newer, float older) {
+    if (!(newer > older)) return false;
+    return textsApart(newer, older) || sevenDigitValue(newer) > sevenDigitValue(older);
 }
 
 // Element of a day series; days beyond the capacity read 0.
@@ -49,98 +67,237 @@ inline double at(const std::vector<T>& series, int day) {
 // α = 2/(m+1) in single precision, the factor of every exponential average.
 inline float emaFactor(int period) { return 2.0f / static_cast<float>(period + 1); }
 
-// Window sums by running sums in double precision. build() takes the values of days
-// first..last; sum(d, n) is the sum over days d..d+n-1, where days past `last` add
-// nothing (callers build up to the capacity or as far as their windows reach).
-class RunningSums {
-public:
-    explicit RunningSums(std::vector<double>& buffer) : p_(buffer.data()) {}
-
-    template <class F>
-    void build(int first, int last, F value) {
-        first_ = first;
-        last_ = last;
-        double s = 0.0;
-        p_[0] = 0.0;
-        for (int d = first; d <= last; ++d) {
-            s += value(d);
-            p_[d - first + 1] = s;
+// Runs a recurrence over days first..last towards the newest day in four stretches side
+// by side, so the dependent additions of one stretch do not wait for another's: each
+// stretch starts with state = start(d) at its oldest day d and goes on with
+// state = step(state, d) for each newer day; visit(d, state) receives every day. A
+// stretch is at most maxLength days long (a recurrence that should start afresh now and
+// then); four stretches at a time run side by side.
+template <class Start, class Step, class Visit>
+void slideInStretches(int first, int last, Start start, Step step, Visit visit, int maxLength = kSeriesSize) {
+    auto fourStretches = [&](int from, int to) {
+        const int count = to - from + 1;
+        if (count <= 0) return;
+        const int length = count / 4;
+        if (length < 2) {
+            auto state = start(to);
+            visit(to, state);
+            for (int d = to - 1; d >= from; --d) visit(d, state = step(state, d));
+            return;
         }
-    }
-    double sum(int d, int n) const {
-        const int b = std::min(d + n - 1, last_);
-        if (b < d) return 0.0;
-        return p_[b - first_ + 1] - p_[d - first_];
-    }
+        // Four stretches of `length` days, their states in registers of their own; the
+        // newest days left over continue the first.
+        const int extra = count - 4 * length;
+        const int o0 = from + extra + length - 1, o1 = o0 + length, o2 = o1 + length, o3 = o2 + length;
+        auto s0 = start(o0), s1 = start(o1), s2 = start(o2), s3 = start(o3);
+        visit(o0, s0);
+        visit(o1, s1);
+        visit(o2, s2);
+        visit(o3, s3);
+        for (int t = 1; t < length; ++t) {
+            s0 = step(s0, o0 - t);
+            s1 = step(s1, o1 - t);
+            s2 = step(s2, o2 - t);
+            s3 = step(s3, o3 - t);
+            visit(o0 - t, s0);
+            visit(o1 - t, s1);
+            visit(o2 - t, s2);
+            visit(o3 - t, s3);
+        }
+        for (int d = from + extra - 1; d >= from; --d) visit(d, s0 = step(s0, d));
+    };
+    const long long group = 4LL * maxLength;
+    for (; last - first + 1 > group; last -= static_cast<int>(group))
+        fourStretches(last - static_cast<int>(group) + 1, last);
+    fourStretches(first, last);
+}
 
-private:
-    double* p_;
-    int first_ = 0;
-    int last_ = -1;
+// A price series read in place (days 0..capacity), each value as the engine reads prices:
+// single precision, 0 where it is not finite.
+struct SinglePrices {
+    const double* p;
+    double operator[](int d) const { return single(p[d]); }
 };
 
+// Calls visit(d, sum) with the window sum x[d] + x[d+1] + … + x[d+n−1] of every day
+// d = first..last (in no particular order); x is read for days first..xLast, and days past
+// xLast add nothing. In double precision, each day adding the day that enters and taking
+// away the day that leaves the window of the day before.
+template <class X, class Visit>
+void forEachWindowSum(const X& x, int xLast, int n, int first, int last, Visit visit) {
+    if (last < first) return;
+    // Days whose windows reach past xLast: the part of the window up to xLast.
+    const int lastWhole = std::min(last, xLast - n + 1);
+    for (int d = last; d > xLast && d > lastWhole; --d) visit(d, 0.0);
+    double tail = 0.0;
+    for (int d = xLast; d > lastWhole && d >= first; --d) {
+        tail += static_cast<double>(x[d]);
+        if (d <= last) visit(d, tail);
+    }
+    slideInStretches(
+        first, lastWhole,
+        [&x, n](int d) {
+            double s = 0.0;
+            for (int j = 0; j < n; ++j) s += static_cast<double>(x[d + j]);
+            return s;
+        },
+        [&x, n](double s, int d) { return s + (static_cast<double>(x[d]) - static_cast<double>(x[d + n])); }, visit);
+}
+
+// Two window sums at once (of a and of b, read for days first..abLast, days past abLast
+// adding nothing): visit(d, sums) with sums.a and sums.b.
+struct SumPair {
+    double a, b;
+};
+template <class XA, class XB, class Visit>
+void forEachWindowSumPair(const XA& a, const XB& b, int abLast, int n, int first, int last, Visit visit) {
+    if (last < first) return;
+    const int lastWhole = std::min(last, abLast - n + 1);
+    for (int d = last; d > abLast && d > lastWhole; --d) visit(d, SumPair{0.0, 0.0});
+    SumPair tail{0.0, 0.0};
+    for (int d = abLast; d > lastWhole && d >= first; --d) {
+        tail.a += static_cast<double>(a[d]);
+        tail.b += static_cast<double>(b[d]);
+        if (d <= last) visit(d, tail);
+    }
+    slideInStretches(
+        first, lastWhole,
+        [&a, &b, n](int d) {
+            SumPair s{0.0, 0.0};
+            for (int j = 0; j < n; ++j) {
+                s.a += static_cast<double>(a[d + j]);
+                s.b += static_cast<double>(b[d + j]);
+            }
+            return s;
+        },
+        [&a, &b, n](SumPair s, int d) {
+            return SumPair{s.a + (static_cast<double>(a[d]) - static_cast<double>(a[d + n])),
+                           s.b + (static_cast<double>(b[d]) - static_cast<double>(b[d + n]))};
+        },
+        visit);
+}
+
+// The linearly weighted window sum, the newest day weighing n and the oldest 1:
+// visit(d, sums) with sums.weighted = Σ (n − j)·x[d+j] and sums.plain = Σ x[d+j]
+// (W(d) = W(d+1) − S(d+1) + n·x[d]).
+struct WeightedSums {
+    double plain, weighted;
+};
+// x must read 0 past xLast as far as the windows reach (last + n).
+template <class X, class Visit>
+void forEachWeightedWindowSum(const X& x, int n, int first, int last, Visit visit) {
+    using Sums = WeightedSums;
+    auto value = [&x](int d) { return static_cast<double>(x[d]); };
+    slideInStretches(
+        first, last,
+        [&value, n](int d) {
+            Sums s{0.0, 0.0};
+            for (int j = 0; j < n; ++j) {
+                s.plain += value(d + j);
+                s.weighted += static_cast<double>(n - j) * value(d + j);
+            }
+            return s;
+        },
+        [&value, n](Sums s, int d) {
+            return Sums{s.plain + (value(d) - value(d + n)),
+                        s.weighted + (static_cast<double>(n) * value(d) - s.plain)};
+        },
+        visit);
+}
+
 // Highest and lowest value of x over the window of each day first..last (days d..d+n-1).
-// x must be readable up to day last+n-1. Extremes start at minus and plus infinity, so
-// they are the window's own values whatever the prices.
+// x must be readable up to day last+n-1; `scratch` holds at least last-first+n values.
+// The extremes are the window's own values whatever the prices (no start values).
 void windowExtremes(const float* x, int first, int last, int n, float* highest, float* lowest,
-                    std::vector<int>& queue);
+                    std::vector<int>& scratch);
+void windowExtremes(const double* x, int first, int last, int n, float* highest, float* lowest,
+                    std::vector<int>& scratch);
 // The same windows, giving the day of each window's extreme (of equal extremes the newest).
-// Either output may be nullptr.
-void windowExtremeDays(const float* x, int first, int last, int n, int* highestDay, int* lowestDay,
-                       std::vector<int>& queue);
+// Either output may be nullptr; the scratch holds at least last-first+n values.
+void windowExtremeDays(const double* x, int first, int last, int n, int* highestDay, int* lowestDay,
+                       std::vector<std::int64_t>& scratch);
 
 // The 1-2-2-1 smoothing (x[d] + 2x[d+1] + 2x[d+2] + x[d+3]) / 6 for days first..last.
 // x must hold its values up to day last+3 (days beyond the capacity read 0).
 template <class T>
 void smooth1221(const std::vector<T>& x, SingleSeries& out, int first, int last) {
-    for (int d = first; d <= last; ++d) {
+    constexpr double kSixth = 1.0 / 6.0;
+    const T* p = x.data();
+    float* o = out.data();
+    const int lastInside = std::min(last, kMaxDays - 3);
+    for (int d = first; d <= lastInside; ++d) {
+        const double v = static_cast<double>(p[d]) + 2.0 * p[d + 1] + 2.0 * p[d + 2] + p[d + 3];
+        o[d] = single(v * kSixth);
+    }
+    for (int d = std::max(first, lastInside + 1); d <= last; ++d) {
         const double v = at(x, d) + 2.0 * at(x, d + 1) + 2.0 * at(x, d + 2) + at(x, d + 3);
-        out[d] = single(v / 6.0);
+        o[d] = single(v * kSixth);
     }
 }
 
 // Exponential recursion seeded at day `seed` with x[seed] and run down to day `last`
 // (from the older day to the newer): e[k] = e[k+1] + α·(x[k] − e[k+1]), in single
-// precision as the series holds it (so a constant stays exactly constant).
+// precision as the series holds it (so a constant stays exactly constant). A value that
+// is not finite is stored as 0 and the recursion goes on from 0.
 template <class X>
 void exponentialRecursion(const X& x, float* e, int seed, int last, float alpha) {
     float previous = single(x[seed]);
     e[seed] = previous;
+    // Without the check in the chain of dependent steps: once a step is not finite every
+    // later one is not either (∞ − ∞), so the newest day tells whether to run it checked.
+    for (int k = seed - 1; k >= last; --k) {
+        previous = previous + alpha * (static_cast<float>(x[k]) - previous);
+        e[k] = previous;
+    }
+    if (previous - previous == 0.0f) return;
+    previous = e[seed];
     for (int k = seed - 1; k >= last; --k) {
         previous = single(previous + alpha * (static_cast<float>(x[k]) - previous));
         e[k] = previous;
     }
 }
 
+// One step of a recursion in double precision whose values are stored in single
+// precision: the value of the day from the day before's, as a series element.
+inline float recursionStep(float before, double value, double alpha) {
+    return static_cast<float>(before + alpha * (value - before));
+}
+
 // A signal line: seeded with the line's values of days A and A-1 (and of day A+1, which
 // the indicator pane's oldest segment reads), then the exponential recursion of the line
 // down to day `last` (MACD, PPO, VELTRAKE). The line must hold day A+1.
-inline void signalLine(const float* line, int A, int last, float alpha, float* signal) {
-    for (int k = std::min(A + 1, kMaxDays); k >= std::max(A - 1, 0); --k) signal[k] = line[k];
-    for (int k = A - 2; k >= last; --k)
-        signal[k] = single(signal[k + 1] + alpha * (static_cast<double>(line[k]) - signal[k + 1]));
-}
+void signalLine(const float* line, int A, int last, float alpha, float* signal);
+
+// out[d] = single(out[d]) for days first..last: a value stored without the check becomes
+// 0 where it is not finite (a pass of its own, so the loops that store need no check).
+void zeroWhereNotFinite(float* out, int first, int last);
 
 // The window average SMA_n(x) for days first..last into out; x is read for days
-// first..xLast (xLast at most the capacity, and as far as the windows reach).
+// first..xLast (xLast at most the capacity, and as far as the windows reach). The values
+// of x lie within single precision's range (every series and price copy of the engine
+// does), so their average does too: it is stored without a check.
 template <class X>
-void windowAverage(const X& x, int xLast, int n, float* out, int first, int last,
-                   std::vector<double>& buffer) {
-    RunningSums sums(buffer);
-    sums.build(first, xLast, [&x](int d) { return static_cast<double>(x[d]); });
-    for (int d = first; d <= last; ++d) out[d] = single(sums.sum(d, n) / n);
+void windowAverage(const X& x, int xLast, int n, float* out, int first, int last) {
+    const double reciprocal = 1.0 / n;
+    forEachWindowSum(x, xLast, n, first, last,
+                     [out, reciprocal](int d, double sum) { out[d] = static_cast<float>(sum * reciprocal); });
 }
 
-// Two window averages of one series, over n1 and n2 days, from one pass of its sums.
-template <class X>
-void windowAverages(const X& x, int xLast, int n1, float* out1, int n2, float* out2, int first, int last,
-                    std::vector<double>& buffer) {
-    RunningSums sums(buffer);
-    sums.build(first, xLast, [&x](int d) { return static_cast<double>(x[d]); });
-    for (int d = first; d <= last; ++d) {
-        out1[d] = single(sums.sum(d, n1) / n1);
-        out2[d] = single(sums.sum(d, n2) / n2);
-    }
+// The largest |x[d]| of days first..last, 0 for none (the scale values of the panes).
+// Four running maxima, so the comparisons do not wait for each other.
+double largestMagnitude(const float* x, int first, int last);
+double largestMagnitude(const double* x, int first, int last);
+// The largest x[d] of days first..last, at least `floor`.
+double largestValue(const float* x, int first, int last, double floor);
+
+// The window averages of two series at once (stored without a check, as windowAverage).
+template <class XA, class XB>
+void windowAveragePair(const XA& a, const XB& b, int abLast, int n, float* outA, float* outB, int first, int last) {
+    const double reciprocal = 1.0 / n;
+    forEachWindowSumPair(a, b, abLast, n, first, last, [=](int d, const SumPair& sums) {
+        outA[d] = static_cast<float>(sums.a * reciprocal);
+        outB[d] = static_cast<float>(sums.b * reciprocal);
+    });
 }
 
 }  // namespace indicator_math

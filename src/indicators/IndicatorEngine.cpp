@@ -8,50 +8,15 @@
 
 using namespace indicator_math;
 
-namespace {
-
-// Copies days 0..last of a price series into a padded buffer, rounded as the engine's
-// single-precision sums read prices.
-template <class T>
-void copyPrices(const std::vector<double>& source, std::vector<T>& target, int last) {
-    const int end = std::min<int>(last, static_cast<int>(source.size()) - 1);
-    for (int d = 0; d <= end; ++d) target[d] = static_cast<T>(single(source[d]));
-    for (int d = std::max(end + 1, 0); d <= last; ++d) target[d] = 0;
-}
-
-}  // namespace
-
-IndicatorEngine::IndicatorEngine(const PriceSeries& prices)
-    : prices_(prices),
-      close_(kPaddedSize),
-      high_(kPaddedSize),
-      low_(kPaddedSize),
-      open_(kPaddedSize),
-      volume_(kPaddedSize),
-      closeDouble_(kPaddedSize) {}
+IndicatorEngine::IndicatorEngine(const PriceSeries& prices) : prices_(prices), closeDouble_(kPaddedSize) {}
 
 int IndicatorEngine::analysisDays() const { return lastDay(prices_.Analysis_Days); }
 
-const float* IndicatorEngine::closes(int last) {
-    copyPrices(prices_.Close_Series, close_, lastDay(last));
-    return close_.data();
-}
-const float* IndicatorEngine::highs(int last) {
-    copyPrices(prices_.High_Series, high_, lastDay(last));
-    return high_.data();
-}
-const float* IndicatorEngine::lows(int last) {
-    copyPrices(prices_.Low_Series, low_, lastDay(last));
-    return low_.data();
-}
-const float* IndicatorEngine::opens(int last) {
-    copyPrices(prices_.Open_Series, open_, lastDay(last));
-    return open_.data();
-}
-const float* IndicatorEngine::volumes(int last) {
-    copyPrices(prices_.Volume_Series, volume_, lastDay(last));
-    return volume_.data();
-}
+const double* IndicatorEngine::closes(int last) { return close_.of(prices_.Close_Series, last); }
+const double* IndicatorEngine::highs(int last) { return high_.of(prices_.High_Series, last); }
+const double* IndicatorEngine::lows(int last) { return low_.of(prices_.Low_Series, last); }
+const double* IndicatorEngine::opens(int last) { return open_.of(prices_.Open_Series, last); }
+const double* IndicatorEngine::volumes(int last) { return volume_.of(prices_.Volume_Series, last); }
 const double* IndicatorEngine::closesDouble(int last) {
     const int end = std::min<int>(lastDay(last), static_cast<int>(prices_.Close_Series.size()) - 1);
     for (int d = 0; d <= end; ++d) closeDouble_[d] = finiteOr0(prices_.Close_Series[d]);

@@ -29,6 +29,7 @@
 #include "indicators/MomentumSeries.h"
 #include "indicators/MovingAverageDifferenceSeries.h"
 #include "indicators/MovingAverageSeries.h"
+#include "indicators/PriceCopy.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/RangeOscillatorSeries.h"
 #include "indicators/SharedSeries.h"
@@ -165,13 +166,14 @@ public:
 private:
     // Analysis_Days, limited to 0..capacity.
     int analysisDays() const;
-    // Single-precision copies of the prices for days 0..last (at most the capacity); the
-    // elements beyond the capacity stay 0, so windows may run past the oldest day.
-    const float* closes(int last);
-    const float* highs(int last);
-    const float* lows(int last);
-    const float* opens(int last);
-    const float* volumes(int last);
+    // The prices of days 0..last (at most the capacity) as the engine reads them
+    // (PriceCopy.h); the elements beyond the capacity stay 0, so windows may run past the
+    // oldest day.
+    const double* closes(int last);
+    const double* highs(int last);
+    const double* lows(int last);
+    const double* opens(int last);
+    const double* volumes(int last);
     // Double-precision copy of the closes (linear regression), likewise padded.
     const double* closesDouble(int last);
     struct BandLines;
@@ -181,8 +183,12 @@ private:
     // its 1-2-2-1 smoothed trigger line.
     void averageAndSmooth(int rawLast, int n, SingleSeries& average, int averageLast, SingleSeries& smooth,
                           int smoothLast);
+    // out[d] = value(Σa, Σb) over the window of n days of every day 1..last, a and b
+    // read for days 1..abLast; out is Raw_Indicator_Series unless given.
+    template <class Value>
+    void windowRatio(const double* a, const double* b, int abLast, int n, int last, Value value, float* out = nullptr);
     // Raw stochastic of the closes c over `period` days for days first..last into out.
-    void rawStochastic(const float* c, int period, int first, int last, float* out);
+    void rawStochastic(const double* c, int period, int first, int last, float* out);
     // FFT_N, FFT_N_Minus_1 and FFT_Section_Tag for a transform length.
     void setFourierLength(int n);
     // The candlestick engine QStick and SHO read.
@@ -193,7 +199,7 @@ private:
     IndicatorPeriodSlider* slider_ = &noSlider_;
 
     // Padded price copies and the scratch memory of every calculation, allocated once.
-    std::vector<float> close_, high_, low_, open_, volume_;
+    PriceCopy close_, high_, low_, open_, volume_;
     std::vector<double> closeDouble_;
     WorkBuffers work_;
     Indikatoren_CDL* candles_ = nullptr;

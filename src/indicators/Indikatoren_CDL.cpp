@@ -46,6 +46,21 @@ const std::array<const CandleRule*, kCandleFinderCount>& rulesByFinder() {
 
 const CandleRule& ruleOf(CandleFinder finder) { return *rulesByFinder()[indexOf(finder)]; }
 
+// The pass over the days of every finder, found by the finder's value.
+const std::array<cdl::CandleScan, kCandleFinderCount>& scansByFinder() {
+    static const auto table = [] {
+        std::array<cdl::CandleScan, kCandleFinderCount> scans{};
+        for (std::span<const cdl::CandleFinderScan> family : {cdl::bullishScans(), cdl::bearishScans()}) {
+            for (const cdl::CandleFinderScan& scan : family) scans[indexOf(scan.finder)] = scan.scan;
+        }
+        for (cdl::CandleScan scan : scans) {
+            if (!scan) throw std::logic_error("a candlestick finder has no pass");
+        }
+        return scans;
+    }();
+    return table;
+}
+
 }  // namespace
 
 std::string_view Candle_Finder_Label(CandleFinder finder) { return ruleOf(finder).label; }
@@ -54,9 +69,12 @@ std::string_view Candle_Finder_Name(CandleFinder finder) { return kHitLists[inde
 
 Indikatoren_CDL::Indikatoren_CDL(const PriceSeries& prices) : prices_(prices) {}
 
-void Indikatoren_CDL::Calc_CDL_Candle_Geometry() {
-    const int last = std::min(prices_.Analysis_Days, kMaxDays);
-    for (int d = 1; d <= last; ++d) {
+void Indikatoren_CDL::Calc_CDL_Candle_Geometry() { computeCandleGeometry(1, prices_.Analysis_Days); }
+
+void Indikatoren_CDL::computeCandleGeometry(int first, int last) {
+    first = std::max(first, 1);
+    last = std::min(last, kMaxDays);
+    for (int d = first; d <= last; ++d) {
         const double open = prices_.Open_Series[d];
         const double high = prices_.High_Series[d];
         const double low = prices_.Low_Series[d];
@@ -80,7 +98,7 @@ void Indikatoren_CDL::Calc_CDL_Candle_Geometry() {
         Candle_Body_Pct_Series[d] = static_cast<float>(bodyPct);
         Candle_White_Body_Pct_Series[d] = static_cast<float>(whitePct);
         Candle_Black_Body_Pct_Series[d] = static_cast<float>(blackPct);
-        Candle_Colour_Series[d] = black ? "BLACK" : "WHITE";
+        Candle_Colour_Series[d].assign(black ? "BLACK" : "WHITE", 5);
         Candle_Upper_Shadow_Series[d] = static_cast<float>(upper);
         Candle_Upper_Shadow_Pct_Series[d] = static_cast<float>(upperPct);
         Candle_Lower_Shadow_Series[d] = static_cast<float>(range - upper - body);
@@ -94,13 +112,27 @@ KV_CANDLE_FINDERS(KV_CANDLE_FINDER_DEFINE)
 #undef KV_CANDLE_FINDER_DEFINE
 
 void Indikatoren_CDL::Run_Finder(CandleFinder finder) {
-    const CandleRule& rule = ruleOf(finder);
+    findEmptyDays();
+    runFinder(finder);
+}
+
+void Indikatoren_CDL::runFinder(CandleFinder finder) {
     const HitList& list = kHitLists[indexOf(finder)];
     std::vector<std::string>& dates = this->*list.dates;
     dates.resize(1);  // element 0 is no hit
-    collectHits(rule.days, rule.hit, dates);
+    const int loaded = std::clamp(prices_.Days_Loaded, 0, kMaxDays);
+    const int analysisDays = std::min(prices_.Analysis_Days, kMaxDays);
+    scansByFinder()[indexOf(finder)](*this, {analysisDays, loaded, nextEmpty_.data(), hits_.get()}, dates);
     this->*list.count = static_cast<int>(dates.size()) - 1;
-    appendLines(rule.label, dates);
+    appendLines(ruleOf(finder).label, dates);
+}
+
+void Indikatoren_CDL::findEmptyDays() {
+    const int loaded = std::clamp(prices_.Days_Loaded, 0, kMaxDays);
+    const std::vector<double>& close = prices_.Close_Series;
+    int next = loaded + 1;
+    nextEmpty_[loaded + 1] = next;
+    for (int d = loaded; d >= 1; --d) nextEmpty_[d] = next = close[d] == 0 ? d : next;
 }
 
 int Indikatoren_CDL::Hit_Count(CandleFinder finder) const { return this->*kHitLists[indexOf(finder)].count; }
@@ -113,16 +145,10 @@ void Indikatoren_CDL::collectHits(int days, Pattern pattern, std::vector<std::st
     // A pattern is tested only where all its days are loaded days: beyond them the series
     // hold nothing or an earlier share's prices. A day closing at 0 holds no prices
     // either, so a pattern that reads one is never a hit.
-    const int loaded = std::min(prices_.Days_Loaded, kMaxDays);
+    const int loaded = std::clamp(prices_.Days_Loaded, 0, kMaxDays);
     const int last = std::min(prices_.Analysis_Days, loaded - (days - 1));
-    const std::vector<double>& close = prices_.Close_Series;
-    int nextEmptyDay = 0;  // the first day from i on that closes at 0 (loaded + 1: none)
     for (int i = 1; i <= last; ++i) {
-        if (nextEmptyDay < i) {
-            nextEmptyDay = i;
-            while (nextEmptyDay <= loaded && close[nextEmptyDay] != 0) ++nextEmptyDay;
-        }
-        if (nextEmptyDay <= i + days - 1) continue;
+        if (nextEmpty_[i] <= i + days - 1) continue;
         if (pattern(CandleDay(*this, i))) dates.push_back(prices_.Date_Series[i]);
     }
 }
@@ -137,6 +163,7 @@ void Indikatoren_CDL::appendLines(std::string_view label, const std::vector<std:
 }
 
 void Indikatoren_CDL::runLocalFinder(std::string_view label, Pattern pattern) {
+    findEmptyDays();
     std::vector<std::string> dates(1);
     collectHits(1, pattern, dates);
     appendLines(label, dates);
@@ -162,8 +189,9 @@ void Indikatoren_CDL::Find_CDL_Shaven_Bottom() {
 void Indikatoren_CDL::Run_CDL_Scan(const CandlestickBoxValues& checked) {
     Result_List_Text.assign(kResultHeader);
     Result_List_Text += "\r\n";
+    findEmptyDays();
     const auto& boxes = Candlestick_Boxes();
     for (std::size_t box = 0; box < boxes.size(); ++box) {
-        if (checked[box] && boxes[box].finder) Run_Finder(*boxes[box].finder);
+        if (checked[box] && boxes[box].finder) runFinder(*boxes[box].finder);
     }
 }

@@ -3,6 +3,7 @@
 // candlestick pattern with its hit list, and the pattern scan that runs the finders of
 // the checked boxes of the candlestick window and builds the result text.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,9 @@ public:
     std::vector<float> Candle_Lower_Shadow_Pct_Series = std::vector<float>(kSeriesSize);
 
     void Calc_CDL_Candle_Geometry();
+    // The same geometry for days first..last (at most the capacity), as QStick and SHO
+    // need it for the days their windows reach beyond Analysis_Days.
+    void computeCandleGeometry(int first, int last);
 
     // Every finder rewrites its hit list: the count and the dates of its hits in
     // elements 1..count, newest hit first (element 0 is no hit); then it appends one line
@@ -93,7 +97,13 @@ public:
 
 private:
     using Pattern = bool (*)(const cdl::CandleDay& day);
-    // Appends to dates the date of every tested day on which the pattern holds.
+    // The first day from each day on that closes at 0 (Days_Loaded + 1: none), for days
+    // 1..Days_Loaded + 1; the finders skip the patterns that read such a day.
+    void findEmptyDays();
+    // Runs a finder over the days, findEmptyDays() done.
+    void runFinder(CandleFinder finder);
+    // Appends to dates the date of every tested day on which the pattern holds (the
+    // finders no command runs).
     void collectHits(int days, Pattern pattern, std::vector<std::string>& dates) const;
     // Appends one result line per date of dates[1..].
     void appendLines(std::string_view label, const std::vector<std::string>& dates);
@@ -101,4 +111,6 @@ private:
     void runLocalFinder(std::string_view label, Pattern pattern);
 
     const PriceSeries& prices_;
+    std::vector<int> nextEmpty_ = std::vector<int>(kSeriesSize + 2);
+    std::unique_ptr<bool[]> hits_ = std::make_unique<bool[]>(kSeriesSize + 2);
 };

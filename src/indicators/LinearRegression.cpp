@@ -27,9 +27,7 @@ void IndicatorEngine::Calc_Linear_Regression(int period) {
     double* mean = work_.sumsB.data();
     double* sxy = work_.sumsC.data();
     double* syy = work_.sumsD.data();
-    RunningSums sums(work_.sumsA);
-    sums.build(0, lastClose, [y](int d) { return y[d]; });
-    for (int d = 0; d <= last; ++d) mean[d] = sums.sum(d, n) / n;
+    forEachWindowSum(y, lastClose, n, 0, last, [mean, n](int d, double sum) { mean[d] = sum / n; });
 
     // Σ (x − x̄)(y − ȳ) and Σ (y − ȳ)², over blocks of days, four window positions at a
     // time, so the day loop vectorises.
@@ -68,7 +66,5 @@ void IndicatorEngine::Calc_Linear_Regression(int period) {
         LinReg_R_Pct_Series[d] = std::min(100.0, r);
     }
     // Day 0 is no day: its window would scale the pane by a slope that no day has.
-    double largest = 0.0;
-    for (int d = 1; d <= last; ++d) largest = std::max(largest, std::fabs(LinReg_Slope_Series[d]));
-    Scale_LinReg = single(largest);
+    Scale_LinReg = single(largestMagnitude(LinReg_Slope_Series.data(), 1, last));
 }

@@ -9,40 +9,35 @@ void IndicatorEngine::Calc_GD(int period, int kind) {
     const int n = periodOf(period);
     const int A = analysisDays();
     const int last = lastDay(A + 1);
+    const int end = lastDay(last + n - 1);
     switch (kind) {
-    case 0: {
-        windowAverage(closes(last + n - 1), lastDay(last + n - 1), n, GD_SMA_Series.data(), 1, last, work_.sumsA);
-        break;
-    }
-    case 1: {
-        // Σ (n − j)·C[d+j] over the window = (n + d)·ΣC − Σ i·C[i].
-        const float* c = closes(last + n - 1);
-        RunningSums sums(work_.sumsA), weighted(work_.sumsB);
-        const int end = lastDay(last + n - 1);
-        sums.build(1, end, [c](int d) { return c[d]; });
-        weighted.build(1, end, [c](int d) { return static_cast<double>(d) * c[d]; });
-        const double divisor = 0.5 * n * (n + 1.0);
-        for (int d = 1; d <= last; ++d) {
-            const double numerator = (static_cast<double>(n) + d) * sums.sum(d, n) - weighted.sum(d, n);
-            GD_WMA_Series[d] = single(numerator / divisor);
+        case 0:
+            windowAverage(closes(end), end, n, GD_SMA_Series.data(), 1, last);
+            break;
+        case 1: {
+            const double reciprocal = 1.0 / (0.5 * n * (n + 1.0));  // of the weights' sum
+            forEachWeightedWindowSum(closes(end), n, 1, last, [this, reciprocal](int d, const WeightedSums& sums) {
+                GD_WMA_Series[d] = single(sums.weighted * reciprocal);
+            });
+            break;
         }
-        break;
-    }
-    case 2:
-        exponentialRecursion(closes(last), GD_EMA_Series.data(), last, 0, emaFactor(n));
-        break;
-    case 3: {
-        // A period of 1 has the half-period 1, not 0.
-        const int h = std::max(n / 2, 1);
-        const float* c = closes(last + n - 1);
-        RunningSums sums(work_.sumsA);
-        sums.build(1, lastDay(last + n - 1), [c](int d) { return c[d]; });
-        for (int d = 1; d <= last; ++d)
-            GD_HMA_Series[d] = single(2.0 * (sums.sum(d, h) / h) - sums.sum(d, n) / n);
-        break;
-    }
-    default:
-        break;
+        case 2:
+            exponentialRecursion(SinglePrices{prices_.Close_Series.data()}, GD_EMA_Series.data(), last, 0,
+                                 emaFactor(n));
+            break;
+        case 3: {
+            // A period of 1 has the half-period 1, not 0.
+            const int h = std::max(n / 2, 1);
+            const double* c = closes(end);
+            double* halfAverage = work_.localDouble.data();
+            forEachWindowSum(c, end, h, 1, last, [halfAverage, h](int d, double sum) { halfAverage[d] = sum / h; });
+            forEachWindowSum(c, end, n, 1, last, [this, halfAverage, n](int d, double sum) {
+                GD_HMA_Series[d] = single(2.0 * halfAverage[d] - sum / n);
+            });
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -50,10 +45,10 @@ void IndicatorEngine::Calc_PLDOT(int period) {
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + 1);
     const int end = lastDay(last + n - 1);
-    const float* c = closes(end);
-    const float* h = highs(end);
-    const float* l = lows(end);
-    RunningSums sums(work_.sumsA);
-    sums.build(1, end, [=](int d) { return (static_cast<double>(c[d]) + h[d] + l[d]) / 3.0; });
-    for (int d = 1; d <= last; ++d) PLDOT_Series[d] = single(sums.sum(d, n) / n);
+    const double* c = closes(end);
+    const double* h = highs(end);
+    const double* l = lows(end);
+    double* typical = work_.localDouble.data();
+    for (int d = 1; d <= end; ++d) typical[d] = (static_cast<double>(c[d]) + h[d] + l[d]) / 3.0;
+    windowAverage(typical, end, n, PLDOT_Series.data(), 1, last);
 }

@@ -18,41 +18,59 @@ void IndicatorEngine::Calc_ADX_ADXR(int period) {
     const int lastAdx = lastDay(lastOut + n);
     const int lastDmi = lastDay(lastAdx + n - 1);
     const int lastRaw = lastDay(lastDmi + n - 1);
-    const float* h = highs(lastRaw + 1);
-    const float* l = lows(lastRaw + 1);
-    const float* c = closes(lastRaw + 1);
+    const double* h = highs(lastRaw + 1);
+    const double* l = lows(lastRaw + 1);
+    const double* c = closes(lastRaw + 1);
+    float* plusRaw = DM_Plus_Raw_Series.data();
+    float* minusRaw = DM_Minus_Raw_Series.data();
+    float* trueRange = ADX_True_Range_Series.data();
     for (int d = 1; d <= lastRaw; ++d) {
         // Both movements may count on the same day.
-        DM_Plus_Raw_Series[d] = h[d] > h[d + 1] ? single(static_cast<double>(h[d]) - h[d + 1]) : 0.0f;
-        DM_Minus_Raw_Series[d] = l[d] < l[d + 1] ? single(static_cast<double>(l[d + 1]) - l[d]) : 0.0f;
-        const double high = h[d], low = l[d], closeBefore = c[d + 1];
-        ADX_True_Range_Series[d] =
-            single(std::max({std::fabs(high - low), std::fabs(high - closeBefore), std::fabs(low - closeBefore)}));
+        plusRaw[d] = h[d] > h[d + 1] ? single(h[d] - h[d + 1]) : 0.0f;
+        minusRaw[d] = l[d] < l[d + 1] ? single(l[d + 1] - l[d]) : 0.0f;
+        const double closeBefore = c[d + 1];
+        trueRange[d] = single(
+            std::max(std::max(std::fabs(h[d] - l[d]), std::fabs(h[d] - closeBefore)), std::fabs(l[d] - closeBefore)));
     }
-    RunningSums plus(work_.sumsA), minus(work_.sumsB), range(work_.sumsC);
-    plus.build(1, lastRaw, [this](int d) { return static_cast<double>(DM_Plus_Raw_Series[d]); });
-    minus.build(1, lastRaw, [this](int d) { return static_cast<double>(DM_Minus_Raw_Series[d]); });
-    range.build(1, lastRaw, [this](int d) { return static_cast<double>(ADX_True_Range_Series[d]); });
+    double* plus = work_.sumsA.data();
+    double* minus = work_.sumsB.data();
+    double* range = work_.sumsC.data();
+    forEachWindowSumPair(DM_Plus_Raw_Series, DM_Minus_Raw_Series, lastRaw, n, 1, lastDmi,
+                         [plus, minus](int d, const SumPair& sums) {
+                             plus[d] = sums.a;
+                             minus[d] = sums.b;
+                         });
+    forEachWindowSum(ADX_True_Range_Series, lastRaw, n, 1, lastDmi, [range](int d, double sum) { range[d] = sum; });
+    // A window without range gives DM+ and DM− of 0 (and so a DMI of 50).
+    float* dmPlus = DM_Plus_Series.data();
+    float* dmMinus = DM_Minus_Series.data();
+    float* dmi = DMI_Series.data();
     for (int d = 1; d <= lastDmi; ++d) {
-        // A window without range gives DM+ and DM− of 0 (and so a DMI of 50).
-        const double trueRange = range.sum(d, n);
-        DM_Plus_Series[d] = single(ratio(100.0 * plus.sum(d, n), trueRange, 0.0));
-        DM_Minus_Series[d] = single(ratio(100.0 * minus.sum(d, n), trueRange, 0.0));
-        const double up = DM_Plus_Series[d], down = DM_Minus_Series[d];
-        DMI_Series[d] = single(ratio(100.0 * std::fabs(up - down), up + down, 50.0));
+        dmPlus[d] = single(ratio(100.0 * plus[d], range[d], 0.0));
+        dmMinus[d] = single(ratio(100.0 * minus[d], range[d], 0.0));
     }
-    windowAverage(DMI_Series, lastDmi, n, ADX_Series.data(), 1, lastAdx, work_.sumsA);
-    for (int d = 1; d <= lastOut; ++d) ADXR_Series[d] = single((ADX_Series[d] + at(ADX_Series, d + n)) / 2.0);
+    for (int d = 1; d <= lastDmi; ++d) {
+        const double up = dmPlus[d], down = dmMinus[d];
+        dmi[d] = single(ratio(100.0 * std::fabs(up - down), up + down, 50.0));
+    }
+    windowAverage(DMI_Series, lastDmi, n, ADX_Series.data(), 1, lastAdx);
+    // ADXR with the ADX n days back (beyond the capacity: 0).
+    const float* adx = ADX_Series.data();
+    float* adxr = ADXR_Series.data();
+    const int lastInside = std::min(lastOut, kMaxDays - n);
+    for (int d = 1; d <= lastInside; ++d) adxr[d] = single((static_cast<double>(adx[d]) + adx[d + n]) / 2.0);
+    for (int d = std::max(lastInside + 1, 1); d <= lastOut; ++d)
+        adxr[d] = single((adx[d] + at(ADX_Series, d + n)) / 2.0);
 }
 
 void IndicatorEngine::Calc_Aroon(int period) {
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + 2 * n);
-    const float* c = closes(last + n - 1);
+    const double* c = closes(last + n - 1);
     int* highestDay = work_.dayA.data();
     int* lowestDay = work_.dayB.data();
     // Closes, not highs and lows; of equal extremes the newest counts.
-    windowExtremeDays(c, 1, last, n, highestDay, lowestDay, work_.queue);
+    windowExtremeDays(c, 1, last, n, highestDay, lowestDay, work_.packed);
     for (int d = 1; d <= last; ++d) {
         const double up = 100.0 * (1.0 - static_cast<double>(highestDay[d] - d) / n);
         const double down = 100.0 * (1.0 - static_cast<double>(lowestDay[d] - d) / n);
@@ -65,7 +83,7 @@ void IndicatorEngine::Calc_Aroon(int period) {
 void IndicatorEngine::Calc_TCF(int period) {
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + n);
-    const float* c = closes(last + 1);
+    const double* c = closes(last + 1);
     for (int d = 1; d <= last; ++d) {
         const double change = static_cast<double>(c[d]) - c[d + 1];
         TCF_Up_Change_Series[d] = change > 0.0 ? single(change) : 0.0f;
@@ -88,25 +106,24 @@ void IndicatorEngine::Calc_TCF(int period) {
         runDown = TCF_CF_Minus_Series[d];
     }
     // Over the n+1 days d..d+n; windows reaching past the range see zeros.
-    RunningSums plus(work_.sumsA), minus(work_.sumsB);
-    plus.build(1, last,
-               [this](int d) { return static_cast<double>(TCF_Up_Change_Series[d]) - TCF_CF_Minus_Series[d]; });
-    minus.build(1, last,
-                [this](int d) { return static_cast<double>(TCF_Down_Change_Series[d]) - TCF_CF_Plus_Series[d]; });
+    double* plusChange = work_.sumsA.data();
+    double* minusChange = work_.sumsB.data();
+    for (int d = 1; d <= last; ++d) {
+        plusChange[d] = static_cast<double>(TCF_Up_Change_Series[d]) - TCF_CF_Minus_Series[d];
+        minusChange[d] = static_cast<double>(TCF_Down_Change_Series[d]) - TCF_CF_Plus_Series[d];
+    }
     float* p = work_.localA.data();
     float* m = work_.localB.data();
     float* t = work_.localC.data();
-    for (int d = 1; d <= last; ++d) {
-        p[d] = single(10.0 * plus.sum(d, n + 1));
-        m[d] = single(10.0 * minus.sum(d, n + 1));
+    forEachWindowSum(plusChange, last, n + 1, 1, last, [p](int d, double sum) { p[d] = single(10.0 * sum); });
+    forEachWindowSum(minusChange, last, n + 1, 1, last, [=](int d, double sum) {
+        m[d] = single(10.0 * sum);
         t[d] = single(static_cast<double>(p[d]) + m[d]);
-    }
-    windowAverage(p, last, n, TCF_Plus_Series.data(), 1, last, work_.sumsA);
-    windowAverage(m, last, n, TCF_Minus_Series.data(), 1, last, work_.sumsA);
-    windowAverage(t, last, n, TCF_Series.data(), 1, last, work_.sumsA);
-    double largest = 0.0;
-    for (int d = 1; d <= last; ++d) largest = std::max(largest, static_cast<double>(std::fabs(TCF_Series[d])));
-    Scale_Max_TCF = single(largest);
+    });
+    windowAverage(p, last, n, TCF_Plus_Series.data(), 1, last);
+    windowAverage(m, last, n, TCF_Minus_Series.data(), 1, last);
+    windowAverage(t, last, n, TCF_Series.data(), 1, last);
+    Scale_Max_TCF = single(largestMagnitude(TCF_Series.data(), 1, last));
 }
 
 void IndicatorEngine::Calc_TDI(int period) {
@@ -115,21 +132,19 @@ void IndicatorEngine::Calc_TDI(int period) {
     const int lastOut = lastDay(A + 1);
     const int lastRaw = lastDay(A + n + 1);
     const int lastMomentum = lastDay(lastRaw + 2 * n - 1);
-    const float* c = closes(lastMomentum + n);
+    const double* c = closes(lastMomentum + n);
     // |m(x)| = |C[x] − C[x+n]|, days beyond the capacity adding nothing.
     float* absMomentum = work_.localA.data();
     for (int x = 1; x <= lastMomentum; ++x) absMomentum[x] = single(std::fabs(static_cast<double>(c[x]) - c[x + n]));
-    RunningSums sums(work_.sumsB);
-    sums.build(1, lastMomentum, [absMomentum](int x) { return static_cast<double>(absMomentum[x]); });
-    for (int d = 1; d <= lastRaw; ++d) {
+    double* recent = work_.sumsB.data();
+    forEachWindowSum(absMomentum, lastMomentum, n, 1, lastRaw, [recent](int d, double sum) { recent[d] = sum; });
+    forEachWindowSum(absMomentum, lastMomentum, 2 * n, 1, lastRaw, [&](int d, double sum) {
         // The absolute momentum of the n older days of the double window, less the day's own.
-        const double older = sums.sum(d, 2 * n) - sums.sum(d, n);
+        const double older = sum - recent[d];
         Raw_Indicator_Series[d] = single(std::fabs(older - absMomentum[d]));
-    }
-    windowAverage(Raw_Indicator_Series, lastRaw, n, TDI_Series.data(), 1, lastOut, work_.sumsA);
-    double largest = 0.0;
-    for (int d = 1; d <= lastOut; ++d) largest = std::max(largest, static_cast<double>(std::fabs(TDI_Series[d])));
-    Scale_Max_TDI = single(largest);
+    });
+    windowAverage(Raw_Indicator_Series, lastRaw, n, TDI_Series.data(), 1, lastOut);
+    Scale_Max_TDI = single(largestMagnitude(TDI_Series.data(), 1, lastOut));
 }
 
 void IndicatorEngine::Calc_TII(int window, int smaPeriod) {
@@ -140,56 +155,54 @@ void IndicatorEngine::Calc_TII(int window, int smaPeriod) {
     // The windows read the average up to day A+w: it is computed that far.
     const int lastAverage = lastDay(std::max(A + w, lastOut));
     const int lastClose = lastDay(lastAverage + p - 1);
-    const float* c = closes(lastClose);
-    windowAverage(c, lastClose, p, GD_SMA_Series.data(), 1, lastAverage, work_.sumsA);
-    RunningSums above(work_.sumsB), below(work_.sumsC);
-    auto distance = [this, c](int d) { return static_cast<double>(c[d]) - GD_SMA_Series[d]; };
-    above.build(1, lastAverage, [&](int d) { return c[d] > GD_SMA_Series[d] ? distance(d) : 0.0; });
-    below.build(1, lastAverage, [&](int d) { return c[d] > GD_SMA_Series[d] ? 0.0 : distance(d); });
-    for (int d = 1; d <= lastOut; ++d) {
-        const double pos = above.sum(d, w), neg = below.sum(d, w);
-        TII_Series[d] = single(ratio(100.0 * pos, pos - neg, 50.0));
+    const double* c = closes(lastClose);
+    windowAverage(c, lastClose, p, GD_SMA_Series.data(), 1, lastAverage);
+    double* above = work_.sumsB.data();
+    double* below = work_.sumsC.data();
+    for (int d = 1; d <= lastAverage; ++d) {
+        const double distance = static_cast<double>(c[d]) - GD_SMA_Series[d];
+        above[d] = c[d] > GD_SMA_Series[d] ? distance : 0.0;
+        below[d] = c[d] > GD_SMA_Series[d] ? 0.0 : distance;
     }
+    double* pos = work_.sumsD.data();
+    forEachWindowSum(above, lastAverage, w, 1, lastOut, [pos](int d, double sum) { pos[d] = sum; });
+    forEachWindowSum(below, lastAverage, w, 1, lastOut, [this, pos](int d, double neg) {
+        TII_Series[d] = single(ratio(100.0 * pos[d], pos[d] - neg, 50.0));
+    });
 }
 
 void IndicatorEngine::Calc_GAPO(int period) {
     const int n = periodOf(period);
     // Day A+1 as well (the pane's oldest segment runs to it), also for the period 1.
     const int last = lastDay(analysisDays() + std::max(n - 1, 1));
-    const float* c = closes(last + n - 1);
+    const double* c = closes(last + n - 1);
     float* highest = work_.localA.data();
     float* lowest = work_.localB.data();
     windowExtremes(c, 1, last, n, highest, lowest, work_.queue);
     const double logPeriod = std::log(static_cast<double>(n));
-    double largest = 0.0;
     for (int d = 1; d <= last; ++d) {
         const double range = static_cast<double>(highest[d]) - lowest[d];
         GAPO_Series[d] = range != 0.0 && n != 1 ? single(25.0 * std::log(range) / logPeriod) : 0.0f;
-        largest = std::max(largest, static_cast<double>(std::fabs(GAPO_Series[d])));
     }
-    Scale_GAPO = single(2.0 * largest);
+    Scale_GAPO = single(2.0 * largestMagnitude(GAPO_Series.data(), 1, last));
 }
 
 void IndicatorEngine::Calc_CG_Oscillator(int period) {
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + n);
     const int lastClose = lastDay(last + n - 1);
-    const float* c = closes(lastClose);
-    // Σ (j+1)·C[d+j] over the window = Σ i·C[i] − (d−1)·Σ C[i].
-    RunningSums sums(work_.sumsA), weighted(work_.sumsB);
-    sums.build(1, lastClose, [c](int d) { return static_cast<double>(c[d]); });
-    weighted.build(1, lastClose, [c](int d) { return static_cast<double>(d) * c[d]; });
+    const double* c = closes(lastClose);
+    // Σ (j+1)·C[d+j] over the window = (n+1)·Σ C − Σ (n−j)·C[d+j].
+    forEachWeightedWindowSum(c, n, 1, last, [this, n](int d, const WeightedSums& sums) {
+        const double den = sums.plain;
+        // No closes in the window: 0 (the scale does not take it, below).
+        CG_Series[d] = den == 0.0 ? 0.0f : single(-((n + 1.0) * den - sums.weighted) / den);
+        work_.dayA[d] = den != 0.0;
+    });
     double highest = -std::numeric_limits<double>::infinity();
     double lowest = std::numeric_limits<double>::infinity();
     for (int d = 1; d <= last; ++d) {
-        const double den = sums.sum(d, n);
-        if (den == 0.0) {
-            // No closes in the window: 0, and the scale does not take it.
-            CG_Series[d] = 0.0f;
-            continue;
-        }
-        const double num = weighted.sum(d, n) - (d - 1.0) * den;
-        CG_Series[d] = single(-num / den);
+        if (!work_.dayA[d]) continue;
         highest = std::max(highest, static_cast<double>(CG_Series[d]));
         lowest = std::min(lowest, static_cast<double>(CG_Series[d]));
     }
@@ -202,7 +215,7 @@ void IndicatorEngine::Calc_CG_Oscillator(int period) {
 void IndicatorEngine::Calc_Fisher_Transform(int period) {
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + n);
-    const float* c = closes(last + n - 1);
+    const double* c = closes(last + n - 1);
     float* highest = work_.localA.data();
     float* lowest = work_.localB.data();
     windowExtremes(c, 1, last, n, highest, lowest, work_.queue);
@@ -211,7 +224,8 @@ void IndicatorEngine::Calc_Fisher_Transform(int period) {
     for (int d = 1; d <= last; ++d) {
         const double range = static_cast<double>(highest[d]) - lowest[d];
         // A window of equal closes puts the close in the middle.
-        const double position = range == 0.0 ? 0.5 : (c[d] - lowest[d]) / range;
+        // The close against the lowest close, both single precision.
+        const double position = range == 0.0 ? 0.5 : (static_cast<float>(c[d]) - lowest[d]) / range;
         x = std::clamp((position - 0.5) + 0.67 * x, -0.99999, 0.99999);
         fisher = finiteOr0(0.25 * std::log((1.0 + x) / (1.0 - x)) + 0.5 * fisher + 10.0);
         Fisher_Series[d] = fisher;

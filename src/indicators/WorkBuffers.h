@@ -2,7 +2,7 @@
 // The scratch memory of every calculation, allocated once with the engine so no
 // calculation allocates per call: local day series (padded, so windows may run past the
 // oldest day and read 0 there), running-sum and other double-precision buffers, day lists,
-// the queue of the window extremes and the rounded window sums of QStick and SHO. A
+// the scratch of the window extremes and the rounded window sums of QStick and SHO. A
 // calculation owns all of it while it runs (one that runs another, as the Kirshenbaum
 // bands run the regression, keeps nothing in it across that call). Internal to the engine.
 #include <vector>
@@ -16,12 +16,15 @@ struct WorkBuffers {
     std::vector<float> localC = std::vector<float>(indicator_math::kPaddedSize);
     std::vector<float> localD = std::vector<float>(indicator_math::kPaddedSize);
     std::vector<double> localDouble = std::vector<double>(kSeriesSize + 8);
+    std::vector<double> paddedDouble = std::vector<double>(indicator_math::kPaddedSize);
     std::vector<double> sumsA = std::vector<double>(kSeriesSize + 2);
     std::vector<double> sumsB = std::vector<double>(kSeriesSize + 2);
     std::vector<double> sumsC = std::vector<double>(kSeriesSize + 2);
     std::vector<double> sumsD = std::vector<double>(kSeriesSize + 2);
     std::vector<int> dayA = std::vector<int>(kSeriesSize + 1);
     std::vector<int> dayB = std::vector<int>(kSeriesSize + 1);
+    // Scratch of the window extremes (as many as the days of the windows).
     std::vector<int> queue = std::vector<int>(indicator_math::kPaddedSize);
+    std::vector<std::int64_t> packed = std::vector<std::int64_t>(indicator_math::kPaddedSize);
     indicator_math::RoundedWindowSums rounded;
 };

@@ -55,15 +55,53 @@ TEST_F(CandleBalanceTest, LongWindowsDoNotOverflowTheirSums) {
     EXPECT_FLOAT_EQ(engine.SHO_Series[1], 50.0f);
 }
 
-TEST_F(CandleBalanceTest, WindowsBeyondTheGeometrySeeZeros) {
-    // The geometry covers days 1..A only; what an earlier share left beyond it is not read.
+TEST_F(CandleBalanceTest, WindowsBeyondAnalysisDaysReadTheirOwnDaysGeometry) {
+    // An earlier share of white candles leaves its geometry on days 1..20; the share now
+    // loaded has black candles throughout, and its windows of days 1..A+1 reach day A+n.
     candle(1, 20, 10, 20, 10, 20);
     prices.Analysis_Days = 20;
     engine.Calc_QStick_SHO(5);
+    candle(1, 20, 20, 20, 10, 10);
     prices.Analysis_Days = 5;
     engine.Calc_QStick_SHO(10);
-    EXPECT_FLOAT_EQ(engine.White_Body_Avg_Series[1], 50.0f);  // 5 days of 100, 5 of 0
-    EXPECT_FLOAT_EQ(engine.QStick_Series[6], 50.0f);
+    for (int d = 1; d <= 6; ++d) {
+        ASSERT_FLOAT_EQ(engine.White_Body_Avg_Series[d], 0.0f) << d;
+        ASSERT_FLOAT_EQ(engine.Black_Body_Avg_Series[d], 100.0f) << d;
+        ASSERT_FLOAT_EQ(engine.QStick_Series[d], -50.0f) << d;
+    }
+}
+
+TEST_F(CandleBalanceTest, TheFourPercentagesSumToAHundredOnTheOldestDaysToo) {
+    // The same candle on every day of the share; each candle's percentages are whole and
+    // sum to 100, so every day's four averages do, the oldest n - 1 days of 1..A+1 (whose
+    // windows reach beyond A) included.
+    struct Case {
+        const char* candle;
+        double open, high, low, close;
+        float qstick, sho;
+    };
+    const Case cases[] = {
+        {"white: body 60 %, upper shadow 10 %, lower 30 %", 13, 20, 10, 19, 110.0f, 70.0f},
+        {"black: body 50 %, upper shadow 20 %, lower 30 %", 18, 20, 10, 13, 0.0f, 60.0f},
+        {"no range: lower shadow 100 %", 15, 15, 15, 15, 50.0f, 150.0f},
+    };
+    const int A = 20;
+    for (const Case& c : cases) {
+        for (int n : {5, 14}) {
+            candle(1, A + n, c.open, c.high, c.low, c.close);
+            prices.Days_Loaded = A + n;
+            prices.Analysis_Days = A;
+            engine.Calc_QStick_SHO(n);
+            for (int d = 1; d <= A + 1; ++d) {
+                const double sum = static_cast<double>(engine.White_Body_Avg_Series[d]) +
+                                   engine.Black_Body_Avg_Series[d] + engine.Upper_Shadow_Avg_Series[d] +
+                                   engine.Lower_Shadow_Avg_Series[d];
+                ASSERT_NEAR(sum, 100.0, 1e-4) << c.candle << ", n " << n << ", day " << d;
+                ASSERT_FLOAT_EQ(engine.QStick_Series[d], c.qstick) << c.candle << ", n " << n << ", day " << d;
+                ASSERT_FLOAT_EQ(engine.SHO_Series[d], c.sho) << c.candle << ", n " << n << ", day " << d;
+            }
+        }
+    }
 }
 
 TEST_F(CandleBalanceTest, RoundedWindowSumsMatchTheDayByDaySum) {
@@ -98,7 +136,7 @@ TEST_F(CandleBalanceTest, AllSixSeriesMatchTheReferenceOnARandomShare) {
         engine.Calc_QStick_SHO(n);
         for (int d = 1; d <= 601; ++d) {
             auto average = [&](const std::vector<float>& pct) {
-                return static_cast<double>(naiveRoundedSum(pct, d, n, 600)) / n;
+                return static_cast<double>(naiveRoundedSum(pct, d, n, 600 + n)) / n;
             };
             const double white = average(candles.Candle_White_Body_Pct_Series);
             const double black = average(candles.Candle_Black_Body_Pct_Series);

@@ -56,7 +56,11 @@ void fillRandomWalk(PriceSeries& prices, int days, unsigned seed, double level) 
 }
 
 int loadPriceFile(PriceSeries& prices, const std::string& relativePath) {
-    std::ifstream file(testsupport::testDataPath(QString::fromStdString(relativePath)).toStdString());
+    return loadPriceFileAt(prices, testsupport::testDataPath(QString::fromStdString(relativePath)).toStdString());
+}
+
+int loadPriceFileAt(PriceSeries& prices, const std::string& path) {
+    std::ifstream file(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);)
         if (line.size() > 10) lines.push_back(line);
@@ -76,6 +80,7 @@ int loadPriceFile(PriceSeries& prices, const std::string& relativePath) {
         prices.Low_Series[d] = fields[2];
         prices.Close_Series[d] = fields[3];
         prices.Volume_Series[d] = fields[4];
+        prices.Date_Series[d] = line.substr(0, 10);
     }
     prices.Days_Loaded = days;
     return days;

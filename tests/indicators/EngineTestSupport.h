@@ -22,6 +22,8 @@ void fillRandomWalk(PriceSeries& prices, int days, unsigned seed, double level =
 // Loads a price file of tests/data (Date,Open,High,Low,Close,Volume, oldest day first) with
 // the newest day as day 1; returns the number of days.
 int loadPriceFile(PriceSeries& prices, const std::string& relativePath);
+// The same for a price file anywhere (a harness run by hand).
+int loadPriceFileAt(PriceSeries& prices, const std::string& path);
 
 // Checks series[d] against reference(d) for days first..last within tolerance × (1 + |ref|).
 void expectSeriesNear(const std::vector<float>& series, const std::function<double(int)>& reference, int first,

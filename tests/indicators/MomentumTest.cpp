@@ -147,7 +147,7 @@ TEST_F(MomentumTest, EfficiencyChannelAndVigorMatchTheReference) {
             for (int j = 1; j <= n; ++j) path += std::sqrt((c[d + j] - c[d + j - 1]) * (c[d + j] - c[d + j - 1]) + 1);
             const double value = 100.0 * std::sqrt((c[d] - c[d + n]) * (c[d] - c[d + n]) + n * n) / path;
             raw[d] = c[d] > c[d + n] ? value : -value;
-            largest = std::max(largest, std::fabs(raw[d]));
+            if (d >= 1 && d <= 700) largest = std::max(largest, std::fabs(raw[d]));  // the days shown
         }
         std::vector<double> pfe(c.size());
         pfe[701] = raw[701];

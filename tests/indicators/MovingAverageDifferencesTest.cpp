@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "IndicatorFixture.h"
 
@@ -91,7 +92,7 @@ TEST_F(MovingAverageDifferencesTest, MacdAndPpoSeedTwiceAndStartTheirLinesAtZero
     for (int k = 99; k >= 0; --k) {
         macd[k] = fast[k] - slow[k];
         ppo[k] = 100 * macd[k] / slow[k];
-        largest = std::max(largest, std::fabs(macd[k]));
+        if (k >= 1) largest = std::max(largest, std::fabs(macd[k]));  // day 0 is no day
     }
     for (int k = 98; k >= 0; --k) signal[k] = signal[k + 1] + 0.2 * (macd[k] - signal[k + 1]);
     expectNear(engine.MACD_Series, macd, 0, 100, 1e-4, "MACD");
@@ -256,6 +257,7 @@ TEST_F(MovingAverageDifferencesTest, AwesomeRaviMassAndElderMatchTheReference) {
         for (int k = A + n; k >= 0; --k) {
             bull[k] = h[k] - ema[k];
             bear[k] = l[k] - ema[k];
+            if (k < 1 || k > A) continue;  // the scale comes from the days shown
             bullMax = std::max(bullMax, bull[k]);
             bearMax = std::max(bearMax, bear[k]);
         }
@@ -285,4 +287,52 @@ TEST_F(MovingAverageDifferencesTest, HandValuesOfRaviAndTheAwesomeOscillator) {
     prices.Low_Series[1] = 10.0;
     engine.Calc_Awesome_Oscillator(1, 2);
     EXPECT_NEAR(engine.AO_Series[1], 5.0, 1e-5);
+}
+
+TEST_F(MovingAverageDifferencesTest, PaneScalesComeFromTheDaysShownNotFromDayZero) {
+    // Index 0 repeats the oldest kept day, here at ten times today's prices (a share that
+    // fell far over its history). Day 0 is no day: the averages run on to it, and its
+    // value would dwarf every real day's, so the scales come from days 1..A alone.
+    enginetest::fillRandomWalk(prices, 400, 31, 1000.0);
+    const int A = 100;
+    prices.Analysis_Days = A;
+    prices.Close_Series[0] = prices.Open_Series[0] = prices.High_Series[0] = prices.Low_Series[0] = 10000.0;
+
+    using E = IndicatorEngine;
+    // Largest magnitude of a series over days first..last.
+    auto largest = [](const std::vector<float>& x, int first, int last) {
+        double m = 0;
+        for (int d = first; d <= last; ++d) m = std::max(m, std::fabs(static_cast<double>(x[d])));
+        return m;
+    };
+    // The Elder ray's scale: the larger of the largest bull and the largest bear power.
+    auto elderScale = [](const E& e, int first, int last) {
+        double m = 0;
+        for (int d = first; d <= last; ++d)
+            m = std::max({m, static_cast<double>(e.Work_Series_A[d]), static_cast<double>(e.Work_Series_B[d])});
+        return m;
+    };
+    struct Case {
+        const char* scale;
+        std::function<void(E&)> run;
+        std::function<float(const E&)> value;
+        std::function<double(const E&, int first, int last)> expected;  // from days first..last
+    };
+    const Case cases[] = {
+        {"Scale_MACD", [](E& e) { e.Calc_MACD(12, 26, 9); }, [](const E& e) { return e.Scale_MACD; },
+         [&](const E& e, int first, int last) { return 2 * largest(e.MACD_Series, first, last); }},
+        {"Scale_PPO", [](E& e) { e.Calc_PPO(9, 26); }, [](const E& e) { return e.Scale_PPO; },
+         [&](const E& e, int first, int last) { return 2 * largest(e.PPO_Series, first, last); }},
+        {"Scale_PFE", [](E& e) { e.Calc_PFE(10); }, [](const E& e) { return e.Scale_PFE; },
+         [&](const E& e, int first, int last) { return 2 * largest(e.Raw_Indicator_Series, first, last); }},
+        {"Scale_Max_Elder_Ray", [](E& e) { e.Calc_Elder_Ray(13); }, [](const E& e) { return e.Scale_Max_Elder_Ray; },
+         elderScale},
+    };
+    for (const Case& c : cases) {
+        c.run(engine);
+        const double shown = c.expected(engine, 1, A);
+        EXPECT_NEAR(c.value(engine), shown, 1e-6 * shown) << c.scale;
+        // Day 0 would have made it larger.
+        EXPECT_GT(c.expected(engine, 0, A), 1.25 * shown) << c.scale;
+    }
 }

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 #include "EngineTestSupport.h"
 
@@ -30,6 +33,17 @@ struct RangeOscillatorsTest : ::testing::Test {
             close += *(pattern.begin() + (k++ % pattern.size()));
         }
         enginetest::setCloses(prices, closes, analysisDays);
+    }
+    // A single-precision value written with seven significant digits and read back.
+    static double sevenDigits(float value) {
+        std::ostringstream text;
+        text.imbue(std::locale::classic());
+        text << std::setprecision(7) << value;
+        std::istringstream read(text.str());
+        read.imbue(std::locale::classic());
+        double result = 0;
+        read >> result;
+        return result;
     }
     // A series from a function of the day, for the references.
     static std::vector<double> seriesOf(const std::function<double(int)>& f, int last) {
@@ -178,6 +192,36 @@ TEST_F(RangeOscillatorsTest, WilliamsCarriesTheExtremesOfADayWithoutRange) {
     }
 }
 
+TEST_F(RangeOscillatorsTest, MfiComparesTypicalPricesAsTheirTextsRead) {
+    // Day 2 is a real day's high, low and close; day 1 is a day whose three prices add up
+    // to the same 129.30, a cent more or a cent less. Single precision makes the equal pair
+    // differ in its last bit (43.1000023 against 43.0999985); as seven-digit texts both
+    // read 43.1, so the day is unchanged and its flow negative. With the period 1 the raw
+    // MFI of day 1 is 50 for a rise (no negative flow) and 0 otherwise.
+    struct Case {
+        const char* day1;
+        double high, low, close;
+        bool singlesRise;  // the typical price in single precision is above the day before's
+        float mfi;
+    };
+    const Case cases[] = {
+        {"43.31 + 42.77 + 43.22, as much as the day before", 43.31, 42.77, 43.22, true, 0.0f},
+        {"43.31 + 42.77 + 43.23, a cent more", 43.31, 42.77, 43.23, true, 50.0f},
+        {"43.31 + 42.77 + 43.21, a cent less", 43.31, 42.77, 43.21, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        enginetest::setCloses(prices, {c.close, 43.19}, 1);
+        prices.High_Series[1] = c.high;
+        prices.Low_Series[1] = c.low;
+        prices.High_Series[2] = 43.5;
+        prices.Low_Series[2] = 42.61;
+        engine.Calc_MFI(1);
+        EXPECT_EQ(engine.MFI_Typical_Price_Series[1] > engine.MFI_Typical_Price_Series[2], c.singlesRise) << c.day1;
+        EXPECT_FLOAT_EQ(engine.Raw_Indicator_Series[1], c.mfi) << c.day1;
+        EXPECT_FLOAT_EQ(engine.MFI_Series[1], c.mfi) << c.day1;
+    }
+}
+
 TEST_F(RangeOscillatorsTest, RatioOscillatorsAtTheirEdges) {
     // A rising typical price every day: no negative flow.
     setChanges({1.0}, 100, 30);
@@ -215,10 +259,12 @@ TEST_F(RangeOscillatorsTest, RatioOscillatorsFollowTheirFormulas) {
 
     engine.Calc_MFI(n);
     const auto tp = seriesOf([&](int d) { return static_cast<float>((h[d] + l[d] + c[d]) / 3); }, 600);
+    // Typical prices compare as their seven-digit texts read.
+    const auto tpText = seriesOf([&](int d) { return sevenDigits(static_cast<float>(tp[d])); }, 601);
     const auto mfiRaw = seriesOf(
         [&](int d) {
             double pos = 0, neg = 0;
-            for (int j = 0; j < n; ++j) (tp[d + j] > tp[d + j + 1] ? pos : neg) += v[d + j] * tp[d + j];
+            for (int j = 0; j < n; ++j) (tpText[d + j] > tpText[d + j + 1] ? pos : neg) += v[d + j] * tp[d + j];
             return neg == 0 ? 50 : 100 - 100 / (1 + pos / neg);
         },
         500);

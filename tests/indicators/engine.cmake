@@ -14,4 +14,5 @@ list(APPEND KV_INDICATOR_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CandleVolumeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CandleBalanceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdaptiveFiltersTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FourierTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FourierTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EngineSeriesDump.cpp)
