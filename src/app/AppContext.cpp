@@ -1,8 +1,12 @@
 #include "app/AppContext.h"
 
 #include "app/AppHosts.h"
+#include "charts/gui/FRM_CANDLESTICK.h"
 #include "charts/gui/FRM_CHART.h"
+#include "charts/gui/FRM_WERTE.h"
+#include "charts/gui/Frm_3DFKT.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/Frm_MONTH.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
@@ -18,7 +22,12 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
 }
 
 AppContext::~AppContext() {
-    // The windows unplug themselves from the modules while the modules still exist.
+    // The windows unplug themselves from the modules while the modules still exist; the
+    // companion windows go first, as they reach the chart windows.
+    view3D_.reset();
+    candlestick_.reset();
+    werte_.reset();
+    month_.reset();
     chart_.reset();
     indikator_.reset();
 }
@@ -71,6 +80,32 @@ ShareDisplay& AppContext::shareDisplay() {
     return *shareDisplay_;
 }
 
+FRM_WERTE& AppContext::werte() {
+    if (!werte_) {
+        werte_ = std::make_unique<FRM_WERTE>(chartModules(), *chartHost_);
+        Wire_Daily_Values_Window(*werte_);
+    }
+    return *werte_;
+}
+
+Frm_MONTH& AppContext::month() {
+    if (!month_) month_ = std::make_unique<Frm_MONTH>(chartModules(), *chartHost_);
+    return *month_;
+}
+
+FRM_CANDLESTICK& AppContext::candlestick() {
+    if (!candlestick_) {
+        candlestick_ = std::make_unique<FRM_CANDLESTICK>(chartModules(), *chartHost_);
+        Wire_Candlestick_Window(*candlestick_);
+    }
+    return *candlestick_;
+}
+
+Frm_3DFKT& AppContext::view3D() {
+    if (!view3D_) view3D_ = std::make_unique<Frm_3DFKT>(chartModules(), *chartHost_);
+    return *view3D_;
+}
+
 std::vector<std::string> AppContext::Unplugged_Steps() const {
     std::vector<std::string> names;
     auto add = [&names](const platform::StepList& list) {
@@ -83,5 +118,7 @@ std::vector<std::string> AppContext::Unplugged_Steps() const {
     if (chart_) add(chart_->commands.steps);
     if (indikator_) add(indikator_->steps);
     if (shareDisplay_) add(shareDisplay_->steps);
+    if (werte_) add(werte_->steps);
+    if (candlestick_) add(candlestick_->steps);
     return names;
 }

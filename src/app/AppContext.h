@@ -17,6 +17,10 @@ class Frm_FILTER_ERGEBNIS;
 class FRM_CHART;
 class Frm_INDIKATOR;
 class ShareDisplay;
+class FRM_WERTE;
+class Frm_MONTH;
+class FRM_CANDLESTICK;
+class Frm_3DFKT;
 struct ChartModules;
 struct MainWindowModules;
 
@@ -40,6 +44,11 @@ public:
     bool hasIndikator() const { return static_cast<bool>(indikator_); }
     // The share display sequence (Show_Stock) with the steps other parts plug in.
     ShareDisplay& shareDisplay();
+    // The chart's companion windows: daily values, month view, candlestick choice, 3D view.
+    FRM_WERTE& werte();
+    Frm_MONTH& month();
+    FRM_CANDLESTICK& candlestick();
+    Frm_3DFKT& view3D();
 
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.
@@ -58,6 +67,8 @@ private:
     void Wire_Share_Display(ShareDisplay& display);
     void Wire_Indicator_Window(Frm_INDIKATOR& window);
     void Wire_Chart_Window(FRM_CHART& window);
+    void Wire_Daily_Values_Window(FRM_WERTE& window);
+    void Wire_Candlestick_Window(FRM_CANDLESTICK& window);
 
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;
@@ -66,6 +77,10 @@ private:
     std::unique_ptr<Frm_MAIN> main_;
     std::unique_ptr<Frm_FILTER_ERGEBNIS> filterErgebnis_;
     std::unique_ptr<ShareDisplay> shareDisplay_;
+    std::unique_ptr<FRM_WERTE> werte_;
+    std::unique_ptr<Frm_MONTH> month_;
+    std::unique_ptr<FRM_CANDLESTICK> candlestick_;
+    std::unique_ptr<Frm_3DFKT> view3D_;
     std::unique_ptr<Frm_INDIKATOR> indikator_;
     std::unique_ptr<FRM_CHART> chart_;
 };

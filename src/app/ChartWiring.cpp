@@ -7,21 +7,50 @@
 #include "app/AppHosts.h"
 #include "app/ModuleSets.h"
 #include "charts/gui/ChartPartWiring.h"
+#include "charts/gui/FRM_CANDLESTICK.h"
 #include "charts/gui/FRM_CHART.h"
+#include "charts/gui/FRM_WERTE.h"
+#include "charts/gui/Frm_3DFKT.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/Frm_MONTH.h"
 #include "charts/gui/ShareDisplay.h"
+#include "screener/gui/CandleScanResult.h"
 #include "shell/gui/Frm_MAIN.h"
 
 ChartModules AppContext::chartModules() { return chartModulesOf(*this); }
 
 void AppContext::Wire_Chart_Module_Steps() { ::Wire_Chart_Module_Steps(chartModules(), *chartHost_); }
 
-void AppContext::Wire_Chart_Window(FRM_CHART&) {}
+// The chart window's buttons open its companion windows.
+void AppContext::Wire_Chart_Window(FRM_CHART& window) {
+    ChartWindowCommands& c = window.commands;
+    c.Open_FRM_WERTE = [this] { werte().Open(); };
+    c.Open_Frm_MONTH = [this] { month().Open(); };
+    c.Open_Frm_MONTH_For = [this](const QString& monthText) { month().Open_For(monthText); };
+    c.Open_FRM_CANDLESTICK = [this] { candlestick().Open(); };
+    c.Open_Frm_3DFKT = [this] { view3D().Show_Indicator_Ridges(); };
+}
+
+// A row click opens the month view; the window opens below it.
+void AppContext::Wire_Daily_Values_Window(FRM_WERTE& window) {
+    window.Open_Frm_MONTH = [this] { month().Open(); };
+    window.Month_View_Frame = [this] { return month().Window_Frame(); };
+}
+
+// The search's hits go to the shared result window.
+void AppContext::Wire_Candlestick_Window(FRM_CANDLESTICK& window) {
+    window.Show_CDL_Scan_Result = [this](const std::string& resultText) {
+        Show_CDL_Scan_Result(filterErgebnis(), resultText, texts.Txt_Found_Candlestick_Formations);
+    };
+}
 
 void AppContext::Wire_Indicator_Window(Frm_INDIKATOR& window) { ::Wire_Indicator_Window(chartModules(), window); }
 
 void AppContext::Wire_Share_Display(ShareDisplay& display) {
     Wire_Share_Display_Chart_Steps(chartModules(), *chartHost_, display);
+    // The open companion windows show the share just displayed.
+    display.Reload_FRM_WERTE_Step = [this] { werte().Reload(); };
+    display.Reload_Frm_MONTH_Step = [this] { month().Reload(); };
 }
 
 QString AppContext::ChartHost::Current_Share() const { return app_.main().Label_AktienSymbol->text(); }

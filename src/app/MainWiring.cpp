@@ -11,6 +11,7 @@
 #include "app/ModuleSets.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/Frm_MONTH.h"
 #include "charts/gui/OverlayWiring.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
@@ -29,6 +30,8 @@ void AppContext::Wire_Main_Window_Texts() {
 void AppContext::Wire_Main_Window(Frm_MAIN& window) {
     // The hidden PL-dot button shades the price chart.
     window.commands.PLDot_Shading = [this] { PLDot_Shading_Click(chartModules(), *chartHost_); };
+    // The month view of the menu "Aktienkurse anzeigen" (the window checks the share).
+    window.commands.Open_Frm_MONTH = [this](const QString&) { month().Open(); };
 }
 
 void AppContext::MainHost::Show_Chart_Windows(int leftTwips, int topTwips) {

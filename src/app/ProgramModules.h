@@ -6,6 +6,7 @@
 // build a set of their own. No window lives here.
 #include <QString>
 
+#include "charts/Surface3D.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/Indikatoren_CDL.h"
 #include "indicators/PriceSeries.h"
@@ -54,6 +55,8 @@ public:
     // portfolio and sector tree's lists.
     ShellState shell;
     PortfolioTree portfolioTree;
+    // The grid the 3D view draws; whoever shows a surface fills it first.
+    charts::Surface3DGrid surface3D;
 };
 
 // The name of the settings store file inside the config folder.

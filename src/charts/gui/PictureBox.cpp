@@ -1,8 +1,10 @@
 #include "charts/gui/PictureBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "localisation/WindowTexts.h"
 
@@ -10,28 +12,42 @@ OverlayLine::OverlayLine(PictureBox& box, const QString& name) : QObject(&box), 
     setObjectName(name);
 }
 
+QRect OverlayLine::area() const {
+    // Ends far outside the box are drawn as far as the box reaches; the area is kept in the
+    // int range so it can be handed to the repaint.
+    const auto bounded = [](double v) { return std::clamp(v, -1.0e6, 1.0e6); };
+    const QRectF line = QRectF(QPointF(bounded(x1_), bounded(y1_)), QPointF(bounded(x2_), bounded(y2_))).normalized();
+    return line.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(box_.rect());
+}
+
+void OverlayLine::repaintArea(const QRect& old) {
+    box_.update(old);
+    box_.update(area());
+}
+
 void OverlayLine::setVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
-    box_.update();
+    box_.update(area());
 }
 
 void OverlayLine::setPoints(double x1, double y1, double x2, double y2) {
+    const QRect old = area();
     x1_ = x1;
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
-    if (visible_) box_.update();
+    if (visible_) repaintArea(old);
 }
 
 void OverlayLine::setBorderColor(charts::Colour colour) {
     colour_ = colour;
-    if (visible_) box_.update();
+    if (visible_) box_.update(area());
 }
 
 void OverlayLine::setDotted(bool dotted) {
     dotted_ = dotted;
-    if (visible_) box_.update();
+    if (visible_) box_.update(area());
 }
 
 PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
@@ -78,9 +94,11 @@ OverlayLine* PictureBox::line(const QString& name) const {
     return nullptr;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface().image());
+    // Only the part asked for: a moving line shape repaints a strip, not the picture.
+    const QRect part = event->rect();
+    painter.drawImage(part, surface().image(), part);
     for (const OverlayLine* shape : lines_) {
         if (!shape->isVisible()) continue;
         const charts::Colour c = shape->BorderColor();
