@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "charts/gui/ChartModules.h"
 #include "charts/gui/TrendLinePen.h"
+#include "charts/CrosshairReadout.h"
 #include "platform/Steps.h"
 #include "charts/VolumePane.h"
 #include "shell/ChartSettings.h"
@@ -325,5 +327,6 @@ private:
     ChartModules modules_;
     ChartWindowsHost& host_;
     TrendLinePen trendLines_{Line_Trend};
+    std::optional<charts::DayChange> crosshairChange_;  // the direction the day box shows
     bool laying_ = false;  // inside Form_Resize: nested resizes do not redraw again
 };

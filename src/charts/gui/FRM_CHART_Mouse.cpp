@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QToolButton>
 #include <algorithm>
 
@@ -22,6 +23,14 @@ namespace {
 
 int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 
+// The text colour through the palette: cheap enough for every mouse move, where a style
+// sheet would restyle the label.
+void setTextPalette(QLabel* label, charts::Colour colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(charts::Red(colour), charts::Green(colour), charts::Blue(colour)));
+    label->setPalette(palette);
+}
+
 // A vertical line shape at x from the pane's top down to where the layout lets it end (at
 // least the pane's bottom).
 void placeVertical(OverlayLine* line, double x, int paneHeight) {
@@ -33,6 +42,12 @@ void placeVertical(OverlayLine* line, double x, int paneHeight) {
 void FRM_CHART::connectMouse() {
     // The moving price label follows the mouse and must not catch its moves.
     Label_Chart_Moving_Y_Value->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The day box's values change with every move: each label paints its own background,
+    // so the box behind it is not painted again.
+    for (QLabel* l : {Label_Chart_Kurs, Label_Chart_Kurs_date, Label_Chart_Kurs_Volumen, Label_Chart_Kurs_Dayhigh,
+                      Label_Chart_Kurs_DayOpen, Label_Chart_Kurs_Daylow, Label_Chart_Kurs_diff, Label_Chart_Kurs_pct,
+                      Img_Arrow_Status})
+        l->setAutoFillBackground(true);
     connect(Aktien_Chart, &PictureBox::mouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers, double x, double y) { Aktien_Chart_MouseDown(b, x, y); });
     connect(Aktien_Chart, &PictureBox::mouseMove, this,
@@ -66,12 +81,16 @@ void FRM_CHART::Show_Crosshair_Values(int x, int y) {
     const charts::CrosshairDay& d = *readout->day;
     Label_Chart_Kurs_pct->setText(d.Label_Chart_Kurs_pct);
     Label_Chart_Kurs_diff->setText(d.Label_Chart_Kurs_diff);
-    chartwidgets::setTextColour(Label_Chart_Kurs_pct, d.changeColour);
-    chartwidgets::setTextColour(Label_Chart_Kurs_diff, d.changeColour);
-    const QLabel* arrow = d.arrow == charts::DayChange::Down ? Img_Arrow_Down
-                          : d.arrow == charts::DayChange::Up ? Img_Arrow_Up
-                                                             : Img_Arrow_No_change;
-    Img_Arrow_Status->setPixmap(arrow->pixmap());
+    // Colour and arrow change with the direction of the day only: restyling a label on
+    // every move would cost more than the whole readout.
+    if (!crosshairChange_ || *crosshairChange_ != d.arrow) {
+        crosshairChange_ = d.arrow;
+        for (QLabel* l : {Label_Chart_Kurs_pct, Label_Chart_Kurs_diff}) setTextPalette(l, d.changeColour);
+        const QLabel* arrow = d.arrow == charts::DayChange::Down ? Img_Arrow_Down
+                              : d.arrow == charts::DayChange::Up ? Img_Arrow_Up
+                                                                 : Img_Arrow_No_change;
+        Img_Arrow_Status->setPixmap(arrow->pixmap());
+    }
     Label_Chart_Kurs->setText(d.Label_Chart_Kurs);
     Label_Chart_Kurs_Dayhigh->setText(d.Label_Chart_Kurs_Dayhigh);
     Label_Chart_Kurs_DayOpen->setText(d.Label_Chart_Kurs_DayOpen);

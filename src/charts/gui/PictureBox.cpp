@@ -94,19 +94,44 @@ OverlayLine* PictureBox::line(const QString& name) const {
     return nullptr;
 }
 
+namespace {
+
+bool alongAnAxis(const OverlayLine& shape) {
+    return !shape.isDotted() && (shape.X1() == shape.X2() || shape.Y1() == shape.Y2());
+}
+
+// The stretch of a solid line along an axis within `part`: the same pixels there as the
+// whole line, far fewer to walk (the cross-hair's lines reach well beyond the box).
+QLineF stretchWithin(const OverlayLine& shape, const QRect& part) {
+    const double top = part.top() - 1.0, bottom = part.bottom() + 1.0;
+    const double left = part.left() - 1.0, right = part.right() + 1.0;
+    if (shape.X1() == shape.X2())
+        return QLineF(shape.X1(), std::clamp(shape.Y1(), top, bottom), shape.X2(), std::clamp(shape.Y2(), top, bottom));
+    return QLineF(std::clamp(shape.X1(), left, right), shape.Y1(), std::clamp(shape.X2(), left, right), shape.Y2());
+}
+
+}  // namespace
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // Only the part asked for: a moving line shape repaints a strip, not the picture.
-    const QRect part = event->rect();
-    painter.drawImage(part, surface().image(), part);
-    for (const OverlayLine* shape : lines_) {
-        if (!shape->isVisible()) continue;
-        const charts::Colour c = shape->BorderColor();
-        QPen pen(QColor(charts::Red(c), charts::Green(c), charts::Blue(c)));
-        pen.setWidth(1);
-        if (shape->isDotted()) pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(shape->X1(), shape->Y1()), QPointF(shape->X2(), shape->Y2()));
+    // Each part asked for on its own, clipped to that rectangle: a moving line shape
+    // repaints two strips, not the picture between them, and a rectangle is the clip the
+    // painter is quickest with.
+    const QImage& image = surface().image();
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(part, image, part);
+        for (const OverlayLine* shape : lines_) {
+            if (!shape->isVisible() || !part.intersects(shape->area())) continue;
+            const charts::Colour c = shape->BorderColor();
+            QPen pen(QColor(charts::Red(c), charts::Green(c), charts::Blue(c)));
+            pen.setWidth(1);
+            if (shape->isDotted()) pen.setStyle(Qt::DotLine);
+            painter.setPen(pen);
+            // Any other line is drawn whole, so its pixels never depend on the part repainted.
+            painter.drawLine(alongAnAxis(*shape) ? stretchWithin(*shape, part)
+                                                 : QLineF(shape->X1(), shape->Y1(), shape->X2(), shape->Y2()));
+        }
     }
 }
 
