@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 #include "ShownShareFixture.h"
@@ -203,4 +204,30 @@ TEST_F(ChartMouseTest, TheIndicatorPaneDrawsItsOwnLinesWithoutMarkers) {
     QTest::mouseClick(pane, Qt::RightButton, Qt::NoModifier, {10, 10});
     EXPECT_EQ(display().Indicator_Trendline_Count, 2);
     EXPECT_FALSE(indikator().Line_Trend[1]->isVisible());
+}
+
+TEST_F(ChartMouseTest, TheScreenShowsTheLinesWhereTheyAreAndThePictureWhereTheyWere) {
+    QCoreApplication::processEvents();
+    hover(price(), {100, 50});
+    QCoreApplication::processEvents();
+    hover(price(), {300, 60});
+    QCoreApplication::processEvents();
+    // What the window system shows of the window, as the repaints left it.
+    const QImage screen = chart().screen()->grabWindow(chart().winId()).toImage();
+    ASSERT_FALSE(screen.isNull());
+    const auto shown = [&](int x, int y) {
+        const QPoint at = price()->mapTo(&chart(), QPoint(x, y));
+        return screen.pixel(at) & 0xffffff;
+    };
+    const auto drawn = [&](int x, int y) {
+        const charts::Colour c = price()->surface().pixel(x, y);
+        return qRgb(charts::Red(c), charts::Green(c), charts::Blue(c)) & 0xffffff;
+    };
+    const charts::Colour line = chart().Line_Kurs->BorderColor();
+    ASSERT_NE(drawn(100, 200), qRgb(charts::Red(line), charts::Green(line), charts::Blue(line)) & 0xffffff);
+    for (int y : {120, 200, 280}) {
+        EXPECT_EQ(shown(100, y), drawn(100, y)) << y;  // the old place shows the picture again
+        EXPECT_EQ(shown(300, y), qRgb(charts::Red(line), charts::Green(line), charts::Blue(line)) & 0xffffff) << y;
+    }
+    EXPECT_EQ(shown(200, 50), drawn(200, 50));  // the old horizontal line is gone
 }

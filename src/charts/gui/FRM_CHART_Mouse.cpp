@@ -40,6 +40,9 @@ void placeVertical(OverlayLine* line, double x, int paneHeight) {
 }  // namespace
 
 void FRM_CHART::connectMouse() {
+    // Grey cross-hair lines and amber date markers stand out on a dark and on a light chart.
+    for (OverlayLine* line : {Line_Kurs, Line_horizont, Line_Volumen}) line->setBorderColor(charts::RGB(128, 128, 128));
+    for (OverlayLine* line : {Line_Marker_Links, Line_Marker_Rechts}) line->setBorderColor(charts::RGB(255, 160, 0));
     // The moving price label follows the mouse and must not catch its moves.
     Label_Chart_Moving_Y_Value->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The day box's values change with every move: each label paints its own background,
