@@ -170,6 +170,10 @@ void FRM_CANDLESTICK::buildFrame(QGroupBox* frame, int first, int count) {
         auto* box = new QCheckBox(QString::fromUtf8(b.caption.data(), static_cast<qsizetype>(b.caption.size())), frame);
         box->setObjectName(QString::fromLatin1(b.name.data(), static_cast<qsizetype>(b.name.size())));
         box->setGeometry(12 + (k / perColumn) * 245, 22 + (k % perColumn) * kRow, 240, kRow - 2);
+        // The frame's caption is bold, the pattern names are not.
+        QFont font = box->font();
+        font.setBold(false);
+        box->setFont(font);
         Check_Boxes[static_cast<std::size_t>(first + k)] = box;
     }
 }

@@ -51,6 +51,10 @@ void FRM_CHART::connectMouse() {
                       Label_Chart_Kurs_DayOpen, Label_Chart_Kurs_Daylow, Label_Chart_Kurs_diff, Label_Chart_Kurs_pct,
                       Img_Arrow_Status})
         l->setAutoFillBackground(true);
+    // The result line of the date markers takes the box's width, the remove button sits in
+    // the corner above it.
+    Label_Marker_Result->setGeometry(2, 19, Picture_Marker->width() - 4, Label_Marker_Result->height());
+    IMG_MARKER_LOESCHEN->setGeometry(Picture_Marker->width() - 18, 1, 16, 16);
     connect(Aktien_Chart, &PictureBox::mouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers, double x, double y) { Aktien_Chart_MouseDown(b, x, y); });
     connect(Aktien_Chart, &PictureBox::mouseMove, this,
@@ -100,7 +104,13 @@ void FRM_CHART::Show_Crosshair_Values(int x, int y) {
     Label_Chart_Kurs_Daylow->setText(d.Label_Chart_Kurs_Daylow);
     Label_Chart_Kurs_date->setText(d.Label_Chart_Kurs_date);
     Label_Chart_Kurs_Volumen->setText(d.Label_Chart_Kurs_Volumen);
-    if (d.Label_Indikator_Wert) indikator.Label_Indikator_Wert->setText(*d.Label_Indikator_Wert);
+    if (d.Label_Indikator_Wert) {
+        // As wide as its text: two values with their names are longer than the designed box.
+        QLabel* value = indikator.Label_Indikator_Wert;
+        value->setText(*d.Label_Indikator_Wert);
+        const int width = value->sizeHint().width();
+        if (width > value->width()) value->resize(width, value->height());
+    }
 }
 
 void FRM_CHART::Remove_Date_Markers() {

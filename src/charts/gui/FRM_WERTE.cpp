@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "charts/gui/ChartWidgets.h"
 #include "charts/gui/CompanionWindowTexts.h"
@@ -68,8 +69,11 @@ void FRM_WERTE::Form_Load() {
     ListView1->clear();
     ListView1->setColumnCount(charts::kDailyValuesColumns);
     ListView1->setHeaderLabels(charts::Daily_Values_Titles(modules_.settings.Language_Name));
+    // The designed widths, and the date column at least as wide as a date in this font.
     for (int c = 0; c < charts::kDailyValuesColumns; ++c)
         ListView1->setColumnWidth(c, platform::twipsToPixels(charts::Daily_Values_Column_Widths()[c]));
+    const int dateWidth = ListView1->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16;
+    ListView1->setColumnWidth(0, std::max(ListView1->columnWidth(0), dateWidth));
 
     const charts::DailyValuesSpan span =
         charts::Daily_Values_Span(modules_.settings.Setting(kSection, kSpanKey), modules_.prices.Days_Loaded);
@@ -138,6 +142,8 @@ void FRM_WERTE::resizeEvent(QResizeEvent* event) {
 
 void FRM_WERTE::Form_Resize() {
     Menu_Bar->resize(width(), Menu_Bar->height());
-    const int h = platform::pixelsToTwips(height()), w = platform::pixelsToTwips(width());
+    // The window's outer size, as the rule is made for.
+    const QSize outer = isVisible() ? frameGeometry().size() : size();
+    const int h = platform::pixelsToTwips(outer.height()), w = platform::pixelsToTwips(outer.width());
     if (h > 1200 && w > 400) ListView1->resize(platform::twipsToPixels(w - 300), platform::twipsToPixels(h - 1100));
 }
