@@ -22,6 +22,7 @@ class Frm_MONTH;
 class FRM_CANDLESTICK;
 class Frm_3DFKT;
 struct ChartModules;
+struct ChartCompanionWindows;
 struct MainWindowModules;
 
 class AppContext : public ProgramModules {
@@ -60,6 +61,7 @@ private:
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
+    ChartCompanionWindows companionWindows();
     MainWindowModules mainWindowModules();
     void Wire_Chart_Module_Steps();
     void Wire_Main_Window_Texts();

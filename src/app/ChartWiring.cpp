@@ -21,20 +21,17 @@ ChartModules AppContext::chartModules() { return chartModulesOf(*this); }
 
 void AppContext::Wire_Chart_Module_Steps() { ::Wire_Chart_Module_Steps(chartModules(), *chartHost_); }
 
-// The chart window's buttons open its companion windows.
-void AppContext::Wire_Chart_Window(FRM_CHART& window) {
-    ChartWindowCommands& c = window.commands;
-    c.Open_FRM_WERTE = [this] { werte().Open(); };
-    c.Open_Frm_MONTH = [this] { month().Open(); };
-    c.Open_Frm_MONTH_For = [this](const QString& monthText) { month().Open_For(monthText); };
-    c.Open_FRM_CANDLESTICK = [this] { candlestick().Open(); };
-    c.Open_Frm_3DFKT = [this] { view3D().Show_Indicator_Ridges(); };
+ChartCompanionWindows AppContext::companionWindows() {
+    return {[this]() -> FRM_WERTE& { return werte(); }, [this]() -> Frm_MONTH& { return month(); },
+            [this]() -> FRM_CANDLESTICK& { return candlestick(); }, [this]() -> Frm_3DFKT& { return view3D(); }};
 }
+
+// The chart window's buttons open its companion windows.
+void AppContext::Wire_Chart_Window(FRM_CHART& window) { Wire_Companion_Openers(window.commands, companionWindows()); }
 
 // A row click opens the month view; the window opens below it.
 void AppContext::Wire_Daily_Values_Window(FRM_WERTE& window) {
-    window.Open_Frm_MONTH = [this] { month().Open(); };
-    window.Month_View_Frame = [this] { return month().Window_Frame(); };
+    ::Wire_Daily_Values_Window(window, companionWindows());
 }
 
 // The search's hits go to the shared result window.
@@ -49,8 +46,7 @@ void AppContext::Wire_Indicator_Window(Frm_INDIKATOR& window) { ::Wire_Indicator
 void AppContext::Wire_Share_Display(ShareDisplay& display) {
     Wire_Share_Display_Chart_Steps(chartModules(), *chartHost_, display);
     // The open companion windows show the share just displayed.
-    display.Reload_FRM_WERTE_Step = [this] { werte().Reload(); };
-    display.Reload_Frm_MONTH_Step = [this] { month().Reload(); };
+    Wire_Companion_Reloads(display, companionWindows());
 }
 
 QString AppContext::ChartHost::Current_Share() const { return app_.main().Label_AktienSymbol->text(); }

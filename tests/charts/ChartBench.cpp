@@ -27,6 +27,11 @@ ChartBench::~ChartBench() {
 
 ChartModules ChartBench::modules() { return chartModulesOf(*this); }
 
+ChartCompanionWindows ChartBench::companionWindows() {
+    return {[this]() -> FRM_WERTE& { return werte(); }, [this]() -> Frm_MONTH& { return month(); },
+            [this]() -> FRM_CANDLESTICK& { return candlestick(); }, [this]() -> Frm_3DFKT& { return view3D(); }};
+}
+
 QString ChartBench::Select_Portfolio_Tree_Node(const QString& text) {
     selectedNodes << text;
     return treeNodes.value(text);
@@ -35,12 +40,7 @@ QString ChartBench::Select_Portfolio_Tree_Node(const QString& text) {
 FRM_CHART& ChartBench::chart() {
     if (!chart_) {
         chart_ = std::make_unique<FRM_CHART>(modules(), *this);
-        ChartWindowCommands& c = chart_->commands;
-        c.Open_FRM_WERTE = [this] { werte().Open(); };
-        c.Open_Frm_MONTH = [this] { month().Open(); };
-        c.Open_Frm_MONTH_For = [this](const QString& monthText) { month().Open_For(monthText); };
-        c.Open_FRM_CANDLESTICK = [this] { candlestick().Open(); };
-        c.Open_Frm_3DFKT = [this] { view3D().Show_Indicator_Ridges(); };
+        Wire_Companion_Openers(chart_->commands, companionWindows());
         chart_->Form_Load();
     }
     return *chart_;
@@ -58,8 +58,7 @@ ShareDisplay& ChartBench::shareDisplay() {
     if (!shareDisplay_) {
         shareDisplay_ = std::make_unique<ShareDisplay>(modules(), *this);
         Wire_Share_Display_Chart_Steps(modules(), *this, *shareDisplay_);
-        shareDisplay_->Reload_FRM_WERTE_Step = [this] { werte().Reload(); };
-        shareDisplay_->Reload_Frm_MONTH_Step = [this] { month().Reload(); };
+        Wire_Companion_Reloads(*shareDisplay_, companionWindows());
     }
     return *shareDisplay_;
 }
@@ -67,8 +66,7 @@ ShareDisplay& ChartBench::shareDisplay() {
 FRM_WERTE& ChartBench::werte() {
     if (!werte_) {
         werte_ = std::make_unique<FRM_WERTE>(modules(), *this);
-        werte_->Open_Frm_MONTH = [this] { month().Open(); };
-        werte_->Month_View_Frame = [this] { return month().Window_Frame(); };
+        Wire_Daily_Values_Window(*werte_, companionWindows());
     }
     return *werte_;
 }

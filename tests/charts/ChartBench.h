@@ -11,6 +11,7 @@
 
 #include "app/ProgramModules.h"
 #include "charts/gui/ChartModules.h"
+#include "charts/gui/ChartPartWiring.h"
 
 class FRM_WERTE;
 class Frm_MONTH;
@@ -23,6 +24,7 @@ public:
     ~ChartBench() override;
 
     ChartModules modules();
+    ChartCompanionWindows companionWindows();
 
     // ChartWindowsHost
     QString Current_Share() const override { return currentShare; }

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "ScreenshotSetting.h"
 #include "charts/ChartBench.h"
 #include "charts/Surface3D.h"
 #include "charts/gui/FRM_CANDLESTICK.h"
@@ -32,12 +32,6 @@
 
 namespace {
 
-void copyShipped(const testsupport::TempProgramFolder& folder, const QString& relative) {
-    QFile file(testsupport::shippedDataPath() + u'/' + relative);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
-    folder.writeFile(relative, file.readAll());
-}
-
 void save(QWidget& window, const QString& folder, const char* name) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"))) << name;
@@ -46,14 +40,12 @@ void save(QWidget& window, const QString& folder, const char* name) {
 }  // namespace
 
 TEST(CompanionScreenshots, EveryCompanionWindowAndTheChartsMouseWork) {
-    const QString out = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    const auto [out, symbol] = screenshotSetting();
     if (out.isEmpty()) GTEST_SKIP() << "KV_SCREENSHOT_DIR is not set";
-    const QString symbol = qEnvironmentVariable("KV_SCREENSHOT_SHARE", QStringLiteral("NVDA"));
-    QDir().mkpath(out);
 
     testsupport::TempProgramFolder folder;
-    copyShipped(folder, "DATA/Kurse/" + symbol + ".csv");
-    copyShipped(folder, "Localization/Language_GER.txt");
+    ASSERT_TRUE(testsupport::copyShippedFile(folder, "DATA/Kurse/" + symbol + ".csv"));
+    ASSERT_TRUE(testsupport::copyShippedFile(folder, "Localization/Language_GER.txt"));
     testsupport::TestServices services = testsupport::makeTestServices(QDateTime(QDate(2021, 4, 22), QTime(9, 0)));
     ChartBench app(std::move(services.services), folder.programPath(), folder.configPath());
     app.settings.Load_All_Settings();
