@@ -115,9 +115,7 @@ const std::array<std::optional<CandlestickMarker>, kCandlestickBoxCount>& Candle
     return kMarkers;
 }
 
-Colour Candle_Marker_Circle_Colour(CandleFamily family) {
-    return family == Bull ? RGB(0, 128, 0) : RGB(192, 0, 0);
-}
+Colour Candle_Marker_Circle_Colour(CandleFamily family) { return family == Bull ? RGB(0, 128, 0) : RGB(192, 0, 0); }
 
 void Draw_CDL_Marker(PixelSurface& surface, const PriceSeries& prices, const PriceStatistics& statistics,
                      const std::vector<std::string>& hitDates, int hitCount, CandleFamily family) {
@@ -138,7 +136,8 @@ void Draw_CDL_Marker(PixelSurface& surface, const PriceSeries& prices, const Pri
         for (int n = 0; n < hit->second; ++n) {
             surface.circle(rounded(x), rounded(y), 4, circle);
             for (int row = -2; row <= 2; ++row)
-                for (int column = -2; column <= 2; ++column) tint(surface, rounded(x + column), rounded(y + row), family);
+                for (int column = -2; column <= 2; ++column)
+                    tint(surface, rounded(x + column), rounded(y + row), family);
         }
     }
 }
@@ -149,8 +148,8 @@ void Draw_CDL_Markers_Selected(PixelSurface& surface, const PriceSeries& prices,
     for (std::size_t box = 0; box < kMarkers.size(); ++box) {
         if (!checked[box] || !kMarkers[box]) continue;
         const CandlestickMarker& marker = *kMarkers[box];
-        Draw_CDL_Marker(surface, prices, statistics, candles.Hit_Dates(marker.hitList), candles.Hit_Count(marker.hitList),
-                        marker.family);
+        Draw_CDL_Marker(surface, prices, statistics, candles.Hit_Dates(marker.hitList),
+                        candles.Hit_Count(marker.hitList), marker.family);
     }
 }
 

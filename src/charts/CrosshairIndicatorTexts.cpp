@@ -87,9 +87,12 @@ const std::vector<Row>& rows() {
 
 QString valueText(const E& engine, const Value& value, int day) {
     std::string number;
-    if (value.single) number = platform::formatPatternSingle((engine.*value.single)[day], "##0.00");
-    else if (value.precise) number = platform::formatPattern((engine.*value.precise)[day], "##0.00");
-    else number = platform::formatPattern((engine.*value.whole)[day], "##0.00");
+    if (value.single)
+        number = platform::formatPatternSingle((engine.*value.single)[day], "##0.00");
+    else if (value.precise)
+        number = platform::formatPattern((engine.*value.precise)[day], "##0.00");
+    else
+        number = platform::formatPattern((engine.*value.whole)[day], "##0.00");
     return QString::fromLatin1(value.words) + QString::fromStdString(number);
 }
 

@@ -18,8 +18,9 @@ QString signedPrice(double value) { return (value > 0 ? QStringLiteral("+") : QS
 QStringList Daily_Values_Titles(const QString& languageName) {
     const QString language = languageName.toUpper();
     if (language == QStringLiteral("DEUTSCH") || language == QStringLiteral("GERMAN"))
-        return {QStringLiteral("Datum"), QStringLiteral("Kurs"),     QStringLiteral("+/-"),  QStringLiteral("%"),
-                QStringLiteral("Volumen"), QString::fromUtf8("Eröffnung"), QStringLiteral("Tief"), QStringLiteral("Hoch")};
+        return {QStringLiteral("Datum"), QStringLiteral("Kurs"),    QStringLiteral("+/-"),
+                QStringLiteral("%"),     QStringLiteral("Volumen"), QString::fromUtf8("Eröffnung"),
+                QStringLiteral("Tief"),  QStringLiteral("Hoch")};
     return {QStringLiteral("Date"),   QStringLiteral("Quote"), QStringLiteral("+/-"), QStringLiteral("%"),
             QStringLiteral("Volume"), QStringLiteral("Open"),  QStringLiteral("Low"), QStringLiteral("High")};
 }
@@ -30,9 +31,8 @@ const std::array<int, kDailyValuesColumns>& Daily_Values_Column_Widths() {
 }
 
 const std::array<QString, kDailyValuesSpans>& Daily_Values_Span_Settings() {
-    static const std::array<QString, kDailyValuesSpans> settings{QStringLiteral("2_YEARS"), QStringLiteral("5_YEARS"),
-                                                                 QStringLiteral("10_YEARS"),
-                                                                 QStringLiteral("MAX_YEARS")};
+    static const std::array<QString, kDailyValuesSpans> settings{
+        QStringLiteral("2_YEARS"), QStringLiteral("5_YEARS"), QStringLiteral("10_YEARS"), QStringLiteral("MAX_YEARS")};
     return settings;
 }
 

@@ -20,8 +20,10 @@ void Set_Date_Marker(int& left, int& right, int x) {
         return;
     }
     if (right != 0) {
-        if (right > x) left = x;
-        else if (right < x) right = x;
+        if (right > x)
+            left = x;
+        else if (right < x)
+            right = x;
         return;
     }
     right = x;

@@ -39,7 +39,6 @@ struct MarkerReadout {
 // The readout of the two marked days of a chart w pixels wide: day w - x of each marker (an
 // unset M2 stands for day w, the chart's left edge). A day outside the loaded history shows
 // an empty text and counts as no change over 0 days.
-MarkerReadout Marker_Readout(const PriceSeries& prices, int width, int Chart_Marker_Left_X,
-                             int Chart_Marker_Right_X);
+MarkerReadout Marker_Readout(const PriceSeries& prices, int width, int Chart_Marker_Left_X, int Chart_Marker_Right_X);
 
 }  // namespace charts

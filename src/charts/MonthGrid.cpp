@@ -18,9 +18,10 @@ struct MonthName {
 
 // English abbreviations first; the German ones of March, May, October and December too.
 const MonthName kMonths[] = {
-    {{"JAN"}, 1},  {{"FEB"}, 2},  {{"MAR", "MÄR", "MRZ"}, 3}, {{"APR"}, 4},         {{"MAY", "MAI"}, 5},
-    {{"JUN"}, 6},  {{"JUL"}, 7},  {{"AUG"}, 8},               {{"SEP"}, 9},         {{"OCT", "OKT"}, 10},
-    {{"NOV"}, 11}, {{"DEC", "DEZ"}, 12},
+    {{"JAN"}, 1},         {{"FEB"}, 2},        {{"MAR", "MÄR", "MRZ"}, 3},
+    {{"APR"}, 4},         {{"MAY", "MAI"}, 5}, {{"JUN"}, 6},
+    {{"JUL"}, 7},         {{"AUG"}, 8},        {{"SEP"}, 9},
+    {{"OCT", "OKT"}, 10}, {{"NOV"}, 11},       {{"DEC", "DEZ"}, 12},
 };
 
 int monthOfAbbreviation(const QString& abbreviation) {
@@ -34,7 +35,9 @@ int lastTwoDigits(int n) { return ((n % 100) + 100) % 100; }
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-QString pattern(double value, const char* format) { return QString::fromStdString(platform::formatPattern(value, format)); }
+QString pattern(double value, const char* format) {
+    return QString::fromStdString(platform::formatPattern(value, format));
+}
 
 void setMonthChange(MonthValues& values) {
     // From the first to the last close as the cells show them.
@@ -45,15 +48,17 @@ void setMonthChange(MonthValues& values) {
     const double change = first != 0 ? last - first : 0;
     const double percent = first != 0 ? 100 * change / first : 0;
     values.changeColour = change < 0 ? RGB(192, 0, 0) : RGB(0, 128, 0);
-    values.Label_month_Chg = pattern(change, "###0.00") + QStringLiteral(" (") + pattern(percent, "###0.00") +
-                             QStringLiteral(" %)");
+    values.Label_month_Chg =
+        pattern(change, "###0.00") + QStringLiteral(" (") + pattern(percent, "###0.00") + QStringLiteral(" %)");
 }
 
 }  // namespace
 
 QString Month_Upper_Abbreviation(int month) { return Month_Abbreviation(month).toUpper(); }
 
-QString Month_Grid_Text(int year, int month) { return Month_Upper_Abbreviation(month) + twoDigits(lastTwoDigits(year)); }
+QString Month_Grid_Text(int year, int month) {
+    return Month_Upper_Abbreviation(month) + twoDigits(lastTwoDigits(year));
+}
 
 MonthGrid Setup_Month_Grid(const QString& monthText, const QString& previousMonthNumber, const QDate& today) {
     MonthGrid grid;
@@ -79,7 +84,9 @@ MonthGrid Setup_Month_Grid(const QString& monthText, const QString& previousMont
     return grid;
 }
 
-MonthStep Previous_Month(int year, int month) { return month > 1 ? MonthStep{year, month - 1} : MonthStep{year - 1, 12}; }
+MonthStep Previous_Month(int year, int month) {
+    return month > 1 ? MonthStep{year, month - 1} : MonthStep{year - 1, 12};
+}
 
 MonthStep Next_Month(int year, int month) { return month < 12 ? MonthStep{year, month + 1} : MonthStep{year + 1, 1}; }
 
@@ -89,7 +96,8 @@ bool Next_Month_Is_Future(int year, int month, const QDate& today) {
 
 MonthValues Month_Day_Values(const PriceSeries& prices, int year, int month) {
     MonthValues values;
-    const std::string prefix = QStringLiteral("%1/%2").arg(year, 4, 10, QLatin1Char('0')).arg(twoDigits(month)).toStdString();
+    const std::string prefix =
+        QStringLiteral("%1/%2").arg(year, 4, 10, QLatin1Char('0')).arg(twoDigits(month)).toStdString();
     const int lastDay = std::min(prices.Days_Loaded - 1, kMaxDays - 1);
     for (int i = 1; i <= lastDay; ++i) {
         const std::string& date = prices.Date_Series[i];

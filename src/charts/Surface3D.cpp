@@ -79,8 +79,7 @@ void Draw_3D_Surface(PixelSurface& picture, const Surface3DGrid& grid, const Sur
     }
 }
 
-View3DLayout Layout_3D_Window(int width, int height, int frameHeight, int pictureTop, int innerWidth,
-                              int buttonWidth) {
+View3DLayout Layout_3D_Window(int width, int height, int frameHeight, int pictureTop, int innerWidth, int buttonWidth) {
     View3DLayout l;
     l.pictureWidth = width - 800;
     l.pictureHeight = height - frameHeight - 1000;

@@ -24,16 +24,17 @@ private:
     static std::size_t index(int row, int column) {
         return static_cast<std::size_t>(row) * (kSurface3DLast + 1) + static_cast<std::size_t>(column);
     }
-    std::vector<float> values_ = std::vector<float>(static_cast<std::size_t>(kSurface3DLast + 1) * (kSurface3DLast + 1));
+    std::vector<float> values_ =
+        std::vector<float>(static_cast<std::size_t>(kSurface3DLast + 1) * (kSurface3DLast + 1));
 };
 
 // The view settings as the 3D window's text boxes and sliders hold them.
 struct Surface3DView {
-    double lastColumn = 100;  // X: columns 0..X
-    double lastRow = 100;     // Y: rows 0..Y
-    double rotation = 12;     // tenths: the sideways shift per row and column step
-    double amplitude = 14;    // tenths of a pixel per unit of value
-    double compression = 500; // hundredths of a pixel between rows
+    double lastColumn = 100;   // X: columns 0..X
+    double lastRow = 100;      // Y: rows 0..Y
+    double rotation = 12;      // tenths: the sideways shift per row and column step
+    double amplitude = 14;     // tenths of a pixel per unit of value
+    double compression = 500;  // hundredths of a pixel between rows
     int shiftX = 0;
     int shiftY = 0;
 };
@@ -80,7 +81,6 @@ struct View3DLayout {
     int drawButtonLeft = 0;
     int closeButtonLeft = 0;
 };
-View3DLayout Layout_3D_Window(int width, int height, int frameHeight, int pictureTop, int innerWidth,
-                              int buttonWidth);
+View3DLayout Layout_3D_Window(int width, int height, int frameHeight, int pictureTop, int innerWidth, int buttonWidth);
 
 }  // namespace charts

@@ -105,9 +105,9 @@ TEST(CompanionScreenshots, EveryCompanionWindowAndTheChartsMouseWork) {
     grid.clear();
     for (int j = 0; j <= 100; ++j)
         for (int i = 0; i <= 100; ++i)
-            grid.at(j, i) = static_cast<float>(90 * std::exp(-((i - 60) * (i - 60) + (j - 45) * (j - 45)) / 300.0) -
-                                               40 * std::exp(-((i - 25) * (i - 25) + (j - 75) * (j - 75)) / 150.0) +
-                                               10);
+            grid.at(j, i) =
+                static_cast<float>(90 * std::exp(-((i - 60) * (i - 60) + (j - 45) * (j - 45)) / 300.0) -
+                                   40 * std::exp(-((i - 25) * (i - 25) + (j - 75) * (j - 75)) / 150.0) + 10);
     app.view3D().close();
     app.view3D().Open();
     app.view3D().Draw_3D_Surface();

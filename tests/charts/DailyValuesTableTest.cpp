@@ -17,10 +17,10 @@ TEST(DailyValuesTable, RowsBySpanAndLoadedDays) {
         int rows;
         int menu;
     } cases[] = {
-        {"", 6000, 504, 0},          {"2_YEARS", 6000, 504, 0},  {"5_years", 6000, 1250, 1},
+        {"", 6000, 504, 0},          {"2_YEARS", 6000, 504, 0},    {"5_years", 6000, 1250, 1},
         {"10_YEARS", 6000, 2500, 2}, {"MAX_YEARS", 3000, 2997, 3}, {"ALL", 6000, 504, 0},
-        {"5_YEARS", 300, 297, 1},    {"2_YEARS", 504, 501, 0},   {"2_YEARS", 505, 504, 0},
-        {"MAX_YEARS", 3, 0, 3},      {"2_YEARS", 2, 0, 0},       {"MAX_YEARS", 0, 0, 3},
+        {"5_YEARS", 300, 297, 1},    {"2_YEARS", 504, 501, 0},     {"2_YEARS", 505, 504, 0},
+        {"MAX_YEARS", 3, 0, 3},      {"2_YEARS", 2, 0, 0},         {"MAX_YEARS", 0, 0, 3},
     };
     for (const auto& c : cases) {
         const DailyValuesSpan span = Daily_Values_Span(c.setting, c.daysLoaded);

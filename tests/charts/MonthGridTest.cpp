@@ -19,9 +19,9 @@ TEST(MonthGrid, DaysOfTheMonthWithGregorianLeapYears) {
         const char* text;
         int year;
         int days;
-    } cases[] = {{"FEB00", 2000, 29}, {"FEB24", 2024, 29}, {"FEB23", 2023, 28}, {"FEB01", 2001, 28},
-                 {"APR24", 2024, 30}, {"JAN24", 2024, 31}, {"DEC99", 1999, 31}, {"JAN30", 1930, 31},
-                 {"JAN29", 2029, 31}};
+    } cases[] = {{"FEB00", 2000, 29}, {"FEB24", 2024, 29}, {"FEB23", 2023, 28},
+                 {"FEB01", 2001, 28}, {"APR24", 2024, 30}, {"JAN24", 2024, 31},
+                 {"DEC99", 1999, 31}, {"JAN30", 1930, 31}, {"JAN29", 2029, 31}};
     for (const auto& c : cases) {
         const MonthGrid g = Setup_Month_Grid(c.text, "01", kToday);
         EXPECT_TRUE(g.known) << c.text;
@@ -113,9 +113,8 @@ TEST(MonthDayValues, CellsOfTheTradingDaysOfTheMonth) {
 }
 
 TEST(MonthDayValues, OneDayAnEmptyMonthAndAZeroClose) {
-    const PriceSeries p = seriesOf({{"2024/04/02", 0, 0, 0, 8, 0},
-                                    {"2024/03/28", 0, 0, 0, 0, 0},
-                                    {"2024/03/27", 0, 0, 0, 4, 0}});
+    const PriceSeries p =
+        seriesOf({{"2024/04/02", 0, 0, 0, 8, 0}, {"2024/03/28", 0, 0, 0, 0, 0}, {"2024/03/27", 0, 0, 0, 4, 0}});
     const MonthValues april = Month_Day_Values(p, 2024, 4);
     EXPECT_EQ(april.cells[2].change, "0.00%");  // no percentage of a close of 0
     EXPECT_EQ(april.Label_month_Chg, "0.00 (0.00 %)");

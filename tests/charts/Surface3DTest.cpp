@@ -8,7 +8,9 @@ using namespace charts;
 
 namespace {
 // The design values: X = Y = 100, rotation 12, amplitude 14, compression 500.
-Surface3DView designView(int shiftX = 500, int shiftY = 130) { return Surface3DView{100, 100, 12, 14, 500, shiftX, shiftY}; }
+Surface3DView designView(int shiftX = 500, int shiftY = 130) {
+    return Surface3DView{100, 100, 12, 14, 500, shiftX, shiftY};
+}
 }  // namespace
 
 TEST(Surface3D, DesignValuesSpaceRowsFivePixelsAndShiftSixPerStep) {
@@ -19,10 +21,10 @@ TEST(Surface3D, DesignValuesSpaceRowsFivePixelsAndShiftSixPerStep) {
     EXPECT_EQ(p.lastRow, 100);
     EXPECT_EQ(p.px(0, 0), 500);
     EXPECT_EQ(p.py(0, 0), 130);
-    EXPECT_EQ(p.py(1, 0), 135);                // one row further: 5 pixels lower
-    EXPECT_EQ(p.px(1, 0), 494);                // and 6 pixels further left
-    EXPECT_EQ(p.px(0, 1), 506);                // one column further: 6 to the right
-    EXPECT_EQ(p.py(0, 1), 130 - 14);           // a value of 10 lifts the point by 14 pixels
+    EXPECT_EQ(p.py(1, 0), 135);       // one row further: 5 pixels lower
+    EXPECT_EQ(p.px(1, 0), 494);       // and 6 pixels further left
+    EXPECT_EQ(p.px(0, 1), 506);       // one column further: 6 to the right
+    EXPECT_EQ(p.py(0, 1), 130 - 14);  // a value of 10 lifts the point by 14 pixels
     EXPECT_EQ(p.py(100, 100), 130 + 500);
 }
 
@@ -58,10 +60,10 @@ TEST(Surface3D, ColourBands) {
         float value;
         Colour colour;
     } cases[] = {
-        {0, RGB(0, 0, 0)},       {255, RGB(0, 0, 0)},     {254, RGB(0, 0, 1)},      {256, RGB(0, 0, 0)},
-        {1000, RGB(0, 0, 0)},    {-10, RGB(245, 0, 0)},   {-254, RGB(1, 0, 0)},     {-300, RGB(0, 0, 0)},
-        {10, RGB(205, 205, 0)},  {0.5f, RGB(252, 252, 0)}, {29.9f, RGB(106, 106, 0)}, {30, RGB(0, 195, 0)},
-        {50, RGB(0, 155, 0)},    {69.5f, RGB(0, 116, 0)}, {70, RGB(0, 0, 185)},     {100.5f, RGB(0, 0, 154)},
+        {0, RGB(0, 0, 0)},      {255, RGB(0, 0, 0)},      {254, RGB(0, 0, 1)},       {256, RGB(0, 0, 0)},
+        {1000, RGB(0, 0, 0)},   {-10, RGB(245, 0, 0)},    {-254, RGB(1, 0, 0)},      {-300, RGB(0, 0, 0)},
+        {10, RGB(205, 205, 0)}, {0.5f, RGB(252, 252, 0)}, {29.9f, RGB(106, 106, 0)}, {30, RGB(0, 195, 0)},
+        {50, RGB(0, 155, 0)},   {69.5f, RGB(0, 116, 0)},  {70, RGB(0, 0, 185)},      {100.5f, RGB(0, 0, 154)},
     };
     for (const auto& c : cases) EXPECT_EQ(Surface_3D_Colour(c.value), c.colour) << c.value;
 }

@@ -81,8 +81,7 @@ QPixmap boxesPicture(bool ticked) {
 
 }  // namespace
 
-FRM_CANDLESTICK::FRM_CANDLESTICK(const ChartModules& modules, ChartWindowsHost& host)
-    : modules_(modules), host_(host) {
+FRM_CANDLESTICK::FRM_CANDLESTICK(const ChartModules& modules, ChartWindowsHost& host) : modules_(modules), host_(host) {
     setObjectName(QStringLiteral("FRM_CANDLESTICK"));
     setWindowTitle(QStringLiteral("Candlestick-Formationen"));
     resize(kWidth, kHeight);
@@ -116,8 +115,8 @@ void FRM_CANDLESTICK::build() {
     for (const char* name : kDisabled) checkBox(QString::fromLatin1(name))->setEnabled(false);
 
     const auto pictureButton = [](QWidget* parent, const char* name, bool ticked, int x) {
-        QToolButton* b = chartwidgets::button(parent, QString::fromLatin1(name), QString(), QString(), x,
-                                              kFrameHeight - 32, 26, 26);
+        QToolButton* b =
+            chartwidgets::button(parent, QString::fromLatin1(name), QString(), QString(), x, kFrameHeight - 32, 26, 26);
         b->setIcon(boxesPicture(ticked));
         b->setIconSize(QSize(22, 22));
         return b;
@@ -128,9 +127,9 @@ void FRM_CANDLESTICK::build() {
     CMD_BEARS_ALL = pictureButton(Frame_BEAR, "CMD_BEARS_ALL", true, 40);
 
     const int bottom = kFrameTop + kFrameHeight + 6;
-    Picture_CS_INFO = chartwidgets::button(this, QStringLiteral("Picture_CS_INFO"), QString(),
-                                           QStringLiteral("Weitere Candlestick Informationen auf der Korvalin-Veska Homepage"),
-                                           10, bottom, 24, 24);
+    Picture_CS_INFO = chartwidgets::button(
+        this, QStringLiteral("Picture_CS_INFO"), QString(),
+        QStringLiteral("Weitere Candlestick Informationen auf der Korvalin-Veska Homepage"), 10, bottom, 24, 24);
     Picture_CS_INFO->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     Picture_CS_INFO->setAutoRaise(true);
     Picture_CS_INFO->setCursor(Qt::PointingHandCursor);

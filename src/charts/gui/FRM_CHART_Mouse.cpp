@@ -68,10 +68,10 @@ void FRM_CHART::connectMouse() {
 
 void FRM_CHART::Show_Crosshair_Values(int x, int y) {
     Frm_INDIKATOR& indikator = host_.indikator();
-    const auto readout = charts::Crosshair_Readout(
-        {Aktien_Chart->ScaleWidth(), Aktien_Chart->ScaleHeight(), x, y, Label_Minimum->text(), Label_Maximum->text(),
-         indikator.Combo_Indikatoren->currentText()},
-        modules_.prices, modules_.priceStatistics, modules_.engine);
+    const auto readout =
+        charts::Crosshair_Readout({Aktien_Chart->ScaleWidth(), Aktien_Chart->ScaleHeight(), x, y, Label_Minimum->text(),
+                                   Label_Maximum->text(), indikator.Combo_Indikatoren->currentText()},
+                                  modules_.prices, modules_.priceStatistics, modules_.engine);
     if (!readout) return;
 
     for (OverlayLine* line : {Line_horizont, Line_Kurs, Line_Volumen, indikator.Line_Indikator}) line->show();
@@ -163,9 +163,8 @@ void FRM_CHART::Aktien_Chart_MouseUp(Qt::MouseButton button, double, double) {
 void FRM_CHART::showMarkerReadout() {
     const ShareDisplay& display = host_.shareDisplay();
     if (modules_.prices.Stock_Loaded_Flag == 1) {
-        const charts::MarkerReadout r = charts::Marker_Readout(modules_.prices, Aktien_Chart->ScaleWidth(),
-                                                               display.Chart_Marker_Left_X,
-                                                               display.Chart_Marker_Right_X);
+        const charts::MarkerReadout r = charts::Marker_Readout(
+            modules_.prices, Aktien_Chart->ScaleWidth(), display.Chart_Marker_Left_X, display.Chart_Marker_Right_X);
         Label_M1->setText(r.Label_M1);
         Label_M2->setText(r.Label_M2);
         Label_Marker_Result->setText(r.Label_Marker_Result);

@@ -91,7 +91,8 @@ void FRM_WERTE::fillList() {
     items.reserve(static_cast<qsizetype>(rows_.size()));
     for (const charts::DailyValuesRow& row : rows_) {
         auto* item = new QTreeWidgetItem(QStringList(row.begin(), row.end()));
-        for (int c = 1; c < charts::kDailyValuesColumns; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        for (int c = 1; c < charts::kDailyValuesColumns; ++c)
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
     ListView1->addTopLevelItems(items);

@@ -54,9 +54,9 @@ Frm_3DFKT::Frm_3DFKT(const ChartModules& modules, ChartWindowsHost& host) : modu
 }
 
 void Frm_3DFKT::build() {
-    Label_Header = label(this, QStringLiteral("Label_Header"),
-                         QString::fromUtf8("%-Gewinne in Abhängigkeit der Indikatorwerte"), kPictureLeft, 4, 800, 20, 10,
-                         true);
+    Label_Header =
+        label(this, QStringLiteral("Label_Header"), QString::fromUtf8("%-Gewinne in Abhängigkeit der Indikatorwerte"),
+              kPictureLeft, 4, 800, 20, 10, true);
     Label_Header->setAlignment(Qt::AlignCenter);
     Bild1 = new PictureBox(this, QStringLiteral("Bild1"));
     Bild1->setGeometry(kPictureLeft, kPictureTop, 800, 400);
@@ -80,8 +80,10 @@ void Frm_3DFKT::build() {
         return s;
     };
     const int rows[3] = {22, 50, 78};
-    Label_Amplitude = label(f, QStringLiteral("Label_Amplitude"), QStringLiteral("Amplitude"), 10, rows[0] + 3, 80, 16, 8);
-    Label_Stauchung = label(f, QStringLiteral("Label_Stauchung"), QStringLiteral("Stauchung"), 10, rows[1] + 3, 80, 16, 8);
+    Label_Amplitude =
+        label(f, QStringLiteral("Label_Amplitude"), QStringLiteral("Amplitude"), 10, rows[0] + 3, 80, 16, 8);
+    Label_Stauchung =
+        label(f, QStringLiteral("Label_Stauchung"), QStringLiteral("Stauchung"), 10, rows[1] + 3, 80, 16, 8);
     Label_Drehung = label(f, QStringLiteral("Label_Drehung"), QStringLiteral("Drehung"), 10, rows[2] + 3, 80, 16, 8);
     TXT_AMPLITUDE = text("TXT_AMPLITUDE", 95, rows[0]);
     TXT_STAUCHUNG = text("TXT_STAUCHUNG", 95, rows[1]);
@@ -89,15 +91,20 @@ void Frm_3DFKT::build() {
     Slider_Amplitude = slider("Slider_Amplitude", -40, 40, 155, rows[0]);
     Slider_Stauchung = slider("Slider_Stauchung", 100, 700, 155, rows[1]);
     Slider_Drehung = slider("Slider_Drehung", -20, 20, 155, rows[2]);
-    Label_X_Offset = label(f, QStringLiteral("Label_X_Offset"), QStringLiteral("X-Verschiebung"), 380, rows[0] + 3, 100, 16, 8);
-    Label_Y_Offset = label(f, QStringLiteral("Label_Y_Offset"), QStringLiteral("Y-Verschiebung"), 380, rows[1] + 3, 100, 16, 8);
+    Label_X_Offset =
+        label(f, QStringLiteral("Label_X_Offset"), QStringLiteral("X-Verschiebung"), 380, rows[0] + 3, 100, 16, 8);
+    Label_Y_Offset =
+        label(f, QStringLiteral("Label_Y_Offset"), QStringLiteral("Y-Verschiebung"), 380, rows[1] + 3, 100, 16, 8);
     Slider_x = slider("Slider_x", 0, 800, 485, rows[0]);
     Slider_y = slider("Slider_y", 0, 500, 485, rows[1]);
-    Label_RES_X = label(f, QStringLiteral("Label_RES_X"), QString::fromUtf8("Auflösung X-Richtung"), 380, rows[2] + 3, 120, 16, 8);
-    Label_RES_Y = label(f, QStringLiteral("Label_RES_Y"), QString::fromUtf8("Auflösung Y-Richtung"), 560, rows[2] + 3, 120, 16, 8);
+    Label_RES_X = label(f, QStringLiteral("Label_RES_X"), QString::fromUtf8("Auflösung X-Richtung"), 380, rows[2] + 3,
+                        120, 16, 8);
+    Label_RES_Y = label(f, QStringLiteral("Label_RES_Y"), QString::fromUtf8("Auflösung Y-Richtung"), 560, rows[2] + 3,
+                        120, 16, 8);
     TXT_X_Ausrichtung = text("TXT_X_Ausrichtung", 505, rows[2]);
     TXT_Y_Ausrichtung = text("TXT_Y_Ausrichtung", 685, rows[2]);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Label_RES_X, Label_RES_Y, TXT_X_Ausrichtung, TXT_Y_Ausrichtung})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{Label_RES_X, Label_RES_Y, TXT_X_Ausrichtung, TXT_Y_Ausrichtung})
         hidden->hide();
     TXT_X_Ausrichtung->setEnabled(false);
     TXT_Y_Ausrichtung->setEnabled(false);

@@ -7,10 +7,12 @@
 #include "platform/NumberText.h"
 
 void Frm_INDIKATOR::connectMouse() {
-    connect(Chart_Indikator, &PictureBox::mouseDown, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers, double x, double y) { Chart_Indikator_MouseDown(b, x, y); });
-    connect(Chart_Indikator, &PictureBox::mouseMove, this,
-            [this](Qt::MouseButtons b, Qt::KeyboardModifiers, double x, double y) { Chart_Indikator_MouseMove(b, x, y); });
+    connect(
+        Chart_Indikator, &PictureBox::mouseDown, this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers, double x, double y) { Chart_Indikator_MouseDown(b, x, y); });
+    connect(
+        Chart_Indikator, &PictureBox::mouseMove, this,
+        [this](Qt::MouseButtons b, Qt::KeyboardModifiers, double x, double y) { Chart_Indikator_MouseMove(b, x, y); });
     connect(Chart_Indikator, &PictureBox::mouseUp, this, [this] { Chart_Indikator_MouseUp(); });
 }
 

@@ -51,7 +51,7 @@ Frm_MONTH::Frm_MONTH(const ChartModules& modules, ChartWindowsHost& host) : modu
 
 void Frm_MONTH::build() {
     IMG_MONAT_ZURÜCK = chartwidgets::button(this, QString::fromUtf8("IMG_MONAT_ZURÜCK"), QString::fromUtf8("◀"),
-                                           QString(), kLeft, 4, 20, 20);
+                                            QString(), kLeft, 4, 20, 20);
     IMG_MONAT_VOR = chartwidgets::button(this, QStringLiteral("IMG_MONAT_VOR"), QString::fromUtf8("▶"), QString(),
                                          kLeft + 7 * kCell - 20, 4, 20, 20);
     for (QToolButton* arrow : {IMG_MONAT_ZURÜCK, IMG_MONAT_VOR}) arrow->setAutoRaise(true);
@@ -84,8 +84,8 @@ void Frm_MONTH::build() {
         const int day = k + 1;
         Label_Tageswert[day] = label(this, controlArrayName(QStringLiteral("Label_Tageswert"), day),
                                      QStringLiteral("00.00"), x + 1, y + 9, kCell - 2, 10, 5, true);
-        Label_PCT_CHG[day] = label(this, controlArrayName(QStringLiteral("Label_PCT_CHG"), day), QStringLiteral("00.00"),
-                                   x + 1, y + 19, kCell - 2, 10, 4);
+        Label_PCT_CHG[day] = label(this, controlArrayName(QStringLiteral("Label_PCT_CHG"), day),
+                                   QStringLiteral("00.00"), x + 1, y + 19, kCell - 2, 10, 4);
         for (QLabel* l : {Label_Tageswert[day], Label_PCT_CHG[day]}) {
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -94,8 +94,8 @@ void Frm_MONTH::build() {
         }
     }
     const int below = kCellsTop + 5 * kCell + 6;
-    Label_DUM_MONTH_CHG =
-        label(this, QStringLiteral("Label_DUM_MONTH_CHG"), QString::fromUtf8("Monatliche Änderung:"), kLeft, below, 100, 14, 7);
+    Label_DUM_MONTH_CHG = label(this, QStringLiteral("Label_DUM_MONTH_CHG"), QString::fromUtf8("Monatliche Änderung:"),
+                                kLeft, below, 100, 14, 7);
     Label_month_Chg = label(this, QStringLiteral("Label_month_Chg"), QString(), kLeft + 100, below, 110, 14, 7, true);
     Label_Month_hidden = label(this, QStringLiteral("Label_Month_hidden"), QString(), 0, 0, 1, 1);
     Label_DAY_hidden = label(this, QStringLiteral("Label_DAY_hidden"), QString(), 0, 0, 1, 1);
@@ -230,11 +230,13 @@ void Frm_MONTH::Label_Tag_des_Monats_Click(int cell) {
     const QString day = twoDigits(cell + 1);
     Label_DAY_hidden->setText(day);
     const std::string date =
-        (QStringLiteral("%1/").arg(shownYear(), 4, 10, QLatin1Char('0')) + twoDigits(shownMonth()) + u'/' + day).toStdString();
+        (QStringLiteral("%1/").arg(shownYear(), 4, 10, QLatin1Char('0')) + twoDigits(shownMonth()) + u'/' + day)
+            .toStdString();
     Label_Kurs_Hidden->clear();
     for (int i = 1; i <= modules_.prices.Days_Loaded && i <= kMaxDays; ++i)
         if (modules_.prices.Date_Series[i] == date) {
-            Label_Kurs_Hidden->setText(QString::fromStdString(platform::formatPattern(modules_.prices.Close_Series[i], "##0.00")));
+            Label_Kurs_Hidden->setText(
+                QString::fromStdString(platform::formatPattern(modules_.prices.Close_Series[i], "##0.00")));
             break;
         }
 }

@@ -26,10 +26,10 @@ public:
     QLabel* Label_Jahr;
     QToolButton* IMG_MONAT_ZURÜCK;
     QToolButton* IMG_MONAT_VOR;
-    std::array<QLabel*, 7> Label_WEEKDAY{};               // Label_WEEKDAY1 .. Label_WEEKDAY7
-    std::array<QLabel*, 31> Label_Tag_des_Monats{};       // cell k is day k + 1
-    std::array<QLabel*, 32> Label_Tageswert{};            // 1..31; element 0 stays hidden
-    std::array<QLabel*, 32> Label_PCT_CHG{};              // 1..31
+    std::array<QLabel*, 7> Label_WEEKDAY{};          // Label_WEEKDAY1 .. Label_WEEKDAY7
+    std::array<QLabel*, 31> Label_Tag_des_Monats{};  // cell k is day k + 1
+    std::array<QLabel*, 32> Label_Tageswert{};       // 1..31; element 0 stays hidden
+    std::array<QLabel*, 32> Label_PCT_CHG{};         // 1..31
     QLabel* Label_DUM_MONTH_CHG;
     QLabel* Label_month_Chg;
     QLabel* Label_Month_hidden;
