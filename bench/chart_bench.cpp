@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -137,9 +136,9 @@ static void BM_Crosshair_Mouse_Move(benchmark::State& state) {
             step = -step;
             x += 2 * step;
         }
-        const QPointF at(x, 20 + x % 300);
-        QMouseEvent move(QEvent::MouseMove, at, pane->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(pane, &move);
+        // What the box's mouse-move event reports (a synthetic QMouseEvent would create Qt's
+        // pointing device, whose end outlives the benchmark's application).
+        emit pane->mouseMove(Qt::NoButton, Qt::NoModifier, x, 20 + x % 300);
         QApplication::processEvents();
     }
     if (app.prices.Days_Loaded < 5400 || chart.Label_Chart_Kurs_date->text().isEmpty())
