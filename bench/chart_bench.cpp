@@ -1,7 +1,7 @@
 // The share display of a real share of 5,400 days on a chart 1,000 pixels wide, offscreen,
 // with the settings of a fresh installation (the RSI in the indicator pane): without
-// overlays, and with every overlay of the chart menu; and the indicator pane for every
-// indicator of the list and the Fourier spectrum.
+// overlays, and with every overlay of the chart menu; the indicator pane for every
+// indicator of the list and the Fourier spectrum; and one mouse move of the cross-hair.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -14,6 +14,7 @@
 
 #include "OffscreenApplication.h"
 #include "app/AppContext.h"
+#include "charts/CrosshairReadout.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
@@ -101,3 +102,55 @@ static void BM_Indicator_Panes_All_44_On_1000_Pixels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * names.size());
 }
 BENCHMARK(BM_Indicator_Panes_All_44_On_1000_Pixels)->Unit(benchmark::kMillisecond);
+
+// One mouse move over the price chart of the shown share, with the windows on screen: the
+// cross-hair's readout and the repaint of what it moved, the line shapes and the labels;
+// the indicator pane shows the RSI. The mouse goes back and forth over the whole chart, 7
+// columns a move.
+static void BM_Crosshair_Mouse_Move(benchmark::State& state) {
+    BenchProgram program;
+    if (!program.start(state)) return;
+    AppContext& app = *program.app;
+    FRM_CHART& chart = app.chart();
+    chart.show();
+    app.indikator().show();
+    app.indikator().Combo_Indikatoren->setEditText(QStringLiteral("RSI"));
+    // The window's layout: a chart 1,000 x 400 pixels with the boxes right of it.
+    chart.resize(1175, 550);
+    chart.Form_Resize();
+    QApplication::processEvents();
+    PictureBox* pane = chart.Aktien_Chart;
+    int x = 1, step = 7;
+    for (auto _ : state) {
+        x += step;
+        if (x < 1 || x >= pane->width()) {
+            step = -step;
+            x += 2 * step;
+        }
+        // What the box's mouse-move event reports (a synthetic QMouseEvent would create Qt's
+        // pointing device, whose end outlives the benchmark's application).
+        emit pane->mouseMove(Qt::NoButton, Qt::NoModifier, x, 20 + x % 300);
+        QApplication::processEvents();
+    }
+    if (app.prices.Days_Loaded < 5400 || chart.Label_Chart_Kurs_date->text().isEmpty())
+        state.SkipWithError("no cross-hair");
+}
+BENCHMARK(BM_Crosshair_Mouse_Move)->Unit(benchmark::kMicrosecond);
+
+// The readout alone: the texts of the day under the mouse and the indicator's value.
+static void BM_Crosshair_Readout(benchmark::State& state) {
+    BenchProgram program;
+    if (!program.start(state)) return;
+    AppContext& app = *program.app;
+    app.indikator().Combo_Indikatoren->setEditText(QStringLiteral("RSI"));
+    app.shareDisplay().Show_Stock("AAPL");
+    int x = 0;
+    for (auto _ : state) {
+        x = x % 999 + 1;
+        const auto readout = charts::Crosshair_Readout({1000, 400, x, x % 400, QStringLiteral("20.00"),
+                                                        QStringLiteral("150.00"), QStringLiteral("RSI")},
+                                                       app.prices, app.priceStatistics, app.engine);
+        benchmark::DoNotOptimize(readout);
+    }
+}
+BENCHMARK(BM_Crosshair_Readout)->Unit(benchmark::kMicrosecond);

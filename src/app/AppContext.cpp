@@ -2,8 +2,12 @@
 
 #include "app/AppHosts.h"
 #include "app/WebViews.h"
+#include "charts/gui/FRM_CANDLESTICK.h"
 #include "charts/gui/FRM_CHART.h"
+#include "charts/gui/FRM_WERTE.h"
+#include "charts/gui/Frm_3DFKT.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/Frm_MONTH.h"
 #include "charts/gui/ShareDisplay.h"
 #include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
 #include "depot/gui/Frm_DEPOT_LISTE.h"
@@ -35,6 +39,12 @@ AppContext::~AppContext() {
     // The windows unplug themselves from the modules while the modules still exist.
     simulation_.reset();
     closedSimulation_.reset();
+    // The windows unplug themselves from the modules while the modules still exist; the
+    // companion windows go first, as they reach the chart windows.
+    view3D_.reset();
+    candlestick_.reset();
+    werte_.reset();
+    month_.reset();
     chart_.reset();
     indikator_.reset();
 }
@@ -88,6 +98,32 @@ ShareDisplay& AppContext::shareDisplay() {
     return *shareDisplay_;
 }
 
+FRM_WERTE& AppContext::werte() {
+    if (!werte_) {
+        werte_ = std::make_unique<FRM_WERTE>(chartModules(), *chartHost_);
+        Wire_Daily_Values_Window(*werte_);
+    }
+    return *werte_;
+}
+
+Frm_MONTH& AppContext::month() {
+    if (!month_) month_ = std::make_unique<Frm_MONTH>(chartModules(), *chartHost_);
+    return *month_;
+}
+
+FRM_CANDLESTICK& AppContext::candlestick() {
+    if (!candlestick_) {
+        candlestick_ = std::make_unique<FRM_CANDLESTICK>(chartModules(), *chartHost_);
+        Wire_Candlestick_Window(*candlestick_);
+    }
+    return *candlestick_;
+}
+
+Frm_3DFKT& AppContext::view3D() {
+    if (!view3D_) view3D_ = std::make_unique<Frm_3DFKT>(chartModules(), *chartHost_);
+    return *view3D_;
+}
+
 std::vector<std::string> AppContext::Unplugged_Steps() const {
     std::vector<std::string> names;
     auto add = [&names](const platform::StepList& list) {
@@ -104,5 +140,7 @@ std::vector<std::string> AppContext::Unplugged_Steps() const {
     if (simulation_) add(simulation_->commands.steps);
     if (depotAddAktie_) add(depotAddAktie_->steps);
     if (watchlisteAddStock_) add(watchlisteAddStock_->steps);
+    if (werte_) add(werte_->steps);
+    if (candlestick_) add(candlestick_->steps);
     return names;
 }

@@ -29,8 +29,13 @@ class FRM_CHART;
 class Frm_INDIKATOR;
 class Frm_SIMULATION;
 class ShareDisplay;
+class FRM_WERTE;
+class Frm_MONTH;
+class FRM_CANDLESTICK;
+class Frm_3DFKT;
 struct ChartModules;
 struct DepotModules;
+struct ChartCompanionWindows;
 struct MainWindowModules;
 struct SimulationWindowModules;
 namespace platform {
@@ -88,6 +93,11 @@ public:
     // The stale prices of every share of a portfolio, several at once, with the progress
     // window (its cancel leaves every file whole). No menu entry runs it yet.
     void Update_Stale_Portfolio_Prices(const QString& portfolioName);
+    // The chart's companion windows: daily values, month view, candlestick choice, 3D view.
+    FRM_WERTE& werte();
+    Frm_MONTH& month();
+    FRM_CANDLESTICK& candlestick();
+    Frm_3DFKT& view3D();
 
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.
@@ -104,6 +114,7 @@ private:
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
+    ChartCompanionWindows companionWindows();
     MainWindowModules mainWindowModules();
     void Wire_Chart_Module_Steps();
     void Wire_Main_Window_Texts();
@@ -132,6 +143,8 @@ private:
     // Makes a window of the depot part on first use: created, wired, loaded.
     template <class Window>
     Window& depotWindow(std::unique_ptr<Window>& window);
+    void Wire_Daily_Values_Window(FRM_WERTE& window);
+    void Wire_Candlestick_Window(FRM_CANDLESTICK& window);
 
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;
@@ -144,6 +157,10 @@ private:
     std::unique_ptr<Frm_MAIN> main_;
     std::unique_ptr<Frm_FILTER_ERGEBNIS> filterErgebnis_;
     std::unique_ptr<ShareDisplay> shareDisplay_;
+    std::unique_ptr<FRM_WERTE> werte_;
+    std::unique_ptr<Frm_MONTH> month_;
+    std::unique_ptr<FRM_CANDLESTICK> candlestick_;
+    std::unique_ptr<Frm_3DFKT> view3D_;
     std::unique_ptr<Frm_INDIKATOR> indikator_;
     std::unique_ptr<FRM_CHART> chart_;
     std::unique_ptr<Frm_SIMULATION> simulation_;

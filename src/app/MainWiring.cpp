@@ -11,6 +11,7 @@
 #include "app/ModuleSets.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/Frm_MONTH.h"
 #include "charts/gui/OverlayWiring.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
@@ -31,6 +32,8 @@ void AppContext::Wire_Main_Window(Frm_MAIN& window) {
     window.commands.PLDot_Shading = [this] { PLDot_Shading_Click(chartModules(), *chartHost_); };
     Wire_Main_Window_Trading(window);
     Wire_Main_Window_Web(window);
+    // The month view of the menu "Aktienkurse anzeigen" (the window checks the share).
+    window.commands.Open_Frm_MONTH = [this](const QString&) { month().Open(); };
 }
 
 void AppContext::MainHost::Show_Chart_Windows(int leftTwips, int topTwips) {

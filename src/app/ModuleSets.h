@@ -21,7 +21,9 @@ inline ChartModules chartModulesOf(ProgramModules& m) {
                         .portfolioTree = m.portfolioTree,
                         .engine = m.engine,
                         .indicatorSettings = m.indicatorSettings,
-                        .chartSettings = m.chartSettings};
+                        .chartSettings = m.chartSettings,
+                        .candles = m.candles,
+                        .surface3D = m.surface3D};
 }
 
 inline MainWindowModules mainWindowModulesOf(ProgramModules& m) {

@@ -9,6 +9,7 @@
 #include "depot/Depot.h"
 #include "depot/WatchEvaluation.h"
 #include "depot/Watchlist.h"
+#include "charts/Surface3D.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/Indikatoren_CDL.h"
 #include "indicators/PriceSeries.h"
@@ -109,6 +110,9 @@ public:
     // the quote service (platform::ServiceConnectionState) becomes platform.connection.
     // Tests keep the connection they were given unless they call this.
     void Use_Service_Connection_Test();
+
+    // The grid the 3D view draws; whoever shows a surface fills it first.
+    charts::Surface3DGrid surface3D;
 
 private:
     std::unique_ptr<platform::ConnectionState> systemConnection_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/NumberText.h"
 
@@ -127,6 +128,27 @@ void PixelSurface::line(double x1, double y1, double x2, double y2, Colour colou
         const int px = static_cast<int>(xMajor ? major : minor);
         const int py = static_cast<int>(xMajor ? minor : major);
         reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+    }
+}
+
+void PixelSurface::circle(int cx, int cy, int radius, Colour colour) {
+    if (radius < 0) return;
+    // Each octant's point mirrored into the other seven.
+    const auto plot8 = [&](int dx, int dy) {
+        for (const auto& [px, py] : {std::pair{dx, dy}, {dy, dx}, {-dy, dx}, {-dx, dy}, {-dx, -dy}, {-dy, -dx},
+                                     {dy, -dx}, {dx, -dy}})
+            setPixel(cx + px, cy + py, colour);
+    };
+    int x = 0, y = radius, d = 1 - radius;
+    while (x <= y) {
+        plot8(x, y);
+        if (d < 0) {
+            d += 2 * x + 3;
+        } else {
+            d += 2 * (x - y) + 5;
+            --y;
+        }
+        ++x;
     }
 }
 

@@ -70,6 +70,9 @@ public:
     void line(double x1, double y1, double x2, double y2, Colour colour);
     // The box between two corners, both included.
     void fillBox(int x1, int y1, int x2, int y2, Colour colour);
+    // A circle outline one pixel wide around a whole-pixel centre (midpoint rule), clipped
+    // by the surface.
+    void circle(int cx, int cy, int radius, Colour colour);
 
     const QImage& image() const { return image_; }
 

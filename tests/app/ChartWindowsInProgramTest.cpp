@@ -1,13 +1,22 @@
-// The chart windows inside the whole program: what they reach through the main window.
+// The chart windows inside the whole program: what they reach through the main window, and
+// the companion windows the application opens for them.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QAction>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "ProgramFixture.h"
+#include "charts/gui/FRM_CANDLESTICK.h"
 #include "charts/gui/FRM_CHART.h"
+#include "charts/gui/FRM_WERTE.h"
+#include "charts/gui/Frm_MONTH.h"
+#include "charts/gui/ShareDisplay.h"
+#include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 
 namespace {
 
@@ -45,3 +54,29 @@ TEST_F(ChartWindowsInProgramTest, TheSectorLabelOpensTheLastSectorListNamingTheI
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
+
+TEST_F(ChartWindowsInProgramTest, TheCompanionWindowsOpenFromTheChartAndTheMainWindow) {
+    Frm_MAIN& main = app->main();
+    main.Label_AktienSymbol->setText("NVDA");
+    chart().show();
+    chart().resize(775, 450);
+    app->shareDisplay().Show_Stock("NVDA");
+    ASSERT_EQ(app->prices.Stock_Loaded_Flag, 1);
+
+    chart().CMD_Tageskurse->click();
+    EXPECT_TRUE(app->werte().isVisible());
+    EXPECT_EQ(app->werte().ListView1->topLevelItemCount(), 504);
+    main.MENU_Aktienkurse_anzeigen->trigger();
+    EXPECT_TRUE(app->month().isVisible());
+    chart().CMD_Candlestick->click();
+    FRM_CANDLESTICK& candles = app->candlestick();
+    EXPECT_TRUE(candles.isVisible());
+    // The search's hits in the shared result window.
+    candles.CMD_BULLS_ALL->click();
+    candles.CMD_Calc->click();
+    ASSERT_TRUE(app->hasFilterErgebnis());
+    EXPECT_TRUE(app->filterErgebnis().isVisible());
+    EXPECT_GT(app->filterErgebnis().ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(app->filterErgebnis().ListView1->headerItem()->text(0).trimmed(), "TYP");
+    EXPECT_TRUE(boxes->boxes.empty());
+}

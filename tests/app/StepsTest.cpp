@@ -34,15 +34,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "Frm_MAIN::Open_Frm_REALTIME",
     "Frm_MAIN::Check_Price_Data",
     "FRM_CHART::Open_Frm_RT_SINGLE_STOCK",
-    // Chart companion windows.
-    "FRM_CHART::Open_FRM_CANDLESTICK",
-    "FRM_CHART::Open_FRM_WERTE",
-    "FRM_CHART::Open_Frm_3DFKT",
-    "FRM_CHART::Open_Frm_MONTH",
-    "FRM_CHART::Open_Frm_MONTH_For",
-    "Frm_MAIN::Open_Frm_MONTH",
-    "ShareDisplay::Reload_FRM_WERTE_Step",
-    "ShareDisplay::Reload_Frm_MONTH_Step",
     // Trading systems: the optimiser, the equity chart and the trades on the price chart.
     "Frm_SIMULATION::Open_Frm_SIM_OPT",
     "Frm_SIMULATION::Open_Frm_SIM_EQUITY_CHART",
@@ -74,6 +65,8 @@ TEST(Steps, EveryStepOfABuiltPartIsPluggedIn) {
     app.simulation();
     app.depotAddAktie();
     app.watchlisteAddStock();
+    app.werte();
+    app.candlestick();
     const std::vector<std::string> unplugged = app.Unplugged_Steps();
     const std::set<std::string> found(unplugged.begin(), unplugged.end());
     std::vector<std::string> pluggedButListed, unpluggedButBuilt;

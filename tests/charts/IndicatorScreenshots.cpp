@@ -6,12 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 
+#include "ScreenshotSetting.h"
 #include "charts/ChartBench.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
@@ -19,25 +19,13 @@
 #include "indicators/IndicatorNames.h"
 #include "support/TestSupport.h"
 
-namespace {
-
-void copyShipped(const testsupport::TempProgramFolder& folder, const QString& relative) {
-    QFile file(testsupport::shippedDataPath() + u'/' + relative);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
-    folder.writeFile(relative, file.readAll());
-}
-
-}  // namespace
-
 TEST(IndicatorScreenshots, EveryIndicatorUnderTheChart) {
-    const QString out = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    const auto [out, symbol] = screenshotSetting();
     if (out.isEmpty()) GTEST_SKIP() << "KV_SCREENSHOT_DIR is not set";
-    const QString symbol = qEnvironmentVariable("KV_SCREENSHOT_SHARE", QStringLiteral("NVDA"));
-    QDir().mkpath(out);
 
     testsupport::TempProgramFolder folder;
-    copyShipped(folder, "DATA/Kurse/" + symbol + ".csv");
-    copyShipped(folder, "DATA/bit_reve.fft");
+    ASSERT_TRUE(testsupport::copyShippedFile(folder, "DATA/Kurse/" + symbol + ".csv"));
+    ASSERT_TRUE(testsupport::copyShippedFile(folder, "DATA/bit_reve.fft"));
     testsupport::TestServices services = testsupport::makeTestServices();
     ChartBench app(std::move(services.services), folder.programPath(), folder.configPath());
     app.settings.Load_All_Settings();

@@ -104,4 +104,11 @@ QString testDataPath(const QString& relative) {
 
 QString shippedDataPath() { return qEnvironmentVariable("KV_SHIPPED_DATA", QStringLiteral(KV_SOURCE_SHIPPED_DATA)); }
 
+bool copyShippedFile(const TempProgramFolder& folder, const QString& relative) {
+    QFile file(shippedDataPath() + u'/' + relative);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    folder.writeFile(relative, file.readAll());
+    return true;
+}
+
 }  // namespace testsupport

@@ -133,5 +133,8 @@ private:
 QString testDataPath(const QString& relative);
 // The folder the program ships (data/).
 QString shippedDataPath();
+// Copies a file the program ships (relative to data/) into the program folder; false when
+// it cannot be read.
+bool copyShippedFile(const TempProgramFolder& folder, const QString& relative);
 
 }  // namespace testsupport

@@ -17,3 +17,8 @@ void Show_No_Stock_Chosen(const ChartModules& modules) {
                          modules.texts.Msg_Please_Verify_Selection_Text_01,
                      platform::MsgStyleInformation);
 }
+
+void Show_Max_Trendlines(const ChartModules& modules) {
+    modules.msg.Show(modules.texts.Msg_Max_Trendlines_Header, modules.texts.Msg_Max_Trendlines_Text_01,
+                     platform::MsgStyleInformation);
+}

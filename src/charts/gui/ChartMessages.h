@@ -9,3 +9,6 @@ bool Require_Internet_Connection(const ChartModules& modules);
 
 // "No share chosen, please check the selection", with the information icon.
 void Show_No_Stock_Chosen(const ChartModules& modules);
+
+// "At most 15 trend lines", with the information icon.
+void Show_Max_Trendlines(const ChartModules& modules);

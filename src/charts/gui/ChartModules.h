@@ -8,6 +8,7 @@
 class ChartSettings;
 class FileServices;
 class IndicatorEngine;
+class Indikatoren_CDL;
 class IndicatorSettings;
 class LanguageTexts;
 class PortfolioLists;
@@ -20,6 +21,9 @@ namespace platform {
 struct PlatformServices;
 class MessageBoxService;
 }  // namespace platform
+namespace charts {
+class Surface3DGrid;
+}
 
 class FRM_CHART;
 class Frm_INDIKATOR;
@@ -40,6 +44,9 @@ struct ChartModules {
     IndicatorEngine& engine;
     IndicatorSettings& indicatorSettings;
     ChartSettings& chartSettings;
+    // The candlestick engine (the candlestick window's search) and the 3D view's grid.
+    Indikatoren_CDL& candles;
+    charts::Surface3DGrid& surface3D;
 };
 
 // What the chart windows need from the program around them. The three windows of the

@@ -3,6 +3,10 @@
 #include "charts/PriceDistribution.h"
 #include "charts/gui/ChartWindowTexts.h"
 #include "charts/gui/FRM_CHART.h"
+#include "charts/gui/FRM_WERTE.h"
+#include "charts/gui/Frm_3DFKT.h"
+#include "charts/gui/FRM_CANDLESTICK.h"
+#include "charts/gui/Frm_MONTH.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/IndicatorWindowTexts.h"
 #include "charts/gui/OverlayWiring.h"
@@ -58,3 +62,21 @@ void Wire_Chart_Module_Steps(const ChartModules& modules, ChartWindowsHost& host
 }
 
 void Wire_Indicator_Window(const ChartModules& modules, Frm_INDIKATOR& window) { modules.engine.setPeriodSlider(&window); }
+
+void Wire_Companion_Openers(ChartWindowCommands& commands, const ChartCompanionWindows& windows) {
+    commands.Open_FRM_WERTE = [windows] { windows.werte().Open(); };
+    commands.Open_Frm_MONTH = [windows] { windows.month().Open(); };
+    commands.Open_Frm_MONTH_For = [windows](const QString& monthText) { windows.month().Open_For(monthText); };
+    commands.Open_FRM_CANDLESTICK = [windows] { windows.candlestick().Open(); };
+    commands.Open_Frm_3DFKT = [windows] { windows.view3D().Show_Indicator_Ridges(); };
+}
+
+void Wire_Companion_Reloads(ShareDisplay& display, const ChartCompanionWindows& windows) {
+    display.Reload_FRM_WERTE_Step = [windows] { windows.werte().Reload(); };
+    display.Reload_Frm_MONTH_Step = [windows] { windows.month().Reload(); };
+}
+
+void Wire_Daily_Values_Window(FRM_WERTE& window, const ChartCompanionWindows& windows) {
+    window.Open_Frm_MONTH = [windows] { windows.month().Open(); };
+    window.Month_View_Frame = [windows] { return windows.month().Window_Frame(); };
+}

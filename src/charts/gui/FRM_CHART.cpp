@@ -40,6 +40,7 @@ FRM_CHART::FRM_CHART(const ChartModules& modules, ChartWindowsHost& host)
     buildButtons();
     buildMenu();
     connectHandlers();
+    connectMouse();
 }
 
 FRM_CHART::~FRM_CHART() {

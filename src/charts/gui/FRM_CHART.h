@@ -9,8 +9,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "charts/gui/ChartModules.h"
+#include "charts/gui/TrendLinePen.h"
+#include "charts/CrosshairReadout.h"
 #include "platform/Steps.h"
 #include "charts/VolumePane.h"
 #include "shell/ChartSettings.h"
@@ -273,6 +276,20 @@ public:
     void CMD_RESIZE_FORMS_BIGGER_Click();
     void CMD_RESIZE_FORMS_SMALLER_Click();
 
+    // The mouse on the price chart and the volume pane (the indicator pane's handlers call
+    // Show_Crosshair_Values too): the cross-hair follows every move, a left press sets a
+    // date marker and starts a trend line, a left drag draws it, a release shows the
+    // markers' readout, another button removes the markers.
+    // Shows the cross-hair at (x, y) of the pane under the mouse: moves the line shapes on
+    // the three panes and fills the day box; draws nothing on any surface.
+    void Show_Crosshair_Values(int x, int y);
+    void Aktien_Chart_MouseDown(Qt::MouseButton button, double x, double y);
+    void Aktien_Chart_MouseMove(Qt::MouseButtons buttons, double x, double y);
+    void Aktien_Chart_MouseUp(Qt::MouseButton button, double x, double y);
+    void Chart_Volume_MouseMove(double x, double y);
+    // The markers and their readout go; the trend lines stay.
+    void Remove_Date_Markers();
+
     // ChartSettingsView
     void Set_Menu_Checked(const QString& menu, bool checked) override;
     void Set_Add_Stock(int value, const QString& symbol) override;
@@ -298,6 +315,8 @@ private:
     void buildButtons();
     void buildMenu();
     void connectHandlers();
+    void connectMouse();
+    void showMarkerReadout();
     // The current share: the caption of the main window's Label_AktienSymbol.
     QString currentShare() const;
     void redraw();
@@ -310,5 +329,7 @@ private:
 
     ChartModules modules_;
     ChartWindowsHost& host_;
+    TrendLinePen trendLines_{Line_Trend};
+    std::optional<charts::DayChange> crosshairChange_;  // the direction the day box shows
     bool laying_ = false;  // inside Form_Resize: nested resizes do not redraw again
 };

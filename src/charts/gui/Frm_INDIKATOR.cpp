@@ -43,6 +43,7 @@ Frm_INDIKATOR::Frm_INDIKATOR(const ChartModules& modules, ChartWindowsHost& host
     buildControlRow();
     buildDetailsPanel();
     connectHandlers();
+    connectMouse();
     Form_Resize(false);
 }
 

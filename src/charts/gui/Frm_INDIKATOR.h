@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "charts/gui/ChartModules.h"
+#include "charts/gui/TrendLinePen.h"
 #include "platform/Steps.h"
 #include "indicators/IndicatorPeriodSlider.h"
 
@@ -116,6 +117,12 @@ public:
     void Picture_INFO_Click();
     bool isAnimating() const { return animating_; }
 
+    // The mouse on the pane: the cross-hair of the chart window follows it; a left drag draws
+    // a trend line (no date markers here).
+    void Chart_Indikator_MouseDown(Qt::MouseButton button, double x, double y);
+    void Chart_Indikator_MouseMove(Qt::MouseButtons buttons, double x, double y);
+    void Chart_Indikator_MouseUp();
+
     // IndicatorPeriodSlider: the slider shows the period (held within 2..50); setting it
     // from code draws nothing.
     void Set_Slider_Value(int value) override;
@@ -140,6 +147,7 @@ private:
     void buildDetailsPanel();
     void buildMenu();
     void connectHandlers();
+    void connectMouse();
     void setSliderQuietly(int value);
     void showBestTrades(const QString& name, int period);
     void loadFourierTable(int length);
@@ -147,6 +155,7 @@ private:
 
     ChartModules modules_;
     ChartWindowsHost& host_;
+    TrendLinePen trendLines_{Line_Trend};
     bool sliderFromCode_ = false;
     bool animating_ = false;
     bool lastDrawKnown_ = true;

@@ -1,8 +1,10 @@
 #include "charts/gui/PictureBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "localisation/WindowTexts.h"
 
@@ -10,28 +12,42 @@ OverlayLine::OverlayLine(PictureBox& box, const QString& name) : QObject(&box), 
     setObjectName(name);
 }
 
+QRect OverlayLine::area() const {
+    // Ends far outside the box are drawn as far as the box reaches; the area is kept in the
+    // int range so it can be handed to the repaint.
+    const auto bounded = [](double v) { return std::clamp(v, -1.0e6, 1.0e6); };
+    const QRectF line = QRectF(QPointF(bounded(x1_), bounded(y1_)), QPointF(bounded(x2_), bounded(y2_))).normalized();
+    return line.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(box_.rect());
+}
+
+void OverlayLine::repaintArea(const QRect& old) {
+    box_.update(old);
+    box_.update(area());
+}
+
 void OverlayLine::setVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
-    box_.update();
+    box_.update(area());
 }
 
 void OverlayLine::setPoints(double x1, double y1, double x2, double y2) {
+    const QRect old = area();
     x1_ = x1;
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
-    if (visible_) box_.update();
+    if (visible_) repaintArea(old);
 }
 
 void OverlayLine::setBorderColor(charts::Colour colour) {
     colour_ = colour;
-    if (visible_) box_.update();
+    if (visible_) box_.update(area());
 }
 
 void OverlayLine::setDotted(bool dotted) {
     dotted_ = dotted;
-    if (visible_) box_.update();
+    if (visible_) box_.update(area());
 }
 
 PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
@@ -78,17 +94,44 @@ OverlayLine* PictureBox::line(const QString& name) const {
     return nullptr;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+namespace {
+
+bool alongAnAxis(const OverlayLine& shape) {
+    return !shape.isDotted() && (shape.X1() == shape.X2() || shape.Y1() == shape.Y2());
+}
+
+// The stretch of a solid line along an axis within `part`: the same pixels there as the
+// whole line, far fewer to walk (the cross-hair's lines reach well beyond the box).
+QLineF stretchWithin(const OverlayLine& shape, const QRect& part) {
+    const double top = part.top() - 1.0, bottom = part.bottom() + 1.0;
+    const double left = part.left() - 1.0, right = part.right() + 1.0;
+    if (shape.X1() == shape.X2())
+        return QLineF(shape.X1(), std::clamp(shape.Y1(), top, bottom), shape.X2(), std::clamp(shape.Y2(), top, bottom));
+    return QLineF(std::clamp(shape.X1(), left, right), shape.Y1(), std::clamp(shape.X2(), left, right), shape.Y2());
+}
+
+}  // namespace
+
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface().image());
-    for (const OverlayLine* shape : lines_) {
-        if (!shape->isVisible()) continue;
-        const charts::Colour c = shape->BorderColor();
-        QPen pen(QColor(charts::Red(c), charts::Green(c), charts::Blue(c)));
-        pen.setWidth(1);
-        if (shape->isDotted()) pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(shape->X1(), shape->Y1()), QPointF(shape->X2(), shape->Y2()));
+    // Each part asked for on its own, clipped to that rectangle: a moving line shape
+    // repaints two strips, not the picture between them, and a rectangle is the clip the
+    // painter is quickest with.
+    const QImage& image = surface().image();
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(part, image, part);
+        for (const OverlayLine* shape : lines_) {
+            if (!shape->isVisible() || !part.intersects(shape->area())) continue;
+            const charts::Colour c = shape->BorderColor();
+            QPen pen(QColor(charts::Red(c), charts::Green(c), charts::Blue(c)));
+            pen.setWidth(1);
+            if (shape->isDotted()) pen.setStyle(Qt::DotLine);
+            painter.setPen(pen);
+            // Any other line is drawn whole, so its pixels never depend on the part repainted.
+            painter.drawLine(alongAnAxis(*shape) ? stretchWithin(*shape, part)
+                                                 : QLineF(shape->X1(), shape->Y1(), shape->X2(), shape->Y2()));
+        }
     }
 }
 

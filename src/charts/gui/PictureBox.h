@@ -4,6 +4,7 @@
 // widgets (labels). The layer is painted over the image and never written into it, so
 // pixel reads and saved pictures hold only what was drawn on the surface.
 #include <QColor>
+#include <QRect>
 #include <QList>
 #include <QObject>
 #include <QWidget>
@@ -40,7 +41,13 @@ public:
     void setDotted(bool dotted);
     bool isDotted() const { return dotted_; }
 
+    // The part of the box the line covers (with a margin for the pen); a change repaints
+    // only the old and the new part, never the whole picture.
+    QRect area() const;
+
 private:
+    void repaintArea(const QRect& old);
+
     PictureBox& box_;
     bool visible_ = false;
     bool dotted_ = false;
