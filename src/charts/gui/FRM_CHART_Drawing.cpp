@@ -80,3 +80,39 @@ void FRM_CHART::Draw_Volume_Chart(const charts::VolumeStatistics& statistics) {
     Label_Volume_Durchschnitt->hide();
     Chart_Volume->refreshSurface();
 }
+
+void FRM_CHART::Clear_Share_Texts(bool keyFigures) {
+    Label_Stock->hide();
+    Label_Stock->clear();
+    for (QLabel* l : Label_Monatswechsel) l->hide();
+    QLabel* const values[] = {
+        // The price scale.
+        Label_Maximum, Label_Mittelwert, Label_Minimum, obere_Hälfte[0], obere_Hälfte[1], obere_Hälfte[2],
+        obere_Hälfte[3], untere_Hälfte[0], untere_Hälfte[1], untere_Hälfte[2], untere_Hälfte[3],
+        // The newest day and the cross-hair readout.
+        Label_last_Date, Label_LAST_VALUE, Label_LAST_CHG, Label_Last_PCT, Label_Tages_Hoch, Label_Tages_Tief,
+        Label_Tages_Open, Label_Tages_Volumen, Label_Chart_Kurs_date, Label_Chart_Kurs, Label_Chart_Kurs_diff,
+        Label_Chart_Kurs_pct, Label_Chart_Kurs_Dayhigh, Label_Chart_Kurs_Daylow, Label_Chart_Kurs_DayOpen,
+        Label_Chart_Kurs_Volumen,
+        // This year and last year.
+        Label_Jahr_UP_DOWN, Label_MIN_CURRENT, Label_MAX_CURRENT, Label_Vor_Jahr_UP_DOWN, Label_MIN_Last,
+        Label_MAX_Last,
+        // The levels table.
+        Label_DON_OBEN, Label_DON_MITTE, Label_DON_UNTEN, Label_DON_STAND, Label_DONCHIAN_Volatility, Label_R2,
+        Label_R1, Label_S1, Label_S2, Label_PIVOT_STAND, Label_PIVOT_Volatility, Label_BOL_2S_M, Label_BOL_1S_M,
+        Label_BOL_1S_P, Label_BOL_2S_P, Label_BOL_STAND, Label_Bollinger_Volatility};
+    for (QLabel* l : values) {
+        l->clear();
+        // Only the dates of the extremes are tool tips of these labels.
+        l->setToolTip(QString());
+    }
+    if (keyFigures)
+        for (QLabel* l : {Label_Name, Label_KGV, Label_Ziel, Label_EBITA, Label_Kapitalisierung, Label_Branche})
+            l->clear();
+    for (QLabel* l : {Label_Chart_Kurs, Label_Chart_Kurs_pct, Label_Chart_Kurs_date}) l->hide();
+    Image_Last->setPixmap(chartwidgets::arrowPixmap(chartwidgets::Arrow::Flat));
+    Chart_Volume->Cls();
+    Chart_Volume->refreshSurface();
+    Label_Volume_Max->setText(QStringLiteral("Max Vol."));
+    Label_Volume_Durchschnitt->clear();
+}

@@ -112,19 +112,38 @@ void ShareDisplay::drawComparisonShare() {
     chart.Draw_Price_Chart(other, 3);
 }
 
+// No share is shown: what the chart window and the indicator pane showed of the share
+// before goes, so nothing on screen belongs to another share than the one chosen. The
+// key figures go with an empty symbol; a refused share keeps its own.
+void ShareDisplay::clearShare(bool keyFigures) {
+    shownShare_.clear();
+    host_.chart().Clear_Share_Texts(keyFigures);
+    host_.indikator().Clear_Pane();
+}
+
 // The share counts as not shown after a refusal: nothing reads the series as displayed.
-void ShareDisplay::refuse() { modules_.prices.Stock_Loaded_Flag = 0; }
+void ShareDisplay::refuse() {
+    modules_.prices.Stock_Loaded_Flag = 0;
+    clearShare(false);
+}
 
 void ShareDisplay::Show_Stock(const QString& symbol) {
     if (inLayout()) return;
+    // A redraw that a box of the display's own brings about (a resize, a timer) waits
+    // for the box; the messages of one display come once.
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     FRM_CHART& chart = host_.chart();
-    Frm_INDIKATOR& indikator = host_.indikator();
 
     // 1. The erased chart (its background picture stays) without trend lines.
     chart.Aktien_Chart->setBackColor(charts::colourFromNumber(modules_.chartSettings.Fill_Area_Color));
     hideTrendLinesAndMarkers(false);
-    // 2.
-    if (symbol.isEmpty()) return;
+    // 2. No share: nothing of the one before stays.
+    if (symbol.isEmpty()) {
+        hideTrendLinesAndMarkers(true);
+        clearShare(true);
+        return;
+    }
 
     // 3. Stale prices from the web, for an existing price file only.
     const QString path = modules_.priceFiles.Price_File_Path_For(symbol);
@@ -140,8 +159,6 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
 
     // 6. Without a price file the panes are erased and nothing is drawn.
     if (path.isEmpty() || !modules_.files.File_Exists(path)) {
-        chart.Chart_Volume->Cls();
-        indikator.Chart_Indikator->Cls();
         refuse();
         return;
     }
@@ -165,6 +182,7 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
         chart.Aktien_Chart->refreshSurface();
         return;
     }
+    shownShare_ = symbol;
 
     // 11.
     chart.Label_Stock->setText(symbol);

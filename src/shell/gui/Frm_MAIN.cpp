@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "marketdata/PortfolioLists.h"
+#include "platform/Services.h"
 #include "shell/ProgramSettings.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/gui/CaptionLine.h"
@@ -398,8 +399,8 @@ void Frm_MAIN::Connect_Commands() {
     connect(CMD_PLDOT, &QPushButton::clicked, this, [this] { commands.PLDot_Shading(); });
     connect(CMD_INTERNE_FKT, &QPushButton::clicked, this, [this] { commands.Check_Price_Data(); });
 
-    // A click on a node, and any key released while the tree has the focus, open the
-    // selected node.
+    // A click on a node, and a key pressed and released in the tree, open the selected
+    // node.
     connect(TreeView_Portfolio, &QTreeWidget::itemClicked, this, [this] { TreeView_Portfolio_Node_Action(); });
     TreeView_Portfolio->installEventFilter(this);
     // The mouse over the window's own surface hides the chart's cross-hair.
@@ -408,9 +409,35 @@ void Frm_MAIN::Connect_Commands() {
 }
 
 bool Frm_MAIN::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TreeView_Portfolio && event->type() == QEvent::KeyRelease &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        TreeView_Portfolio_Node_Action();
+    if (watched == TreeView_Portfolio) Tree_Key_Event(event);
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) Hide_Chart_Crosshair();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Frm_MAIN::Tree_Key_Event(QEvent* event) {
+    // A key opens the selected node when it is let go, if it was pressed in the tree too:
+    // the release of a key that answered a message box (Escape, Return) or of one held
+    // while a box was open belongs to that box, and the tree gets it only because it has
+    // the focus again.
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat()) break;
+        if (treeKeysBoxes_ != modules_.msg.Boxes_Shown()) treeKeysDown_.clear();
+        treeKeysDown_.insert(key->key());
+        treeKeysBoxes_ = modules_.msg.Boxes_Shown();
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat() || !treeKeysDown_.remove(key->key())) break;
+        if (treeKeysBoxes_ == modules_.msg.Boxes_Shown()) TreeView_Portfolio_Node_Action();
+        break;
+    }
+    case QEvent::FocusOut:
+        treeKeysDown_.clear();
+        break;
+    default:
+        break;
+    }
 }
