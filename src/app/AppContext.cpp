@@ -6,6 +6,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
+#include "shell/LanguageCodes.h"
 #include "shell/gui/Frm_MAIN.h"
 
 AppContext::AppContext(platform::PlatformServices services, const QString& programFolder,
@@ -15,6 +16,14 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       mainHost_(std::make_unique<MainHost>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
+    Wire_Toolkit_Translations();
+}
+
+void AppContext::Wire_Toolkit_Translations() {
+    texts.Load_Toolkit_Translations_Step = [this](const QString& locale) { toolkitTranslations_.load(locale); };
+    // The windows' designed texts are German: so are the toolkit's until a language file
+    // is loaded.
+    toolkitTranslations_.load(Toolkit_Locale_For_Code(QStringLiteral("GER")));
 }
 
 AppContext::~AppContext() {

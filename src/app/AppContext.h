@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ProgramModules.h"
+#include "platform/ToolkitTranslations.h"
 
 class Frm_MAIN;
 class Frm_STATUS;
@@ -54,11 +55,14 @@ private:
     MainWindowModules mainWindowModules();
     void Wire_Chart_Module_Steps();
     void Wire_Main_Window_Texts();
+    void Wire_Toolkit_Translations();
     void Wire_Main_Window(Frm_MAIN& window);
     void Wire_Share_Display(ShareDisplay& display);
     void Wire_Indicator_Window(Frm_INDIKATOR& window);
     void Wire_Chart_Window(FRM_CHART& window);
 
+    // The toolkit's own texts in the interface language.
+    platform::ToolkitTranslations toolkitTranslations_;
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;
     // Declared last so the windows go before the modules they use.
