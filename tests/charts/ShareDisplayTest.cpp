@@ -375,3 +375,50 @@ TEST_F(ShareDisplayTest, IndicatorWindowLaysOutItsPane) {
     indikator.Form_Resize(false);
     EXPECT_EQ(indikator.Chart_Indikator->height(), 105);
 }
+
+TEST_F(ShareDisplayTest, NothingOnTheChartWindowOverlapsAndCaptionsShowWhole) {
+    // The faults: the first month label lay over the lowest price label, and "Branche:"
+    // lost its colon.
+    const struct {
+        const char* language;
+        const char* compression;
+    } cases[] = {
+        {"GER", "MENU_CHART_STAUCHUNG_DAY"},   {"ENG", "MENU_CHART_STAUCHUNG_DAY"},
+        {"GER", "MENU_CHART_STAUCHUNG_WEEK"},  {"GER", "MENU_CHART_STAUCHUNG_2WEEKS"},
+        {"GER", "MENU_CHART_STAUCHUNG_ALL"},
+    };
+    FRM_CHART& c = chart();
+    c.resize(800, 487);
+    c.Form_Resize();
+    setShare("AAPL");
+    for (const auto& k : cases) {
+        app->texts.Apply_Language_Texts_FRM_CHART_Step(testsupport::shippedDataPath() + "/Localization/Language_" +
+                                                      k.language + ".txt");
+        c.menuEntry(k.compression)->trigger();
+        const QString name = QString(k.language) + " " + k.compression;
+        std::vector<QWidget*> controls;
+        int monthLabels = 0;
+        for (QWidget* child : c.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden() || child == c.Shape_Fundamental_Data) continue;
+            controls.push_back(child);
+            monthLabels += child->objectName().startsWith("Label_Monatswechsel");
+            auto* label = qobject_cast<QLabel*>(child);
+            const bool caption = child->objectName().startsWith("Label_DUM_") ||
+                                 child->objectName().startsWith("Label_Monatswechsel");
+            if (label && caption) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text().trimmed()), label->contentsRect().width())
+                    << qPrintable(name + ": " + label->objectName() + " " + label->text());
+            }
+        }
+        // Two weeks a column leave AAPL too few columns for the chart: refused, no labels.
+        if (!display().Shown_Share().isEmpty()) {
+            EXPECT_GE(monthLabels, 5) << qPrintable(name);
+        }
+        for (std::size_t a = 0; a < controls.size(); ++a) {
+            for (std::size_t b = a + 1; b < controls.size(); ++b) {
+                EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
+                    << qPrintable(name + ": " + controls[a]->objectName() + " and " + controls[b]->objectName());
+            }
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The chart window's drawing routines: each draws with the charts core onto the window's
 // surfaces and writes the labels that go with the drawing.
 #include <QLabel>
+#include <algorithm>
 
 #include "charts/gui/ChartModules.h"
 #include "indicators/PriceSeries.h"
@@ -31,13 +32,24 @@ void FRM_CHART::Draw_Chart_Grid_And_Month_Labels(int, int gridSwitch) {
         l->hide();
         l->move(l->x(), top);
     }
-    // Each label centred under its change; year labels 8 pixels further right.
+    // Each label as wide as its caption, centred under its change (year labels 8 pixels
+    // further right) and kept under the chart, clear of the price scale at its left and
+    // the boxes at its right. The changes run from the newest day leftwards; a label that
+    // would cover the one placed before it is left out.
     const int shift = grid.years ? 8 : 0;
-    for (std::size_t k = 0; k < grid.labels.size(); ++k) {
-        QLabel* l = Label_Monatswechsel[k + 1];
-        l->setText(grid.labels[k].caption);
-        l->move(shift + Aktien_Chart->x() + Aktien_Chart->width() - grid.labels[k].day - l->width() / 2, top);
+    const int chartLeft = Aktien_Chart->x(), chartRight = Aktien_Chart->x() + Aktien_Chart->width();
+    int freeRight = chartRight;
+    std::size_t shown = 0;
+    for (const charts::ChangeLabel& change : grid.labels) {
+        QLabel* l = Label_Monatswechsel[shown + 1];
+        l->setText(change.caption);
+        l->resize(l->fontMetrics().horizontalAdvance(change.caption) + 2, l->height());
+        const int left = std::clamp(shift + chartRight - change.day - l->width() / 2, chartLeft, chartRight - l->width());
+        if (left + l->width() > freeRight) continue;
+        l->move(left, top);
         l->show();
+        freeRight = left;
+        ++shown;
     }
 }
 
