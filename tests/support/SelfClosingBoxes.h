@@ -48,7 +48,7 @@ public:
     std::vector<RecordedBox> boxes;
     std::deque<Reply> replies;  // the next boxes' replies; then No for questions, OK
     int deepest = 0;            // the most boxes open at once
-    int closeAfterMs = 10;
+    int closeAfterMs = 0;
 
 private:
     static void answer(QMessageBox* box, Reply reply) {
