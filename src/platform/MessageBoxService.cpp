@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include <vector>
+
 namespace platform {
 
 int MessageBoxService::Show() {
@@ -14,8 +16,9 @@ int MessageBoxService::Show() {
     ++boxesShown_;
     const int answer = backend_->show(MsgBox_Title, MsgBox_Prompt, MsgBox_Style);
     --openBoxes_;
-    MsgBox_Answer = answer;
     if (actionDepth_ > 0) shownInAction_.push_back({MsgBox_Title, MsgBox_Prompt, MsgBox_Style, answer});
+    runWaiting();
+    MsgBox_Answer = answer;
     return MsgBox_Answer;
 }
 
@@ -32,7 +35,24 @@ MessageBoxService::Action::Action(MessageBoxService& service) : service_(service
 
 MessageBoxService::Action::~Action() {
     if (!entered_) return;
-    if (--service_.actionDepth_ == 0) service_.shownInAction_.clear();
+    if (--service_.actionDepth_ > 0) return;
+    service_.shownInAction_.clear();
+    service_.runWaiting();
+}
+
+void MessageBoxService::Run_After_Boxes(const void* key, std::function<void()> later) {
+    std::erase_if(waiting_, [key](const auto& entry) { return entry.first == key; });
+    if (!later) return;
+    waiting_.emplace_back(key, std::move(later));
+    runWaiting();
+}
+
+void MessageBoxService::runWaiting() {
+    if (openBoxes_ > 0 || actionDepth_ > 0) return;
+    // What runs may show boxes and leave new work; that waits for its own turn.
+    auto now = std::move(waiting_);
+    waiting_.clear();
+    for (auto& [key, later] : now) later();
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -107,6 +109,9 @@ public:
     // - Within one action a message is shown once: a box with the title, text and style
     //   of one already shown in this action is left out and answers as that one did.
     // An action started inside another one belongs to it.
+    //
+    // A refused handler whose work must not be lost (a redraw for a new window size)
+    // leaves it for later with Run_After_Boxes.
     class Action {
     public:
         explicit Action(MessageBoxService& service);
@@ -121,6 +126,12 @@ public:
         bool entered_;
     };
 
+    // Runs 'later' once no box is open and no action runs any more: right away when that
+    // is so already, else when the last box closes outside an action or the outermost
+    // action ends. A request with the key of one still waiting replaces it; an empty one
+    // takes it back.
+    void Run_After_Boxes(const void* key, std::function<void()> later);
+
 private:
     struct ShownBox {
         QString title;
@@ -134,6 +145,9 @@ private:
     int boxesShown_ = 0;
     int actionDepth_ = 0;
     std::vector<ShownBox> shownInAction_;
+    std::vector<std::pair<const void*, std::function<void()>>> waiting_;
+
+    void runWaiting();
 };
 
 // Everything above, owned together; the program builds the real ones, tests their own.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QSlider>
+#include <functional>
+#include <utility>
 
 #include "charts/ChartBench.h"
 #include "charts/gui/FRM_CHART.h"
@@ -118,4 +120,45 @@ TEST_F(RefusedShareTest, NothingOfTheShareBeforeStaysAfterARefusal) {
         EXPECT_TRUE(blank(indikator().Chart_Indikator->surface())) << c.symbol;
         EXPECT_EQ(shareTexts(), QStringList()) << c.symbol;
     }
+}
+
+namespace {
+
+// Records the boxes and runs what the test puts into a box's event loop.
+class BoxWithALoop final : public platform::MessageBoxBackend {
+public:
+    int show(const QString& title, const QString&, int) override {
+        titles << title;
+        if (insideLoop) std::exchange(insideLoop, nullptr)();
+        return platform::MsgAnswerOk;
+    }
+    QStringList titles;
+    std::function<void()> insideLoop;
+};
+
+}  // namespace
+
+TEST(RefusedShareRedraw, AResizeWhileTheRefusalIsOpenRedrawsOnceTheBoxIsGone) {
+    // The window is made narrow enough for the share while the "too few days" box is
+    // open: the redraw for the new size is not lost, it comes after the box.
+    testsupport::TempProgramFolder folder;
+    testsupport::TestServices services = testsupport::makeTestServices();
+    auto boxes = std::make_unique<BoxWithALoop>();
+    BoxWithALoop& shown = *boxes;
+    services.services.messageBoxes = std::move(boxes);
+    folder.writeFile("DATA/Kurse/SHORT.csv", daysOfPrices(300));
+    ChartBench app(std::move(services.services), folder.programPath(), folder.configPath());
+    app.currentShare = "SHORT";
+    FRM_CHART& chart = app.chart();
+    chart.show();
+    chart.resize(800, 487);  // a chart of 625 days
+    ASSERT_EQ(shown.titles.size(), 1u);
+    ASSERT_EQ(app.shareDisplay().Shown_Share(), "");
+
+    shown.insideLoop = [&] { chart.resize(450, 487); };  // 275 days
+    app.shareDisplay().Show_Stock("SHORT");
+    EXPECT_EQ(shown.titles.size(), 2u);
+    EXPECT_EQ(chart.Aktien_Chart->width(), 275);
+    EXPECT_EQ(app.shareDisplay().Shown_Share(), "SHORT");
+    EXPECT_FALSE(chart.Label_Stock->isHidden());
 }

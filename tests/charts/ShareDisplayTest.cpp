@@ -388,14 +388,15 @@ TEST_F(ShareDisplayTest, NothingOnTheChartWindowOverlapsAndCaptionsShowWhole) {
         {"GER", "MENU_CHART_STAUCHUNG_ALL"},
     };
     FRM_CHART& c = chart();
-    c.resize(800, 487);
-    c.Form_Resize();
     setShare("AAPL");
+    for (const int width : {800, 600, 560})
     for (const auto& k : cases) {
+        c.resize(width, 487);
+        c.Form_Resize();
         app->texts.Apply_Language_Texts_FRM_CHART_Step(testsupport::shippedDataPath() + "/Localization/Language_" +
                                                       k.language + ".txt");
         c.menuEntry(k.compression)->trigger();
-        const QString name = QString(k.language) + " " + k.compression;
+        const QString name = QString("%1 pixels, ").arg(width) + k.language + " " + k.compression;
         std::vector<QWidget*> controls;
         int monthLabels = 0;
         for (QWidget* child : c.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

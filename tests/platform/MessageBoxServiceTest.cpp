@@ -2,6 +2,7 @@
 // user action shows each message once.
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -89,4 +90,40 @@ TEST(MessageBoxService, ALeftOutQuestionAnswersAsTheFirstOneDid) {
     plain.Show("x", "y", platform::MsgStyleInformation);
     plain.Show("x", "y", platform::MsgStyleInformation);
     EXPECT_EQ(boxes.shown.size(), 3u);
+}
+
+TEST(MessageBoxService, WorkLeftWhileABoxIsOpenRunsOnceTheBoxesAreGone) {
+    LoopingBoxes boxes;
+    platform::MessageBoxService msg(boxes);
+    QStringList ran;
+    const int redraw = 0, other = 0;
+    auto leave = [&](const void* key, const QString& name) { msg.Run_After_Boxes(key, [&ran, name] { ran << name; }); };
+
+    // Nothing open: at once.
+    leave(&redraw, "now");
+    EXPECT_EQ(ran, QStringList{"now"});
+
+    // A box of an action: after the action, once per key, the last request holding.
+    ran.clear();
+    {
+        platform::MessageBoxService::Action action(msg);
+        boxes.insideLoop = [&] {
+            leave(&redraw, "first size");
+            leave(&redraw, "second size");
+            leave(&other, "other");
+        };
+        msg.Show("Zu wenig", "", platform::MsgStyleInformation);
+        EXPECT_TRUE(ran.isEmpty());
+    }
+    EXPECT_EQ(ran, (QStringList{"second size", "other"}));
+
+    // A box outside any action: when it closes. Taken back: never.
+    ran.clear();
+    boxes.insideLoop = [&] {
+        leave(&redraw, "after the box");
+        leave(&other, "taken back");
+        msg.Run_After_Boxes(&other, nullptr);
+    };
+    msg.Show("Frage", "", platform::MsgStyleInformation);
+    EXPECT_EQ(ran, QStringList{"after the box"});
 }

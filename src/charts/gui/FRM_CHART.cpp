@@ -118,17 +118,17 @@ void FRM_CHART::buildKeyFigures() {
     const int caption0 = 64;
     Label_DUM_STOCK =
         label(this, QStringLiteral("Label_DUM_STOCK"), QStringLiteral("Name:  "), x0, r0, caption0, 16, 8, true);
-    Label_Name = label(this, QStringLiteral("Label_Name"), QString(), x0 + caption0, r0, 230 - caption0, 16, 8);
+    Label_Name = label(this, QStringLiteral("Label_Name"), QString(), x0 + caption0, r0, 232 - caption0, 16, 8);
     Label_DUM_BRANCHE = label(this, QStringLiteral("Label_DUM_BRANCHE"), QStringLiteral("Branche:  "), x0, r1,
                               caption0, 16, 8, true);
-    Label_Branche = label(this, QStringLiteral("Label_Branche"), QString(), x0 + caption0, r1, 230 - caption0, 16, 8);
+    Label_Branche = label(this, QStringLiteral("Label_Branche"), QString(), x0 + caption0, r1, 232 - caption0, 16, 8);
     Label_Branche->setToolTip(QStringLiteral("Klicken Sie hier, um weitere Aktien der Branche zu erhalten"));
     Label_Branche->setCursor(Qt::PointingHandCursor);
     Label_DUM_EBITA = label(this, QStringLiteral("Label_DUM_EBITA"), QStringLiteral("EBITA:"), x1, r0, 90, 16, 8, true);
-    Label_EBITA = label(this, QStringLiteral("Label_EBITA"), QString(), x1 + 100, r0, 95, 16, 8);
+    Label_EBITA = label(this, QStringLiteral("Label_EBITA"), QString(), x1 + 100, r0, 96, 16, 8);
     Label_DUM_KAPITALISIERUNG = label(this, QStringLiteral("Label_DUM_KAPITALISIERUNG"),
                                       QStringLiteral("Kapitalisierung:"), x1, r1, 100, 16, 8, true);
-    Label_Kapitalisierung = label(this, QStringLiteral("Label_Kapitalisierung"), QString(), x1 + 100, r1, 95, 16, 8);
+    Label_Kapitalisierung = label(this, QStringLiteral("Label_Kapitalisierung"), QString(), x1 + 100, r1, 96, 16, 8);
     Label_DUM_KGV = label(this, QStringLiteral("Label_DUM_KGV"), QStringLiteral("KGV:  "), x2, r0, 70, 16, 8, true);
     Label_KGV = label(this, QStringLiteral("Label_KGV"), QString(), x2 + 70, r0, 96, 16, 8);
     Label_DUM_TARGET =

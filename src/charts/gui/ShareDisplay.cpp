@@ -47,6 +47,8 @@ ShareDisplay::ShareDisplay(const ChartModules& modules, ChartWindowsHost& host) 
     Fill_Pivot_Levels_Step = [this] { fillPivotLevels(); };
 }
 
+ShareDisplay::~ShareDisplay() { modules_.msg.Run_After_Boxes(this, nullptr); }
+
 OverlayRow* ShareDisplay::overlay(const QString& menu) {
     for (OverlayRow& row : Overlay_Table)
         if (row.menu == menu) return &row;
@@ -129,10 +131,14 @@ void ShareDisplay::refuse() {
 
 void ShareDisplay::Show_Stock(const QString& symbol) {
     if (inLayout()) return;
-    // A redraw that a box of the display's own brings about (a resize, a timer) waits
-    // for the box; the messages of one display come once.
+    // A redraw asked for while a message box is open (a resize or a timer in the box's
+    // event loop) is made once the box is gone, for the share current then; the messages
+    // of one display come once.
     const platform::MessageBoxService::Action action(modules_.msg);
-    if (!action) return;
+    if (!action) {
+        modules_.msg.Run_After_Boxes(this, [this] { Show_Stock(host_.Current_Share()); });
+        return;
+    }
     FRM_CHART& chart = host_.chart();
 
     // 1. The erased chart (its background picture stays) without trend lines.

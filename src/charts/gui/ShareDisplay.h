@@ -32,6 +32,9 @@ struct OverlayRow {
 class ShareDisplay {
 public:
     ShareDisplay(const ChartModules& modules, ChartWindowsHost& host);
+    ~ShareDisplay();
+    ShareDisplay(const ShareDisplay&) = delete;
+    ShareDisplay& operator=(const ShareDisplay&) = delete;
 
     void Show_Stock(const QString& symbol);
 

@@ -237,7 +237,12 @@ void Frm_MAIN::Create_Panels() {
     countPalette.setColor(QPalette::WindowText, kCountBlue);
     Label_AMT_STOCKS->setPalette(countPalette);
     Label_dum_PortfolioName = newLabel(surface, "Label_dum_PortfolioName", QStringLiteral("Portfolio-Name:"));
-    // The name line ends where the tree begins (720).
+    // The name line ends where the tree begins (720): a font a pixel smaller than the
+    // window's keeps its underscores ("^_MEINE_FAVORITEN") inside its 12 pixels.
+    QFont nameFont = font();
+    nameFont.setPixelSize(10);
+    Label_dum_PortfolioName->setFont(nameFont);
+    Label_dum_PortfolioName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(Label_dum_PortfolioName, 120, 540, 960, 180);
     Label_dum_PortfolioName->resize(Label_dum_PortfolioName->sizeHint().width(), Label_dum_PortfolioName->height());
     // The name stands at its designed place, or right after the caption where the caption
@@ -249,9 +254,9 @@ void Frm_MAIN::Create_Panels() {
     Label_PortfolioName->move(std::max(Label_PortfolioName->x(), Label_dum_PortfolioName->geometry().right() + 4),
                               Label_PortfolioName->y());
     Label_PortfolioName->resize(nameRight + 1 - Label_PortfolioName->x(), Label_PortfolioName->height());
-    QFont bold = Label_PortfolioName->font();
-    bold.setBold(true);
-    Label_PortfolioName->setFont(bold);
+    nameFont.setBold(true);
+    Label_PortfolioName->setFont(nameFont);
+    Label_PortfolioName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The trees end where the buttons or result labels under them begin.
     TreeView_Portfolio = newTree(surface, "TreeView_Portfolio", 120, 720, 4215, 3240);
     CMD_UPDATE_ALL = newPictureButton(surface, "CMD_UPDATE_ALL",
