@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -27,7 +26,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -96,6 +94,7 @@ private:
         if (!sliderFault_.isEmpty()) return std::exchange(sliderFault_, QString());
         if (!quitFault_.isEmpty()) return std::exchange(quitFault_, QString());
         if (boxes_.deepest > 1) return "a message box came up inside another one";
+        if (boxes_.unanswerable > 0) return "a message box did not take its answer";
         if (boxes_.boxes.size() != afterAction) return "a message box came up after the action: " + boxes_.boxes.back().title;
         for (std::size_t a = boxesBefore; a < afterAction; ++a)
             for (std::size_t b = a + 1; b < afterAction; ++b)
@@ -231,10 +230,10 @@ private:
             // The box took the release: the slider must not go on stepping.
             QCoreApplication::processEvents();
             if (sliderRepeats(slider)) sliderFault_ = "the slider goes on stepping after its message";
-            if (hold) idle(560);
+            if (hold) testsupport::processEventsFor(560);
             return;
         }
-        if (hold) idle(560);  // long enough for the slider to repeat its step
+        if (hold) testsupport::processEventsFor(560);  // long enough for the slider to repeat its step
         QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
     }
     // QAbstractSlider tells its repeat to its subclasses only.
@@ -274,15 +273,6 @@ private:
             quitFault_ = "the quit question changed the share chosen or shown";
     }
 
-    static void idle(int ms) {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(2);
-        }
-    }
-
     ProgramFixture& program_;
     testsupport::SelfClosingBoxes& boxes_;
     std::mt19937 random_;
@@ -302,13 +292,7 @@ TEST_F(MonkeyTest, ARandomWalkOverTheWholeProgramKeepsItSound) {
     const auto seed = static_cast<std::uint32_t>(environmentNumber("KV_MONKEY_SEED", 20261213));
     // The program folder: the shipped files, and the fixture's shares, portfolios and
     // sector lists (a share or two listed without prices, three with too few days).
-    const QString data = testsupport::testDataPath("monkey");
-    for (QDirIterator file(data, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-        const QString path = file.next();
-        QFile source(path);
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << qPrintable(path);
-        folder.writeFile(path.mid(data.size() + 1), source.readAll());
-    }
+    copyTestData("monkey");
     auto ownBoxes = std::make_unique<testsupport::SelfClosingBoxes>();
     testsupport::SelfClosingBoxes& boxes = *ownBoxes;
     services.services.messageBoxes = std::move(ownBoxes);

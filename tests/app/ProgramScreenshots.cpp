@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
@@ -62,13 +61,7 @@ struct ProgramScreenshots : ::testing::Test, ProgramFixture {};
 TEST_F(ProgramScreenshots, StartUpAndTheQuitQuestion) {
     const QString out = qEnvironmentVariable("KV_SCREENSHOT_DIR");
     if (out.isEmpty()) GTEST_SKIP() << "KV_SCREENSHOT_DIR is not set";
-    const QString data = testsupport::testDataPath("monkey");
-    for (QDirIterator file(data, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-        const QString path = file.next();
-        QFile source(path);
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        folder.writeFile(path.mid(data.size() + 1), source.readAll());
-    }
+    copyTestData("monkey");
     // AAPL's whole history, for the chart at its designed size.
     QFile aapl(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
     ASSERT_TRUE(aapl.open(QIODevice::ReadOnly));

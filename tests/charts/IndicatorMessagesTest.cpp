@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QThread>
 #include <functional>
 
 #include "charts/ChartBench.h"
@@ -123,16 +121,31 @@ TEST(IndicatorMessages, ASliderHeldOnItsGrooveBringsUpItsMessageOnce) {
         QCoreApplication::sendEvent(slider, &press);
         // The release goes to the box, never to the slider. Wait well past the slider's
         // repeat delay.
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 1200) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
+        testsupport::processEventsFor(1200);
         ASSERT_EQ(shown->boxes.size(), 1u) << c.text;
         EXPECT_EQ(shown->boxes[0].title, c.title);
         EXPECT_EQ(shown->deepest, 1);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(slider->value(), c.sliderAfter) << c.text;
     }
+}
+
+TEST(IndicatorMessages, AMessageOfTheAnimationTakesItsAnswer) {
+    // The fault: the animation keeps the user's input away while it runs, the close of
+    // its "indicator unknown" box included, so the box could never be closed.
+    auto boxes = std::make_unique<testsupport::SelfClosingBoxes>();
+    testsupport::SelfClosingBoxes* shown = boxes.get();
+    MessagesBench bench(std::move(boxes));
+    bench.w().show();
+    bench.setText("XYZ");
+    {
+        const QSignalBlocker quiet(bench.w().Check_Finde_Optimum);
+        bench.w().Check_Finde_Optimum->setChecked(true);
+    }
+    bench.w().CMD_ANIMATE_INDI->click();
+    EXPECT_EQ(shown->unanswerable, 0);
+    ASSERT_EQ(shown->boxes.size(), 1u);
+    EXPECT_EQ(shown->boxes[0].title, "unbekannt");
+    EXPECT_FALSE(bench.w().isAnimating());
+    EXPECT_TRUE(bench.w().Check_Finde_Optimum->isChecked());
 }

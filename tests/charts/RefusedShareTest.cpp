@@ -21,14 +21,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-QByteArray daysOfPrices(int days) {
-    QByteArray text;
-    QDate date(2020, 1, 1);
-    for (int i = 0; i < days; ++i, date = date.addDays(1))
-        text += date.toString("yyyy/MM/dd").toLatin1() + ",10,20,5," + QByteArray::number(10 + i % 5) + ",1000\r\n";
-    return text;
-}
-
 bool blank(const charts::PixelSurface& surface) {
     for (int y = 0; y < surface.ScaleHeight(); ++y)
         for (int x = 0; x < surface.ScaleWidth(); ++x)
@@ -46,7 +38,7 @@ struct RefusedShareTest : ::testing::Test {
         QFile aapl(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
         aapl.open(QIODevice::ReadOnly);
         folder.writeFile("DATA/Kurse/AAPL.csv", aapl.readAll());
-        folder.writeFile("DATA/Kurse/SHORT.csv", daysOfPrices(120));
+        folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(120));
         app = std::make_unique<ChartBench>(std::move(services.services), folder.programPath(), folder.configPath());
         app->indicatorSettings.Load_Indicator_Settings();
         app->chart().Aktien_Chart->resize(400, 200);
@@ -146,7 +138,7 @@ TEST(RefusedShareRedraw, AResizeWhileTheRefusalIsOpenRedrawsOnceTheBoxIsGone) {
     auto boxes = std::make_unique<BoxWithALoop>();
     BoxWithALoop& shown = *boxes;
     services.services.messageBoxes = std::move(boxes);
-    folder.writeFile("DATA/Kurse/SHORT.csv", daysOfPrices(300));
+    folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(300));
     ChartBench app(std::move(services.services), folder.programPath(), folder.configPath());
     app.currentShare = "SHORT";
     FRM_CHART& chart = app.chart();

@@ -32,15 +32,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-QByteArray priceFileOf(int days) {
-    QByteArray text;
-    QDate date(2020, 1, 1);
-    for (int i = 0; i < days; ++i, date = date.addDays(1))
-        text += date.toString("yyyy/MM/dd").toLatin1() + "," + QByteArray::number(10 + i % 7) + ",20,5," +
-                QByteArray::number(10 + i % 5) + ",1000\r\n";
-    return text;
-}
-
 struct ShareDisplayTest : ::testing::Test {
     testsupport::TempProgramFolder folder;
     testsupport::TestServices services = testsupport::makeTestServices();
@@ -159,8 +150,8 @@ TEST_F(ShareDisplayTest, TooFewDaysAreRefusedWithTheirNumber) {
     app->texts.Msg_Not_Enough_Stockquotes_Header = "Zu wenig";
     app->texts.Msg_Not_Enough_Stockquotes_Text_01 = "Nur ";
     app->texts.Msg_Not_Enough_Stockquotes_Text_02 = " Tage";
-    folder.writeFile("DATA/Kurse/SHORT.csv", priceFileOf(599));
-    folder.writeFile("DATA/Kurse/EXACT.csv", priceFileOf(600));
+    folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(599));
+    folder.writeFile("DATA/Kurse/EXACT.csv", testsupport::priceFileOf(600));
     display().Show_Stock("SHORT");
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].title, "Zu wenig");

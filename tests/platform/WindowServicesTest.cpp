@@ -3,19 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 
 #include "platform/BatchRun.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/GuiServices.h"
+#include "support/TestSupport.h"
 #include "platform/gui/WindowPlacement.h"
 
 TEST(Frm_STATUS, HasItsControlsAndShowsProgress) {
@@ -118,12 +117,7 @@ TEST(QtMessageBoxBackend, APressThatBringsUpABoxEndsWithIt) {
                           Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(control, &press);
         // Longer than the delay before a held control starts repeating, and many repeats.
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 1500) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
+        testsupport::processEventsFor(1500);
         EXPECT_EQ(boxes, 1) << c.name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
     }

@@ -6,6 +6,7 @@
 // window runners (they link the platform's window library).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -30,14 +31,25 @@ public:
             reply = replies.front();
             replies.pop_front();
         }
-        // Answered once the box is up, from inside its own event loop.
+        // Answered once the box is up, from inside its own event loop. A box that is still
+        // up a good while after its answer does not take it: it is counted and hidden, so
+        // the test goes on and fails instead of waiting for ever.
         QTimer closer;
         closer.setInterval(closeAfterMs);
-        QObject::connect(&closer, &QTimer::timeout, [&closer, reply] {
+        QMessageBox* answeredBox = nullptr;
+        QElapsedTimer sinceAnswer;
+        QObject::connect(&closer, &QTimer::timeout, [&, reply] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
-            closer.stop();
-            answer(box, reply);
+            if (box != answeredBox) {
+                answeredBox = box;
+                sinceAnswer.start();
+                answer(box, reply);
+            } else if (sinceAnswer.elapsed() > 2000) {
+                ++unanswerable;
+                closer.stop();
+                box->hide();
+            }
         });
         closer.start();
         const int answered = real_.show(title, prompt, style);
@@ -48,6 +60,7 @@ public:
     std::vector<RecordedBox> boxes;
     std::deque<Reply> replies;  // the next boxes' replies; then No for questions, OK
     int deepest = 0;            // the most boxes open at once
+    int unanswerable = 0;       // boxes that stayed up after their answer
     int closeAfterMs = 0;
 
 private:
