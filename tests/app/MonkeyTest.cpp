@@ -7,8 +7,9 @@
 // itself from inside its event loop.
 //
 // It fails on a crash or a sanitizer report (the process ends), and after any step on: a
-// message box still open, a box opened inside another, the same message twice in one
-// step, a box that comes up after the step's action is over (a timer or a repeat), or a
+// message box still open, a box opened inside another or not taking its answer, the same
+// message twice in one step, a box that comes up after the step's action is over (a timer
+// or a repeat), a slider left repeating, a quit question that changes the share, or a
 // chart that shows another share than the one chosen.
 //
 // KV_MONKEY_STEPS sets the number of steps (default: a run that ends well within a minute

@@ -1,11 +1,11 @@
 // The chart window's layout for its size, its place and size in twips, and the layout of
 // the indicator window below it.
 #include <QCheckBox>
-#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QToolButton>
+#include <algorithm>
 
 #include "charts/gui/ChartModules.h"
 #include "indicators/PriceSeries.h"

@@ -2,11 +2,11 @@
 // redraw with the best-trades search, the period animation, the values export, the help
 // page and the buttons of the analyses part.
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QSlider>
+#include <algorithm>
 
 #include "charts/gui/ChartModules.h"
 #include "indicators/IndicatorEngine.h"
