@@ -18,9 +18,8 @@ bool ToolkitTranslations::load(const QString& localeName) {
     translator_.reset();
     loaded_.clear();
     auto translator = std::make_unique<QTranslator>();
-    if (localeName.isEmpty() ||
-        !translator->load(QLocale(localeName), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (localeName.isEmpty() || !translator->load(QLocale(localeName), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     // Windows that are open get a language-change event and retranslate themselves.
     QCoreApplication::installTranslator(translator.get());

@@ -61,17 +61,28 @@ public:
     QString step() {
         const std::size_t boxesBefore = boxes_.boxes.size();
         const int roll = pick(100);
-        if (roll < 22) clickTreeNode();
-        else if (roll < 30) treeKey();
-        else if (roll < 44) chartMenuEntry();
-        else if (roll < 58) indicatorList();
-        else if (roll < 74) periodSlider();
-        else if (roll < 77) animate();
-        else if (roll < 83) checkBox();
-        else if (roll < 87) resizeButton();
-        else if (roll < 91) comparisonShare();
-        else if (roll < 94) quitQuestion();
-        else selectWithoutOpening();
+        if (roll < 22)
+            clickTreeNode();
+        else if (roll < 30)
+            treeKey();
+        else if (roll < 44)
+            chartMenuEntry();
+        else if (roll < 58)
+            indicatorList();
+        else if (roll < 74)
+            periodSlider();
+        else if (roll < 77)
+            animate();
+        else if (roll < 83)
+            checkBox();
+        else if (roll < 87)
+            resizeButton();
+        else if (roll < 91)
+            comparisonShare();
+        else if (roll < 94)
+            quitQuestion();
+        else
+            selectWithoutOpening();
         const std::size_t afterAction = boxes_.boxes.size();
         QCoreApplication::processEvents();
         if (!program_.app->shareDisplay().Shown_Share().isEmpty()) ++stepsWithShare_;
@@ -96,7 +107,8 @@ private:
         if (!quitFault_.isEmpty()) return std::exchange(quitFault_, QString());
         if (boxes_.deepest > 1) return "a message box came up inside another one";
         if (boxes_.unanswerable > 0) return "a message box did not take its answer";
-        if (boxes_.boxes.size() != afterAction) return "a message box came up after the action: " + boxes_.boxes.back().title;
+        if (boxes_.boxes.size() != afterAction)
+            return "a message box came up after the action: " + boxes_.boxes.back().title;
         for (std::size_t a = boxesBefore; a < afterAction; ++a)
             for (std::size_t b = a + 1; b < afterAction; ++b)
                 if (boxes_.boxes[a].title == boxes_.boxes[b].title && boxes_.boxes[a].prompt == boxes_.boxes[b].prompt)
@@ -132,8 +144,8 @@ private:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
     }
     void treeKey() {
-        static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
-                                       Qt::Key_Shift};
+        static const Qt::Key keys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                       Qt::Key_Home, Qt::Key_End,  Qt::Key_Shift};
         const Qt::Key key = keys[pick(std::size(keys))];
         note("key " + QKeySequence(key).toString() + " in the tree");
         QTest::keyClick(main().TreeView_Portfolio, key);
@@ -167,7 +179,8 @@ private:
             entry = types[pick(static_cast<int>(types.size()))];
         } else {
             const QList<QAction*> compressions = chart().MENU_CHART_STAUCHUNG->actions();
-            entry = pick(2) ? chart().MENU_CHART_STAUCHUNG_DAY : compressions[pick(static_cast<int>(compressions.size()))];
+            entry =
+                pick(2) ? chart().MENU_CHART_STAUCHUNG_DAY : compressions[pick(static_cast<int>(compressions.size()))];
         }
         note("chart menu " + entry->objectName());
         entry->trigger();
@@ -202,8 +215,9 @@ private:
             emit combo->textActivated(combo->itemText(entry));
             return;
         }
-        static const char* const typed[] = {"rsi", "Macd", "XYZ", "", "   ", "FOURIER", "PVI", "GAPO", "tsi",
-                                            "INVERS FISHER TRANSFORMATION", "K%D", "  cci  "};
+        static const char* const typed[] = {"rsi",     "Macd",   "XYZ",  "",    "   ",
+                                            "FOURIER", "PVI",    "GAPO", "tsi", "INVERS FISHER TRANSFORMATION",
+                                            "K%D",     "  cci  "};
         const QString text = QString::fromLatin1(typed[pick(std::size(typed))]);
         note("typed indicator name '" + text + "' and Return");
         combo->lineEdit()->setText(text);
@@ -213,8 +227,8 @@ private:
         QSlider* slider = indikator().Slider_Indikator_Periode;
         const int kind = pick(40);
         if (kind < 16) {
-            static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-                                           Qt::Key_End};
+            static const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
             const Qt::Key key = keys[pick(std::size(keys))];
             note("key " + QKeySequence(key).toString() + " on the period slider");
             QTest::keyClick(slider, key);
@@ -261,7 +275,9 @@ private:
         QTreeWidget* tree = main().TreeView_Portfolio;
         const int answer = pick(10);
         const Reply reply = answer < 5 ? Reply::No : answer < 9 ? Reply::Escape : Reply::Yes;
-        note(QString("quit question answered ") + (reply == Reply::No ? "No" : reply == Reply::Escape ? "Escape" : "Yes"));
+        note(QString("quit question answered ") + (reply == Reply::No       ? "No"
+                                                   : reply == Reply::Escape ? "Escape"
+                                                                            : "Yes"));
         const QString chosen = main().Label_AktienSymbol->text();
         const QString shown = program_.app->shareDisplay().Shown_Share();
         QTest::keyPress(tree, Qt::Key_Control);
@@ -315,12 +331,13 @@ TEST_F(MonkeyTest, ARandomWalkOverTheWholeProgramKeepsItSound) {
                    << qPrintable(last.join("\n  "));
         }
         if (k % 1000 == 0)
-            fprintf(stderr, "monkey: %d steps, %lld s, %zu message boxes\n", k, static_cast<long long>(clock.elapsed() / 1000),
-                    boxes.boxes.size());
+            fprintf(stderr, "monkey: %d steps, %lld s, %zu message boxes\n", k,
+                    static_cast<long long>(clock.elapsed() / 1000), boxes.boxes.size());
     }
     fprintf(stderr, "monkey: %d steps in %.1f s, a share on display after %d of them, %zu message boxes, %d quit Yes\n",
             steps, clock.elapsed() / 1000.0, monkey.stepsWithShare(), boxes.boxes.size(), programEnds);
     QMap<QString, int> titles;
     for (const auto& b : boxes.boxes) ++titles[b.title];
-    for (auto it = titles.begin(); it != titles.end(); ++it) fprintf(stderr, "  %d x %s\n", it.value(), qPrintable(it.key()));
+    for (auto it = titles.begin(); it != titles.end(); ++it)
+        fprintf(stderr, "  %d x %s\n", it.value(), qPrintable(it.key()));
 }

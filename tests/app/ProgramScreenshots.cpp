@@ -35,8 +35,10 @@ public:
             const QString name = QStringLiteral("message_box_%1").arg(++count_);
             QApplication::primaryScreen()->grabWindow(0).save(folder_ + "/" + name + "_screen.png");
             box->grab().save(folder_ + "/" + name + ".png");
-            if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
-            else box->accept();
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->accept();
         });
         camera.start();
         return real_.show(title, prompt, style);

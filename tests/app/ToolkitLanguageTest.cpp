@@ -27,9 +27,9 @@ TEST_F(ToolkitLanguageTest, StandardButtonsFollowTheInterfaceLanguage) {
         const char* language;  // the setting "Sprache", or the name picked later
         const char* buttons;
     } steps[] = {
-        {"", "&Ja/&Nein"},             // no setting: German
-        {"ENGLISH", "&Yes/&No"},       // picked in the settings dialog
-        {"FRENCH", "&Yes/&No"},        // no French language file: nothing changes
+        {"", "&Ja/&Nein"},        // no setting: German
+        {"ENGLISH", "&Yes/&No"},  // picked in the settings dialog
+        {"FRENCH", "&Yes/&No"},   // no French language file: nothing changes
         {"DEUTSCH", "&Ja/&Nein"},
     };
     context().settings.Save_Setting("_Programm", "Sprache", steps[0].language);

@@ -61,17 +61,23 @@ TEST(IndicatorMessages, OneUserActionGivesOneMessage) {
         std::function<void(MessagesBench&)> act;
         QStringList titles;
     } cases[] = {
-        {"a name the program does not know, taken from the list", "XYZ",
-         [](MessagesBench& b) { b.w().Combo_Indikatoren_Click(); }, {"unbekannt"}},
-        {"an emptied list text taken with Return", "",
+        {"a name the program does not know, taken from the list",
+         "XYZ",
+         [](MessagesBench& b) { b.w().Combo_Indikatoren_Click(); },
+         {"unbekannt"}},
+        {"an emptied list text taken with Return",
+         "",
          [](MessagesBench& b) {
              QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
              QCoreApplication::sendEvent(b.w().Combo_Indikatoren->lineEdit(), &press);
          },
          {"kein Indikator"}},
-        {"the share redrawn with an unknown name", "XYZ",
-         [](MessagesBench& b) { b.app->shareDisplay().Show_Stock("AAPL"); }, {"unbekannt"}},
-        {"the animation of an unknown name with best trades ticked", "XYZ",
+        {"the share redrawn with an unknown name",
+         "XYZ",
+         [](MessagesBench& b) { b.app->shareDisplay().Show_Stock("AAPL"); },
+         {"unbekannt"}},
+        {"the animation of an unknown name with best trades ticked",
+         "XYZ",
          [](MessagesBench& b) {
              {
                  const QSignalBlocker quiet(b.w().Check_Finde_Optimum);
@@ -80,7 +86,8 @@ TEST(IndicatorMessages, OneUserActionGivesOneMessage) {
              b.w().CMD_ANIMATE_INDI->click();
          },
          {"unbekannt"}},
-        {"a click on the slider with an empty list", " ",
+        {"a click on the slider with an empty list",
+         " ",
          [](MessagesBench& b) { b.w().Slider_Indikator_Periode->triggerAction(QAbstractSlider::SliderPageStepAdd); },
          {"kein Indikator"}},
     };
@@ -103,8 +110,8 @@ TEST(IndicatorMessages, ASliderHeldOnItsGrooveBringsUpItsMessageOnce) {
         const char* title;
         int sliderAfter;
     } cases[] = {
-        {"XYZ", "unbekannt", 2},       // an unknown name puts the slider to its lowest value
-        {"", "kein Indikator", 24},    // one page step from 14
+        {"XYZ", "unbekannt", 2},     // an unknown name puts the slider to its lowest value
+        {"", "kein Indikator", 24},  // one page step from 14
     };
     for (const auto& c : cases) {
         auto boxes = std::make_unique<testsupport::SelfClosingBoxes>();
@@ -116,8 +123,8 @@ TEST(IndicatorMessages, ASliderHeldOnItsGrooveBringsUpItsMessageOnce) {
         bench.w().Set_Slider_Value(14);
         ASSERT_TRUE(shown->boxes.empty());
         const QPoint groove(slider->width() - 3, slider->height() / 2);
-        QMouseEvent press(QEvent::MouseButtonPress, groove, slider->mapToGlobal(groove), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, groove, slider->mapToGlobal(groove), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(slider, &press);
         // The release goes to the box, never to the slider. Wait well past the slider's
         // repeat delay.

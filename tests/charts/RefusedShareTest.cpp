@@ -60,12 +60,26 @@ struct RefusedShareTest : ::testing::Test {
     QStringList shareTexts() {
         QStringList texts;
         FRM_CHART& c = chart();
-        QLabel* const labels[] = {
-            c.Label_Maximum, c.Label_Mittelwert, c.Label_Minimum, c.obere_Hälfte[0], c.untere_Hälfte[3],
-            c.Label_last_Date, c.Label_LAST_VALUE, c.Label_Last_PCT, c.Label_Tages_Volumen, c.Label_Jahr_UP_DOWN,
-            c.Label_MAX_CURRENT, c.Label_MIN_Last, c.Label_R1, c.Label_DON_OBEN, c.Label_BOL_STAND,
-            indikator().Label_Indikator_Bezeichnung, indikator().Label_INDIKATOR_100, indikator().Label_INDIKATOR_0,
-            indikator().Label_Indikator_LastValue, indikator().Label_Indikator_Periode};
+        QLabel* const labels[] = {c.Label_Maximum,
+                                  c.Label_Mittelwert,
+                                  c.Label_Minimum,
+                                  c.obere_Hälfte[0],
+                                  c.untere_Hälfte[3],
+                                  c.Label_last_Date,
+                                  c.Label_LAST_VALUE,
+                                  c.Label_Last_PCT,
+                                  c.Label_Tages_Volumen,
+                                  c.Label_Jahr_UP_DOWN,
+                                  c.Label_MAX_CURRENT,
+                                  c.Label_MIN_Last,
+                                  c.Label_R1,
+                                  c.Label_DON_OBEN,
+                                  c.Label_BOL_STAND,
+                                  indikator().Label_Indikator_Bezeichnung,
+                                  indikator().Label_INDIKATOR_100,
+                                  indikator().Label_INDIKATOR_0,
+                                  indikator().Label_Indikator_LastValue,
+                                  indikator().Label_Indikator_Periode};
         for (QLabel* l : labels)
             if (!l->text().isEmpty()) texts << l->objectName() + "=" + l->text();
         if (c.Label_Maximum->toolTip().size()) texts << "Label_Maximum tool tip";
@@ -87,7 +101,7 @@ TEST_F(RefusedShareTest, NothingOfTheShareBeforeStaysAfterARefusal) {
     } cases[] = {
         {"VTRS", " VTRS Inc.", 0},    // no price file: the chosen share's own key figures stay
         {"SHORT", " SHORT Inc.", 1},  // 120 days on a 400-pixel chart
-        {"", "", 0},                 // no share at all
+        {"", "", 0},                  // no share at all
     };
     for (const auto& c : cases) {
         show("AAPL");

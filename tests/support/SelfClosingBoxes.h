@@ -73,8 +73,10 @@ private:
         const QMessageBox::StandardButton wanted = reply == Reply::Yes  ? QMessageBox::Yes
                                                    : reply == Reply::No ? QMessageBox::No
                                                                         : QMessageBox::Ok;
-        if (QAbstractButton* button = box->button(wanted)) button->click();
-        else box->close();
+        if (QAbstractButton* button = box->button(wanted))
+            button->click();
+        else
+            box->close();
     }
 
     platform::QtMessageBoxBackend real_;
