@@ -18,6 +18,7 @@
 #include "platform/gui/TextPrinter.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
+#include "shell/LanguageCodes.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 
@@ -33,6 +34,14 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();
+    Wire_Toolkit_Translations();
+}
+
+void AppContext::Wire_Toolkit_Translations() {
+    texts.Load_Toolkit_Translations_Step = [this](const QString& locale) { toolkitTranslations_.load(locale); };
+    // The windows' designed texts are German: so are the toolkit's until a language file
+    // is loaded.
+    toolkitTranslations_.load(Toolkit_Locale_For_Code(QStringLiteral("GER")));
 }
 
 AppContext::~AppContext() {

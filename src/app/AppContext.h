@@ -12,6 +12,7 @@
 
 #include "app/ProgramModules.h"
 #include "depot/DepotBuy.h"
+#include "platform/ToolkitTranslations.h"
 
 class Frm_DEPOT_ADD_AKTIE;
 class Frm_DEPOT_LISTE;
@@ -118,6 +119,7 @@ private:
     MainWindowModules mainWindowModules();
     void Wire_Chart_Module_Steps();
     void Wire_Main_Window_Texts();
+    void Wire_Toolkit_Translations();
     void Wire_Main_Window(Frm_MAIN& window);
     void Wire_Share_Display(ShareDisplay& display);
     void Wire_Indicator_Window(Frm_INDIKATOR& window);
@@ -146,6 +148,8 @@ private:
     void Wire_Daily_Values_Window(FRM_WERTE& window);
     void Wire_Candlestick_Window(FRM_CANDLESTICK& window);
 
+    // The toolkit's own texts in the interface language.
+    platform::ToolkitTranslations toolkitTranslations_;
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;
     std::unique_ptr<SimulationHost> simulationHost_;

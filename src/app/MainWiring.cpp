@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSlider>
 
 #include "app/AppHosts.h"
 #include "app/ModuleSets.h"
@@ -87,10 +86,14 @@ void AppContext::MainHost::Fill_Indicator_List(const QStringList& entries, int i
 
 void AppContext::MainHost::Set_Favourite_Indicator(const QString& text, int period) {
     Frm_INDIKATOR& indikator = app_.indikator();
-    const QSignalBlocker comboQuiet(indikator.Combo_Indikatoren);
-    const QSignalBlocker sliderQuiet(indikator.Slider_Indikator_Periode);
-    indikator.Combo_Indikatoren->setEditText(text);
-    indikator.Slider_Indikator_Periode->setValue(period);
+    {
+        const QSignalBlocker comboQuiet(indikator.Combo_Indikatoren);
+        indikator.Combo_Indikatoren->setEditText(text);
+        indikator.Set_Slider_Value(period);
+    }
+    // The pane shows what the list says: the favourite at the slider's period (the list's
+    // first choice at start-up drew another indicator).
+    indikator.Slider_Indikator_Periode_Click();
 }
 
 void AppContext::MainHost::Show_Stock(const QString& symbol) { app_.shareDisplay().Show_Stock(symbol); }

@@ -6,7 +6,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -74,28 +77,77 @@ public:
 
 // The modal message box of the program: callers set MsgBox_Title, MsgBox_Prompt and
 // MsgBox_Style right before Show() and read MsgBox_Answer right after.
+//
+// A message box runs an event loop of its own while it is open, so timers, the
+// auto-repeat of a pressed slider or button and redraws keep running. The service keeps
+// a box from multiplying through them: handlers that the user starts run as an Action.
 class MessageBoxService {
 public:
     explicit MessageBoxService(MessageBoxBackend& backend) : backend_(&backend) {}
+    MessageBoxService(const MessageBoxService&) = delete;
+    MessageBoxService& operator=(const MessageBoxService&) = delete;
 
     QString MsgBox_Title;
     QString MsgBox_Prompt;
     int MsgBox_Style = 0;
     int MsgBox_Answer = 0;
 
-    int Show() {
-        MsgBox_Answer = backend_->show(MsgBox_Title, MsgBox_Prompt, MsgBox_Style);
-        return MsgBox_Answer;
-    }
-    int Show(const QString& title, const QString& prompt, int style) {
-        MsgBox_Title = title;
-        MsgBox_Prompt = prompt;
-        MsgBox_Style = style;
-        return Show();
-    }
+    int Show();
+    int Show(const QString& title, const QString& prompt, int style);
+
+    // True while one of the program's message boxes is open.
+    bool Box_Open() const { return openBoxes_ > 0; }
+    // How many boxes have been opened so far; a handler that pairs two events (a key's
+    // press and release) knows by it that a box came in between.
+    int Boxes_Shown() const { return boxesShown_; }
+
+    // One user action: the run of a handler the user started (a click, a key, a choice,
+    // a resize) with everything it calls.
+    // - While a box is open the user reaches only that box, so a handler entered
+    //   meanwhile runs from the box's event loop (a slider's or button's auto-repeat, a
+    //   timer, a redraw): such an action is refused and the handler returns at once.
+    // - Within one action a message is shown once: a box with the title, text and style
+    //   of one already shown in this action is left out and answers as that one did.
+    // An action started inside another one belongs to it.
+    //
+    // A refused handler whose work must not be lost (a redraw for a new window size)
+    // leaves it for later with Run_After_Boxes.
+    class Action {
+    public:
+        explicit Action(MessageBoxService& service);
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+        // False when the action was refused: the handler does nothing.
+        explicit operator bool() const { return entered_; }
+
+    private:
+        MessageBoxService& service_;
+        bool entered_;
+    };
+
+    // Runs 'later' once no box is open and no action runs any more: right away when that
+    // is so already, else when the last box closes outside an action or the outermost
+    // action ends. A request with the key of one still waiting replaces it; an empty one
+    // takes it back.
+    void Run_After_Boxes(const void* key, std::function<void()> later);
 
 private:
+    struct ShownBox {
+        QString title;
+        QString prompt;
+        int style;
+        int answer;
+    };
+
     MessageBoxBackend* backend_;
+    int openBoxes_ = 0;
+    int boxesShown_ = 0;
+    int actionDepth_ = 0;
+    std::vector<ShownBox> shownInAction_;
+    std::vector<std::pair<const void*, std::function<void()>>> waiting_;
+
+    void runWaiting();
 };
 
 // Everything above, owned together; the program builds the real ones, tests their own.

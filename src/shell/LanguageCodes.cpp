@@ -2,37 +2,37 @@
 
 const std::vector<LanguageCodeRow>& languageCodeTable() {
     static const std::vector<LanguageCodeRow> table = {
-        {"ARA", "ARABIAN", {"ARABISCH"}},
-        {"BEL", "BELARUSIAN", {"WEISSRUSSISCH"}},
-        {"BUL", "BULGARIAN", {"BULGARISCH"}},
-        {"CHS", "CHINESE (SIMPLIFIED)", {}},
-        {"CHT", "CHINESE (TRADITIONAL)", {}},
-        {"CZE", "CZECH", {}},
-        {"DAN", "DANISH", {}},
-        {"DUT", "DUTCH", {}},
-        {"GER", "DEUTSCH", {"GERMAN"}},
-        {"ENG", "ENGLISH", {"ENGLISCH"}},
-        {"EST", "ESTONIAN", {}},
-        {"FIN", "FINNISH", {}},
-        {"FRE", "FRENCH", {}},
-        {"GEO", "GEORGIAN", {}},
-        {"GRE", "GREEK", {}},
-        {"HUN", "HUNGARIAN", {}},
-        {"IND", "INDONESIAN", {}},
-        {"ITA", "ITALIAN", {}},
-        {"JAP", "JAPANESE", {}},
-        {"KOR", "KOREAN", {}},
-        {"LAT", "LATVIAN", {}},
-        {"NOR", "NORWEGIAN", {}},
-        {"PER", "PERSIAN", {}},
-        {"POL", "POLISH", {}},
-        {"POR", "PORTUGUESE", {}},
-        {"RUS", "RUSSIAN", {}},
-        {"SLO", "SLOVAK", {}},
-        {"SPA", "SPANISH", {}},
-        {"SWE", "SWEDISH", {}},
-        {"TUR", "TURKISH", {}},
-        {"UKR", "UKRANIAN", {}},
+        {"ARA", "ARABIAN", {"ARABISCH"}, "ar"},
+        {"BEL", "BELARUSIAN", {"WEISSRUSSISCH"}, "be"},
+        {"BUL", "BULGARIAN", {"BULGARISCH"}, "bg"},
+        {"CHS", "CHINESE (SIMPLIFIED)", {}, "zh_CN"},
+        {"CHT", "CHINESE (TRADITIONAL)", {}, "zh_TW"},
+        {"CZE", "CZECH", {}, "cs"},
+        {"DAN", "DANISH", {}, "da"},
+        {"DUT", "DUTCH", {}, "nl"},
+        {"GER", "DEUTSCH", {"GERMAN"}, "de"},
+        {"ENG", "ENGLISH", {"ENGLISCH"}, "en"},
+        {"EST", "ESTONIAN", {}, "et"},
+        {"FIN", "FINNISH", {}, "fi"},
+        {"FRE", "FRENCH", {}, "fr"},
+        {"GEO", "GEORGIAN", {}, "ka"},
+        {"GRE", "GREEK", {}, "el"},
+        {"HUN", "HUNGARIAN", {}, "hu"},
+        {"IND", "INDONESIAN", {}, "id"},
+        {"ITA", "ITALIAN", {}, "it"},
+        {"JAP", "JAPANESE", {}, "ja"},
+        {"KOR", "KOREAN", {}, "ko"},
+        {"LAT", "LATVIAN", {}, "lv"},
+        {"NOR", "NORWEGIAN", {}, "nb"},
+        {"PER", "PERSIAN", {}, "fa"},
+        {"POL", "POLISH", {}, "pl"},
+        {"POR", "PORTUGUESE", {}, "pt"},
+        {"RUS", "RUSSIAN", {}, "ru"},
+        {"SLO", "SLOVAK", {}, "sk"},
+        {"SPA", "SPANISH", {}, "es"},
+        {"SWE", "SWEDISH", {}, "sv"},
+        {"TUR", "TURKISH", {}, "tr"},
+        {"UKR", "UKRANIAN", {}, "uk"},
     };
     return table;
 }
@@ -45,6 +45,12 @@ QString Language_Code_For_Name(const QString& name) {
             if (upper == QLatin1String(further)) return QLatin1String(row.code);
     }
     return QStringLiteral("GER");
+}
+
+QString Toolkit_Locale_For_Code(const QString& code) {
+    for (const LanguageCodeRow& row : languageCodeTable())
+        if (code == QLatin1String(row.code)) return QLatin1String(row.locale);
+    return QString();
 }
 
 QString languageFilePath(const QString& programFolder, const QString& code) {

@@ -10,6 +10,9 @@ struct LanguageCodeRow {
     const char* code;
     const char* listName;
     std::vector<const char*> furtherNames;
+    // The language's locale name, by which the toolkit's own translations (standard
+    // buttons and dialogs) are found.
+    const char* locale;
 };
 
 // In the order the language list offers them.
@@ -19,6 +22,9 @@ const std::vector<LanguageCodeRow>& languageCodeTable();
 // any other name, the empty one included, selects "GER". Only the table's codes come out,
 // so the result is always safe to put into a file name.
 QString Language_Code_For_Name(const QString& name);
+
+// The locale name of a code of the table ("de" for "GER"); "" for any other text.
+QString Toolkit_Locale_For_Code(const QString& code);
 
 // program folder/Localization/Language_<code>.txt
 QString languageFilePath(const QString& programFolder, const QString& code);

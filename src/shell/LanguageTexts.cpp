@@ -61,6 +61,7 @@ void LanguageTexts::Load_Language(const QString& code) {
     }
     Load_Message_Texts(path);
     Load_Other_Texts(path);
+    if (fileReadable) Load_Toolkit_Translations_Step(Toolkit_Locale_For_Code(code));
 }
 
 void LanguageTexts::Load_Language_For_Name(const QString& languageName) {

@@ -36,8 +36,9 @@ public:
     // Sets Language_File_Path for the code (one of the table's codes), applies the texts
     // of the chart window, the indicator window, the main window, the settings dialog and
     // the portfolio selection window in this order, then loads the message texts and the
-    // other texts. A missing file is reported once, at the main window's turn; nothing
-    // else changes then.
+    // other texts, and the toolkit's own texts (standard buttons, dialogs) follow the
+    // language. A missing file is reported once, at the main window's turn; nothing else
+    // changes then.
     void Load_Language(const QString& code);
     // The language choice at start-up (the setting "Sprache") and in the settings
     // dialog's list: maps the name by the code table and loads that language.
@@ -64,6 +65,9 @@ public:
     Applier Apply_Language_Texts_Frm_MAIN_Step{steps, "Apply_Language_Texts_Frm_MAIN_Step"};
     Applier Apply_Language_Texts_Frm_SETTINGS_Step{steps, "Apply_Language_Texts_Frm_SETTINGS_Step"};
     Applier Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step{steps, "Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step"};
+    // The toolkit's translations for the language's locale name ("de"), last.
+    platform::Step<void(const QString& locale)> Load_Toolkit_Translations_Step{steps,
+                                                                                "Load_Toolkit_Translations_Step"};
 
 private:
     void Show_No_Language_File_Message(const QString& path);

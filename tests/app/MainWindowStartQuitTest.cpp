@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -163,21 +164,54 @@ TEST_F(MainWindowStartQuitTest, StartUpFillsTheIndicatorWindowAndTheChartWindows
     }
 }
 
-TEST_F(MainWindowStartQuitTest, ChoosingAroonAtStartRunsTheIndicatorWindowsSelection) {
-    // A configured AROON period the slider's 14 of the favourite step cannot hide.
-    context().settings.Save_Setting("Indikatoren", "REG_AROON_User_Setting", "33");
-    Frm_MAIN& window = main();
-    ASSERT_TRUE(window.Form_Load());
-    EXPECT_EQ(app->engine.Aroon_Period_User, 33);
-    // The selection handling put AROON's period into the slider's selection and drew
-    // the pane; the favourite step afterwards set the text and the slider without a redraw.
-    EXPECT_EQ(app->engine.Indicator_Period_Selected, 33);
-    Frm_INDIKATOR& indikator = app->indikator();
-    EXPECT_TRUE(indikator.Label_Indikator_Bezeichnung->text().contains("AROON", Qt::CaseInsensitive))
-        << qPrintable(indikator.Label_Indikator_Bezeichnung->text());
-    EXPECT_EQ(indikator.Combo_Indikatoren->currentText(), "RSI");
-    EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), 14);
-    EXPECT_TRUE(boxes->boxes.empty());
+TEST_F(MainWindowStartQuitTest, AfterStartThePaneShowsTheIndicatorTheListNames) {
+    // The fault: the list's second entry (AROON) was chosen and drawn, then the favourite
+    // was written into the list without a redraw, so the pane showed AROON under "RSI".
+    const struct {
+        const char* favourite;
+        const char* share;  // the share restored at start
+        const char* shown;  // the list's text
+        bool drawn;         // the pane shows that indicator at the slider's 14
+    } cases[] = {
+        {"", "AAPL", "RSI", true},
+        {"MACD", "AAPL", "MACD", true},
+        {"cci", "AAPL", "cci", true},
+        // A restored share without prices is refused: the pane stays cleared.
+        {"MACD", "VTRS", "MACD", false},
+    };
+    for (const auto& c : cases) {
+        ProgramFixture start;
+        QFile aapl(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
+        ASSERT_TRUE(aapl.open(QIODevice::ReadOnly));
+        start.folder.writeFile("DATA/Kurse/AAPL.csv", aapl.readAll());
+        start.context().settings.Save_Setting("CHART", "Chart_FAV_Indikator", c.favourite);
+        start.context().settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", c.share);
+        // A configured AROON period the slider's 14 cannot hide.
+        start.context().settings.Save_Setting("Indikatoren", "REG_AROON_User_Setting", "33");
+        Frm_INDIKATOR& indikator = start.context().indikator();
+        QString drawnName;
+        int drawnPeriod = -1;
+        QObject::connect(&indikator, &Frm_INDIKATOR::indicatorDrawn, [&](const QString& name, int period) {
+            drawnName = name;
+            drawnPeriod = period;
+        });
+        ASSERT_TRUE(start.main().Form_Load()) << c.favourite;
+        // The list's first choice ran the selection handling (AROON's period).
+        EXPECT_EQ(start.app->engine.Indicator_Period_Selected, 33) << c.favourite;
+        EXPECT_EQ(indikator.Combo_Indikatoren->currentText(), c.shown);
+        EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), 14);
+        const QString caption = indikator.Label_Indikator_Bezeichnung->text();
+        if (c.drawn) {
+            EXPECT_EQ(drawnName.toUpper(), QString(c.shown).toUpper()) << c.favourite;
+            EXPECT_EQ(drawnPeriod, 14) << c.favourite;
+            EXPECT_EQ(indikator.Label_Indikator_Periode->text(), " 14");
+            EXPECT_TRUE(caption.toUpper().startsWith(QString(c.shown).toUpper())) << qPrintable(caption);
+        } else {
+            EXPECT_TRUE(drawnName.isEmpty()) << qPrintable(drawnName);
+            EXPECT_TRUE(caption.isEmpty()) << qPrintable(caption);
+        }
+        EXPECT_TRUE(start.boxes->boxes.empty()) << c.favourite;
+    }
 }
 
 TEST_F(MainWindowStartQuitTest, ARefusedNumberFormatEndsTheStartWithNothingSaved) {

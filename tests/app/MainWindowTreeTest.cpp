@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
 
 #include "ProgramFixture.h"
+#include "charts/gui/ShareDisplay.h"
 #include "shell/gui/ImageList.h"
 #include "shell/gui/PictureCommand.h"
 
@@ -115,18 +117,89 @@ TEST_F(MainWindowTreeTest, ASectorListCountsItsOwnListAndItsSectorBecomesThePort
     EXPECT_EQ(window.Label_AMT_STOCKS->text(), "3");
 }
 
-TEST_F(MainWindowTreeTest, EveryKeyReleaseOpensTheSelectedNode) {
+TEST_F(MainWindowTreeTest, AKeyPressedAndLetGoInTheTreeOpensTheSelectedNode) {
     Frm_MAIN& window = started();
     QTreeWidget* tree = window.TreeView_Portfolio;
-    tree->setCurrentItem(node(tree, {"^_MEINE_FAVORITEN", "^GDAXI"}));
+    tree->setCurrentItem(node(tree, {"^_MEINE_FAVORITEN", "SAP.DE"}));
+    // Down moves the selection to the next share; letting it go opens that one.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(tree, &release);
     EXPECT_EQ(window.Label_AktienSymbol->text(), "^GDAXI");
     EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Last_Stock_Show"), "^GDAXI");
-    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    // The releases of a held key's repeats open nothing.
     tree->setCurrentItem(node(tree, {"^_MEINE_FAVORITEN", "SAP.DE"}));
+    QKeyEvent repeatedPress(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, QString(), true);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(tree, &repeatedPress);
     QCoreApplication::sendEvent(tree, &repeated);
     EXPECT_EQ(window.Label_AktienSymbol->text(), "^GDAXI");
+}
+
+TEST_F(MainWindowTreeTest, OnlyANodeTheUserSelectedOpensAndACancelledQuitChangesNothing) {
+    // The fault: quit asked and answered No with Escape, the tree has the focus again and
+    // gets Escape's release, and opened its first row, blanking the chart and saving the
+    // portfolio name.
+    enum class Start { FirstRowCurrentOnly, ShareSelected };
+    const struct {
+        const char* name;
+        Start start;
+        std::vector<std::pair<QEvent::Type, Qt::Key>> before;  // keys sent to the tree before the quit question
+        std::vector<std::pair<QEvent::Type, Qt::Key>> after;   // and after it
+        bool quit;
+        const char* opened;  // the node opened, or nullptr
+    } cases[] = {
+        {"Escape answers the quit question, nothing selected", Start::FirstRowCurrentOnly, {},
+         {{QEvent::KeyRelease, Qt::Key_Escape}}, true, nullptr},
+        {"Escape answers the quit question, a share selected", Start::ShareSelected, {},
+         {{QEvent::KeyRelease, Qt::Key_Escape}}, true, nullptr},
+        {"Control held in the tree through the question", Start::ShareSelected, {{QEvent::KeyPress, Qt::Key_Control}},
+         {{QEvent::KeyRelease, Qt::Key_Control}}, true, nullptr},
+        {"a key let go that was never pressed in the tree", Start::ShareSelected, {},
+         {{QEvent::KeyRelease, Qt::Key_Down}}, false, nullptr},
+        {"a key that selects nothing, nothing selected", Start::FirstRowCurrentOnly, {},
+         {{QEvent::KeyPress, Qt::Key_Shift}, {QEvent::KeyRelease, Qt::Key_Shift}}, false, nullptr},
+        {"Shift pressed and let go on a selected share", Start::ShareSelected, {},
+         {{QEvent::KeyPress, Qt::Key_Shift}, {QEvent::KeyRelease, Qt::Key_Shift}}, false, "SAP.DE"},
+    };
+    for (const auto& c : cases) {
+        ProgramFixture start;
+        QFile aapl(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
+        ASSERT_TRUE(aapl.open(QIODevice::ReadOnly));
+        start.folder.writeFile("DATA/Kurse/AAPL.csv", aapl.readAll());
+        start.context().settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "AAPL");
+        Frm_MAIN& window = start.main();
+        ASSERT_TRUE(window.Form_Load());
+        QTreeWidget* tree = window.TreeView_Portfolio;
+        if (c.start == Start::ShareSelected) {
+            tree->setCurrentItem(node(tree, {"^_MEINE_FAVORITEN", "SAP.DE"}));
+        } else {
+            // As the tree makes its first row current when it gets the focus: current,
+            // not selected.
+            tree->selectionModel()->setCurrentIndex(tree->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+            ASSERT_FALSE(tree->currentItem()->isSelected());
+        }
+        ASSERT_EQ(start.app->shareDisplay().Shown_Share(), "AAPL") << c.name;
+        const QByteArray settingsBefore = start.storedSettings();
+        auto send = [tree](const std::vector<std::pair<QEvent::Type, Qt::Key>>& keys) {
+            for (const auto& [type, key] : keys) {
+                QKeyEvent event(type, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(tree, &event);
+            }
+        };
+        send(c.before);
+        if (c.quit) window.MENU_prog_quit->trigger();  // answered No
+        send(c.after);
+        EXPECT_EQ(start.programEnds, 0) << c.name;
+        if (c.opened) {
+            EXPECT_EQ(window.Label_AktienSymbol->text(), c.opened) << c.name;
+            continue;
+        }
+        EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL") << c.name;
+        EXPECT_EQ(start.app->shareDisplay().Shown_Share(), "AAPL") << c.name;
+        EXPECT_EQ(start.storedSettings(), settingsBefore) << c.name;
+    }
 }
 
 TEST_F(MainWindowTreeTest, CommandsWithoutAChosenShareSayNoShareIsChosen) {

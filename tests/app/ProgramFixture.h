@@ -1,6 +1,7 @@
 #pragma once
 // The whole application over a program folder with the shipped files, two portfolios and
 // a sector folder, with recording services; the main window is made on first use.
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -30,6 +31,16 @@ struct ProgramFixture : testsupport::ProgramFolderFixture {
         Frm_MAIN& window = context().main();
         window.End_Program = [this] { ++programEnds; };
         return window;
+    }
+    // Copies a folder of tests/data (its files with their subfolders) into the program
+    // folder.
+    void copyTestData(const QString& name) {
+        const QString data = testsupport::testDataPath(name);
+        for (QDirIterator file(data, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString path = file.next();
+            QFile source(path);
+            if (source.open(QIODevice::ReadOnly)) folder.writeFile(path.mid(data.size() + 1), source.readAll());
+        }
     }
     // The settings file as it stands on disk.
     QByteArray storedSettings() const {

@@ -101,9 +101,10 @@ TEST_F(ChartMouseTest, TheCrossHairReadsNoDayOutsideTheChartAndNothingAfterARefu
     app->currentShare = "FEW";
     display().Show_Stock("FEW");  // too few days for the chart: refused
     ASSERT_EQ(prices().Stock_Loaded_Flag, 0);
+    // The refusal cleared the readout of the share that went; the hover reads nothing.
     hover(price(), {690, 40});
     EXPECT_EQ(chart().Line_Kurs->X1(), 760);
-    EXPECT_EQ(chart().Label_Chart_Kurs_date->text(), shown);
+    EXPECT_TRUE(chart().Label_Chart_Kurs_date->text().isEmpty());
 }
 
 TEST_F(ChartMouseTest, AMouseMoveRepaintsOnlyTheLineLayerNeverTheChart) {

@@ -32,15 +32,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-QByteArray priceFileOf(int days) {
-    QByteArray text;
-    QDate date(2020, 1, 1);
-    for (int i = 0; i < days; ++i, date = date.addDays(1))
-        text += date.toString("yyyy/MM/dd").toLatin1() + "," + QByteArray::number(10 + i % 7) + ",20,5," +
-                QByteArray::number(10 + i % 5) + ",1000\r\n";
-    return text;
-}
-
 struct ShareDisplayTest : ::testing::Test {
     testsupport::TempProgramFolder folder;
     testsupport::TestServices services = testsupport::makeTestServices();
@@ -159,8 +150,8 @@ TEST_F(ShareDisplayTest, TooFewDaysAreRefusedWithTheirNumber) {
     app->texts.Msg_Not_Enough_Stockquotes_Header = "Zu wenig";
     app->texts.Msg_Not_Enough_Stockquotes_Text_01 = "Nur ";
     app->texts.Msg_Not_Enough_Stockquotes_Text_02 = " Tage";
-    folder.writeFile("DATA/Kurse/SHORT.csv", priceFileOf(599));
-    folder.writeFile("DATA/Kurse/EXACT.csv", priceFileOf(600));
+    folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(599));
+    folder.writeFile("DATA/Kurse/EXACT.csv", testsupport::priceFileOf(600));
     display().Show_Stock("SHORT");
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].title, "Zu wenig");
@@ -374,4 +365,52 @@ TEST_F(ShareDisplayTest, IndicatorWindowLaysOutItsPane) {
     indikator.resize(820, 70);
     indikator.Form_Resize(false);
     EXPECT_EQ(indikator.Chart_Indikator->height(), 105);
+}
+
+TEST_F(ShareDisplayTest, NothingOnTheChartWindowOverlapsAndCaptionsShowWhole) {
+    // The faults: the first month label lay over the lowest price label, and "Branche:"
+    // lost its colon.
+    const struct {
+        const char* language;
+        const char* compression;
+    } cases[] = {
+        {"GER", "MENU_CHART_STAUCHUNG_DAY"},   {"ENG", "MENU_CHART_STAUCHUNG_DAY"},
+        {"GER", "MENU_CHART_STAUCHUNG_WEEK"},  {"GER", "MENU_CHART_STAUCHUNG_2WEEKS"},
+        {"GER", "MENU_CHART_STAUCHUNG_ALL"},
+    };
+    FRM_CHART& c = chart();
+    setShare("AAPL");
+    for (const int width : {800, 600, 560})
+    for (const auto& k : cases) {
+        c.resize(width, 487);
+        c.Form_Resize();
+        app->texts.Apply_Language_Texts_FRM_CHART_Step(testsupport::shippedDataPath() + "/Localization/Language_" +
+                                                      k.language + ".txt");
+        c.menuEntry(k.compression)->trigger();
+        const QString name = QString("%1 pixels, ").arg(width) + k.language + " " + k.compression;
+        std::vector<QWidget*> controls;
+        int monthLabels = 0;
+        for (QWidget* child : c.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden() || child == c.Shape_Fundamental_Data) continue;
+            controls.push_back(child);
+            monthLabels += child->objectName().startsWith("Label_Monatswechsel");
+            auto* label = qobject_cast<QLabel*>(child);
+            const bool caption = child->objectName().startsWith("Label_DUM_") ||
+                                 child->objectName().startsWith("Label_Monatswechsel");
+            if (label && caption) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text().trimmed()), label->contentsRect().width())
+                    << qPrintable(name + ": " + label->objectName() + " " + label->text());
+            }
+        }
+        // Two weeks a column leave AAPL too few columns for the chart: refused, no labels.
+        if (!display().Shown_Share().isEmpty()) {
+            EXPECT_GE(monthLabels, 5) << qPrintable(name);
+        }
+        for (std::size_t a = 0; a < controls.size(); ++a) {
+            for (std::size_t b = a + 1; b < controls.size(); ++b) {
+                EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
+                    << qPrintable(name + ": " + controls[a]->objectName() + " and " + controls[b]->objectName());
+            }
+        }
+    }
 }

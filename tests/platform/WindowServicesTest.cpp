@@ -4,11 +4,17 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <functional>
 
 #include "platform/BatchRun.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "platform/gui/GuiServices.h"
+#include "support/TestSupport.h"
 #include "platform/gui/WindowPlacement.h"
 
 TEST(Frm_STATUS, HasItsControlsAndShowsProgress) {
@@ -60,4 +66,59 @@ TEST(Show_Form_Topmost, ShowsAHiddenWindowInPlaceWithoutTakingTheFocus) {
     Show_Form_Topmost(&form, 0);
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(form.geometry(), QRect(120, 80, 300, 200));
+}
+
+TEST(QtMessageBoxBackend, APressThatBringsUpABoxEndsWithIt) {
+    // The mouse button held on a slider's groove or an auto-repeating button brings up a
+    // box; the release goes to the box, so the control never sees it. Its repeat must
+    // not bring up the box again, inside the box's event loop or after it.
+    platform::QtMessageBoxBackend backend;
+    platform::MessageBoxService msg(backend);
+    const struct {
+        const char* name;
+        std::function<QWidget*(QWidget* parent, std::function<void()> handler)> make;
+        QPoint press;
+    } cases[] = {
+        {"slider groove",
+         [](QWidget* parent, std::function<void()> handler) {
+             auto* slider = new QSlider(Qt::Horizontal, parent);
+             slider->setRange(2, 50);
+             slider->setValue(14);
+             slider->setGeometry(0, 0, 200, 20);
+             QObject::connect(slider, &QSlider::valueChanged, slider, handler);
+             return slider;
+         },
+         {195, 10}},
+        {"auto-repeating button",
+         [](QWidget* parent, std::function<void()> handler) {
+             auto* button = new QPushButton(QStringLiteral("+"), parent);
+             button->setAutoRepeat(true);
+             button->setGeometry(0, 0, 40, 20);
+             QObject::connect(button, &QPushButton::clicked, button, handler);
+             return button;
+         },
+         {20, 10}},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(220, 40);
+        int boxes = 0;
+        QWidget* control = c.make(&window, [&] {
+            ++boxes;
+            msg.Show(QStringLiteral("kein Indikator"), QStringLiteral("text"), platform::MsgStyleInformation);
+        });
+        window.show();
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        closer.start(20);
+        QMouseEvent press(QEvent::MouseButtonPress, c.press, control->mapToGlobal(c.press), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(control, &press);
+        // Longer than the delay before a held control starts repeating, and many repeats.
+        testsupport::processEventsFor(1500);
+        EXPECT_EQ(boxes, 1) << c.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+    }
 }

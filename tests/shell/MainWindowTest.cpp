@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "shell/gui/Frm_MAIN_Texts.h"
 #include "shell/gui/ImageList.h"
 #include "shell/gui/PictureCommand.h"
+#include "platform/gui/WindowPlacement.h"
 
 namespace {
 struct MainWindowTest : ::testing::Test, MainWindowFixture {};
@@ -120,13 +122,14 @@ TEST_F(MainWindowTest, TheLayoutPlacesThePanelsInTwips) {
     EXPECT_EQ(window.IMG_BOX_HS->geometry(), QRect(0, 304, 300, 281));
     EXPECT_EQ(window.IMG_BOX_WATCHLIST->geometry(), QRect(0, 592, 300, 209));
     EXPECT_EQ(window.IMG_BOX_Funktionen->geometry(), QRect(304, 0, 472, 92));
-    EXPECT_EQ(window.TreeView_Portfolio->geometry(), QRect(8, 48, 281, 217));
-    EXPECT_EQ(window.TreeView_HS->geometry(), QRect(8, 336, 281, 217));
+    // The trees end where the buttons (3960) and the result labels (8280) begin.
+    EXPECT_EQ(window.TreeView_Portfolio->geometry(), QRect(8, 48, 281, 216));
+    EXPECT_EQ(window.TreeView_HS->geometry(), QRect(8, 336, 281, 216));
     EXPECT_EQ(window.TreeView_WATCHLIST->geometry(), QRect(8, 616, 281, 169));
     const PictureCommand* functions[] = {window.IMG_PORTFOLIO_SHOW, window.IMG_SIMULATION, window.IMG_Analyse,
                                          window.IMG_FILTER, window.IMG_WATCHLISTE_SHOW, window.IMG_AKTIE_TO_DEPOT,
                                          window.IMG_DEPOT, window.IMG_POSITIONSIZING};
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(functions[k]->x(), 320 + 56 * k);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(functions[k]->pos(), QPoint(320 + 56 * k, 36));  // 4800 + 840 k, 540
     EXPECT_FALSE(window.Label_AktienSymbol->isVisibleTo(&window));
     EXPECT_EQ(window.Label_AktienSymbol->text(), "Aktie-NICHT LOKALISIEREN");
     EXPECT_EQ(window.Label_AMT_STOCKS->palette().color(QPalette::WindowText), QColor(0, 0, 192));
@@ -136,6 +139,54 @@ TEST_F(MainWindowTest, TheLayoutPlacesThePanelsInTwips) {
         auto* control = window.findChild<QWidget*>(hidden);
         ASSERT_NE(control, nullptr) << hidden;
         EXPECT_FALSE(control->isVisibleTo(&window)) << hidden;
+    }
+}
+
+TEST_F(MainWindowTest, ControlsStandAtTheirDesignedPlacesWithoutOverlapping) {
+    // The fault: the function pictures stood at 360 twips instead of 540, and labels and
+    // buttons 15 to 30 twips off their places.
+    Frm_MAIN& window = main();
+    const struct {
+        const char* control;
+        QPoint twips;
+    } places[] = {
+        {"IMG_Portfolio", {120, 60}},          {"Label_AMT_STOCKS", {450, 270}},
+        {"Label_dum_PortfolioName", {120, 540}}, {"TreeView_Portfolio", {120, 720}},
+        {"CMD_UPDATE_ALL", {120, 3960}},
+        {"CMD_REALTIME", {2520, 3960}},         {"TreeView_HS", {120, 5040}},
+        {"Label_Drawdown", {120, 8280}},        {"Label_Ergebnis", {120, 8400}},
+        {"TreeView_WATCHLIST", {120, 9240}},    {"IMG_PORTFOLIO_SHOW", {4800, 540}},
+        {"IMG_POSITIONSIZING", {4800 + 7 * 840, 540}},
+    };
+    // The portfolio name stands at 1080 or, where its caption is wider in this font, right
+    // after it.
+    EXPECT_EQ(window.Label_PortfolioName->y(), 36);
+    EXPECT_EQ(window.Label_PortfolioName->x(),
+              std::max(72, window.Label_dum_PortfolioName->geometry().right() + 4));
+    for (const auto& p : places) {
+        auto* control = window.findChild<QWidget*>(p.control);
+        ASSERT_NE(control, nullptr) << p.control;
+        EXPECT_EQ(control->pos(), QPoint(platform::twipsToPixels(p.twips.x()), platform::twipsToPixels(p.twips.y())))
+            << p.control;
+    }
+    // The visible controls on the window's surface (the panel pictures lie under them)
+    // keep apart, and each stays inside its panel.
+    QWidget* surface = window.centralWidget();
+    std::vector<QWidget*> controls;
+    std::vector<QWidget*> panels;
+    for (QWidget* child : surface->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(&window)) continue;
+        (child->objectName().startsWith("IMG_BOX_") ? panels : controls).push_back(child);
+    }
+    ASSERT_GE(controls.size(), 25u);
+    for (std::size_t a = 0; a < controls.size(); ++a) {
+        for (std::size_t b = a + 1; b < controls.size(); ++b)
+            EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
+                << qPrintable(controls[a]->objectName()) << " and " << qPrintable(controls[b]->objectName());
+        const bool inPanel = std::any_of(panels.begin(), panels.end(), [&](QWidget* panel) {
+            return panel->geometry().contains(controls[a]->geometry());
+        });
+        EXPECT_TRUE(inPanel) << qPrintable(controls[a]->objectName());
     }
 }
 

@@ -1,9 +1,12 @@
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 namespace testsupport {
 
@@ -100,6 +103,24 @@ QByteArray TempProgramFolder::readFile(const QString& relative) const {
 // The repository's folders, built in; the environment may point elsewhere.
 QString testDataPath(const QString& relative) {
     return qEnvironmentVariable("KV_TEST_DATA", QStringLiteral(KV_SOURCE_TEST_DATA)) + u'/' + relative;
+}
+
+QByteArray priceFileOf(int days) {
+    QByteArray text;
+    QDate date(2020, 1, 1);
+    for (int i = 0; i < days; ++i, date = date.addDays(1))
+        text += date.toString(QStringLiteral("yyyy/MM/dd")).toLatin1() + "," + QByteArray::number(10 + i % 7) +
+                ",20,5," + QByteArray::number(10 + i % 5) + ",1000\r\n";
+    return text;
+}
+
+void processEventsFor(int milliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
 }
 
 QString shippedDataPath() { return qEnvironmentVariable("KV_SHIPPED_DATA", QStringLiteral(KV_SOURCE_SHIPPED_DATA)); }

@@ -131,6 +131,12 @@ private:
 
 // A file from tests/data.
 QString testDataPath(const QString& relative);
+
+// The text of a price file of so many days from 2020/01/01 on, the closes running 10..14.
+QByteArray priceFileOf(int days);
+
+// Lets the event loop run for so many milliseconds (timers, posted events, repeats).
+void processEventsFor(int milliseconds);
 // The folder the program ships (data/).
 QString shippedDataPath();
 // Copies a file the program ships (relative to data/) into the program folder; false when

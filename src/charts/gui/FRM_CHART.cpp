@@ -113,19 +113,23 @@ void FRM_CHART::buildKeyFigures() {
     Shape_Fundamental_Data = box(this, QStringLiteral("Shape_Fundamental_Data"), kChartLeft, 2, kChartWidth, 42);
     Shape_Fundamental_Data->setFrameShadow(QFrame::Plain);
     Shape_Fundamental_Data->lower();
+    // Captions wide enough for their texts with the colon (German and English), the
+    // values after them up to the next column.
     const int x0 = kChartLeft + 4, x1 = kChartLeft + 240, x2 = kChartLeft + 440, r0 = 5, r1 = 24;
-    Label_DUM_STOCK = label(this, QStringLiteral("Label_DUM_STOCK"), QStringLiteral("Name:  "), x0, r0, 50, 16, 8, true);
-    Label_Name = label(this, QStringLiteral("Label_Name"), QString(), x0 + 50, r0, 180, 16, 8);
-    Label_DUM_BRANCHE =
-        label(this, QStringLiteral("Label_DUM_BRANCHE"), QStringLiteral("Branche:  "), x0, r1, 50, 16, 8, true);
-    Label_Branche = label(this, QStringLiteral("Label_Branche"), QString(), x0 + 50, r1, 180, 16, 8);
+    const int caption0 = 64;
+    Label_DUM_STOCK =
+        label(this, QStringLiteral("Label_DUM_STOCK"), QStringLiteral("Name:  "), x0, r0, caption0, 16, 8, true);
+    Label_Name = label(this, QStringLiteral("Label_Name"), QString(), x0 + caption0, r0, 232 - caption0, 16, 8);
+    Label_DUM_BRANCHE = label(this, QStringLiteral("Label_DUM_BRANCHE"), QStringLiteral("Branche:  "), x0, r1,
+                              caption0, 16, 8, true);
+    Label_Branche = label(this, QStringLiteral("Label_Branche"), QString(), x0 + caption0, r1, 232 - caption0, 16, 8);
     Label_Branche->setToolTip(QStringLiteral("Klicken Sie hier, um weitere Aktien der Branche zu erhalten"));
     Label_Branche->setCursor(Qt::PointingHandCursor);
     Label_DUM_EBITA = label(this, QStringLiteral("Label_DUM_EBITA"), QStringLiteral("EBITA:"), x1, r0, 90, 16, 8, true);
-    Label_EBITA = label(this, QStringLiteral("Label_EBITA"), QString(), x1 + 100, r0, 95, 16, 8);
+    Label_EBITA = label(this, QStringLiteral("Label_EBITA"), QString(), x1 + 100, r0, 96, 16, 8);
     Label_DUM_KAPITALISIERUNG = label(this, QStringLiteral("Label_DUM_KAPITALISIERUNG"),
                                       QStringLiteral("Kapitalisierung:"), x1, r1, 100, 16, 8, true);
-    Label_Kapitalisierung = label(this, QStringLiteral("Label_Kapitalisierung"), QString(), x1 + 100, r1, 95, 16, 8);
+    Label_Kapitalisierung = label(this, QStringLiteral("Label_Kapitalisierung"), QString(), x1 + 100, r1, 96, 16, 8);
     Label_DUM_KGV = label(this, QStringLiteral("Label_DUM_KGV"), QStringLiteral("KGV:  "), x2, r0, 70, 16, 8, true);
     Label_KGV = label(this, QStringLiteral("Label_KGV"), QString(), x2 + 70, r0, 96, 16, 8);
     Label_DUM_TARGET =

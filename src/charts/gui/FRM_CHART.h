@@ -264,6 +264,11 @@ public:
     // The scale, newest-day and year labels from the price statistics (argument not used).
     void Update_Chart_Info_Labels(int dayCount);
     void Draw_Volume_Chart(const charts::VolumeStatistics& statistics);
+    // Takes away what the drawing routines wrote for a share: the chart's title, the
+    // price scale, the month labels, the newest-day, year and levels boxes, the cross-hair
+    // values, the volume pane and, with keyFigures, the key figures. What is left on the
+    // window after a refusal then belongs to no share.
+    void Clear_Share_Texts(bool keyFigures);
 
     // The captions of the 16 moving-average entries ("SMA(34)" ...), by entry name.
     void Set_Moving_Average_Captions(const std::vector<std::pair<QString, QString>>& captions) override;

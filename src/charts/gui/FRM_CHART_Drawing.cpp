@@ -1,6 +1,7 @@
 // The chart window's drawing routines: each draws with the charts core onto the window's
 // surfaces and writes the labels that go with the drawing.
 #include <QLabel>
+#include <algorithm>
 
 #include "charts/gui/ChartModules.h"
 #include "indicators/PriceSeries.h"
@@ -31,13 +32,24 @@ void FRM_CHART::Draw_Chart_Grid_And_Month_Labels(int, int gridSwitch) {
         l->hide();
         l->move(l->x(), top);
     }
-    // Each label centred under its change; year labels 8 pixels further right.
+    // Each label as wide as its caption, centred under its change (year labels 8 pixels
+    // further right) and kept under the chart, clear of the price scale at its left and
+    // the boxes at its right. The changes run from the newest day leftwards; a label that
+    // would cover the one placed before it is left out.
     const int shift = grid.years ? 8 : 0;
-    for (std::size_t k = 0; k < grid.labels.size(); ++k) {
-        QLabel* l = Label_Monatswechsel[k + 1];
-        l->setText(grid.labels[k].caption);
-        l->move(shift + Aktien_Chart->x() + Aktien_Chart->width() - grid.labels[k].day - l->width() / 2, top);
+    const int chartLeft = Aktien_Chart->x(), chartRight = Aktien_Chart->x() + Aktien_Chart->width();
+    int freeRight = chartRight;
+    std::size_t shown = 0;
+    for (const charts::ChangeLabel& change : grid.labels) {
+        QLabel* l = Label_Monatswechsel[shown + 1];
+        l->setText(change.caption);
+        l->resize(l->fontMetrics().horizontalAdvance(change.caption) + 2, l->height());
+        const int left = std::clamp(shift + chartRight - change.day - l->width() / 2, chartLeft, chartRight - l->width());
+        if (left + l->width() > freeRight) continue;
+        l->move(left, top);
         l->show();
+        freeRight = left;
+        ++shown;
     }
 }
 
@@ -79,4 +91,40 @@ void FRM_CHART::Draw_Volume_Chart(const charts::VolumeStatistics& statistics) {
     Label_Volume_Max->setText(charts::Draw_Volume_Chart(Chart_Volume->surface(), statistics, modules_.prices));
     Label_Volume_Durchschnitt->hide();
     Chart_Volume->refreshSurface();
+}
+
+void FRM_CHART::Clear_Share_Texts(bool keyFigures) {
+    Label_Stock->hide();
+    Label_Stock->clear();
+    for (QLabel* l : Label_Monatswechsel) l->hide();
+    QLabel* const values[] = {
+        // The price scale.
+        Label_Maximum, Label_Mittelwert, Label_Minimum, obere_Hälfte[0], obere_Hälfte[1], obere_Hälfte[2],
+        obere_Hälfte[3], untere_Hälfte[0], untere_Hälfte[1], untere_Hälfte[2], untere_Hälfte[3],
+        // The newest day and the cross-hair readout.
+        Label_last_Date, Label_LAST_VALUE, Label_LAST_CHG, Label_Last_PCT, Label_Tages_Hoch, Label_Tages_Tief,
+        Label_Tages_Open, Label_Tages_Volumen, Label_Chart_Kurs_date, Label_Chart_Kurs, Label_Chart_Kurs_diff,
+        Label_Chart_Kurs_pct, Label_Chart_Kurs_Dayhigh, Label_Chart_Kurs_Daylow, Label_Chart_Kurs_DayOpen,
+        Label_Chart_Kurs_Volumen,
+        // This year and last year.
+        Label_Jahr_UP_DOWN, Label_MIN_CURRENT, Label_MAX_CURRENT, Label_Vor_Jahr_UP_DOWN, Label_MIN_Last,
+        Label_MAX_Last,
+        // The levels table.
+        Label_DON_OBEN, Label_DON_MITTE, Label_DON_UNTEN, Label_DON_STAND, Label_DONCHIAN_Volatility, Label_R2,
+        Label_R1, Label_S1, Label_S2, Label_PIVOT_STAND, Label_PIVOT_Volatility, Label_BOL_2S_M, Label_BOL_1S_M,
+        Label_BOL_1S_P, Label_BOL_2S_P, Label_BOL_STAND, Label_Bollinger_Volatility};
+    for (QLabel* l : values) {
+        l->clear();
+        // Only the dates of the extremes are tool tips of these labels.
+        l->setToolTip(QString());
+    }
+    if (keyFigures)
+        for (QLabel* l : {Label_Name, Label_KGV, Label_Ziel, Label_EBITA, Label_Kapitalisierung, Label_Branche})
+            l->clear();
+    for (QLabel* l : {Label_Chart_Kurs, Label_Chart_Kurs_pct, Label_Chart_Kurs_date}) l->hide();
+    Image_Last->setPixmap(chartwidgets::arrowPixmap(chartwidgets::Arrow::Flat));
+    Chart_Volume->Cls();
+    Chart_Volume->refreshSurface();
+    Label_Volume_Max->setText(QStringLiteral("Max Vol."));
+    Label_Volume_Durchschnitt->clear();
 }

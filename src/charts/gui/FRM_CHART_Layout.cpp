@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QToolButton>
+#include <algorithm>
 
 #include "charts/gui/ChartModules.h"
 #include "indicators/PriceSeries.h"
@@ -64,18 +65,31 @@ void FRM_CHART::Form_Resize() {
     Picture_CHART_Functions->move(Picture_Marker->x(), Picture_CHART_Functions->y());
 
     // 8.-10. The key-figure frame over the chart's width; KGV and target end at its right
-    // edge, or disappear when the window is too narrow for them.
+    // edge, or disappear when the window is too narrow for them. The other key figures
+    // end at the next column or at the frame, whichever comes first, and go the same
+    // way; a caption goes with its value.
     Shape_Fundamental_Data->resize(Aktien_Chart->width(), Shape_Fundamental_Data->height());
     CMD_RESIZE_FORMS_BIGGER->move(w - CMD_RESIZE_FORMS_BIGGER->width(), CMD_RESIZE_FORMS_BIGGER->y());
     CMD_RESIZE_FORMS_SMALLER->move(CMD_RESIZE_FORMS_BIGGER->x() - CMD_RESIZE_FORMS_SMALLER->width(),
                                    CMD_RESIZE_FORMS_SMALLER->y());
     const int frameRight = Shape_Fundamental_Data->x() + Shape_Fundamental_Data->width();
-    const int e = frameRight - Label_KGV->x();
-    Label_KGV->setVisible(e > 0);
-    Label_Ziel->setVisible(e > 0);
-    if (e > 0) {
-        Label_KGV->resize(e, Label_KGV->height());
-        Label_Ziel->resize(frameRight - Label_Ziel->x(), Label_Ziel->height());
+    const struct {
+        QLabel* caption;
+        QLabel* value;
+        int end;  // where the value ends at most
+    } keyFigures[] = {
+        {Label_DUM_STOCK, Label_Name, Label_DUM_EBITA->x() - 4},
+        {Label_DUM_BRANCHE, Label_Branche, Label_DUM_KAPITALISIERUNG->x() - 4},
+        {Label_DUM_EBITA, Label_EBITA, Label_DUM_KGV->x() - 4},
+        {Label_DUM_KAPITALISIERUNG, Label_Kapitalisierung, Label_DUM_TARGET->x() - 4},
+        {Label_DUM_KGV, Label_KGV, frameRight},
+        {Label_DUM_TARGET, Label_Ziel, frameRight},
+    };
+    for (const auto& k : keyFigures) {
+        const int e = std::min(k.end, frameRight) - k.value->x();
+        k.value->setVisible(e > 0);
+        k.caption->setVisible(e > 0);
+        if (e > 0) k.value->resize(e, k.value->height());
     }
 
     // 11. The titles inside the panes.

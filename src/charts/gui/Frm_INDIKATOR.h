@@ -105,6 +105,10 @@ public:
     // caption and the period 0.
     void Draw_Indicator_By_Name(const QString& name, int period);
 
+    // Clears the pane and the labels a drawing wrote (caption, scale, values, the
+    // best-trades values): nothing of a share is left on it.
+    void Clear_Pane();
+
     // The handlers (the controls' user signals run them).
     void Slider_Indikator_Periode_Click();  // the central redraw of the pane
     void Combo_Indikatoren_Click();

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QSlider>
+#include <algorithm>
 
 #include "charts/gui/ChartModules.h"
 #include "indicators/IndicatorEngine.h"
@@ -34,6 +35,11 @@
 namespace {
 
 QString signedLevel(int level) { return charts::Plain_Number_Text(level); }
+
+bool isPaneName(const QString& name) {
+    const std::vector<QString> names = charts::Indicator_Pane_Names();
+    return std::find(names.begin(), names.end(), name.toUpper()) != names.end();
+}
 
 }  // namespace
 
@@ -71,6 +77,16 @@ void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
     emit indicatorDrawn(name, period);
 }
 
+void Frm_INDIKATOR::Clear_Pane() {
+    Chart_Indikator->Cls();
+    Chart_Indikator->refreshSurface();
+    for (QLabel* l : {Label_Indikator_Bezeichnung, Label_INDIKATOR_100, Label_INDIKATOR_80, Label_INDIKATOR_70,
+                      Label_INDIKATOR_50, Label_INDIKATOR_30, Label_INDIKATOR_20, Label_INDIKATOR_0,
+                      Label_Indikator_Wert, Label_Indikator_Periode, Label_Indikator_LastValue, Label_Indikator_KAUF,
+                      Label_Indikator_VERKAUF, Label_Indikator_MAX, Label_Indikator_MIN})
+        l->clear();
+}
+
 void Frm_INDIKATOR::loadFourierTable(int length) {
     const QString path = modules_.files.App_Path() + QStringLiteral("/DATA/bit_reve.fft");
     std::string text;
@@ -83,10 +99,18 @@ void Frm_INDIKATOR::loadFourierTable(int length) {
 }
 
 void Frm_INDIKATOR::Slider_Indikator_Periode_Click() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     const QString name = Combo_Indikatoren->currentText().trimmed();
     if (name.isEmpty()) {
         modules_.msg.Show(modules_.texts.Msg_No_Indicator_Chosen_Header, modules_.texts.Msg_No_Indicator_Chosen_Text,
                       platform::MsgStyleInformation);
+        return;
+    }
+    if (host_.shareDisplay().Shown_Share().isEmpty()) {
+        // No share on display (none chosen yet, or refused): the series hold nothing to
+        // show, so the pane stays cleared; a name the program does not know is still said.
+        if (!isPaneName(name)) Show_No_Valid_Indicator_Message();
         return;
     }
     const int period = Slider_Indikator_Periode->value();
@@ -108,15 +132,22 @@ void Frm_INDIKATOR::showBestTrades(const QString& name, int period) {
 }
 
 void Frm_INDIKATOR::Combo_Indikatoren_Click() {
-    modules_.engine.Set_Indicator_Period_Slider(Combo_Indikatoren->currentText().trimmed().toUpper().toStdString());
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
+    // An empty list text names no indicator to look up: the redraw says so, once.
+    const QString name = Combo_Indikatoren->currentText().trimmed().toUpper();
+    if (!name.isEmpty()) modules_.engine.Set_Indicator_Period_Slider(name.toStdString());
     Slider_Indikator_Periode_Click();
 }
 
 void Frm_INDIKATOR::Check_Finde_Optimum_Click() { Slider_Indikator_Periode_Click(); }
 
 void Frm_INDIKATOR::CMD_ANIMATE_INDI_Click() {
-    // One run at a time; the input that arrives while it runs is dropped.
+    // One run at a time; the input that arrives while it runs is dropped. The whole run
+    // is one action: a message of its redraws comes once.
     if (animating_) return;
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     if (Combo_Indikatoren->currentText().trimmed().isEmpty()) {
         Slider_Indikator_Periode_Click();  // its message, once
         return;
@@ -139,6 +170,8 @@ void Frm_INDIKATOR::CMD_ANIMATE_INDI_Click() {
 }
 
 void Frm_INDIKATOR::CMD_TRADING_MAP_Click() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     if (!Open_Trading_Map_Step) return;
     const QString path = modules_.priceFiles.Price_File_Path_For(currentShare());
     if (path.isEmpty() || !modules_.files.File_Exists(path)) {
@@ -149,6 +182,8 @@ void Frm_INDIKATOR::CMD_TRADING_MAP_Click() {
 }
 
 void Frm_INDIKATOR::CMD_INDI_DASHBOARD_Click() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     if (!Open_Indicator_Dashboard_Step) return;
     chartwidgets::WaitCursor wait;
     Open_Indicator_Dashboard_Step();
@@ -161,6 +196,8 @@ void Frm_INDIKATOR::CMD_Optimiere_Indikator_Werte_Click() {
 }
 
 void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     const std::optional<QString> name = charts::Export_Indicator_Name(Combo_Indikatoren->currentText());
     if (!name || !platform::isSafeName(*name)) {
         Show_No_Valid_Indicator_Message();
@@ -194,6 +231,8 @@ void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
 }
 
 void Frm_INDIKATOR::Picture_INFO_Click() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     if (!Require_Internet_Connection(modules_)) return;
     modules_.platform.opener->open(Maker_Site_Page(modules_.settings, charts::Indicator_Help_Path(Combo_Indikatoren->currentText())));
 }

@@ -1,5 +1,6 @@
 #include "charts/gui/InputBlocker.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -14,8 +15,10 @@ InputBlocker::~InputBlocker() {
 void InputBlocker::letPaintThrough() { QCoreApplication::processEvents(); }
 
 bool InputBlocker::eventFilter(QObject*, QEvent* event) {
-    // Only what comes from the window system; events the program sends itself pass.
-    if (!event->spontaneous()) return false;
+    // Only what comes from the window system; events the program sends itself pass. A
+    // message box the run brings up takes the user's answer (its modality keeps the input
+    // away from every other window): without it the box could never be closed.
+    if (!event->spontaneous() || QApplication::activeModalWidget()) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -2,7 +2,8 @@
 // Keeps the user's input away from every window while a run that shows its progress goes
 // on: mouse clicks, keys, the wheel and close requests that arrive meanwhile are taken
 // and dropped, so none of them runs a handler during the run or right after it (a click on
-// the button that started the run would otherwise start it again).
+// the button that started the run would otherwise start it again). A message box that the
+// run brings up takes its answer as always.
 #include <QObject>
 
 class InputBlocker : public QObject {

@@ -47,6 +47,8 @@ ShareDisplay::ShareDisplay(const ChartModules& modules, ChartWindowsHost& host) 
     Fill_Pivot_Levels_Step = [this] { fillPivotLevels(); };
 }
 
+ShareDisplay::~ShareDisplay() { modules_.msg.Run_After_Boxes(this, nullptr); }
+
 OverlayRow* ShareDisplay::overlay(const QString& menu) {
     for (OverlayRow& row : Overlay_Table)
         if (row.menu == menu) return &row;
@@ -112,19 +114,42 @@ void ShareDisplay::drawComparisonShare() {
     chart.Draw_Price_Chart(other, 3);
 }
 
+// No share is shown: what the chart window and the indicator pane showed of the share
+// before goes, so nothing on screen belongs to another share than the one chosen. The
+// key figures go with an empty symbol; a refused share keeps its own.
+void ShareDisplay::clearShare(bool keyFigures) {
+    shownShare_.clear();
+    host_.chart().Clear_Share_Texts(keyFigures);
+    host_.indikator().Clear_Pane();
+}
+
 // The share counts as not shown after a refusal: nothing reads the series as displayed.
-void ShareDisplay::refuse() { modules_.prices.Stock_Loaded_Flag = 0; }
+void ShareDisplay::refuse() {
+    modules_.prices.Stock_Loaded_Flag = 0;
+    clearShare(false);
+}
 
 void ShareDisplay::Show_Stock(const QString& symbol) {
     if (inLayout()) return;
+    // A redraw asked for while a message box is open (a resize or a timer in the box's
+    // event loop) is made once the box is gone, for the share current then; the messages
+    // of one display come once.
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) {
+        modules_.msg.Run_After_Boxes(this, [this] { Show_Stock(host_.Current_Share()); });
+        return;
+    }
     FRM_CHART& chart = host_.chart();
-    Frm_INDIKATOR& indikator = host_.indikator();
 
     // 1. The erased chart (its background picture stays) without trend lines.
     chart.Aktien_Chart->setBackColor(charts::colourFromNumber(modules_.chartSettings.Fill_Area_Color));
     hideTrendLinesAndMarkers(false);
-    // 2.
-    if (symbol.isEmpty()) return;
+    // 2. No share: nothing of the one before stays.
+    if (symbol.isEmpty()) {
+        hideTrendLinesAndMarkers(true);
+        clearShare(true);
+        return;
+    }
 
     // 3. Stale prices from the web, for an existing price file only.
     const QString path = modules_.priceFiles.Price_File_Path_For(symbol);
@@ -140,8 +165,6 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
 
     // 6. Without a price file the panes are erased and nothing is drawn.
     if (path.isEmpty() || !modules_.files.File_Exists(path)) {
-        chart.Chart_Volume->Cls();
-        indikator.Chart_Indikator->Cls();
         refuse();
         return;
     }
@@ -165,6 +188,7 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
         chart.Aktien_Chart->refreshSurface();
         return;
     }
+    shownShare_ = symbol;
 
     // 11.
     chart.Label_Stock->setText(symbol);

@@ -32,8 +32,17 @@ struct OverlayRow {
 class ShareDisplay {
 public:
     ShareDisplay(const ChartModules& modules, ChartWindowsHost& host);
+    ~ShareDisplay();
+    ShareDisplay(const ShareDisplay&) = delete;
+    ShareDisplay& operator=(const ShareDisplay&) = delete;
 
     void Show_Stock(const QString& symbol);
+
+    // The share on display: the symbol the last display drew; "" before the first one,
+    // after an empty symbol and after a refusal (missing price file, too few days), when
+    // the chart, its labels and both panes are cleared. What draws from the price series
+    // outside a display (the indicator window's slider) draws only while it is set.
+    const QString& Shown_Share() const { return shownShare_; }
 
     // The 29 overlays in their fixed order: highest high/lowest low, SMA 1-4, WMA 1-4,
     // EMA 1-4, HMA 1-4, zigzag, Bollinger, Donchian, envelopes, Keltner, Kirshenbaum,
@@ -91,9 +100,11 @@ private:
     void refreshCompanionWindows();
     void fillLevelsTable();
     void fillPivotLevels();
+    void clearShare(bool keyFigures);
     void refuse();
 
     ChartModules modules_;
     ChartWindowsHost& host_;
     int layoutDepth_ = 0;
+    QString shownShare_;
 };

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "marketdata/PortfolioLists.h"
+#include "platform/Services.h"
 #include "shell/ProgramSettings.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/gui/CaptionLine.h"
@@ -231,49 +232,62 @@ void Frm_MAIN::Create_Panels() {
                                       120, 60, 210, 210, false);
     Label_HEADER_Portfolios = newHeader(surface, "Label_HEADER_Portfolios", QStringLiteral("Portfolios"), 450, 15);
     Label_AMT_STOCKS = newLabel(surface, "Label_AMT_STOCKS", QString());
-    placeTwips(Label_AMT_STOCKS, 450, 285, 1500, 240);
+    placeTwips(Label_AMT_STOCKS, 450, 270, 1500, 240);
     QPalette countPalette = Label_AMT_STOCKS->palette();
     countPalette.setColor(QPalette::WindowText, kCountBlue);
     Label_AMT_STOCKS->setPalette(countPalette);
     Label_dum_PortfolioName = newLabel(surface, "Label_dum_PortfolioName", QStringLiteral("Portfolio-Name:"));
-    placeTwips(Label_dum_PortfolioName, 120, 510, 960, 210);
-    Label_dum_PortfolioName->adjustSize();
+    // The name line ends where the tree begins (720): a font a pixel smaller than the
+    // window's keeps its underscores ("^_MEINE_FAVORITEN") inside its 12 pixels.
+    QFont nameFont = font();
+    nameFont.setPixelSize(10);
+    Label_dum_PortfolioName->setFont(nameFont);
+    Label_dum_PortfolioName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(Label_dum_PortfolioName, 120, 540, 960, 180);
+    Label_dum_PortfolioName->resize(Label_dum_PortfolioName->sizeHint().width(), Label_dum_PortfolioName->height());
     // The name stands at its designed place, or right after the caption where the caption
     // is wider in this font.
     Label_PortfolioName = newLabel(surface, "Label_PortfolioName", QString());
-    placeTwips(Label_PortfolioName, 1080, 510, 3300, 210);
+    placeTwips(Label_PortfolioName, 1080, 540, 3255, 180);
+    // It keeps its right edge (the tree's).
+    const int nameRight = Label_PortfolioName->geometry().right();
     Label_PortfolioName->move(std::max(Label_PortfolioName->x(), Label_dum_PortfolioName->geometry().right() + 4),
                               Label_PortfolioName->y());
-    QFont bold = Label_PortfolioName->font();
-    bold.setBold(true);
-    Label_PortfolioName->setFont(bold);
-    TreeView_Portfolio = newTree(surface, "TreeView_Portfolio", 120, 720, 4215, 3255);
+    Label_PortfolioName->resize(nameRight + 1 - Label_PortfolioName->x(), Label_PortfolioName->height());
+    nameFont.setBold(true);
+    Label_PortfolioName->setFont(nameFont);
+    Label_PortfolioName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The trees end where the buttons or result labels under them begin.
+    TreeView_Portfolio = newTree(surface, "TreeView_Portfolio", 120, 720, 4215, 3240);
     CMD_UPDATE_ALL = newPictureButton(surface, "CMD_UPDATE_ALL",
-                                      QStringLiteral("Kurs-Aktualisierung aller Aktien (via Web)"), 120, 3990);
+                                      QStringLiteral("Kurs-Aktualisierung aller Aktien (via Web)"), 120, 3960);
     CMD_Update_PORTFOLIO = newPictureButton(surface, "CMD_Update_PORTFOLIO",
                                             QStringLiteral("Kurs-Aktualisierung des geladenen Portfolios (via Web)"),
-                                            720, 3990);
-    CMD_SEARCH = newPictureButton(surface, "CMD_SEARCH", QStringLiteral("Eine Aktie suchen"), 1320, 3990);
+                                            720, 3960);
+    CMD_SEARCH = newPictureButton(surface, "CMD_SEARCH", QStringLiteral("Eine Aktie suchen"), 1320, 3960);
     CMD_Portfolio_HeatMap = newPictureButton(surface, "CMD_Portfolio_HeatMap",
-                                             QStringLiteral("Realtime Portfolio HeatMap"), 1920, 3990);
-    CMD_REALTIME = newPictureButton(surface, "CMD_REALTIME", QStringLiteral("Realtime Kurse anzeigen"), 2520, 3990);
+                                             QStringLiteral("Realtime Portfolio HeatMap"), 1920, 3960);
+    CMD_REALTIME = newPictureButton(surface, "CMD_REALTIME", QStringLiteral("Realtime Kurse anzeigen"), 2520, 3960);
 
     // Trading systems.
     IMG_BOX_HS = newPanelPicture(surface, "IMG_BOX_HS", 0, 4560, 4500, 4215);
     Label_HEADER_HS = newHeader(surface, "Label_HEADER_HS", QStringLiteral("Handelssysteme"), 120, 4575);
-    TreeView_HS = newTree(surface, "TreeView_HS", 120, 5040, 4215, 3255);
+    TreeView_HS = newTree(surface, "TreeView_HS", 120, 5040, 4215, 3240);
+    // Two rows of 120 twips (8 pixels) in a font small enough for them.
     QFont small = font();
-    small.setPixelSize(9);
+    small.setPixelSize(8);
     auto resultLabel = [&](const char* name, const QString& text, int left, int top) {
         QLabel* label = newLabel(surface, name, text);
         label->setFont(small);
-        placeTwips(label, left, top, 2100, 150);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setContentsMargins(0, -1, 0, 0);
+        placeTwips(label, left, top, 2100, 120);
         return label;
     };
-    Label_Drawdown = resultLabel("Label_Drawdown", QStringLiteral("Drawdown:"), 120, 8310);
-    Label_Profitfaktor = resultLabel("Label_Profitfaktor", QStringLiteral("Profitfaktor:"), 2280, 8310);
-    Label_Ergebnis = resultLabel("Label_Ergebnis", QStringLiteral("Ergebnis:"), 120, 8460);
-    Label_Bewertung = resultLabel("Label_Bewertung", QStringLiteral("Bewertung:"), 2280, 8460);
+    Label_Drawdown = resultLabel("Label_Drawdown", QStringLiteral("Drawdown:"), 120, 8280);
+    Label_Profitfaktor = resultLabel("Label_Profitfaktor", QStringLiteral("Profitfaktor:"), 2280, 8280);
+    Label_Ergebnis = resultLabel("Label_Ergebnis", QStringLiteral("Ergebnis:"), 120, 8400);
+    Label_Bewertung = resultLabel("Label_Bewertung", QStringLiteral("Bewertung:"), 2280, 8400);
 
     // Watchlists.
     IMG_BOX_WATCHLIST = newPanelPicture(surface, "IMG_BOX_WATCHLIST", 0, 8880, 4500, 3135);
@@ -303,7 +317,7 @@ void Frm_MAIN::Create_Function_Bar() {
     int left = 4800;
     std::vector<qreal> centres;
     for (const auto& command : commands) {
-        *command.control = newPictureCommand(surface, command.name, QString::fromUtf8(command.toolTip), left, 360,
+        *command.control = newPictureCommand(surface, command.name, QString::fromUtf8(command.toolTip), left, 540,
                                              810, 630, true);
         centres.push_back(px(left - listLeft) + (*command.control)->width() / 2.0);
         left += 840;
@@ -319,7 +333,8 @@ void Frm_MAIN::Create_Function_Bar() {
         listFont, designedLine,
         {"Portfolio", "Simulation", "Optimizer", "Filter", "Watchliste", "Aktie->Depot", "Depot", "Positionen"},
         centres));
-    placeTwips(Label_Funktionsliste, listLeft, 1005, 6900, 240);
+    // Under the pictures (540 + 630), to the panel's foot (1380).
+    placeTwips(Label_Funktionsliste, listLeft, 1170, 6900, 210);
 }
 
 void Frm_MAIN::Create_Hidden_Controls() {
@@ -398,8 +413,8 @@ void Frm_MAIN::Connect_Commands() {
     connect(CMD_PLDOT, &QPushButton::clicked, this, [this] { commands.PLDot_Shading(); });
     connect(CMD_INTERNE_FKT, &QPushButton::clicked, this, [this] { commands.Check_Price_Data(); });
 
-    // A click on a node, and any key released while the tree has the focus, open the
-    // selected node.
+    // A click on a node, and a key pressed and released in the tree, open the selected
+    // node.
     connect(TreeView_Portfolio, &QTreeWidget::itemClicked, this, [this] { TreeView_Portfolio_Node_Action(); });
     TreeView_Portfolio->installEventFilter(this);
     connect(TreeView_HS, &QTreeWidget::itemClicked, this, [this] { TreeView_HS_Click(); });
@@ -411,12 +426,38 @@ void Frm_MAIN::Connect_Commands() {
 }
 
 bool Frm_MAIN::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TreeView_Portfolio && event->type() == QEvent::KeyRelease &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        TreeView_Portfolio_Node_Action();
+    if (watched == TreeView_Portfolio) Tree_Key_Event(event);
     if (watched == TreeView_HS && event->type() == QEvent::KeyRelease &&
         !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         TreeView_HS_Click();
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) Hide_Chart_Crosshair();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Frm_MAIN::Tree_Key_Event(QEvent* event) {
+    // A key opens the selected node when it is let go, if it was pressed in the tree too:
+    // the release of a key that answered a message box (Escape, Return) or of one held
+    // while a box was open belongs to that box, and the tree gets it only because it has
+    // the focus again.
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat()) break;
+        if (treeKeysBoxes_ != modules_.msg.Boxes_Shown()) treeKeysDown_.clear();
+        treeKeysDown_.insert(key->key());
+        treeKeysBoxes_ = modules_.msg.Boxes_Shown();
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat() || !treeKeysDown_.remove(key->key())) break;
+        if (treeKeysBoxes_ == modules_.msg.Boxes_Shown()) TreeView_Portfolio_Node_Action();
+        break;
+    }
+    case QEvent::FocusOut:
+        treeKeysDown_.clear();
+        break;
+    default:
+        break;
+    }
 }

@@ -52,7 +52,8 @@ bool Frm_MAIN::Form_Load() {
     modules_.portfolios.Fill_Portfolio_Combos();
     // 10. The stored portfolio and share become the current selection; nothing is drawn.
     modules_.settings.Load_Portfolio_Selection();
-    // 11. The favourite indicator and the period slider; neither redraws the pane.
+    // 11. The favourite indicator and the period slider; the pane is drawn for them, so it
+    //     shows the indicator the list names (not the one step 8 chose).
     host_.Set_Favourite_Indicator(Favourite_Indicator_Text(modules_.chartSettings.Fav_Indicator_Name), 14);
     // 12. The version check against the maker's site, when the settings ask for it.
     commands.Run_Version_Check();

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "marketdata/PortfolioLists.h"
+#include "platform/Services.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
 #include "shell/PortfolioTree.h"
@@ -56,8 +57,12 @@ QString Frm_MAIN::Node_Full_Path(const QTreeWidgetItem* node) {
 }
 
 void Frm_MAIN::TreeView_Portfolio_Node_Action() {
+    // Only a node the user selected is opened: the tree's current row without a selection
+    // (the first row, once the tree has had the focus) is no choice.
     const QTreeWidgetItem* node = TreeView_Portfolio->currentItem();
-    if (!node) return;
+    if (!node || !node->isSelected()) return;
+    const platform::MessageBoxService::Action userAction(modules_.msg);
+    if (!userAction) return;
     if (const QString file = node->data(0, kUnavailableFileRole).toString(); !file.isEmpty())
         return modules_.portfolios.Show_File_Not_Available(file);
     PortfolioNode opened{node->text(0), std::nullopt, Node_Full_Path(node)};

@@ -1,0 +1,58 @@
+#include "platform/Services.h"
+
+#include <vector>
+
+namespace platform {
+
+int MessageBoxService::Show() {
+    if (actionDepth_ > 0) {
+        for (const ShownBox& shown : shownInAction_)
+            if (shown.title == MsgBox_Title && shown.prompt == MsgBox_Prompt && shown.style == MsgBox_Style) {
+                MsgBox_Answer = shown.answer;
+                return MsgBox_Answer;
+            }
+    }
+    ++openBoxes_;
+    ++boxesShown_;
+    const int answer = backend_->show(MsgBox_Title, MsgBox_Prompt, MsgBox_Style);
+    --openBoxes_;
+    if (actionDepth_ > 0) shownInAction_.push_back({MsgBox_Title, MsgBox_Prompt, MsgBox_Style, answer});
+    runWaiting();
+    MsgBox_Answer = answer;
+    return MsgBox_Answer;
+}
+
+int MessageBoxService::Show(const QString& title, const QString& prompt, int style) {
+    MsgBox_Title = title;
+    MsgBox_Prompt = prompt;
+    MsgBox_Style = style;
+    return Show();
+}
+
+MessageBoxService::Action::Action(MessageBoxService& service) : service_(service), entered_(!service.Box_Open()) {
+    if (entered_) ++service_.actionDepth_;
+}
+
+MessageBoxService::Action::~Action() {
+    if (!entered_) return;
+    if (--service_.actionDepth_ > 0) return;
+    service_.shownInAction_.clear();
+    service_.runWaiting();
+}
+
+void MessageBoxService::Run_After_Boxes(const void* key, std::function<void()> later) {
+    std::erase_if(waiting_, [key](const auto& entry) { return entry.first == key; });
+    if (!later) return;
+    waiting_.emplace_back(key, std::move(later));
+    runWaiting();
+}
+
+void MessageBoxService::runWaiting() {
+    if (openBoxes_ > 0 || actionDepth_ > 0) return;
+    // What runs may show boxes and leave new work; that waits for its own turn.
+    auto now = std::move(waiting_);
+    waiting_.clear();
+    for (auto& [key, later] : now) later();
+}
+
+}  // namespace platform
