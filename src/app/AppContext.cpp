@@ -1,5 +1,10 @@
 #include "app/AppContext.h"
 
+#include "analyses/gui/FRM_INDI_OPT.h"
+#include "analyses/gui/FRM_MAPS.h"
+#include "analyses/gui/FRM_TRADING_MAP.h"
+#include "analyses/gui/Frm_OPTIMIERUNG.h"
+#include "app/AnalysesAppHost.h"
 #include "app/AppHosts.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
@@ -12,9 +17,11 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
                        const QString& configFolder)
     : ProgramModules(std::move(services), programFolder, configFolder),
       chartHost_(std::make_unique<ChartHost>(*this)),
-      mainHost_(std::make_unique<MainHost>(*this)) {
+      mainHost_(std::make_unique<MainHost>(*this)),
+      analysesHost_(std::make_unique<AnalysesAppHost>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
+    Wire_Analyses_Module_Steps();
 }
 
 AppContext::~AppContext() {
@@ -27,6 +34,7 @@ Frm_MAIN& AppContext::main() {
     if (!main_) {
         main_ = std::make_unique<Frm_MAIN>(mainWindowModules(), *mainHost_);
         Wire_Main_Window(*main_);
+        Wire_Main_Window_Analyses(*main_);
     }
     return *main_;
 }
@@ -59,6 +67,7 @@ Frm_INDIKATOR& AppContext::indikator() {
     if (!indikator_) {
         indikator_ = std::make_unique<Frm_INDIKATOR>(chartModules(), *chartHost_);
         Wire_Indicator_Window(*indikator_);
+        Wire_Indicator_Window_Analyses(*indikator_);
     }
     return *indikator_;
 }
@@ -83,5 +92,6 @@ std::vector<std::string> AppContext::Unplugged_Steps() const {
     if (chart_) add(chart_->commands.steps);
     if (indikator_) add(indikator_->steps);
     if (shareDisplay_) add(shareDisplay_->steps);
+    if (tradingMap_) add(tradingMap_->steps);
     return names;
 }

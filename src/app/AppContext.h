@@ -17,6 +17,11 @@ class Frm_FILTER_ERGEBNIS;
 class FRM_CHART;
 class Frm_INDIKATOR;
 class ShareDisplay;
+class FRM_INDI_OPT;
+class Frm_OPTIMIERUNG;
+class FRM_TRADING_MAP;
+class FRM_MAPS;
+struct AnalysesModules;
 struct ChartModules;
 struct MainWindowModules;
 
@@ -40,6 +45,16 @@ public:
     bool hasIndikator() const { return static_cast<bool>(indikator_); }
     // The share display sequence (Show_Stock) with the steps other parts plug in.
     ShareDisplay& shareDisplay();
+    // The analyses part's windows (AnalysesWiring.cpp). The optimiser result panel, the
+    // optimizer window and the trading map are given up when closed, so the next use loads
+    // them anew; the map display window only hides.
+    FRM_INDI_OPT& indiOpt();
+    bool hasIndiOpt() const { return static_cast<bool>(indiOpt_); }
+    Frm_OPTIMIERUNG& optimierung();
+    bool hasOptimierung() const { return static_cast<bool>(optimierung_); }
+    FRM_TRADING_MAP& tradingMap();
+    bool hasTradingMap() const { return static_cast<bool>(tradingMap_); }
+    FRM_MAPS& maps();
 
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.
@@ -48,6 +63,7 @@ public:
 private:
     class ChartHost;
     class MainHost;
+    class AnalysesAppHost;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
@@ -58,9 +74,14 @@ private:
     void Wire_Share_Display(ShareDisplay& display);
     void Wire_Indicator_Window(Frm_INDIKATOR& window);
     void Wire_Chart_Window(FRM_CHART& window);
+    AnalysesModules analysesModules();
+    void Wire_Analyses_Module_Steps();
+    void Wire_Indicator_Window_Analyses(Frm_INDIKATOR& window);
+    void Wire_Main_Window_Analyses(Frm_MAIN& window);
 
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;
+    std::unique_ptr<AnalysesAppHost> analysesHost_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;
@@ -68,4 +89,8 @@ private:
     std::unique_ptr<ShareDisplay> shareDisplay_;
     std::unique_ptr<Frm_INDIKATOR> indikator_;
     std::unique_ptr<FRM_CHART> chart_;
+    std::unique_ptr<FRM_INDI_OPT> indiOpt_;
+    std::unique_ptr<Frm_OPTIMIERUNG> optimierung_;
+    std::unique_ptr<FRM_TRADING_MAP> tradingMap_;
+    std::unique_ptr<FRM_MAPS> maps_;
 };

@@ -6,6 +6,7 @@
 // build a set of their own. No window lives here.
 #include <QString>
 
+#include "analyses/Optimierung_Berechnung.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/Indikatoren_CDL.h"
 #include "indicators/PriceSeries.h"
@@ -48,6 +49,8 @@ public:
     // the engine's user parameters.
     IndicatorEngine engine;
     IndicatorSettings indicatorSettings;
+    // The threshold optimiser over the engine; its results stay in it for the analyses windows.
+    analyses::Optimierung_Berechnung optimiser{engine};
     // The CHART section; its loader puts the values into the chart and indicator windows.
     ChartSettings chartSettings;
     // The shell's run-time state (folders, closed flags, current portfolio) and the

@@ -10,6 +10,7 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
+#include "analyses/gui/FRM_TRADING_MAP.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "support/TestSupport.h"
 
@@ -58,6 +59,7 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "Frm_MAIN::Open_Frm_MONTH",
     "ShareDisplay::Reload_FRM_WERTE_Step",
     "ShareDisplay::Reload_Frm_MONTH_Step",
+    "FRM_TRADING_MAP::Open_3D_View_Step",
     // Trading systems.
     "Frm_MAIN::Fill_TreeView_HS",
     "Frm_MAIN::Open_Frm_SIMULATION",
@@ -65,10 +67,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     // Screener.
     "Frm_MAIN::Open_Frm_FILTER",
     // Analyses.
-    "Frm_INDIKATOR::Find_Best_Trades_Step",
-    "Frm_INDIKATOR::Open_Trading_Map_Step",
-    "Frm_INDIKATOR::Optimize_Indicator_Step",
-    "Frm_MAIN::Open_FRM_TRADING_MAP",
     "Frm_INDIKATOR::Open_Indicator_Dashboard_Step",
     "Frm_MAIN::Open_Frm_INDICATOR_DASHBOARD",
     "ShareDisplay::Update_Indicator_Dashboard_Step",
@@ -92,6 +90,7 @@ TEST(Steps, EveryStepOfABuiltPartIsPluggedIn) {
     app.chart();
     app.indikator();
     app.shareDisplay();
+    app.tradingMap();
     const std::vector<std::string> unplugged = app.Unplugged_Steps();
     const std::set<std::string> found(unplugged.begin(), unplugged.end());
     std::vector<std::string> pluggedButListed, unpluggedButBuilt;
