@@ -13,31 +13,16 @@
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
 #include "analyses/gui/IndicatorCommands.h"
 #include "app/AnalysesAppHost.h"
+#include "app/ModuleSets.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
 #include "platform/gui/WindowPlacement.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/gui/Frm_MAIN.h"
 
-AnalysesModules AppContext::analysesModules() {
-    return AnalysesModules{.platform = platform,
-                           .msg = msg,
-                           .files = files,
-                           .texts = texts,
-                           .prices = prices,
-                           .priceFiles = priceFiles,
-                           .engine = engine,
-                           .chartSettings = chartSettings,
-                           .shell = shell,
-                           .optimiser = optimiser};
-}
+AnalysesModules AppContext::analysesModules() { return analysesModulesOf(*this); }
 
-void AppContext::Wire_Analyses_Module_Steps() {
-    optimiser.Indicator_Not_Available_Step = [this] {
-        msg.Show(texts.Msg_Indicator_Not_Available_Header, texts.Msg_Indicator_Not_Available_Text_01,
-                 platform::MsgStyleInformation);
-    };
-}
+void AppContext::Wire_Analyses_Module_Steps() { ::Wire_Analyses_Module_Steps(analysesModules()); }
 
 void AppContext::Wire_Indicator_Window_Analyses(Frm_INDIKATOR& window) {
     window.Find_Best_Trades_Step = [this](const QString& name, int period) -> std::optional<BestTradesResult> {

@@ -11,6 +11,15 @@
 
 namespace analysesgui {
 
+void useDesignedFont(QWidget* window) {
+    QFont font = window->font();
+    font.setPixelSize(11);
+    // Narrow where the desktop has a narrow face: the design's captions were set in a
+    // narrower font than today's desktop fonts.
+    font.setStretch(QFont::SemiCondensed);
+    window->setFont(font);
+}
+
 void placeTwips(QWidget* control, int left, int top, int width, int height) {
     using platform::twipsToPixels;
     control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));

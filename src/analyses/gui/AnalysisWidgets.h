@@ -22,6 +22,10 @@ Control* named(Control* control, const QString& name) {
     return control;
 }
 
+// The designed font of the windows (8 points, 11 pixels), so the texts fit their designed
+// places.
+void useDesignedFont(QWidget* window);
+
 // Places a control by its designed rectangle in twips.
 void placeTwips(QWidget* control, int left, int top, int width, int height);
 

@@ -33,6 +33,7 @@ FRM_INDI_OPT::FRM_INDI_OPT(const AnalysesModules& modules, AnalysesHost& host)
       modules_(modules),
       host_(host) {
     setObjectName(QStringLiteral("FRM_INDI_OPT"));
+    useDesignedFont(this);
     setWindowTitle(QStringLiteral("Indikator-Optimierung"));
     setFixedSize(701, 150);  // 10515 x 2250 twips
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -43,7 +44,7 @@ FRM_INDI_OPT::FRM_INDI_OPT(const AnalysesModules& modules, AnalysesHost& host)
     placeTwips(Picture_Periode_Summary, 120, 360, 735, 1575);
     Label_Periode_GEWINN_UNTEN = caption(this, "Label_Periode_GEWINN_UNTEN", "0", 0, 1920, 360, 240, kCentred);
     Label_Periode_GEWINN_OBEN = caption(this, "Label_Periode_GEWINN_OBEN", "0", 720, 1920, 360, 240, kCentred);
-    Label14 = caption(this, "Label14", "Optimierungs-Details", 1800, 1920, 1500, 240);
+    Label14 = caption(this, "Label14", "Optimierungs-Details", 1800, 1920, 1560, 240);
     CMD_HS1_Historie = named(new QPushButton(this), QStringLiteral("CMD_HS1_Historie"));
     CMD_HS1_Historie->setIcon(historyPicture());
     CMD_HS1_Historie->setToolTip(QStringLiteral("Trading Details anzeigen"));

@@ -32,6 +32,7 @@ void smallWhiteLabel(QLabel* label) {
 FRM_MAPS::FRM_MAPS()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FRM_MAPS"));
+    useDesignedFont(this);
     setWindowTitle(QStringLiteral("Kurse nach Geographien"));
     setFixedSize(764, 543);  // 11460 x 8145 twips
 

@@ -50,6 +50,7 @@ QLabel* mark(QWidget* parent, const char* name, charts::Colour colour, int x, in
 FRM_TRADING_MAP::FRM_TRADING_MAP(const AnalysesModules& modules, AnalysesHost& host)
     : QWidget(nullptr, Qt::Window), modules_(modules), host_(host), digitsOnly_(new DigitsOnly(this)) {
     setObjectName(QStringLiteral("FRM_TRADING_MAP"));
+    useDesignedFont(this);
     setWindowTitle(QStringLiteral("Trading-Map"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(621, 414);  // 9315 x 6210 twips

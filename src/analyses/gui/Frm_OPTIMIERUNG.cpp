@@ -61,6 +61,7 @@ enum Row : int {
 Frm_OPTIMIERUNG::Frm_OPTIMIERUNG(const AnalysesModules& modules, AnalysesHost& host)
     : QWidget(nullptr, Qt::Window), modules_(modules), host_(host) {
     setObjectName(QStringLiteral("Frm_OPTIMIERUNG"));
+    useDesignedFont(this);
     setWindowTitle(QStringLiteral("Optimizer"));
     setFixedSize(1236, 510);
     setMouseTracking(true);

@@ -6,7 +6,9 @@
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/FRM_INDI_OPT.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
+#include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "shell/LanguageTexts.h"
 #include "platform/gui/WindowPlacement.h"
 
 namespace {
@@ -16,6 +18,13 @@ constexpr int kPanelPeriodFrom = 10;
 constexpr int kPanelPeriodTo = 30;
 
 }  // namespace
+
+void Wire_Analyses_Module_Steps(const AnalysesModules& modules) {
+    modules.optimiser.Indicator_Not_Available_Step = [&msg = modules.msg, &texts = modules.texts] {
+        msg.Show(texts.Msg_Indicator_Not_Available_Header, texts.Msg_Indicator_Not_Available_Text_01,
+                 platform::MsgStyleInformation);
+    };
+}
 
 std::optional<BestTrades> Find_Best_Trades(const AnalysesModules& modules, AnalysesHost& host, const QString& name,
                                            int period) {
@@ -42,11 +51,12 @@ void Optimize_Indicator_Command(const AnalysesModules& modules, AnalysesHost& ho
         if (outcome.cancelled) return;
     }
     FRM_INDI_OPT& panel = host.indiOpt();
-    const QRect indicator = host.Indicator_Window_Frame();
-    panel.move(indicator.left(), indicator.bottom() + 1);
     panel.Show_Indicator_Opt_Result();
     panel.Show_Period_Summary();
     Show_Form_Topmost(&panel, 1);
+    // Placed once shown, so the place is its frame's, right below the indicator window's.
+    const QRect indicator = host.Indicator_Window_Frame();
+    panel.move(indicator.left(), indicator.bottom() + 1);
 }
 
 void Open_Trading_Map(AnalysesHost& host) { Show_Form_Topmost(&host.tradingMap(), 1); }

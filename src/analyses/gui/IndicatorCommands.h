@@ -7,6 +7,10 @@
 
 #include "analyses/gui/AnalysesModules.h"
 
+// The optimiser's message for a name it does not compute (plugged once by the owner of
+// the modules).
+void Wire_Analyses_Module_Steps(const AnalysesModules& modules);
+
 // What "Beste Transaktionen" finds at the period the pane shows.
 struct BestTrades {
     int Thr_Best_Buy_Level = 0;
