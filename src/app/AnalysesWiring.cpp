@@ -12,6 +12,7 @@
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
 #include "analyses/gui/IndicatorCommands.h"
+#include "analyses/gui/WindowLifetime.h"
 #include "app/AnalysesAppHost.h"
 #include "app/ModuleSets.h"
 #include "charts/gui/Frm_INDIKATOR.h"
@@ -44,31 +45,14 @@ void AppContext::Wire_Main_Window_Analyses(Frm_MAIN& window) {
     window.commands.Open_FRM_MAPS = [this] { Show_Form_Topmost(&maps(), 1); };
 }
 
-FRM_INDI_OPT& AppContext::indiOpt() {
-    if (!indiOpt_) {
-        indiOpt_ = std::make_unique<FRM_INDI_OPT>(analysesModules(), *analysesHost_);
-        QObject::connect(indiOpt_.get(), &FRM_INDI_OPT::unloaded, [this] { indiOpt_.release()->deleteLater(); });
-    }
-    return *indiOpt_;
-}
+FRM_INDI_OPT& AppContext::indiOpt() { return loadedOnFirstUse(indiOpt_, analysesModules(), *analysesHost_); }
 
 Frm_OPTIMIERUNG& AppContext::optimierung() {
-    if (!optimierung_) {
-        optimierung_ = std::make_unique<Frm_OPTIMIERUNG>(analysesModules(), *analysesHost_);
-        QObject::connect(optimierung_.get(), &Frm_OPTIMIERUNG::unloaded,
-                         [this] { optimierung_.release()->deleteLater(); });
-        optimierung_->Form_Load();
-    }
-    return *optimierung_;
+    return loadedOnFirstUse(optimierung_, analysesModules(), *analysesHost_);
 }
 
 FRM_TRADING_MAP& AppContext::tradingMap() {
-    if (!tradingMap_) {
-        tradingMap_ = std::make_unique<FRM_TRADING_MAP>(analysesModules(), *analysesHost_);
-        QObject::connect(tradingMap_.get(), &FRM_TRADING_MAP::unloaded, [this] { tradingMap_.release()->deleteLater(); });
-        tradingMap_->Form_Load();
-    }
-    return *tradingMap_;
+    return loadedOnFirstUse(tradingMap_, analysesModules(), *analysesHost_);
 }
 
 FRM_MAPS& AppContext::maps() {

@@ -8,6 +8,7 @@
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
 #include "analyses/gui/IndicatorCommands.h"
+#include "analyses/gui/WindowLifetime.h"
 #include "app/ModuleSets.h"
 #include "platform/gui/Frm_STATUS.h"
 
@@ -36,33 +37,11 @@ QString AnalysesBench::Ask_Save_File_Name(QWidget*, const QString& folder, const
     return saveAnswer;
 }
 
-FRM_INDI_OPT& AnalysesBench::indiOpt() {
-    if (!indiOpt_) {
-        indiOpt_ = std::make_unique<FRM_INDI_OPT>(modules(), *this);
-        QObject::connect(indiOpt_.get(), &FRM_INDI_OPT::unloaded, [this] { indiOpt_.release()->deleteLater(); });
-    }
-    return *indiOpt_;
-}
+FRM_INDI_OPT& AnalysesBench::indiOpt() { return loadedOnFirstUse(indiOpt_, modules(), *this); }
 
-Frm_OPTIMIERUNG& AnalysesBench::optimierung() {
-    if (!optimierung_) {
-        optimierung_ = std::make_unique<Frm_OPTIMIERUNG>(modules(), *this);
-        QObject::connect(optimierung_.get(), &Frm_OPTIMIERUNG::unloaded,
-                         [this] { optimierung_.release()->deleteLater(); });
-        optimierung_->Form_Load();
-    }
-    return *optimierung_;
-}
+Frm_OPTIMIERUNG& AnalysesBench::optimierung() { return loadedOnFirstUse(optimierung_, modules(), *this); }
 
-FRM_TRADING_MAP& AnalysesBench::tradingMap() {
-    if (!tradingMap_) {
-        tradingMap_ = std::make_unique<FRM_TRADING_MAP>(modules(), *this);
-        QObject::connect(tradingMap_.get(), &FRM_TRADING_MAP::unloaded,
-                         [this] { tradingMap_.release()->deleteLater(); });
-        tradingMap_->Form_Load();
-    }
-    return *tradingMap_;
-}
+FRM_TRADING_MAP& AnalysesBench::tradingMap() { return loadedOnFirstUse(tradingMap_, modules(), *this); }
 
 FRM_MAPS& AnalysesBench::maps() {
     if (!maps_) {

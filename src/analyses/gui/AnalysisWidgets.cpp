@@ -1,6 +1,5 @@
 #include "analyses/gui/AnalysisWidgets.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -78,9 +77,6 @@ void setHorizontalLine(QFrame* line, int x1, int x2, int y) {
 void setVerticalLine(QFrame* line, int x, int y1, int y2) {
     line->setGeometry(x, std::min(y1, y2), 1, std::max(1, std::abs(y2 - y1)));
 }
-
-WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 bool DigitsOnly::kept(const QString& typed) {
     return std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });

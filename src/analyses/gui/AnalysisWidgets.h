@@ -5,7 +5,9 @@
 // box that shows a drawing surface.
 #include <QColor>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QObject>
+#include <QScopeGuard>
 #include <QString>
 #include <QWidget>
 
@@ -56,14 +58,11 @@ QFrame* lineShape(QWidget* picture, const QString& name, charts::Colour colour);
 void setHorizontalLine(QFrame* line, int x1, int x2, int y);
 void setVerticalLine(QFrame* line, int x, int y1, int y2);
 
-// The wait cursor while a command runs.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+// The wait cursor while a command runs: `const auto wait = waitCursor();`.
+[[nodiscard]] inline auto waitCursor() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+}
 
 // Number boxes take only the digits "0" to "9" as they are typed: every other typed
 // character, Backspace included, is dropped. Keys that type nothing (Delete, the arrows)

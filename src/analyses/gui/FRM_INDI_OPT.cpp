@@ -8,8 +8,7 @@
 #include "analyses/Optimierung_Berechnung.h"
 #include "analyses/gui/AnalysisPictures.h"
 #include "analyses/gui/AnalysisWidgets.h"
-#include "platform/Services.h"
-#include "shell/LanguageTexts.h"
+#include "analyses/gui/OptimisationHistory.h"
 #include "shell/ShellState.h"
 
 using namespace analysesgui;
@@ -145,18 +144,8 @@ void FRM_INDI_OPT::Show_Period_Summary() {
 }
 
 void FRM_INDI_OPT::CMD_HS1_Historie_Click() {
-    const std::string& summary = modules_.optimiser.Opt_Period_Summary_Text;
-    if (summary.empty()) {
-        const LanguageTexts& t = modules_.texts;
-        modules_.msg.Show(t.Msg_No_Optimisation_Done_Header,
-                          t.Msg_No_Trading_History_Available_Text_01 + QStringLiteral("\r\n") +
-                              t.Msg_No_Trading_History_Available_Text_02,
-                          platform::MsgStyleInformation);
-        return;
-    }
-    host_.Show_Result_List(QString::fromLatin1(analyses::kHistoryListCaption),
-                           QString::fromLatin1(analyses::kHistoryListHeader),
-                           analyses::Period_History_List_Text(summary));
+    Show_Optimisation_History(modules_, host_, modules_.optimiser.Opt_Period_Summary_Text,
+                              analyses::Period_History_List_Text);
 }
 
 void FRM_INDI_OPT::closeEvent(QCloseEvent* event) {

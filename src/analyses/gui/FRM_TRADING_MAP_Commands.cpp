@@ -19,7 +19,7 @@
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 
-using analysesgui::WaitCursor;
+using analysesgui::waitCursor;
 
 void FRM_TRADING_MAP::Form_Load() {
     Apply_Language_Texts_FRM_TRADING_MAP(modules_.files, modules_.texts.Language_File_Path,
@@ -56,7 +56,7 @@ bool FRM_TRADING_MAP::loadShare() {
 }
 
 void FRM_TRADING_MAP::Draw_Trading_Heatmap(int period, const QString& name) {
-    WaitCursor wait;
+    const auto wait = waitCursor();
     if (!loadShare()) return;
     analyses::Optimierung_Berechnung& opt = modules_.optimiser;
     opt.Optimize_Thresholds(0, name.toStdString(), period, 0, analyses::kMapSteps, 0, analyses::kMapSteps);
@@ -83,7 +83,7 @@ void FRM_TRADING_MAP::CMD_AKKUMULIEREN_Click() {
     const auto bounds = analyses::Trading_Map_Period_Bounds(Text_untere_Grenze->text(), Text_obere_Grenze->text());
     if (!bounds) return;
     const QString name = Combo_Indikatoren->currentText().trimmed();
-    WaitCursor wait;
+    const auto wait = waitCursor();
     if (!loadShare()) return;
     Frm_STATUS& status = host_.status();
     const analyses::TradingMapRun run = analyses::Accumulate_Trading_Maps(

@@ -125,30 +125,37 @@ void Frm_OPTIMIERUNG::buildSlot(int n) {
 }
 
 void Frm_OPTIMIERUNG::buildTable() {
-    const auto rowCaption = [this](QLabel*& label, const char* name, const char* text, int row) {
-        label = textLabel(this, QString::fromLatin1(name), QString::fromUtf8(text), kCaptionLeft, row,
-                           kCaptionWidth, kRowHeight);
+    const struct {
+        QLabel** label;
+        const char* name;
+        const char* text;
+        int row;
+    } captions[] = {
+        {&Label2, "Label2", "Gewinn (Gesamt)", RowTotal},
+        {&Label3, "Label3", "pro Investitions-Tag", RowPerDay},
+        {&Label18, "Label18", "Mittlerer Gewinn", RowPerTrade},
+        {&Label5, "Label5", "Mittlere Dauer", RowDays},
+        {&Label21, "Label21", "Sicherheit", RowHitRate},
+        {&Label34, "Label34", "(Gewinne,Verluste)", RowWinsLosses},
+        {&Label19, "Label19", "Max. Drawdown", RowDrawdown},
+        {&Label14, "Label14", "Historie", RowHistory},
+        {&Label32, "Label32", "Optimale Ein/Ausstiegs-Punkte", RowLevelsHeading},
+        {&Label37, "Label37", "Periode", RowPeriod},
+        {&Label36, "Label36", "Kauf-Punkt", RowBuy},
+        {&Label8, "Label8", "Verkauf-Punkt", RowSell},
+        {&Label28, "Label28", "Letzter Indikator-Stand", RowLast},
+        {&Label35, "Label35", "Bewertung (Signal)", RowSignal},
+        {&Label42, "Label42", "Manuelle Einstellung", RowManualHeading},
+        {&Label11, "Label11", "Periode", RowManualPeriod},
+        {&Label41, "Label41", "Bewertung", RowManualResult},
     };
-    rowCaption(Label2, "Label2", "Gewinn (Gesamt)", RowTotal);
-    rowCaption(Label3, "Label3", "pro Investitions-Tag", RowPerDay);
-    rowCaption(Label18, "Label18", "Mittlerer Gewinn", RowPerTrade);
-    rowCaption(Label5, "Label5", "Mittlere Dauer", RowDays);
-    rowCaption(Label21, "Label21", "Sicherheit", RowHitRate);
-    rowCaption(Label34, "Label34", "(Gewinne,Verluste)", RowWinsLosses);
-    rowCaption(Label19, "Label19", "Max. Drawdown", RowDrawdown);
-    rowCaption(Label14, "Label14", "Historie", RowHistory);
-    rowCaption(Label32, "Label32", "Optimale Ein/Ausstiegs-Punkte", RowLevelsHeading);
+    for (const auto& c : captions)
+        *c.label = textLabel(this, QString::fromLatin1(c.name), QString::fromUtf8(c.text), kCaptionLeft, c.row,
+                             kCaptionWidth, kRowHeight);
+    // The two headings are bold; the first reaches over the columns.
     Label32->setGeometry(kCaptionLeft, RowLevelsHeading, 400, kRowHeight);
     makeBold(Label32);
-    rowCaption(Label37, "Label37", "Periode", RowPeriod);
-    rowCaption(Label36, "Label36", "Kauf-Punkt", RowBuy);
-    rowCaption(Label8, "Label8", "Verkauf-Punkt", RowSell);
-    rowCaption(Label28, "Label28", "Letzter Indikator-Stand", RowLast);
-    rowCaption(Label35, "Label35", "Bewertung (Signal)", RowSignal);
-    rowCaption(Label42, "Label42", "Manuelle Einstellung", RowManualHeading);
     makeBold(Label42);
-    rowCaption(Label11, "Label11", "Periode", RowManualPeriod);
-    rowCaption(Label41, "Label41", "Bewertung", RowManualResult);
 
     for (int n = 1; n <= 4; ++n) buildColumn(n);
 

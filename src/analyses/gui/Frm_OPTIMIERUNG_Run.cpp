@@ -12,15 +12,14 @@
 #include "analyses/OptimizerSlots.h"
 #include "analyses/Optimierung_Berechnung.h"
 #include "analyses/gui/AnalysisWidgets.h"
+#include "analyses/gui/OptimisationHistory.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
 #include "charts/PlainNumberText.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/PriceSeries.h"
-#include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/ChartSettings.h"
-#include "shell/LanguageTexts.h"
 
 using namespace analysesgui;
 
@@ -47,7 +46,7 @@ void Frm_OPTIMIERUNG::CMD_AUSWERTUNG_Click() {
     analyses::Optimierung_Berechnung& opt = modules_.optimiser;
     opt.Opt_Period_From = analyses::kOptimizerPeriodFrom;
     opt.Opt_Period_To = analyses::kOptimizerPeriodTo;
-    WaitCursor wait;
+    const auto wait = waitCursor();
     Frm_STATUS& status = host_.status();
     const auto finish = qScopeGuard([&status] { status.Finish_Batch(); });
     for (int n = 1; n <= 4; ++n) {
@@ -126,18 +125,8 @@ void Frm_OPTIMIERUNG::placeLevelLines(int n, int buyY, int sellY, int bandHeight
 }
 
 void Frm_OPTIMIERUNG::CMD_Historie_Click(int n) {
-    const std::string& history = HS[static_cast<std::size_t>(n - 1)].Opt_Trade_History;
-    if (history.empty()) {
-        const LanguageTexts& t = modules_.texts;
-        modules_.msg.Show(t.Msg_No_Optimisation_Done_Header,
-                          t.Msg_No_Trading_History_Available_Text_01 + QStringLiteral("\r\n") +
-                              t.Msg_No_Trading_History_Available_Text_02,
-                          platform::MsgStyleInformation);
-        return;
-    }
-    host_.Show_Result_List(QString::fromLatin1(analyses::kHistoryListCaption),
-                           QString::fromLatin1(analyses::kHistoryListHeader),
-                           analyses::Trade_History_List_Text(history));
+    Show_Optimisation_History(modules_, host_, HS[static_cast<std::size_t>(n - 1)].Opt_Trade_History,
+                              analyses::Trade_History_List_Text);
 }
 
 void Frm_OPTIMIERUNG::Show_Opt_Cursor_Values(int x) {

@@ -28,7 +28,7 @@ void Wire_Analyses_Module_Steps(const AnalysesModules& modules) {
 
 std::optional<BestTrades> Find_Best_Trades(const AnalysesModules& modules, AnalysesHost& host, const QString& name,
                                            int period) {
-    analysesgui::WaitCursor wait;
+    const auto wait = analysesgui::waitCursor();
     analyses::Optimierung_Berechnung& opt = modules.optimiser;
     if (!opt.Optimize_Thresholds(1, name.trimmed().toStdString(), period, 0, 0, 0, 0)) return std::nullopt;
     // The search leaves the last pair tried in the trade lists; the marks are the best pair's.
@@ -40,7 +40,7 @@ std::optional<BestTrades> Find_Best_Trades(const AnalysesModules& modules, Analy
 void Optimize_Indicator_Command(const AnalysesModules& modules, AnalysesHost& host, const QString& name) {
     analyses::Optimierung_Berechnung& opt = modules.optimiser;
     {
-        analysesgui::WaitCursor wait;
+        const auto wait = analysesgui::waitCursor();
         opt.Opt_Period_From = kPanelPeriodFrom;
         opt.Opt_Period_To = kPanelPeriodTo;
         Frm_STATUS& status = host.status();
