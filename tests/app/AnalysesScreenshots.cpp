@@ -2,7 +2,7 @@
 // for looking at by eye: the indicator window with the best trades marked and the result
 // panel below it, the optimizer window after a run over all four slots, and the trading
 // map and its accumulated form. Runs only when KV_SCREENSHOT_DIR names a folder for the
-// PNG files (KV_SCREENSHOT_SHARE picks the share, NVDA by default).
+// PNG files (KV_SCREENSHOT_SHARE picks the share, XOM by default).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,10 +19,12 @@
 #include "ProgramFixture.h"
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/FRM_INDI_OPT.h"
+#include "analyses/gui/FRM_MAPS.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
+#include "shell/gui/PictureCommand.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ QPixmap stacked(std::initializer_list<QWidget*> windows) {
 TEST(AnalysesScreenshots, PanelOptimizerAndTradingMaps) {
     const QString out = qEnvironmentVariable("KV_SCREENSHOT_DIR");
     if (out.isEmpty()) GTEST_SKIP() << "KV_SCREENSHOT_DIR is not set";
-    const QString symbol = qEnvironmentVariable("KV_SCREENSHOT_SHARE", QStringLiteral("NVDA"));
+    const QString symbol = qEnvironmentVariable("KV_SCREENSHOT_SHARE", QStringLiteral("XOM"));
     QDir().mkpath(out);
 
     ProgramFixture program;
@@ -91,6 +93,9 @@ TEST(AnalysesScreenshots, PanelOptimizerAndTradingMaps) {
     ASSERT_TRUE(map.grab().save(out + QStringLiteral("/trading_map_accumulated.png")));
     // The map alone, enlarged, to see its cells.
     ASSERT_TRUE(map.Picture_HEATMAP->grab().scaled(420, 420).save(out + QStringLiteral("/trading_map_accumulated_x4.png")));
+    emit main.IMG_WORLD->clicked();
+    settle();
+    ASSERT_TRUE(app.maps().grab().save(out + QStringLiteral("/map_display_window.png")));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         screen->grabWindow(0).save(out + QStringLiteral("/screen.png"));
 }

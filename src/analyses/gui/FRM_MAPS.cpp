@@ -47,12 +47,14 @@ FRM_MAPS::FRM_MAPS()
                                   place.flagTop, 240, 165);
         IMG_FLAG[index]->setPixmap(flagPicture(i));
         Label_INDEX[index] = caption(this, QStringLiteral("Label_INDEX_%1").arg(i), QStringLiteral("0"),
-                                     place.labelLeft, place.labelTop, 720, 120);
+                                     place.labelLeft, place.labelTop, 480, 120);
         Label_PCT[index] = caption(this, QStringLiteral("Label_PCT_%1").arg(i), QStringLiteral("0"), place.labelLeft,
-                                   place.labelTop + 120, 720, 120);
+                                   place.labelTop + 120, 480, 120);
         smallWhiteLabel(Label_INDEX[index]);
         smallWhiteLabel(Label_PCT[index]);
     }
+    // A label placed over a flag never hides it.
+    for (QLabel* flag : IMG_FLAG) flag->raise();
     Label1 = caption(this, "Label1", QStringLiteral("Anzeige-Typ"), 7080, 7680, 1300, 315);
     Combo_Anzeige_Auswahl = named(new QComboBox(this), QStringLiteral("Combo_Anzeige_Auswahl"));
     placeTwips(Combo_Anzeige_Auswahl, 8400, 7680, 3015, 315);
