@@ -47,13 +47,9 @@ void AppContext::Wire_Main_Window_Analyses(Frm_MAIN& window) {
 
 FRM_INDI_OPT& AppContext::indiOpt() { return loadedOnFirstUse(indiOpt_, analysesModules(), *analysesHost_); }
 
-Frm_OPTIMIERUNG& AppContext::optimierung() {
-    return loadedOnFirstUse(optimierung_, analysesModules(), *analysesHost_);
-}
+Frm_OPTIMIERUNG& AppContext::optimierung() { return loadedOnFirstUse(optimierung_, analysesModules(), *analysesHost_); }
 
-FRM_TRADING_MAP& AppContext::tradingMap() {
-    return loadedOnFirstUse(tradingMap_, analysesModules(), *analysesHost_);
-}
+FRM_TRADING_MAP& AppContext::tradingMap() { return loadedOnFirstUse(tradingMap_, analysesModules(), *analysesHost_); }
 
 FRM_MAPS& AppContext::maps() {
     if (!maps_) {
@@ -75,7 +71,9 @@ int AppContext::AnalysesAppHost::Indicator_Window_Period() const {
 
 QRect AppContext::AnalysesAppHost::Indicator_Window_Frame() { return app_.indikator().frameGeometry(); }
 
-charts::PixelSurface& AppContext::AnalysesAppHost::Indicator_Pane() { return app_.indikator().Chart_Indikator->surface(); }
+charts::PixelSurface& AppContext::AnalysesAppHost::Indicator_Pane() {
+    return app_.indikator().Chart_Indikator->surface();
+}
 
 void AppContext::AnalysesAppHost::Show_Result_List(const QString& caption, const QString& header,
                                                    const QString& resultText) {
@@ -87,7 +85,7 @@ void AppContext::AnalysesAppHost::Show_Result_List(const QString& caption, const
     Show_Form_Topmost(&window, 1);
 }
 
-QString AppContext::AnalysesAppHost::Ask_Save_File_Name(QWidget* parent, const QString& folder,
-                                                        const QString& fileName, const QString& filter) {
+QString AppContext::AnalysesAppHost::Ask_Save_File_Name(QWidget* parent, const QString& folder, const QString& fileName,
+                                                        const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), folder + u'/' + fileName, filter);
 }

@@ -98,11 +98,16 @@ TEST_F(OptimizerWindowTest, TheStartButtonFillsTheCheckedSlotAndDrawsItsChart) {
     EXPECT_EQ(s.Indicator_Name, "ADX");
     const analyses::OptimiserFigures f = analyses::Optimiser_Figures(opt());
     const std::pair<QLabel*, QString> shown[] = {
-        {s.Label_GEWINNCHANCE, f.totalResult},      {s.Label_GEWINN_PRO_TAG, f.resultPerDay},
-        {s.Label_AVG_INVEST_PROFIT, f.resultPerTrade}, {s.Label_AVG_INVEST_DAYS, f.meanDays},
-        {s.Label_SICHERHEIT, f.hitRate},            {s.Label_dummy_Sicherheit, f.winsLosses},
-        {s.Label_Drawdown, f.drawdown},             {s.Label_Best_Periode, f.period},
-        {s.Label_Best_Buy, f.buyLevel},             {s.Label_Best_Sell, f.sellLevel},
+        {s.Label_GEWINNCHANCE, f.totalResult},
+        {s.Label_GEWINN_PRO_TAG, f.resultPerDay},
+        {s.Label_AVG_INVEST_PROFIT, f.resultPerTrade},
+        {s.Label_AVG_INVEST_DAYS, f.meanDays},
+        {s.Label_SICHERHEIT, f.hitRate},
+        {s.Label_dummy_Sicherheit, f.winsLosses},
+        {s.Label_Drawdown, f.drawdown},
+        {s.Label_Best_Periode, f.period},
+        {s.Label_Best_Buy, f.buyLevel},
+        {s.Label_Best_Sell, f.sellLevel},
         {s.Label_Last_Optimum, f.lastValue},
     };
     for (const auto& [label, text] : shown) EXPECT_EQ(label->text(), text) << label->objectName().toStdString();
@@ -123,8 +128,9 @@ TEST_F(OptimizerWindowTest, TheStartButtonFillsTheCheckedSlotAndDrawsItsChart) {
     // The chart: the indicator at the best period with the best pair's trades.
     charts::PixelSurface drawn(520, 100);
     drawn.setBackColor(charts::RGB(192, 192, 192));
-    const analyses::OptChartScale scale = analyses::Draw_Opt_Chart(
-        1, drawn, bench->engine.Selected_Indicator_Series, opt(), charts::colourFromNumber(bench->chartSettings.Indicator_Threshold_Color));
+    const analyses::OptChartScale scale =
+        analyses::Draw_Opt_Chart(1, drawn, bench->engine.Selected_Indicator_Series, opt(),
+                                 charts::colourFromNumber(bench->chartSettings.Indicator_Threshold_Color));
     EXPECT_EQ(s.Chart->surface().image(), drawn.image());
     for (std::size_t i = 0; i < s.Scale.size(); ++i) {
         EXPECT_EQ(s.Scale[i]->text(), scale.captions[i]);

@@ -39,7 +39,8 @@ struct TradingMapWindowTest : ::testing::Test, AnalysesBenchFixture {
     QImage expectedMap() const {
         charts::PixelSurface surface(105, 105);
         analyses::Draw_Trading_Heatmap_Picture(
-            surface, analyses::Trading_Heatmap(bench->optimiser.Opt_Profit_Matrix, bench->optimiser.Opt_Newest_Indicator_Value));
+            surface,
+            analyses::Trading_Heatmap(bench->optimiser.Opt_Profit_Matrix, bench->optimiser.Opt_Newest_Indicator_Value));
         return surface.image();
     }
     static bool allWhite(const QImage& image) {
@@ -71,7 +72,8 @@ TEST_F(TradingMapWindowTest, ItsLoadTakesTheCurrentShareAndIndicatorAndDrawsTheM
     EXPECT_EQ(window.Label_Indikator_Periode->text(), "14");
     EXPECT_EQ(window.Picture_HEATMAP->surface().image(), expectedMap());
     EXPECT_FALSE(allWhite(window.Picture_HEATMAP->surface().image()));
-    const analyses::TradingHeatmap drawn = analyses::Trading_Heatmap(opt().Opt_Profit_Matrix, opt().Opt_Newest_Indicator_Value);
+    const analyses::TradingHeatmap drawn =
+        analyses::Trading_Heatmap(opt().Opt_Profit_Matrix, opt().Opt_Newest_Indicator_Value);
     EXPECT_EQ(window.Label_Bestes_Ergebnis->text(), drawn.Label_Bestes_Ergebnis);
     EXPECT_EQ(window.Label_Last_Indikator_Value->text(), drawn.Label_Last_Indikator_Value);
     EXPECT_EQ(window.Label_HEAT_BEREICH[0]->text(), drawn.Label_HEAT_BEREICH_01);
@@ -152,7 +154,7 @@ TEST_F(TradingMapWindowTest, ACancelledAccumulationLeavesTheMapAsItWas) {
 TEST_F(TradingMapWindowTest, TheBoundBoxesTakeDigitsOnly) {
     QLineEdit* box = map().Text_untere_Grenze;
     box->clear();
-    const std::pair<int, QString> keys[] = {{Qt::Key_1, "1"}, {Qt::Key_A, "a"},         {Qt::Key_Minus, "-"},
+    const std::pair<int, QString> keys[] = {{Qt::Key_1, "1"}, {Qt::Key_A, "a"},          {Qt::Key_Minus, "-"},
                                             {Qt::Key_2, "2"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Period, "."}};
     for (const auto& [key, text] : keys) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -205,7 +207,8 @@ TEST_F(TradingMapWindowTest, The3DViewGetsTheLastSingleMapsColourValues) {
     window.CMD_AKKUMULIEREN->click();
     window.CMD_3DVIEW->click();
     ASSERT_EQ(cells.size(), 101u * 101u);
-    const analyses::TradingHeatmap last = analyses::Trading_Heatmap(opt().Opt_Profit_Matrix, opt().Opt_Newest_Indicator_Value);
+    const analyses::TradingHeatmap last =
+        analyses::Trading_Heatmap(opt().Opt_Profit_Matrix, opt().Opt_Newest_Indicator_Value);
     for (const auto& [r, c] : {std::pair{0, 0}, {0, 50}, {1, 1}, {30, 70}, {100, 100}})
         EXPECT_EQ(cells[static_cast<std::size_t>(r * 101 + c)], last.colourValue(r, c)) << r << "," << c;
     EXPECT_EQ(cells[0], 0.0f);
@@ -220,8 +223,8 @@ TEST_F(TradingMapWindowTest, TheTextsComeFromTheLanguageFile) {
         << qPrintable(localisation::missingTextTargets(map(), FRM_TRADING_MAP_Text_Table()).join(", "));
     EXPECT_EQ(map().CMD_AKKUMULIEREN->text(), "Akkumulieren");
     for (const char* code : {"GER", "ENG"}) {
-        const QString text =
-            bench->files.Read_Whole_File(folder.programPath() + QStringLiteral("/Localization/Language_%1.txt").arg(code));
+        const QString text = bench->files.Read_Whole_File(folder.programPath() +
+                                                          QStringLiteral("/Localization/Language_%1.txt").arg(code));
         for (const localisation::WindowTextKey& key : FRM_TRADING_MAP_Text_Table().keys) {
             const std::optional<QString> value = Language_Lookup(text, "[FRM_TRADING_MAP]", key.key);
             ASSERT_TRUE(value.has_value()) << code << " " << qPrintable(key.key);

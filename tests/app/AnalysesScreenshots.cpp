@@ -92,7 +92,8 @@ TEST(AnalysesScreenshots, PanelOptimizerAndTradingMaps) {
     settle();
     ASSERT_TRUE(map.grab().save(out + QStringLiteral("/trading_map_accumulated.png")));
     // The map alone, enlarged, to see its cells.
-    ASSERT_TRUE(map.Picture_HEATMAP->grab().scaled(420, 420).save(out + QStringLiteral("/trading_map_accumulated_x4.png")));
+    ASSERT_TRUE(
+        map.Picture_HEATMAP->grab().scaled(420, 420).save(out + QStringLiteral("/trading_map_accumulated_x4.png")));
     emit main.IMG_WORLD->clicked();
     settle();
     ASSERT_TRUE(app.maps().grab().save(out + QStringLiteral("/map_display_window.png")));

@@ -55,7 +55,9 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, int l
     return label;
 }
 
-QColor qtColour(charts::Colour colour) { return QColor(charts::Red(colour), charts::Green(colour), charts::Blue(colour)); }
+QColor qtColour(charts::Colour colour) {
+    return QColor(charts::Red(colour), charts::Green(colour), charts::Blue(colour));
+}
 
 void setTextColour(QWidget* control, charts::Colour colour) {
     QPalette palette = control->palette();
@@ -91,8 +93,7 @@ bool DigitsOnly::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-AnalysisPicture::AnalysisPicture(QWidget* parent, const QString& name, int width, int height,
-                                 charts::Colour backColour)
+AnalysisPicture::AnalysisPicture(QWidget* parent, const QString& name, int width, int height, charts::Colour backColour)
     : QWidget(parent), surface_(width, height) {
     setObjectName(name);
     setFixedSize(width, height);

@@ -63,12 +63,12 @@ void FRM_INDI_OPT::buildFigures() {
     };
     const char* const captionNames[] = {"Label2", "Label3", "Label18", "Label5", "Label21", "Label34", "Label19"};
     const std::pair<QLabel**, const char*> values[] = {
-        {&Label_HS1_GEWINNCHANCE, "0%"},        {&Label_HS1_GEWINN_PRO_TAG, "0%"},
-        {&Label_HS1_AVG_INVEST_PROFIT, "0"},    {&Label_HS1_AVG_INVEST_DAYS, "0"},
-        {&Label_HS1_SICHERHEIT, "100.00%"},     {&Label_HS1_Sicherheit_Gewinne_Verluste, "(0,0)"},
+        {&Label_HS1_GEWINNCHANCE, "0%"},     {&Label_HS1_GEWINN_PRO_TAG, "0%"},
+        {&Label_HS1_AVG_INVEST_PROFIT, "0"}, {&Label_HS1_AVG_INVEST_DAYS, "0"},
+        {&Label_HS1_SICHERHEIT, "100.00%"},  {&Label_HS1_Sicherheit_Gewinne_Verluste, "(0,0)"},
         {&Label_HS1_Drawdown, "0"},
     };
-    const char* const valueNames[] = {"Label_HS1_GEWINNCHANCE",    "Label_HS1_GEWINN_PRO_TAG",
+    const char* const valueNames[] = {"Label_HS1_GEWINNCHANCE",      "Label_HS1_GEWINN_PRO_TAG",
                                       "Label_HS1_AVG_INVEST_PROFIT", "Label_HS1_AVG_INVEST_DAYS",
                                       "Label_HS1_SICHERHEIT",        "Label_HS1_Sicherheit_Gewinne_Verluste",
                                       "Label_HS1_Drawdown"};
@@ -80,11 +80,13 @@ void FRM_INDI_OPT::buildFigures() {
         *values[i].first = caption(this, valueNames[i], values[i].second, 6000, top, 720, 240, {.bold = bold});
     }
     for (int n = 1; n <= 5; ++n) {
-        IMG_STAR[n - 1] = pictureLabel(this, QStringLiteral("IMG_STAR_%1").arg(n), starsPicture(n), 9480, 2760 + 240 * n);
+        IMG_STAR[n - 1] =
+            pictureLabel(this, QStringLiteral("IMG_STAR_%1").arg(n), starsPicture(n), 9480, 2760 + 240 * n);
         IMG_STAR[n - 1]->hide();
     }
     IMG_HS1_RATING_GEWINN = pictureLabel(this, "IMG_HS1_RATING_GEWINN", IMG_STAR[0]->pixmap(), 6720, 360);
-    IMG_HS1_RATING_GEWINN_PRO_TAG = pictureLabel(this, "IMG_HS1_RATING_GEWINN_PRO_TAG", IMG_STAR[0]->pixmap(), 6720, 600);
+    IMG_HS1_RATING_GEWINN_PRO_TAG =
+        pictureLabel(this, "IMG_HS1_RATING_GEWINN_PRO_TAG", IMG_STAR[0]->pixmap(), 6720, 600);
     IMG_HS1_RATING_SICHERHEIT = pictureLabel(this, "IMG_HS1_RATING_SICHERHEIT", IMG_STAR[4]->pixmap(), 6720, 1320);
 }
 

@@ -43,8 +43,8 @@ FRM_MAPS::FRM_MAPS()
     for (int i = 0; i < 5; ++i) {
         const MarkerPlace& place = kMarkers[i];
         const auto index = static_cast<std::size_t>(i);
-        IMG_FLAG[index] = caption(this, QStringLiteral("IMG_FLAG_%1").arg(i), QString(), place.flagLeft,
-                                  place.flagTop, 240, 165);
+        IMG_FLAG[index] =
+            caption(this, QStringLiteral("IMG_FLAG_%1").arg(i), QString(), place.flagLeft, place.flagTop, 240, 165);
         IMG_FLAG[index]->setPixmap(flagPicture(i));
         Label_INDEX[index] = caption(this, QStringLiteral("Label_INDEX_%1").arg(i), QStringLiteral("0"),
                                      place.labelLeft, place.labelTop, 480, 120);
@@ -65,11 +65,10 @@ FRM_MAPS::FRM_MAPS()
 }
 
 void FRM_MAPS::Form_Load() {
-    Combo_Anzeige_Auswahl->addItems({QStringLiteral("Aktuell (Kurse)"), QStringLiteral("Aktuell (Volumen)"),
-                                     QStringLiteral("Letzter Close"), QStringLiteral("Vergleich : seit Jahres-Beginn"),
-                                     QStringLiteral("Vergleich zu: vor 3 Monaten"),
-                                     QStringLiteral("Vergleich zu: vor 6 Monaten"),
-                                     QStringLiteral("Vergleich zu: vor 1 Jahr (250 Tage)"),
-                                     QStringLiteral("Vergleich zu: vor 3 Jahr (750 Tage)")});
+    Combo_Anzeige_Auswahl->addItems(
+        {QStringLiteral("Aktuell (Kurse)"), QStringLiteral("Aktuell (Volumen)"), QStringLiteral("Letzter Close"),
+         QStringLiteral("Vergleich : seit Jahres-Beginn"), QStringLiteral("Vergleich zu: vor 3 Monaten"),
+         QStringLiteral("Vergleich zu: vor 6 Monaten"), QStringLiteral("Vergleich zu: vor 1 Jahr (250 Tage)"),
+         QStringLiteral("Vergleich zu: vor 3 Jahr (750 Tage)")});
     Combo_Anzeige_Auswahl->setCurrentIndex(-1);
 }

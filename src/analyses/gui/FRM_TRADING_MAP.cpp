@@ -57,8 +57,8 @@ FRM_TRADING_MAP::FRM_TRADING_MAP(const AnalysesModules& modules, AnalysesHost& h
 
     Menu_Bar = named(new QMenuBar(this), QStringLiteral("Menu_Bar"));
     MENU_FILE = named(Menu_Bar->addMenu(QStringLiteral("Datei")), QStringLiteral("MENU_FILE"));
-    MENU_SAVE_HEATMAP =
-        named(MENU_FILE->addAction(QStringLiteral("HeatMap als Grafik speichern")), QStringLiteral("MENU_SAVE_HEATMAP"));
+    MENU_SAVE_HEATMAP = named(MENU_FILE->addAction(QStringLiteral("HeatMap als Grafik speichern")),
+                              QStringLiteral("MENU_SAVE_HEATMAP"));
     Menu_Bar->setGeometry(0, 0, width(), Menu_Bar->sizeHint().height());
 
     Label_BESCHREIBUNG =
@@ -98,12 +98,12 @@ void FRM_TRADING_MAP::buildChoice() {
 }
 
 void FRM_TRADING_MAP::buildMap() {
-    Picture_HEATMAP = new AnalysisPicture(this, QStringLiteral("Picture_HEATMAP"), kMapSize, kMapSize,
-                                          charts::RGB(255, 255, 255));
+    Picture_HEATMAP =
+        new AnalysisPicture(this, QStringLiteral("Picture_HEATMAP"), kMapSize, kMapSize, charts::RGB(255, 255, 255));
     Picture_HEATMAP->move(kMapLeft, kMapTop);
     Picture_HEATMAP->setToolTip(QString());
-    Label_DUM_KAUF = text(this, "Label_DUM_KAUF", QStringLiteral("Kauf"), kMapLeft, kMapTop - 36, kMapSize, 16,
-                          Qt::AlignCenter);
+    Label_DUM_KAUF =
+        text(this, "Label_DUM_KAUF", QStringLiteral("Kauf"), kMapLeft, kMapTop - 36, kMapSize, 16, Qt::AlignCenter);
     Label_KAUF_UNTEN = text(this, "Label_KAUF_UNTEN", QStringLiteral("0"), kMapLeft - 4, kMapTop - 18, 30, 16);
     Label_KAUF_OBEN = text(this, "Label_KAUF_OBEN", QStringLiteral("100"), kMapLeft + kMapSize - 26, kMapTop - 18, 30,
                            16, Qt::AlignRight | Qt::AlignVCenter);
@@ -116,30 +116,33 @@ void FRM_TRADING_MAP::buildMap() {
 }
 
 void FRM_TRADING_MAP::buildLegend() {
-    Label_DUM_ERG_PCT = text(this, "Label_DUM_ERG_PCT", QStringLiteral("Ergebnis in %"), kLegendLeft, kTop + 56, 200, 16);
+    Label_DUM_ERG_PCT =
+        text(this, "Label_DUM_ERG_PCT", QStringLiteral("Ergebnis in %"), kLegendLeft, kTop + 56, 200, 16);
     const charts::Colour bands[] = {charts::RGB(0, 0, 192), charts::RGB(0, 192, 0), charts::RGB(255, 255, 0),
                                     charts::RGB(192, 0, 0)};
     for (int i = 0; i < 4; ++i) {
         const int y = kTop + 76 + 22 * i;
         Shape_Bereich[static_cast<std::size_t>(i)] =
             filledSquare(this, QStringLiteral("Shape_Bereich_0%1").arg(i + 1), bands[i], kLegendLeft, y + 2);
-        Label_HEAT_BEREICH[static_cast<std::size_t>(i)] = named(new QLabel(QStringLiteral("0"), this),
-                                                                QStringLiteral("Label_HEAT_BEREICH_0%1").arg(i + 1));
+        Label_HEAT_BEREICH[static_cast<std::size_t>(i)] =
+            named(new QLabel(QStringLiteral("0"), this), QStringLiteral("Label_HEAT_BEREICH_0%1").arg(i + 1));
         Label_HEAT_BEREICH[static_cast<std::size_t>(i)]->setGeometry(kLegendLeft + 22, y, 180, 18);
     }
     const int marks = kTop + 170;
     Shape_CIRCLE_BEST = mark(this, "Shape_CIRCLE_BEST", charts::RGB(0, 0, 255), kLegendLeft, marks + 2);
-    Label_DUM_Bestes_Ergebnis = text(this, "Label_DUM_Bestes_Ergebnis", QStringLiteral("Abs Maximum bei (Kauf,Verkauf)"),
-                                     kLegendLeft + 22, marks, 190, 18);
-    Label_Bestes_Ergebnis = text(this, "Label_Bestes_Ergebnis", QStringLiteral("=(x,y)"), kLegendLeft + 214, marks, 56, 18);
+    Label_DUM_Bestes_Ergebnis =
+        text(this, "Label_DUM_Bestes_Ergebnis", QStringLiteral("Abs Maximum bei (Kauf,Verkauf)"), kLegendLeft + 22,
+             marks, 190, 18);
+    Label_Bestes_Ergebnis =
+        text(this, "Label_Bestes_Ergebnis", QStringLiteral("=(x,y)"), kLegendLeft + 214, marks, 56, 18);
     Shape_CIRCLE_CURRENT = mark(this, "Shape_CIRCLE_CURRENT", charts::RGB(0, 0, 0), kLegendLeft, marks + 24);
     Label_DUM_Last_Indikator_Value = text(this, "Label_DUM_Last_Indikator_Value", QStringLiteral("Aktueller Wert"),
                                           kLegendLeft + 22, marks + 22, 190, 18);
     Label_Last_Indikator_Value =
         text(this, "Label_Last_Indikator_Value", QStringLiteral("00.00"), kLegendLeft + 214, marks + 22, 56, 18);
-    Label_DUM_Beste_Zeile_Spalte = text(this, "Label_DUM_Beste_Zeile_Spalte",
-                                        QStringLiteral("Beste Werte (Zeilen,Spalten akkumuliert)"), kLegendLeft + 22,
-                                        marks + 44, 190, 18);
+    Label_DUM_Beste_Zeile_Spalte =
+        text(this, "Label_DUM_Beste_Zeile_Spalte", QStringLiteral("Beste Werte (Zeilen,Spalten akkumuliert)"),
+             kLegendLeft + 22, marks + 44, 190, 18);
     Label_Beste_Zeile_Spalte =
         text(this, "Label_Beste_Zeile_Spalte", QStringLiteral("00.00"), kLegendLeft + 214, marks + 44, 56, 18);
     Check_Save_BITMAPS =
@@ -147,10 +150,10 @@ void FRM_TRADING_MAP::buildLegend() {
     Label_DUM_DRAWDOWN = text(this, "Label_DUM_DRAWDOWN", QStringLiteral("Drawdown"), kLegendLeft, marks + 66, 100, 18);
     Label_DUM_SAVEST_TRANSAKTION = text(this, "Label_DUM_SAVEST_TRANSAKTION", QStringLiteral("Sicherste Transaktion"),
                                         kLegendLeft, marks + 66, 100, 18);
-    for (QWidget* hidden : {static_cast<QWidget*>(Label_DUM_Beste_Zeile_Spalte),
-                            static_cast<QWidget*>(Label_Beste_Zeile_Spalte), static_cast<QWidget*>(Check_Save_BITMAPS),
-                            static_cast<QWidget*>(Label_DUM_DRAWDOWN),
-                            static_cast<QWidget*>(Label_DUM_SAVEST_TRANSAKTION)})
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(Label_DUM_Beste_Zeile_Spalte), static_cast<QWidget*>(Label_Beste_Zeile_Spalte),
+          static_cast<QWidget*>(Check_Save_BITMAPS), static_cast<QWidget*>(Label_DUM_DRAWDOWN),
+          static_cast<QWidget*>(Label_DUM_SAVEST_TRANSAKTION)})
         hidden->hide();
 }
 
@@ -165,13 +168,15 @@ void FRM_TRADING_MAP::buildRobustness() {
                        "sich bei Ihren Trades an diesen Punkten zu orientieren."),
         8, 18, 589, 56, Qt::AlignLeft | Qt::AlignTop);
     Label_STABILITY_Description->setWordWrap(true);
-    Label_DUM_UNTERE_GRENZE = text(Frame_Robustheit, "Label_DUM_UNTERE_GRENZE", QStringLiteral("Untere Perioden-Grenze"),
-                                   8, 80, 150, 22);
-    Text_untere_Grenze = named(new QLineEdit(QStringLiteral("10"), Frame_Robustheit), QStringLiteral("Text_untere_Grenze"));
+    Label_DUM_UNTERE_GRENZE =
+        text(Frame_Robustheit, "Label_DUM_UNTERE_GRENZE", QStringLiteral("Untere Perioden-Grenze"), 8, 80, 150, 22);
+    Text_untere_Grenze =
+        named(new QLineEdit(QStringLiteral("10"), Frame_Robustheit), QStringLiteral("Text_untere_Grenze"));
     Text_untere_Grenze->setGeometry(160, 80, 40, 22);
-    Label_DUM_OBERE_GRENZE = text(Frame_Robustheit, "Label_DUM_OBERE_GRENZE", QStringLiteral("Obere Perioden-Grenze"),
-                                  216, 80, 150, 22);
-    Text_obere_Grenze = named(new QLineEdit(QStringLiteral("20"), Frame_Robustheit), QStringLiteral("Text_obere_Grenze"));
+    Label_DUM_OBERE_GRENZE =
+        text(Frame_Robustheit, "Label_DUM_OBERE_GRENZE", QStringLiteral("Obere Perioden-Grenze"), 216, 80, 150, 22);
+    Text_obere_Grenze =
+        named(new QLineEdit(QStringLiteral("20"), Frame_Robustheit), QStringLiteral("Text_obere_Grenze"));
     Text_obere_Grenze->setGeometry(368, 80, 40, 22);
     Text_untere_Grenze->installEventFilter(digitsOnly_);
     Text_obere_Grenze->installEventFilter(digitsOnly_);

@@ -69,8 +69,8 @@ public:
     QLabel* Label_VK_OBEN;
     QLabel* Image2;
     QLabel* Label_DUM_ERG_PCT;
-    std::array<QLabel*, 4> Shape_Bereich{};        // Shape_Bereich_01 .. _04
-    std::array<QLabel*, 4> Label_HEAT_BEREICH{};   // Label_HEAT_BEREICH_01 .. _04
+    std::array<QLabel*, 4> Shape_Bereich{};       // Shape_Bereich_01 .. _04
+    std::array<QLabel*, 4> Label_HEAT_BEREICH{};  // Label_HEAT_BEREICH_01 .. _04
     QLabel* Shape_CIRCLE_BEST;
     QLabel* Label_DUM_Bestes_Ergebnis;
     QLabel* Label_Bestes_Ergebnis;

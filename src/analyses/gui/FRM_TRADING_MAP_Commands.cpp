@@ -50,8 +50,8 @@ bool FRM_TRADING_MAP::loadShare() {
     if (analyses::Load_Trading_Map_Share(modules_.priceFiles, modules_.files, Combo_Stocks->currentText())) return true;
     // No map for a share without prices; an older map would be taken for this share's.
     Picture_HEATMAP->Cls();
-    modules_.msg.Show(modules_.texts.Msg_No_Stockquotes_Available_Header, modules_.texts.Msg_No_Stockquotes_Available_Text,
-                      platform::MsgStyleInformation);
+    modules_.msg.Show(modules_.texts.Msg_No_Stockquotes_Available_Header,
+                      modules_.texts.Msg_No_Stockquotes_Available_Text, platform::MsgStyleInformation);
     return false;
 }
 
@@ -86,9 +86,9 @@ void FRM_TRADING_MAP::CMD_AKKUMULIEREN_Click() {
     const auto wait = waitCursor();
     if (!loadShare()) return;
     Frm_STATUS& status = host_.status();
-    const analyses::TradingMapRun run = analyses::Accumulate_Trading_Maps(
-        modules_.optimiser, name.toStdString(), bounds->first, bounds->second,
-        status.Batch_Progress(QStringLiteral("Trading-Map: ") + name));
+    const analyses::TradingMapRun run =
+        analyses::Accumulate_Trading_Maps(modules_.optimiser, name.toStdString(), bounds->first, bounds->second,
+                                          status.Batch_Progress(QStringLiteral("Trading-Map: ") + name));
     status.Finish_Batch();
     // A cancelled run leaves the map as it was.
     if (run.outcome.cancelled) return;
@@ -114,9 +114,9 @@ void FRM_TRADING_MAP::MENU_SAVE_HEATMAP_Click() {
     const QString folder = platform::ensureFolder(wanted);
     const QString suggested =
         QStringLiteral("HEATMAP_") + Combo_Stocks->currentText() + u'_' + Combo_Indikatoren->currentText();
-    QString path = host_.Ask_Save_File_Name(this, folder.isEmpty() ? wanted : folder, suggested,
-                                            QStringLiteral("Bilder (*.bmp)"))
-                       .trimmed();
+    QString path =
+        host_.Ask_Save_File_Name(this, folder.isEmpty() ? wanted : folder, suggested, QStringLiteral("Bilder (*.bmp)"))
+            .trimmed();
     // A cancelled dialog writes nothing.
     if (path.isEmpty()) return;
     // The dialog may already have added the extension.
@@ -129,8 +129,8 @@ void FRM_TRADING_MAP::MENU_SAVE_HEATMAP_Click() {
     QString error;
     if (encoded && platform::writeFileAtomic(path, bytes, &error)) return;
     files.Log_Error(0, QStringLiteral("HeatMap: ") + path + QStringLiteral(": ") + error);
-    modules_.msg.Show(modules_.texts.Msg_File_Not_Available_Header, modules_.texts.Msg_File_Not_Available_Text_01 + path,
-                      platform::MsgStyleInformation);
+    modules_.msg.Show(modules_.texts.Msg_File_Not_Available_Header,
+                      modules_.texts.Msg_File_Not_Available_Text_01 + path, platform::MsgStyleInformation);
 }
 
 void FRM_TRADING_MAP::Picture_HEATMAP_MouseMove(double x, double y) {

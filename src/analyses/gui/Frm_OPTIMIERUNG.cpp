@@ -97,21 +97,21 @@ void Frm_OPTIMIERUNG::buildSlot(int n) {
     s.Picture->setGeometry(0, 2, 64, 30);
     textLabel(s.Picture, QString(), QStringLiteral("Wert"), 3, 1, 58, 13);
     s.Label_Wert = textLabel(s.Picture, slotName("Label_HS%1_Wert", n), QStringLiteral("0"), 3, 14, 58, 14,
-                              Qt::AlignRight | Qt::AlignVCenter);
+                             Qt::AlignRight | Qt::AlignVCenter);
     s.Picture->hide();
 
     const char* const scaleNames[] = {"100", "80", "70", "50", "30", "20", "0"};
     for (std::size_t i = 0; i < s.Scale.size(); ++i) {
         s.Scale[i] = textLabel(this, slotName("Label_HS%1_", n) + QLatin1String(scaleNames[i]), QString(), 2, top,
-                                kChartLeft - 4, 12, Qt::AlignRight | Qt::AlignVCenter);
+                               kChartLeft - 4, 12, Qt::AlignRight | Qt::AlignVCenter);
         QFont font = s.Scale[i]->font();
         font.setPointSize(7);
         s.Scale[i]->setFont(font);
         s.Scale[i]->hide();
     }
 
-    s.IMG_Farbverlauf = textLabel(this, slotName("IMG_Farbverlauf_HS%1", n), QString(), kBandLeft, top, kBandWidth,
-                                   kChartHeight);
+    s.IMG_Farbverlauf =
+        textLabel(this, slotName("IMG_Farbverlauf_HS%1", n), QString(), kBandLeft, top, kBandWidth, kChartHeight);
     s.IMG_Farbverlauf->setPixmap(bandGradientPicture());
     s.IMG_Farbverlauf->setScaledContents(true);
     s.IMG_Farbverlauf->setToolTip(QStringLiteral("Investitions-Korridor"));
@@ -167,15 +167,16 @@ void Frm_OPTIMIERUNG::buildTable() {
     Slider_HS1_old->setGeometry(kColumnLeft, RowManualPeriod, 2 * kColumnPitch + kColumnWidth, 24);
 
     const int bottom = chartTop(4) + kChartHeight + 16;
-    Label_Slider_HS1 = textLabel(this, QStringLiteral("Label_Slider_HS1"), QStringLiteral("Periode HS1"), kChartLeft,
-                                  bottom, 80, 22);
+    Label_Slider_HS1 =
+        textLabel(this, QStringLiteral("Label_Slider_HS1"), QStringLiteral("Periode HS1"), kChartLeft, bottom, 80, 22);
     Slider_HS1 = named(new QSlider(Qt::Horizontal, this), QStringLiteral("Slider_HS1"));
     Slider_HS1->setRange(5, 40);
     Slider_HS1->setSingleStep(1);
     Slider_HS1->setPageStep(5);
     Slider_HS1->setValue(5);
     Slider_HS1->setGeometry(kChartLeft + 84, bottom, 300, 22);
-    CMD_AUSWERTUNG = named(new QPushButton(QStringLiteral("Starte Optimierung"), this), QStringLiteral("CMD_AUSWERTUNG"));
+    CMD_AUSWERTUNG =
+        named(new QPushButton(QStringLiteral("Starte Optimierung"), this), QStringLiteral("CMD_AUSWERTUNG"));
     CMD_AUSWERTUNG->setGeometry(kColumnLeft, bottom - 4, 160, 28);
     CMD_Cancel = named(new QPushButton(QStringLiteral("Abbruch"), this), QStringLiteral("CMD_Cancel"));
     CMD_Cancel->setGeometry(kColumnLeft + 176, bottom - 4, 100, 28);
@@ -186,7 +187,7 @@ void Frm_OPTIMIERUNG::buildColumn(int n) {
     const int x = kColumnLeft + (n - 1) * kColumnPitch;
     const auto value = [&](const char* stem, const char* text, int row) {
         return textLabel(this, slotName(stem, n), QString::fromLatin1(text), x, row, kColumnWidth, kRowHeight,
-                          Qt::AlignCenter);
+                         Qt::AlignCenter);
     };
     const auto picture = [&](const char* stem, int row, int height) {
         QLabel* label = textLabel(this, slotName(stem, n), QString(), x, row, kColumnWidth, height, Qt::AlignCenter);
@@ -238,7 +239,8 @@ void Frm_OPTIMIERUNG::buildHiddenControls() {
     Frame1 = named(new QGroupBox(QStringLiteral("Simulations-Parameter"), this), QStringLiteral("Frame1"));
     Frame1->setGeometry(0, 0, 300, 120);
     textLabel(Frame1, QStringLiteral("Label_Analyse_Zeitraum"), QStringLiteral("Analyse-Zeitraum"), 8, 20, 100, 18);
-    Text_Analyse_Zeitraum = named(new QLineEdit(QStringLiteral("520"), Frame1), QStringLiteral("Text_Analyse_Zeitraum"));
+    Text_Analyse_Zeitraum =
+        named(new QLineEdit(QStringLiteral("520"), Frame1), QStringLiteral("Text_Analyse_Zeitraum"));
     Text_Analyse_Zeitraum->setGeometry(110, 20, 60, 20);
     textLabel(Frame1, QStringLiteral("Label_Tage"), QStringLiteral("Tage"), 176, 20, 40, 18);
     textLabel(Frame1, QStringLiteral("Label_Startkapital"), QStringLiteral("Start-Kapital:"), 8, 44, 100, 18);

@@ -175,8 +175,7 @@ void Frm_OPTIMIERUNG::Slider_HS1_old_Click() {
     s.Label_NAME->setText(run.nameLabel);
     drawChart(1);
     s.Label_OPT_MAX_GEWINN->setText(run.resultLabel);
-    placeLevelLines(1, run.lines.buyY, run.lines.sellY, run.lines.bandHeight, run.lines.bandTop,
-                    run.lines.bandToolTip);
+    placeLevelLines(1, run.lines.buyY, run.lines.sellY, run.lines.bandHeight, run.lines.bandTop, run.lines.bandToolTip);
 }
 
 void Frm_OPTIMIERUNG::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,5 @@
 #include "analyses/gui/IndicatorCommands.h"
 
-
 #include "analyses/OptimizerCharts.h"
 #include "analyses/Optimierung_Berechnung.h"
 #include "analyses/gui/AnalysisWidgets.h"

@@ -374,7 +374,8 @@ void Frm_MAIN::Connect_Commands() {
     };
     for (const auto& [entry, command] : menuCommands) connect(entry, &QAction::triggered, this, command);
     connect(MENU_Analysen_Indikatoren_HEATMAP, &QAction::triggered, this, [this] { Open_Trading_Map(true); });
-    connect(MENU_Analysen_Indikatoren_OPTIMIZER, &QAction::triggered, this, [this] { commands.Open_Frm_OPTIMIERUNG(); });
+    connect(MENU_Analysen_Indikatoren_OPTIMIZER, &QAction::triggered, this,
+            [this] { commands.Open_Frm_OPTIMIERUNG(); });
 
     const std::pair<PictureCommand*, Command> pictureCommands[] = {
         {IMG_Portfolio, &Frm_MAIN::Edit_Current_Portfolio},
