@@ -1,5 +1,10 @@
 #include "app/AppContext.h"
 
+#include "analyses/gui/FRM_INDI_OPT.h"
+#include "analyses/gui/FRM_MAPS.h"
+#include "analyses/gui/FRM_TRADING_MAP.h"
+#include "analyses/gui/Frm_OPTIMIERUNG.h"
+#include "app/AnalysesAppHost.h"
 #include "app/AppHosts.h"
 #include "app/WebViews.h"
 #include "charts/gui/FRM_CANDLESTICK.h"
@@ -30,10 +35,12 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       simulationHost_(std::make_unique<SimulationHost>(*this)),
       depotHost_(std::make_unique<DepotHost>(*this)),
       printer_(std::make_unique<platform::QtTextPrinter>()),
-      webViews_(std::make_unique<WebViews>(*this)) {
+      webViews_(std::make_unique<WebViews>(*this)),
+      analysesHost_(std::make_unique<AnalysesAppHost>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();
+    Wire_Analyses_Module_Steps();
     Wire_Toolkit_Translations();
 }
 
@@ -63,6 +70,7 @@ Frm_MAIN& AppContext::main() {
         main_ = std::make_unique<Frm_MAIN>(mainWindowModules(), *mainHost_);
         Wire_Main_Window(*main_);
         Wire_Depot_Commands(*main_);
+        Wire_Main_Window_Analyses(*main_);
     }
     return *main_;
 }
@@ -95,6 +103,7 @@ Frm_INDIKATOR& AppContext::indikator() {
     if (!indikator_) {
         indikator_ = std::make_unique<Frm_INDIKATOR>(chartModules(), *chartHost_);
         Wire_Indicator_Window(*indikator_);
+        Wire_Indicator_Window_Analyses(*indikator_);
     }
     return *indikator_;
 }
@@ -151,5 +160,6 @@ std::vector<std::string> AppContext::Unplugged_Steps() const {
     if (watchlisteAddStock_) add(watchlisteAddStock_->steps);
     if (werte_) add(werte_->steps);
     if (candlestick_) add(candlestick_->steps);
+    if (tradingMap_) add(tradingMap_->steps);
     return names;
 }

@@ -34,6 +34,11 @@ class FRM_WERTE;
 class Frm_MONTH;
 class FRM_CANDLESTICK;
 class Frm_3DFKT;
+class FRM_INDI_OPT;
+class Frm_OPTIMIERUNG;
+class FRM_TRADING_MAP;
+class FRM_MAPS;
+struct AnalysesModules;
 struct ChartModules;
 struct DepotModules;
 struct ChartCompanionWindows;
@@ -99,6 +104,16 @@ public:
     Frm_MONTH& month();
     FRM_CANDLESTICK& candlestick();
     Frm_3DFKT& view3D();
+    // The analyses part's windows (AnalysesWiring.cpp). The optimiser result panel, the
+    // optimizer window and the trading map are given up when closed, so the next use loads
+    // them anew; the map display window only hides.
+    FRM_INDI_OPT& indiOpt();
+    bool hasIndiOpt() const { return static_cast<bool>(indiOpt_); }
+    Frm_OPTIMIERUNG& optimierung();
+    bool hasOptimierung() const { return static_cast<bool>(optimierung_); }
+    FRM_TRADING_MAP& tradingMap();
+    bool hasTradingMap() const { return static_cast<bool>(tradingMap_); }
+    FRM_MAPS& maps();
 
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.
@@ -112,6 +127,7 @@ private:
     // What the web commands show in the main window and the progress window, and the
     // search, update and about windows (WebWiring.cpp).
     class WebViews;
+    class AnalysesAppHost;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
@@ -129,6 +145,10 @@ private:
     void Wire_Chart_Window_Web(FRM_CHART& window);
     void Wire_Share_Display_Web(ShareDisplay& display);
     void Open_Update_Dialog();
+    AnalysesModules analysesModules();
+    void Wire_Analyses_Module_Steps();
+    void Wire_Indicator_Window_Analyses(Frm_INDIKATOR& window);
+    void Wire_Main_Window_Analyses(Frm_MAIN& window);
 
     // TradingWiring.cpp: the trading-system window, the main window's trading-system tree
     // and the share display's tool tip on the analysis period.
@@ -156,6 +176,7 @@ private:
     std::unique_ptr<DepotHost> depotHost_;
     std::unique_ptr<platform::QtTextPrinter> printer_;
     std::unique_ptr<WebViews> webViews_;
+    std::unique_ptr<AnalysesAppHost> analysesHost_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;
@@ -177,4 +198,8 @@ private:
     std::unique_ptr<Frm_WATCHLISTE_ADD_STOCK> watchlisteAddStock_;
     std::unique_ptr<Frm_WATCHLISTE> watchliste_;
     std::unique_ptr<FRM_POS_SIZE> posSize_;
+    std::unique_ptr<FRM_INDI_OPT> indiOpt_;
+    std::unique_ptr<Frm_OPTIMIERUNG> optimierung_;
+    std::unique_ptr<FRM_TRADING_MAP> tradingMap_;
+    std::unique_ptr<FRM_MAPS> maps_;
 };

@@ -2,6 +2,7 @@
 // The module sets the windows of each part take, made from the program's modules. Inline,
 // so the application and a test bench of a single part make them the same way without
 // linking each other.
+#include "analyses/gui/AnalysesModules.h"
 #include "app/ProgramModules.h"
 #include "charts/gui/ChartModules.h"
 #include "depot/gui/DepotModules.h"
@@ -65,4 +66,17 @@ inline DepotModules depotModulesOf(ProgramModules& m, platform::TextPrinter& pri
                         .watchlist = m.watchlist,
                         .watchEvaluator = m.watchEvaluator,
                         .printer = printer};
+}
+
+inline AnalysesModules analysesModulesOf(ProgramModules& m) {
+    return AnalysesModules{.platform = m.platform,
+                           .msg = m.msg,
+                           .files = m.files,
+                           .texts = m.texts,
+                           .prices = m.prices,
+                           .priceFiles = m.priceFiles,
+                           .engine = m.engine,
+                           .chartSettings = m.chartSettings,
+                           .shell = m.shell,
+                           .optimiser = m.optimiser};
 }

@@ -12,6 +12,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
+#include "analyses/gui/FRM_TRADING_MAP.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 #include "support/TestSupport.h"
@@ -41,10 +42,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     // Screener.
     "Frm_MAIN::Open_Frm_FILTER",
     // Analyses.
-    "Frm_INDIKATOR::Find_Best_Trades_Step",
-    "Frm_INDIKATOR::Open_Trading_Map_Step",
-    "Frm_INDIKATOR::Optimize_Indicator_Step",
-    "Frm_MAIN::Open_FRM_TRADING_MAP",
     "Frm_INDIKATOR::Open_Indicator_Dashboard_Step",
     "Frm_MAIN::Open_Frm_INDICATOR_DASHBOARD",
     "ShareDisplay::Update_Indicator_Dashboard_Step",
@@ -67,6 +64,7 @@ TEST(Steps, EveryStepOfABuiltPartIsPluggedIn) {
     app.watchlisteAddStock();
     app.werte();
     app.candlestick();
+    app.tradingMap();
     const std::vector<std::string> unplugged = app.Unplugged_Steps();
     const std::set<std::string> found(unplugged.begin(), unplugged.end());
     std::vector<std::string> pluggedButListed, unpluggedButBuilt;

@@ -47,6 +47,7 @@ TEST_F(MainWindowTest, EveryMenuEntryHasItsCaptionAndShortcut) {
         {"MENU_ANALYSEN", "MENU_ANALYSEN_TRADING_SYSTEMS", "Erstellen und Testen von Handelssystemen", ""},
         {"MENU_ANALYSEN", "MENU_Analysen_Indikatoren_DASHBOARD", "Indikatoren-DASHBOARD", ""},
         {"MENU_ANALYSEN", "MENU_Analysen_Indikatoren_HEATMAP", "Indikatoren-HEATMAP", ""},
+        {"MENU_ANALYSEN", "MENU_Analysen_Indikatoren_OPTIMIZER", "Indikatoren-OPTIMIZER", ""},
         {"MENU_ANALYSEN", "MENU_Analysen_HTML_REPORT_WITH_CHARTS", "HTML-REPORT mit Indikatoren-Charts", ""},
         {"MENU_AKTUALISIERUNGEN", "MENU_PRG_aktualisieren", "Jetzt nach Programm-Update suchen", "Ctrl+V"},
         {"MENU_AKTUALISIERUNGEN", "MENU_Update_ALL_Fundamentaldaten",
@@ -209,7 +210,8 @@ TEST_F(MainWindowTest, EveryImageKeyHasADistinctPicture) {
 TEST_F(MainWindowTest, TheTextTableNamesControlsOfTheWindow) {
     Frm_MAIN& window = main();
     EXPECT_EQ(Frm_MAIN_Text_Table().header, "[FRM_MAIN]");
-    EXPECT_EQ(Frm_MAIN_Text_Table().keys.size(), 57u);
+    // The designed 57 and the optimizer entry's.
+    EXPECT_EQ(Frm_MAIN_Text_Table().keys.size(), 58u);
     EXPECT_TRUE(localisation::missingTextTargets(window, Frm_MAIN_Text_Table()).isEmpty())
         << qPrintable(localisation::missingTextTargets(window, Frm_MAIN_Text_Table()).join(", "));
 }

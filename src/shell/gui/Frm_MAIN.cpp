@@ -194,6 +194,8 @@ void Frm_MAIN::Create_Menus() {
                                                    QStringLiteral("Indikatoren-DASHBOARD"));
     MENU_Analysen_Indikatoren_HEATMAP = newEntry(MENU_ANALYSEN, "MENU_Analysen_Indikatoren_HEATMAP",
                                                  QStringLiteral("Indikatoren-HEATMAP"));
+    MENU_Analysen_Indikatoren_OPTIMIZER = newEntry(MENU_ANALYSEN, "MENU_Analysen_Indikatoren_OPTIMIZER",
+                                                   QStringLiteral("Indikatoren-OPTIMIZER"));
     MENU_Analysen_HTML_REPORT_WITH_CHARTS = newEntry(MENU_ANALYSEN, "MENU_Analysen_HTML_REPORT_WITH_CHARTS",
                                                      QStringLiteral("HTML-REPORT mit Indikatoren-Charts"));
 
@@ -387,6 +389,8 @@ void Frm_MAIN::Connect_Commands() {
     };
     for (const auto& [entry, command] : menuCommands) connect(entry, &QAction::triggered, this, command);
     connect(MENU_Analysen_Indikatoren_HEATMAP, &QAction::triggered, this, [this] { Open_Trading_Map(true); });
+    connect(MENU_Analysen_Indikatoren_OPTIMIZER, &QAction::triggered, this,
+            [this] { commands.Open_Frm_OPTIMIERUNG(); });
 
     const std::pair<PictureCommand*, Command> pictureCommands[] = {
         {IMG_Portfolio, &Frm_MAIN::Edit_Current_Portfolio},
@@ -400,6 +404,7 @@ void Frm_MAIN::Connect_Commands() {
     };
     for (const auto& [picture, command] : pictureCommands) connect(picture, &PictureCommand::clicked, this, command);
     connect(IMG_Analyse, &PictureCommand::clicked, this, [this] { Open_Trading_Map(false); });
+    connect(IMG_WORLD, &PictureCommand::clicked, this, [this] { commands.Open_FRM_MAPS(); });
 
     const std::pair<QPushButton*, Command> buttonCommands[] = {
         {CMD_UPDATE_ALL, &Frm_MAIN::CMD_UPDATE_ALL_Click},

@@ -117,6 +117,7 @@ public:
     QAction* MENU_ANALYSEN_TRADING_SYSTEMS;
     QAction* MENU_Analysen_Indikatoren_DASHBOARD;
     QAction* MENU_Analysen_Indikatoren_HEATMAP;
+    QAction* MENU_Analysen_Indikatoren_OPTIMIZER;  // our entry: the optimizer window has no other opener
     QAction* MENU_Analysen_HTML_REPORT_WITH_CHARTS;
     QMenu* MENU_AKTUALISIERUNGEN;
     QAction* MENU_PRG_aktualisieren;

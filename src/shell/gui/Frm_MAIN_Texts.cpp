@@ -80,6 +80,7 @@ const localisation::WindowTextTable& Frm_MAIN_Text_Table() {
             toolTip("FRM_MAIN_ID_PORTFOLIO_REALTIME_TOOLTIP=", "CMD_REALTIME"),
             caption("FRM_MAIN_ID_MENU_ANALYSIS_TRADING_SYSTEMS=", "MENU_ANALYSEN_TRADING_SYSTEMS"),
             caption("FRM_MAIN_ID_MENU_ANALYSIS_INDICATOR_HEATMAP=", "MENU_Analysen_Indikatoren_HEATMAP"),
+            caption("FRM_MAIN_ID_MENU_ANALYSIS_INDICATOR_OPTIMIZER=", "MENU_Analysen_Indikatoren_OPTIMIZER"),
         }};
     return table;
 }

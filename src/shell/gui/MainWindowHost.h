@@ -102,6 +102,8 @@ struct MainWindowCommands {
                                                                                             "Run_Trading_System"};
     platform::Step<void()> Open_Frm_INDICATOR_DASHBOARD{steps, "Open_Frm_INDICATOR_DASHBOARD"};
     platform::Step<void(const QString& symbol)> Open_FRM_TRADING_MAP{steps, "Open_FRM_TRADING_MAP"};
+    platform::Step<void()> Open_Frm_OPTIMIERUNG{steps, "Open_Frm_OPTIMIERUNG"};  // the analyses menu's optimizer
+    platform::Step<void()> Open_FRM_MAPS{steps, "Open_FRM_MAPS"};                // the hidden world picture
     platform::Step<void(const QString& symbol)> Write_HTML_Report{steps, "Write_HTML_Report"};
     platform::Step<void()> Open_Frm_UPDATE_KVESKA{steps, "Open_Frm_UPDATE_KVESKA"};
     platform::Step<void()> Update_All_Fundamentals{steps, "Update_All_Fundamentals"};

@@ -1,0 +1,138 @@
+// The trading map's commands: its load, the map of the chosen share, indicator and period,
+// the accumulation over periods, the 3-D view, the BMP save and the mouse read-out.
+#include <QBuffer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "analyses/Optimierung_Berechnung.h"
+#include "analyses/TradingMapShare.h"
+#include "analyses/gui/AnalysisWidgets.h"
+#include "analyses/gui/FRM_TRADING_MAP.h"
+#include "analyses/gui/TradingMapTexts.h"
+#include "platform/AtomicFile.h"
+#include "platform/PathResolver.h"
+#include "platform/Services.h"
+#include "platform/gui/Frm_STATUS.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+
+using analysesgui::waitCursor;
+
+void FRM_TRADING_MAP::Form_Load() {
+    Apply_Language_Texts_FRM_TRADING_MAP(modules_.files, modules_.texts.Language_File_Path,
+                                         [this]() -> QWidget& { return *this; });
+    FileServices& files = modules_.files;
+    files.List_Files_In_Folder(files.App_Path() + QStringLiteral("/DATA/Kurse"));
+    const QSignalBlocker stocksQuiet(Combo_Stocks);
+    const QSignalBlocker namesQuiet(Combo_Indikatoren);
+    const QSignalBlocker sliderQuiet(Slider_Indikator_Periode);
+    Combo_Stocks->clear();
+    QStringList shares = analyses::Trading_Map_Share_Names(files.Dir_File_Names);
+    shares.sort(Qt::CaseInsensitive);
+    Combo_Stocks->addItems(shares);
+    Combo_Stocks->setEditText(host_.Current_Share());
+    Combo_Indikatoren->clear();
+    Combo_Indikatoren->addItems(analyses::Trading_Map_Indicator_Names());
+    Combo_Indikatoren->setEditText(host_.Indicator_Window_Name());
+    Slider_Indikator_Periode->setValue(host_.Indicator_Window_Period());
+    Label_Indikator_Periode->setText(QString::number(Slider_Indikator_Periode->value()));
+    Draw_Trading_Heatmap(Slider_Indikator_Periode->value(), Combo_Indikatoren->currentText().trimmed());
+}
+
+void FRM_TRADING_MAP::redrawForChoice() {
+    Draw_Trading_Heatmap(Slider_Indikator_Periode->value(), Combo_Indikatoren->currentText().trimmed());
+}
+
+bool FRM_TRADING_MAP::loadShare() {
+    if (analyses::Load_Trading_Map_Share(modules_.priceFiles, modules_.files, Combo_Stocks->currentText())) return true;
+    // No map for a share without prices; an older map would be taken for this share's.
+    Picture_HEATMAP->Cls();
+    modules_.msg.Show(modules_.texts.Msg_No_Stockquotes_Available_Header,
+                      modules_.texts.Msg_No_Stockquotes_Available_Text, platform::MsgStyleInformation);
+    return false;
+}
+
+void FRM_TRADING_MAP::Draw_Trading_Heatmap(int period, const QString& name) {
+    const auto wait = waitCursor();
+    if (!loadShare()) return;
+    analyses::Optimierung_Berechnung& opt = modules_.optimiser;
+    opt.Optimize_Thresholds(0, name.toStdString(), period, 0, analyses::kMapSteps, 0, analyses::kMapSteps);
+    lastMap_ = analyses::Trading_Heatmap(opt.Opt_Profit_Matrix, opt.Opt_Newest_Indicator_Value);
+    analyses::Draw_Trading_Heatmap_Picture(Picture_HEATMAP->surface(), lastMap_);
+    Picture_HEATMAP->refresh();
+    showMarks(lastMap_.Label_Bestes_Ergebnis, lastMap_.Label_Beste_Zeile_Spalte, lastMap_.Label_Last_Indikator_Value);
+    showLegend(lastMap_);
+}
+
+void FRM_TRADING_MAP::showMarks(const QString& best, const QString& bestRow, const QString& current) {
+    Label_Bestes_Ergebnis->setText(best);
+    Label_Beste_Zeile_Spalte->setText(bestRow);
+    Label_Last_Indikator_Value->setText(current);
+}
+
+void FRM_TRADING_MAP::showLegend(const analyses::TradingHeatmap& map) {
+    const QString* texts[] = {&map.Label_HEAT_BEREICH_01, &map.Label_HEAT_BEREICH_02, &map.Label_HEAT_BEREICH_03,
+                              &map.Label_HEAT_BEREICH_04};
+    for (std::size_t i = 0; i < Label_HEAT_BEREICH.size(); ++i) Label_HEAT_BEREICH[i]->setText(*texts[i]);
+}
+
+void FRM_TRADING_MAP::CMD_AKKUMULIEREN_Click() {
+    const auto bounds = analyses::Trading_Map_Period_Bounds(Text_untere_Grenze->text(), Text_obere_Grenze->text());
+    if (!bounds) return;
+    const QString name = Combo_Indikatoren->currentText().trimmed();
+    const auto wait = waitCursor();
+    if (!loadShare()) return;
+    Frm_STATUS& status = host_.status();
+    const analyses::TradingMapRun run =
+        analyses::Accumulate_Trading_Maps(modules_.optimiser, name.toStdString(), bounds->first, bounds->second,
+                                          status.Batch_Progress(QStringLiteral("Trading-Map: ") + name));
+    status.Finish_Batch();
+    // A cancelled run leaves the map as it was.
+    if (run.outcome.cancelled) return;
+    lastMap_ = run.last;
+    analyses::Draw_Accumulated_Heatmap_Picture(Picture_HEATMAP->surface(), run.accumulated);
+    Picture_HEATMAP->refresh();
+    showMarks(run.accumulated.Label_Bestes_Ergebnis, run.accumulated.Label_Beste_Zeile_Spalte,
+              run.accumulated.Label_Last_Indikator_Value);
+    showLegend(run.last);
+}
+
+void FRM_TRADING_MAP::CMD_3DVIEW_Click() {
+    constexpr int kSide = analyses::kMapSteps + 1;
+    std::vector<float> cells(static_cast<std::size_t>(kSide * kSide), 0.0f);
+    for (int r = 0; r < kSide; ++r)
+        for (int c = 0; c < kSide; ++c) cells[static_cast<std::size_t>(r * kSide + c)] = lastMap_.colourValue(r, c);
+    Open_3D_View_Step(cells);
+}
+
+void FRM_TRADING_MAP::MENU_SAVE_HEATMAP_Click() {
+    FileServices& files = modules_.files;
+    const QString wanted = files.App_Path() + QStringLiteral("/Auswertungen/HeatMaps");
+    const QString folder = platform::ensureFolder(wanted);
+    const QString suggested =
+        QStringLiteral("HEATMAP_") + Combo_Stocks->currentText() + u'_' + Combo_Indikatoren->currentText();
+    QString path =
+        host_.Ask_Save_File_Name(this, folder.isEmpty() ? wanted : folder, suggested, QStringLiteral("Bilder (*.bmp)"))
+            .trimmed();
+    // A cancelled dialog writes nothing.
+    if (path.isEmpty()) return;
+    // The dialog may already have added the extension.
+    if (!path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) path += QStringLiteral(".bmp");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool encoded = Picture_HEATMAP->surface().image().save(&buffer, "BMP");
+    path = platform::resolvePath(path);
+    QString error;
+    if (encoded && platform::writeFileAtomic(path, bytes, &error)) return;
+    files.Log_Error(0, QStringLiteral("HeatMap: ") + path + QStringLiteral(": ") + error);
+    modules_.msg.Show(modules_.texts.Msg_File_Not_Available_Header,
+                      modules_.texts.Msg_File_Not_Available_Text_01 + path, platform::MsgStyleInformation);
+}
+
+void FRM_TRADING_MAP::Picture_HEATMAP_MouseMove(double x, double y) {
+    setWindowTitle(analyses::Trading_Map_Readout(modules_.optimiser.Opt_Profit_Matrix, x, y));
+}

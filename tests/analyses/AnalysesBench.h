@@ -1,0 +1,76 @@
+#pragma once
+// The analyses part assembled without the rest of the program: the program's modules over
+// a program folder with the shipped files (language files, real shares), the part's
+// windows made on first use and wired as the application wires them, and a host that
+// records what the windows ask of the program (result lists, save dialogs) and stands in
+// for the indicator window (its indicator, period, place and pane).
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "analyses/gui/AnalysesModules.h"
+#include "app/ProgramModules.h"
+#include "charts/PixelSurface.h"
+#include "support/ProgramFolderFixture.h"
+
+class AnalysesBench : public ProgramModules, public AnalysesHost {
+public:
+    AnalysesBench(platform::PlatformServices services, const QString& programFolder, const QString& configFolder);
+    ~AnalysesBench() override;
+
+    AnalysesModules modules();
+
+    // AnalysesHost
+    QString Current_Share() const override { return currentShare; }
+    QString Indicator_Window_Name() const override { return indicatorName; }
+    int Indicator_Window_Period() const override { return indicatorPeriod; }
+    QRect Indicator_Window_Frame() override { return indicatorFrame; }
+    charts::PixelSurface& Indicator_Pane() override { return pane; }
+    void Show_Result_List(const QString& caption, const QString& header, const QString& resultText) override;
+    Frm_STATUS& status() override;
+    QString Ask_Save_File_Name(QWidget* parent, const QString& folder, const QString& fileName,
+                               const QString& filter) override;
+    FRM_INDI_OPT& indiOpt() override;
+    Frm_OPTIMIERUNG& optimierung() override;
+    FRM_TRADING_MAP& tradingMap() override;
+    FRM_MAPS& maps() override;
+    bool hasIndiOpt() const { return static_cast<bool>(indiOpt_); }
+    bool hasOptimierung() const { return static_cast<bool>(optimierung_); }
+    bool hasTradingMap() const { return static_cast<bool>(tradingMap_); }
+
+    QString currentShare;
+    QString indicatorName = QStringLiteral("RSI");
+    int indicatorPeriod = 14;
+    QRect indicatorFrame{100, 300, 820, 180};
+    charts::PixelSurface pane{400, 100};
+    struct ResultList {
+        QString caption, header, text;
+    };
+    std::vector<ResultList> resultLists;
+    struct SaveQuestion {
+        QString folder, fileName, filter;
+    };
+    std::vector<SaveQuestion> saveQuestions;
+    QString saveAnswer;  // what the save dialog answers ("" = cancelled)
+
+    // The next batch run is cancelled at its first progress report; it runs on one thread
+    // and reports every millisecond, so it is cancelled long before its end.
+    void cancelNextBatch();
+
+private:
+    std::unique_ptr<Frm_STATUS> status_;
+    std::unique_ptr<FRM_INDI_OPT> indiOpt_;
+    std::unique_ptr<Frm_OPTIMIERUNG> optimierung_;
+    std::unique_ptr<FRM_TRADING_MAP> tradingMap_;
+    std::unique_ptr<FRM_MAPS> maps_;
+};
+
+// A bench with the German texts and a real share (NVDA) loaded as the chart leaves it:
+// the newest 520 days analysed.
+struct AnalysesBenchFixture : testsupport::ProgramFolderFixture {
+    std::unique_ptr<AnalysesBench> bench;
+    AnalysesBenchFixture();
+    // Loads the share into the display's series and analyses `days` days (all when 0).
+    void showShare(const QString& symbol, int days = 520);
+};
