@@ -22,7 +22,7 @@ struct PortfolioTreeNode {
     // holds "\", "/" or another character isSafeName refuses): its path on disk. Such a
     // node cannot be opened (the tree shows the file-not-available message instead) and
     // gets no children, since no path built from its name would reach it.
-    QString unavailableFile;
+    QString unavailableFile{};
 };
 
 // The node the user opened: its text, its parent's text (none for a root) and its full
