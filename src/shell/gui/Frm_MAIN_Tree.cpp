@@ -56,7 +56,7 @@ void Frm_MAIN::TreeView_Portfolio_Node_Action() {
     const QTreeWidgetItem* node = TreeView_Portfolio->currentItem();
     if (!node) return;
     if (const QString file = node->data(0, kUnavailableFileRole).toString(); !file.isEmpty())
-        return app_.portfolios.Show_File_Not_Available(file);
+        return modules_.portfolios.Show_File_Not_Available(file);
     PortfolioNode opened{node->text(0), std::nullopt, Node_Full_Path(node)};
     if (node->parent()) opened.parentText = node->parent()->text(0);
     const PortfolioNodeAction action = Portfolio_Node_Action(opened);
