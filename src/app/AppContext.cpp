@@ -5,6 +5,7 @@
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "screener/gui/Frm_FILTER.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/gui/Frm_MAIN.h"
 
@@ -12,7 +13,8 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
                        const QString& configFolder)
     : ProgramModules(std::move(services), programFolder, configFolder),
       chartHost_(std::make_unique<ChartHost>(*this)),
-      mainHost_(std::make_unique<MainHost>(*this)) {
+      mainHost_(std::make_unique<MainHost>(*this)),
+      filterHost_(std::make_unique<FilterHost>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
 }
@@ -27,6 +29,7 @@ Frm_MAIN& AppContext::main() {
     if (!main_) {
         main_ = std::make_unique<Frm_MAIN>(mainWindowModules(), *mainHost_);
         Wire_Main_Window(*main_);
+        Wire_Screener_Steps(*main_);
     }
     return *main_;
 }

@@ -14,6 +14,7 @@
 class Frm_MAIN;
 class Frm_STATUS;
 class Frm_FILTER_ERGEBNIS;
+class Frm_FILTER;
 class FRM_CHART;
 class Frm_INDIKATOR;
 class ShareDisplay;
@@ -33,6 +34,9 @@ public:
     // The shared result window; its close box destroys it, so the next use creates it anew.
     Frm_FILTER_ERGEBNIS& filterErgebnis();
     bool hasFilterErgebnis() const { return static_cast<bool>(filterErgebnis_); }
+    // The screener window; its close destroys it, so the next use sets it up anew.
+    Frm_FILTER& filter();
+    bool hasFilter() const { return static_cast<bool>(filter_); }
     // The price chart window and the indicator window below it.
     FRM_CHART& chart();
     bool hasChart() const { return static_cast<bool>(chart_); }
@@ -48,6 +52,7 @@ public:
 private:
     class ChartHost;
     class MainHost;
+    class FilterHost;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
@@ -58,13 +63,16 @@ private:
     void Wire_Share_Display(ShareDisplay& display);
     void Wire_Indicator_Window(Frm_INDIKATOR& window);
     void Wire_Chart_Window(FRM_CHART& window);
+    void Wire_Screener_Steps(Frm_MAIN& window);
 
     std::unique_ptr<ChartHost> chartHost_;
     std::unique_ptr<MainHost> mainHost_;
+    std::unique_ptr<FilterHost> filterHost_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;
     std::unique_ptr<Frm_FILTER_ERGEBNIS> filterErgebnis_;
+    std::unique_ptr<Frm_FILTER> filter_;
     std::unique_ptr<ShareDisplay> shareDisplay_;
     std::unique_ptr<Frm_INDIKATOR> indikator_;
     std::unique_ptr<FRM_CHART> chart_;

@@ -3,6 +3,7 @@
 // window or module of the application that owns what is asked for.
 #include "app/AppContext.h"
 #include "charts/gui/ChartModules.h"
+#include "screener/gui/FilterWindowHost.h"
 #include "shell/gui/MainWindowHost.h"
 
 class AppContext::ChartHost final : public ChartWindowsHost {
@@ -34,6 +35,17 @@ public:
     void Show_Stock(const QString& symbol) override;
     void Hide_Chart_Crosshair() override;
     ChartWindowsQuitState Chart_Quit_State() override;
+
+private:
+    AppContext& app_;
+};
+
+class AppContext::FilterHost final : public FilterWindowHost {
+public:
+    explicit FilterHost(AppContext& app) : app_(app) {}
+    Frm_FILTER_ERGEBNIS& filterErgebnis() override { return app_.filterErgebnis(); }
+    Frm_STATUS& status() override { return app_.status(); }
+    void Show_Result_Portfolio(const QString& portfolioName) override;
 
 private:
     AppContext& app_;

@@ -15,6 +15,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
+#include "screener/ScreenerState.h"
 #include "shell/ChartSettings.h"
 #include "shell/FileServices.h"
 #include "shell/IndicatorSettings.h"
@@ -54,6 +55,8 @@ public:
     // portfolio and sector tree's lists.
     ShellState shell;
     PortfolioTree portfolioTree;
+    // The screener's last results and its workers.
+    screener::ScreenerState screener;
 };
 
 // The name of the settings store file inside the config folder.

@@ -120,7 +120,7 @@ bool PortfolioLists::Create_Portfolio_From_Template(const QString& portfolioName
     return !target.isEmpty() && files_.Copy_File(Portfolio_Template_File(), target);
 }
 
-void PortfolioLists::Fill_Portfolio_Combos() {
+QStringList PortfolioLists::Portfolio_Names() {
     files_.List_Files_In_Folder(Data_Folder() + QStringLiteral("PORTFOLIOS"));
     QStringList names;
     for (int k = 0; k <= files_.Dir_File_Last_Index; ++k) {
@@ -130,6 +130,11 @@ void PortfolioLists::Fill_Portfolio_Combos() {
         const QString name = file.chopped(5);
         if (name.startsWith(u'^')) names.append(name);
     }
+    return names;
+}
+
+void PortfolioLists::Fill_Portfolio_Combos() {
+    const QStringList names = Portfolio_Names();
     view_->Fill_Selection_Combo_Index(names);
     view_->Fill_Simulation_Combo_Index(names);
 }

@@ -62,8 +62,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "Frm_MAIN::Fill_TreeView_HS",
     "Frm_MAIN::Open_Frm_SIMULATION",
     "ShareDisplay::Set_Analysis_Period_ToolTip_Step",
-    // Screener.
-    "Frm_MAIN::Open_Frm_FILTER",
     // Analyses.
     "Frm_INDIKATOR::Find_Best_Trades_Step",
     "Frm_INDIKATOR::Open_Trading_Map_Step",
