@@ -71,20 +71,45 @@ const Row& indicatorRow(Criterion c) { return kRows[static_cast<std::size_t>(sta
 QString single(float value) { return QString::fromStdString(platform::numberToTextSingle(value)); }
 QString name(const char* control) { return QString::fromUtf8(control); }
 
-// The choice texts of the trend tests: "Steigend" (the band rose: below the threshold),
-// "Seitwärts" (between the threshold and 100) and "Fallend" (above 100).
-bool trendPasses(const QString& choice, float ratio, float threshold) {
+// A band's value four days back in per cent of the newest day's; 0 when the newest is not
+// above 0.
+float bandRatio(const SingleSeries& band) { return band[1] > 0 ? band[5] / band[1] * 100.0f : 0.0f; }
+
+}  // namespace
+
+bool Band_Trend_Passes(const QString& choice, float ratio, float threshold) {
     if (choice == QStringLiteral("Steigend")) return ratio < threshold;
     if (choice == QStringLiteral("Seitwärts")) return threshold < ratio && ratio < 100.0f;
     if (choice == QStringLiteral("Fallend")) return ratio > 100.0f;
     return false;
 }
 
-// A band's value four days back in per cent of the newest day's; 0 when the newest is not
-// above 0.
-float bandRatio(const SingleSeries& band) { return band[1] > 0 ? band[5] / band[1] * 100.0f : 0.0f; }
+bool Kama_Passes(const QString& choice, const SingleSeries& kama, int daysLoaded, float close) {
+    if (daysLoaded < 1) return false;
+    if (choice == QStringLiteral("kleiner Schluss")) return kama[1] < close;
+    if (choice == QStringLiteral("größer Schluss")) return kama[1] > close;
+    if (daysLoaded < 3) return false;
+    const float k1 = kama[1], k2 = kama[2], k3 = kama[3];
+    if (choice == QStringLiteral("Steigend")) return k1 > k2 && k2 > k3;
+    if (choice == QStringLiteral("Fallend")) return k1 < k2 && k2 < k3;
+    if (choice == QStringLiteral("Seitwärts")) return (k1 < k2 && k2 > k3) || (k1 > k2 && k2 < k3);
+    return false;
+}
 
-}  // namespace
+std::optional<SqueezeMinimum> Band_Squeeze(const SingleSeries& width, int daysLoaded, double recentDays,
+                                           double lookBackDays) {
+    const int days = std::min(daysLoaded, kMaxDays);
+    if (days < 1) return std::nullopt;
+    const int recent = static_cast<int>(std::clamp(recentDays, 0.0, static_cast<double>(days)));
+    const int lookBack = static_cast<int>(std::clamp(lookBackDays, 0.0, static_cast<double>(days)));
+    SqueezeMinimum minimum{1, width[1]};
+    for (int d = 1; d <= recent; ++d) {
+        if (width[static_cast<std::size_t>(d)] < minimum.width) minimum = {d, width[static_cast<std::size_t>(d)]};
+    }
+    for (int d = std::max(recent, 1); d <= lookBack; ++d)
+        if (width[static_cast<std::size_t>(d)] < minimum.width) return std::nullopt;
+    return minimum;
+}
 
 bool IndicatorPlan::any() const {
     return std::any_of(tests.begin(), tests.end(), [](const IndicatorTest& t) { return t.on; });
@@ -199,43 +224,18 @@ std::optional<QString> IndicatorScreen::Test(Criterion criterion, const Indicato
         if (passes) return single(plus);
         return std::nullopt;
     }
-    case Kind::AdaptiveAverage: {
-        const QString& choice = test.choice;
-        bool passes = false;
-        if (choice == QStringLiteral("kleiner Schluss")) {
-            passes = series[1] < close;
-        } else if (choice == QStringLiteral("größer Schluss")) {
-            passes = series[1] > close;
-        } else if (days >= 3) {
-            const float k1 = series[1], k2 = series[2], k3 = series[3];
-            if (choice == QStringLiteral("Steigend")) passes = k1 > k2 && k2 > k3;
-            else if (choice == QStringLiteral("Fallend")) passes = k1 < k2 && k2 < k3;
-            else if (choice == QStringLiteral("Seitwärts")) passes = (k1 < k2 && k2 > k3) || (k1 > k2 && k2 < k3);
-        }
-        if (passes) return single(series[1]);
+    case Kind::AdaptiveAverage:
+        if (Kama_Passes(test.choice, series, days, close)) return single(series[1]);
         return std::nullopt;
-    }
     case Kind::BandBreakout:
         if (test.above && close > engine_.Bollinger_Upper_Series[1]) return QStringLiteral("oberhalb");
         if (test.below && close < engine_.Bollinger_Lower_Series[1]) return QStringLiteral("unterhalb");
         return std::nullopt;
-    case Kind::BandSqueeze: {
-        // The smallest width of the recent days (the newest of equal ones) must be the
-        // smallest of the whole look-back period; only loaded days count.
-        const int recent = static_cast<int>(std::clamp(test.recentDays, 0.0, static_cast<double>(days)));
-        const int lookBack = static_cast<int>(std::clamp(test.lookBackDays, 0.0, static_cast<double>(days)));
-        float minimum = series[1];
-        int minimumDay = 1;
-        for (int d = 1; d <= recent; ++d) {
-            if (series[static_cast<std::size_t>(d)] < minimum) {
-                minimum = series[static_cast<std::size_t>(d)];
-                minimumDay = d;
-            }
-        }
-        for (int d = std::max(recent, 1); d <= lookBack; ++d)
-            if (series[static_cast<std::size_t>(d)] < minimum) return std::nullopt;
-        return QString::number(minimumDay) + u',' + QString::fromStdString(platform::formatPatternSingle(minimum, "###0.00"));
-    }
+    case Kind::BandSqueeze:
+        if (const auto minimum = Band_Squeeze(series, days, test.recentDays, test.lookBackDays))
+            return QString::number(minimum->day) + u',' +
+                   QString::fromStdString(platform::formatPatternSingle(minimum->width, "###0.00"));
+        return std::nullopt;
     case Kind::MovingAverage: {
         const float average = series[1];
         const bool passes = test.choice == QStringLiteral("oberhalb") ? close < average : close > average;
@@ -253,10 +253,10 @@ TrendOutcome IndicatorScreen::Test_BB_Trends(const IndicatorTest& test) {
     if (daysLoaded() < 5) return outcome;
     calculate(Calc::Bollinger, test);
     const float upperRatio = bandRatio(engine_.Bollinger_Upper_Series);
-    if (!trendPasses(test.upperTrend, upperRatio, 98.0f)) return outcome;
+    if (!Band_Trend_Passes(test.upperTrend, upperRatio, 98.0f)) return outcome;
     outcome.upper = single(upperRatio);
     const float lowerRatio = bandRatio(engine_.Bollinger_Lower_Series);
-    if (trendPasses(test.lowerTrend, lowerRatio, 97.0f)) outcome.lower = single(lowerRatio);
+    if (Band_Trend_Passes(test.lowerTrend, lowerRatio, 97.0f)) outcome.lower = single(lowerRatio);
     return outcome;
 }
 

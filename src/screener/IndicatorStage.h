@@ -50,6 +50,22 @@ struct TrendOutcome {
     std::optional<QString> lower;  // RL, when the lower band passed as well
 };
 
+// The tests that read more than the newest day, on the series as the engine left them.
+// KAMA: "Steigend" / "Fallend" (three days rising or falling), "Seitwärts" (turned at day
+// 2), "kleiner Schluss" / "größer Schluss" (the average below or above the close).
+bool Kama_Passes(const QString& choice, const SingleSeries& kama, int daysLoaded, float close);
+// A band trend: "Steigend" below the threshold, "Seitwärts" between it and 100, "Fallend"
+// above 100 (the ratio of the band four days back to the newest day, in per cent).
+bool Band_Trend_Passes(const QString& choice, float ratio, float threshold);
+// BB-Engpass: the smallest width of the recent days (the newest of equal ones) must be the
+// smallest of the whole look-back period; only loaded days are read.
+struct SqueezeMinimum {
+    int day;
+    float width;
+};
+std::optional<SqueezeMinimum> Band_Squeeze(const SingleSeries& width, int daysLoaded, double recentDays,
+                                           double lookBackDays);
+
 // Tests the share loaded in the engine's price series (its Analysis_Days set). The engine
 // is the worker's own; a calculation asked again with the same period right after itself
 // is not run twice.

@@ -103,7 +103,8 @@ std::vector<ShareOutcome> Screen_Shares(ScreenerModules& m, const ScreenerPlan& 
     view.Finish_Progress();
 
     std::vector<ShareOutcome> outcomes;
-    cancelled = run.cancelled;
+    // A cancel that comes with the last progress report still counts.
+    cancelled = run.cancelled || stop.load();
     if (cancelled) return outcomes;
     outcomes.reserve(run.results.size());
     for (std::optional<ShareOutcome>& outcome : run.results) outcomes.push_back(std::move(*outcome));
