@@ -57,11 +57,13 @@ ScreenerFixture::ScreenerFixture() {
 
 QDate ScreenerFixture::today() const { return program->platform.clock->now().date(); }
 
-void ScreenerFixture::copyShare(const QString& symbol, const QString& asName) {
+void copyFixtureShare(const testsupport::TempProgramFolder& folder, const QString& symbol, const QString& asName) {
     QFile file(testsupport::testDataPath("SCREENER/Kurse/" + symbol + ".csv"));
     if (!file.open(QIODevice::ReadOnly)) return;
     folder.writeFile("DATA/Kurse/" + (asName.isEmpty() ? symbol : asName) + ".csv", file.readAll());
 }
+
+void ScreenerFixture::copyShare(const QString& symbol, const QString& asName) { copyFixtureShare(folder, symbol, asName); }
 
 void ScreenerFixture::copyShares(const QStringList& symbols) {
     for (const QString& symbol : symbols) copyShare(symbol);

@@ -19,6 +19,11 @@ namespace screenertest {
 // The twelve fixture shares (the newest 400 days of real price files).
 const QStringList& fixtureShares();
 
+// Copies a fixture share's price file into the folder's DATA/Kurse (under another name when
+// one is given).
+void copyFixtureShare(const testsupport::TempProgramFolder& folder, const QString& symbol,
+                      const QString& asName = QString());
+
 // The criteria as the window starts, with every criterion switched off: a test switches on
 // what it tests.
 screener::FilterSettings startingSettings(const QDate& today);

@@ -116,11 +116,19 @@ struct CriterionGrid {
     }
 };
 
+// The grid with the count columns' headings above them: the shares that come in, those
+// that pass and those that are taken out.
 QGridLayout* criterionGrid(QGroupBox* box) {
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(3, 1);
+    int column = 4;
+    for (const char* heading : {"Eingang", "erfüllt", "entfernt"}) {
+        QLabel* label = plain(heading);
+        label->setParent(box);
+        grid->addWidget(label, 0, column++, Qt::AlignRight);
+    }
     return grid;
 }
 
@@ -254,7 +262,6 @@ QWidget* Frm_FILTER::Create_Fundamentals() {
     CHK_ALL_FUNDAMENTALDATEN = check(box, "CHK_ALL_FUNDAMENTALDATEN", "an");
     Label_Marktkapital_Input = count(box, "Label_Marktkapital_Input");
     grid.grid->addWidget(CHK_ALL_FUNDAMENTALDATEN, 0, 1);
-    grid.grid->addWidget(Label_Marktkapital_Input, 0, 5);
 
     IMG_MARKTKAPITAL = statePicture(box, "IMG_MARKTKAPITAL");
     Check_Marktkapitalisierung = check(box, "Check_Marktkapitalisierung", "Marktkapital");
@@ -264,7 +271,8 @@ QWidget* Frm_FILTER::Create_Fundamentals() {
     Label_EPS_Input = count(box, "Label_EPS_Input");
     Label_count_Marktkapital = count(box, "Label_count_Marktkapital");
     grid.add(IMG_MARKTKAPITAL, Check_Marktkapitalisierung, nullptr,
-             row(box, {Combo_Kapitalisierung, Combo_Kapitalisierung_Wert}), Label_EPS_Input, Label_count_Marktkapital);
+             row(box, {Combo_Kapitalisierung, Combo_Kapitalisierung_Wert}), Label_EPS_Input, Label_count_Marktkapital,
+             Label_Marktkapital_Input);
 
     IMG_EPS = statePicture(box, "IMG_EPS");
     Check_EPS = check(box, "Check_EPS", "EPS");
@@ -555,7 +563,7 @@ QWidget* Frm_FILTER::Create_Candlesticks() {
     Label_CS_Output_passed = count(box, "Label_CS_Output_passed");
     Label_CS_Output_not_passed = count(box, "Label_CS_Output_not_passed");
     for (QWidget* list : {static_cast<QWidget*>(List_CANDLE_POOL), static_cast<QWidget*>(List_CANDLE_AUSWAHL)})
-        list->setMinimumWidth(250);
+        list->setMinimumWidth(280);
 
     layout->addWidget(Check_CS_ANALYSE, 0, 0);
     layout->addWidget(Label_DUM_CANDLESTICK_POOL, 1, 0);
