@@ -5,6 +5,7 @@
 
 #include "platform/NumberText.h"
 #include "screener/AgeStage.h"
+#include "screener/FilterSetup.h"
 
 namespace screener {
 
@@ -105,24 +106,37 @@ CandlePlan Candle_Plan(const FilterSettings& settings) {
     return plan;
 }
 
-QStringList Find_Candle_Hits(Indikatoren_CDL& candles, const CandlePlan& plan) {
+QStringList Find_Candle_Hits(Indikatoren_CDL& candles, PriceSeries& prices, const CandlePlan& plan) {
     QStringList hits;
-    const PriceSeries& prices = candles.prices();
-    if (prices.Days_Loaded < 1 || plan.patterns.empty()) return hits;
+    const int loaded = std::min(prices.Days_Loaded, kMaxDays);
+    if (loaded < 1 || plan.patterns.empty()) return hits;
     const QDate newest = Price_File_Date(QString::fromStdString(prices.Date_Series[1]));
+    if (!newest.isValid()) return hits;
+    // Dates the finders can use are "yyyy/mm/dd" texts, which sort as the days they name:
+    // every day on or after the cutoff lies within the N days.
+    int window = loaded;
+    if (plan.days < kMaxDays * 2) {
+        const std::string cutoff = Filter_Date_Text(newest.addDays(-plan.days)).toStdString();
+        window = 0;
+        for (int k = 1; k <= loaded; ++k)
+            if (prices.Date_Series[static_cast<std::size_t>(k)] >= cutoff) window = k;
+    }
+    const int analysisDays = prices.Analysis_Days;
+    prices.Analysis_Days = std::min(analysisDays, window);
     candles.Calc_CDL_Candle_Geometry();
     for (const auto& [name, finder] : plan.patterns) {
         if (!finder) continue;
-        // The finders append their lines to the shared result text; a worker's own engine
+        // The finders append their lines to the engine's result text; a worker's own engine
         // does not keep them from share to share.
         candles.Result_List_Text.clear();
         candles.Run_Finder(*finder);
         if (candles.Hit_Count(*finder) < 1) continue;
         const std::string& date = candles.Hit_Dates(*finder)[1];
         const QDate found = Price_File_Date(QString::fromStdString(date));
-        if (!newest.isValid() || !found.isValid() || found.daysTo(newest) > plan.days) continue;
+        if (!found.isValid() || found.daysTo(newest) > plan.days) continue;
         hits.append(name + u',' + QString::fromStdString(date));
     }
+    prices.Analysis_Days = analysisDays;
     return hits;
 }
 

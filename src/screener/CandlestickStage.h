@@ -32,8 +32,13 @@ struct CandlePlan {
 };
 CandlePlan Candle_Plan(const FilterSettings& settings);
 
-// The hits of the share loaded in the engine's series ("name,yyyy/mm/dd" each), in the
-// order of the selection. Computes the candle geometry once.
-QStringList Find_Candle_Hits(Indikatoren_CDL& candles, const CandlePlan& plan);
+// The hits of the share loaded in the series the engine reads ("name,yyyy/mm/dd" each), in
+// the order of the selection. Computes the candle geometry once.
+//
+// Only a pattern's newest occurrence counts, and only when it lies within the N days; so
+// the finders look at the days from the newest back to the last one dated within the N
+// days and no further (an occurrence before those is too old whatever the days between).
+// Analysis_Days is set back afterwards.
+QStringList Find_Candle_Hits(Indikatoren_CDL& candles, PriceSeries& prices, const CandlePlan& plan);
 
 }  // namespace screener

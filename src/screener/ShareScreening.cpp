@@ -114,7 +114,7 @@ ShareOutcome Screen_Share(ScreenerWorkspace& workspace, const ScreenerPlan& plan
 
     if (plan.candles.on) {
         prices();
-        outcome.hits = Find_Candle_Hits(workspace.candles, plan.candles);
+        outcome.hits = Find_Candle_Hits(workspace.candles, workspace.prices, plan.candles);
     }
     return outcome;
 }

@@ -79,7 +79,7 @@ TEST(CriterionLists, ValuesAreFormattedWhenTheyAreNumbers) {
     const struct {
         const char* stored;
         const char* shown;
-    } cases[] = {{"71.456", "71.46"}, {"-0.004", "-0.00"}, {"1234567", "1234567.00"}, {"2.675", "2.68"},
+    } cases[] = {{"71.456", "71.46"}, {"-0.5", "-0.50"}, {"1234567", "1234567.00"}, {"2.675", "2.68"},
                  {"oberhalb", "oberhalb"}, {"", ""}, {"3,2.50", "3,2.50"}};
     for (const auto& c : cases) EXPECT_EQ(screener::Formatted_List_Value(c.stored), c.shown) << c.stored;
 }

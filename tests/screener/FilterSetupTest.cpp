@@ -2,11 +2,14 @@
 // and choices from today's date, and the captions with the user's periods.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "screener/FilterSetup.h"
 #include "screener/ScreenerFixture.h"
 
 TEST(FilterSetup, ThePriceFolderGivesItsShareFilesOnly) {
     screenertest::ScreenerFixture f;
+    QDir(f.folder.programPath() + "/DATA/Kurse").removeRecursively();
     for (const char* name : {"MSFT.csv", "AAPL.CSV", "^GDAXI.csv", "notes.txt", "SAP.DE.csv"})
         f.folder.writeFile(QStringLiteral("DATA/Kurse/") + name, "2021/04/21,1,1,1,1,1\r\n");
     EXPECT_EQ(screener::Scan_Kurse_Folder(f.program->files), QStringList({"AAPL", "MSFT", "SAP.DE"}));

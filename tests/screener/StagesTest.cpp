@@ -234,7 +234,7 @@ TEST(CandlestickStage, AHitIsANewestOccurrenceWithinTheDays) {
         PriceSeries prices;
         pricesWithEngulfingAt(prices, c.at);
         Indikatoren_CDL candles(prices);
-        const QStringList hits = screener::Find_Candle_Hits(candles, plan);
+        const QStringList hits = screener::Find_Candle_Hits(candles, prices, plan);
         if (c.hit) {
             ASSERT_EQ(hits.size(), 1) << c.at;
             EXPECT_EQ(hits[0], "BULL Engulfing," + QString::fromStdString(prices.Date_Series[static_cast<std::size_t>(c.at)]));
