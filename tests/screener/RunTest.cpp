@@ -24,8 +24,7 @@ QStringList allLists(const screener::FilterResults& r) {
 }
 
 // Everything on that the fixture shares can pass in part.
-screener::FilterSettings aBusyRun(const QDate& today) {
-    screener::FilterSettings s = screenertest::allOff(today);
+screener::FilterSettings aBusyRun(screener::FilterSettings s) {
     for (const char* check : {"Check_RSI", "Check_ADX", "Check_Bollinger_Trends", "Check_KAMA", "Check_Volatilität_Kurs",
                               "Check_CS_ANALYSE"})
         s.set(check, "1");
@@ -99,12 +98,9 @@ TEST(ScreenerRun, AMissingListIsReportedAndNothingRuns) {
 
 TEST(ScreenerRun, OnlyTheLastFailingCheckIsShownAndNothingIsFiltered) {
     ScreenerFixture f;
-    f.copyShares({"MSFT"});
-    f.writeList("^TEST", {"MSFT"});
+    screener::FilterSettings s = f.listOf({"MSFT"});
     f.program->texts.Msg_Wrong_Logical_Condition_Text_01 = "Zeile 1";
     f.program->texts.Msg_Wrong_Volatility_Timeframe_Quote_Text_01 = "Zeile 13";
-    screener::FilterSettings s = screenertest::allOff(f.today());
-    s.set("Combo_Index", "^TEST");
     s.set("Combo_Bollinger_Kleiner_als", "2");
     s.set("Combo_Bollinger_Größer_als", "5");
     s.set("combo_ZEITRAUM_KURS_SCHWANKUNGEN", "");
@@ -121,10 +117,7 @@ TEST(ScreenerRun, OnlyTheLastFailingCheckIsShownAndNothingIsFiltered) {
 
 TEST(ScreenerRun, AnAbsoluteAgeLimitMustBeAFullDate) {
     ScreenerFixture f;
-    f.copyShares({"MSFT"});
-    f.writeList("^TEST", {"MSFT"});
-    screener::FilterSettings s = screenertest::allOff(f.today());
-    s.set("Combo_Index", "^TEST");
+    screener::FilterSettings s = f.listOf({"MSFT"});
     s.set("Check_AKTIEN_ALTER", "1");
     s.set("Check_Alter_Absolut", "1");
     s.set("Combo_Datum", "2021/4/21");
@@ -147,13 +140,10 @@ TEST(ScreenerRun, AnAbsoluteAgeLimitMustBeAFullDate) {
 TEST(ScreenerRun, TheResultsAreTheSameOnAnyNumberOfThreadsAndInAnyListOrder) {
     ScreenerFixture f;
     const QStringList shares = screenertest::fixtureShares();
-    f.copyShares(shares);
+    screener::FilterSettings s = aBusyRun(f.listOf(shares));
     QStringList reversed = shares;
     std::reverse(reversed.begin(), reversed.end());
-    f.writeList("^TEST", shares);
     f.writeList("^REVERSED", reversed);
-    screener::FilterSettings s = aBusyRun(f.today());
-    s.set("Combo_Index", "^TEST");
 
     f.program->screener.batchOptions.threads = 1;
     ASSERT_TRUE(f.run(s));
@@ -185,11 +175,7 @@ TEST(ScreenerRun, TheResultsAreTheSameOnAnyNumberOfThreadsAndInAnyListOrder) {
 
 TEST(ScreenerRun, BollingerTrendsHandsOnTheSharesThatPassBothBands) {
     ScreenerFixture f;
-    const QStringList shares = screenertest::fixtureShares();
-    f.copyShares(shares);
-    f.writeList("^TEST", shares);
-    screener::FilterSettings s = screenertest::allOff(f.today());
-    s.set("Combo_Index", "^TEST");
+    screener::FilterSettings s = f.listOf(screenertest::fixtureShares());
     s.set("Check_Bollinger_Trends", "1");
     s.set("Combo_Bollinger_Trend_Oben", "Fallend");
     s.set("Combo_Bollinger_Trend_Unten", "Steigend");
@@ -204,13 +190,10 @@ TEST(ScreenerRun, BollingerTrendsHandsOnTheSharesThatPassBothBands) {
 
 TEST(ScreenerRun, FundamentalsAreReadFromEachSharesFile) {
     ScreenerFixture f;
-    f.copyShares({"MSFT", "IBM", "TXN", "INTC"});
-    f.writeList("^TEST", {"MSFT", "IBM", "TXN", "INTC"});
+    screener::FilterSettings s = f.listOf({"MSFT", "IBM", "TXN", "INTC"});
     f.writeFundamentals("MSFT", "1.9T", "7.2", "35.1", "80B");
     f.writeFundamentals("IBM", "120B", "N/A", "22.0", "15B");
     f.writeFundamentals("TXN", "160B", "6.1", "N/A", "8B");
-    screener::FilterSettings s = screenertest::allOff(f.today());
-    s.set("Combo_Index", "^TEST");
     s.set("Check_Marktkapitalisierung", "1");  // > 20B
     s.set("Check_EBITA", "1");                 // > 10B
     ASSERT_TRUE(f.run(s));
@@ -228,11 +211,7 @@ TEST(ScreenerRun, FundamentalsAreReadFromEachSharesFile) {
 
 TEST(ScreenerRun, ACancelledRunLeavesTheLastResultsAndTheSaveAsks) {
     ScreenerFixture f;
-    const QStringList shares = screenertest::fixtureShares();
-    f.copyShares(shares);
-    f.writeList("^TEST", shares);
-    screener::FilterSettings s = aBusyRun(f.today());
-    s.set("Combo_Index", "^TEST");
+    const screener::FilterSettings s = aBusyRun(f.listOf(screenertest::fixtureShares()));
     f.program->screener.batchOptions.threads = 1;
     ASSERT_TRUE(f.run(s));
     const QStringList before = allLists(f.results());
@@ -261,11 +240,8 @@ TEST(ScreenerRun, ACancelledRunLeavesTheLastResultsAndTheSaveAsks) {
 
 TEST(ScreenerRun, ASavedResultIsTheCurrentPortfolio) {
     ScreenerFixture f;
-    f.copyShares({"MSFT", "IBM"});
-    f.writeList("^TEST", {"MSFT", "IBM"});
+    const screener::FilterSettings s = f.listOf({"MSFT", "IBM"});
     f.folder.writeFile("DATA/PORTFOLIOS/^_FILTER_RESULT.List", "OLD\r\n");
-    screener::FilterSettings s = screenertest::allOff(f.today());
-    s.set("Combo_Index", "^TEST");
     ASSERT_TRUE(f.run(s));
     screener::ScreenerModules m = f.modules();
     EXPECT_EQ(screener::Save_Filter_Result(m), screener::ResultSave::Saved);

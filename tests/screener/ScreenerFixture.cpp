@@ -79,6 +79,14 @@ void ScreenerFixture::writeFundamentals(const QString& symbol, const QString& ca
     folder.writeFile("DATA/FUNDAMENTAL/" + symbol + ".csv", (line + "\r\n").toUtf8());
 }
 
+screener::FilterSettings ScreenerFixture::listOf(const QStringList& symbols) {
+    copyShares(symbols);
+    writeList("^TEST", symbols);
+    screener::FilterSettings settings = allOff(today());
+    settings.set(QStringLiteral("Combo_Index"), QStringLiteral("^TEST"));
+    return settings;
+}
+
 bool ScreenerFixture::run(const screener::FilterSettings& settings) {
     screener::ScreenerModules m = modules();
     return screener::Run_Filter(m, settings, view);

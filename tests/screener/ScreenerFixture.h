@@ -57,6 +57,9 @@ struct ScreenerFixture : testsupport::ProgramFolderFixture {
     // A fundamentals file: capitalisation, EPS, KGV, EBITDA and industry.
     void writeFundamentals(const QString& symbol, const QString& capitalisation, const QString& eps,
                            const QString& kgv, const QString& ebitda, const QString& industry = QString());
+    // The fixture shares copied in and listed in ^TEST, and the criteria all switched off
+    // with ^TEST as the list.
+    screener::FilterSettings listOf(const QStringList& symbols);
     // Runs the screener over the settings with the view.
     bool run(const screener::FilterSettings& settings);
 

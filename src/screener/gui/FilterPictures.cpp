@@ -32,17 +32,15 @@ QPixmap drawUpdatePicture() {
     painter.drawArc(QRectF(6, 6, 20, 20), 210 * 16, 140 * 16);
     painter.setPen(Qt::NoPen);
     painter.setBrush(blue);
-    QPainterPath head;
-    head.moveTo(3, 13);
-    head.lineTo(11, 13);
-    head.lineTo(7, 19);
-    head.closeSubpath();
-    painter.drawPath(head);
-    QPainterPath tail;
-    tail.moveTo(29, 19);
-    tail.lineTo(21, 19);
-    tail.lineTo(25, 13);
-    tail.closeSubpath();
-    painter.drawPath(tail);
+    const auto head = [&painter](QPointF a, QPointF b, QPointF tip) {
+        QPainterPath path;
+        path.moveTo(a);
+        path.lineTo(b);
+        path.lineTo(tip);
+        path.closeSubpath();
+        painter.drawPath(path);
+    };
+    head({3, 13}, {11, 13}, {7, 19});
+    head({29, 19}, {21, 19}, {25, 13});
     return pixmap;
 }

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "screener/gui/CountLabel.h"
 #include "screener/gui/FilterPictures.h"
@@ -130,6 +131,37 @@ QGridLayout* criterionGrid(QGroupBox* box) {
         grid->addWidget(label, 0, column++, Qt::AlignRight);
     }
     return grid;
+}
+
+// A criterion's switch (its caption and tool tip), state picture, period slider (none:
+// nullptr) and counts: each control with its member and objectName.
+struct CriterionSpec {
+    QLabel* Frm_FILTER::*picture;
+    const char* pictureName;
+    QCheckBox* Frm_FILTER::*check;
+    const char* checkName;
+    const char* caption;
+    const char* toolTip;
+    QSlider* Frm_FILTER::*slider;
+    const char* sliderName;
+    CountLabel* Frm_FILTER::*passed;
+    const char* passedName;
+    CountLabel* Frm_FILTER::*notPassed;
+    const char* notPassedName;
+};
+
+// Makes the criterion's controls and puts them in the grid's next row with the settings
+// between its slider and its counts (made by 'settings') and the input count, if any.
+void addCriterion(Frm_FILTER& w, QGroupBox* box, CriterionGrid& grid, const CriterionSpec& c,
+                  const std::function<QWidget*()>& settings, CountLabel* input = nullptr) {
+    w.*c.picture = statePicture(box, c.pictureName);
+    w.*c.check = check(box, c.checkName, c.caption);
+    (w.*c.check)->setToolTip(u8(c.toolTip));
+    QSlider* bar = c.slider ? (w.*c.slider = slider(box, c.sliderName)) : nullptr;
+    QWidget* between = settings();
+    w.*c.passed = count(box, c.passedName);
+    w.*c.notPassed = count(box, c.notPassedName);
+    grid.add(w.*c.picture, w.*c.check, bar, between, w.*c.passed, w.*c.notPassed, input);
 }
 
 }  // namespace
@@ -260,50 +292,39 @@ QWidget* Frm_FILTER::Create_Fundamentals() {
     QGroupBox* box = Frame_FundamentalData;
     CriterionGrid grid{criterionGrid(box)};
     CHK_ALL_FUNDAMENTALDATEN = check(box, "CHK_ALL_FUNDAMENTALDATEN", "an");
-    Label_Marktkapital_Input = count(box, "Label_Marktkapital_Input");
     grid.grid->addWidget(CHK_ALL_FUNDAMENTALDATEN, 0, 1);
-
-    IMG_MARKTKAPITAL = statePicture(box, "IMG_MARKTKAPITAL");
-    Check_Marktkapitalisierung = check(box, "Check_Marktkapitalisierung", "Marktkapital");
-    Check_Marktkapitalisierung->setToolTip(QStringLiteral("Das Marktkapital des Unternehmens"));
-    Combo_Kapitalisierung = combo(box, "Combo_Kapitalisierung", 44);
-    Combo_Kapitalisierung_Wert = combo(box, "Combo_Kapitalisierung_Wert", 64);
-    Label_EPS_Input = count(box, "Label_EPS_Input");
-    Label_count_Marktkapital = count(box, "Label_count_Marktkapital");
-    grid.add(IMG_MARKTKAPITAL, Check_Marktkapitalisierung, nullptr,
-             row(box, {Combo_Kapitalisierung, Combo_Kapitalisierung_Wert}), Label_EPS_Input, Label_count_Marktkapital,
-             Label_Marktkapital_Input);
-
-    IMG_EPS = statePicture(box, "IMG_EPS");
-    Check_EPS = check(box, "Check_EPS", "EPS");
-    Check_EPS->setToolTip(QStringLiteral("Earnings per Share"));
-    Combo_EPS = combo(box, "Combo_EPS", 44);
-    Combo_EPS_Wert = combo(box, "Combo_EPS_Wert", 64);
-    Label_PE_Input = count(box, "Label_PE_Input");
-    Label_count_EPS = count(box, "Label_count_EPS");
-    grid.add(IMG_EPS, Check_EPS, nullptr, row(box, {Combo_EPS, Combo_EPS_Wert}), Label_PE_Input, Label_count_EPS);
-
-    IMG_PE = statePicture(box, "IMG_PE");
-    Check_PE = check(box, "Check_PE", "KGV");
-    Check_PE->setToolTip(QStringLiteral("Price per Earning"));
-    Combo_PE = combo(box, "Combo_PE", 44);
-    Combo_PE_Wert = combo(box, "Combo_PE_Wert", 64);
-    Label_EBITA_INPUT = count(box, "Label_EBITA_INPUT");
-    Label_Count_PE = count(box, "Label_Count_PE");
-    grid.add(IMG_PE, Check_PE, nullptr, row(box, {Combo_PE, Combo_PE_Wert}), Label_EBITA_INPUT, Label_Count_PE);
-
-    IMG_EBITA = statePicture(box, "IMG_EBITA");
-    Check_EBITA = check(box, "Check_EBITA", "EBITA");
-    Check_EBITA->setToolTip(
-        QStringLiteral("EBITA=Earnings before Interest, Taxes, Depreciation, and Amortization"));
-    Combo_EBITA = combo(box, "Combo_EBITA", 44);
-    Combo_EBITA_Wert = combo(box, "Combo_EBITA_Wert", 64);
-    Label_EBITA_OUTPUT = count(box, "Label_EBITA_OUTPUT");
-    Label_Count_EBITA = count(box, "Label_Count_EBITA");
-    grid.add(IMG_EBITA, Check_EBITA, nullptr, row(box, {Combo_EBITA, Combo_EBITA_Wert}), Label_EBITA_OUTPUT,
-             Label_Count_EBITA);
-    for (QCheckBox* c : {CHK_ALL_FUNDAMENTALDATEN, Check_Marktkapitalisierung, Check_EPS, Check_PE, Check_EBITA})
-        c->setChecked(true);
+    Label_Marktkapital_Input = count(box, "Label_Marktkapital_Input");
+    using F = Frm_FILTER;
+    // A comparison and a bound.
+    const auto figure = [&](QComboBox* F::*comparison, const char* comparisonName, QComboBox* F::*bound,
+                            const char* boundName) {
+        return [=, this, &box] {
+            this->*comparison = combo(box, comparisonName, 44);
+            this->*bound = combo(box, boundName, 64);
+            return row(box, {this->*comparison, this->*bound});
+        };
+    };
+    addCriterion(*this, box, grid,
+                 {&F::IMG_MARKTKAPITAL, "IMG_MARKTKAPITAL", &F::Check_Marktkapitalisierung, "Check_Marktkapitalisierung",
+                  "Marktkapital", "Das Marktkapital des Unternehmens", nullptr, nullptr, &F::Label_EPS_Input,
+                  "Label_EPS_Input", &F::Label_count_Marktkapital, "Label_count_Marktkapital"},
+                 figure(&F::Combo_Kapitalisierung, "Combo_Kapitalisierung", &F::Combo_Kapitalisierung_Wert,
+                        "Combo_Kapitalisierung_Wert"),
+                 Label_Marktkapital_Input);
+    addCriterion(*this, box, grid,
+                 {&F::IMG_EPS, "IMG_EPS", &F::Check_EPS, "Check_EPS", "EPS", "Earnings per Share", nullptr, nullptr,
+                  &F::Label_PE_Input, "Label_PE_Input", &F::Label_count_EPS, "Label_count_EPS"},
+                 figure(&F::Combo_EPS, "Combo_EPS", &F::Combo_EPS_Wert, "Combo_EPS_Wert"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_PE, "IMG_PE", &F::Check_PE, "Check_PE", "KGV", "Price per Earning", nullptr, nullptr,
+                  &F::Label_EBITA_INPUT, "Label_EBITA_INPUT", &F::Label_Count_PE, "Label_Count_PE"},
+                 figure(&F::Combo_PE, "Combo_PE", &F::Combo_PE_Wert, "Combo_PE_Wert"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_EBITA, "IMG_EBITA", &F::Check_EBITA, "Check_EBITA", "EBITA",
+                  "EBITA=Earnings before Interest, Taxes, Depreciation, and Amortization", nullptr, nullptr,
+                  &F::Label_EBITA_OUTPUT, "Label_EBITA_OUTPUT", &F::Label_Count_EBITA, "Label_Count_EBITA"},
+                 figure(&F::Combo_EBITA, "Combo_EBITA", &F::Combo_EBITA_Wert, "Combo_EBITA_Wert"));
+    for (QCheckBox* c : box->findChildren<QCheckBox*>()) c->setChecked(true);
     return box;
 }
 
@@ -315,168 +336,181 @@ QWidget* Frm_FILTER::Create_Indicators() {
     grid.grid->addWidget(CHK_ALL_INDIKATOR, 0, 1);
     Label_ADX_INPUT = count(box, "Label_ADX_INPUT");
     Label_MFI_INPUT = count(box, "Label_MFI_INPUT");
-
-    // A band criterion: its switch, slider, the two bounds and its counts.
-    const auto band = [&](QLabel*& picture, const char* pictureName, QCheckBox*& box_, const char* checkName,
-                          const char* caption, const char* toolTip, QSlider*& bar, const char* sliderName,
-                          QComboBox*& lower, const char* lowerName, QComboBox*& upper, const char* upperName,
-                          CountLabel*& passed, const char* passedName, CountLabel*& notPassed,
-                          const char* notPassedName, CountLabel* input = nullptr) {
-        picture = statePicture(box, pictureName);
-        box_ = check(box, checkName, caption);
-        box_->setToolTip(u8(toolTip));
-        bar = slider(box, sliderName);
-        lower = combo(box, lowerName);
-        upper = combo(box, upperName);
-        passed = count(box, passedName);
-        notPassed = count(box, notPassedName);
-        grid.add(picture, box_, bar, bounds(box, lower, upper), passed, notPassed, input);
+    using F = Frm_FILTER;
+    // The two bounds of a band criterion.
+    const auto band = [&](QComboBox* F::*lower, const char* lowerName, QComboBox* F::*upper, const char* upperName) {
+        return [=, this, &box] {
+            this->*lower = combo(box, lowerName);
+            this->*upper = combo(box, upperName);
+            return bounds(box, this->*lower, this->*upper);
+        };
     };
-    band(IMG_ADX, "IMG_ADX", Check_ADX, "Check_ADX", "ADX (14)", "DerADX Indikator", ADX_Slider, "ADX_Slider",
-         Combo_ADX_Größer_als, "Combo_ADX_Größer_als", Combo_ADX_Kleiner_als, "Combo_ADX_Kleiner_als",
-         Label_ADX_OUTPUT, "Label_ADX_OUTPUT", Label_Count_ADX, "Label_Count_ADX", Label_ADX_INPUT);
-    band(IMG_CCI, "IMG_CCI", Check_CCI, "Check_CCI", "CCI (14)", "Der Commodity Channel Indikator", CCI_Slider,
-         "CCI_Slider", Combo_CCI_Größer_als, "Combo_CCI_Größer_als", Combo_CCI_KLEINER_als, "Combo_CCI_KLEINER_als",
-         Label_CCI_OUTPUT, "Label_CCI_OUTPUT", Label_Count_CCI, "Label_Count_CCI");
-
-    IMG_DM_PLUS_MINUS = statePicture(box, "IMG_DM_PLUS_MINUS");
-    Check_DM_PLUS_MINUS = check(box, "Check_DM_PLUS_MINUS", "DM+/- (14)");
-    Check_DM_PLUS_MINUS->setToolTip(QStringLiteral("Der positive/negative Anteil des ADX"));
-    DM_PLUS_MINUS_Slider = slider(box, "DM_PLUS_MINUS_Slider");
-    Label19 = text(box, "Label19", "DM+ ");
-    Combo_DM_PLUS_MINUS = combo(box, "Combo_DM_PLUS_MINUS", 44);
-    Label20 = text(box, "Label20", "DM-");
-    Label_DM_PLUS_MINUS_OUTPUT = count(box, "Label_DM_PLUS_MINUS_OUTPUT");
-    Label_Count_DM_PLUS_MINUS = count(box, "Label_Count_DM_PLUS_MINUS");
-    grid.add(IMG_DM_PLUS_MINUS, Check_DM_PLUS_MINUS, DM_PLUS_MINUS_Slider,
-             row(box, {Label19, Combo_DM_PLUS_MINUS, Label20}), Label_DM_PLUS_MINUS_OUTPUT, Label_Count_DM_PLUS_MINUS);
-
-    band(IMG_DMI, "IMG_DMI", Check_DMI, "Check_DMI", "DMI (14)", "Der Directional Movement Indikator", DMI_Slider,
-         "DMI_Slider", Combo_DMI_Größer_als, "Combo_DMI_Größer_als", Combo_DMI_Kleiner_als, "Combo_DMI_Kleiner_als",
-         Label_DMI_OUTPUT, "Label_DMI_OUTPUT", Label_Count_DMI, "Label_Count_DMI");
-    band(IMG_VELTRAKE, "IMG_VELTRAKE", Check_Veltrake, "Check_Veltrake", "Veltrake (14)",
-         "Der Veltrake Indikator basiert auf Kurs- UND Volumen-Änderungen", VELTRAKE_Slider, "VELTRAKE_Slider",
-         Combo_VELTRAKE_Größer_als, "Combo_VELTRAKE_Größer_als", Combo_VELTRAKE_Kleiner_als,
-         "Combo_VELTRAKE_Kleiner_als", Label_VELTRAKE_OUTPUT, "Label_VELTRAKE_OUTPUT", Label_Count_Veltrake,
-         "Label_Count_Veltrake");
-
-    IMG_KAMA = statePicture(box, "IMG_KAMA");
-    Check_KAMA = check(box, "Check_KAMA", "KAMA (14)");
-    Check_KAMA->setToolTip(QStringLiteral("Kaufmans Adaptive Moving Average"));
-    Combo_KAMA = combo(box, "Combo_KAMA", 120);
-    Label_KAMA_OUTPUT = count(box, "Label_KAMA_OUTPUT");
-    Label_Count_KAMA = count(box, "Label_Count_KAMA");
-    grid.add(IMG_KAMA, Check_KAMA, nullptr, row(box, {Combo_KAMA}), Label_KAMA_OUTPUT, Label_Count_KAMA);
-
-    band(IMG_K_PCT_D, "IMG_K_PCT_D", Check_K_PCT_D, "Check_K_PCT_D", "K%D (14)", "Der K%D Indikator", K_PCT_D_Slider,
-         "K_PCT_D_Slider", Combo_K_PCT_D_Größer_als, "Combo_K_PCT_D_Größer_als", Combo_K_PCT_D_KLEINER_als,
-         "Combo_K_PCT_D_KLEINER_als", Label_K_PCT_D_OUTPUT, "Label_K_PCT_D_OUTPUT", Label_Count_K_PCT_D,
-         "Label_Count_K_PCT_D");
-    band(IMG_MFI, "IMG_MFI", Check_MFI, "Check_MFI", "MFI (14)", "Money Flow Index", MFI_Slider, "MFI_Slider",
-         Combo_MFI_Größer_als, "Combo_MFI_Größer_als", Combo_MFI_Kleiner_als, "Combo_MFI_Kleiner_als",
-         Label_MFI_OUTPUT, "Label_MFI_OUTPUT", Label_count_MFI, "Label_count_MFI", Label_MFI_INPUT);
-    band(IMG_Momentum, "IMG_Momentum", Check_Momentum, "Check_Momentum", "Momentum (14)", "Momentum",
-         MOMENTUM_Slider, "MOMENTUM_Slider", Combo_Momentum_Größer_als, "Combo_Momentum_Größer_als",
-         Combo_Momentum_Kleiner_als, "Combo_Momentum_Kleiner_als", Label_MOMENTUM_OUTPUT, "Label_MOMENTUM_OUTPUT",
-         Label_Count_Momentum, "Label_Count_Momentum");
-    band(IMG_ROC, "IMG_ROC", Check_ROC, "Check_ROC", "ROC (14)", "Rate of Change", ROC_Slider, "ROC_Slider",
-         Combo_ROC_Größer_als, "Combo_ROC_Größer_als", Combo_ROC_Kleiner_als, "Combo_ROC_Kleiner_als",
-         Label_ROC_OUTPUT, "Label_ROC_OUTPUT", Label_count_ROC, "Label_count_ROC");
-    band(IMG_RSI, "IMG_RSI", Check_RSI, "Check_RSI", "RSI (14)", "Relativer Stärke Index", RSI_Slider, "RSI_Slider",
-         Combo_RSI_Größer_als, "Combo_RSI_Größer_als", Combo_RSI_Kleiner_als, "Combo_RSI_Kleiner_als",
-         Label_RSI_OUTPUT, "Label_RSI_OUTPUT", Label_count_RSI, "Label_count_RSI");
-    band(IMG_RVI, "IMG_RVI", Check_RVI, "Check_RVI", "RVI (14)", "Relativer Vigor Index", RVI_Slider, "RVI_Slider",
-         Combo_RVI_Größer_als, "Combo_RVI_Größer_als", Combo_RVI_Kleiner_als, "Combo_RVI_Kleiner_als",
-         Label_RVI_OUTPUT, "Label_RVI_OUTPUT", Label_count_RVI, "Label_count_RVI");
-    band(IMG_TBI, "IMG_TBI", Check_TBI, "Check_TBI", "TBI (14)", "Trend Bestätigungs-Index", TBI_Slider, "TBI_Slider",
-         Combo_TBI_Größer_als, "Combo_TBI_Größer_als", Combo_TBI_Kleiner_als, "Combo_TBI_Kleiner_als",
-         Label_TBI_OUTPUT, "Label_TBI_OUTPUT", Label_count_TBI, "Label_count_TBI");
-    band(IMG_WILLIAMS, "IMG_WILLIAMS", Check_Williams, "Check_Williams", "Williams%R (14)", "Williams%R",
-         WILLIAMS_Slider, "WILLIAMS_Slider", Combo_Williams_Größer_als, "Combo_Williams_Größer_als",
-         Combo_Williams_Kleiner_als, "Combo_Williams_Kleiner_als", Label_WILLIAMS_OUTPUT, "Label_WILLIAMS_OUTPUT",
-         Label_count_Williams, "Label_count_Williams");
-    band(IMG_Bollinger, "IMG_Bollinger", Check_Bollinger_VOLATILITÄT, "Check_Bollinger_VOLATILITÄT",
-         "BB-Volatility (14)", "Die Volatilität des Bollinger-Bandes", BB_VOLATILITÄT_Slider, "BB_VOLATILITÄT_Slider",
-         Combo_Bollinger_Größer_als, "Combo_Bollinger_Größer_als", Combo_Bollinger_Kleiner_als,
-         "Combo_Bollinger_Kleiner_als", Label_BOLLINGER_OUTPUT, "Label_BOLLINGER_OUTPUT", Label_count_Bollinger,
-         "Label_count_Bollinger");
-
-    IMG_Bollinger_Ausreisser = statePicture(box, "IMG_Bollinger_Ausreisser");
-    Check_Bollinger_Ausreisser = check(box, "Check_Bollinger_Ausreisser", "BB-Ausreisser (14)");
-    Check_Bollinger_Ausreisser->setToolTip(QStringLiteral("Befindet sich der Kurs ausserhalb des Bollinger Bandes?"));
-    BB_AUSREISSER_Slider = slider(box, "BB_AUSREISSER_Slider");
-    Check_Bollinger_Oben = check(box, "Check_Bollinger_Oben", "oben");
-    Check_Bollinger_Unten = check(box, "Check_Bollinger_Unten", "unten");
-    Check_Bollinger_Oben->setChecked(true);
-    Check_Bollinger_Unten->setChecked(true);
-    Label_BOLLINGER_Ausreisser_OUTPUT = count(box, "Label_BOLLINGER_Ausreisser_OUTPUT");
-    Label_count_Bollinger_Ausreisser = count(box, "Label_count_Bollinger_Ausreisser");
-    grid.add(IMG_Bollinger_Ausreisser, Check_Bollinger_Ausreisser, BB_AUSREISSER_Slider,
-             row(box, {Check_Bollinger_Oben, Check_Bollinger_Unten}), Label_BOLLINGER_Ausreisser_OUTPUT,
-             Label_count_Bollinger_Ausreisser);
-
-    IMG_BOLLINGER_TRENDS = statePicture(box, "IMG_BOLLINGER_TRENDS");
-    Check_Bollinger_Trends = check(box, "Check_Bollinger_Trends", "BB-Trends (14)");
-    Check_Bollinger_Trends->setToolTip(
-        QStringLiteral("Filtert nach einem Trend durch Analyse der beiden Bollinger-Bänder"));
-    BB_TRENDS_Slider = slider(box, "BB_TRENDS_Slider");
-    Label_DUM_ABOVE = text(box, "Label_DUM_ABOVE", "oben");
-    Combo_Bollinger_Trend_Oben = combo(box, "Combo_Bollinger_Trend_Oben", 90);
-    Label_DUM_BELOW = text(box, "Label_DUM_BELOW", "unten");
-    Combo_Bollinger_Trend_Unten = combo(box, "Combo_Bollinger_Trend_Unten", 90);
-    Label_BOLLINGER_Trends_OUTPUT = count(box, "Label_BOLLINGER_Trends_OUTPUT");
-    Label_count_Bollinger_Trends = count(box, "Label_count_Bollinger_Trends");
-    grid.add(IMG_BOLLINGER_TRENDS, Check_Bollinger_Trends, BB_TRENDS_Slider,
-             row(box, {Label_DUM_ABOVE, Combo_Bollinger_Trend_Oben, Label_DUM_BELOW, Combo_Bollinger_Trend_Unten}),
-             Label_BOLLINGER_Trends_OUTPUT, Label_count_Bollinger_Trends);
-
-    IMG_BOLLINGER_ENGPASS = statePicture(box, "IMG_BOLLINGER_ENGPASS");
-    Check_Bollinger_ENGPASS = check(box, "Check_Bollinger_ENGPASS", "BB-Engpass (14)");
-    Check_Bollinger_ENGPASS->setToolTip(
-        QStringLiteral("Sucht nach einem Bollinger Engpass. Oftmals ist er ein Indikator für eine bevorstehende "
-                       "stärkere Kurs-Veränderung."));
-    BB_ENGPASS_Slider = slider(box, "BB_ENGPASS_Slider");
-    Label_DUM_IN_LAST = text(box, "Label_DUM_IN_LAST", "In letzten ");
-    Combo_Bollinger_Engpass_kürzlich = combo(box, "Combo_Bollinger_Engpass_kürzlich");
-    Label18 = text(box, "Label18", "Zeitraum");
-    Label18->setToolTip(QStringLiteral("Zeitraum in Tagen"));
-    Combo_Bollinger_Engpass_AnalyseZeitraum = combo(box, "Combo_Bollinger_Engpass_AnalyseZeitraum");
-    Label_BOLLINGER_Engpass_OUTPUT = count(box, "Label_BOLLINGER_Engpass_OUTPUT");
-    Label_count_Bollinger_Engpass = count(box, "Label_count_Bollinger_Engpass");
-    grid.add(IMG_BOLLINGER_ENGPASS, Check_Bollinger_ENGPASS, BB_ENGPASS_Slider,
-             row(box, {Label_DUM_IN_LAST, Combo_Bollinger_Engpass_kürzlich, Label18,
-                       Combo_Bollinger_Engpass_AnalyseZeitraum}),
-             Label_BOLLINGER_Engpass_OUTPUT, Label_count_Bollinger_Engpass);
-
-    IMG_BOLLINGER_Indikator = statePicture(box, "IMG_BOLLINGER_Indikator");
-    Check_Bollinger_Indikator = check(box, "Check_Bollinger_Indikator", "BB-Indikator (14)");
-    Check_Bollinger_Indikator->setToolTip(QStringLiteral("Wo befindet sich der Kurs innerhalb des Bollinger-Bandes?"));
-    BB_INDIKATOR_Slider = slider(box, "BB_INDIKATOR_Slider");
-    Label5 = text(box, "Label5", "> als");
-    Combo_Bollinger_Indikator_Unten = combo(box, "Combo_Bollinger_Indikator_Unten");
-    Label12 = text(box, "Label12", "%");
-    Combo_Bollinger_Indikator_Oben = combo(box, "Combo_Bollinger_Indikator_Oben");
-    Label_BOLLINGER_Indikator_OUTPUT = count(box, "Label_BOLLINGER_Indikator_OUTPUT");
-    Label_count_Bollinger_Indikator = count(box, "Label_count_Bollinger_Indikator");
-    grid.add(IMG_BOLLINGER_Indikator, Check_Bollinger_Indikator, BB_INDIKATOR_Slider,
-             row(box, {Label5, Combo_Bollinger_Indikator_Unten, Label12, plain("<"), Combo_Bollinger_Indikator_Oben,
-                       plain("%")}),
-             Label_BOLLINGER_Indikator_OUTPUT, Label_count_Bollinger_Indikator);
-
-    IMG_GD1 = statePicture(box, "IMG_GD1");
-    Check_GD1 = check(box, "Check_GD1", "GD1 (14)");
-    Check_GD1->setToolTip(QStringLiteral("Gleitender Durchschnitt"));
-    GD_Slider = slider(box, "GD_Slider", 200);
-    Combo_GD1 = combo(box, "Combo_GD1", 90);
-    Label_GD1_OUTPUT = count(box, "Label_GD1_OUTPUT");
-    Label_count_GD1 = count(box, "Label_count_GD1");
-    grid.add(IMG_GD1, Check_GD1, GD_Slider, row(box, {Combo_GD1}), Label_GD1_OUTPUT, Label_count_GD1);
+    addCriterion(*this, box, grid,
+                 {&F::IMG_ADX, "IMG_ADX", &F::Check_ADX, "Check_ADX", "ADX (14)", "DerADX Indikator", &F::ADX_Slider,
+                  "ADX_Slider", &F::Label_ADX_OUTPUT, "Label_ADX_OUTPUT", &F::Label_Count_ADX, "Label_Count_ADX"},
+                 band(&F::Combo_ADX_Größer_als, "Combo_ADX_Größer_als", &F::Combo_ADX_Kleiner_als,
+                      "Combo_ADX_Kleiner_als"),
+                 Label_ADX_INPUT);
+    addCriterion(*this, box, grid,
+                 {&F::IMG_CCI, "IMG_CCI", &F::Check_CCI, "Check_CCI", "CCI (14)", "Der Commodity Channel Indikator",
+                  &F::CCI_Slider, "CCI_Slider", &F::Label_CCI_OUTPUT, "Label_CCI_OUTPUT", &F::Label_Count_CCI,
+                  "Label_Count_CCI"},
+                 band(&F::Combo_CCI_Größer_als, "Combo_CCI_Größer_als", &F::Combo_CCI_KLEINER_als,
+                      "Combo_CCI_KLEINER_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_DM_PLUS_MINUS, "IMG_DM_PLUS_MINUS", &F::Check_DM_PLUS_MINUS, "Check_DM_PLUS_MINUS",
+                  "DM+/- (14)", "Der positive/negative Anteil des ADX", &F::DM_PLUS_MINUS_Slider,
+                  "DM_PLUS_MINUS_Slider", &F::Label_DM_PLUS_MINUS_OUTPUT, "Label_DM_PLUS_MINUS_OUTPUT",
+                  &F::Label_Count_DM_PLUS_MINUS, "Label_Count_DM_PLUS_MINUS"},
+                 [this, box] {
+                     Label19 = text(box, "Label19", "DM+ ");
+                     Combo_DM_PLUS_MINUS = combo(box, "Combo_DM_PLUS_MINUS", 44);
+                     Label20 = text(box, "Label20", "DM-");
+                     return row(box, {Label19, Combo_DM_PLUS_MINUS, Label20});
+                 });
+    addCriterion(*this, box, grid,
+                 {&F::IMG_DMI, "IMG_DMI", &F::Check_DMI, "Check_DMI", "DMI (14)", "Der Directional Movement Indikator",
+                  &F::DMI_Slider, "DMI_Slider", &F::Label_DMI_OUTPUT, "Label_DMI_OUTPUT", &F::Label_Count_DMI,
+                  "Label_Count_DMI"},
+                 band(&F::Combo_DMI_Größer_als, "Combo_DMI_Größer_als", &F::Combo_DMI_Kleiner_als,
+                      "Combo_DMI_Kleiner_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_VELTRAKE, "IMG_VELTRAKE", &F::Check_Veltrake, "Check_Veltrake", "Veltrake (14)",
+                  "Der Veltrake Indikator basiert auf Kurs- UND Volumen-Änderungen", &F::VELTRAKE_Slider,
+                  "VELTRAKE_Slider", &F::Label_VELTRAKE_OUTPUT, "Label_VELTRAKE_OUTPUT", &F::Label_Count_Veltrake,
+                  "Label_Count_Veltrake"},
+                 band(&F::Combo_VELTRAKE_Größer_als, "Combo_VELTRAKE_Größer_als", &F::Combo_VELTRAKE_Kleiner_als,
+                      "Combo_VELTRAKE_Kleiner_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_KAMA, "IMG_KAMA", &F::Check_KAMA, "Check_KAMA", "KAMA (14)", "Kaufmans Adaptive Moving Average",
+                  nullptr, nullptr, &F::Label_KAMA_OUTPUT, "Label_KAMA_OUTPUT", &F::Label_Count_KAMA,
+                  "Label_Count_KAMA"},
+                 [this, box] {
+                     Combo_KAMA = combo(box, "Combo_KAMA", 120);
+                     return row(box, {Combo_KAMA});
+                 });
+    addCriterion(*this, box, grid,
+                 {&F::IMG_K_PCT_D, "IMG_K_PCT_D", &F::Check_K_PCT_D, "Check_K_PCT_D", "K%D (14)", "Der K%D Indikator",
+                  &F::K_PCT_D_Slider, "K_PCT_D_Slider", &F::Label_K_PCT_D_OUTPUT, "Label_K_PCT_D_OUTPUT",
+                  &F::Label_Count_K_PCT_D, "Label_Count_K_PCT_D"},
+                 band(&F::Combo_K_PCT_D_Größer_als, "Combo_K_PCT_D_Größer_als", &F::Combo_K_PCT_D_KLEINER_als,
+                      "Combo_K_PCT_D_KLEINER_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_MFI, "IMG_MFI", &F::Check_MFI, "Check_MFI", "MFI (14)", "Money Flow Index", &F::MFI_Slider,
+                  "MFI_Slider", &F::Label_MFI_OUTPUT, "Label_MFI_OUTPUT", &F::Label_count_MFI, "Label_count_MFI"},
+                 band(&F::Combo_MFI_Größer_als, "Combo_MFI_Größer_als", &F::Combo_MFI_Kleiner_als,
+                      "Combo_MFI_Kleiner_als"),
+                 Label_MFI_INPUT);
+    addCriterion(*this, box, grid,
+                 {&F::IMG_Momentum, "IMG_Momentum", &F::Check_Momentum, "Check_Momentum", "Momentum (14)", "Momentum",
+                  &F::MOMENTUM_Slider, "MOMENTUM_Slider", &F::Label_MOMENTUM_OUTPUT, "Label_MOMENTUM_OUTPUT",
+                  &F::Label_Count_Momentum, "Label_Count_Momentum"},
+                 band(&F::Combo_Momentum_Größer_als, "Combo_Momentum_Größer_als", &F::Combo_Momentum_Kleiner_als,
+                      "Combo_Momentum_Kleiner_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_ROC, "IMG_ROC", &F::Check_ROC, "Check_ROC", "ROC (14)", "Rate of Change", &F::ROC_Slider,
+                  "ROC_Slider", &F::Label_ROC_OUTPUT, "Label_ROC_OUTPUT", &F::Label_count_ROC, "Label_count_ROC"},
+                 band(&F::Combo_ROC_Größer_als, "Combo_ROC_Größer_als", &F::Combo_ROC_Kleiner_als,
+                      "Combo_ROC_Kleiner_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_RSI, "IMG_RSI", &F::Check_RSI, "Check_RSI", "RSI (14)", "Relativer Stärke Index",
+                  &F::RSI_Slider, "RSI_Slider", &F::Label_RSI_OUTPUT, "Label_RSI_OUTPUT", &F::Label_count_RSI,
+                  "Label_count_RSI"},
+                 band(&F::Combo_RSI_Größer_als, "Combo_RSI_Größer_als", &F::Combo_RSI_Kleiner_als,
+                      "Combo_RSI_Kleiner_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_RVI, "IMG_RVI", &F::Check_RVI, "Check_RVI", "RVI (14)", "Relativer Vigor Index",
+                  &F::RVI_Slider, "RVI_Slider", &F::Label_RVI_OUTPUT, "Label_RVI_OUTPUT", &F::Label_count_RVI,
+                  "Label_count_RVI"},
+                 band(&F::Combo_RVI_Größer_als, "Combo_RVI_Größer_als", &F::Combo_RVI_Kleiner_als,
+                      "Combo_RVI_Kleiner_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_TBI, "IMG_TBI", &F::Check_TBI, "Check_TBI", "TBI (14)", "Trend Bestätigungs-Index",
+                  &F::TBI_Slider, "TBI_Slider", &F::Label_TBI_OUTPUT, "Label_TBI_OUTPUT", &F::Label_count_TBI,
+                  "Label_count_TBI"},
+                 band(&F::Combo_TBI_Größer_als, "Combo_TBI_Größer_als", &F::Combo_TBI_Kleiner_als,
+                      "Combo_TBI_Kleiner_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_WILLIAMS, "IMG_WILLIAMS", &F::Check_Williams, "Check_Williams", "Williams%R (14)",
+                  "Williams%R", &F::WILLIAMS_Slider, "WILLIAMS_Slider", &F::Label_WILLIAMS_OUTPUT,
+                  "Label_WILLIAMS_OUTPUT", &F::Label_count_Williams, "Label_count_Williams"},
+                 band(&F::Combo_Williams_Größer_als, "Combo_Williams_Größer_als", &F::Combo_Williams_Kleiner_als,
+                      "Combo_Williams_Kleiner_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_Bollinger, "IMG_Bollinger", &F::Check_Bollinger_VOLATILITÄT, "Check_Bollinger_VOLATILITÄT",
+                  "BB-Volatility (14)", "Die Volatilität des Bollinger-Bandes", &F::BB_VOLATILITÄT_Slider,
+                  "BB_VOLATILITÄT_Slider", &F::Label_BOLLINGER_OUTPUT, "Label_BOLLINGER_OUTPUT",
+                  &F::Label_count_Bollinger, "Label_count_Bollinger"},
+                 band(&F::Combo_Bollinger_Größer_als, "Combo_Bollinger_Größer_als", &F::Combo_Bollinger_Kleiner_als,
+                      "Combo_Bollinger_Kleiner_als"));
+    addCriterion(*this, box, grid,
+                 {&F::IMG_Bollinger_Ausreisser, "IMG_Bollinger_Ausreisser", &F::Check_Bollinger_Ausreisser,
+                  "Check_Bollinger_Ausreisser", "BB-Ausreisser (14)",
+                  "Befindet sich der Kurs ausserhalb des Bollinger Bandes?", &F::BB_AUSREISSER_Slider,
+                  "BB_AUSREISSER_Slider", &F::Label_BOLLINGER_Ausreisser_OUTPUT, "Label_BOLLINGER_Ausreisser_OUTPUT",
+                  &F::Label_count_Bollinger_Ausreisser, "Label_count_Bollinger_Ausreisser"},
+                 [this, box] {
+                     Check_Bollinger_Oben = check(box, "Check_Bollinger_Oben", "oben");
+                     Check_Bollinger_Unten = check(box, "Check_Bollinger_Unten", "unten");
+                     return row(box, {Check_Bollinger_Oben, Check_Bollinger_Unten});
+                 });
+    addCriterion(*this, box, grid,
+                 {&F::IMG_BOLLINGER_TRENDS, "IMG_BOLLINGER_TRENDS", &F::Check_Bollinger_Trends, "Check_Bollinger_Trends",
+                  "BB-Trends (14)", "Filtert nach einem Trend durch Analyse der beiden Bollinger-Bänder",
+                  &F::BB_TRENDS_Slider, "BB_TRENDS_Slider", &F::Label_BOLLINGER_Trends_OUTPUT,
+                  "Label_BOLLINGER_Trends_OUTPUT", &F::Label_count_Bollinger_Trends, "Label_count_Bollinger_Trends"},
+                 [this, box] {
+                     Label_DUM_ABOVE = text(box, "Label_DUM_ABOVE", "oben");
+                     Combo_Bollinger_Trend_Oben = combo(box, "Combo_Bollinger_Trend_Oben", 90);
+                     Label_DUM_BELOW = text(box, "Label_DUM_BELOW", "unten");
+                     Combo_Bollinger_Trend_Unten = combo(box, "Combo_Bollinger_Trend_Unten", 90);
+                     return row(box,
+                                {Label_DUM_ABOVE, Combo_Bollinger_Trend_Oben, Label_DUM_BELOW, Combo_Bollinger_Trend_Unten});
+                 });
+    addCriterion(*this, box, grid,
+                 {&F::IMG_BOLLINGER_ENGPASS, "IMG_BOLLINGER_ENGPASS", &F::Check_Bollinger_ENGPASS,
+                  "Check_Bollinger_ENGPASS", "BB-Engpass (14)",
+                  "Sucht nach einem Bollinger Engpass. Oftmals ist er ein Indikator für eine bevorstehende stärkere "
+                  "Kurs-Veränderung.",
+                  &F::BB_ENGPASS_Slider, "BB_ENGPASS_Slider", &F::Label_BOLLINGER_Engpass_OUTPUT,
+                  "Label_BOLLINGER_Engpass_OUTPUT", &F::Label_count_Bollinger_Engpass, "Label_count_Bollinger_Engpass"},
+                 [this, box] {
+                     Label_DUM_IN_LAST = text(box, "Label_DUM_IN_LAST", "In letzten ");
+                     Combo_Bollinger_Engpass_kürzlich = combo(box, "Combo_Bollinger_Engpass_kürzlich");
+                     Label18 = text(box, "Label18", "Zeitraum");
+                     Label18->setToolTip(QStringLiteral("Zeitraum in Tagen"));
+                     Combo_Bollinger_Engpass_AnalyseZeitraum = combo(box, "Combo_Bollinger_Engpass_AnalyseZeitraum");
+                     return row(box, {Label_DUM_IN_LAST, Combo_Bollinger_Engpass_kürzlich, Label18,
+                                      Combo_Bollinger_Engpass_AnalyseZeitraum});
+                 });
+    addCriterion(*this, box, grid,
+                 {&F::IMG_BOLLINGER_Indikator, "IMG_BOLLINGER_Indikator", &F::Check_Bollinger_Indikator,
+                  "Check_Bollinger_Indikator", "BB-Indikator (14)",
+                  "Wo befindet sich der Kurs innerhalb des Bollinger-Bandes?", &F::BB_INDIKATOR_Slider,
+                  "BB_INDIKATOR_Slider", &F::Label_BOLLINGER_Indikator_OUTPUT, "Label_BOLLINGER_Indikator_OUTPUT",
+                  &F::Label_count_Bollinger_Indikator, "Label_count_Bollinger_Indikator"},
+                 [this, box] {
+                     Label5 = text(box, "Label5", "> als");
+                     Combo_Bollinger_Indikator_Unten = combo(box, "Combo_Bollinger_Indikator_Unten");
+                     Label12 = text(box, "Label12", "%");
+                     Combo_Bollinger_Indikator_Oben = combo(box, "Combo_Bollinger_Indikator_Oben");
+                     return row(box, {Label5, Combo_Bollinger_Indikator_Unten, Label12, plain("<"),
+                                      Combo_Bollinger_Indikator_Oben, plain("%")});
+                 });
+    addCriterion(*this, box, grid,
+                 {&F::IMG_GD1, "IMG_GD1", &F::Check_GD1, "Check_GD1", "GD1 (14)", "Gleitender Durchschnitt",
+                  &F::GD_Slider, "GD_Slider", &F::Label_GD1_OUTPUT, "Label_GD1_OUTPUT", &F::Label_count_GD1,
+                  "Label_count_GD1"},
+                 [this, box] {
+                     Combo_GD1 = combo(box, "Combo_GD1", 90);
+                     return row(box, {Combo_GD1});
+                 });
+    GD_Slider->setMaximum(200);
 
     // These not-passed counts carry a hint although they list nothing.
     for (CountLabel* label : {Label_Count_ADX, Label_Count_CCI, Label_Count_DM_PLUS_MINUS, Label_Count_DMI,
                               Label_Count_Veltrake, Label_Count_KAMA, Label_Count_K_PCT_D})
         label->setToolTip(QStringLiteral("Klicken Sie hier um das Filterergbnis einzusehen"));
-    CHK_ALL_INDIKATOR->setChecked(true);
     for (QCheckBox* c : box->findChildren<QCheckBox*>()) c->setChecked(true);
     return box;
 }
@@ -487,54 +521,57 @@ QWidget* Frm_FILTER::Create_Volatility() {
     CriterionGrid grid{criterionGrid(box)};
     CHK_ALL_VOLATILITÄT = check(box, "CHK_ALL_VOLATILITÄT", "an");
     grid.grid->addWidget(CHK_ALL_VOLATILITÄT, 0, 1);
-
-    IMG_VOLATILITÄT_KURS = statePicture(box, "IMG_VOLATILITÄT_KURS");
-    Check_Volatilität_Kurs = check(box, "Check_Volatilität_Kurs", "Kurs-Schwankung");
-    Check_Volatilität_Kurs->setToolTip(QStringLiteral("Dieser Filter basiert auf Kurs-Schwankungen"));
-    Label_DUM_ONE_GREATER_THAN = text(box, "Label_DUM_ONE_GREATER_THAN", "1x > als");
-    Combo_KURS_Schwankungen = combo(box, "Combo_KURS_Schwankungen");
-    Label_DUM_PCT_LASTDAY = text(box, "Label_DUM_PCT_LASTDAY", "% zum Vortag");
-    Label_DUM_LAST = text(box, "Label_DUM_LAST", "letzten");
-    combo_ZEITRAUM_KURS_SCHWANKUNGEN = combo(box, "combo_ZEITRAUM_KURS_SCHWANKUNGEN");
     Label_Volatilität_Kurs_Input = count(box, "Label_Volatilität_Kurs_Input");
-    Label_VOLATILITÄT_Kurs_Output = count(box, "Label_VOLATILITÄT_Kurs_Output");
-    Label_Count_VOLATILITÄT_KURS = count(box, "Label_Count_VOLATILITÄT_KURS");
-    grid.add(IMG_VOLATILITÄT_KURS, Check_Volatilität_Kurs, nullptr,
-             row(box, {Label_DUM_ONE_GREATER_THAN, Combo_KURS_Schwankungen, Label_DUM_PCT_LASTDAY, Label_DUM_LAST,
-                       combo_ZEITRAUM_KURS_SCHWANKUNGEN, plain("Tage")}),
-             Label_VOLATILITÄT_Kurs_Output, Label_Count_VOLATILITÄT_KURS, Label_Volatilität_Kurs_Input);
-
-    IMG_VOLATILITÄT_KURS_ZEITRAUM = statePicture(box, "IMG_VOLATILITÄT_KURS_ZEITRAUM");
-    Check_Volatilität_Kurs_Zeitraum = check(box, "Check_Volatilität_Kurs_Zeitraum", "Kurs-Schwankung");
-    Check_Volatilität_Kurs_Zeitraum->setToolTip(QStringLiteral("Dieser Filter basiert auf Kurs-Schwankungen"));
-    Label_DUM_FROM = text(box, "Label_DUM_FROM", "von");
-    Combo_KURS_Schwankungen_Start = combo(box, "Combo_KURS_Schwankungen_Start", 96);
-    Label_DUM_TO = text(box, "Label_DUM_TO", "bis");
-    Combo_KURS_Schwankungen_Ende = combo(box, "Combo_KURS_Schwankungen_Ende", 96);
-    Label_DUM_GREATER_THAN = text(box, "Label_DUM_GREATER_THAN", "> als");
-    Combo_KURS_ZEITRAUM_Schwankungen = combo(box, "Combo_KURS_ZEITRAUM_Schwankungen");
     Label_Volatilität_Kurs_Input2 = count(box, "Label_Volatilität_Kurs_Input2");
-    Label_VOLATILITÄT_Kurs_Output2 = count(box, "Label_VOLATILITÄT_Kurs_Output2");
-    Label_Count_VOLATILITÄT_KURS_Zeitraum = count(box, "Label_Count_VOLATILITÄT_KURS_Zeitraum");
-    grid.add(IMG_VOLATILITÄT_KURS_ZEITRAUM, Check_Volatilität_Kurs_Zeitraum, nullptr,
-             row(box, {Label_DUM_FROM, Combo_KURS_Schwankungen_Start, Label_DUM_TO, Combo_KURS_Schwankungen_Ende,
-                       Label_DUM_GREATER_THAN, Combo_KURS_ZEITRAUM_Schwankungen, plain("%")}),
-             Label_VOLATILITÄT_Kurs_Output2, Label_Count_VOLATILITÄT_KURS_Zeitraum, Label_Volatilität_Kurs_Input2);
-
-    IMG_VOLATILITÄT_Volumen = statePicture(box, "IMG_VOLATILITÄT_Volumen");
-    Check_Volatilität_Volumen = check(box, "Check_Volatilität_Volumen", "Volumen-Schwankung");
-    Check_Volatilität_Volumen->setToolTip(QStringLiteral("Dieser Filter basiert auf den Schwankungen der Volumina"));
-    Combo_Volumen_Schwankungen = combo(box, "Combo_Volumen_Schwankungen");
-    Label_DUM_PCT_LASTDAY2 = text(box, "Label_DUM_PCT_LASTDAY2", "% zum Vortag");
-    Label_DUM_LAST2 = text(box, "Label_DUM_LAST2", "letzten");
-    combo_ZEITRAUM_VOLUMEN_SCHWANKUNGEN = combo(box, "combo_ZEITRAUM_VOLUMEN_SCHWANKUNGEN");
     Label_Volatilität_Volumen_Input = count(box, "Label_Volatilität_Volumen_Input");
-    Label_VOLATILITÄT_Volumen_Output = count(box, "Label_VOLATILITÄT_Volumen_Output");
-    Label_Count_VOLATILITÄT_Volumen = count(box, "Label_Count_VOLATILITÄT_Volumen");
-    grid.add(IMG_VOLATILITÄT_Volumen, Check_Volatilität_Volumen, nullptr,
-             row(box, {plain("1x > als"), Combo_Volumen_Schwankungen, Label_DUM_PCT_LASTDAY2, Label_DUM_LAST2,
-                       combo_ZEITRAUM_VOLUMEN_SCHWANKUNGEN, plain("Tage")}),
-             Label_VOLATILITÄT_Volumen_Output, Label_Count_VOLATILITÄT_Volumen, Label_Volatilität_Volumen_Input);
+    using F = Frm_FILTER;
+    addCriterion(*this, box, grid,
+                 {&F::IMG_VOLATILITÄT_KURS, "IMG_VOLATILITÄT_KURS", &F::Check_Volatilität_Kurs, "Check_Volatilität_Kurs",
+                  "Kurs-Schwankung", "Dieser Filter basiert auf Kurs-Schwankungen", nullptr, nullptr,
+                  &F::Label_VOLATILITÄT_Kurs_Output, "Label_VOLATILITÄT_Kurs_Output", &F::Label_Count_VOLATILITÄT_KURS,
+                  "Label_Count_VOLATILITÄT_KURS"},
+                 [this, box] {
+                     Label_DUM_ONE_GREATER_THAN = text(box, "Label_DUM_ONE_GREATER_THAN", "1x > als");
+                     Combo_KURS_Schwankungen = combo(box, "Combo_KURS_Schwankungen");
+                     Label_DUM_PCT_LASTDAY = text(box, "Label_DUM_PCT_LASTDAY", "% zum Vortag");
+                     Label_DUM_LAST = text(box, "Label_DUM_LAST", "letzten");
+                     combo_ZEITRAUM_KURS_SCHWANKUNGEN = combo(box, "combo_ZEITRAUM_KURS_SCHWANKUNGEN");
+                     return row(box, {Label_DUM_ONE_GREATER_THAN, Combo_KURS_Schwankungen, Label_DUM_PCT_LASTDAY,
+                                      Label_DUM_LAST, combo_ZEITRAUM_KURS_SCHWANKUNGEN, plain("Tage")});
+                 },
+                 Label_Volatilität_Kurs_Input);
+    addCriterion(*this, box, grid,
+                 {&F::IMG_VOLATILITÄT_KURS_ZEITRAUM, "IMG_VOLATILITÄT_KURS_ZEITRAUM", &F::Check_Volatilität_Kurs_Zeitraum,
+                  "Check_Volatilität_Kurs_Zeitraum", "Kurs-Schwankung", "Dieser Filter basiert auf Kurs-Schwankungen",
+                  nullptr, nullptr, &F::Label_VOLATILITÄT_Kurs_Output2, "Label_VOLATILITÄT_Kurs_Output2",
+                  &F::Label_Count_VOLATILITÄT_KURS_Zeitraum, "Label_Count_VOLATILITÄT_KURS_Zeitraum"},
+                 [this, box] {
+                     Label_DUM_FROM = text(box, "Label_DUM_FROM", "von");
+                     Combo_KURS_Schwankungen_Start = combo(box, "Combo_KURS_Schwankungen_Start", 96);
+                     Label_DUM_TO = text(box, "Label_DUM_TO", "bis");
+                     Combo_KURS_Schwankungen_Ende = combo(box, "Combo_KURS_Schwankungen_Ende", 96);
+                     Label_DUM_GREATER_THAN = text(box, "Label_DUM_GREATER_THAN", "> als");
+                     Combo_KURS_ZEITRAUM_Schwankungen = combo(box, "Combo_KURS_ZEITRAUM_Schwankungen");
+                     return row(box, {Label_DUM_FROM, Combo_KURS_Schwankungen_Start, Label_DUM_TO,
+                                      Combo_KURS_Schwankungen_Ende, Label_DUM_GREATER_THAN,
+                                      Combo_KURS_ZEITRAUM_Schwankungen, plain("%")});
+                 },
+                 Label_Volatilität_Kurs_Input2);
+    addCriterion(*this, box, grid,
+                 {&F::IMG_VOLATILITÄT_Volumen, "IMG_VOLATILITÄT_Volumen", &F::Check_Volatilität_Volumen,
+                  "Check_Volatilität_Volumen", "Volumen-Schwankung",
+                  "Dieser Filter basiert auf den Schwankungen der Volumina", nullptr, nullptr,
+                  &F::Label_VOLATILITÄT_Volumen_Output, "Label_VOLATILITÄT_Volumen_Output",
+                  &F::Label_Count_VOLATILITÄT_Volumen, "Label_Count_VOLATILITÄT_Volumen"},
+                 [this, box] {
+                     Combo_Volumen_Schwankungen = combo(box, "Combo_Volumen_Schwankungen");
+                     Label_DUM_PCT_LASTDAY2 = text(box, "Label_DUM_PCT_LASTDAY2", "% zum Vortag");
+                     Label_DUM_LAST2 = text(box, "Label_DUM_LAST2", "letzten");
+                     combo_ZEITRAUM_VOLUMEN_SCHWANKUNGEN = combo(box, "combo_ZEITRAUM_VOLUMEN_SCHWANKUNGEN");
+                     return row(box, {plain("1x > als"), Combo_Volumen_Schwankungen, Label_DUM_PCT_LASTDAY2,
+                                      Label_DUM_LAST2, combo_ZEITRAUM_VOLUMEN_SCHWANKUNGEN, plain("Tage")});
+                 },
+                 Label_Volatilität_Volumen_Input);
     return box;
 }
 
