@@ -22,6 +22,7 @@
 #include "depot/gui/FRM_POS_SIZE.h"
 #include "platform/gui/TextPrinter.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "screener/gui/Frm_FILTER.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/LanguageCodes.h"
 #include "shell/gui/Frm_MAIN.h"
@@ -36,7 +37,8 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       depotHost_(std::make_unique<DepotHost>(*this)),
       printer_(std::make_unique<platform::QtTextPrinter>()),
       webViews_(std::make_unique<WebViews>(*this)),
-      analysesHost_(std::make_unique<AnalysesAppHost>(*this)) {
+      analysesHost_(std::make_unique<AnalysesAppHost>(*this)),
+      filterHost_(std::make_unique<FilterHost>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();
@@ -71,6 +73,7 @@ Frm_MAIN& AppContext::main() {
         Wire_Main_Window(*main_);
         Wire_Depot_Commands(*main_);
         Wire_Main_Window_Analyses(*main_);
+        Wire_Screener_Steps(*main_);
     }
     return *main_;
 }

@@ -26,6 +26,7 @@ class Frm_SUCHEN;
 class Frm_PRGINFO;
 class Frm_UPDATE_KVESKA;
 class Frm_FILTER_ERGEBNIS;
+class Frm_FILTER;
 class FRM_CHART;
 class Frm_INDIKATOR;
 class Frm_SIMULATION;
@@ -61,6 +62,9 @@ public:
     // The shared result window; its close box destroys it, so the next use creates it anew.
     Frm_FILTER_ERGEBNIS& filterErgebnis();
     bool hasFilterErgebnis() const { return static_cast<bool>(filterErgebnis_); }
+    // The screener window; its close destroys it, so the next use sets it up anew.
+    Frm_FILTER& filter();
+    bool hasFilter() const { return static_cast<bool>(filter_); }
     // The price chart window and the indicator window below it.
     FRM_CHART& chart();
     bool hasChart() const { return static_cast<bool>(chart_); }
@@ -128,6 +132,7 @@ private:
     // search, update and about windows (WebWiring.cpp).
     class WebViews;
     class AnalysesAppHost;
+    class FilterHost;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
@@ -149,6 +154,7 @@ private:
     void Wire_Analyses_Module_Steps();
     void Wire_Indicator_Window_Analyses(Frm_INDIKATOR& window);
     void Wire_Main_Window_Analyses(Frm_MAIN& window);
+    void Wire_Screener_Steps(Frm_MAIN& window);
 
     // TradingWiring.cpp: the trading-system window, the main window's trading-system tree
     // and the share display's tool tip on the analysis period.
@@ -177,10 +183,12 @@ private:
     std::unique_ptr<platform::QtTextPrinter> printer_;
     std::unique_ptr<WebViews> webViews_;
     std::unique_ptr<AnalysesAppHost> analysesHost_;
+    std::unique_ptr<FilterHost> filterHost_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;
     std::unique_ptr<Frm_FILTER_ERGEBNIS> filterErgebnis_;
+    std::unique_ptr<Frm_FILTER> filter_;
     std::unique_ptr<ShareDisplay> shareDisplay_;
     std::unique_ptr<FRM_WERTE> werte_;
     std::unique_ptr<Frm_MONTH> month_;

@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "charts/gui/ChartModules.h"
 #include "depot/gui/DepotModules.h"
+#include "screener/gui/FilterWindowHost.h"
 #include "shell/gui/MainWindowHost.h"
 #include "tradingsystems/gui/SimulationWindowHost.h"
 
@@ -64,6 +65,17 @@ public:
     Frm_DEPOT_ADD_AKTIE& depotAddAktie() override { return app_.depotAddAktie(); }
     Frm_DEPOT_SUB_AKTIE& depotSubAktie() override { return app_.depotSubAktie(); }
     Frm_WATCHLISTE_ADD_STOCK& watchlisteAddStock() override { return app_.watchlisteAddStock(); }
+
+private:
+    AppContext& app_;
+};
+
+class AppContext::FilterHost final : public FilterWindowHost {
+public:
+    explicit FilterHost(AppContext& app) : app_(app) {}
+    Frm_FILTER_ERGEBNIS& filterErgebnis() override { return app_.filterErgebnis(); }
+    Frm_STATUS& status() override { return app_.status(); }
+    void Show_Result_Portfolio(const QString& portfolioName) override;
 
 private:
     AppContext& app_;

@@ -29,6 +29,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
+#include "screener/ScreenerState.h"
 #include "shell/ChartSettings.h"
 #include "shell/FileServices.h"
 #include "shell/IndicatorSettings.h"
@@ -116,6 +117,8 @@ public:
 
     // The grid the 3D view draws; whoever shows a surface fills it first.
     charts::Surface3DGrid surface3D;
+    // The screener's last results and its workers.
+    screener::ScreenerState screener;
 
 private:
     std::unique_ptr<platform::ConnectionState> systemConnection_;

@@ -29,12 +29,35 @@ QString plainField(const QString& text) { return oneLine(text).remove(u','); }
 
 }  // namespace
 
+FundamentalFields readFundamentalLine(const QString& fileText) {
+    FundamentalFields fields;
+    QString* targets[] = {&fields.name, &fields.kgv, &fields.eps, &fields.target, &fields.ebitda, &fields.capitalisation};
+    const QString line = platform::splitLines(fileText).value(0);
+    qsizetype start = 0;
+    for (int k = 0; k < kFieldsBeforeIndustry; ++k) {
+        const qsizetype comma = line.indexOf(u',', start);
+        if (comma < 0) {
+            // A short line (never written so): the texts it has, the rest empty.
+            *targets[k] = line.mid(start);
+            return fields;
+        }
+        *targets[k] = line.mid(start, comma - start);
+        start = comma + 1;
+    }
+    fields.industry = line.mid(start);
+    return fields;
+}
+
+QString fundamentalFilePath(const QString& programFolder, const QString& symbol) {
+    if (!platform::isSafeName(symbol)) return QString();
+    return programFolder + QStringLiteral("/DATA/FUNDAMENTAL/") + symbol.toUpper() + QStringLiteral(".csv");
+}
+
 Fundamentals::Fundamentals(QuoteService& quotes, FileServices& files, platform::MessageBoxService& msg)
     : quotes_(quotes), files_(files), msg_(msg) {}
 
 QString Fundamentals::Fundamental_File_Path(const QString& symbol) const {
-    if (!platform::isSafeName(symbol)) return QString();
-    return files_.App_Path() + QStringLiteral("/DATA/FUNDAMENTAL/") + symbol.toUpper() + QStringLiteral(".csv");
+    return fundamentalFilePath(files_.App_Path(), symbol);
 }
 
 bool Fundamentals::writeLine(const QString& symbol, const QString& line) {
@@ -88,24 +111,16 @@ Fundamentals::UpdateResult Fundamentals::Update_Fundamental_File(const QString& 
 }
 
 void Fundamentals::Load_Fundamental_File(const QString& symbol) {
-    QString* targets[] = {&Fund_Name, &Fund_KGV, &Fund_EPS, &Fund_Target, &Fund_EBITA, &Fund_Capitalisation};
-    for (QString* target : targets) target->clear();
-    Fund_Industry.clear();
     const QString path = Fundamental_File_Path(symbol);
-    if (path.isEmpty() || !files_.File_Exists(path)) return;
-    const QString line = platform::splitLines(files_.Read_Whole_File(path)).value(0);
-    qsizetype start = 0;
-    for (int k = 0; k < kFieldsBeforeIndustry; ++k) {
-        const qsizetype comma = line.indexOf(u',', start);
-        if (comma < 0) {
-            // A short line (never written so): the texts it has, the rest empty.
-            *targets[k] = line.mid(start);
-            return;
-        }
-        *targets[k] = line.mid(start, comma - start);
-        start = comma + 1;
-    }
-    Fund_Industry = line.mid(start);
+    const FundamentalFields fields =
+        path.isEmpty() || !files_.File_Exists(path) ? FundamentalFields{} : readFundamentalLine(files_.Read_Whole_File(path));
+    Fund_Name = fields.name;
+    Fund_KGV = fields.kgv;
+    Fund_EPS = fields.eps;
+    Fund_Target = fields.target;
+    Fund_EBITA = fields.ebitda;
+    Fund_Capitalisation = fields.capitalisation;
+    Fund_Industry = fields.industry;
 }
 
 bool Fundamentals::Fetch_Stock_Key_Figures(const QString& symbol) {

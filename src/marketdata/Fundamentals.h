@@ -19,6 +19,16 @@ namespace marketdata {
 
 class QuoteService;
 
+// The texts of a fundamentals file's first line: six commas split off the first six texts,
+// the industry is the rest of the line; a short line gives the texts it has, the rest "".
+struct FundamentalFields {
+    QString name, kgv, eps, target, ebitda, capitalisation, industry;
+};
+FundamentalFields readFundamentalLine(const QString& fileText);
+// programFolder/DATA/FUNDAMENTAL/<SYMBOL>.csv; "" for a symbol that is no safe name. Batch
+// workers read the files through it without a Fundamentals object of their own.
+QString fundamentalFilePath(const QString& programFolder, const QString& symbol);
+
 class Fundamentals {
 public:
     Fundamentals(QuoteService& quotes, FileServices& files, platform::MessageBoxService& msg);

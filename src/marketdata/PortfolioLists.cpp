@@ -121,12 +121,12 @@ bool PortfolioLists::Create_Portfolio_From_Template(const QString& portfolioName
 }
 
 void PortfolioLists::Fill_Portfolio_Combos() {
-    const QStringList names = Portfolio_Combo_Names();
+    const QStringList names = Portfolio_Names();
     view_->Fill_Selection_Combo_Index(names);
     view_->Fill_Simulation_Combo_Index(names);
 }
 
-QStringList PortfolioLists::Portfolio_Combo_Names() {
+QStringList PortfolioLists::Portfolio_Names() {
     files_.List_Files_In_Folder(Data_Folder() + QStringLiteral("PORTFOLIOS"));
     QStringList names;
     for (int k = 0; k <= files_.Dir_File_Last_Index; ++k) {

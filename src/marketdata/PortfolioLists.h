@@ -108,11 +108,12 @@ public:
     // template is missing or the copy fails.
     bool Create_Portfolio_From_Template(const QString& portfolioName);
 
-    // The portfolio names ("^..." list files of DATA/PORTFOLIOS without ".List") into the
-    // combos of the portfolio selection and the simulation windows.
+    // The portfolio names: the "^..." list files of DATA/PORTFOLIOS without ".List", in
+    // the listing's order (other files name no portfolio).
+    QStringList Portfolio_Names();
+    // The portfolio names into the combos of the portfolio selection and the simulation
+    // windows.
     void Fill_Portfolio_Combos();
-    // Those names, in the order of the folder listing.
-    QStringList Portfolio_Combo_Names();
     // Shows the portfolio in the selection window when its list file exists.
     void Show_Portfolio_In_Selection(const QString& portfolioName);
     // Loads the portfolio's (or the selected sector list's) file and opens the portfolio

@@ -39,8 +39,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "Frm_SIMULATION::Open_Frm_SIM_OPT",
     "Frm_SIMULATION::Open_Frm_SIM_EQUITY_CHART",
     "Frm_SIMULATION::Draw_HS_Trades_In_Chart",
-    // Screener.
-    "Frm_MAIN::Open_Frm_FILTER",
     // Analyses.
     "Frm_INDIKATOR::Open_Indicator_Dashboard_Step",
     "Frm_MAIN::Open_Frm_INDICATOR_DASHBOARD",

@@ -179,7 +179,7 @@ void Frm_SIMULATION::Form_Load() {
         IMG_Header->setPixmap(simwidgets::bannerPicture(bannerWidth, kBannerHeight));
     }
     Combo_Index->clear();
-    Combo_Index->addItems(modules_.portfolios.Portfolio_Combo_Names());
+    Combo_Index->addItems(modules_.portfolios.Portfolio_Names());
     modules_.simulation.setView(this);
     modules_.simulation.Start_Window(host_.Indicator_Box_Text());
 }
