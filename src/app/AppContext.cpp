@@ -14,6 +14,7 @@
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/gui/Frm_MAIN.h"
+#include "shell/gui/Frm_SETTINGS.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 
 AppContext::AppContext(platform::PlatformServices services, const QString& programFolder,
@@ -23,10 +24,12 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       mainHost_(std::make_unique<MainHost>(*this)),
       simulationHost_(std::make_unique<SimulationHost>(*this)),
       depotHost_(std::make_unique<DepotHost>(*this)),
+      settingsHost_(std::make_unique<SettingsHost>(*this)),
       printer_(std::make_unique<platform::QtTextPrinter>()) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();
+    Wire_Settings_Dialog();
 }
 
 AppContext::~AppContext() {
@@ -42,6 +45,7 @@ Frm_MAIN& AppContext::main() {
         main_ = std::make_unique<Frm_MAIN>(mainWindowModules(), *mainHost_);
         Wire_Main_Window(*main_);
         Wire_Depot_Commands(*main_);
+        Wire_Main_Window_Settings(*main_);
     }
     return *main_;
 }

@@ -6,6 +6,7 @@
 #include "charts/gui/ChartModules.h"
 #include "depot/gui/DepotModules.h"
 #include "shell/gui/MainWindowHost.h"
+#include "shell/gui/SettingsDialogHost.h"
 #include "tradingsystems/gui/SimulationWindowHost.h"
 
 inline ChartModules chartModulesOf(ProgramModules& m) {
@@ -63,4 +64,16 @@ inline DepotModules depotModulesOf(ProgramModules& m, platform::TextPrinter& pri
                         .watchlist = m.watchlist,
                         .watchEvaluator = m.watchEvaluator,
                         .printer = printer};
+}
+
+inline SettingsDialogModules settingsDialogModulesOf(ProgramModules& m) {
+    return SettingsDialogModules{.platform = m.platform,
+                                 .msg = m.msg,
+                                 .files = m.files,
+                                 .settings = m.settings,
+                                 .texts = m.texts,
+                                 .priceFiles = m.priceFiles,
+                                 .indicatorSettings = m.indicatorSettings,
+                                 .parameters = m.engine,
+                                 .chartSettings = m.chartSettings};
 }

@@ -44,9 +44,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "Frm_MAIN::Open_Frm_UPDATE_KVESKA",
     "Frm_MAIN::Open_Frm_SUCHEN",
     "Frm_MAIN::Open_Frm_PRGINFO",
-    // Settings dialog.
-    "Frm_MAIN::Open_Frm_SETTINGS",
-    "LanguageTexts::Apply_Language_Texts_Frm_SETTINGS_Step",
     // Portfolio windows.
     "Frm_MAIN::Open_Frm_PORTFOLIO_AUSWAHL",
     "LanguageTexts::Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step",
