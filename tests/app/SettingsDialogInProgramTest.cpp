@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 
 #include "ProgramFixture.h"
@@ -56,6 +58,18 @@ TEST_F(SettingsDialogInProgramTest, StartUpLoadsTheDialogHiddenAndTheMenuShowsTh
     EXPECT_EQ(shown.Text_GEBUEHR_KAUF_FIX->text(), "typed");
     // A second use only brings it to the front.
     EXPECT_EQ(&openFromMenu(), &loaded);
+}
+
+TEST_F(SettingsDialogInProgramTest, WithoutALanguageFileTheDepotLoaderLoadsTheDialog) {
+    QFile::remove(folder.programPath() + "/Localization/Language_GER.txt");
+    context().settings.Save_Setting("Depot", "REG_Anlegerprofil_GAIN", "40");
+    ASSERT_TRUE(main().Form_Load());
+    ASSERT_TRUE(app->hasSettingsDialog());
+    Frm_SETTINGS& loaded = app->settingsDialog();
+    EXPECT_EQ(loaded.Slider_GAIN->value(), 40);
+    // Without texts the designed ones stay, and the indicator tab is in front.
+    EXPECT_EQ(loaded.SSTab_Settings->currentIndex(), 0);
+    EXPECT_EQ(loaded.windowTitle(), "Programm-Einstellungen");
 }
 
 TEST_F(SettingsDialogInProgramTest, APickedLanguageSwitchesTheWindowsAtOnceAndTheCloseBoxStoresNothing) {
