@@ -31,8 +31,7 @@ bool Typed_Character_Kept(BoxInput input, QChar typed);
 // The top-left corner of the profile marker, in twips: centred on the point of the two
 // slider values, one step being a hundredth of the picture (whole twips, integer
 // division) - 27 twips with the designed 2760-twip picture.
-QPoint Profile_Marker_Place(const QRect& pictureTwips, int markerWidthTwips, int markerHeightTwips, int gain,
-                            int risk);
+QPoint Profile_Marker_Place(const QRect& pictureTwips, int markerWidthTwips, int markerHeightTwips, int gain, int risk);
 
 // The places the dialog looks for the price downloader, in order: the stored path, the
 // program folder's YGHD folder, the downloader installed beside the program. The first

@@ -17,8 +17,7 @@ class Frm_SETTINGS;
 
 class SettingsDialogBench : public ProgramModules, public SettingsDialogHost, public ProgramSettingsView {
 public:
-    SettingsDialogBench(platform::PlatformServices services, const QString& programFolder,
-                        const QString& configFolder);
+    SettingsDialogBench(platform::PlatformServices services, const QString& programFolder, const QString& configFolder);
     ~SettingsDialogBench() override;
 
     Frm_SETTINGS& dialog();

@@ -38,9 +38,12 @@ TEST(SettingsDialogRules, APreviewShowsTheStoredColourRoundedAndWithinTheColourR
     const struct {
         double stored;
         int shown;
-    } cases[] = {{255, 255},         {2.5, 2},
-                 {3.5, 4},           {-5, 0},
-                 {1e300, 0xFFFFFF},  {16777216, 0xFFFFFF},
+    } cases[] = {{255, 255},
+                 {2.5, 2},
+                 {3.5, 4},
+                 {-5, 0},
+                 {1e300, 0xFFFFFF},
+                 {16777216, 0xFFFFFF},
                  {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const auto& c : cases) EXPECT_EQ(settingsdialog::Preview_Colour(c.stored), c.shown) << c.stored;
 }

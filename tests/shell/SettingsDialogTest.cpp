@@ -194,8 +194,9 @@ TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnA
     QStringList first;
     for (const auto& [menu, caption] : context().captions)
         if (menu.endsWith('1')) first << menu + "=" + caption;
-    EXPECT_EQ(first.join(", "), "MENU_ADD_GD_SMA1=SMA(21), MENU_ADD_GD_WMA1=WMA(21), MENU_ADD_GD_EMA1=EMA(21), "
-                                "MENU_ADD_GD_HMA1=HMA(21)");
+    EXPECT_EQ(first.join(", "),
+              "MENU_ADD_GD_SMA1=SMA(21), MENU_ADD_GD_WMA1=WMA(21), MENU_ADD_GD_EMA1=EMA(21), "
+              "MENU_ADD_GD_HMA1=HMA(21)");
     EXPECT_EQ(context().calls.join(" | "),
               "Set_Moving_Average_Captions SMA(21) | Update_Chart_Info_Labels 250 | Show_Stock MSFT");
     // The next load shows the stored value.
@@ -460,8 +461,9 @@ TEST_F(SettingsDialogTest, TheLanguageFileSetsTheTabsAndLeavesTheLastTabFound) {
     EXPECT_EQ(w.findChild<QLabel*>("Label_DUM_RSI")->text(), "RSI");
 
     // A file with two of the tab keys: those tabs change and the second stays in front.
-    folder.writeFile("sparse.txt", "[FRM_PRG_SETTINGS]\r\nFRM_PRG_SETTINGS_ID_TAB_Depot=Konto\r\n"
-                                   "FRM_PRG_SETTINGS_ID_TAB_Charts=Bilder\r\n");
+    folder.writeFile("sparse.txt",
+                     "[FRM_PRG_SETTINGS]\r\nFRM_PRG_SETTINGS_ID_TAB_Depot=Konto\r\n"
+                     "FRM_PRG_SETTINGS_ID_TAB_Charts=Bilder\r\n");
     w.SSTab_Settings->setCurrentIndex(0);
     Apply_Language_Texts_Frm_SETTINGS(context().files, folder.programPath() + "/sparse.txt",
                                       [&w]() -> QWidget& { return w; });

@@ -62,8 +62,7 @@ QLabel* newHeader(QWidget* parent, const QString& name, const QString& caption, 
     return label;
 }
 
-QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
-                       int h = 24) {
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h = 24) {
     auto* button = placed(new QPushButton(caption, parent), name, x, y, w, h);
     button->setAutoDefault(false);
     return button;
@@ -114,6 +113,7 @@ struct ParameterRow {
     std::vector<ParameterBox> boxes;
 };
 
+// clang-format off
 #define KV_BOX(name, role) ParameterBox{&Frm_SETTINGS::name, #name, role}
 
 // Column 1 ends with the moving averages, which have rows of their own below these.
@@ -223,6 +223,7 @@ const std::vector<ParameterRow>& columnFiveRows() {
 }
 
 #undef KV_BOX
+// clang-format on
 
 // The indicator tab's grid: columns (left edge, width) and rows, in pixels of the frame.
 constexpr int kColumnLefts[] = {8, 201, 312, 459, 578};
@@ -258,9 +259,9 @@ Frm_SETTINGS::Frm_SETTINGS(const SettingsDialogModules& modules, SettingsDialogH
 
     CommonDialog1 = new CommonDialog(this);
     SSTab_Settings = placed(new QTabWidget(this), QStringLiteral("SSTab_Settings"), 6, 6, width() - 12, 420);
-    for (const QString& caption : {QStringLiteral("Indikatoren"), QStringLiteral("Depot"), QStringLiteral("Charts"),
-                                   QStringLiteral("Sounds"), QStringLiteral("Anlegerprofil"),
-                                   QStringLiteral("Prg-Settings")})
+    for (const QString& caption :
+         {QStringLiteral("Indikatoren"), QStringLiteral("Depot"), QStringLiteral("Charts"), QStringLiteral("Sounds"),
+          QStringLiteral("Anlegerprofil"), QStringLiteral("Prg-Settings")})
         SSTab_Settings->addTab(new QWidget, caption);
     Build_Indicator_Tab(SSTab_Settings->widget(0));
     Build_Depot_Tab(SSTab_Settings->widget(1));
@@ -268,12 +269,12 @@ Frm_SETTINGS::Frm_SETTINGS(const SettingsDialogModules& modules, SettingsDialogH
     Build_Sound_Tab(SSTab_Settings->widget(3));
     Build_Profile_Tab(SSTab_Settings->widget(4));
     Build_Program_Tab(SSTab_Settings->widget(5));
-    for (QGroupBox* frame : {Frame_Indikatoren, Frame_Depot, Frame_Charts, Frame_Sound, Frame_Anlegerprofil,
-                             Frame_PRG_Settings})
+    for (QGroupBox* frame :
+         {Frame_Indikatoren, Frame_Depot, Frame_Charts, Frame_Sound, Frame_Anlegerprofil, Frame_PRG_Settings})
         keepFrameContentsPlain(frame, font);
 
-    CMD_CLOSE_SETTINGS = newButton(this, QStringLiteral("CMD_CLOSE_SETTINGS"), QStringLiteral("OK"),
-                                   width() - 112, height() - 38, 100, 28);
+    CMD_CLOSE_SETTINGS = newButton(this, QStringLiteral("CMD_CLOSE_SETTINGS"), QStringLiteral("OK"), width() - 112,
+                                   height() - 38, 100, 28);
     CMD_CLOSE_SETTINGS->setDefault(true);
     SSTab_Settings->setCurrentIndex(0);
     Connect_Commands();
@@ -286,9 +287,9 @@ void Frm_SETTINGS::Build_Indicator_Tab(QWidget* page) {
     QWidget* frame = Frame_Indikatoren;
     QLabel** days[] = {&Label_DAYS_01, &Label_DAYS_02, &Label_DAYS_03, &Label_DAYS_04, &Label_DAYS_05};
     for (int column = 0; column < 5; ++column) {
-        *days[column] = newHeader(frame, QStringLiteral("Label_DAYS_0%1").arg(column + 1), QStringLiteral("Tage"),
-                                  columnRight(column) - 2 * (kBoxWidth + kBoxGap), kHeaderTop,
-                                  2 * (kBoxWidth + kBoxGap));
+        *days[column] =
+            newHeader(frame, QStringLiteral("Label_DAYS_0%1").arg(column + 1), QStringLiteral("Tage"),
+                      columnRight(column) - 2 * (kBoxWidth + kBoxGap), kHeaderTop, 2 * (kBoxWidth + kBoxGap));
         (*days[column])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -304,8 +305,8 @@ void Frm_SETTINGS::Build_Indicator_Tab(QWidget* page) {
         for (const ParameterRow& r : rows) {
             const int count = static_cast<int>(r.boxes.size());
             const QString caption = QString::fromUtf8(r.caption);
-            QLabel* label = newLabel(frame, QString::fromUtf8(r.labelName), caption, kColumnLefts[column],
-                                     rowTop(row), boxLeft(column, 0, count) - kColumnLefts[column] - 2);
+            QLabel* label = newLabel(frame, QString::fromUtf8(r.labelName), caption, kColumnLefts[column], rowTop(row),
+                                     boxLeft(column, 0, count) - kColumnLefts[column] - 2);
             label->setToolTip(QString::fromUtf8(r.toolTip));
             for (int i = 0; i < count; ++i) {
                 const ParameterBox& b = r.boxes[static_cast<std::size_t>(i)];
@@ -344,8 +345,8 @@ void Frm_SETTINGS::Build_Indicator_Tab(QWidget* page) {
         const QString caption = QString::fromLatin1(a.number) + QStringLiteral(". GD");
         *a.label = newLabel(frame, QStringLiteral("Label_DUM_GD") + QLatin1String(a.number), caption, a.x, y, 40);
         (*a.label)->setToolTip(QString::fromLatin1(a.number) + QStringLiteral(". gleitender Durchschnitt"));
-        *a.box = addBox(QStringLiteral("TEXT_GD%1_User").arg(QLatin1String(a.number)), caption +
-                        QStringLiteral(": Periode in Tagen"), a.x + half - kBoxWidth - kBoxGap, y);
+        *a.box = addBox(QStringLiteral("TEXT_GD%1_User").arg(QLatin1String(a.number)),
+                        caption + QStringLiteral(": Periode in Tagen"), a.x + half - kBoxWidth - kBoxGap, y);
     }
     row += 2;
     QLabel* vidya = newLabel(frame, QStringLiteral("Label_DUM_VIDYA"), QStringLiteral("VIDYA"), left, rowTop(row), 80);
@@ -353,8 +354,8 @@ void Frm_SETTINGS::Build_Indicator_Tab(QWidget* page) {
     TEXT_VIDYA_User = addBox(QStringLiteral("TEXT_VIDYA_User"), QStringLiteral("VIDYA: Periode in Tagen"),
                              boxLeft(0, 0, 1), rowTop(row));
     ++row;
-    Check_GD_ENVELOPES = newCheck(frame, QStringLiteral("Check_GD_ENVELOPES"), QStringLiteral("GD`s mit"), left,
-                                  rowTop(row), 72);
+    Check_GD_ENVELOPES =
+        newCheck(frame, QStringLiteral("Check_GD_ENVELOPES"), QStringLiteral("GD`s mit"), left, rowTop(row), 72);
     Label_DUM_ENVELOPES = newLabel(frame, QStringLiteral("Label_DUM_ENVELOPES"), QStringLiteral("Envelopes in %"),
                                    left + 72, rowTop(row), boxLeft(0, 0, 1) - left - 74);
     TEXT_Envelopes_User = addBox(QStringLiteral("TEXT_Envelopes_User"), QStringLiteral("Envelopes: Prozent"),
@@ -362,9 +363,9 @@ void Frm_SETTINGS::Build_Indicator_Tab(QWidget* page) {
     ++row;
     Check_GD_FLAECHE = newCheck(frame, QStringLiteral("Check_GD_FLAECHE"), QString::fromUtf8("GD-Fläche (zum Close)"),
                                 left, rowTop(row), kColumnWidths[0]);
-    CMD_Standard_Indikatoren = newButton(frame, QStringLiteral("CMD_Standard_Indikatoren"),
-                                         QStringLiteral("Standard wiederherstellen"), left, rowTop(12) - 2,
-                                         kColumnWidths[0]);
+    CMD_Standard_Indikatoren =
+        newButton(frame, QStringLiteral("CMD_Standard_Indikatoren"), QStringLiteral("Standard wiederherstellen"), left,
+                  rowTop(12) - 2, kColumnWidths[0]);
 
     addRows(1, columnTwoRows());
     addRows(2, columnThreeRows());
@@ -384,17 +385,16 @@ void Frm_SETTINGS::Build_Depot_Tab(QWidget* page) {
                                            QString::fromUtf8("Verkauf-Gebühr (in Währung) : "), 40, 86, 220);
     Text_GEBUEHR_VERKAUF_FIX = newBox(f, QStringLiteral("Text_GEBUEHR_VERKAUF_FIX"), 264, 85, 80);
 
-    Option_Variable = newOption(f, QStringLiteral("Option_Variable"), QString::fromUtf8("Variable Gebühren"), 16,
-                                126, 300);
+    Option_Variable =
+        newOption(f, QStringLiteral("Option_Variable"), QString::fromUtf8("Variable Gebühren"), 16, 126, 300);
     Label_DUM_KAUF_PROVISION = newLabel(f, QStringLiteral("Label_DUM_KAUF_PROVISION"),
                                         QStringLiteral("Kauf-Provision (in % vom Kaufpreis) : "), 40, 156, 260);
     Text_Kaufprovision = newBox(f, QStringLiteral("Text_Kaufprovision"), 304, 155, 80);
     Label_DUM_VK_PROVISION = newLabel(f, QStringLiteral("Label_DUM_VK_PROVISION"),
                                       QStringLiteral("Verkauf-Provision (in % vom Verkaufpreis) : "), 40, 186, 260);
     Text_VK_Provision = newBox(f, QStringLiteral("Text_VK_Provision"), 304, 185, 80);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Option_Variable, Label_DUM_KAUF_PROVISION,
-                                                           Text_Kaufprovision, Label_DUM_VK_PROVISION,
-                                                           Text_VK_Provision})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             Option_Variable, Label_DUM_KAUF_PROVISION, Text_Kaufprovision, Label_DUM_VK_PROVISION, Text_VK_Provision})
         hidden->hide();
     settingsdialog::filterInput(Text_Kaufprovision, BoxInput::DigitsAndPoint, false);
     settingsdialog::filterInput(Text_VK_Provision, BoxInput::DigitsAndPoint, false);
@@ -411,8 +411,8 @@ void Frm_SETTINGS::Build_Chart_Tab(QWidget* page) {
         *shape = placed(new ColourShape(f), shapeName, 248, y, 20, 20);
         *button = newButton(f, buttonName, assign, 280, y - 2, 96);
     };
-    Label_DUM_AKTIENCHART = newHeader(f, QStringLiteral("Label_DUM_AKTIENCHART"), QStringLiteral("Aktien-Chart:"),
-                                      16, 26, 200);
+    Label_DUM_AKTIENCHART =
+        newHeader(f, QStringLiteral("Label_DUM_AKTIENCHART"), QStringLiteral("Aktien-Chart:"), 16, 26, 200);
     colourRow(&Label_DUM_GITTER_HOR, "Label_DUM_GITTER_HOR", QStringLiteral("Gitter-Farbe (horizontal)"),
               &Shape_Vorschau_Gitter, QStringLiteral("Shape_Vorschau_Gitter"), &CMD_GITTER_FARBE,
               QStringLiteral("CMD_GITTER_FARBE"), 50);
@@ -425,11 +425,11 @@ void Frm_SETTINGS::Build_Chart_Tab(QWidget* page) {
     Label_DUM_BACKGROUND_GRAPHIC = newLabel(f, QStringLiteral("Label_DUM_BACKGROUND_GRAPHIC"),
                                             QStringLiteral("Chart-Hintergrundbild"), 40, 134, 200);
     CMD_HINTERGRUNDBILD = newButton(f, QStringLiteral("CMD_HINTERGRUNDBILD"), assign, 280, 132, 96);
-    Check_Hintergrundbild = newCheck(f, QStringLiteral("Check_Hintergrundbild"),
-                                     QStringLiteral("Kein Hintergrundbild"), 392, 134, 240);
+    Check_Hintergrundbild =
+        newCheck(f, QStringLiteral("Check_Hintergrundbild"), QStringLiteral("Kein Hintergrundbild"), 392, 134, 240);
     Check_Hintergrundbild->setChecked(true);
-    Label_DUM_INDICHART = newHeader(f, QStringLiteral("Label_DUM_INDICHART"), QStringLiteral("Indikator-Chart:"), 16,
-                                    176, 200);
+    Label_DUM_INDICHART =
+        newHeader(f, QStringLiteral("Label_DUM_INDICHART"), QStringLiteral("Indikator-Chart:"), 16, 176, 200);
     colourRow(&Label_DUM_Indi_Chart_Indikator_Farbe, "Label_DUM_Indi_Chart_Indikator_Farbe",
               QStringLiteral("Farbe der Indikator-Linie"), &Shape_Vorschau_Indikator_Linie,
               QStringLiteral("Shape_Vorschau_Indikator_Linie"), &CMD_INDIKATOR_LINIE,
@@ -472,8 +472,7 @@ void Frm_SETTINGS::Build_Sound_Tab(QWidget* page) {
              QStringLiteral("CMD_PRG_START"), 32);
     CMD_Play_Sound_Start = playButton(QStringLiteral("CMD_Play_Sound_Start"), 32);
     soundRow(&Label_DUM_Programm_ENDE, QStringLiteral("Label_DUM_Programm_ENDE"), QStringLiteral("Programmende"),
-             &Text_Programm_End, QStringLiteral("Text_Programm_End"), &CMD_PRG_END, QStringLiteral("CMD_PRG_END"),
-             66);
+             &Text_Programm_End, QStringLiteral("Text_Programm_End"), &CMD_PRG_END, QStringLiteral("CMD_PRG_END"), 66);
     CMD_Play_Sound_Ende = playButton(QStringLiteral("CMD_Play_Sound_Ende"), 66);
     soundRow(&Label_DUM_Untere_Schwelle, QStringLiteral("Label_DUM_Untere_Schwelle"),
              QStringLiteral("Unterer Schwellwert einer Aktie erreicht"), &Text_Untere_Schwelle,
@@ -481,9 +480,9 @@ void Frm_SETTINGS::Build_Sound_Tab(QWidget* page) {
     soundRow(&Label_DUM_Obere_Schwelle, QStringLiteral("Label_DUM_Obere_Schwelle"),
              QStringLiteral("Oberer Schwellwert einer Aktie erreicht"), &Text_Obere_Schwelle,
              QStringLiteral("Text_Obere_Schwelle"), &CMD_Obere_Schwelle, QStringLiteral("CMD_Obere_Schwelle"), 174);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Label_DUM_Untere_Schwelle, Text_Untere_Schwelle,
-                                                           CMD_Untere_Schwelle, Label_DUM_Obere_Schwelle,
-                                                           Text_Obere_Schwelle, CMD_Obere_Schwelle})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{Label_DUM_Untere_Schwelle, Text_Untere_Schwelle, CMD_Untere_Schwelle,
+                                         Label_DUM_Obere_Schwelle, Text_Obere_Schwelle, CMD_Obere_Schwelle})
         hidden->hide();
     Check_Stumm = newCheck(f, QStringLiteral("Check_Stumm"), QStringLiteral("Stumm schalten"), 16, 104, 300);
 }
@@ -494,13 +493,12 @@ void Frm_SETTINGS::Build_Profile_Tab(QWidget* page) {
     Option_User_Konservativ =
         newOption(f, QStringLiteral("Option_User_Konservativ"),
                   QStringLiteral("Konservativ - Geringes Risiko, relativ sichere kleine Gewinne"), 16, 24, 600);
-    Option_User_Risikobewusst =
-        newOption(f, QStringLiteral("Option_User_Risikobewusst"),
-                  QString::fromUtf8("Risikobewusst - Mittleres Risiko mit mittleren Gewinn-Möglichkeiten"), 16, 48,
-                  600);
-    Option_Spekulativ = newOption(f, QStringLiteral("Option_Spekulativ"),
-                                  QString::fromUtf8("Spekulativ - Hohes Risiko mit großen möglichen Gewinnen"), 16,
-                                  72, 600);
+    Option_User_Risikobewusst = newOption(
+        f, QStringLiteral("Option_User_Risikobewusst"),
+        QString::fromUtf8("Risikobewusst - Mittleres Risiko mit mittleren Gewinn-Möglichkeiten"), 16, 48, 600);
+    Option_Spekulativ =
+        newOption(f, QStringLiteral("Option_Spekulativ"),
+                  QString::fromUtf8("Spekulativ - Hohes Risiko mit großen möglichen Gewinnen"), 16, 72, 600);
     Option_Eigen = newOption(f, QStringLiteral("Option_Eigen"), QStringLiteral("Eigenes Anlegerprofil"), 16, 96, 600);
     Option_Eigen->setChecked(true);
 
@@ -508,21 +506,21 @@ void Frm_SETTINGS::Build_Profile_Tab(QWidget* page) {
     const QRect square(px(picture.left()), px(picture.top()), px(picture.width()), px(picture.height()));
     Label_DUM_Gain = newLabel(f, QStringLiteral("Label_DUM_Gain"), QString::fromUtf8("Mögliche Gewinne "), 16,
                               square.top() - 22, 200);
-    Label_DUM_GAIN_GERING = newLabel(f, QStringLiteral("Label_DUM_GAIN_GERING"), QStringLiteral("gering "), 16,
-                                     square.top(), 80, 16);
-    Label_DUM_GAIN_HOCH = newLabel(f, QStringLiteral("Label_DUM_GAIN_HOCH"), QStringLiteral("hoch "), 16,
-                                   square.bottom() - 15, 80, 16);
+    Label_DUM_GAIN_GERING =
+        newLabel(f, QStringLiteral("Label_DUM_GAIN_GERING"), QStringLiteral("gering "), 16, square.top(), 80, 16);
+    Label_DUM_GAIN_HOCH =
+        newLabel(f, QStringLiteral("Label_DUM_GAIN_HOCH"), QStringLiteral("hoch "), 16, square.bottom() - 15, 80, 16);
     for (QLabel* end : {Label_DUM_GAIN_GERING, Label_DUM_GAIN_HOCH}) end->setAlignment(Qt::AlignRight);
-    Slider_GAIN = placed(new QSlider(Qt::Vertical, f), QStringLiteral("Slider_GAIN"), square.left() - 30,
-                         square.top(), 24, square.height());
+    Slider_GAIN = placed(new QSlider(Qt::Vertical, f), QStringLiteral("Slider_GAIN"), square.left() - 30, square.top(),
+                         24, square.height());
     // "gering" at the top, as the marker moves down with a growing value.
     Slider_GAIN->setInvertedAppearance(true);
     Slider_GAIN->setInvertedControls(true);
     IMG_USER_RISK_GAIN = placed(new QLabel(f), QStringLiteral("IMG_USER_RISK_GAIN"), square.left(), square.top(),
                                 square.width(), square.height());
     IMG_USER_RISK_GAIN->setPixmap(settingsdialog::profilePicture(square.width()));
-    IMG_USER_VALUE = placed(new QLabel(f), QStringLiteral("IMG_USER_VALUE"), 0, 0, px(kMarkerSizeTwips),
-                            px(kMarkerSizeTwips));
+    IMG_USER_VALUE =
+        placed(new QLabel(f), QStringLiteral("IMG_USER_VALUE"), 0, 0, px(kMarkerSizeTwips), px(kMarkerSizeTwips));
     IMG_USER_VALUE->setPixmap(settingsdialog::profileMarkerPicture(px(kMarkerSizeTwips)));
     Slider_RISK = placed(new QSlider(Qt::Horizontal, f), QStringLiteral("Slider_RISK"), square.left(),
                          square.bottom() + 6, square.width(), 22);
@@ -549,16 +547,15 @@ void Frm_SETTINGS::Build_Program_Tab(QWidget* page) {
     Check_AUTO_KURSDATA =
         newCheck(f, QStringLiteral("Check_AUTO_KURSDATA"),
                  QStringLiteral("Automatisches Update von Kursdaten der angezeigten Aktie (via Web)"), 16, 54, 640);
-    Check_AUTO_FUNDAMENTALDATA =
-        newCheck(f, QStringLiteral("Check_AUTO_FUNDAMENTALDATA"),
-                 QStringLiteral("Automatisches Update von Fundamentaldaten der angezeigten Aktie (via Web)"), 16, 80,
-                 640);
+    Check_AUTO_FUNDAMENTALDATA = newCheck(
+        f, QStringLiteral("Check_AUTO_FUNDAMENTALDATA"),
+        QStringLiteral("Automatisches Update von Fundamentaldaten der angezeigten Aktie (via Web)"), 16, 80, 640);
     Label_DUM_YGHD_PATH = newLabel(f, QStringLiteral("Label_DUM_YGHD_PATH"),
                                    QStringLiteral("Externer Pfad zum YGHD-Programm (ydownloaderpr.exe)"), 16, 120, 600);
     Text_YGHD_Pfad = newBox(f, QStringLiteral("Text_YGHD_Pfad"), 16, 142, 540);
     CMD_YGHD_Path = newButton(f, QStringLiteral("CMD_YGHD_Path"), QStringLiteral("zuweisen"), 564, 140, 96);
-    Label_DUM_PRG_SPRACHE = newLabel(f, QStringLiteral("Label_DUM_PRG_SPRACHE"), QStringLiteral("Programm-Sprache:"),
-                                     16, 186, 200);
+    Label_DUM_PRG_SPRACHE =
+        newLabel(f, QStringLiteral("Label_DUM_PRG_SPRACHE"), QStringLiteral("Programm-Sprache:"), 16, 186, 200);
     Combo_PRG_LAN = placed(new QComboBox(f), QStringLiteral("Combo_PRG_LAN"), 16, 208, 240, 22);
     Combo_PRG_LAN->setEditable(true);
     Combo_PRG_LAN->setInsertPolicy(QComboBox::NoInsert);
@@ -614,9 +611,8 @@ QRect Frm_SETTINGS::Profile_Picture_Twips() const {
 }
 
 QRect Frm_SETTINGS::Profile_Marker_Twips() const {
-    const QPoint place = settingsdialog::Profile_Marker_Place(Profile_Picture_Twips(), kMarkerSizeTwips,
-                                                              kMarkerSizeTwips, Slider_GAIN->value(),
-                                                              Slider_RISK->value());
+    const QPoint place = settingsdialog::Profile_Marker_Place(
+        Profile_Picture_Twips(), kMarkerSizeTwips, kMarkerSizeTwips, Slider_GAIN->value(), Slider_RISK->value());
     return {place, QSize(kMarkerSizeTwips, kMarkerSizeTwips)};
 }
 

@@ -115,8 +115,8 @@ void Frm_SETTINGS::Load_Program_Options() {
                    {Check_AUTO_FUNDAMENTALDATA, "AutoUpdate_Stock_Fundamentaldata"},
                    {Check_AUTO_KURSDATA, "AutoUpdate_Stock_Alte_Kurse"}};
     for (const auto& option : options)
-        option.box->setChecked(platform::lenientNumberOf(settings.Setting(kProgramSection, QLatin1String(option.key))) ==
-                               1.0);
+        option.box->setChecked(
+            platform::lenientNumberOf(settings.Setting(kProgramSection, QLatin1String(option.key))) == 1.0);
     // The list is still empty: no entry is chosen and no language change starts.
     Combo_PRG_LAN->setEditText(settings.Setting(kProgramSection, QStringLiteral("Sprache")).trimmed().toUpper());
 }
@@ -212,10 +212,14 @@ void Frm_SETTINGS::Store_Dialog_Values() {
         *colour.variable = colour.preview->FillColor();
     }
     // 7. The fees are taken as typed.
-    settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_GAIN"), QString::number(Slider_GAIN->value()));
-    settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_RISK"), QString::number(Slider_RISK->value()));
-    settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Kauf_PCT"), Text_Kaufprovision->text().trimmed());
-    settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Verkauf_PCT"), Text_VK_Provision->text().trimmed());
+    settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_GAIN"),
+                          QString::number(Slider_GAIN->value()));
+    settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_RISK"),
+                          QString::number(Slider_RISK->value()));
+    settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Kauf_PCT"),
+                          Text_Kaufprovision->text().trimmed());
+    settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Verkauf_PCT"),
+                          Text_VK_Provision->text().trimmed());
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Kauf_FIX"),
                           Text_GEBUEHR_KAUF_FIX->text().trimmed());
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Verkauf_FIX"),
@@ -341,8 +345,8 @@ void Frm_SETTINGS::Check_Stumm_Click() { modules_.settings.Mute_Flag = checkDigi
 
 void Frm_SETTINGS::CMD_YGHD_Path_Click() {
     // The downloader has no ".exe" here; the filter offers every file as well.
-    const QString path = Pick_File(QStringLiteral("EXE-Datei (*.exe)|*.exe|Alle Dateien (*)|*"),
-                                   QCoreApplication::applicationDirPath());
+    const QString path =
+        Pick_File(QStringLiteral("EXE-Datei (*.exe)|*.exe|Alle Dateien (*)|*"), QCoreApplication::applicationDirPath());
     if (path.isEmpty()) return;
     modules_.settings.Downloader_Exe_Path = path;
     modules_.settings.Save_Setting(kProgramSection, QStringLiteral("Pfad_YGHD"), path);
