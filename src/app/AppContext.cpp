@@ -26,6 +26,7 @@
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/LanguageCodes.h"
 #include "shell/gui/Frm_MAIN.h"
+#include "shell/gui/Frm_SETTINGS.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 
 AppContext::AppContext(platform::PlatformServices services, const QString& programFolder,
@@ -35,6 +36,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       mainHost_(std::make_unique<MainHost>(*this)),
       simulationHost_(std::make_unique<SimulationHost>(*this)),
       depotHost_(std::make_unique<DepotHost>(*this)),
+      settingsHost_(std::make_unique<SettingsHost>(*this)),
       printer_(std::make_unique<platform::QtTextPrinter>()),
       webViews_(std::make_unique<WebViews>(*this)),
       analysesHost_(std::make_unique<AnalysesAppHost>(*this)),
@@ -42,6 +44,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();
+    Wire_Settings_Dialog();
     Wire_Analyses_Module_Steps();
     Wire_Toolkit_Translations();
 }
@@ -74,6 +77,7 @@ Frm_MAIN& AppContext::main() {
         Wire_Depot_Commands(*main_);
         Wire_Main_Window_Analyses(*main_);
         Wire_Screener_Steps(*main_);
+        Wire_Main_Window_Settings(*main_);
     }
     return *main_;
 }

@@ -30,6 +30,7 @@ class Frm_FILTER;
 class FRM_CHART;
 class Frm_INDIKATOR;
 class Frm_SIMULATION;
+class Frm_SETTINGS;
 class ShareDisplay;
 class FRM_WERTE;
 class Frm_MONTH;
@@ -45,6 +46,7 @@ struct DepotModules;
 struct ChartCompanionWindows;
 struct MainWindowModules;
 struct SimulationWindowModules;
+struct SettingsDialogModules;
 namespace platform {
 class QtTextPrinter;
 }
@@ -89,6 +91,11 @@ public:
     bool hasWatchliste() const { return static_cast<bool>(watchliste_); }
     bool hasWatchlisteAddStock() const { return static_cast<bool>(watchlisteAddStock_); }
     bool hasPosSize() const { return static_cast<bool>(posSize_); }
+    // The settings dialog: made hidden on first use (start-up's language load or settings
+    // loaders), which runs its load. OK and its close box unload it; the next use loads a
+    // new one.
+    Frm_SETTINGS& settingsDialog();
+    bool hasSettingsDialog() const { return static_cast<bool>(settingsDialog_); }
     // The depot list's printer: the default printer, or a PDF file once one is set.
     platform::QtTextPrinter& printer() { return *printer_; }
     // Fill_TreeView_Watchlist: every watchlist with its entries, classified by band.
@@ -133,6 +140,7 @@ private:
     class WebViews;
     class AnalysesAppHost;
     class FilterHost;
+    class SettingsHost;
 
     // The wiring of each part, in a file of its own (ChartWiring.cpp, MainWiring.cpp ...).
     ChartModules chartModules();
@@ -180,6 +188,7 @@ private:
     std::unique_ptr<MainHost> mainHost_;
     std::unique_ptr<SimulationHost> simulationHost_;
     std::unique_ptr<DepotHost> depotHost_;
+    std::unique_ptr<SettingsHost> settingsHost_;
     std::unique_ptr<platform::QtTextPrinter> printer_;
     std::unique_ptr<WebViews> webViews_;
     std::unique_ptr<AnalysesAppHost> analysesHost_;
@@ -210,4 +219,12 @@ private:
     std::unique_ptr<Frm_OPTIMIERUNG> optimierung_;
     std::unique_ptr<FRM_TRADING_MAP> tradingMap_;
     std::unique_ptr<FRM_MAPS> maps_;
+    // SettingsWiring.cpp: the settings dialog, the language load's applier of its texts,
+    // the main menu's command and the settings loaders' view. The dialog unloaded last is
+    // kept until the next one is, since it is given up from inside its own handlers.
+    SettingsDialogModules settingsDialogModules();
+    void Wire_Settings_Dialog();
+    void Wire_Main_Window_Settings(Frm_MAIN& window);
+    std::unique_ptr<Frm_SETTINGS> settingsDialog_;
+    std::unique_ptr<Frm_SETTINGS> unloadedSettingsDialog_;
 };

@@ -6,6 +6,7 @@
 #include "depot/gui/DepotModules.h"
 #include "screener/gui/FilterWindowHost.h"
 #include "shell/gui/MainWindowHost.h"
+#include "shell/gui/SettingsDialogHost.h"
 #include "tradingsystems/gui/SimulationWindowHost.h"
 
 class AppContext::ChartHost final : public ChartWindowsHost {
@@ -76,6 +77,27 @@ public:
     Frm_FILTER_ERGEBNIS& filterErgebnis() override { return app_.filterErgebnis(); }
     Frm_STATUS& status() override { return app_.status(); }
     void Show_Result_Portfolio(const QString& portfolioName) override;
+
+private:
+    AppContext& app_;
+};
+
+// The settings dialog's chart windows, and the view of the settings loaders: the portfolio
+// selection goes to the main window, the sound and depot values to the settings dialog
+// (made on first use, as any access to its controls loads it).
+class AppContext::SettingsHost final : public SettingsDialogHost, public ProgramSettingsView {
+public:
+    explicit SettingsHost(AppContext& app) : app_(app) {}
+    QString Current_Share() const override;
+    void Set_Moving_Average_Captions(const std::vector<std::pair<QString, QString>>& captions) override;
+    void Set_Chart_Background_Picture(const QString& path) override;
+    void Remove_Chart_Background_Picture(int backColour) override;
+    void Update_Chart_Info_Labels(int days) override;
+    void Show_Stock(const QString& symbol) override;
+
+    void Show_Portfolio_Selection(const QString& portfolioName, const QString& lastStock) override;
+    void Show_Mute_Flag(int checked) override;
+    void Show_Depot_Settings(const DepotDialogValues& values) override;
 
 private:
     AppContext& app_;

@@ -7,6 +7,7 @@
 #include "charts/gui/ChartModules.h"
 #include "depot/gui/DepotModules.h"
 #include "shell/gui/MainWindowHost.h"
+#include "shell/gui/SettingsDialogHost.h"
 #include "tradingsystems/gui/SimulationWindowHost.h"
 
 inline ChartModules chartModulesOf(ProgramModules& m) {
@@ -79,4 +80,16 @@ inline AnalysesModules analysesModulesOf(ProgramModules& m) {
                            .chartSettings = m.chartSettings,
                            .shell = m.shell,
                            .optimiser = m.optimiser};
+}
+
+inline SettingsDialogModules settingsDialogModulesOf(ProgramModules& m) {
+    return SettingsDialogModules{.platform = m.platform,
+                                 .msg = m.msg,
+                                 .files = m.files,
+                                 .settings = m.settings,
+                                 .texts = m.texts,
+                                 .priceFiles = m.priceFiles,
+                                 .indicatorSettings = m.indicatorSettings,
+                                 .parameters = m.engine,
+                                 .chartSettings = m.chartSettings};
 }

@@ -25,9 +25,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     // Hidden buttons that are never shown.
     "FRM_CHART::Draw_VELTRAKE_Band",
     "FRM_CHART::Run_Stock_Matcher",
-    // Settings dialog.
-    "Frm_MAIN::Open_Frm_SETTINGS",
-    "LanguageTexts::Apply_Language_Texts_Frm_SETTINGS_Step",
     // Portfolio windows.
     "Frm_MAIN::Open_Frm_PORTFOLIO_AUSWAHL",
     "LanguageTexts::Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step",

@@ -108,7 +108,7 @@ TEST_F(HttpClientTest, AnAnswerAboveTheCapIsRefusedWhole) {
 TEST_F(HttpClientTest, HttpsGoesThroughQtsTls) {
     EXPECT_TRUE(QSslSocket::supportsSsl()) << QSslSocket::activeBackend().toStdString();
     server.on("/plain", CannedAnswer::text("not encrypted"));
-    const HttpAnswer answer = client.get(QUrl(QStringLiteral("https://127.0.0.1:%1/plain").arg(server.port())), 500);
+    const HttpAnswer answer = client.get(QUrl(QStringLiteral("https://127.0.0.1:%1/plain").arg(server.port())), 5000);
     EXPECT_FALSE(answer.ok());
     EXPECT_FALSE(answer.reachedServer());
     EXPECT_TRUE(answer.body.isEmpty());

@@ -1,5 +1,6 @@
 #include "platform/gui/CommonDialog.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QStringList>
@@ -42,5 +43,19 @@ bool CommonDialog::show(Mode mode) {
     }
     if (!chosen || chosen->trimmed().isEmpty()) return false;
     FileName = *chosen;
+    return true;
+}
+
+bool CommonDialog::ShowColor() {
+    std::optional<int> chosen;
+    if (colorChooser) {
+        chosen = colorChooser(*this);
+    } else {
+        const QColor start(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+        const QColor colour = QColorDialog::getColor(start, owner_);
+        if (colour.isValid()) chosen = colour.red() + 256 * colour.green() + 65536 * colour.blue();
+    }
+    if (!chosen) return false;
+    Color = *chosen & 0xFFFFFF;
     return true;
 }

@@ -4,6 +4,6 @@ class LanguageTexts;
 class QComboBox;
 
 // Adds, in the order of the code table, the list name of every language whose file
-// exists. The list is not cleared first: the dialog has put the setting "Sprache" into
-// its text before.
+// exists. The list is not cleared first, and its text stays: the dialog has put the
+// setting "Sprache" into it before.
 void Fill_Language_Combo(const LanguageTexts& texts, QComboBox& Combo_PRG_LAN);

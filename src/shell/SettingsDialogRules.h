@@ -1,0 +1,60 @@
+#pragma once
+// The rules of the settings dialog that need no window: what each input box takes from
+// the keyboard, where the investor profile's marker stands, where the dialog looks for
+// the price downloader, how a stored colour becomes a preview colour, and the factory
+// colours of the chart tab.
+#include <QChar>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace settingsdialog {
+
+// What a box of the dialog takes from the keyboard.
+enum class BoxInput {
+    Free,            // no filter: fees, sound files, the downloader path, the language
+    Digits,          // "0".."9"
+    DigitsAndPoint,  // "0".."9" and "." (any number of points)
+};
+
+// The filter of a box by its objectName: the 73 period boxes take digits, the Bollinger,
+// Keltner and Starc factor boxes and the two hidden percentage boxes digits and points,
+// every other box anything.
+BoxInput Box_Input(const QString& boxName);
+
+// Whether a typed character reaches a box of that kind. Backspace always does, so a
+// digit can be corrected; the editing and moving keys that type no character (Delete,
+// the arrows) are never filtered.
+bool Typed_Character_Kept(BoxInput input, QChar typed);
+
+// The top-left corner of the profile marker, in twips: centred on the point of the two
+// slider values, one step being a hundredth of the picture (whole twips, integer
+// division) - 27 twips with the designed 2760-twip picture.
+QPoint Profile_Marker_Place(const QRect& pictureTwips, int markerWidthTwips, int markerHeightTwips, int gain, int risk);
+
+// The places the dialog looks for the price downloader, in order: the stored path, the
+// program folder's YGHD folder, the downloader installed beside the program. The first
+// that exists is shown; without one the box stays empty and the last is taken.
+QStringList Downloader_Candidates(const QString& storedPath, const QString& programFolder);
+
+// A stored colour number as the preview square shows it: rounded (halves to even) and
+// kept within 0 .. &HFFFFFF.
+int Preview_Colour(double colourNumber);
+// A colour number as the settings store holds it: plain decimal digits.
+QString Colour_Text(int colour);
+
+// The chart tab's Standard button (colours are red + 256 green + 65536 blue).
+inline constexpr int kStandardGridColour = 0;
+inline constexpr int kStandardOddMonthColour = 0x808080;
+inline constexpr int kStandardFillAreaColour = 0xC0C0C0;
+inline constexpr int kStandardIndicatorLineColour = 0x00FF00;
+inline constexpr int kStandardTriggerColour = 0x00FFFF;
+inline constexpr int kStandardThresholdColour = 0x008000;
+
+// The profile option buttons' slider value.
+inline constexpr int kProfileConservative = 10;
+inline constexpr int kProfileRiskAware = 50;
+inline constexpr int kProfileSpeculative = 90;
+
+}  // namespace settingsdialog

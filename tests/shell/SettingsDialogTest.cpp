@@ -1,0 +1,485 @@
+// The settings dialog on its own: what its load shows of the settings store, the key
+// filters and focus colours of its boxes, the refusal of parameters, what OK stores and
+// applies, the commands that act at once, the investor profile and its texts.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "SettingsDialogBench.h"
+#include "localisation/gui/WidgetTexts.h"
+#include "platform/gui/CommonDialog.h"
+#include "shell/LanguageLookup.h"
+#include "shell/gui/Frm_SETTINGS.h"
+#include "shell/gui/Frm_SETTINGS_Texts.h"
+#include "shell/gui/SettingsWidgets.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+struct SettingsDialogTest : ::testing::Test, testsupport::ProgramFolderFixture {
+    std::unique_ptr<SettingsDialogBench> app;
+
+    SettingsDialogBench& context() {
+        if (!app)
+            app = std::make_unique<SettingsDialogBench>(std::move(services.services), folder.programPath(),
+                                                        folder.configPath());
+        return *app;
+    }
+    Frm_SETTINGS& dialog() { return context().dialog(); }
+    QString stored(const char* section, const char* key) {
+        return context().settings.Setting(QString::fromUtf8(section), QString::fromUtf8(key));
+    }
+    void store(const char* section, const char* key, const QString& value) {
+        context().settings.Save_Setting(QString::fromUtf8(section), QString::fromUtf8(key), value);
+    }
+    QByteArray storedFile() const {
+        QFile file(folder.configPath() + "/" + settingsFileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The dialog's file and colour dialogs answer from these.
+    void choose(std::optional<QString> path) {
+        dialog().CommonDialog1->chooser = [path](CommonDialog::Mode, const CommonDialog&) { return path; };
+    }
+    void chooseColour(std::optional<int> colour) {
+        dialog().CommonDialog1->colorChooser = [colour](const CommonDialog&) { return colour; };
+    }
+    // A key pressed in a box, with the character it types.
+    static void press(QWidget* box, Qt::Key key, const QString& text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(box, &event);
+    }
+};
+
+int fillColour(const QWidget* shape) { return static_cast<const settingsdialog::ColourShape*>(shape)->FillColor(); }
+
+}  // namespace
+
+TEST_F(SettingsDialogTest, TheLoadShowsTheStoredValues) {
+    store("Indikatoren", "REG_MASS_Short_User_Setting", "12");
+    store("Indikatoren", "REG_BOLLINGER_SA_User_Setting", "2.5");
+    store("Indikatoren", "REG_GD_ENVELOPES_FLAG_User_Setting", "7");
+    store("Depot", "REG_Provision_Kauf_FIX", "9.95");
+    store("Depot", "REG_Provision_Verkauf_FIX", "0");
+    store("Depot", "REG_Provision_Kauf_PCT", "1.50");
+    store("Depot", "REG_Anlegerprofil_GAIN", "30");
+    store("Depot", "REG_Anlegerprofil_RISK", "70");
+    store("CHART", "Chart_Farbe_Gitter_Horizontal", "255");
+    store("CHART", "Chart_Farbe_Indikator_Trigger", "65535.4");
+    store("SOUND", "SOUND_Stumm_Flag", "1");
+    store("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    store("_Programm", "Suche_nach_Update_beim_ProgrammStart", "2");
+    store("_Programm", "Sprache", " english ");
+    folder.writeFile("YGHD/ydownloaderpr.exe", "program");
+    Frm_SETTINGS& w = dialog();
+
+    EXPECT_EQ(w.Parameter_Boxes().size(), 76u);
+    EXPECT_EQ(w.TEXT_MASS_SHORT_User->text(), "12");
+    EXPECT_EQ(w.TEXT_Bollinger_SA_User->text(), "2.5");
+    EXPECT_EQ(w.TEXT_RSI_User->text(), "14");
+    EXPECT_TRUE(w.Check_GD_ENVELOPES->isChecked());
+    EXPECT_FALSE(w.Check_GD_FLAECHE->isChecked());
+    EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "9.95");
+    EXPECT_EQ(w.Text_GEBUEHR_VERKAUF_FIX->text(), "5");
+    EXPECT_EQ(w.Text_Kaufprovision->text(), "1.5");
+    EXPECT_EQ(w.Slider_GAIN->value(), 30);
+    EXPECT_EQ(w.Slider_RISK->value(), 70);
+    EXPECT_EQ(fillColour(w.Shape_Vorschau_Gitter), 255);
+    EXPECT_EQ(fillColour(w.Shape_Vorschau_Indikator_Trigger), 65535);
+    EXPECT_EQ(context().chartSettings.Trigger_Line_Color, 65535.4);
+    // A missing odd-month colour keeps the designed grey.
+    EXPECT_EQ(fillColour(w.Shape_Vorschau_ungerade), 0x808080);
+    EXPECT_TRUE(w.Check_Stumm->isChecked());
+    EXPECT_EQ(context().settings.Mute_Flag, "1");
+    EXPECT_TRUE(w.Check_AUTO_KURSDATA->isChecked());
+    EXPECT_FALSE(w.Check_UPDATE_PRG_START->isChecked());
+    EXPECT_FALSE(w.Check_AUTO_FUNDAMENTALDATA->isChecked());
+    EXPECT_EQ(w.Text_Programm_Start->text(), folder.programPath() + "/Multimedia/startveska.wav");
+    EXPECT_EQ(w.Text_YGHD_Pfad->text(), folder.programPath() + "/YGHD/ydownloaderpr.exe");
+    EXPECT_EQ(context().settings.Downloader_Exe_Path, w.Text_YGHD_Pfad->text());
+    // The stored name stays the list's text; the shipped languages are behind it.
+    EXPECT_EQ(w.Combo_PRG_LAN->currentText(), "ENGLISH");
+    ASSERT_EQ(w.Combo_PRG_LAN->count(), 2);
+    EXPECT_EQ(w.Combo_PRG_LAN->itemText(0), "DEUTSCH");
+    // The designed states of every load, and the controls that are never shown.
+    EXPECT_TRUE(w.Option_Eigen->isChecked());
+    EXPECT_TRUE(w.Option_Fix->isChecked());
+    EXPECT_TRUE(w.Check_Hintergrundbild->isChecked());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w.Option_Variable, w.Text_Kaufprovision, w.Text_VK_Provision,
+                                                           w.Text_Untere_Schwelle, w.CMD_Obere_Schwelle})
+        EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
+    EXPECT_EQ(w.SSTab_Settings->currentIndex(), 0);  // no language file applied
+    EXPECT_EQ(w.SSTab_Settings->count(), 6);
+    EXPECT_TRUE(w.CMD_CLOSE_SETTINGS->isDefault());
+    EXPECT_EQ(w.size(), QSize(716, 469));
+    EXPECT_EQ(context().calls.front(), "Set_Moving_Average_Captions SMA(34)");
+
+    // OK without a change stores what was loaded.
+    w.CMD_CLOSE_SETTINGS_Click();
+    EXPECT_EQ(stored("Indikatoren", "REG_MASS_Short_User_Setting"), "12");
+    EXPECT_EQ(stored("Indikatoren", "REG_BOLLINGER_SA_User_Setting"), "2.5");
+    EXPECT_EQ(stored("Indikatoren", "REG_GD_ENVELOPES_FLAG_User_Setting"), "1");
+    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "5");
+    EXPECT_EQ(stored("Depot", "REG_Anlegerprofil_RISK"), "70");
+    EXPECT_EQ(stored("CHART", "Chart_Farbe_Indikator_Trigger"), "65535");
+    EXPECT_EQ(stored("CHART", "Chart_Farbe_Ungerade_Monate"), "8421504");
+    EXPECT_EQ(stored("_Programm", "Suche_nach_Update_beim_ProgrammStart"), "0");
+    EXPECT_EQ(stored("_Programm", "Sprache"), "ENGLISH");
+    EXPECT_EQ(stored("SOUND", "SOUND_Stumm_Flag"), "1");
+}
+
+TEST_F(SettingsDialogTest, RsiZeroIsRefusedAndNothingIsStored) {
+    Frm_SETTINGS& w = dialog();
+    const QByteArray before = storedFile();
+    w.TEXT_RSI_User->setText("0");
+    w.Text_GEBUEHR_KAUF_FIX->setText("7");
+    w.TEXT_GD1_User->setText("21");
+    w.CMD_CLOSE_SETTINGS_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, context().texts.Msg_Wrong_Entry_Header);
+    EXPECT_EQ(boxes->boxes[0].style, platform::MsgStyleInformation);
+    EXPECT_TRUE(context().loaded());
+    EXPECT_EQ(storedFile(), before);
+    EXPECT_EQ(context().engine.RSI_Period_User, 14);
+    EXPECT_EQ(context().engine.GD1_Period_User, 34);
+    EXPECT_EQ(w.TEXT_RSI_User->text(), "0");
+    EXPECT_FALSE(context().calls.contains("Show_Stock MSFT"));
+}
+
+TEST_F(SettingsDialogTest, EveryParameterBoxRefusesWhatItCannotTakeOrWhatIsBelowOne) {
+    Frm_SETTINGS& w = dialog();
+    for (QLineEdit* box : w.Parameter_Boxes()) {
+        const QString loaded = box->text();
+        for (const char* text : {"0", "", "0.4", "-3", "1.2.3", "abc"}) {
+            boxes->boxes.clear();
+            box->setText(text);
+            w.CMD_CLOSE_SETTINGS_Click();
+            EXPECT_EQ(boxes->boxes.size(), 1u) << qPrintable(box->objectName()) << " \"" << text << "\"";
+        }
+        box->setText(loaded);
+    }
+    // A period beyond the parameter's range cannot be taken either.
+    boxes->boxes.clear();
+    w.TEXT_RSI_User->setText("99999");
+    w.CMD_CLOSE_SETTINGS_Click();
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(context().loaded());
+    EXPECT_EQ(stored("Indikatoren", "REG_RSI_User_Setting"), "");
+}
+
+TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnAgain) {
+    context().priceFiles.Chart_Width_Days = 250;
+    Frm_SETTINGS& w = dialog();
+    context().calls.clear();
+    w.TEXT_GD1_User->setText("21");
+    w.TEXT_Keltner_BF_User->setText("2.5");  // an Integer parameter: halves go to the even neighbour
+    w.CMD_CLOSE_SETTINGS_Click();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(context().loaded());
+    EXPECT_EQ(context().engine.GD1_Period_User, 21);
+    EXPECT_EQ(context().engine.Keltner_Band_Factor_User, 2);
+    EXPECT_EQ(stored("Indikatoren", "REG_GD1_User_Setting"), "21");
+    EXPECT_EQ(stored("Indikatoren", "REG_FFT_User_Setting"), "512");
+    QStringList first;
+    for (const auto& [menu, caption] : context().captions)
+        if (menu.endsWith('1')) first << menu + "=" + caption;
+    EXPECT_EQ(first.join(", "),
+              "MENU_ADD_GD_SMA1=SMA(21), MENU_ADD_GD_WMA1=WMA(21), MENU_ADD_GD_EMA1=EMA(21), "
+              "MENU_ADD_GD_HMA1=HMA(21)");
+    EXPECT_EQ(context().calls.join(" | "),
+              "Set_Moving_Average_Captions SMA(21) | Update_Chart_Info_Labels 250 | Show_Stock MSFT");
+    // The next load shows the stored value.
+    EXPECT_EQ(dialog().TEXT_GD1_User->text(), "21");
+}
+
+TEST_F(SettingsDialogTest, OkWritesTheStoreOnce) {
+    // A config folder that is a file: every write attempt is one line of the error log.
+    folder.writeFile("blocked", "a file");
+    app = std::make_unique<SettingsDialogBench>(std::move(services.services), folder.programPath(),
+                                                folder.programPath() + "/blocked");
+    dialog().CMD_CLOSE_SETTINGS_Click();
+    EXPECT_FALSE(context().loaded());
+    EXPECT_EQ(folder.readFile("Errhandler.txt").count("\r\n"), 1);
+    EXPECT_EQ(stored("Indikatoren", "REG_RSI_User_Setting"), "14");
+}
+
+TEST_F(SettingsDialogTest, TheKeyFiltersOfTheBoxes) {
+    Frm_SETTINGS& w = dialog();
+    const struct {
+        const char* box;
+        Qt::Key key;
+        const char* typed;
+        const char* before;
+        int cursor;
+        const char* after;
+    } cases[] = {
+        {"TEXT_RSI_User", Qt::Key_Period, ".", "14", 2, "14"},
+        {"TEXT_RSI_User", Qt::Key_A, "a", "14", 2, "14"},
+        {"TEXT_RSI_User", Qt::Key_Minus, "-", "14", 0, "14"},
+        {"TEXT_RSI_User", Qt::Key_5, "5", "14", 1, "154"},
+        {"TEXT_RSI_User", Qt::Key_Backspace, "\b", "14", 2, "1"},
+        {"TEXT_RSI_User", Qt::Key_Delete, "\x7f", "14", 0, "4"},
+        {"TEXT_Bollinger_SA_User", Qt::Key_Period, ".", "2", 1, "2."},
+        {"TEXT_Keltner_BF_User", Qt::Key_Period, ".", "2.5", 3, "2.5."},  // any number of points
+        {"TEXT_Starc_ATR_User", Qt::Key_Period, ".", "2", 1, "2."},
+        {"TEXT_KBAUM_Faktor_User", Qt::Key_Period, ".", "2", 1, "2"},
+        {"Text_GAPO_User", Qt::Key_Comma, ",", "5", 1, "5"},
+        {"Text_Kaufprovision", Qt::Key_Period, ".", "1", 1, "1."},
+        {"Text_Kaufprovision", Qt::Key_A, "a", "1", 1, "1"},
+        {"Text_GEBUEHR_KAUF_FIX", Qt::Key_A, "a", "9", 1, "9a"},
+        {"Text_Programm_Start", Qt::Key_Minus, "-", "x", 1, "x-"},
+    };
+    for (const auto& c : cases) {
+        auto* box = w.findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        box->setText(c.before);
+        box->setCursorPosition(c.cursor);
+        press(box, c.key, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), c.after) << c.box << " " << c.typed;
+    }
+    // The arrows move the cursor.
+    w.TEXT_RSI_User->setText("14");
+    w.TEXT_RSI_User->setCursorPosition(2);
+    press(w.TEXT_RSI_User, Qt::Key_Left);
+    EXPECT_EQ(w.TEXT_RSI_User->cursorPosition(), 1);
+}
+
+TEST_F(SettingsDialogTest, ParameterBoxesTurnLightYellowWhileTheyHaveTheFocus) {
+    Frm_SETTINGS& w = dialog();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w.TEXT_CCI_User, &in);
+    EXPECT_EQ(w.TEXT_CCI_User->palette().color(QPalette::Base), QColor(255, 255, 128));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w.TEXT_CCI_User, &out);
+    EXPECT_EQ(w.TEXT_CCI_User->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(SettingsDialogTest, TheProfileOptionsSetTheSlidersAndTheMarkerFollows) {
+    Frm_SETTINGS& w = dialog();
+    auto markerOffsetTwips = [&w] {
+        const QPoint offset = w.IMG_USER_VALUE->pos() - w.IMG_USER_RISK_GAIN->pos();
+        return QPoint(offset.x() * 15, offset.y() * 15);
+    };
+    w.Option_User_Konservativ->click();
+    EXPECT_EQ(w.Slider_GAIN->value(), 10);
+    EXPECT_EQ(w.Slider_RISK->value(), 10);
+    EXPECT_EQ(markerOffsetTwips(), QPoint(150, 150));  // 27 x 10 - 120
+    w.Option_Spekulativ->click();
+    EXPECT_EQ(markerOffsetTwips(), QPoint(27 * 90 - 120, 27 * 90 - 120));
+    w.Slider_RISK->setValue(0);
+    EXPECT_EQ(w.Profile_Marker_Twips().topLeft() - w.Profile_Picture_Twips().topLeft(), QPoint(-120, 27 * 90 - 120));
+    // Leaving a slider makes the profile the user's own.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w.Slider_GAIN, &out);
+    EXPECT_TRUE(w.Option_Eigen->isChecked());
+    w.Option_User_Risikobewusst->click();
+    w.CMD_CLOSE_SETTINGS_Click();
+    EXPECT_EQ(stored("Depot", "REG_Anlegerprofil_GAIN"), "50");
+    EXPECT_EQ(stored("Depot", "REG_Anlegerprofil_RISK"), "50");
+}
+
+TEST_F(SettingsDialogTest, TheChartStandardButtonRemovesTheBackgroundPictureAtOnce) {
+    store("CHART", "Chart_Farbe_Füllfläche", "255");
+    Frm_SETTINGS& w = dialog();
+    const QString picture = folder.programPath() + "/bilder/background/wood.bmp";
+    choose(picture);
+    w.CMD_HINTERGRUNDBILD_Click();
+    EXPECT_EQ(stored("CHART", "Chart_Hintergrundbild"), picture);
+    EXPECT_EQ(context().chartSettings.Background_Picture_Path, picture);
+    EXPECT_TRUE(w.Check_Hintergrundbild->isChecked());
+    w.Check_Hintergrundbild->click();  // unchecking does nothing
+    EXPECT_EQ(stored("CHART", "Chart_Hintergrundbild"), picture);
+    context().calls.clear();
+
+    w.CMD_Standard_Chart_Click();
+    EXPECT_EQ(context().calls.join(" | "), "Remove_Chart_Background_Picture c0c0c0");
+    EXPECT_EQ(stored("CHART", "Chart_Hintergrundbild"), "");
+    EXPECT_EQ(context().chartSettings.Background_Picture_Path, "");
+    EXPECT_TRUE(w.Check_Hintergrundbild->isChecked());
+    EXPECT_EQ(fillColour(w.Shape_Vorschau_Gitter), 0);
+    EXPECT_EQ(fillColour(w.Shape_Vorschau_ungerade), 0x808080);
+    EXPECT_EQ(fillColour(w.Shape_Vorschau_Indikator_Linie), 0x00FF00);
+    EXPECT_EQ(fillColour(w.Shape_Vorschau_Indikator_Trigger), 0x00FFFF);
+    EXPECT_EQ(fillColour(w.Shape_Vorschau_Indikator_Schwellen), 0x008000);
+    // No colour in use changes before OK.
+    EXPECT_EQ(context().chartSettings.Fill_Area_Color, 255);
+    w.CMD_CLOSE_SETTINGS_Click();
+    EXPECT_EQ(context().chartSettings.Fill_Area_Color, 0xC0C0C0);
+    EXPECT_EQ(context().chartSettings.Indicator_Line_Color, 0x00FF00);
+    EXPECT_EQ(stored("CHART", "Chart_Farbe_Füllfläche"), "12632256");
+}
+
+TEST_F(SettingsDialogTest, ACancelledDialogKeepsThePreviousValue) {
+    store("SOUND", "SOUND_PROGRAMMSTART", "/sounds/hello.wav");
+    Frm_SETTINGS& w = dialog();
+    const double lineColour = context().chartSettings.Indicator_Line_Color;
+    chooseColour(std::nullopt);
+    w.CMD_INDIKATOR_LINIE_Click();
+    EXPECT_EQ(context().chartSettings.Indicator_Line_Color, lineColour);
+    choose(std::nullopt);
+    for (auto command : {&Frm_SETTINGS::CMD_PRG_START_Click, &Frm_SETTINGS::CMD_HINTERGRUNDBILD_Click,
+                         &Frm_SETTINGS::CMD_YGHD_Path_Click})
+        (w.*command)();
+    EXPECT_EQ(w.Text_Programm_Start->text(), "/sounds/hello.wav");
+    EXPECT_EQ(stored("SOUND", "SOUND_PROGRAMMSTART"), "/sounds/hello.wav");
+    EXPECT_TRUE(context().calls.filter("Background").isEmpty());
+}
+
+TEST_F(SettingsDialogTest, AColourPickedIsInUseAtOnceAndStoredOnlyByOk) {
+    store("CHART", "Chart_Farbe_Indikator_Linie", "32768");
+    Frm_SETTINGS& w = dialog();
+    chooseColour(0x0000FF);
+    w.CMD_INDIKATOR_LINIE_Click();
+    EXPECT_EQ(fillColour(w.Shape_Vorschau_Indikator_Linie), 0x0000FF);
+    EXPECT_EQ(context().chartSettings.Indicator_Line_Color, 0x0000FF);
+    EXPECT_EQ(w.CommonDialog1->Color, 0x0000FF);
+    // The grid colour waits for OK.
+    chooseColour(0x00FF00);
+    w.CMD_GITTER_FARBE_Click();
+    EXPECT_EQ(context().chartSettings.Chart_Grid_Color, 0);
+    w.close();
+    EXPECT_FALSE(context().loaded());
+    EXPECT_EQ(stored("CHART", "Chart_Farbe_Indikator_Linie"), "32768");
+    EXPECT_EQ(context().chartSettings.Indicator_Line_Color, 0x0000FF);
+    // The next load takes the stored colour again.
+    dialog();
+    EXPECT_EQ(context().chartSettings.Indicator_Line_Color, 32768);
+}
+
+TEST_F(SettingsDialogTest, SoundPickersStoreAtOnceAndPlayButtonsPlayTheFileByItsPath) {
+    Frm_SETTINGS& w = dialog();
+    const QString end = folder.programPath() + "/Multimedia/bye bye.wav";
+    folder.writeFile("Multimedia/bye bye.wav", "RIFF");
+    choose(end);
+    w.CMD_PRG_END_Click();
+    EXPECT_EQ(w.Text_Programm_End->text(), end);
+    EXPECT_EQ(context().settings.Sound_End_File, end);
+    EXPECT_EQ(stored("SOUND", "SOUND_PROGRAMMENDE"), end);
+    EXPECT_EQ(w.CommonDialog1->Filter, "WAV-Datei (*.wav)|*.wav");
+    EXPECT_EQ(w.CommonDialog1->InitDir, folder.programPath() + "/Multimedia/");
+
+    w.Text_Programm_End->setText("  " + end + " ");
+    w.CMD_Play_Sound_Ende->click();
+    EXPECT_EQ(sound->played, QStringList{end});
+    // A box naming no file, or a text made to look like a command, plays nothing.
+    w.Text_Programm_Start->setText(end + "\" & rm -rf ~");
+    w.CMD_Play_Sound_Start_Click();
+    w.Text_Programm_Start->setText("");
+    w.CMD_Play_Sound_Start_Click();
+    EXPECT_EQ(sound->played.size(), 1);
+    // The typed text is never stored.
+    w.CMD_CLOSE_SETTINGS_Click();
+    EXPECT_EQ(stored("SOUND", "SOUND_PROGRAMMSTART"), "");
+}
+
+TEST_F(SettingsDialogTest, TheMuteBoxActsAtOnceAndOkStoresIt) {
+    Frm_SETTINGS& w = dialog();
+    EXPECT_EQ(context().settings.Mute_Flag, "");
+    w.Check_Stumm->click();
+    EXPECT_EQ(context().settings.Mute_Flag, "1");
+    EXPECT_EQ(stored("SOUND", "SOUND_Stumm_Flag"), "");
+    w.CMD_CLOSE_SETTINGS_Click();
+    EXPECT_EQ(stored("SOUND", "SOUND_Stumm_Flag"), "1");
+}
+
+TEST_F(SettingsDialogTest, WithoutADownloaderThePathStaysEmptyAndOkStoresIt) {
+    store("_Programm", "Pfad_YGHD", "/nowhere/ydownloaderpr.exe");
+    Frm_SETTINGS& w = dialog();
+    const QStringList candidates =
+        settingsdialog::Downloader_Candidates("/nowhere/ydownloaderpr.exe", folder.programPath());
+    if (context().files.File_Exists(candidates.last())) GTEST_SKIP() << "the downloader is installed beside the tests";
+    EXPECT_EQ(w.Text_YGHD_Pfad->text(), "");
+    EXPECT_EQ(context().settings.Downloader_Exe_Path, candidates.last());
+    w.CMD_CLOSE_SETTINGS_Click();
+    EXPECT_EQ(stored("_Programm", "Pfad_YGHD"), "");
+    EXPECT_EQ(context().settings.Downloader_Exe_Path, "");
+}
+
+TEST_F(SettingsDialogTest, TheDownloaderPickerStoresAtOnce) {
+    Frm_SETTINGS& w = dialog();
+    choose("/opt/kv/kv-download");
+    w.CMD_YGHD_Path_Click();
+    EXPECT_EQ(stored("_Programm", "Pfad_YGHD"), "/opt/kv/kv-download");
+    EXPECT_EQ(context().settings.Downloader_Exe_Path, "/opt/kv/kv-download");
+    EXPECT_EQ(w.Text_YGHD_Pfad->text(), "/opt/kv/kv-download");
+}
+
+TEST_F(SettingsDialogTest, TheIndicatorStandardButtonWritesTheFactoryTexts) {
+    store("Indikatoren", "REG_GAPO_User_Setting", "12");
+    store("Indikatoren", "REG_GD_FLAECHE_FLAG_User_Setting", "1");
+    store("Indikatoren", "REG_GD_ENVELOPES_FLAG_User_Setting", "1");
+    Frm_SETTINGS& w = dialog();
+    w.TEXT_RSI_User->setText("3");
+    w.CMD_Standard_Indikatoren_Click();
+    EXPECT_EQ(w.TEXT_RSI_User->text(), "14");
+    EXPECT_EQ(w.Text_GAPO_User->text(), "5");
+    EXPECT_EQ(w.TEXT_TSI_LONG_User->text(), "30");
+    EXPECT_FALSE(w.Check_GD_ENVELOPES->isChecked());
+    EXPECT_TRUE(w.Check_GD_FLAECHE->isChecked());
+    EXPECT_EQ(context().engine.GAPO_Period_User, 12);
+}
+
+TEST_F(SettingsDialogTest, TheTextTableNamesTheDialogsControlsAndBothFilesHoldItsKeys) {
+    Frm_SETTINGS& w = dialog();
+    const localisation::WindowTextTable& table = Frm_SETTINGS_Text_Table();
+    EXPECT_EQ(table.keys.size(), 61u);
+    EXPECT_TRUE(localisation::missingTextTargets(w, table).isEmpty())
+        << qPrintable(localisation::missingTextTargets(w, table).join(", "));
+    for (const char* code : {"GER", "ENG"}) {
+        const QString text =
+            context().files.Read_Whole_File(folder.programPath() + "/Localization/Language_" + code + ".txt");
+        for (const localisation::WindowTextKey& key : table.keys) {
+            const std::optional<QString> value = Language_Lookup(text, table.header, key.key);
+            ASSERT_TRUE(value.has_value()) << code << " " << qPrintable(key.key);
+            EXPECT_FALSE(value->trimmed().isEmpty()) << code << " " << qPrintable(key.key);
+        }
+    }
+}
+
+TEST_F(SettingsDialogTest, TheLanguageFileSetsTheTabsAndLeavesTheLastTabFound) {
+    context().texts.Load_Language_For_Name("ENGLISH");
+    Frm_SETTINGS& w = dialog();
+    EXPECT_EQ(w.windowTitle(), "Program settings");
+    EXPECT_EQ(w.SSTab_Settings->tabText(4), "Investor profile");
+    EXPECT_EQ(w.SSTab_Settings->currentIndex(), 5);
+    EXPECT_EQ(w.CMD_YGHD_Path->text(), "assign");
+    EXPECT_EQ(w.Label_DAYS_03->text(), "Days");
+    EXPECT_EQ(w.Label_DUM_GAIN_HOCH->text(), "high ");
+    EXPECT_EQ(w.TEXT_RSI_User->text(), "14");
+    EXPECT_EQ(w.CMD_CLOSE_SETTINGS->text(), "OK");
+    EXPECT_EQ(w.findChild<QLabel*>("Label_DUM_RSI")->text(), "RSI");
+
+    // A file with two of the tab keys: those tabs change and the second stays in front.
+    folder.writeFile("sparse.txt",
+                     "[FRM_PRG_SETTINGS]\r\nFRM_PRG_SETTINGS_ID_TAB_Depot=Konto\r\n"
+                     "FRM_PRG_SETTINGS_ID_TAB_Charts=Bilder\r\n");
+    w.SSTab_Settings->setCurrentIndex(0);
+    Apply_Language_Texts_Frm_SETTINGS(context().files, folder.programPath() + "/sparse.txt",
+                                      [&w]() -> QWidget& { return w; });
+    EXPECT_EQ(w.SSTab_Settings->tabText(1), "Konto");
+    EXPECT_EQ(w.SSTab_Settings->currentIndex(), 2);
+    EXPECT_EQ(w.SSTab_Settings->tabText(0), "Indicators");
+}
+
+TEST_F(SettingsDialogTest, PickingALanguageLoadsItAtOnceAndOkStoresItsName) {
+    Frm_SETTINGS& w = dialog();
+    ASSERT_EQ(w.Combo_PRG_LAN->itemText(1), "ENGLISH");
+    w.Combo_PRG_LAN->setCurrentIndex(1);
+    w.Combo_PRG_LAN_Click(1);
+    EXPECT_TRUE(context().texts.Language_File_Path.endsWith("/Localization/Language_ENG.txt"));
+    EXPECT_EQ(w.SSTab_Settings->tabText(0), "Indicators");
+    EXPECT_EQ(stored("_Programm", "Sprache"), "");
+    w.CMD_CLOSE_SETTINGS_Click();
+    EXPECT_EQ(stored("_Programm", "Sprache"), "ENGLISH");
+}
