@@ -63,10 +63,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "Frm_MAIN::Open_Frm_MONTH",
     "ShareDisplay::Reload_FRM_WERTE_Step",
     "ShareDisplay::Reload_Frm_MONTH_Step",
-    // Trading systems: the optimiser, the equity chart and the trades on the price chart.
-    "Frm_SIMULATION::Open_Frm_SIM_OPT",
-    "Frm_SIMULATION::Open_Frm_SIM_EQUITY_CHART",
-    "Frm_SIMULATION::Draw_HS_Trades_In_Chart",
     // Screener.
     "Frm_MAIN::Open_Frm_FILTER",
     // Analyses.
@@ -92,6 +88,7 @@ TEST(Steps, EveryStepOfABuiltPartIsPluggedIn) {
     app.indikator();
     app.shareDisplay();
     app.simulation();
+    app.simOpt();
     app.depotAddAktie();
     app.watchlisteAddStock();
     const std::vector<std::string> unplugged = app.Unplugged_Steps();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ProgramModules.h"
+#include "charts/PixelSurface.h"
 #include "tradingsystems/gui/SimulationWindowHost.h"
 
 class Frm_SIMULATION;
@@ -29,6 +30,13 @@ public:
     void Show_Stock(const QString& symbol) override { calls << "Show_Stock " + symbol; }
     Frm_STATUS& status() override;
     void Show_Result_List(const QString& caption, const QString& header, const QString& resultText) override;
+    // Draws on `priceChart` with the bench's prices and statistics (as the share display
+    // would have left them).
+    void Draw_On_Price_Chart(const PriceChartDrawing& draw) override {
+        calls << "Draw_On_Price_Chart";
+        draw(priceChart, prices, priceStatistics);
+    }
+    charts::PixelSurface priceChart{300, 200};
 
     QString currentShare;
     QString indicatorBoxText;

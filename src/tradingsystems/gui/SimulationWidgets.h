@@ -2,6 +2,7 @@
 // Small makers for the controls of the trading-system window: each control is named as
 // the window's control and placed at (x, y) in pixels of its parent.
 #include <QString>
+#include <Qt>
 
 class QCheckBox;
 class QGroupBox;
@@ -9,7 +10,12 @@ class QLabel;
 class QLineEdit;
 class QPixmap;
 class QRadioButton;
+class QTreeWidget;
 class QWidget;
+
+namespace tradingsystems {
+struct SimulationList;
+}
 
 namespace simwidgets {
 
@@ -25,5 +31,14 @@ void setBackColour(QWidget* control, int colour);
 QPixmap bannerPicture(int width, int height);
 // The picture of the help link: an "i" in a blue disc.
 QPixmap infoPicture(int size);
+
+// A result list in report view (one line per row, no tree), sortable by a click on a
+// column head; `compact` gives the small font the trade list's dates need.
+QTreeWidget* resultList(QWidget* parent, const QString& name, int x, int y, int w, int h, bool compact);
+// Replaces the list's columns (width in twips) and rows.
+void fillResultList(QTreeWidget* list, const tradingsystems::SimulationList& content);
+// Sorts the rows by a column in that order: numbers by value before other texts
+// (screener/ResultText.h), the first row scrolled into view.
+void sortResultList(QTreeWidget* list, int column, Qt::SortOrder order);
 
 }  // namespace simwidgets

@@ -1,0 +1,143 @@
+#include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+
+#include "platform/gui/WindowPlacement.h"
+#include "shell/LanguageTexts.h"
+#include "tradingsystems/EquityChart.h"
+#include "tradingsystems/SimulationModule.h"
+#include "tradingsystems/gui/OptimiserWindowTexts.h"
+
+namespace {
+
+int px(int twips) { return platform::twipsToPixels(twips); }
+
+// Below this many trades every category carries its label; above, only some do.
+constexpr int kLabelledTrades = 40;
+
+QChartView* chartView(QWidget* parent, const QString& name, const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+// The axis of the trades: trade i at x = i − 1, its label under it; a long list keeps every
+// n-th label so they stay legible.
+QCategoryAxis* tradeAxis(const QStringList& labels) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int step = std::max<int>(1, static_cast<int>((labels.size() + kLabelledTrades - 1) / kLabelledTrades));
+    for (int i = 0; i < labels.size(); i += step) axis->append(labels[i], i);
+    axis->setRange(-0.5, std::max<double>(static_cast<double>(labels.size()) - 0.5, 0.5));
+    axis->setLabelsAngle(labels.size() > 12 ? -90 : 0);
+    axis->setGridLineVisible(false);
+    return axis;
+}
+
+QValueAxis* valueAxis() {
+    auto* axis = new QValueAxis;
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    return axis;
+}
+
+}  // namespace
+
+Frm_SIM_EQUITY_CHART::Frm_SIM_EQUITY_CHART(const SimulationWindowModules& modules) : modules_(modules) {
+    setObjectName(QStringLiteral("Frm_SIM_EQUITY_CHART"));
+    setWindowTitle(QStringLiteral("Handelssystem-Ergebnisse"));
+    // Resizable, with a maximise but no minimise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    resize(px(15345), px(11985));
+    MSChart1 = chartView(this, QStringLiteral("MSChart1"),
+                         QStringLiteral("Gewinn-Entwicklung (Trading-Ergebnisse aufsummiert)"));
+    MSChart1->setGeometry(px(120), px(105), px(15075), px(8190));
+    MSChart2 = chartView(this, QStringLiteral("MSChart2"), QStringLiteral("Trading-Ergebnisse"));
+    MSChart2->setGeometry(px(120), px(8400), px(15075), px(3000));
+    CMD_Close = new QPushButton(QStringLiteral("Schliessen"), this);
+    CMD_Close->setObjectName(QStringLiteral("CMD_Close"));
+    CMD_Close->resize(px(1215), px(375));
+    CMD_Close->setDefault(true);
+    connect(CMD_Close, &QPushButton::clicked, this, [this] { CMD_Close_Click(); });
+}
+
+Frm_SIM_EQUITY_CHART::~Frm_SIM_EQUITY_CHART() = default;
+
+void Frm_SIM_EQUITY_CHART::Form_Load() {
+    Apply_Language_Texts_Frm_SIM_EQUITY_CHART(modules_.files, modules_.texts.Language_File_Path, *this);
+    // The titles are the window's own texts in every language.
+    MSChart1->chart()->setTitle(QStringLiteral("Gewinn-Entwicklung (Trading-Ergebnisse aufsummiert)"));
+    MSChart2->chart()->setTitle(QStringLiteral("Trading-Ergebnisse"));
+
+    const std::vector<tradingsystems::EquityChartRow> rows =
+        tradingsystems::Equity_Chart_Rows(modules_.simulation.lastBacktest);
+    QStringList labels, numbers;
+    auto* equity = new QLineSeries;
+    equity->setName(QStringLiteral("Trade"));
+    auto* results = new QBarSet(QStringLiteral("Ergebnis"));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        labels.append(rows[i].label);
+        numbers.append(QString::number(i + 1));
+        equity->append(static_cast<double>(i), static_cast<double>(rows[i].equity));
+        results->append(static_cast<double>(rows[i].result));
+    }
+    equity->setPointsVisible(rows.size() <= static_cast<std::size_t>(kLabelledTrades));
+
+    QChart* upper = MSChart1->chart();
+    upper->addSeries(equity);
+    QCategoryAxis* upperTrades = tradeAxis(labels);
+    upper->addAxis(upperTrades, Qt::AlignBottom);
+    QValueAxis* capital = valueAxis();
+    upper->addAxis(capital, Qt::AlignLeft);
+    equity->attachAxis(upperTrades);
+    equity->attachAxis(capital);
+
+    QChart* lower = MSChart2->chart();
+    auto* bars = new QBarSeries;
+    bars->append(results);
+    lower->addSeries(bars);
+    QCategoryAxis* lowerTrades = tradeAxis(numbers);
+    lower->addAxis(lowerTrades, Qt::AlignBottom);
+    QValueAxis* result = valueAxis();
+    lower->addAxis(result, Qt::AlignLeft);
+    bars->attachAxis(lowerTrades);
+    bars->attachAxis(result);
+    Form_Resize();
+}
+
+void Frm_SIM_EQUITY_CHART::Form_Resize() {
+    const int W = platform::pixelsToTwips(width());
+    const int H = platform::pixelsToTwips(height());
+    const tradingsystems::EquityChartLayout layout = tradingsystems::Equity_Chart_Layout(W, H);
+    const auto place = [](QWidget* chart, const QRect& twips) {
+        chart->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+    };
+    if (layout.upper) place(MSChart1, *layout.upper);
+    if (layout.lower) place(MSChart2, *layout.lower);
+    const int buttonTop = platform::pixelsToTwips(MSChart2->geometry().y() + MSChart2->height()) + 300;
+    CMD_Close->move(px(platform::pixelsToTwips(frameGeometry().width()) / 2) - CMD_Close->width() / 2, px(buttonTop));
+}
+
+void Frm_SIM_EQUITY_CHART::CMD_Close_Click() { emit unloaded(); }
+
+void Frm_SIM_EQUITY_CHART::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+void Frm_SIM_EQUITY_CHART::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit unloaded();
+}
