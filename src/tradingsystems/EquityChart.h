@@ -12,9 +12,9 @@ namespace tradingsystems {
 struct BacktestResult;
 
 struct EquityChartRow {
-    QString label;      // "Trade 1", "Trade 2" ...
-    long long equity;   // HS_Equity_Series(i)
-    long long result;   // HS_Trade_Result_Series(i)
+    QString label;     // "Trade 1", "Trade 2" ...
+    long long equity;  // HS_Equity_Series(i)
+    long long result;  // HS_Trade_Result_Series(i)
 };
 // Trades 1..HS_Sell_Count in the order they were closed; a position still open is none.
 std::vector<EquityChartRow> Equity_Chart_Rows(const BacktestResult& backtest);

@@ -49,7 +49,7 @@ OptimiserGrid::OptimiserGrid(const OptimiserRanges& ranges) : ranges_(ranges) {
         if (!range.checked) continue;
         const std::size_t values = valueCount(range);
         count_ = values == 0 ? 0 : (count_ > kMax / values ? kMax : count_ * values);
-        if (range.lower != range.upper) simPar1_ = p;
+        if (range.lower < range.upper) simPar1_ = p;
     }
 }
 

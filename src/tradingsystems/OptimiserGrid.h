@@ -48,8 +48,8 @@ public:
     // without blanks; the other texts stay.
     static void Apply(const OptCombination& combination, SimulationRecord& record);
 
-    // "Sim-Par 1": the innermost ticked range whose bounds differ (buy period, sell period,
-    // buy parameter, sell parameter: the last of them), nullopt when none varies.
+    // "Sim-Par 1": the innermost ticked range that varies (lower below upper; of buy period,
+    // sell period, buy parameter, sell parameter the last), nullopt when none does.
     std::optional<OptParameter> Sim_Par_1() const { return simPar1_; }
 
     // The loop order, outermost first.

@@ -48,17 +48,17 @@ struct OptimiserResults {
 // One of the eight results, in the order of the list's columns, the summary's rows and
 // the statistics.
 struct OptResultRow {
-    double HS_Statistics::*statistic;    // what a run records
+    double HS_Statistics::*statistic;  // what a run records
     std::vector<float> OptimiserResults::*values;
     float OptimiserResults::*maximum;
     float OptimiserResults::*minimum;
     float OptimiserResults::*mean;
     float OptimiserResults::*stdDev;
-    float maximumStart;                  // the value the maximum starts from
-    const char* columnCaption;           // the list's column
-    const char* format;                  // display pattern
-    const char* summaryCaption;          // the summary row's caption
-    std::array<const char*, 4> labels;   // the summary's maximum, minimum, mean, std.-dev. labels
+    float maximumStart;                 // the value the maximum starts from
+    const char* columnCaption;          // the list's column
+    const char* format;                 // display pattern
+    const char* summaryCaption;         // the summary row's caption
+    std::array<const char*, 4> labels;  // the summary's maximum, minimum, mean, std.-dev. labels
 };
 inline constexpr std::size_t kOptResultCount = 8;
 // The row of the total result, by which the best combination is chosen.

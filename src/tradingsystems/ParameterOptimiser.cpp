@@ -91,10 +91,11 @@ QString Opt_Estimate_Question(const LanguageTexts& t, double estimateSeconds) {
 
 QString Opt_Final_Message(const LanguageTexts& t, std::size_t runs, double seconds, const OptimiserResults& r) {
     return QString::number(runs) + QStringLiteral(" HS-Simulationen getestet in ") +
-           QString::number(static_cast<long long>(std::floor(std::max(seconds, 0.0)))) + u' ' +
-           t.Msg_Calctime_Text_03 + kLineEnd + QStringLiteral("Das beste Ergebnis wurde gefunden bei:") + kLineEnd +
-           QStringLiteral("Max. Gewinn: ") + QString::fromStdString(platform::formatPattern(r.Opt_Best_Total, "##0.00")) +
-           kLineEnd + r.Opt_Best_Combination;
+           QString::number(static_cast<long long>(std::floor(std::max(seconds, 0.0)))) + u' ' + t.Msg_Calctime_Text_03 +
+           kLineEnd + QStringLiteral("Das beste Ergebnis wurde gefunden bei:") + kLineEnd +
+           QStringLiteral("Max. Gewinn: ") +
+           QString::fromStdString(platform::formatPattern(r.Opt_Best_Total, "##0.00")) + kLineEnd +
+           r.Opt_Best_Combination;
 }
 
 OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationRecord& system,
@@ -135,7 +136,8 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     }
     // A portfolio run leaves the statistics of its last share.
     QString share = currentSymbol;
-    if (base.Check_RUN_ALL_STOCKS) share = accepted.portfolioSymbols.isEmpty() ? QString() : accepted.portfolioSymbols.last();
+    if (base.Check_RUN_ALL_STOCKS)
+        share = accepted.portfolioSymbols.isEmpty() ? QString() : accepted.portfolioSymbols.last();
     const QString path = share.isEmpty() ? QString() : runner_.Price_File_Path(share);
 
     // The system's problems are the same in every combination: each is shown once.

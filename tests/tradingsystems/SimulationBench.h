@@ -12,6 +12,8 @@
 #include "tradingsystems/gui/SimulationWindowHost.h"
 
 class Frm_SIMULATION;
+class Frm_SIM_OPT;
+class Frm_SIM_EQUITY_CHART;
 
 class SimulationBench : public ProgramModules, public SimulationWindowHost {
 public:
@@ -20,6 +22,12 @@ public:
 
     Frm_SIMULATION& window();
     bool hasWindow() const { return static_cast<bool>(window_); }
+    // The optimiser and the equity chart, made and loaded on first use; closing one gives
+    // it up (counted in `unloads`), so the next use makes a new one.
+    Frm_SIM_OPT& optimiserWindow();
+    Frm_SIM_EQUITY_CHART& equityWindow();
+    bool hasOptimiserWindow() const { return static_cast<bool>(optimiser_); }
+    int unloads = 0;
 
     // SimulationWindowHost
     QString Current_Share() const override { return currentShare; }
@@ -54,4 +62,6 @@ public:
 private:
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_SIMULATION> window_;
+    std::unique_ptr<Frm_SIM_OPT> optimiser_;
+    std::unique_ptr<Frm_SIM_EQUITY_CHART> equity_;
 };

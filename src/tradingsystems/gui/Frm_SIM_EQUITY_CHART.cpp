@@ -114,6 +114,18 @@ void Frm_SIM_EQUITY_CHART::Form_Load() {
     lower->addAxis(result, Qt::AlignLeft);
     bars->attachAxis(lowerTrades);
     bars->attachAxis(result);
+    // The lower chart is a strip: small texts and three value lines keep its bars readable.
+    QFont small = lower->titleFont();
+    small.setPixelSize(10);
+    lower->setTitleFont(small);
+    lower->setMargins(QMargins(4, 0, 4, 0));
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(lowerTrades), static_cast<QAbstractAxis*>(result)})
+        axis->setLabelsFont(small);
+    result->setTickCount(3);
+    if (!rows.empty()) {
+        capital->applyNiceNumbers();
+        result->applyNiceNumbers();
+    }
     Form_Resize();
 }
 

@@ -52,9 +52,13 @@ Frm_SIM_OPT::Frm_SIM_OPT(const SimulationWindowModules& modules, SimulationWindo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(15345), px(12765));
     simwidgets::setBackColour(this, kWindowColour);
+    // The design's measures are those of an 8 point font (11 pixels).
+    QFont designFont = font();
+    designFont.setPixelSize(11);
+    setFont(designFont);
 
     IMG_Header = simwidgets::label(this, QStringLiteral("IMG_Header"), QString(), 0, 0, px(15360), px(1635));
-    IMG_Header->setPixmap(simwidgets::bannerPicture(px(15360), px(1635)));
+    IMG_Header->setPixmap(simwidgets::bannerPicture(px(15360), px(1635), QStringLiteral("Handelssystem-Optimierung")));
     LABEL_DUM_Description = simwidgets::label(
         this, QStringLiteral("LABEL_DUM_Description"),
         QStringLiteral("Die Handelssystem-Optimierung zeigt Ihnen die Ergebnisse der Simulation an. Optimale "
@@ -111,14 +115,15 @@ void Frm_SIM_OPT::buildInputFrame() {
     Label_DUM_INPUT_DESCRIPTION =
         label(f, QStringLiteral("Label_DUM_INPUT_DESCRIPTION"),
               QStringLiteral("Bitte wählen Sie die Eingangsparameter der Handelssystem-Simulation aus."), px(120),
-              px(300), px(6585));
-    Label_DUM_SIM_RANGE =
-        label(f, QStringLiteral("Label_DUM_SIM_RANGE"), QStringLiteral("Simulationsbereiche"), px(2640), px(660), px(2295));
+              px(270), px(6585), px(390));
+    Label_DUM_INPUT_DESCRIPTION->setWordWrap(true);
+    Label_DUM_SIM_RANGE = label(f, QStringLiteral("Label_DUM_SIM_RANGE"), QStringLiteral("Simulationsbereiche"),
+                                px(2640), px(660), px(2295));
     Label_DUM_SIM_RANGE->setAlignment(Qt::AlignCenter);
     Label_DUM_UNTEN = label(f, QStringLiteral("Label_DUM_UNTEN"), QStringLiteral("unten"), px(2640), px(900), px(1095));
     Label_DUM_OBEN = label(f, QStringLiteral("Label_DUM_OBEN"), QStringLiteral("oben"), px(3840), px(900), px(1095));
-    Label_DUM_LAST_VALUE =
-        label(f, QStringLiteral("Label_DUM_LAST_VALUE"), QStringLiteral("Momentaner Wert"), px(5160), px(900), px(1545));
+    Label_DUM_LAST_VALUE = label(f, QStringLiteral("Label_DUM_LAST_VALUE"), QStringLiteral("Momentaner Wert"), px(5160),
+                                 px(900), px(1545));
     for (QLabel* head : {Label_DUM_UNTEN, Label_DUM_OBEN, Label_DUM_LAST_VALUE}) head->setAlignment(Qt::AlignCenter);
 
     struct Row {
@@ -163,8 +168,8 @@ void Frm_SIM_OPT::buildInputFrame() {
 
 void Frm_SIM_OPT::buildOutputFrame() {
     using simwidgets::label;
-    Frame_OPT_OUTPUT = simwidgets::frame(this, QStringLiteral("Frame_OPT_OUTPUT"),
-                                         QStringLiteral("Ausgangs-Variablen"), px(7560), px(2400), px(7455), px(3015));
+    Frame_OPT_OUTPUT = simwidgets::frame(this, QStringLiteral("Frame_OPT_OUTPUT"), QStringLiteral("Ausgangs-Variablen"),
+                                         px(7560), px(2400), px(7455), px(3015));
     QGroupBox* f = Frame_OPT_OUTPUT;
     Label_DUM_OUTPUT_PARAMETER = label(f, QStringLiteral("Label_DUM_OUTPUT_PARAMETER"),
                                        QStringLiteral("Ausgabe-Parameter"), px(120), px(300), px(7215));
@@ -174,14 +179,14 @@ void Frm_SIM_OPT::buildOutputFrame() {
     Label_DUM_OUTPUT_DESCRIPTION =
         label(f, QStringLiteral("Label_DUM_OUTPUT_DESCRIPTION"),
               QStringLiteral("Bitte wählen Sie aus welche Optimierungs-Parameter angezeigt werden sollen."), px(120),
-              px(600), px(7215));
+              px(570), px(7215), px(390));
+    Label_DUM_OUTPUT_DESCRIPTION->setWordWrap(true);
 
-    QCheckBox** boxes[] = {&Check_GEW_ERG_PRO_TAG, &Check_GEW_GESAMTGEWINN, &Check_GEW_Profitfaktor,
-                           &Check_GEW_TRADEDAUER,  &Check_GEW_DRAWDOWN,     &Check_GEW_GESAMTGEWINN_ZUM_DRAWDOWN,
+    QCheckBox** boxes[] = {&Check_GEW_ERG_PRO_TAG,     &Check_GEW_GESAMTGEWINN, &Check_GEW_Profitfaktor,
+                           &Check_GEW_TRADEDAUER,      &Check_GEW_DRAWDOWN,     &Check_GEW_GESAMTGEWINN_ZUM_DRAWDOWN,
                            &Check_GEW_GEWINNERWARTUNG, &Check_GEW_OPPFAKTOR};
-    QFrame** lines[] = {&Line_Ergebnis_Pro_Tag, &Line_Ergebnis,           &Line_Profitfaktor,
-                        &Line_Tradedauer,       &Line_Drawdown,           &Line_ERG_Drawdown_Ratio,
-                        &Line_GEWINNERWARTUNG,  &Line_OPPFAKTOR};
+    QFrame** lines[] = {&Line_Ergebnis_Pro_Tag, &Line_Ergebnis,           &Line_Profitfaktor,    &Line_Tradedauer,
+                        &Line_Drawdown,         &Line_ERG_Drawdown_Ratio, &Line_GEWINNERWARTUNG, &Line_OPPFAKTOR};
     const auto& series = tradingsystems::Opt_Chart_Series();
     for (std::size_t i = 0; i < series.size(); ++i) {
         const int column = static_cast<int>(i) / 4;
@@ -192,8 +197,8 @@ void Frm_SIM_OPT::buildOutputFrame() {
         line->setGeometry(px(left), px(top) + 9, px(180), 2);
         simwidgets::setBackColour(line, static_cast<int>(series[i].colour));
         *lines[i] = line;
-        *boxes[i] = simwidgets::checkBox(f, QString::fromLatin1(series[i].checkBox), QString::fromUtf8(series[i].caption),
-                                         px(left + 300), px(top), px(3200));
+        *boxes[i] = simwidgets::checkBox(f, QString::fromLatin1(series[i].checkBox),
+                                         QString::fromUtf8(series[i].caption), px(left + 300), px(top), px(3200));
         (*boxes[i])->setChecked(series[i].tickedByDesign);
         seriesBoxes_[i] = *boxes[i];
     }
@@ -283,17 +288,16 @@ tradingsystems::ParameterOptimiser::Progress Frm_SIM_OPT::progress(bool& shown) 
     QElapsedTimer started;
     started.start();
     const QString caption = windowTitle();
-    return [this, &shown, started, caption,
-            bar = std::function<bool(std::size_t, std::size_t)>()](std::size_t done, std::size_t total) mutable {
+    return [this, &shown, started, caption, bar = std::function<bool(std::size_t, std::size_t)>()](
+               std::size_t done, std::size_t total) mutable {
         if (!bar) {
             if (started.elapsed() < kProgressDelayMs) return true;
             bar = host_.status().Batch_Progress(caption);
             shown = true;
         }
-        host_.status().Label_Statustext->setText(QStringLiteral("Backtests:") +
-                                                 tradingsystems::Signed_Text(static_cast<long long>(done)) +
-                                                 QStringLiteral(" /") +
-                                                 tradingsystems::Signed_Text(static_cast<long long>(total)));
+        host_.status().Label_Statustext->setText(
+            QStringLiteral("Backtests:") + tradingsystems::Signed_Text(static_cast<long long>(done)) +
+            QStringLiteral(" /") + tradingsystems::Signed_Text(static_cast<long long>(total)));
         return bar(done, total);
     };
 }
@@ -320,7 +324,9 @@ void Frm_SIM_OPT::CMD_CANCEL_Click() { emit unloaded(); }
 
 void Frm_SIM_OPT::CMD_3D_VIEWER_Click() { commands.Open_Frm_3DFKT(); }
 
-void Frm_SIM_OPT::Check_GEW_Click() { Draw_HS_Opt_Result_Chart(modules_.simulation.optimiser.results.HS_Opt_Run_Count); }
+void Frm_SIM_OPT::Check_GEW_Click() {
+    Draw_HS_Opt_Result_Chart(modules_.simulation.optimiser.results.HS_Opt_Run_Count);
+}
 
 void Frm_SIM_OPT::closeEvent(QCloseEvent* event) {
     event->accept();

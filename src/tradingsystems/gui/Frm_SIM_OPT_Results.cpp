@@ -25,8 +25,8 @@ constexpr int kChartLeft = 7080, kChartTop = 9270, kChartWidth = 7875, kChartHei
 constexpr int kAxisTop = 12360;
 
 // The summary table: captions from 330, four value columns.
-constexpr int kSummaryTop = 9255, kSummaryRowStep = 285, kSummaryCaptionWidth = 2700;
-constexpr int kSummaryColumnLeft = 3090, kSummaryColumnWidth = 930;
+constexpr int kSummaryTop = 9255, kSummaryRowStep = 285, kSummaryCaptionWidth = 2640;
+constexpr int kSummaryColumnLeft = 2980, kSummaryColumnWidth = 1020;
 
 }  // namespace
 
@@ -37,11 +37,11 @@ void Frm_SIM_OPT::buildResults() {
     QFont bold = Label_DUM_TABLE_OPT_HEADER->font();
     bold.setBold(true);
     Label_DUM_TABLE_OPT_HEADER->setFont(bold);
-    ListView1 = simwidgets::resultList(this, QStringLiteral("ListView1"), px(120), px(6240), px(14880), px(2745), false);
+    ListView1 =
+        simwidgets::resultList(this, QStringLiteral("ListView1"), px(120), px(6240), px(14880), px(2745), false);
 
-    Label_DUM_SUMMARY =
-        label(this, QStringLiteral("Label_DUM_SUMMARY"), QStringLiteral("Auswertung:"), px(330), px(kSummaryTop),
-              px(kSummaryCaptionWidth));
+    Label_DUM_SUMMARY = label(this, QStringLiteral("Label_DUM_SUMMARY"), QStringLiteral("Auswertung:"), px(330),
+                              px(kSummaryTop), px(kSummaryCaptionWidth));
     Label_DUM_SUMMARY->setFont(bold);
     QLabel** heads[] = {&Label_DUM_MAXIMUM, &Label_DUM_MINIMUM, &Label_DUM_AVERAGE, &Label_DUM_STDDEV};
     const char* headNames[] = {"Label_DUM_MAXIMUM", "Label_DUM_MINIMUM", "Label_DUM_AVERAGE", "Label_DUM_STDDEV"};
@@ -52,12 +52,12 @@ void Frm_SIM_OPT::buildResults() {
         (*heads[c])->setFont(bold);
         (*heads[c])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    QLabel** captions[] = {&Label_DUM_ERG_PER_DAY, &Label_DUM_ERG_ALL,  &Label_DUM_PROFITFACTOR,
-                           &Label_DUM_AVG_TRADEDAYS, &Label_DUM_DRAWDOWN, &Label_RATIO_RESULT_DRAWDOWN_RATIO,
+    QLabel** captions[] = {&Label_DUM_ERG_PER_DAY,     &Label_DUM_ERG_ALL,  &Label_DUM_PROFITFACTOR,
+                           &Label_DUM_AVG_TRADEDAYS,   &Label_DUM_DRAWDOWN, &Label_RATIO_RESULT_DRAWDOWN_RATIO,
                            &Label_DUM_GEWINNERWARTUNG, &Label_DUM_OPPFAKTOR};
-    const char* captionNames[] = {"Label_DUM_ERG_PER_DAY",   "Label_DUM_ERG_ALL",
-                                  "Label_DUM_PROFITFACTOR",  "Label_DUM_AVG_TRADEDAYS",
-                                  "Label_DUM_DRAWDOWN",      "Label_RATIO_RESULT_DRAWDOWN_RATIO",
+    const char* captionNames[] = {"Label_DUM_ERG_PER_DAY",     "Label_DUM_ERG_ALL",
+                                  "Label_DUM_PROFITFACTOR",    "Label_DUM_AVG_TRADEDAYS",
+                                  "Label_DUM_DRAWDOWN",        "Label_RATIO_RESULT_DRAWDOWN_RATIO",
                                   "Label_DUM_GEWINNERWARTUNG", "Label_DUM_OPPFAKTOR"};
     const auto& rows = tradingsystems::Opt_Result_Rows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -65,16 +65,16 @@ void Frm_SIM_OPT::buildResults() {
         *captions[r] = label(this, QString::fromLatin1(captionNames[r]), QString::fromUtf8(rows[r].summaryCaption),
                              px(330), px(top), px(kSummaryCaptionWidth));
         for (int c = 0; c < 4; ++c) {
-            QLabel* value = label(this, QString::fromLatin1(rows[r].labels[static_cast<std::size_t>(c)]),
-                                  QStringLiteral("0"), px(kSummaryColumnLeft + c * kSummaryColumnWidth), px(top),
-                                  px(kSummaryColumnWidth));
+            QLabel* value =
+                label(this, QString::fromLatin1(rows[r].labels[static_cast<std::size_t>(c)]), QStringLiteral("0"),
+                      px(kSummaryColumnLeft + c * kSummaryColumnWidth), px(top), px(kSummaryColumnWidth));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
 
-    Label_DUM_CHART_OPT_HEADER = label(this, QStringLiteral("Label_DUM_CHART_OPT_HEADER"),
-                                       QStringLiteral("Optimierungs-Ergebnis (Chart)"), px(kChartLeft), px(9030),
-                                       px(kChartWidth));
+    Label_DUM_CHART_OPT_HEADER =
+        label(this, QStringLiteral("Label_DUM_CHART_OPT_HEADER"), QStringLiteral("Optimierungs-Ergebnis (Chart)"),
+              px(kChartLeft), px(9030), px(kChartWidth));
     Label_DUM_CHART_OPT_HEADER->setFont(bold);
     Chart_OPTI_ERGEBNISSE = new SurfaceBox(this, QStringLiteral("Chart_OPTI_ERGEBNISSE"));
     Chart_OPTI_ERGEBNISSE->setGeometry(px(kChartLeft), px(kChartTop), px(kChartWidth), px(kChartHeight));

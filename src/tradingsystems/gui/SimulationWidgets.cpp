@@ -62,7 +62,7 @@ void setBackColour(QWidget* control, int colour) {
     control->setAutoFillBackground(true);
 }
 
-QPixmap bannerPicture(int width, int height) {
+QPixmap bannerPicture(int width, int height, const QString& title) {
     QPixmap picture(std::max(width, 1), std::max(height, 1));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -88,8 +88,7 @@ QPixmap bannerPicture(int width, int height) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(16, 0, width, height), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("Handels-Simulation"));
+    painter.drawText(QRect(16, 0, width, height), Qt::AlignVCenter | Qt::AlignLeft, title);
     return picture;
 }
 

@@ -27,8 +27,8 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, i
 // Window colours are numbers red + 256 green + 65536 blue.
 void setBackColour(QWidget* control, int colour);
 
-// The banner across the top of the window, as wide as asked.
-QPixmap bannerPicture(int width, int height);
+// The banner across the top of the window, as wide as asked, with the window's title.
+QPixmap bannerPicture(int width, int height, const QString& title = QStringLiteral("Handels-Simulation"));
 // The picture of the help link: an "i" in a blue disc.
 QPixmap infoPicture(int size);
 
