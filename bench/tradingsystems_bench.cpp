@@ -34,6 +34,11 @@ namespace {
 
 QString sharesFolder;
 
+// One thread and eight with the workers kept, and eight made anew for every run.
+void threadsAndFreshWorkers(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"threads", "fresh_workers"})->Args({1, 0})->Args({8, 0})->Args({8, 1});
+}
+
 SimulationRecord movingAverageCrossing() {
     SimulationRecord r;
     for (auto* side :
@@ -119,13 +124,7 @@ static void BM_PortfolioRunOfEveryShare(benchmark::State& state) {
     state.counters["shares"] = backtests;
     state.counters["threads"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_PortfolioRunOfEveryShare)
-    ->ArgNames({"threads", "fresh_workers"})
-    ->Args({1, 0})
-    ->Args({8, 0})
-    ->Args({8, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_PortfolioRunOfEveryShare)->Apply(threadsAndFreshWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 namespace {
 
@@ -148,18 +147,10 @@ struct OptimiserBench {
     // sell when the long average (the sell period) rises through the close, that is when
     // the close falls below it.
     static SimulationRecord system() {
-        SimulationRecord r;
-        r.Combo_Kauf_Indikator[0] = r.Combo_Kauf_Parameter[0] = QStringLiteral("GD(EINFACH)");
-        r.Combo_Kauf_Indikator_Periode[0] = QStringLiteral("10");
-        r.Combo_Kauf_Parameter_Periode[0] = QStringLiteral("30");
-        r.Combo_Kauf_Bedingung[0] = QStringLiteral("Durchstösst von unten");
-        r.Combo_Verkauf_Indikator[0] = QStringLiteral("GD(EINFACH)");
+        SimulationRecord r = movingAverageCrossing();
         r.Combo_Verkauf_Indikator_Periode[0] = QStringLiteral("25");
         r.Combo_Verkauf_Bedingung[0] = QStringLiteral("Durchstösst von unten");
         r.Combo_Verkauf_Parameter[0] = QStringLiteral("CLOSE");
-        r.TXT_Startkapital = QStringLiteral("10000");
-        r.Text_HS_KAUFGebühr = r.Text_HS_VERKAUFGebühr = QStringLiteral("5");
-        r.Text_Analyse_Zeitraum = QStringLiteral("30000");
         return r;
     }
     // The short period 5..30 x the long period 20..45 (the window's ranges around 10 and 25).
@@ -198,13 +189,7 @@ static void BM_OptimiserGrid26x26(benchmark::State& state) {
     state.counters["threads"] = static_cast<double>(state.range(0));
     state.counters["best_total"] = benchmark::Counter(bench.optimiser.results.Opt_Best_Total);
 }
-BENCHMARK(BM_OptimiserGrid26x26)
-    ->ArgNames({"threads", "fresh_workers"})
-    ->Args({1, 0})
-    ->Args({8, 0})
-    ->Args({8, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_OptimiserGrid26x26)->Apply(threadsAndFreshWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A cancel during a long optimisation (300 x 100 runs): the user's click is simulated 40 ms
 // after the start; the progress window sees it at its next report (every 50 ms) and the

@@ -51,12 +51,13 @@ struct TradingOptimiserInProgramTest : ::testing::Test, ProgramFixture {
         w.TXT_Startkapital->setText("10000");
         w.Text_Analyse_Zeitraum->setText("1000");
     }
-    int chartPixels(charts::Colour colour) {
+    // The columns whose top pixel is a trade's entry or exit line.
+    int lineColumns() {
         const charts::PixelSurface& s = app->chart().Aktien_Chart->surface();
-        int count = 0;
+        int columns = 0;
         for (int x = 0; x < s.ScaleWidth(); ++x)
-            for (int y = 0; y < s.ScaleHeight(); ++y) count += s.pixel(x, y) == colour;
-        return count;
+            columns += s.pixel(x, 0) == charts::RGB(0, 128, 0) || s.pixel(x, 0) == charts::RGB(128, 0, 0);
+        return columns;
     }
 };
 
@@ -123,8 +124,8 @@ TEST_F(TradingOptimiserInProgramTest, ARunWithTheChartOptionShadesItsTradesOnThe
     simulation().CMD_Start->click();
     ASSERT_GT(app->tradingSystems.lastBacktest.trades.HS_Sell_Count, 3);
     EXPECT_GT(app->prices.Days_Loaded, 900);
-    // Winners get dark green lines, losers dark red ones, over the whole height.
-    EXPECT_GE(chartPixels(charts::RGB(0, 128, 0)) + chartPixels(charts::RGB(128, 0, 0)), 2 * 399);
+    // Winners get dark green lines at their entry and exit, losers dark red ones.
+    EXPECT_GE(lineColumns(), 4);
     EXPECT_TRUE(boxes->boxes.empty());
 }
 

@@ -21,29 +21,22 @@ Frm_SIMULATION& SimulationBench::window() {
     return *window_;
 }
 
-Frm_SIM_OPT& SimulationBench::optimiserWindow() {
-    if (!optimiser_) {
-        optimiser_ = std::make_unique<Frm_SIM_OPT>(simulationWindowModulesOf(*this), *this);
-        QObject::connect(optimiser_.get(), &Frm_SIM_OPT::unloaded, [this] {
+template <class Window, class... Host>
+Window& SimulationBench::loaded(std::unique_ptr<Window>& window, Host&... host) {
+    if (!window) {
+        window = std::make_unique<Window>(simulationWindowModulesOf(*this), host...);
+        QObject::connect(window.get(), &Window::unloaded, [this, &window] {
             ++unloads;
-            optimiser_.release()->deleteLater();
+            window.release()->deleteLater();
         });
-        optimiser_->Form_Load();
+        window->Form_Load();
     }
-    return *optimiser_;
+    return *window;
 }
 
-Frm_SIM_EQUITY_CHART& SimulationBench::equityWindow() {
-    if (!equity_) {
-        equity_ = std::make_unique<Frm_SIM_EQUITY_CHART>(simulationWindowModulesOf(*this));
-        QObject::connect(equity_.get(), &Frm_SIM_EQUITY_CHART::unloaded, [this] {
-            ++unloads;
-            equity_.release()->deleteLater();
-        });
-        equity_->Form_Load();
-    }
-    return *equity_;
-}
+Frm_SIM_OPT& SimulationBench::optimiserWindow() { return loaded(optimiser_, static_cast<SimulationWindowHost&>(*this)); }
+
+Frm_SIM_EQUITY_CHART& SimulationBench::equityWindow() { return loaded(equity_); }
 
 Frm_STATUS& SimulationBench::status() {
     if (!status_) status_ = std::make_unique<Frm_STATUS>();

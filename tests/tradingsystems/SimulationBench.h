@@ -60,6 +60,10 @@ public:
     int closes = 0;
 
 private:
+    // Makes, wires and loads a window of the part on first use.
+    template <class Window, class... Host>
+    Window& loaded(std::unique_ptr<Window>& window, Host&... host);
+
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_SIMULATION> window_;
     std::unique_ptr<Frm_SIM_OPT> optimiser_;

@@ -158,8 +158,7 @@ void Frm_SIMULATION::Fill_ListView_From_CSV_Simulation(const QString& text) {
 void Frm_SIMULATION::ListView1_ColumnClick(int column) {
     // One order for the whole list, reversed by every click; it starts ascending, so the
     // first click sorts descending. Numbers sort by value, texts as written.
-    listOrder_ = listOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    simwidgets::sortResultList(ListView1, column, listOrder_);
+    simwidgets::sortResultListByClick(ListView1, column, listOrder_);
 }
 
 void Frm_SIMULATION::Show_Results(const tradingsystems::SimulationRunOutcome& outcome) {

@@ -47,10 +47,18 @@ QCategoryAxis* tradeAxis(const QStringList& labels) {
     return axis;
 }
 
-QValueAxis* valueAxis() {
-    auto* axis = new QValueAxis;
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    return axis;
+// Adds the series with the trades along the bottom and a value axis on the left, which it
+// returns.
+QValueAxis* addSeries(QChart* chart, QAbstractSeries* series, const QStringList& tradeLabels) {
+    chart->addSeries(series);
+    QCategoryAxis* trades = tradeAxis(tradeLabels);
+    chart->addAxis(trades, Qt::AlignBottom);
+    auto* values = new QValueAxis;
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(trades);
+    series->attachAxis(values);
+    return values;
 }
 
 }  // namespace
@@ -96,31 +104,17 @@ void Frm_SIM_EQUITY_CHART::Form_Load() {
     equity->setPointsVisible(rows.size() <= static_cast<std::size_t>(kLabelledTrades));
 
     QChart* upper = MSChart1->chart();
-    upper->addSeries(equity);
-    QCategoryAxis* upperTrades = tradeAxis(labels);
-    upper->addAxis(upperTrades, Qt::AlignBottom);
-    QValueAxis* capital = valueAxis();
-    upper->addAxis(capital, Qt::AlignLeft);
-    equity->attachAxis(upperTrades);
-    equity->attachAxis(capital);
-
+    QValueAxis* capital = addSeries(upper, equity, labels);
     QChart* lower = MSChart2->chart();
     auto* bars = new QBarSeries;
     bars->append(results);
-    lower->addSeries(bars);
-    QCategoryAxis* lowerTrades = tradeAxis(numbers);
-    lower->addAxis(lowerTrades, Qt::AlignBottom);
-    QValueAxis* result = valueAxis();
-    lower->addAxis(result, Qt::AlignLeft);
-    bars->attachAxis(lowerTrades);
-    bars->attachAxis(result);
+    QValueAxis* result = addSeries(lower, bars, numbers);
     // The lower chart is a strip: small texts and three value lines keep its bars readable.
     QFont small = lower->titleFont();
     small.setPixelSize(10);
     lower->setTitleFont(small);
     lower->setMargins(QMargins(4, 0, 4, 0));
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(lowerTrades), static_cast<QAbstractAxis*>(result)})
-        axis->setLabelsFont(small);
+    for (QAbstractAxis* axis : lower->axes()) axis->setLabelsFont(small);
     result->setTickCount(3);
     if (!rows.empty()) {
         capital->applyNiceNumbers();

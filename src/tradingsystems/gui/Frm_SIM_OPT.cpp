@@ -67,9 +67,7 @@ Frm_SIM_OPT::Frm_SIM_OPT(const SimulationWindowModules& modules, SimulationWindo
                        "Ergebnisse (Werte und Chart) angezeigt aus denen die Eigenschaften des Handelssystems "
                        "abgeleitet werden können."),
         px(360), px(1680), px(14640), px(660));
-    QFont bold = LABEL_DUM_Description->font();
-    bold.setBold(true);
-    LABEL_DUM_Description->setFont(bold);
+    simwidgets::makeBold(LABEL_DUM_Description);
     LABEL_DUM_Description->setAlignment(Qt::AlignCenter);
     LABEL_DUM_Description->setWordWrap(true);
 
@@ -173,9 +171,7 @@ void Frm_SIM_OPT::buildOutputFrame() {
     QGroupBox* f = Frame_OPT_OUTPUT;
     Label_DUM_OUTPUT_PARAMETER = label(f, QStringLiteral("Label_DUM_OUTPUT_PARAMETER"),
                                        QStringLiteral("Ausgabe-Parameter"), px(120), px(300), px(7215));
-    QFont bold = Label_DUM_OUTPUT_PARAMETER->font();
-    bold.setBold(true);
-    Label_DUM_OUTPUT_PARAMETER->setFont(bold);
+    simwidgets::makeBold(Label_DUM_OUTPUT_PARAMETER);
     Label_DUM_OUTPUT_DESCRIPTION =
         label(f, QStringLiteral("Label_DUM_OUTPUT_DESCRIPTION"),
               QStringLiteral("Bitte wählen Sie aus welche Optimierungs-Parameter angezeigt werden sollen."), px(120),
@@ -340,17 +336,7 @@ void Frm_SIM_OPT::reject() {
 bool Frm_SIM_OPT::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-        case Qt::Key_Delete:
-            return QDialog::eventFilter(watched, event);
-        default:
-            break;
-    }
+    if (simwidgets::isEditingKey(*key)) return QDialog::eventFilter(watched, event);
     // The range boxes take the digits 0 to 9; every other typed character is swallowed.
     for (const QChar character : key->text())
         if (character < u'0' || character > u'9') return true;

@@ -34,22 +34,20 @@ void Frm_SIM_OPT::buildResults() {
     using simwidgets::label;
     Label_DUM_TABLE_OPT_HEADER = label(this, QStringLiteral("Label_DUM_TABLE_OPT_HEADER"),
                                        QStringLiteral("Optimierungs-Ergebnis (Werte)"), px(120), px(6000), px(6000));
-    QFont bold = Label_DUM_TABLE_OPT_HEADER->font();
-    bold.setBold(true);
-    Label_DUM_TABLE_OPT_HEADER->setFont(bold);
+    simwidgets::makeBold(Label_DUM_TABLE_OPT_HEADER);
     ListView1 =
         simwidgets::resultList(this, QStringLiteral("ListView1"), px(120), px(6240), px(14880), px(2745), false);
 
     Label_DUM_SUMMARY = label(this, QStringLiteral("Label_DUM_SUMMARY"), QStringLiteral("Auswertung:"), px(330),
                               px(kSummaryTop), px(kSummaryCaptionWidth));
-    Label_DUM_SUMMARY->setFont(bold);
+    simwidgets::makeBold(Label_DUM_SUMMARY);
     QLabel** heads[] = {&Label_DUM_MAXIMUM, &Label_DUM_MINIMUM, &Label_DUM_AVERAGE, &Label_DUM_STDDEV};
     const char* headNames[] = {"Label_DUM_MAXIMUM", "Label_DUM_MINIMUM", "Label_DUM_AVERAGE", "Label_DUM_STDDEV"};
     const char* headCaptions[] = {"Maximum", "Minimum", "Mittelwert", "Std.-Abw."};
     for (int c = 0; c < 4; ++c) {
         *heads[c] = label(this, QString::fromLatin1(headNames[c]), QString::fromUtf8(headCaptions[c]),
                           px(kSummaryColumnLeft + c * kSummaryColumnWidth), px(kSummaryTop), px(kSummaryColumnWidth));
-        (*heads[c])->setFont(bold);
+        simwidgets::makeBold(*heads[c]);
         (*heads[c])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     QLabel** captions[] = {&Label_DUM_ERG_PER_DAY,     &Label_DUM_ERG_ALL,  &Label_DUM_PROFITFACTOR,
@@ -75,7 +73,7 @@ void Frm_SIM_OPT::buildResults() {
     Label_DUM_CHART_OPT_HEADER =
         label(this, QStringLiteral("Label_DUM_CHART_OPT_HEADER"), QStringLiteral("Optimierungs-Ergebnis (Chart)"),
               px(kChartLeft), px(9030), px(kChartWidth));
-    Label_DUM_CHART_OPT_HEADER->setFont(bold);
+    simwidgets::makeBold(Label_DUM_CHART_OPT_HEADER);
     Chart_OPTI_ERGEBNISSE = new SurfaceBox(this, QStringLiteral("Chart_OPTI_ERGEBNISSE"));
     Chart_OPTI_ERGEBNISSE->setGeometry(px(kChartLeft), px(kChartTop), px(kChartWidth), px(kChartHeight));
     Chart_OPTI_ERGEBNISSE->surface().setBackColor(charts::RGB(255, 255, 255));
@@ -103,10 +101,7 @@ void Frm_SIM_OPT::Fill_ListView_From_CSV_Opt(const QString& text) {
 }
 
 void Frm_SIM_OPT::ListView1_ColumnClick(int column) {
-    // One order for the whole list, reversed by every click; it starts ascending, so the
-    // first click sorts descending.
-    listOrder_ = listOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    simwidgets::sortResultList(ListView1, column, listOrder_);
+    simwidgets::sortResultListByClick(ListView1, column, listOrder_);
 }
 
 void Frm_SIM_OPT::Draw_HS_Opt_Result_Chart(int count) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,7 +144,8 @@ void fillResultList(QTreeWidget* list, const tradingsystems::SimulationList& con
     list->setUpdatesEnabled(true);
 }
 
-void sortResultList(QTreeWidget* list, int column, Qt::SortOrder order) {
+void sortResultListByClick(QTreeWidget* list, int column, Qt::SortOrder& order) {
+    order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     list->setUpdatesEnabled(false);
     const QList<QTreeWidgetItem*> rows = list->invisibleRootItem()->takeChildren();
     std::vector<std::pair<ResultSortKey, QTreeWidgetItem*>> keyed;
@@ -160,6 +162,26 @@ void sortResultList(QTreeWidget* list, int column, Qt::SortOrder order) {
     list->addTopLevelItems(sorted);
     list->scrollToTop();
     list->setUpdatesEnabled(true);
+}
+
+bool isEditingKey(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Delete:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void makeBold(QWidget* control) {
+    QFont bold = control->font();
+    bold.setBold(true);
+    control->setFont(bold);
 }
 
 }  // namespace simwidgets

@@ -5,6 +5,7 @@
 #include <Qt>
 
 class QCheckBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,8 +38,15 @@ QPixmap infoPicture(int size);
 QTreeWidget* resultList(QWidget* parent, const QString& name, int x, int y, int w, int h, bool compact);
 // Replaces the list's columns (width in twips) and rows.
 void fillResultList(QTreeWidget* list, const tradingsystems::SimulationList& content);
-// Sorts the rows by a column in that order: numbers by value before other texts
-// (screener/ResultText.h), the first row scrolled into view.
-void sortResultList(QTreeWidget* list, int column, Qt::SortOrder order);
+// A click on a column head: the list's one order is reversed (it starts ascending, so the
+// first click sorts descending) and the rows are sorted by the column in it, numbers by
+// value before other texts (screener/ResultText.h); the first row is scrolled into view.
+void sortResultListByClick(QTreeWidget* list, int column, Qt::SortOrder& order);
+
+// A key that types no character into a box: Return, Enter, Tab, Escape, Delete (a key
+// filter of a number box lets it pass).
+bool isEditingKey(const QKeyEvent& key);
+// The label's font made bold.
+void makeBold(QWidget* control);
 
 }  // namespace simwidgets
