@@ -143,11 +143,13 @@ struct OptimiserBench {
         QDir(program.path()).mkpath(QStringLiteral("DATA/Kurse"));
         return QFile::copy(QStringLiteral(KV_BENCH_DATA "/AAPL.csv"), program.path() + "/DATA/Kurse/AAPL.csv");
     }
-    // Buy when the short average (the buy period) crosses the 30-day average from below;
+    // Buy when the short average (the buy period) crosses the 50-day average from below;
     // sell when the long average (the sell period) rises through the close, that is when
-    // the close falls below it.
+    // the close falls below it. The optimiser steps the periods of the buy and the sell
+    // indicator, so these two are the grid's short and long average.
     static SimulationRecord system() {
         SimulationRecord r = movingAverageCrossing();
+        r.Combo_Kauf_Parameter_Periode[0] = QStringLiteral("50");
         r.Combo_Verkauf_Indikator_Periode[0] = QStringLiteral("25");
         r.Combo_Verkauf_Bedingung[0] = QStringLiteral("Durchstösst von unten");
         r.Combo_Verkauf_Parameter[0] = QStringLiteral("CLOSE");
