@@ -1,6 +1,8 @@
 // A backtest of a moving-average crossing (buy when the 10-day average crosses the 30-day
 // average from below, sell on the reverse) over a share of 5,400 days, indicators
-// included; and the runner's portfolio run of that system over every share of a folder.
+// included; the runner's portfolio run of that system over every share of a folder; and
+// the parameter optimiser's 26 x 26 grid of a moving-average system on that share, with
+// the time a cancel takes.
 //
 // The portfolio run reads the price files of the folder named by the environment
 // variable KV_SHARED_DATA (a folder holding DATA/Kurse, e.g. the shared real data) or by
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "tradingsystems/BacktestWorker.h"
+#include "tradingsystems/ParameterOptimiser.h"
 #include "tradingsystems/SimulationRecord.h"
 #include "tradingsystems/SimulationRunner.h"
 
@@ -29,6 +33,11 @@ using namespace tradingsystems;
 namespace {
 
 QString sharesFolder;
+
+// One thread and eight with the workers kept, and eight made anew for every run.
+void threadsAndFreshWorkers(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"threads", "fresh_workers"})->Args({1, 0})->Args({8, 0})->Args({8, 1});
+}
 
 SimulationRecord movingAverageCrossing() {
     SimulationRecord r;
@@ -115,13 +124,106 @@ static void BM_PortfolioRunOfEveryShare(benchmark::State& state) {
     state.counters["shares"] = backtests;
     state.counters["threads"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_PortfolioRunOfEveryShare)
-    ->ArgNames({"threads", "fresh_workers"})
-    ->Args({1, 0})
-    ->Args({8, 0})
-    ->Args({8, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_PortfolioRunOfEveryShare)->Apply(threadsAndFreshWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// A program folder whose price folder holds the benchmark's share.
+struct OptimiserBench {
+    QTemporaryDir program;
+    platform::SystemClock clock;
+    FileServices files{program.path(), clock};
+    NoBoxes backend;
+    platform::MessageBoxService msg{backend};
+    LanguageTexts texts{files, msg};
+    SimulationRunner runner{files, msg, texts, clock};
+    ParameterOptimiser optimiser{runner, msg, texts};
+
+    bool ready() {
+        QDir(program.path()).mkpath(QStringLiteral("DATA/Kurse"));
+        return QFile::copy(QStringLiteral(KV_BENCH_DATA "/AAPL.csv"), program.path() + "/DATA/Kurse/AAPL.csv");
+    }
+    // Buy when the short average (the buy period) crosses the 50-day average from below;
+    // sell when the long average (the sell period) rises through the close, that is when
+    // the close falls below it. The optimiser steps the periods of the buy and the sell
+    // indicator, so these two are the grid's short and long average.
+    static SimulationRecord system() {
+        SimulationRecord r = movingAverageCrossing();
+        r.Combo_Kauf_Parameter_Periode[0] = QStringLiteral("50");
+        r.Combo_Verkauf_Indikator_Periode[0] = QStringLiteral("25");
+        r.Combo_Verkauf_Bedingung[0] = QStringLiteral("Durchstösst von unten");
+        r.Combo_Verkauf_Parameter[0] = QStringLiteral("CLOSE");
+        return r;
+    }
+    // The short period 5..30 x the long period 20..45 (the window's ranges around 10 and 25).
+    static OptimiserRanges grid(int shortUpper = 30, int longUpper = 45) {
+        OptimiserRanges ranges;
+        ranges[static_cast<std::size_t>(OptParameter::BuyPeriod)] = {true, 5, shortUpper};
+        ranges[static_cast<std::size_t>(OptParameter::SellPeriod)] = {true, 20, longUpper};
+        return ranges;
+    }
+};
+
+}  // namespace
+
+// The whole optimisation as the window's Start runs it: the timed runs, the grid, the
+// result text and statistics. fresh_workers = 1: every optimisation makes its workers (and
+// reads the share) anew, as the first one after the program's start does.
+static void BM_OptimiserGrid26x26(benchmark::State& state) {
+    OptimiserBench bench;
+    if (!bench.ready()) {
+        state.SkipWithError("no price file");
+        return;
+    }
+    bench.optimiser.threads = static_cast<int>(state.range(0));
+    const bool fresh = state.range(1) != 0;
+    const SimulationRecord system = OptimiserBench::system();
+    const IndicatorParameters parameters{};
+    std::size_t runs = 0;
+    for (auto _ : state) {
+        if (fresh) bench.runner.Release_Workers();
+        const OptimisationOutcome outcome =
+            bench.optimiser.Run_HS_Optimization(system, QStringLiteral("AAPL"), parameters, OptimiserBench::grid());
+        runs = outcome.runs;
+        benchmark::DoNotOptimize(outcome.runs);
+    }
+    state.counters["runs"] = static_cast<double>(runs);
+    state.counters["threads"] = static_cast<double>(state.range(0));
+    state.counters["best_total"] = benchmark::Counter(bench.optimiser.results.Opt_Best_Total);
+}
+BENCHMARK(BM_OptimiserGrid26x26)->Apply(threadsAndFreshWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A cancel during a long optimisation (300 x 100 runs): the user's click is simulated 40 ms
+// after the start; the progress window sees it at its next report (every 50 ms) and the
+// runs under way finish. cancel_ms: from the click to the end of the optimisation.
+static void BM_OptimiserCancel(benchmark::State& state) {
+    OptimiserBench bench;
+    if (!bench.ready()) {
+        state.SkipWithError("no price file");
+        return;
+    }
+    bench.optimiser.threads = 8;
+    const SimulationRecord system = OptimiserBench::system();
+    const IndicatorParameters parameters{};
+    using Clock = std::chrono::steady_clock;
+    double worst = 0.0, total = 0.0;
+    std::size_t runs = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const Clock::time_point click = start + std::chrono::milliseconds(40);
+        const OptimisationOutcome outcome = bench.optimiser.Run_HS_Optimization(
+            system, QStringLiteral("AAPL"), parameters, OptimiserBench::grid(304, 119),
+            [&](std::size_t, std::size_t) { return Clock::now() < click; });
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - click).count();
+        worst = std::max(worst, ms);
+        total += ms;
+        runs = outcome.runs;
+    }
+    state.counters["cancel_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["worst_cancel_ms"] = worst;
+    state.counters["runs_done"] = static_cast<double>(runs);
+}
+BENCHMARK(BM_OptimiserCancel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 int main(int argc, char** argv) {
     if (const char* folder = std::getenv("KV_SHARED_DATA")) sharesFolder = QString::fromLocal8Bit(folder);

@@ -28,6 +28,8 @@
 #include "shell/gui/Frm_MAIN.h"
 #include "shell/gui/Frm_SETTINGS.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
+#include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
+#include "tradingsystems/gui/Frm_SIM_OPT.h"
 
 AppContext::AppContext(platform::PlatformServices services, const QString& programFolder,
                        const QString& configFolder)
@@ -163,6 +165,7 @@ std::vector<std::string> AppContext::Unplugged_Steps() const {
     if (indikator_) add(indikator_->steps);
     if (shareDisplay_) add(shareDisplay_->steps);
     if (simulation_) add(simulation_->commands.steps);
+    if (simOpt_) add(simOpt_->commands.steps);
     if (depotAddAktie_) add(depotAddAktie_->steps);
     if (watchlisteAddStock_) add(watchlisteAddStock_->steps);
     if (werte_) add(werte_->steps);

@@ -31,6 +31,8 @@ class FRM_CHART;
 class Frm_INDIKATOR;
 class Frm_SIMULATION;
 class Frm_SETTINGS;
+class Frm_SIM_OPT;
+class Frm_SIM_EQUITY_CHART;
 class ShareDisplay;
 class FRM_WERTE;
 class Frm_MONTH;
@@ -77,6 +79,11 @@ public:
     // The trading-system window; CMD_Cancel and its close box destroy it.
     Frm_SIMULATION& simulation();
     bool hasSimulation() const { return static_cast<bool>(simulation_); }
+    // The trading-system optimiser and the equity chart; closing one gives it up.
+    Frm_SIM_OPT& simOpt();
+    Frm_SIM_EQUITY_CHART& simEquityChart();
+    bool hasSimOpt() const { return static_cast<bool>(simOpt_); }
+    bool hasSimEquityChart() const { return static_cast<bool>(simEquityChart_); }
     // The depot, watchlist and position-sizing windows. Unloading one destroys it; the
     // next use creates it anew and runs its load.
     Frm_DEPOT_LISTE& depotListe();
@@ -170,6 +177,7 @@ private:
     void Wire_Trading_Systems();
     void Wire_Main_Window_Trading(Frm_MAIN& window);
     void Wire_Share_Display_Trading(ShareDisplay& display);
+    void Wire_Simulation_Window(Frm_SIMULATION& window);
 
     // DepotWiring.cpp: the depot, watchlist and position-sizing windows.
     DepotModules depotModules();
@@ -209,6 +217,8 @@ private:
     // The window closed last: it is kept hidden until the next one is closed, since it is
     // given up from inside its own handlers.
     std::unique_ptr<Frm_SIMULATION> closedSimulation_;
+    std::unique_ptr<Frm_SIM_OPT> simOpt_;
+    std::unique_ptr<Frm_SIM_EQUITY_CHART> simEquityChart_;
     std::unique_ptr<Frm_DEPOT_SUB_AKTIE> depotSubAktie_;
     std::unique_ptr<Frm_DEPOT_ADD_AKTIE> depotAddAktie_;
     std::unique_ptr<Frm_DEPOT_LISTE> depotListe_;

@@ -52,6 +52,7 @@ public:
     void Show_Stock(const QString& symbol) override;
     Frm_STATUS& status() override { return app_.status(); }
     void Show_Result_List(const QString& caption, const QString& header, const QString& resultText) override;
+    void Draw_On_Price_Chart(const PriceChartDrawing& draw) override;
 
 private:
     AppContext& app_;

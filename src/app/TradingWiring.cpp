@@ -1,6 +1,7 @@
-// The trading-system part's wiring: the simulation window (made on first use, hidden), the
-// main window's trading-system tree and its click, the main window's simulation command,
-// the share display's tool tip on the analysis period, and the rest of the program as the
+// The trading-system part's wiring: the simulation window (made on first use, hidden) with
+// its optimiser and equity chart windows and the trades on the price chart, the main
+// window's trading-system tree and its click, the main window's simulation command, the
+// share display's tool tip on the analysis period, and the rest of the program as the
 // simulation window sees it.
 #include <QComboBox>
 #include <QLabel>
@@ -9,14 +10,19 @@
 
 #include "app/AppHosts.h"
 #include "app/ModuleSets.h"
+#include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/WindowPlacement.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "shell/gui/ImageList.h"
 #include "tradingsystems/SimCategories.h"
+#include "tradingsystems/TradesInChart.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
+#include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
+#include "tradingsystems/gui/Frm_SIM_OPT.h"
 
 SimulationWindowModules AppContext::simulationModules() { return simulationWindowModulesOf(*this); }
 
@@ -29,9 +35,50 @@ Frm_SIMULATION& AppContext::simulation() {
             closedSimulation_->hide();
             tradingSystems.unsetView(closedSimulation_.get());
         });
+        Wire_Simulation_Window(*simulation_);
         simulation_->Form_Load();
     }
     return *simulation_;
+}
+
+Frm_SIM_OPT& AppContext::simOpt() {
+    if (!simOpt_) {
+        simOpt_ = std::make_unique<Frm_SIM_OPT>(simulationModules(), *simulationHost_);
+        // Abbruch and the close box give it up; it goes once its handler has returned.
+        QObject::connect(simOpt_.get(), &Frm_SIM_OPT::unloaded, [this] { simOpt_.release()->deleteLater(); });
+        simOpt_->commands.Open_Frm_3DFKT = [this] { chart().commands.Open_Frm_3DFKT(); };
+        simOpt_->Form_Load();
+    }
+    return *simOpt_;
+}
+
+Frm_SIM_EQUITY_CHART& AppContext::simEquityChart() {
+    if (!simEquityChart_) {
+        simEquityChart_ = std::make_unique<Frm_SIM_EQUITY_CHART>(simulationModules());
+        QObject::connect(simEquityChart_.get(), &Frm_SIM_EQUITY_CHART::unloaded,
+                         [this] { simEquityChart_.release()->deleteLater(); });
+        simEquityChart_->Form_Load();
+    }
+    return *simEquityChart_;
+}
+
+void AppContext::Wire_Simulation_Window(Frm_SIMULATION& window) {
+    window.commands.Open_Frm_SIM_OPT = [this, &window] {
+        const bool created = !simOpt_;
+        Frm_SIM_OPT& optimiser = simOpt();
+        // A new window comes up centred on the simulation window.
+        if (created) optimiser.move(window.geometry().center() - optimiser.rect().center());
+        Show_Form_Topmost(&optimiser, 1);
+    };
+    // An open equity chart keeps what it shows: the button brings it to the front.
+    window.commands.Open_Frm_SIM_EQUITY_CHART = [this] { Show_Form_Topmost(&simEquityChart(), 1); };
+    window.commands.Draw_HS_Trades_In_Chart = [this] {
+        simulationHost_->Draw_On_Price_Chart(
+            [this](charts::PixelSurface& surface, const PriceSeries& shown, const PriceStatistics& statistics) {
+                tradingsystems::Draw_HS_Trades_In_Chart(surface, tradingSystems.lastBacktest.trades, shown,
+                                                        statistics.Close_Min, statistics.Close_Range);
+            });
+    };
 }
 
 void AppContext::Wire_Trading_Systems() {
@@ -100,6 +147,13 @@ void AppContext::SimulationHost::Set_Current_Portfolio(const QString& portfolioN
 }
 
 void AppContext::SimulationHost::Show_Stock(const QString& symbol) { app_.shareDisplay().Show_Stock(symbol); }
+
+void AppContext::SimulationHost::Draw_On_Price_Chart(const PriceChartDrawing& draw) {
+    if (app_.prices.Stock_Loaded_Flag == 0 || app_.prices.Days_Loaded < 1) return;
+    PictureBox& chart = *app_.chart().Aktien_Chart;
+    draw(chart.surface(), app_.prices, app_.priceStatistics);
+    chart.refreshSurface();
+}
 
 void AppContext::SimulationHost::Show_Result_List(const QString& caption, const QString& header,
                                                   const QString& resultText) {

@@ -14,7 +14,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 }
 
 SimulationModule::SimulationModule(const SimulationModuleDeps& deps)
-    : runner(deps.files, deps.msg, deps.texts, deps.clock), deps_(deps) {
+    : runner(deps.files, deps.msg, deps.texts, deps.clock), optimiser(runner, deps.msg, deps.texts), deps_(deps) {
     resultLabels = Result_Label_Captions(lastBacktest, QString());
 }
 

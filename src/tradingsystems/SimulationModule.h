@@ -4,7 +4,7 @@
 // last chosen in its dialogs, the category counts and run list, and the result of the
 // last run. The window is a view on it: it binds its controls to `record` by name
 // (Record_Fields()), forwards its commands here and shows what the module tells it
-// through SimulationView. The optimiser and the main window's tree use the same record.
+// through SimulationView. The optimiser and the main window's tree read the same record.
 #include <QString>
 #include <array>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tradingsystems/Backtest.h"
+#include "tradingsystems/ParameterOptimiser.h"
 #include "tradingsystems/ResultLabels.h"
 #include "tradingsystems/SimCategories.h"
 #include "tradingsystems/SimulationRecord.h"
@@ -25,7 +26,7 @@ namespace tradingsystems {
 class SimulationView {
 public:
     virtual ~SimulationView() = default;
-    // Code changed the record (a file was loaded, the optimiser set a value): show every
+    // Code changed the record (a file was loaded, a check box was reset): show every
     // control's value again, including the rows the second-condition boxes show or hide.
     virtual void Show_Record() {}
     virtual void Set_Caption(const QString& caption) { (void)caption; }
@@ -68,6 +69,9 @@ public:
     BacktestResult lastBacktest;
     std::vector<ResultLabel> resultLabels;
     SimulationRunner runner;
+    // The parameter optimiser with the results of the last optimisation; it runs on the
+    // runner's workers and never changes `record`.
+    ParameterOptimiser optimiser;
 
     // Refills the main window's trading-system tree (plugged in by the application).
     std::function<void()> Fill_TreeView_HS_Step;

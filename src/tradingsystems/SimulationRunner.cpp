@@ -48,7 +48,13 @@ SimulationRunner::~SimulationRunner() = default;
 
 void SimulationRunner::Release_Workers() { workers_.clear(); }
 
-BacktestWorker& SimulationRunner::worker(std::size_t slot, const IndicatorParameters& parameters) {
+void SimulationRunner::Prepare_Batch_Workers(std::size_t count) {
+    if (workers_.size() < count) workers_.resize(count);
+    for (auto& worker : workers_)
+        if (worker) worker->loaded = false;
+}
+
+BacktestWorker& SimulationRunner::Batch_Worker(std::size_t slot, const IndicatorParameters& parameters) {
     if (workers_.size() <= slot) workers_.resize(slot + 1);
     std::unique_ptr<BacktestWorker>& worker = workers_[slot];
     if (!worker)
@@ -63,43 +69,44 @@ QString SimulationRunner::Price_File_Path(const QString& symbol) const {
     return files_.App_Path() + QStringLiteral("/DATA/Kurse/") + symbol.toUpper() + QStringLiteral(".csv");
 }
 
-bool SimulationRunner::refuse(SimulationRunOutcome& outcome, RunRefusal refusal, const QString& title,
-                              const QString& first, const QString& second) {
-    msg_.Show(title, first + kLineEnd + second, platform::MsgStyleInformation);
-    outcome.refusal = refusal;
-    return false;
-}
-
-bool SimulationRunner::validate(const SimulationRecord& r, SimulationRunOutcome& outcome) {
+RunCheck SimulationRunner::Check_Record(const SimulationRecord& r) const {
     const LanguageTexts& t = texts_;
+    RunCheck check;
+    const auto refuse = [&check](RunRefusal refusal, const QString& title, const QString& first,
+                                 const QString& second) {
+        check.refusal = refusal;
+        check.title = title;
+        check.text = first + kLineEnd + second;
+        return check;
+    };
     if (platform::lenientNumberOf(r.TXT_Startkapital) < 1000.0)
-        return refuse(outcome, RunRefusal::TooLittleCapital, t.Msg_To_Little_Capital_Header,
-                      t.Msg_To_Little_Capital_Text_01, t.Msg_To_Little_Capital_Text_02);
+        return refuse(RunRefusal::TooLittleCapital, t.Msg_To_Little_Capital_Header, t.Msg_To_Little_Capital_Text_01,
+                      t.Msg_To_Little_Capital_Text_02);
     if (r.Check_RUN_ALL_STOCKS) {
         const QString name = r.Combo_Index.trimmed();
         if (name.isEmpty())
-            return refuse(outcome, RunRefusal::NoPortfolioName, t.Msg_Portfolio_Does_Not_Exist_Header,
+            return refuse(RunRefusal::NoPortfolioName, t.Msg_Portfolio_Does_Not_Exist_Header,
                           t.Msg_Portfolio_Does_Not_Exist_Text_02, t.Msg_Wrong_Entry_Text_02);
         const QString list = files_.App_Path() + QStringLiteral("/DATA/PORTFOLIOS/") + name + QStringLiteral(".List");
         if (!platform::isSafeName(name) || !files_.File_Exists(list))
-            return refuse(outcome, RunRefusal::PortfolioMissing, t.Msg_Portfolio_Does_Not_Exist_Header,
+            return refuse(RunRefusal::PortfolioMissing, t.Msg_Portfolio_Does_Not_Exist_Header,
                           t.Msg_Portfolio_Does_Not_Exist_Text_01 + name, t.Msg_Wrong_Entry_Text_02);
         for (const QString& entry : marketdata::readListFile(files_, list))
-            if (files_.File_Exists(Price_File_Path(entry))) outcome.Portfolio_Symbols.append(entry);
+            if (files_.File_Exists(Price_File_Path(entry))) check.Portfolio_Symbols.append(entry);
     }
     if (!isPeriodAboveOne(r.Combo_Kauf_Indikator_Periode[0]))
-        return refuse(outcome, RunRefusal::BuyIndicatorPeriod, t.Msg_Wrong_Entry_Header,
+        return refuse(RunRefusal::BuyIndicatorPeriod, t.Msg_Wrong_Entry_Header,
                       t.Msg_Invalid_Buy_Periode_Indikator_Text_01, t.Msg_Wrong_Entry_Text_02);
     if (!isPeriodAboveOne(r.Combo_Kauf_Parameter_Periode[0]))
-        return refuse(outcome, RunRefusal::BuyParameterPeriod, t.Msg_Wrong_Entry_Header,
+        return refuse(RunRefusal::BuyParameterPeriod, t.Msg_Wrong_Entry_Header,
                       t.Msg_Invalid_Buy_Periode_Parameter_Text_01, t.Msg_Wrong_Entry_Text_02);
     if (!isPeriodAboveOne(r.Text_Analyse_Zeitraum))
-        return refuse(outcome, RunRefusal::AnalysisPeriod, t.Msg_Wrong_Entry_Header,
-                      t.Msg_Invalid_Stockdays_Amount_Text_01, t.Msg_Wrong_Entry_Text_02);
-    return true;
+        return refuse(RunRefusal::AnalysisPeriod, t.Msg_Wrong_Entry_Header, t.Msg_Invalid_Stockdays_Amount_Text_01,
+                      t.Msg_Wrong_Entry_Text_02);
+    return check;
 }
 
-void SimulationRunner::reportProblems(const std::vector<SetupProblem>& problems) {
+void SimulationRunner::Report_Problems(const std::vector<SetupProblem>& problems) {
     const LanguageTexts& t = texts_;
     for (const SetupProblem& p : problems) {
         if (p.kind == SetupProblem::Kind::UnknownStopLossType)
@@ -117,7 +124,13 @@ SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord&
                                                          const IndicatorParameters& parameters,
                                                          const Progress& progress) {
     SimulationRunOutcome outcome;
-    if (!validate(record, outcome)) return outcome;
+    RunCheck check = Check_Record(record);
+    outcome.Portfolio_Symbols = std::move(check.Portfolio_Symbols);
+    if (check.refusal != RunRefusal::None) {
+        msg_.Show(check.title, check.text, platform::MsgStyleInformation);
+        outcome.refusal = check.refusal;
+        return outcome;
+    }
 
     Job job;
     if (record.Check_RUN_ALL_HS) {
@@ -149,11 +162,11 @@ SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord&
         for (const SetupProblem& p : setup.problems)
             if (std::find(outcome.problems.begin(), outcome.problems.end(), p) == outcome.problems.end())
                 outcome.problems.push_back(p);
-    reportProblems(outcome.problems);
+    Report_Problems(outcome.problems);
 
     if (outcome.mode == RunMode::Single) {
         // The share shown, read again from its file.
-        BacktestWorker& worker = this->worker(0, parameters);
+        BacktestWorker& worker = Batch_Worker(0, parameters);
         worker.load(job.paths[0], true);
         outcome.lastBacktest = worker.run(job.setups[0]);
         outcome.backtests = 1;
@@ -177,13 +190,11 @@ void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& param
     // Each thread takes a worker of its own; what a worker loaded in an earlier run is read
     // again, since the file may have changed.
     const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
-    if (workers_.size() < static_cast<std::size_t>(wanted)) workers_.resize(static_cast<std::size_t>(wanted));
-    for (auto& worker : workers_)
-        if (worker) worker->loaded = false;
+    Prepare_Batch_Workers(static_cast<std::size_t>(wanted));
     std::atomic<std::size_t> nextWorker{0};
     using Worker = BacktestWorker*;
     const auto batch = platform::BatchRun<Worker, ItemResult>::run(
-        count, [&] { return &worker(nextWorker++, parameters); },
+        count, [&] { return &Batch_Worker(nextWorker++, parameters); },
         [&](Worker& worker, std::size_t item) {
             const std::size_t system = item % systems;
             const std::size_t share = item / systems;

@@ -61,6 +61,15 @@ struct SimulationRunOutcome {
     std::vector<SetupProblem> problems;  // reported once each, before the backtests
 };
 
+// What the validation of a record found: a refusal with its message (not shown yet), and
+// in portfolio mode the portfolio's entries that have a price file.
+struct RunCheck {
+    RunRefusal refusal = RunRefusal::None;
+    QString title;
+    QString text;
+    QStringList Portfolio_Symbols;
+};
+
 class SimulationRunner {
 public:
     SimulationRunner(FileServices& files, platform::MessageBoxService& msg, const LanguageTexts& texts,
@@ -86,17 +95,27 @@ public:
     // Gives back the memory of the workers (a later run makes them again).
     void Release_Workers();
 
+    // The checks a run makes before it computes anything, without showing their message:
+    // the start capital, the portfolio (its list file and the entries with a price file),
+    // the buy indicator's and buy parameter's periods and the analysis period.
+    RunCheck Check_Record(const SimulationRecord& record) const;
+
+    // The batch workers, for other batch work over the runner's shares (the optimiser):
+    // Prepare_Batch_Workers makes room for `count` slots and lets each worker read its
+    // share again on its next load; Batch_Worker gives the worker of a slot (made on first
+    // use) with the run's user parameters. Each slot is used by one thread at a time.
+    void Prepare_Batch_Workers(std::size_t count);
+    BacktestWorker& Batch_Worker(std::size_t slot, const IndicatorParameters& parameters);
+
+    // Shows the message of each problem of a system (an operand, condition or stop-loss
+    // rule that names nothing).
+    void Report_Problems(const std::vector<SetupProblem>& problems);
+
     // program folder/DATA/Kurse/<SYMBOL>.csv, "" for a symbol that is no safe name.
     QString Price_File_Path(const QString& symbol) const;
 
 private:
     struct Job;
-    bool refuse(SimulationRunOutcome& outcome, RunRefusal refusal, const QString& title, const QString& first,
-                const QString& second);
-    bool validate(const SimulationRecord& record, SimulationRunOutcome& outcome);
-    void reportProblems(const std::vector<SetupProblem>& problems);
-    // The worker of a slot, made on first use, with the run's user parameters.
-    BacktestWorker& worker(std::size_t slot, const IndicatorParameters& parameters);
     void runBatch(const Job& job, const IndicatorParameters& parameters, const Progress& progress,
                   SimulationRunOutcome& outcome);
 

@@ -6,26 +6,13 @@
 #include "indicators/PriceSeries.h"
 #include "platform/NumberText.h"
 #include "tradingsystems/CalendarDays.h"
+#include "tradingsystems/ListStatistics.h"
 
 namespace tradingsystems {
 
 namespace {
 
 double ratio(double numerator, double denominator) { return denominator != 0.0 ? numerator / denominator : 0.0; }
-
-// Sample standard deviation (divisor n − 1); 0 for fewer than two values.
-double sampleStdDev(const std::vector<double>& values, int first, int count) {
-    if (count < 2) return 0.0;
-    double mean = 0.0;
-    for (int i = first; i < first + count; ++i) mean += values[static_cast<std::size_t>(i)];
-    mean /= count;
-    double sum = 0.0;
-    for (int i = first; i < first + count; ++i) {
-        const double d = values[static_cast<std::size_t>(i)] - mean;
-        sum += d * d;
-    }
-    return std::sqrt(sum / (count - 1));
-}
 
 // Holding days of trade i; a sale dated before its buy is moved to the newest day.
 int holdingDays(TradeRecord& t, int i, const PriceSeries& prices) {
@@ -65,7 +52,10 @@ void summarise(HS_Statistics& s, const BookkeepingInputs& in, const TradeRecord&
     else if (s.HS_Avg_Win != 0.0)
         s.HS_Kelly_Value = p - (1.0 - p) / s.HS_Avg_Win;
 
-    s.HS_Result_StdDev = sampleStdDev(s.HS_Trade_Result_Series, 1, s.HS_Trade_Count);
+    s.HS_Result_StdDev =
+        s.HS_Trade_Count > 0
+            ? Mean_And_Sample_StdDev(&s.HS_Trade_Result_Series[1], static_cast<std::size_t>(s.HS_Trade_Count)).stdDev
+            : 0.0;
     s.HS_Result_To_StdDev = s.HS_Result_StdDev != 0.0 ? s.HS_Total_Result / s.HS_Result_StdDev : s.HS_Total_Result;
     s.HS_Profit_Factor = s.HS_Gross_Loss != 0.0 && s.HS_Loser_Count > 0 ? std::fabs(s.HS_Gross_Profit / s.HS_Gross_Loss)
                                                                         : s.HS_Gross_Profit;

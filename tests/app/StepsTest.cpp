@@ -32,10 +32,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "Frm_MAIN::Open_Frm_REALTIME",
     "Frm_MAIN::Check_Price_Data",
     "FRM_CHART::Open_Frm_RT_SINGLE_STOCK",
-    // Trading systems: the optimiser, the equity chart and the trades on the price chart.
-    "Frm_SIMULATION::Open_Frm_SIM_OPT",
-    "Frm_SIMULATION::Open_Frm_SIM_EQUITY_CHART",
-    "Frm_SIMULATION::Draw_HS_Trades_In_Chart",
     // Analyses.
     "Frm_INDIKATOR::Open_Indicator_Dashboard_Step",
     "Frm_MAIN::Open_Frm_INDICATOR_DASHBOARD",
@@ -55,6 +51,7 @@ TEST(Steps, EveryStepOfABuiltPartIsPluggedIn) {
     app.indikator();
     app.shareDisplay();
     app.simulation();
+    app.simOpt();
     app.depotAddAktie();
     app.watchlisteAddStock();
     app.werte();

@@ -264,17 +264,7 @@ bool Frm_SIMULATION::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // Keys that move the focus, confirm, or delete forwards type no character.
-    switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-        case Qt::Key_Delete:
-            return QDialog::eventFilter(watched, event);
-        default:
-            break;
-    }
+    if (simwidgets::isEditingKey(*key)) return QDialog::eventFilter(watched, event);
     const QString typed = key->text();
     if (typed.isEmpty()) return QDialog::eventFilter(watched, event);
     const QString name = watched->property(kFilterName).toString();

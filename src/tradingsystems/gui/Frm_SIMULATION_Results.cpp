@@ -142,22 +142,7 @@ void Frm_SIMULATION::buildResultTab(QWidget* page) {
 void Frm_SIMULATION::buildListTab(QWidget* page) {
     Label_DUM_TRADING_HISTORY = simwidgets::label(page, QStringLiteral("Label_DUM_TRADING_HISTORY"),
                                                   QStringLiteral("Trading-Historie:"), 10, 8, 300);
-    ListView1 = new QTreeWidget(page);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(10, 30, 976, 550);
-    // Report view: one line per row, no tree.
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setColumnCount(0);
-    // The columns are 8 pixels wide per character of their header: a compact font lets the
-    // dates fit under "K-Datum  ".
-    QFont compact = ListView1->font();
-    compact.setPixelSize(10);
-    ListView1->setFont(compact);
-    ListView1->setTextElideMode(Qt::ElideNone);
-    ListView1->header()->setStretchLastSection(false);
-    ListView1->header()->setSectionsClickable(true);
+    ListView1 = simwidgets::resultList(page, QStringLiteral("ListView1"), 10, 30, 976, 550, true);
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, &Frm_SIMULATION::ListView1_ColumnClick);
 }
 
@@ -167,40 +152,13 @@ void Frm_SIMULATION::showResultLabels() {
 }
 
 void Frm_SIMULATION::Fill_ListView_From_CSV_Simulation(const QString& text) {
-    const tradingsystems::SimulationList list = tradingsystems::Simulation_List_From_CSV(text);
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clear();
-    ListView1->setColumnCount(static_cast<int>(list.columns.size()));
-    ListView1->setHeaderLabels(list.columns);
-    for (int column = 0; column < list.columns.size(); ++column)
-        ListView1->setColumnWidth(column, platform::twipsToPixels(list.columnWidthsTwips[column]));
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(list.rows.size());
-    for (const QStringList& fields : list.rows) rows.append(new QTreeWidgetItem(fields));
-    ListView1->addTopLevelItems(rows);
-    ListView1->setUpdatesEnabled(true);
+    simwidgets::fillResultList(ListView1, tradingsystems::Simulation_List_From_CSV(text));
 }
 
 void Frm_SIMULATION::ListView1_ColumnClick(int column) {
     // One order for the whole list, reversed by every click; it starts ascending, so the
     // first click sorts descending. Numbers sort by value, texts as written.
-    listOrder_ = listOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    ListView1->setUpdatesEnabled(false);
-    const QList<QTreeWidgetItem*> rows = ListView1->invisibleRootItem()->takeChildren();
-    std::vector<std::pair<ResultSortKey, QTreeWidgetItem*>> keyed;
-    keyed.reserve(static_cast<std::size_t>(rows.size()));
-    for (QTreeWidgetItem* row : rows) keyed.emplace_back(resultSortKey(row->text(column), column == 0), row);
-    const bool ascending = listOrder_ == Qt::AscendingOrder;
-    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
-        const int order = compareResultSortKeys(a.first, b.first);
-        return ascending ? order < 0 : order > 0;
-    });
-    QList<QTreeWidgetItem*> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& entry : keyed) sorted.append(entry.second);
-    ListView1->addTopLevelItems(sorted);
-    ListView1->scrollToTop();
-    ListView1->setUpdatesEnabled(true);
+    simwidgets::sortResultListByClick(ListView1, column, listOrder_);
 }
 
 void Frm_SIMULATION::Show_Results(const tradingsystems::SimulationRunOutcome& outcome) {

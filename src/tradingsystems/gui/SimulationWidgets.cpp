@@ -1,6 +1,8 @@
 #include "tradingsystems/gui/SimulationWidgets.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,13 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/gui/WindowPlacement.h"
+#include "screener/ResultText.h"
+#include "tradingsystems/SimulationResults.h"
 
 namespace simwidgets {
 
@@ -54,7 +63,7 @@ void setBackColour(QWidget* control, int colour) {
     control->setAutoFillBackground(true);
 }
 
-QPixmap bannerPicture(int width, int height) {
+QPixmap bannerPicture(int width, int height, const QString& title) {
     QPixmap picture(std::max(width, 1), std::max(height, 1));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -80,8 +89,7 @@ QPixmap bannerPicture(int width, int height) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(16, 0, width, height), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("Handels-Simulation"));
+    painter.drawText(QRect(16, 0, width, height), Qt::AlignVCenter | Qt::AlignLeft, title);
     return picture;
 }
 
@@ -101,6 +109,79 @@ QPixmap infoPicture(int size) {
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("i"));
     return picture;
+}
+
+QTreeWidget* resultList(QWidget* parent, const QString& name, int x, int y, int w, int h, bool compact) {
+    auto* list = placed(new QTreeWidget(parent), name, x, y, w, h);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setColumnCount(0);
+    if (compact) {
+        // The columns are 8 pixels wide per character of their header: a compact font lets
+        // the dates fit under "K-Datum  ".
+        QFont font = list->font();
+        font.setPixelSize(10);
+        list->setFont(font);
+    }
+    list->setTextElideMode(Qt::ElideNone);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsClickable(true);
+    return list;
+}
+
+void fillResultList(QTreeWidget* list, const tradingsystems::SimulationList& content) {
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->setColumnCount(static_cast<int>(content.columns.size()));
+    list->setHeaderLabels(content.columns);
+    for (int column = 0; column < content.columns.size(); ++column)
+        list->setColumnWidth(column, platform::twipsToPixels(content.columnWidthsTwips[column]));
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(content.rows.size());
+    for (const QStringList& fields : content.rows) rows.append(new QTreeWidgetItem(fields));
+    list->addTopLevelItems(rows);
+    list->setUpdatesEnabled(true);
+}
+
+void sortResultListByClick(QTreeWidget* list, int column, Qt::SortOrder& order) {
+    order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    list->setUpdatesEnabled(false);
+    const QList<QTreeWidgetItem*> rows = list->invisibleRootItem()->takeChildren();
+    std::vector<std::pair<ResultSortKey, QTreeWidgetItem*>> keyed;
+    keyed.reserve(static_cast<std::size_t>(rows.size()));
+    for (QTreeWidgetItem* row : rows) keyed.emplace_back(resultSortKey(row->text(column), column == 0), row);
+    const bool ascending = order == Qt::AscendingOrder;
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
+        const int c = compareResultSortKeys(a.first, b.first);
+        return ascending ? c < 0 : c > 0;
+    });
+    QList<QTreeWidgetItem*> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& entry : keyed) sorted.append(entry.second);
+    list->addTopLevelItems(sorted);
+    list->scrollToTop();
+    list->setUpdatesEnabled(true);
+}
+
+bool isEditingKey(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Delete:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void makeBold(QWidget* control) {
+    QFont bold = control->font();
+    bold.setBold(true);
+    control->setFont(bold);
 }
 
 }  // namespace simwidgets

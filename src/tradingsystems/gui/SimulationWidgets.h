@@ -2,14 +2,21 @@
 // Small makers for the controls of the trading-system window: each control is named as
 // the window's control and placed at (x, y) in pixels of its parent.
 #include <QString>
+#include <Qt>
 
 class QCheckBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPixmap;
 class QRadioButton;
+class QTreeWidget;
 class QWidget;
+
+namespace tradingsystems {
+struct SimulationList;
+}
 
 namespace simwidgets {
 
@@ -21,9 +28,25 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, i
 // Window colours are numbers red + 256 green + 65536 blue.
 void setBackColour(QWidget* control, int colour);
 
-// The banner across the top of the window, as wide as asked.
-QPixmap bannerPicture(int width, int height);
+// The banner across the top of the window, as wide as asked, with the window's title.
+QPixmap bannerPicture(int width, int height, const QString& title = QStringLiteral("Handels-Simulation"));
 // The picture of the help link: an "i" in a blue disc.
 QPixmap infoPicture(int size);
+
+// A result list in report view (one line per row, no tree), sortable by a click on a
+// column head; `compact` gives the small font the trade list's dates need.
+QTreeWidget* resultList(QWidget* parent, const QString& name, int x, int y, int w, int h, bool compact);
+// Replaces the list's columns (width in twips) and rows.
+void fillResultList(QTreeWidget* list, const tradingsystems::SimulationList& content);
+// A click on a column head: the list's one order is reversed (it starts ascending, so the
+// first click sorts descending) and the rows are sorted by the column in it, numbers by
+// value before other texts (screener/ResultText.h); the first row is scrolled into view.
+void sortResultListByClick(QTreeWidget* list, int column, Qt::SortOrder& order);
+
+// A key that types no character into a box: Return, Enter, Tab, Escape, Delete (a key
+// filter of a number box lets it pass).
+bool isEditingKey(const QKeyEvent& key);
+// The label's font made bold.
+void makeBold(QWidget* control);
 
 }  // namespace simwidgets

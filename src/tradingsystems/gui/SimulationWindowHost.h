@@ -4,6 +4,7 @@
 // commands that open the windows of the equity chart and the optimiser and mark the trades
 // on the price chart (steps the application plugs in).
 #include <QString>
+#include <functional>
 
 #include "platform/Steps.h"
 
@@ -13,6 +14,11 @@ class PortfolioLists;
 class ProgramSettings;
 class Frm_STATUS;
 struct IndicatorParameters;
+struct PriceSeries;
+struct PriceStatistics;
+namespace charts {
+class PixelSurface;
+}
 namespace platform {
 struct PlatformServices;
 class MessageBoxService;
@@ -48,6 +54,12 @@ public:
     virtual Frm_STATUS& status() = 0;
     // The shared result window, shown on top with the result text, its caption and header.
     virtual void Show_Result_List(const QString& caption, const QString& header, const QString& resultText) = 0;
+    // Draws on the price chart (the chart window's Aktien_Chart) as the share display left
+    // it: `draw` gets its surface, the series it shows and their statistics (Close_Min,
+    // Close_Range); the chart shows the result. Nothing is drawn when no share is shown.
+    using PriceChartDrawing =
+        std::function<void(charts::PixelSurface& surface, const PriceSeries& shown, const PriceStatistics& statistics)>;
+    virtual void Draw_On_Price_Chart(const PriceChartDrawing& draw) = 0;
 };
 
 // The window's commands that other windows carry out.

@@ -1,0 +1,185 @@
+#include "tradingsystems/OptimiserResults.h"
+
+#include <algorithm>
+
+#include "platform/NumberText.h"
+#include "tradingsystems/ListStatistics.h"
+#include "tradingsystems/TradeStatistics.h"
+
+namespace tradingsystems {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+using R = OptimiserResults;
+using S = HS_Statistics;
+
+QString formatted(float value, const char* format) {
+    return QString::fromStdString(platform::formatPatternSingle(value, format));
+}
+
+}  // namespace
+
+const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
+    static const std::array<OptResultRow, kOptResultCount> rows{{
+        {&S::HS_Result_Pct_Per_Trade_Day,
+         &R::Opt_Result_Pct_Per_Day,
+         &R::Opt_Max_Pct_Per_Day,
+         &R::Opt_Min_Pct_Per_Day,
+         &R::Opt_Mean_Pct_Per_Day,
+         &R::Opt_SD_Pct_Per_Day,
+         -10000000.0f,
+         "Erg./TradeTag",
+         "##0.000",
+         "Ergebnis/TradeTag",
+         {"Label_MAX_ERG_PRO_TAG", "Label_MIN_ERG_PRO_TAG", "Label_MITTEL_ERG_PRO_TAG", "Label_SA_ERG_PRO_TAG"}},
+        {&S::HS_Total_Result,
+         &R::Opt_Result_Total,
+         &R::Opt_Max_Total,
+         &R::Opt_Min_Total,
+         &R::Opt_Mean_Total,
+         &R::Opt_SD_Total,
+         -10000000.0f,
+         "Gesamt-Ergebnis",
+         "##0.00",
+         "Gesamt-Ergebnis",
+         {"Label_MAX_ERGEBNIS", "Label_MIN_ERGEBNIS", "Label_MITTEL_ERGEBNIS", "Label_SA_ERGEBNIS"}},
+        {&S::HS_Profit_Factor,
+         &R::Opt_Result_Profit_Factor,
+         &R::Opt_Max_Profit_Factor,
+         &R::Opt_Min_Profit_Factor,
+         &R::Opt_Mean_Profit_Factor,
+         &R::Opt_SD_Profit_Factor,
+         0.0f,
+         "Profitfaktor",
+         "##0.00",
+         "Profitfaktor",
+         {"Label_MAX_PROFITFAKTOR", "Label_MIN_PROFITFAKTOR", "Label_MITTEL_PROFITFAKTOR", "Label_SA_PROFITFAKTOR"}},
+        {&S::HS_Avg_Trade_Days,
+         &R::Opt_Result_Avg_Trade_Days,
+         &R::Opt_Max_Avg_Trade_Days,
+         &R::Opt_Min_Avg_Trade_Days,
+         &R::Opt_Mean_Avg_Trade_Days,
+         &R::Opt_SD_Avg_Trade_Days,
+         0.0f,
+         "TradeDauer",
+         "##0.00",
+         "Durchschnittliche TradeDauer",
+         {"Label_MAX_TRADEDAUER", "Label_MIN_TRADEDAUER", "Label_MITTEL_TRADEDAUER", "Label_SA_TRADEDAUER"}},
+        {&S::HS_Max_Drawdown,
+         &R::Opt_Result_Max_Drawdown,
+         &R::Opt_Max_Drawdown,
+         &R::Opt_Min_Drawdown,
+         &R::Opt_Mean_Drawdown,
+         &R::Opt_SD_Drawdown,
+         -10000000.0f,
+         "Drawdown",
+         "##0.00",
+         "Drawdown",
+         {"Label_MAX_DRAWDOWN", "Label_MIN_DRAWDOWN", "Label_MITTEL_DRAWDOWN", "Label_SA_DRAWDOWN"}},
+        {&S::HS_Result_To_Drawdown,
+         &R::Opt_Result_Result_To_Drawdown,
+         &R::Opt_Max_Result_To_Drawdown,
+         &R::Opt_Min_Result_To_Drawdown,
+         &R::Opt_Mean_Result_To_Drawdown,
+         &R::Opt_SD_Result_To_Drawdown,
+         -10000000.0f,
+         "Ergebnis/Drawdown",
+         "##0.00",
+         "Ratio Ergebnis / Drawdown",
+         {"Label_MAX_ERG_DRAWDOWN_RATIO", "Label_MIN_ERG_DRAWDOWN_RATIO", "Label_MITTEL_ERG_DRAWDOWN_RATIO",
+          "Label_SA_ERG_DRAWDOWN_RATIO"}},
+        {&S::HS_Expectancy,
+         &R::Opt_Result_Expectancy,
+         &R::Opt_Max_Expectancy,
+         &R::Opt_Min_Expectancy,
+         &R::Opt_Mean_Expectancy,
+         &R::Opt_SD_Expectancy,
+         -10000000.0f,
+         "Gewinnerwartung",
+         "##0.00",
+         "Gewinnerwartung",
+         {"Label_MAX_GEWINNERWARTUNG", "Label_MIN_GEWINNERWARTUNG", "Label_MITTEL_GEWINNERWARTUNG",
+          "Label_SA_GEWINNERWARTUNG"}},
+        {&S::HS_Opportunity_Factor,
+         &R::Opt_Result_Opportunity_Factor,
+         &R::Opt_Max_Opportunity_Factor,
+         &R::Opt_Min_Opportunity_Factor,
+         &R::Opt_Mean_Opportunity_Factor,
+         &R::Opt_SD_Opportunity_Factor,
+         -10000000.0f,
+         "Opp.-Faktor",
+         "##0.00",
+         "Opportunitätsfaktor",
+         {"Label_MAX_OPPFAKTOR", "Label_MIN_OPPFAKTOR", "Label_MITTEL_OPPFAKTOR", "Label_SA_OPPFAKTOR"}},
+    }};
+    return rows;
+}
+
+QString Opt_Results_Header() {
+    QString header = QStringLiteral("Sim-Par 1");
+    for (const OptResultRow& row : Opt_Result_Rows()) header += u',' + QString::fromUtf8(row.columnCaption);
+    return header;
+}
+
+void Start_Opt_Results(OptimiserResults& r) {
+    r.HS_Opt_Results_CSV = Opt_Results_Header() + kLineEnd;
+    for (const OptResultRow& row : Opt_Result_Rows()) {
+        (r.*row.values).clear();
+        r.*row.maximum = row.maximumStart;
+        r.*row.minimum = kOptMinimumStart;
+    }
+    r.Opt_Best_Total = 0.0;
+    r.Opt_Best_Combination.clear();
+}
+
+OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics) {
+    OptRunFigures figures{};
+    for (std::size_t i = 0; i < kOptResultCount; ++i)
+        figures[i] = static_cast<float>(statistics.*Opt_Result_Rows()[i].statistic);
+    return figures;
+}
+
+void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, const QString& simPar1Value) {
+    QString line = simPar1Value;
+    for (std::size_t i = 0; i < kOptResultCount; ++i) {
+        const OptResultRow& row = Opt_Result_Rows()[i];
+        const float value = figures[i];
+        (r.*row.values).push_back(value);
+        r.*row.maximum = std::max(r.*row.maximum, value);
+        r.*row.minimum = std::min(r.*row.minimum, value);
+        line += u',' + formatted(value, row.format);
+    }
+    r.HS_Opt_Results_CSV += line + kLineEnd;
+}
+
+void Calc_HS_Opt_Result_Stats(OptimiserResults& r, int count) {
+    for (const OptResultRow& row : Opt_Result_Rows()) {
+        const std::vector<float>& values = r.*row.values;
+        const std::size_t n = std::min(values.size(), static_cast<std::size_t>(std::max(count, 0)));
+        const MeanAndStdDev stats = Mean_And_Sample_StdDev(values.data(), n);
+        r.*row.mean = static_cast<float>(stats.mean);
+        r.*row.stdDev = static_cast<float>(stats.stdDev);
+    }
+}
+
+void Finish_Opt_Results(OptimiserResults& r) {
+    r.HS_Opt_Run_Count = static_cast<int>(r.Opt_Result_Total.size());
+    Calc_HS_Opt_Result_Stats(r, r.HS_Opt_Run_Count);
+    if (r.HS_Opt_Run_Count > 0) return;
+    for (const OptResultRow& row : Opt_Result_Rows()) r.*row.maximum = r.*row.minimum = 0.0f;
+}
+
+std::vector<OptSummaryLabel> Opt_Summary_Labels(const OptimiserResults& r) {
+    std::vector<OptSummaryLabel> labels;
+    labels.reserve(4 * kOptResultCount);
+    for (const OptResultRow& row : Opt_Result_Rows()) {
+        const float values[] = {r.*row.maximum, r.*row.minimum, r.*row.mean, r.*row.stdDev};
+        for (std::size_t i = 0; i < 4; ++i)
+            labels.push_back({QString::fromLatin1(row.labels[i]), formatted(values[i], row.format)});
+    }
+    return labels;
+}
+
+}  // namespace tradingsystems

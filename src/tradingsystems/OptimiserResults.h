@@ -1,0 +1,98 @@
+#pragma once
+// What an optimisation records: eight results of every run, in run order, with their
+// maximum, minimum, mean and standard deviation, the result text the window's list shows
+// and the best combination. The values live in the simulation module for the program run,
+// so the optimiser window's chart and summary redraw from them after the window was closed
+// and opened again.
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace tradingsystems {
+
+struct HS_Statistics;
+
+struct OptimiserResults {
+    // One element per recorded run, in run order (single precision).
+    std::vector<float> Opt_Result_Pct_Per_Day;
+    std::vector<float> Opt_Result_Total;
+    std::vector<float> Opt_Result_Profit_Factor;
+    std::vector<float> Opt_Result_Avg_Trade_Days;
+    std::vector<float> Opt_Result_Max_Drawdown;
+    std::vector<float> Opt_Result_Result_To_Drawdown;
+    std::vector<float> Opt_Result_Expectancy;
+    std::vector<float> Opt_Result_Opportunity_Factor;
+
+    float Opt_Max_Pct_Per_Day = 0, Opt_Min_Pct_Per_Day = 0, Opt_Mean_Pct_Per_Day = 0, Opt_SD_Pct_Per_Day = 0;
+    float Opt_Max_Total = 0, Opt_Min_Total = 0, Opt_Mean_Total = 0, Opt_SD_Total = 0;
+    float Opt_Max_Profit_Factor = 0, Opt_Min_Profit_Factor = 0, Opt_Mean_Profit_Factor = 0, Opt_SD_Profit_Factor = 0;
+    float Opt_Max_Avg_Trade_Days = 0, Opt_Min_Avg_Trade_Days = 0, Opt_Mean_Avg_Trade_Days = 0,
+          Opt_SD_Avg_Trade_Days = 0;
+    float Opt_Max_Drawdown = 0, Opt_Min_Drawdown = 0, Opt_Mean_Drawdown = 0, Opt_SD_Drawdown = 0;
+    float Opt_Max_Result_To_Drawdown = 0, Opt_Min_Result_To_Drawdown = 0, Opt_Mean_Result_To_Drawdown = 0,
+          Opt_SD_Result_To_Drawdown = 0;
+    float Opt_Max_Expectancy = 0, Opt_Min_Expectancy = 0, Opt_Mean_Expectancy = 0, Opt_SD_Expectancy = 0;
+    float Opt_Max_Opportunity_Factor = 0, Opt_Min_Opportunity_Factor = 0, Opt_Mean_Opportunity_Factor = 0,
+          Opt_SD_Opportunity_Factor = 0;
+
+    // Runs of the last optimisation (0 before the first).
+    int HS_Opt_Run_Count = 0;
+    // The header line and one line per run, each ended by CR LF (empty before the first).
+    QString HS_Opt_Results_CSV;
+    // The highest total result above 0 and its combination's text ("Kauf_Periode=10" CR LF
+    // ...); 0 and "" when no run beat 0.
+    double Opt_Best_Total = 0;
+    QString Opt_Best_Combination;
+};
+
+// One of the eight results, in the order of the list's columns, the summary's rows and
+// the statistics.
+struct OptResultRow {
+    double HS_Statistics::*statistic;  // what a run records
+    std::vector<float> OptimiserResults::*values;
+    float OptimiserResults::*maximum;
+    float OptimiserResults::*minimum;
+    float OptimiserResults::*mean;
+    float OptimiserResults::*stdDev;
+    float maximumStart;                 // the value the maximum starts from
+    const char* columnCaption;          // the list's column
+    const char* format;                 // display pattern
+    const char* summaryCaption;         // the summary row's caption
+    std::array<const char*, 4> labels;  // the summary's maximum, minimum, mean, std.-dev. labels
+};
+inline constexpr std::size_t kOptResultCount = 8;
+// The row of the total result, by which the best combination is chosen.
+inline constexpr std::size_t kOptTotalResultRow = 1;
+const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows();
+
+// Every minimum starts here.
+inline constexpr float kOptMinimumStart = 10000000.0f;
+
+// "Sim-Par 1,Erg./TradeTag,Gesamt-Ergebnis,..." (without line end).
+QString Opt_Results_Header();
+
+// A new optimisation: no run, the result text's header line, every maximum and minimum at
+// its start value, no best combination.
+void Start_Opt_Results(OptimiserResults& results);
+// The eight results of one run, in row order, in single precision.
+using OptRunFigures = std::array<float, kOptResultCount>;
+OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics);
+// Records one run: its eight results as the next element, each maximum and minimum
+// updated, and its line ("Sim-Par 1" value, then the results in their formats).
+void Record_Opt_Run(OptimiserResults& results, const OptRunFigures& figures, const QString& simPar1Value);
+// Sets the eight means and standard deviations over the first `count` runs (sample
+// standard deviation; 0 for one run; mean and deviation 0 for none).
+void Calc_HS_Opt_Result_Stats(OptimiserResults& results, int count);
+// The end of an optimisation: HS_Opt_Run_Count and the statistics. An optimisation that
+// recorded no run shows 0 for every maximum and minimum instead of their start values.
+void Finish_Opt_Results(OptimiserResults& results);
+
+// The 32 summary labels: objectName and text (maximum, minimum, mean, deviation of each
+// result, in its format).
+struct OptSummaryLabel {
+    QString objectName;
+    QString text;
+};
+std::vector<OptSummaryLabel> Opt_Summary_Labels(const OptimiserResults& results);
+
+}  // namespace tradingsystems

@@ -1,0 +1,219 @@
+#include "tradingsystems/ParameterOptimiser.h"
+
+#include <QMap>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/BatchRun.h"
+#include "platform/NumberText.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Services.h"
+#include "shell/LanguageTexts.h"
+#include "tradingsystems/BacktestWorker.h"
+#include "tradingsystems/SimulationRecord.h"
+#include "tradingsystems/SimulationRunner.h"
+
+namespace tradingsystems {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// What one thread needs: the runner's worker of its slot (price series, engine, backtest
+// memory) and its own copy of the system, into which each combination's values go.
+struct OptimiserWorker {
+    BacktestWorker* backtest = nullptr;
+    SimulationRecord system;
+};
+
+// The combinations the runner accepts, in loop order, with what their checks found.
+struct AcceptedRuns {
+    std::vector<std::size_t> combinations;
+    std::vector<RunCheck> refusals;  // each message once, in the order first met
+    QStringList portfolioSymbols;    // of the accepted combinations (the same for all)
+};
+
+// The runner's checks depend on the combination only through the buy period, so each buy
+// period is checked once.
+AcceptedRuns acceptedRuns(const SimulationRunner& runner, const SimulationRecord& system, const OptimiserGrid& grid) {
+    AcceptedRuns accepted;
+    QMap<int, bool> checkedPeriods;  // buy period -> accepted (key -1: the system's own text)
+    SimulationRecord probe = system;
+    for (std::size_t k = 0; k < grid.count(); ++k) {
+        const OptCombination combination = grid.combination(k);
+        const std::optional<int> period = combination[static_cast<std::size_t>(OptParameter::BuyPeriod)];
+        const int key = period ? *period : -1;
+        auto found = checkedPeriods.constFind(key);
+        if (found == checkedPeriods.constEnd()) {
+            OptimiserGrid::Apply(combination, probe);
+            RunCheck check = runner.Check_Record(probe);
+            const bool ok = check.refusal == RunRefusal::None;
+            if (ok) {
+                accepted.portfolioSymbols = check.Portfolio_Symbols;
+            } else if (std::none_of(accepted.refusals.begin(), accepted.refusals.end(), [&](const RunCheck& seen) {
+                           return seen.title == check.title && seen.text == check.text;
+                       })) {
+                accepted.refusals.push_back(std::move(check));
+            }
+            found = checkedPeriods.insert(key, ok);
+        }
+        if (*found) accepted.combinations.push_back(k);
+    }
+    return accepted;
+}
+
+}  // namespace
+
+ParameterOptimiser::ParameterOptimiser(SimulationRunner& runner, platform::MessageBoxService& msg,
+                                       const LanguageTexts& texts)
+    : Stopwatch(steadySeconds), runner_(runner), msg_(msg), texts_(texts) {}
+
+QString Opt_Combination_Text(const SimulationRecord& s) {
+    return QStringLiteral("Kauf_Periode=") + Opt_Parameter_Text(s, OptParameter::BuyPeriod) + kLineEnd +
+           QStringLiteral("Verkauf_Periode=") + Opt_Parameter_Text(s, OptParameter::SellPeriod) + kLineEnd +
+           QStringLiteral("Kauf_Parameter=") + Opt_Parameter_Text(s, OptParameter::BuyParameter) + kLineEnd +
+           QStringLiteral("Verkauf_Parameter=") + Opt_Parameter_Text(s, OptParameter::SellParameter);
+}
+
+QString Opt_Estimate_Question(const LanguageTexts& t, double estimateSeconds) {
+    const long long whole = platform::roundHalfEven(estimateSeconds);
+    return t.Msg_Calctime_Text_01 + QString::number(whole / 60) + QStringLiteral(" Minuten und ") +
+           QString::number(whole % 60) + u' ' + t.Msg_Calctime_Text_03 + kLineEnd + t.Msg_Calctime_Text_02;
+}
+
+QString Opt_Final_Message(const LanguageTexts& t, std::size_t runs, double seconds, const OptimiserResults& r) {
+    return QString::number(runs) + QStringLiteral(" HS-Simulationen getestet in ") +
+           QString::number(static_cast<long long>(std::floor(std::max(seconds, 0.0)))) + u' ' + t.Msg_Calctime_Text_03 +
+           kLineEnd + QStringLiteral("Das beste Ergebnis wurde gefunden bei:") + kLineEnd +
+           QStringLiteral("Max. Gewinn: ") +
+           QString::fromStdString(platform::formatPattern(r.Opt_Best_Total, "##0.00")) + kLineEnd +
+           r.Opt_Best_Combination;
+}
+
+OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationRecord& system,
+                                                            const QString& currentSymbol,
+                                                            const IndicatorParameters& parameters,
+                                                            const OptimiserRanges& ranges, const Progress& progress) {
+    const LanguageTexts& t = texts_;
+    OptimisationOutcome outcome;
+    const OptimiserGrid grid(ranges);
+    outcome.combinations = grid.count();
+    const bool anyChecked = std::any_of(ranges.begin(), ranges.end(), [](const auto& r) { return r.checked; });
+    if (!anyChecked || grid.count() == 0) {
+        msg_.Show(t.Msg_No_Optimisation_Criteria_Chosen_Header,
+                  t.Msg_No_Optimisation_Criteria_Chosen_Text_01 + kLineEnd + t.Msg_Please_Verify_Selection_Text_01,
+                  platform::MsgStyleInformation);
+        return outcome;
+    }
+    if (grid.count() > kMaxOptimiserRuns) {
+        outcome.end = OptimisationEnd::TooManyRuns;
+        msg_.Show(t.Msg_Calctime_Header,
+                  QStringLiteral("Höchstens ") + QString::number(kMaxOptimiserRuns) +
+                      QStringLiteral(" HS-Simulationen sind möglich.") + kLineEnd +
+                      t.Msg_Please_Verify_Selection_Text_01,
+                  platform::MsgStyleInformation);
+        return outcome;
+    }
+
+    // The window's own system is optimised: stored systems run with their files' values,
+    // which no combination changes.
+    SimulationRecord base = system;
+    base.Check_RUN_ALL_HS = false;
+    const AcceptedRuns accepted = acceptedRuns(runner_, base, grid);
+    for (const RunCheck& refusal : accepted.refusals)
+        msg_.Show(refusal.title, refusal.text, platform::MsgStyleInformation);
+    if (accepted.combinations.empty()) {
+        outcome.end = OptimisationEnd::Refused;
+        return outcome;
+    }
+    // A portfolio run leaves the statistics of its last share.
+    QString share = currentSymbol;
+    if (base.Check_RUN_ALL_STOCKS)
+        share = accepted.portfolioSymbols.isEmpty() ? QString() : accepted.portfolioSymbols.last();
+    const QString path = share.isEmpty() ? QString() : runner_.Price_File_Path(share);
+
+    // The system's problems are the same in every combination: each is shown once.
+    SimulationRecord first = base;
+    OptimiserGrid::Apply(grid.combination(accepted.combinations.front()), first);
+    runner_.Report_Problems(Compile_Trading_System(first).problems);
+
+    const std::size_t total = accepted.combinations.size();
+    const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
+    runner_.Prepare_Batch_Workers(static_cast<std::size_t>(wanted));
+    std::vector<std::optional<OptRunFigures>> figures(total);
+    bool cancelled = false;
+    // Runs positions [from, to) of the accepted combinations; false when cancelled.
+    const auto runPositions = [&](std::size_t from, std::size_t to) {
+        std::atomic<std::size_t> nextSlot{0};
+        const auto batch = platform::BatchRun<OptimiserWorker, OptRunFigures>::run(
+            to - from,
+            [&] {
+                return OptimiserWorker{&runner_.Batch_Worker(nextSlot++, parameters), base};
+            },
+            [&](OptimiserWorker& worker, std::size_t item) {
+                OptimiserGrid::Apply(grid.combination(accepted.combinations[from + item]), worker.system);
+                worker.backtest->load(path);
+                return Opt_Run_Figures(worker.backtest->run(Compile_Trading_System(worker.system)).statistics);
+            },
+            progress ? Progress([&](std::size_t done, std::size_t) { return progress(from + done, total); })
+                     : Progress(),
+            platform::BatchOptions{threads, progressIntervalMs});
+        for (std::size_t item = 0; item < batch.results.size(); ++item)
+            if (batch.results[item]) figures[from + item] = batch.results[item];
+        return !batch.cancelled;
+    };
+
+    // The first runs are timed for the estimate of the others.
+    const std::size_t timed = std::min(kOptimiserTimingRuns, total);
+    const double start = Stopwatch();
+    cancelled = !runPositions(0, timed);
+    const double timing = Stopwatch() - start;
+    outcome.estimateSeconds = timing / static_cast<double>(timed) * static_cast<double>(total - timed);
+    if (!cancelled && outcome.estimateSeconds > kOptimiserQuestionSeconds) {
+        outcome.asked = true;
+        if (msg_.Show(t.Msg_Calctime_Header, Opt_Estimate_Question(t, outcome.estimateSeconds),
+                      platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes) {
+            outcome.end = OptimisationEnd::Declined;
+            return outcome;
+        }
+    }
+    const double restStart = Stopwatch();
+    if (!cancelled && timed < total) cancelled = !runPositions(timed, total);
+    outcome.seconds = timing + (Stopwatch() - restStart);
+
+    // The runs in loop order; a cancelled optimisation keeps those before the first run
+    // that did not finish.
+    OptimiserResults& r = results;
+    Start_Opt_Results(r);
+    SimulationRecord run = base;
+    const std::optional<OptParameter> simPar1 = grid.Sim_Par_1();
+    for (std::size_t pos = 0; pos < total && figures[pos]; ++pos) {
+        const OptCombination combination = grid.combination(accepted.combinations[pos]);
+        const OptRunFigures& f = *figures[pos];
+        const QString simPar1Value =
+            simPar1 ? QString::number(*combination[static_cast<std::size_t>(*simPar1)]) : QString();
+        Record_Opt_Run(r, f, simPar1Value);
+        // Ties keep the earlier combination; a result must beat 0 to count.
+        const double totalResult = f[kOptTotalResultRow];
+        if (totalResult > r.Opt_Best_Total) {
+            r.Opt_Best_Total = totalResult;
+            OptimiserGrid::Apply(combination, run);
+            r.Opt_Best_Combination = Opt_Combination_Text(run);
+        }
+    }
+    Finish_Opt_Results(r);
+    outcome.runs = static_cast<std::size_t>(r.HS_Opt_Run_Count);
+    outcome.end = cancelled ? OptimisationEnd::Cancelled : OptimisationEnd::Finished;
+    msg_.Show(QString::fromLatin1(platform::kProductName), Opt_Final_Message(t, outcome.runs, outcome.seconds, r), 0);
+    return outcome;
+}
+
+}  // namespace tradingsystems

@@ -1,0 +1,172 @@
+// The simulation window's optimiser, equity chart and trades on the price chart inside the
+// whole program.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QXYSeries>
+
+#include "ProgramFixture.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/PictureBox.h"
+#include "charts/gui/ShareDisplay.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
+#include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
+#include "tradingsystems/gui/Frm_SIM_OPT.h"
+#include "tradingsystems/gui/SurfaceBox.h"
+
+namespace {
+
+struct TradingOptimiserInProgramTest : ::testing::Test, ProgramFixture {
+    TradingOptimiserInProgramTest() {
+        context();
+        app->indicatorSettings.Load_Indicator_Settings();
+        app->tradingSystems.optimiser.threads = 4;
+        main().Label_AktienSymbol->setText("MSFT");
+    }
+    Frm_SIMULATION& simulation() { return app->simulation(); }
+    // Buy when the short average crosses the 50-day average from below, sell when the
+    // long average rises through the close.
+    void enterMovingAverageSystem() {
+        Frm_SIMULATION& w = simulation();
+        w.Combo_Kauf_Indikator[0]->setEditText("GD(EINFACH)");
+        w.Combo_Kauf_Indikator_Periode[0]->setEditText("10");
+        w.Combo_Kauf_Bedingung[0]->setEditText("Durchstösst von unten");
+        w.Combo_Kauf_Parameter[0]->setEditText("GD(EINFACH)");
+        w.Combo_Kauf_Parameter_Periode[0]->setEditText("50");
+        w.Combo_Verkauf_Indikator[0]->setEditText("GD(EINFACH)");
+        w.Combo_Verkauf_Indikator_Periode[0]->setEditText("25");
+        w.Combo_Verkauf_Bedingung[0]->setEditText("Durchstösst von unten");
+        w.Combo_Verkauf_Parameter[0]->setEditText("CLOSE");
+        w.TXT_Startkapital->setText("10000");
+        w.Text_Analyse_Zeitraum->setText("1000");
+    }
+    // The columns whose top pixel is a trade's entry or exit line.
+    int lineColumns() {
+        const charts::PixelSurface& s = app->chart().Aktien_Chart->surface();
+        int columns = 0;
+        for (int x = 0; x < s.ScaleWidth(); ++x)
+            columns += s.pixel(x, 0) == charts::RGB(0, 128, 0) || s.pixel(x, 0) == charts::RGB(128, 0, 0);
+        return columns;
+    }
+};
+
+}  // namespace
+
+TEST_F(TradingOptimiserInProgramTest, TheMenuOpensTheOptimiserOnTheSystemOfTheSimulationWindow) {
+    enterMovingAverageSystem();
+    simulation().MENU_HS_OPTIMIERUNG->trigger();
+    ASSERT_TRUE(app->hasSimOpt());
+    Frm_SIM_OPT& optimiser = app->simOpt();
+    EXPECT_TRUE(optimiser.isVisible());
+    EXPECT_EQ(optimiser.TXT_1KAUF_PER_UNTEN->currentText(), "5");
+    EXPECT_EQ(optimiser.TXT_1VERKAUF_PER_OBEN->currentText(), "45");
+    // The parameters are operands here: only the periods can be stepped.
+    EXPECT_FALSE(optimiser.CHECK_1KAUF_PAR->isEnabled());
+    optimiser.CHECK_1KAUF_PER->setChecked(true);
+    optimiser.CMD_START->click();
+    EXPECT_EQ(optimiser.ListView1->topLevelItemCount(), 26);
+    EXPECT_EQ(app->tradingSystems.optimiser.results.HS_Opt_Run_Count, 26);
+    // The menu again brings the same window; Abbruch gives it up.
+    simulation().MENU_HS_OPTIMIERUNG->trigger();
+    EXPECT_EQ(&app->simOpt(), &optimiser);
+    optimiser.CMD_CANCEL->click();
+    EXPECT_FALSE(app->hasSimOpt());
+    EXPECT_EQ(simulation().Combo_Kauf_Indikator_Periode[0]->currentText(), "10");
+}
+
+TEST_F(TradingOptimiserInProgramTest, TheEquityChartButtonShowsTheLastBacktestUntilTheWindowIsClosed) {
+    enterMovingAverageSystem();
+    simulation().Check_SHOW_IN_CHART->setChecked(false);
+    simulation().CMD_TRADING_ERGEBNISSE_CHART->click();
+    EXPECT_FALSE(app->hasSimEquityChart());  // no closed trade yet: the no-data message
+    simulation().CMD_Start->click();
+    const int trades = app->tradingSystems.lastBacktest.trades.HS_Sell_Count;
+    ASSERT_GT(trades, 3);
+    simulation().CMD_TRADING_ERGEBNISSE_CHART->click();
+    ASSERT_TRUE(app->hasSimEquityChart());
+    Frm_SIM_EQUITY_CHART& equity = app->simEquityChart();
+    EXPECT_TRUE(equity.isVisible());
+    const auto count = [](Frm_SIM_EQUITY_CHART& window) {
+        const auto* line = qobject_cast<QXYSeries*>(window.MSChart1->chart()->series().value(0));
+        return line ? line->count() : -1;
+    };
+    EXPECT_EQ(count(equity), trades);
+
+    // A new backtest leaves the open window as it is; closed and opened again, it shows it.
+    simulation().Text_Analyse_Zeitraum->setText("400");
+    simulation().CMD_Start->click();
+    const int fewer = app->tradingSystems.lastBacktest.trades.HS_Sell_Count;
+    ASSERT_LT(fewer, trades);
+    simulation().CMD_TRADING_ERGEBNISSE_CHART->click();
+    EXPECT_EQ(&app->simEquityChart(), &equity);
+    EXPECT_EQ(count(equity), trades);
+    equity.CMD_Close->click();
+    EXPECT_FALSE(app->hasSimEquityChart());
+    simulation().CMD_TRADING_ERGEBNISSE_CHART->click();
+    EXPECT_EQ(count(app->simEquityChart()), fewer);
+}
+
+TEST_F(TradingOptimiserInProgramTest, ARunWithTheChartOptionShadesItsTradesOnThePriceChart) {
+    app->chart().Aktien_Chart->resize(900, 400);
+    enterMovingAverageSystem();
+    simulation().Check_SHOW_IN_CHART->setChecked(true);
+    simulation().CMD_Start->click();
+    ASSERT_GT(app->tradingSystems.lastBacktest.trades.HS_Sell_Count, 3);
+    EXPECT_GT(app->prices.Days_Loaded, 900);
+    // Winners get dark green lines at their entry and exit, losers dark red ones.
+    EXPECT_GE(lineColumns(), 4);
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// Pictures of the optimiser window with its chart, the equity chart and a price chart with
+// shaded trades, for looking at by eye. Runs only when KV_SCREENSHOT_DIR names a folder.
+TEST_F(TradingOptimiserInProgramTest, Screenshots) {
+    const QString out = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "KV_SCREENSHOT_DIR is not set";
+    QDir().mkpath(out);
+    // A white chart background, so the tints show (halved components of black stay black).
+    app->chartSettings.Fill_Area_Color = 0xFFFFFF;
+    FRM_CHART& chart = app->chart();
+    chart.resize(1100, 560);
+    chart.move(0, 0);
+    chart.show();
+    enterMovingAverageSystem();
+    simulation().Text_Analyse_Zeitraum->setText("1500");
+    simulation().Check_SHOW_IN_CHART->setChecked(true);
+    simulation().CMD_Start->click();
+    chart.grab().save(out + "/price_chart_trades.png");
+
+    simulation().CMD_TRADING_ERGEBNISSE_CHART->click();
+    Frm_SIM_EQUITY_CHART& equity = app->simEquityChart();
+    equity.resize(1000, 760);
+    equity.grab().save(out + "/equity_chart.png");
+    equity.CMD_Close->click();
+
+    simulation().MENU_HS_OPTIMIERUNG->trigger();
+    Frm_SIM_OPT& optimiser = app->simOpt();
+    optimiser.move(0, 0);
+    optimiser.CHECK_1KAUF_PER->setChecked(true);
+    optimiser.CHECK_1VERKAUF_PER->setChecked(true);
+    optimiser.Check_GEW_DRAWDOWN->setChecked(true);
+    optimiser.CMD_START->click();
+    optimiser.grab().save(out + "/optimiser_window.png");
+    // The chart with its heading and axis labels.
+    const QRect chartArea = optimiser.Chart_OPTI_ERGEBNISSE->geometry().adjusted(-40, -24, 40, 30);
+    optimiser.grab(chartArea).scaled(chartArea.size() * 2).save(out + "/optimiser_chart.png");
+    // One range only: the lines run over the buy periods 5..30.
+    optimiser.CHECK_1VERKAUF_PER->setChecked(false);
+    optimiser.CMD_START->click();
+    optimiser.grab(chartArea).scaled(chartArea.size() * 2).save(out + "/optimiser_chart_one_range.png");
+    optimiser.grab().save(out + "/optimiser_window_one_range.png");
+}

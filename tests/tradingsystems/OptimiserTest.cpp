@@ -1,0 +1,342 @@
+// The parameter optimiser: the grid and its loop order, the run over the runner's workers,
+// what it records, its messages, and that it leaves the system it was given alone.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <limits>
+
+#include "BacktestFixture.h"
+#include "ModuleFixture.h"
+#include "platform/NumberText.h"
+#include "tradingsystems/OptimiserGrid.h"
+#include "tradingsystems/ParameterOptimiser.h"
+
+using namespace tradingsystems;
+
+namespace {
+
+OptimiserRanges ranges(std::initializer_list<std::pair<OptParameter, std::pair<int, int>>> ticked) {
+    OptimiserRanges r;
+    for (const auto& [parameter, bounds] : ticked)
+        r[static_cast<std::size_t>(parameter)] = {true, bounds.first, bounds.second};
+    return r;
+}
+
+QString text(const std::optional<int>& value) { return value ? QString::number(*value) : QStringLiteral("-"); }
+
+struct Optimiser : tstest::ModuleFixture {
+    ParameterOptimiser& optimiser = module.optimiser;
+    IndicatorParameters parameters = tstest::defaultParameters();
+    // The stopwatch's readings, in the order the optimiser asks for them.
+    std::vector<double> readings;
+
+    Optimiser() {
+        folder.writeFile("DATA/Kurse/FIX.csv",
+                         tstest::priceFileText(tstest::kFixtureStart, tstest::handFixtureCloses()));
+        copyTestFile("DATA/Kurse/AAPL.csv");
+        optimiser.threads = 4;
+    }
+    void steerStopwatch(std::vector<double> values) {
+        readings = std::move(values);
+        optimiser.Stopwatch = [this] {
+            const double value = readings.front();
+            if (readings.size() > 1) readings.erase(readings.begin());
+            return value;
+        };
+    }
+    OptimisationOutcome run(const SimulationRecord& system, const OptimiserRanges& r, const QString& symbol = "FIX",
+                            const ParameterOptimiser::Progress& progress = {}) {
+        return optimiser.Run_HS_Optimization(system, symbol, parameters, r, progress);
+    }
+    // A crossing of two moving averages on the real share: buy and sell period are the
+    // short average's.
+    static SimulationRecord averages() {
+        SimulationRecord r;
+        r.Combo_Kauf_Indikator[0] = r.Combo_Kauf_Parameter[0] = "GD(EINFACH)";
+        r.Combo_Verkauf_Indikator[0] = r.Combo_Verkauf_Parameter[0] = "GD(EINFACH)";
+        r.Combo_Kauf_Indikator_Periode[0] = r.Combo_Verkauf_Indikator_Periode[0] = "14";
+        r.Combo_Kauf_Parameter_Periode[0] = r.Combo_Verkauf_Parameter_Periode[0] = "40";
+        r.Combo_Kauf_Bedingung[0] = "Durchstösst von unten";
+        r.Combo_Verkauf_Bedingung[0] = "Durchstösst von oben";
+        r.Text_Analyse_Zeitraum = "3000";
+        return r;
+    }
+    QStringList lines() const { return optimiser.results.HS_Opt_Results_CSV.split("\r\n"); }
+    QStringList simPar1Column() const {
+        QStringList column;
+        for (const QString& line : lines().mid(1, optimiser.results.HS_Opt_Run_Count))
+            column << line.section(',', 0, 0);
+        return column;
+    }
+    const testsupport::RecordedBox& lastBox() const { return boxes.boxes.back(); }
+};
+
+}  // namespace
+
+TEST(OptimiserGrid, CombinationsRunBuyPeriodOutermostThenSellPeriodBuyParameterSellParameter) {
+    const OptimiserGrid grid(ranges({{OptParameter::BuyPeriod, {10, 12}}, {OptParameter::SellParameter, {25, 26}}}));
+    ASSERT_EQ(grid.count(), 6u);
+    QStringList order;
+    for (std::size_t k = 0; k < grid.count(); ++k) {
+        const OptCombination c = grid.combination(k);
+        order << text(c[0]) + "/" + text(c[1]) + "/" + text(c[2]) + "/" + text(c[3]);
+    }
+    EXPECT_EQ(order, QStringList({"10/-/-/25", "10/-/-/26", "11/-/-/25", "11/-/-/26", "12/-/-/25", "12/-/-/26"}));
+    EXPECT_EQ(grid.Sim_Par_1(), OptParameter::SellParameter);
+
+    // The sell period loops outside the buy parameter, whatever the window's row order.
+    const OptimiserGrid inner(ranges({{OptParameter::BuyParameter, {1, 2}}, {OptParameter::SellPeriod, {7, 8}}}));
+    EXPECT_EQ(text(inner.combination(1)[1]) + text(inner.combination(1)[2]), "27");
+    EXPECT_EQ(inner.Sim_Par_1(), OptParameter::BuyParameter);
+}
+
+TEST(OptimiserGrid, CountsAndTheVaryingParameter) {
+    struct Case {
+        const char* what;
+        OptimiserRanges ranges;
+        std::size_t count;
+        std::optional<OptParameter> simPar1;
+    } cases[] = {
+        {"nothing ticked", OptimiserRanges{}, 1, std::nullopt},
+        {"equal bounds run once", ranges({{OptParameter::BuyPeriod, {14, 14}}}), 1, std::nullopt},
+        {"the inner range has equal bounds",
+         ranges({{OptParameter::BuyPeriod, {9, 34}}, {OptParameter::SellParameter, {50, 50}}}), 26,
+         OptParameter::BuyPeriod},
+        {"a lower bound above the upper", ranges({{OptParameter::BuyPeriod, {20, 10}}}), 0, std::nullopt},
+        {"beyond 16 bits", ranges({{OptParameter::BuyParameter, {0, 999}}, {OptParameter::SellParameter, {0, 99}}}),
+         100000, OptParameter::SellParameter},
+        {"beyond the size type",
+         ranges({{OptParameter::BuyPeriod, {INT_MIN, INT_MAX}},
+                 {OptParameter::BuyParameter, {INT_MIN, INT_MAX}},
+                 {OptParameter::SellPeriod, {INT_MIN, INT_MAX}}}),
+         std::numeric_limits<std::size_t>::max(), OptParameter::BuyParameter},
+    };
+    for (const Case& c : cases) {
+        const OptimiserGrid grid(c.ranges);
+        EXPECT_EQ(grid.count(), c.count) << c.what;
+        EXPECT_EQ(grid.Sim_Par_1(), c.simPar1) << c.what;
+    }
+}
+
+TEST_F(Optimiser, ABuyPeriodFrom9To34Gives26RunsInLoopOrder) {
+    const SimulationRecord system = averages();
+    const OptimisationOutcome outcome = run(system, ranges({{OptParameter::BuyPeriod, {9, 34}}}), "AAPL");
+    EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
+    EXPECT_EQ(outcome.runs, 26u);
+    EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, 26);
+    QStringList expected;
+    for (int period = 9; period <= 34; ++period) expected << QString::number(period);
+    EXPECT_EQ(simPar1Column(), expected);
+    EXPECT_EQ(lines().first(),
+              "Sim-Par 1,Erg./TradeTag,Gesamt-Ergebnis,Profitfaktor,TradeDauer,Drawdown,"
+              "Ergebnis/Drawdown,Gewinnerwartung,Opp.-Faktor");
+    EXPECT_EQ(optimiser.results.Opt_Result_Total.size(), 26u);
+
+    // Each run is the backtest of the system with that period.
+    SimulationRecord with20 = system;
+    with20.Combo_Kauf_Indikator_Periode[0] = "20";
+    const SimulationRunOutcome single = module.runner.Run_HS_Simulation(with20, "AAPL", parameters);
+    const HS_Statistics& s = single.lastBacktest.statistics;
+    EXPECT_EQ(optimiser.results.Opt_Result_Total[11], static_cast<float>(s.HS_Total_Result));
+    EXPECT_EQ(lines()[12].section(',', 0, 0), "20");
+    EXPECT_EQ(lines()[12].section(',', 2, 2),
+              QString::fromStdString(platform::formatPatternSingle(static_cast<float>(s.HS_Total_Result), "##0.00")));
+
+    // The final message: runs, time, the best total result and its combination.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(lastBox().title, "KORVALIN-VESKA");
+    EXPECT_EQ(lastBox().style, 0);
+    EXPECT_TRUE(lastBox().prompt.startsWith("26 HS-Simulationen getestet in ")) << lastBox().prompt.toStdString();
+    const auto best =
+        std::max_element(optimiser.results.Opt_Result_Total.begin(), optimiser.results.Opt_Result_Total.end());
+    ASSERT_GT(*best, 0.0f);
+    const int bestPeriod = 9 + static_cast<int>(best - optimiser.results.Opt_Result_Total.begin());
+    EXPECT_TRUE(lastBox().prompt.endsWith("Das beste Ergebnis wurde gefunden bei:\r\nMax. Gewinn: " +
+                                          QString::fromStdString(platform::formatPattern(*best, "##0.00")) +
+                                          "\r\nKauf_Periode=" + QString::number(bestPeriod) +
+                                          "\r\nVerkauf_Periode=14\r\nKauf_Parameter=GD(EINFACH)\r\n"
+                                          "Verkauf_Parameter=GD(EINFACH)"))
+        << lastBox().prompt.toStdString();
+    EXPECT_EQ(system, averages());
+}
+
+TEST_F(Optimiser, TheResultsAreTheSameOnAnyNumberOfThreads) {
+    const OptimiserRanges grid = ranges({{OptParameter::BuyPeriod, {5, 10}}, {OptParameter::SellPeriod, {20, 24}}});
+    optimiser.threads = 1;
+    run(averages(), grid, "AAPL");
+    const OptimiserResults one = optimiser.results;
+    optimiser.threads = 8;
+    run(averages(), grid, "AAPL");
+    EXPECT_EQ(optimiser.results.HS_Opt_Results_CSV, one.HS_Opt_Results_CSV);
+    EXPECT_EQ(optimiser.results.Opt_Result_Expectancy, one.Opt_Result_Expectancy);
+    EXPECT_EQ(optimiser.results.Opt_Best_Combination, one.Opt_Best_Combination);
+    EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, 30);
+}
+
+TEST_F(Optimiser, ATieKeepsTheEarlierCombination) {
+    // Sold by time: the sell parameter is read by nothing, so every run gives the same.
+    SimulationRecord system = averages();
+    system.Option_EXIT_TYP = 1;
+    system.Combo_EXIT_Zeitlich = "20";
+    run(system, ranges({{OptParameter::SellParameter, {25, 28}}}), "AAPL");
+    ASSERT_EQ(optimiser.results.HS_Opt_Run_Count, 4);
+    ASSERT_GT(optimiser.results.Opt_Best_Total, 0.0);
+    EXPECT_EQ(optimiser.results.Opt_Result_Total[0], optimiser.results.Opt_Result_Total[3]);
+    EXPECT_TRUE(optimiser.results.Opt_Best_Combination.endsWith("Verkauf_Parameter=25"));
+    EXPECT_EQ(optimiser.results.Opt_SD_Total, 0.0f);
+}
+
+TEST_F(Optimiser, AllResultsNegativeNameNoCombination) {
+    // The hand fixture's system loses on its share whatever the buy period.
+    run(tstest::handFixtureSystem(), ranges({{OptParameter::BuyPeriod, {5, 7}}}));
+    ASSERT_EQ(optimiser.results.HS_Opt_Run_Count, 3);
+    EXPECT_LT(optimiser.results.Opt_Max_Total, 0.0f);
+    EXPECT_TRUE(lastBox().prompt.endsWith("Das beste Ergebnis wurde gefunden bei:\r\nMax. Gewinn: 0.00\r\n"))
+        << lastBox().prompt.toStdString();
+    EXPECT_EQ(optimiser.results.Opt_Best_Combination, "");
+}
+
+TEST_F(Optimiser, ACombinationTheRunnerRefusesRecordsNothing) {
+    // Buy periods of 1 and below are refused: the message comes once, the others run.
+    run(tstest::handFixtureSystem(), ranges({{OptParameter::BuyPeriod, {0, 3}}}));
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[0].title, "Msg_Wrong_Entry_Header");
+    EXPECT_EQ(boxes.boxes[0].prompt, "Msg_Invalid_Buy_Periode_Indikator_Text_01\r\nMsg_Wrong_Entry_Text_02");
+    EXPECT_EQ(simPar1Column(), QStringList({"2", "3"}));
+    EXPECT_TRUE(lastBox().prompt.startsWith("2 HS-Simulationen getestet in "));
+
+    // Refused throughout: the message once, and the results of the last optimisation stay.
+    const QString before = optimiser.results.HS_Opt_Results_CSV;
+    SimulationRecord poor = tstest::handFixtureSystem();
+    poor.TXT_Startkapital = "500";
+    boxes.boxes.clear();
+    EXPECT_EQ(run(poor, ranges({{OptParameter::BuyPeriod, {5, 9}}})).end, OptimisationEnd::Refused);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Msg_To_Little_Capital_Header");
+    EXPECT_EQ(optimiser.results.HS_Opt_Results_CSV, before);
+}
+
+TEST_F(Optimiser, NoRangeOrAnEmptyRangeOrTooManyRunsRunNothing) {
+    struct Case {
+        const char* what;
+        OptimiserRanges ranges;
+        OptimisationEnd end;
+        const char* title;
+    } cases[] = {
+        {"nothing ticked", OptimiserRanges{}, OptimisationEnd::NothingChosen,
+         "Msg_No_Optimisation_Criteria_Chosen_Header"},
+        {"lower above upper", ranges({{OptParameter::BuyPeriod, {20, 10}}}), OptimisationEnd::NothingChosen,
+         "Msg_No_Optimisation_Criteria_Chosen_Header"},
+        {"too many", ranges({{OptParameter::BuyParameter, {0, 1000}}, {OptParameter::SellParameter, {0, 1000}}}),
+         OptimisationEnd::TooManyRuns, "Msg_Calctime_Header"},
+    };
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        EXPECT_EQ(run(tstest::handFixtureSystem(), c.ranges).end, c.end) << c.what;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.boxes[0].title, c.title) << c.what;
+        EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, 0) << c.what;
+    }
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Höchstens 1000000 HS-Simulationen sind möglich.\r\nMsg_Please_Verify_Selection_Text_01");
+}
+
+TEST_F(Optimiser, TheEstimateCountsTheRunsAfterTheTimedOnesAndALongOneIsAsked) {
+    const OptimiserRanges grid = ranges({{OptParameter::BuyPeriod, {9, 34}}});
+    // Ten timed runs in 20 seconds: 16 more runs take 32 seconds, which is asked about.
+    steerStopwatch({100, 120, 130});
+    boxes.answers = {platform::MsgAnswerNo};
+    OptimisationOutcome outcome = run(tstest::handFixtureSystem(), grid);
+    EXPECT_EQ(outcome.end, OptimisationEnd::Declined);
+    EXPECT_DOUBLE_EQ(outcome.estimateSeconds, 32.0);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Msg_Calctime_Header");
+    EXPECT_EQ(boxes.boxes[0].style, platform::MsgStyleQuestionYesNo);
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Msg_Calctime_Text_01"
+              "0 Minuten und 32 Msg_Calctime_Text_03\r\nMsg_Calctime_Text_02");
+    EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, 0);
+
+    // Yes runs them all; the time counts the timed runs too.
+    steerStopwatch({0, 20, 500, 501.5});
+    boxes.answers = {platform::MsgAnswerYes};
+    outcome = run(tstest::handFixtureSystem(), grid);
+    EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
+    EXPECT_EQ(outcome.runs, 26u);
+    EXPECT_TRUE(lastBox().prompt.startsWith("26 HS-Simulationen getestet in 21 Msg_Calctime_Text_03\r\n"));
+
+    // An estimate of 30 seconds or less is not asked about; one range of equal bounds runs once.
+    steerStopwatch({0, 1});
+    boxes.boxes.clear();
+    outcome = run(tstest::handFixtureSystem(), ranges({{OptParameter::BuyPeriod, {14, 14}}}));
+    EXPECT_FALSE(outcome.asked);
+    EXPECT_EQ(outcome.runs, 1u);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(Optimiser, TheEstimateIsRoundedHalvesToEvenThenSplit) {
+    texts.Msg_Calctime_Text_01 = "Geschätzte Rechenzeit: ";
+    texts.Msg_Calctime_Text_02 = "Starten?";
+    texts.Msg_Calctime_Text_03 = "Sekunden";
+    EXPECT_EQ(Opt_Estimate_Question(texts, 150.5), "Geschätzte Rechenzeit: 2 Minuten und 30 Sekunden\r\nStarten?");
+    EXPECT_EQ(Opt_Estimate_Question(texts, 151.5), "Geschätzte Rechenzeit: 2 Minuten und 32 Sekunden\r\nStarten?");
+}
+
+TEST_F(Optimiser, ACancelStopsHandingOutRunsAndKeepsThoseThatFinished) {
+    optimiser.threads = 1;
+    optimiser.progressIntervalMs = 1;
+    int reports = 0;
+    const OptimisationOutcome outcome =
+        run(averages(), ranges({{OptParameter::BuyPeriod, {5, 40}}, {OptParameter::SellPeriod, {5, 20}}}), "AAPL",
+            [&](std::size_t, std::size_t) { return ++reports < 2; });
+    EXPECT_EQ(outcome.end, OptimisationEnd::Cancelled);
+    EXPECT_LT(outcome.runs, outcome.combinations);
+    EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, static_cast<int>(outcome.runs));
+    EXPECT_EQ(simPar1Column().size(), static_cast<qsizetype>(outcome.runs));
+}
+
+TEST_F(Optimiser, APortfolioRunIsOptimisedOnItsLastShare) {
+    folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "AAPL\r\nNONE\r\nFIX\r\n");
+    SimulationRecord system = tstest::handFixtureSystem();
+    system.Check_RUN_ALL_STOCKS = true;
+    system.Combo_Index = "^TEST";
+    run(system, ranges({{OptParameter::BuyPeriod, {5, 6}}}), "AAPL");
+    // The portfolio run leaves the statistics of FIX, its last share with prices.
+    const SimulationRunOutcome single = module.runner.Run_HS_Simulation(system, "AAPL", parameters);
+    EXPECT_EQ(optimiser.results.Opt_Result_Total[0],
+              static_cast<float>(single.lastBacktest.statistics.HS_Total_Result));
+    EXPECT_EQ(optimiser.results.Opt_Result_Total[0], -245.0f);
+}
+
+TEST(OptimiserResults, TheStatisticsAreMeanAndSampleDeviationOfTheRuns) {
+    OptimiserResults r;
+    Start_Opt_Results(r);
+    for (float total : {100.0f, -20.0f, 40.0f}) {
+        OptRunFigures figures{};
+        figures[kOptTotalResultRow] = total;
+        figures[2] = 1.5f;
+        figures[3] = -1.0f;
+        figures[6] = -5.0f;
+        Record_Opt_Run(r, figures, "7");
+    }
+    Finish_Opt_Results(r);
+    EXPECT_EQ(r.HS_Opt_Run_Count, 3);
+    EXPECT_EQ(r.Opt_Max_Total, 100.0f);
+    EXPECT_EQ(r.Opt_Min_Total, -20.0f);
+    EXPECT_FLOAT_EQ(r.Opt_Mean_Total, 40.0f);
+    EXPECT_FLOAT_EQ(r.Opt_SD_Total, 60.0f);
+    EXPECT_EQ(r.Opt_SD_Profit_Factor, 0.0f);
+    // The maximum of the trade duration starts at 0, that of the expectancy far below.
+    EXPECT_EQ(r.Opt_Max_Avg_Trade_Days, 0.0f);
+    EXPECT_EQ(r.Opt_Max_Expectancy, -5.0f);
+    EXPECT_EQ(r.HS_Opt_Results_CSV.split("\r\n")[2], "7,0.000,-20.00,1.50,-1.00,0.00,0.00,-5.00,0.00");
+
+    // No run: zeros rather than the start values.
+    Start_Opt_Results(r);
+    Finish_Opt_Results(r);
+    const std::vector<OptSummaryLabel> labels = Opt_Summary_Labels(r);
+    ASSERT_EQ(labels.size(), 32u);
+    EXPECT_EQ(labels[4].objectName, "Label_MAX_ERGEBNIS");
+    EXPECT_EQ(labels[4].text, "0.00");
+    EXPECT_EQ(labels[0].text, "0.000");
+}

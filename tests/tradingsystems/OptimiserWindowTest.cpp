@@ -1,0 +1,281 @@
+// The optimiser window and the equity chart window over the simulation module.
+#include <gtest/gtest.h>
+
+#include <QAbstractSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "BacktestFixture.h"
+#include "SimulationBench.h"
+#include "localisation/gui/WidgetTexts.h"
+#include "platform/NumberText.h"
+#include "platform/gui/WindowPlacement.h"
+#include "support/ProgramFolderFixture.h"
+#include "tradingsystems/EquityChart.h"
+#include "tradingsystems/OptimiserChart.h"
+#include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
+#include "tradingsystems/gui/Frm_SIM_OPT.h"
+#include "tradingsystems/gui/OptimiserWindowTexts.h"
+#include "tradingsystems/gui/SurfaceBox.h"
+
+using namespace tradingsystems;
+
+namespace {
+
+struct OptimiserWindowTest : ::testing::Test, testsupport::ProgramFolderFixture {
+    std::unique_ptr<SimulationBench> app;
+
+    OptimiserWindowTest() {
+        QFile share(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
+        EXPECT_TRUE(share.open(QIODevice::ReadOnly));
+        folder.writeFile("DATA/Kurse/AAPL.csv", share.readAll());
+    }
+    SimulationBench& context() {
+        if (!app) {
+            app = std::make_unique<SimulationBench>(std::move(services.services), folder.programPath(),
+                                                    folder.configPath());
+            app->indicatorSettings.Load_Indicator_Settings();
+            app->tradingSystems.optimiser.threads = 3;
+            app->currentShare = "AAPL";
+            // A crossing of the 14-day and the 40-day average, sold by the reverse crossing.
+            SimulationRecord& r = app->tradingSystems.record;
+            r.Combo_Kauf_Indikator[0] = r.Combo_Kauf_Parameter[0] = "GD(EINFACH)";
+            r.Combo_Verkauf_Indikator[0] = r.Combo_Verkauf_Parameter[0] = "GD(EINFACH)";
+            r.Combo_Kauf_Indikator_Periode[0] = "14";
+            r.Combo_Verkauf_Indikator_Periode[0] = "20";
+            r.Combo_Kauf_Parameter_Periode[0] = r.Combo_Verkauf_Parameter_Periode[0] = "40";
+            r.Combo_Kauf_Bedingung[0] = "Durchstösst von unten";
+            r.Combo_Verkauf_Bedingung[0] = "Durchstösst von oben";
+            r.Text_Analyse_Zeitraum = "3000";
+        }
+        return *app;
+    }
+    SimulationRecord& record() { return context().tradingSystems.record; }
+    Frm_SIM_OPT& w() { return context().optimiserWindow(); }
+    const OptimiserResults& results() { return context().tradingSystems.optimiser.results; }
+
+    static QStringList column(const QTreeWidget* list, int c) {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(c);
+        return texts;
+    }
+    static QStringList items(const QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        return texts;
+    }
+    QStringList axisLabels() {
+        QStringList texts;
+        for (QLabel* label : w().Label_X_Achse) texts << label->text();
+        return texts;
+    }
+    // Only the buy period's range ticked.
+    void tickBuyPeriodOnly() {
+        w().CHECK_1KAUF_PER->setChecked(true);
+        w().CHECK_1KAUF_PAR->setChecked(false);
+        w().CHECK_1VERKAUF_PER->setChecked(false);
+        w().CHECK_1VERKAUF_PAR->setChecked(false);
+    }
+    int pixelsOf(charts::Colour colour) {
+        const charts::PixelSurface& s = w().Chart_OPTI_ERGEBNISSE->surface();
+        int count = 0;
+        for (int x = 0; x < s.ScaleWidth(); ++x)
+            for (int y = 0; y < s.ScaleHeight(); ++y) count += s.pixel(x, y) == colour;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(OptimiserWindowTest, TheLoadPutsThePeriodRangesAroundTheCurrentPeriods) {
+    record().Combo_Kauf_Parameter[0] = "CLOSE";
+    record().Combo_Verkauf_Parameter[0] = " 55 ";
+    Frm_SIM_OPT& window = w();
+    EXPECT_EQ(window.TXT_1KAUF_PER_UNTEN->currentText(), "9");
+    EXPECT_EQ(window.TXT_1KAUF_PER_OBEN->currentText(), "34");
+    EXPECT_EQ(window.TXT_1VERKAUF_PER_UNTEN->currentText(), "15");
+    EXPECT_EQ(window.TXT_1VERKAUF_PER_OBEN->currentText(), "40");
+    EXPECT_EQ(window.TXT_1KAUF_PAR_UNTEN->currentText(), "25");
+    EXPECT_EQ(window.TXT_1VERKAUF_PAR_OBEN->currentText(), "50");
+    EXPECT_EQ(items(window.TXT_1KAUF_PER_UNTEN), QStringList({"10", "15", "20", "28", "40"}));
+    EXPECT_EQ(items(window.TXT_1VERKAUF_PER_OBEN), QStringList({"15", "20", "28", "40", "60"}));
+    EXPECT_EQ(items(window.TXT_1VERKAUF_PAR_UNTEN), QStringList({"0", "25", "50", "75", "100"}));
+    EXPECT_EQ(window.Label_Current_KPER->text(), "14");
+    EXPECT_EQ(window.Label_Current_KPAR->text(), "CLOSE");
+    EXPECT_EQ(window.Label_Current_VKPAR->text(), "55");
+    // An operand cannot be stepped: its range is cleared and disabled.
+    EXPECT_FALSE(window.CHECK_1KAUF_PAR->isChecked());
+    EXPECT_FALSE(window.CHECK_1KAUF_PAR->isEnabled());
+    EXPECT_TRUE(window.CHECK_1VERKAUF_PAR->isEnabled());
+    EXPECT_FALSE(window.CHECK_1KAUF_PER->isChecked());
+
+    EXPECT_TRUE(window.CMD_START->isDefault());
+    EXPECT_EQ(window.size(), QSize(platform::twipsToPixels(15345), platform::twipsToPixels(12765)));
+    EXPECT_TRUE(window.CMD_3D_VIEWER->isHidden());
+    EXPECT_TRUE(window.Check_Gleiche_Perioden->isHidden());
+    EXPECT_EQ(window.ListView1->columnCount(), 0);
+    EXPECT_EQ(window.Summary_Label("Label_SA_OPPFAKTOR")->text(), "0");
+    EXPECT_TRUE(window.Label_X_Achse[0]->isHidden());
+    for (const OptChartSeries& series : Opt_Chart_Series()) {
+        auto* box = window.findChild<QCheckBox*>(series.checkBox);
+        ASSERT_NE(box, nullptr) << series.checkBox;
+        EXPECT_EQ(box->isChecked(), series.tickedByDesign) << series.checkBox;
+        auto* line = window.findChild<QFrame*>(series.legendLine);
+        ASSERT_NE(line, nullptr) << series.legendLine;
+        EXPECT_EQ(line->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
+                  QColor(charts::Red(series.colour), charts::Green(series.colour), charts::Blue(series.colour)).rgb() &
+                      0xFFFFFF);
+    }
+    EXPECT_EQ(Frm_SIM_OPT_Text_Table().keys.size(), 39u);
+    EXPECT_TRUE(localisation::missingTextTargets(window, Frm_SIM_OPT_Text_Table()).isEmpty());
+}
+
+TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
+    tickBuyPeriodOnly();
+    const SimulationRecord before = record();
+    const OptimisationOutcome outcome = w().CMD_START_Click();
+    ASSERT_EQ(outcome.end, OptimisationEnd::Finished);
+    QStringList periods;
+    for (int p = 9; p <= 34; ++p) periods << QString::number(p);
+    EXPECT_EQ(column(w().ListView1, 0), periods);
+    EXPECT_EQ(w().ListView1->headerItem()->text(2), "Gesamt-Ergebnis");
+    EXPECT_EQ(w().ListView1->columnWidth(2), platform::twipsToPixels(120 * 15));
+    EXPECT_EQ(w().Summary_Label("Label_MAX_ERGEBNIS")->text(),
+              QString::fromStdString(platform::formatPatternSingle(results().Opt_Max_Total, "##0.00")));
+    EXPECT_EQ(w().Summary_Label("Label_MITTEL_ERG_PRO_TAG")->text(),
+              QString::fromStdString(platform::formatPatternSingle(results().Opt_Mean_Pct_Per_Day, "##0.000")));
+    EXPECT_EQ(axisLabels(), QStringList({"9", "12", "15", "17", "20", "23", "26", "28", "31", "34"}));
+    EXPECT_TRUE(w().Label_X_Achse[9]->isVisible() || !w().isVisible());
+    EXPECT_GT(pixelsOf(Opt_Chart_Series()[kOptTotalResultRow].colour), 0);
+    // The simulation window keeps its system and its own results.
+    EXPECT_EQ(record(), before);
+    EXPECT_EQ(context().tradingSystems.lastBacktest.trades.HS_Sell_Count, 0);
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+
+    // The list sorts a number column by value, the first click descending.
+    w().ListView1_ColumnClick(2);
+    const QStringList totals = column(w().ListView1, 2);
+    EXPECT_EQ(totals.first(), QString::fromStdString(platform::formatPatternSingle(results().Opt_Max_Total, "##0.00")));
+    EXPECT_EQ(totals.last(), QString::fromStdString(platform::formatPatternSingle(results().Opt_Min_Total, "##0.00")));
+
+    // A chart box redraws the last optimisation at once.
+    const charts::Colour drawdown = Opt_Chart_Series()[4].colour;
+    EXPECT_EQ(pixelsOf(drawdown), 0);
+    w().Check_GEW_DRAWDOWN->click();
+    EXPECT_GT(pixelsOf(drawdown), 0);
+}
+
+TEST_F(OptimiserWindowTest, StartUsesTheSystemAsItStandsAndWritesNothingBack) {
+    Frm_SIM_OPT& window = w();
+    // The simulation window's values change while the optimiser stays open.
+    record().Combo_Kauf_Indikator_Periode[0] = "20";
+    tickBuyPeriodOnly();
+    window.TXT_1KAUF_PER_UNTEN->setEditText("20");
+    window.TXT_1KAUF_PER_OBEN->setEditText("21");
+    window.CMD_START_Click();
+    EXPECT_EQ(record().Combo_Kauf_Indikator_Periode[0], "20");
+    EXPECT_EQ(window.Label_Current_KPER->text(), "20");
+
+    // Nothing ticked: the message, and still nothing is written back.
+    boxes->boxes.clear();
+    window.CHECK_1KAUF_PER->setChecked(false);
+    record().Combo_Kauf_Indikator_Periode[0] = "25";
+    EXPECT_EQ(window.CMD_START_Click().end, OptimisationEnd::NothingChosen);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, context().texts.Msg_No_Optimisation_Criteria_Chosen_Header);
+    EXPECT_EQ(record().Combo_Kauf_Indikator_Periode[0], "25");
+}
+
+TEST_F(OptimiserWindowTest, CancelLeavesTheSystemAsTheSimulationWindowHasIt) {
+    folder.writeFile("DATA/HANDELS_SIM/Other/Stored.SIM", "KAUF_INDIKATOR_PERIODE_1=99\r\n");
+    context().tradingSystems.SIM_Open_Path = folder.programPath() + "/DATA/HANDELS_SIM/Other/Stored.SIM";
+    w();
+    record().Combo_Kauf_Indikator_Periode[0] = "17";
+    w().CMD_CANCEL->click();
+    EXPECT_EQ(context().unloads, 1);
+    EXPECT_EQ(record().Combo_Kauf_Indikator_Periode[0], "17");
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(OptimiserWindowTest, AChartBoxBeforeAnyOptimisationShowsTheAxisOfTheTickedRange) {
+    w().CHECK_1VERKAUF_PER->setChecked(true);
+    w().Check_GEW_DRAWDOWN->click();
+    // The sell period's range comes after the buy parameter's in the window's rows.
+    EXPECT_EQ(axisLabels(), QStringList({"15", "18", "21", "23", "26", "29", "32", "34", "37", "40"}));
+    EXPECT_FALSE(w().Label_X_Achse[0]->isHidden());
+    const charts::PixelSurface& s = w().Chart_OPTI_ERGEBNISSE->surface();
+    EXPECT_EQ(pixelsOf(charts::RGB(255, 255, 255)), s.ScaleWidth() * s.ScaleHeight());
+    // Its labels sit under the chart, one ninth of its width apart.
+    EXPECT_EQ(w().Label_X_Achse[1]->x() - w().Label_X_Achse[0]->x(),
+              platform::twipsToPixels(7875 / 9 + 6960) - platform::twipsToPixels(6960));
+}
+
+TEST_F(OptimiserWindowTest, TheRangeBoxesTakeDigitsOnly) {
+    QLineEdit* edit = w().TXT_1KAUF_PER_UNTEN->lineEdit();
+    edit->setText("9");
+    for (const QString& typed : {QString("a"), QString("5"), QString("-"), QString("\b"), QString(".")}) {
+        QKeyEvent event(QEvent::KeyPress, typed == "\b" ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(edit, &event);
+    }
+    EXPECT_EQ(edit->text(), "95");
+}
+
+TEST_F(OptimiserWindowTest, TheTextsComeFromTheLanguageFile) {
+    context().texts.Language_File_Path = testsupport::shippedDataPath() + "/Localization/Language_ENG.txt";
+    EXPECT_EQ(w().windowTitle(), "Trading system optimisation");
+    EXPECT_EQ(w().CMD_CANCEL->text(), "Cancel");
+    EXPECT_EQ(w().Label_DUM_MINIMUM->text(), "Minimum");
+    Frm_SIM_EQUITY_CHART& equity = context().equityWindow();
+    EXPECT_EQ(equity.windowTitle(), "Trading system results");
+    EXPECT_EQ(equity.CMD_Close->text(), "Close");
+    // The chart titles are the window's own in every language.
+    EXPECT_EQ(equity.MSChart1->chart()->title(), "Gewinn-Entwicklung (Trading-Ergebnisse aufsummiert)");
+    EXPECT_EQ(equity.MSChart2->chart()->title(), "Trading-Ergebnisse");
+    EXPECT_TRUE(localisation::missingTextTargets(equity, Frm_SIM_EQUITY_CHART_Text_Table()).isEmpty());
+}
+
+TEST_F(OptimiserWindowTest, TheEquityChartShowsTheClosedTradesOfTheLastBacktest) {
+    context().tradingSystems.Run_HS_Simulation("AAPL", context().engine);
+    const BacktestResult& last = context().tradingSystems.lastBacktest;
+    ASSERT_GT(last.trades.HS_Sell_Count, 2);
+    Frm_SIM_EQUITY_CHART& equity = context().equityWindow();
+    const QList<QAbstractSeries*> upper = equity.MSChart1->chart()->series();
+    ASSERT_EQ(upper.size(), 1);
+    const auto* line = qobject_cast<QLineSeries*>(upper[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->name(), "Trade");
+    ASSERT_EQ(line->count(), last.trades.HS_Sell_Count);
+    EXPECT_EQ(line->at(2).y(), static_cast<double>(platform::roundHalfEven(last.statistics.HS_Equity_Series[3])));
+    const auto* bars = qobject_cast<QBarSeries*>(equity.MSChart2->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->barSets().size(), 1);
+    EXPECT_EQ(bars->barSets()[0]->label(), "Ergebnis");
+    EXPECT_EQ(bars->barSets()[0]->count(), last.trades.HS_Sell_Count);
+    EXPECT_EQ(bars->barSets()[0]->at(0),
+              static_cast<double>(platform::roundHalfEven(last.statistics.HS_Trade_Result_Series[1])));
+
+    // The layout follows the window's size (twips).
+    equity.resize(platform::twipsToPixels(8000), platform::twipsToPixels(6000));
+    equity.Form_Resize();
+    const EquityChartLayout layout =
+        Equity_Chart_Layout(platform::pixelsToTwips(equity.width()), platform::pixelsToTwips(equity.height()));
+    ASSERT_TRUE(layout.lower);
+    EXPECT_EQ(equity.MSChart2->y(), platform::twipsToPixels(layout.lower->y()));
+    EXPECT_EQ(equity.CMD_Close->y(),
+              platform::twipsToPixels(platform::pixelsToTwips(equity.MSChart2->geometry().bottom() + 1) + 300));
+
+    equity.CMD_Close->click();
+    EXPECT_EQ(context().unloads, 1);
+}
