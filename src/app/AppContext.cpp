@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "app/AppHosts.h"
+#include "app/PortfolioWindows.h"
 #include "app/WebViews.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
@@ -25,10 +26,12 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       simulationHost_(std::make_unique<SimulationHost>(*this)),
       depotHost_(std::make_unique<DepotHost>(*this)),
       printer_(std::make_unique<platform::QtTextPrinter>()),
-      webViews_(std::make_unique<WebViews>(*this)) {
+      webViews_(std::make_unique<WebViews>(*this)),
+      portfolioWindows_(std::make_unique<PortfolioWindows>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();
+    Wire_Portfolio_Windows();
 }
 
 AppContext::~AppContext() {

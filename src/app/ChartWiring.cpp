@@ -16,7 +16,10 @@ ChartModules AppContext::chartModules() { return chartModulesOf(*this); }
 
 void AppContext::Wire_Chart_Module_Steps() { ::Wire_Chart_Module_Steps(chartModules(), *chartHost_); }
 
-void AppContext::Wire_Chart_Window(FRM_CHART& window) { Wire_Chart_Window_Web(window); }
+void AppContext::Wire_Chart_Window(FRM_CHART& window) {
+    Wire_Chart_Window_Web(window);
+    Wire_Chart_Window_Portfolios(window);
+}
 
 void AppContext::Wire_Indicator_Window(Frm_INDIKATOR& window) { ::Wire_Indicator_Window(chartModules(), window); }
 

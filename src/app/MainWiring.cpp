@@ -31,6 +31,7 @@ void AppContext::Wire_Main_Window(Frm_MAIN& window) {
     window.commands.PLDot_Shading = [this] { PLDot_Shading_Click(chartModules(), *chartHost_); };
     Wire_Main_Window_Trading(window);
     Wire_Main_Window_Web(window);
+    Wire_Main_Window_Portfolios(window);
 }
 
 void AppContext::MainHost::Show_Chart_Windows(int leftTwips, int topTwips) {

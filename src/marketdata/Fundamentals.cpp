@@ -87,25 +87,36 @@ Fundamentals::UpdateResult Fundamentals::Update_Fundamental_File(const QString& 
     return writeLine(symbol, line.join(u',')) ? UpdateResult::Written : UpdateResult::Unchanged;
 }
 
-void Fundamentals::Load_Fundamental_File(const QString& symbol) {
-    QString* targets[] = {&Fund_Name, &Fund_KGV, &Fund_EPS, &Fund_Target, &Fund_EBITA, &Fund_Capitalisation};
-    for (QString* target : targets) target->clear();
-    Fund_Industry.clear();
-    const QString path = Fundamental_File_Path(symbol);
-    if (path.isEmpty() || !files_.File_Exists(path)) return;
-    const QString line = platform::splitLines(files_.Read_Whole_File(path)).value(0);
+FundamentalFileTexts readFundamentalLine(const QString& line) {
+    FundamentalFileTexts texts;
+    QString* targets[] = {&texts.name, &texts.kgv, &texts.eps, &texts.target, &texts.ebita, &texts.capitalisation};
     qsizetype start = 0;
     for (int k = 0; k < kFieldsBeforeIndustry; ++k) {
         const qsizetype comma = line.indexOf(u',', start);
         if (comma < 0) {
             // A short line (never written so): the texts it has, the rest empty.
             *targets[k] = line.mid(start);
-            return;
+            return texts;
         }
         *targets[k] = line.mid(start, comma - start);
         start = comma + 1;
     }
-    Fund_Industry = line.mid(start);
+    texts.industry = line.mid(start);
+    return texts;
+}
+
+void Fundamentals::Load_Fundamental_File(const QString& symbol) {
+    const QString path = Fundamental_File_Path(symbol);
+    FundamentalFileTexts texts;
+    if (!path.isEmpty() && files_.File_Exists(path))
+        texts = readFundamentalLine(platform::splitLines(files_.Read_Whole_File(path)).value(0));
+    Fund_Name = texts.name;
+    Fund_KGV = texts.kgv;
+    Fund_EPS = texts.eps;
+    Fund_Target = texts.target;
+    Fund_EBITA = texts.ebita;
+    Fund_Capitalisation = texts.capitalisation;
+    Fund_Industry = texts.industry;
 }
 
 bool Fundamentals::Fetch_Stock_Key_Figures(const QString& symbol) {

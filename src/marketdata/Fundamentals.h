@@ -19,6 +19,14 @@ namespace marketdata {
 
 class QuoteService;
 
+// The texts of a fundamentals file's first line: six commas split off the first six
+// texts, the industry is the rest of the line (a short line gives the texts it has, the
+// rest empty).
+struct FundamentalFileTexts {
+    QString name, kgv, eps, target, ebita, capitalisation, industry;
+};
+FundamentalFileTexts readFundamentalLine(const QString& line);
+
 class Fundamentals {
 public:
     Fundamentals(QuoteService& quotes, FileServices& files, platform::MessageBoxService& msg);

@@ -27,13 +27,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     // Settings dialog.
     "Frm_MAIN::Open_Frm_SETTINGS",
     "LanguageTexts::Apply_Language_Texts_Frm_SETTINGS_Step",
-    // Portfolio windows.
-    "Frm_MAIN::Open_Frm_PORTFOLIO_AUSWAHL",
-    "LanguageTexts::Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step",
-    "Frm_MAIN::Open_Frm_Portfolio_Heatmap",
-    "Frm_MAIN::Open_Frm_REALTIME",
-    "Frm_MAIN::Check_Price_Data",
-    "FRM_CHART::Open_Frm_RT_SINGLE_STOCK",
     // Chart companion windows.
     "FRM_CHART::Open_FRM_CANDLESTICK",
     "FRM_CHART::Open_FRM_WERTE",
