@@ -3,6 +3,8 @@
 // (PortfolioWindowsHost): the main window's labels and tree, the chart, the progress
 // window and the sibling windows. Each window is made and loaded on first use; closing
 // one gives it up (it goes once its handler has ended), so the next use loads a new one.
+#include <QList>
+#include <QPointer>
 #include <memory>
 
 #include "app/AppContext.h"
@@ -15,6 +17,8 @@
 class AppContext::PortfolioWindows final : public PortfolioWindowsHost {
 public:
     explicit PortfolioWindows(AppContext& app) : app_(app) {}
+    // Windows given up whose deletion has not come yet go with the application.
+    ~PortfolioWindows() override;
 
     QString Label_AktienSymbol() override;
     void Set_Label_AktienSymbol(const QString& symbol) override;
@@ -40,4 +44,5 @@ public:
 
 private:
     AppContext& app_;
+    QList<QPointer<QWidget>> givenUp_;
 };

@@ -46,12 +46,19 @@ Window& AppContext::PortfolioWindows::window(std::unique_ptr<Window>& held) {
     if (!held) {
         held = std::make_unique<Window>(portfolioWindowModulesOf(app_), *this);
         Window* created = held.get();
-        QObject::connect(created, &Window::unloaded, created, [&held, created] {
-            if (held.get() == created) held.release()->deleteLater();
+        QObject::connect(created, &Window::unloaded, created, [this, &held, created] {
+            if (held.get() != created) return;
+            givenUp_.removeIf([](const QPointer<QWidget>& window) { return window.isNull(); });
+            givenUp_.append(held.release());
+            created->deleteLater();
         });
         created->Form_Load();
     }
     return *held;
+}
+
+AppContext::PortfolioWindows::~PortfolioWindows() {
+    for (const QPointer<QWidget>& window : givenUp_) delete window.data();
 }
 
 Frm_PORTFOLIO_AUSWAHL& AppContext::portfolioAuswahl() { return portfolioWindows_->portfolioAuswahl(); }
