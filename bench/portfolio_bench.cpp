@@ -90,10 +90,7 @@ struct PortfolioBench : PortfolioWindowsHost {
             }
         price = std::make_unique<BenchPriceFiles>(program, root.path() + "/KORVALIN-VESKA.conf");
         price->prices.Analysis_Days = 1000;  // the chart's width
-        for (const IndicatorSettingRow& row : IndicatorSettings::Indicator_Setting_Rows()) {
-            if (row.integer) parameters.*row.integer = static_cast<std::int16_t>(row.defaultValue);
-            if (row.single) parameters.*row.single = static_cast<float>(row.defaultValue);
-        }
+        parameters = IndicatorSettings::Default_Parameters();
         msg = std::make_unique<platform::MessageBoxService>(boxes);
         texts = std::make_unique<LanguageTexts>(price->files, *msg);
         http = std::make_unique<platform::HttpClient>();
@@ -104,21 +101,22 @@ struct PortfolioBench : PortfolioWindowsHost {
         portfolios->Portfolio_Count = static_cast<int>(symbols.size());
         tree = std::make_unique<PortfolioTree>(price->files, [](const QString&) { return QStringList(); });
         composition = std::make_unique<marketdata::IndexComposition>(*quotes, *portfolios, *msg, *texts);
-        downloader = std::make_unique<marketdata::OutsideDownloader>(price->files, price->settings, *msg, *texts, launcher);
+        downloader =
+            std::make_unique<marketdata::OutsideDownloader>(price->files, price->settings, *msg, *texts, launcher);
         downloads = std::make_unique<marketdata::DownloadCommands>(marketdata::DownloadCommandsDeps{
             price->files, *msg, *texts, connection, *downloader, *portfolios, *fundamentals});
-        selection = std::make_unique<marketdata::PortfolioSelection>(marketdata::PortfolioSelectionDeps{
-            price->files, *msg, *texts, price->settings, shell, connection, *portfolios, price->loader, *quotes,
-            *fundamentals, *composition});
+        selection = std::make_unique<marketdata::PortfolioSelection>(
+            marketdata::PortfolioSelectionDeps{price->files, *msg, *texts, price->settings, shell, connection,
+                                               *portfolios, price->loader, *quotes, *fundamentals, *composition});
         table = std::make_unique<marketdata::PortfolioTable>(price->files, price->loader, *fundamentals, parameters,
                                                              price->prices);
         return true;
     }
 
     PortfolioWindowModules modules() {
-        return {services,   *msg,          price->files, price->settings, *texts,     shell,       price->loader,
-                *portfolios, *tree,        parameters,   *quotes,          *fundamentals, *downloader, *downloads,
-                *selection, *table};
+        return {services,      *msg,        price->files, price->settings, *texts,  shell,
+                price->loader, *portfolios, *tree,        parameters,      *quotes, *fundamentals,
+                *downloader,   *downloads,  *selection,   *table};
     }
 
     // The main window as the table window sees it: nothing of interest.

@@ -54,8 +54,10 @@ HeatmapTileColours Heatmap_Tile_Colours(float change) {
     const long long shade = platform::roundHalfEven(std::fabs(v));
     const int grey = rgb(shade, shade, shade);
     const bool strong = std::fabs(change) > 5.0f;
-    if (change > 0.0f) colours.back = rgb(0, platform::roundHalfEven(255.0f - v), 0);
-    else colours.back = rgb(platform::roundHalfEven(255.0f - std::fabs(v)), 0, 0);
+    if (change > 0.0f)
+        colours.back = rgb(0, platform::roundHalfEven(255.0f - v), 0);
+    else
+        colours.back = rgb(platform::roundHalfEven(255.0f - std::fabs(v)), 0, 0);
     colours.text = strong ? kHeatmapWhite : grey;
     return colours;
 }

@@ -30,7 +30,6 @@ public:
     virtual void Set_Label_AktienSymbol(const QString& text) { (void)text; }
     virtual void Set_Label_PortfolioName(const QString& text) { (void)text; }
     virtual QString Selected_Portfolio_Node_Path() { return QString(); }
-
 };
 
 class PortfolioLists {
@@ -65,8 +64,8 @@ public:
     platform::Step<void(const QString& labelIndex, const QStringList& stocks, const QString& stockAmount)>
         Show_Selection_Portfolio_Step{steps, "Show_Selection_Portfolio_Step"};
     // Frm_SIMULATION: Combo_Index filled with the names in order (when the window exists).
-    platform::Step<void(const QStringList& names)> Fill_Simulation_Combo_Index_Step{
-        steps, "Fill_Simulation_Combo_Index_Step"};
+    platform::Step<void(const QStringList& names)> Fill_Simulation_Combo_Index_Step{steps,
+                                                                                    "Fill_Simulation_Combo_Index_Step"};
     // Frm_PORTFOLIO_LISTE: load the window (its load builds the table from the list in
     // memory), show it on top, then set Label_Stammaktien and the text of Combo_Index.
     platform::Step<void(const QString& labelStammaktien, const QString& comboIndexText)> Show_Portfolio_Table_Step{

@@ -27,9 +27,9 @@ const QString kSection = QStringLiteral("Portfolio");
 
 using ViewWaitCursor = marketdata::WaitCursor<PortfolioSelectionView>;
 
-const char* const kKnownIndices[] = {"^NDX",  "^IXIC",     "^DJI",   "^DJT",   "^DJU",   "^OEX",  "^GSPC",
-                                     "^GDAXI", "^FTSE",    "^TECDAX", "^STOXX50E", "^MDAXI", "^VDAX", "^SDAXI",
-                                     "^SIS",  "^GHA",      "^MSH",   "^DOT",   "^MLO"};
+const char* const kKnownIndices[] = {"^NDX",   "^IXIC", "^DJI",    "^DJT",      "^DJU",   "^OEX",  "^GSPC",
+                                     "^GDAXI", "^FTSE", "^TECDAX", "^STOXX50E", "^MDAXI", "^VDAX", "^SDAXI",
+                                     "^SIS",   "^GHA",  "^MSH",    "^DOT",      "^MLO"};
 
 QString portfolioRelativePath(const QString& name) {
     return QStringLiteral("PORTFOLIOS\\") + name + QStringLiteral(".List");
@@ -68,7 +68,8 @@ void PortfolioSelection::fillStocksAll() {
 void PortfolioSelection::Initialise() {
     if (!view_) return;
     d_.portfolios.Fill_Portfolio_Combos();
-    const double autoUpdate = platform::lenientNumberOf(d_.settings.Setting(kSection, QStringLiteral("Portfolio_AutoUpdate")));
+    const double autoUpdate =
+        platform::lenientNumberOf(d_.settings.Setting(kSection, QStringLiteral("Portfolio_AutoUpdate")));
     d_.settings.Portfolio_Auto_Update = platform::numberText(autoUpdate);
     view_->Set_Check_Auto_Update_Index_Value(autoUpdate == 1.0 ? 1 : 0);
     fillStocksAll();
@@ -129,8 +130,7 @@ bool PortfolioSelection::confirmReplace(const QString& name) {
 
 void PortfolioSelection::CMD_PORTFOLIO_NEW_Click() {
     if (!view_) return;
-    const QString input =
-        view_->Input_Box(d_.texts.Txt_Porfolio_New_Name, d_.texts.Txt_Porfolio_New_Create).trimmed();
+    const QString input = view_->Input_Box(d_.texts.Txt_Porfolio_New_Name, d_.texts.Txt_Porfolio_New_Create).trimmed();
     if (input.isEmpty()) return;
     const QString name = newPortfolioName(input);
     if (name.isEmpty()) return;
@@ -164,9 +164,10 @@ void PortfolioSelection::CMD_PORTFOLIO_RENAME_Click() {
     const QString newPath = d_.portfolios.Portfolio_File_Path(name);
     if (newPath == oldPath) return;
     if (!d_.files.File_Exists(oldPath)) {
-        d_.portfolios.Show_File_Not_Available(oldPath.isEmpty() ? d_.portfolios.Data_Folder() +
-                                                                       platform::toSlashes(portfolioRelativePath(oldName.trimmed()))
-                                                                 : oldPath);
+        d_.portfolios.Show_File_Not_Available(oldPath.isEmpty()
+                                                  ? d_.portfolios.Data_Folder() +
+                                                        platform::toSlashes(portfolioRelativePath(oldName.trimmed()))
+                                                  : oldPath);
         return;
     }
     const QString oldFile = platform::resolvePath(oldPath);
@@ -175,7 +176,8 @@ void PortfolioSelection::CMD_PORTFOLIO_RENAME_Click() {
         // and a delete would delete the only copy.
         const QString renamed = QFileInfo(oldFile).absolutePath() + u'/' + QFileInfo(newPath).fileName();
         if (!QFile::rename(oldFile, renamed)) {
-            d_.files.Log_Error(FileServices::kFileAccessError, QStringLiteral("Rename ") + oldFile + QStringLiteral(" to ") + renamed);
+            d_.files.Log_Error(FileServices::kFileAccessError,
+                               QStringLiteral("Rename ") + oldFile + QStringLiteral(" to ") + renamed);
             return;
         }
     } else {
@@ -220,9 +222,8 @@ bool PortfolioSelection::reloadShownPortfolio() {
     const QString name = portfolioName();
     const QString path = d_.portfolios.Portfolio_File_Path(name);
     if (!d_.files.File_Exists(path)) {
-        d_.portfolios.Show_File_Not_Available(path.isEmpty() ? d_.portfolios.Data_Folder() +
-                                                                   platform::toSlashes(portfolioRelativePath(name))
-                                                             : path);
+        d_.portfolios.Show_File_Not_Available(
+            path.isEmpty() ? d_.portfolios.Data_Folder() + platform::toSlashes(portfolioRelativePath(name)) : path);
         return false;
     }
     d_.portfolios.Portfolio_List_Relative_Path = portfolioRelativePath(name);

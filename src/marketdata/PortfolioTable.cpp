@@ -34,7 +34,8 @@ PortfolioTable::Table PortfolioTable::Build_Portfolio_Table(const QStringList& s
     std::vector<Entry> entries;
     entries.reserve(symbols.size());
     for (const QString& symbol : symbols)
-        entries.push_back({symbol, priceFiles_.Price_File_Path_For(symbol), fundamentals_.Fundamental_File_Path(symbol)});
+        entries.push_back(
+            {symbol, priceFiles_.Price_File_Path_For(symbol), fundamentals_.Fundamental_File_Path(symbol)});
     // Taken once, so every worker computes with the same rules whatever changes meanwhile.
     const CompressionRule compression = priceFiles_.Compression_Rule();
     const IndicatorParameters parameters = parameters_;
@@ -92,8 +93,9 @@ QString PortfolioTable::Export_Portfolio_List_CSV(const QDate& today, ProgressVi
     }
     // The folder is made where it is missing; a write that fails is logged and leaves an
     // earlier file of the day as it was.
-    const bool written = !platform::ensureFolder(files_.App_Path() + QStringLiteral("/Auswertungen/PortfolioListe")).isEmpty() &&
-                         files_.Write_Text_File(path, text);
+    const bool written =
+        !platform::ensureFolder(files_.App_Path() + QStringLiteral("/Auswertungen/PortfolioListe")).isEmpty() &&
+        files_.Write_Text_File(path, text);
     progress.Hide_Progress_Window();
     return written ? platform::resolvePath(path) : QString();
 }

@@ -30,7 +30,7 @@ struct IndicatorColumn {
     Period secondPeriod;      // nullptr: one period
     bool headerSecondPeriod;  // the export header names both periods (the AO)
     Series series;
-    bool percent;             // "###0.00 %" without a sign
+    bool percent;  // "###0.00 %" without a sign
 };
 
 const IndicatorColumn kIndicatorColumns[] = {
@@ -50,8 +50,8 @@ const IndicatorColumn kIndicatorColumns[] = {
      nullptr, false, &IndicatorEngine::Donchian_Position_Series, true},
     {"Keltner Position ", "Keltner Position", 1100, "Keltner Stand ", &IndicatorParameters::Keltner_Period_User,
      nullptr, false, &IndicatorEngine::Keltner_Position_Series, true},
-    {"Starc Position ", "Starc Position", 1100, "Starc Stand ", &IndicatorParameters::STARC_Period_User, nullptr,
-     false, &IndicatorEngine::STARC_Position_Series, true},
+    {"Starc Position ", "Starc Position", 1100, "Starc Stand ", &IndicatorParameters::STARC_Period_User, nullptr, false,
+     &IndicatorEngine::STARC_Position_Series, true},
     {"CCI ", "CCI", 800, "CCI ", &IndicatorParameters::CCI_Period_User, nullptr, false, &IndicatorEngine::CCI_Series,
      false},
     {"DMI ", "DMI", 800, "DMI ", &IndicatorParameters::ADX_Period_User, nullptr, false, &IndicatorEngine::DMI_Series,
@@ -119,9 +119,7 @@ QString fixedSingle(float value) { return QString::fromStdString(platform::forma
 QString signedText(double value) { return (value > 0.0 ? QStringLiteral("+") : QString()) + fixed(value); }
 QString signedSingle(float value) { return (value > 0.0f ? QStringLiteral("+") : QString()) + fixedSingle(value); }
 
-bool noValue(const QString& text) {
-    return text.isEmpty() || text == kNotAvailable || text == QLatin1String("NA");
-}
+bool noValue(const QString& text) { return text.isEmpty() || text == kNotAvailable || text == QLatin1String("NA"); }
 
 // A number of the fundamentals file in the form "###0.00"; a text that is no number as
 // it stands ("N/A").
@@ -151,9 +149,12 @@ std::optional<double> scaledNumber(QString text) {
     text = text.trimmed();
     if (text.endsWith(u'%')) text = text.chopped(1).trimmed();
     double scale = 1.0;
-    if (text.endsWith(u'B')) scale = 1e9;
-    else if (text.endsWith(u'M')) scale = 1e6;
-    else if (text.endsWith(u'K')) scale = 1e3;
+    if (text.endsWith(u'B'))
+        scale = 1e9;
+    else if (text.endsWith(u'M'))
+        scale = 1e6;
+    else if (text.endsWith(u'K'))
+        scale = 1e3;
     if (scale != 1.0) text.chop(1);
     const std::optional<double> value = platform::strictNumberOf(text);
     if (!value) return std::nullopt;
@@ -181,7 +182,7 @@ int compareTexts(const QString& a, const QString& b) {
 }  // namespace
 
 std::vector<PortfolioColumn> Portfolio_Table_Columns(const PortfolioColumnTitles& titles,
-                                                      const IndicatorParameters& parameters) {
+                                                     const IndicatorParameters& parameters) {
     std::vector<PortfolioColumn> columns;
     columns.reserve(kPortfolioTableColumns);
     for (const PlainColumn& column : kPlainColumns)
@@ -293,8 +294,10 @@ std::vector<int> Portfolio_Sort_Order(const std::vector<PortfolioTableRow>& rows
         const CellKey& b = keys[right];
         if (a.kind != b.kind) return a.kind < b.kind;
         int c = 0;
-        if (a.kind == CellKey::Number) c = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-        else if (a.kind == CellKey::Text) c = compareTexts(a.text, b.text);
+        if (a.kind == CellKey::Number)
+            c = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+        else if (a.kind == CellKey::Text)
+            c = compareTexts(a.text, b.text);
         return descending ? c > 0 : c < 0;
     });
     return order;

@@ -52,7 +52,7 @@ struct PortfolioColumn {
 // The 39 columns in their order; the indicator titles carry the user's periods
 // ("ADX  14": a period not below 0 is written with one leading blank).
 std::vector<PortfolioColumn> Portfolio_Table_Columns(const PortfolioColumnTitles& titles,
-                                                      const IndicatorParameters& parameters);
+                                                     const IndicatorParameters& parameters);
 // Portfolio_Table_Header: the titles of columns 2..15 and the indicator labels with their
 // periods, 38 fields (a field holding a comma or a quote in quotes).
 QString Portfolio_Table_Header_Line(const PortfolioColumnTitles& titles, const IndicatorParameters& parameters);

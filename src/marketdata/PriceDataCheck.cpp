@@ -54,8 +54,10 @@ SharePriceFindings Check_Share_Prices(const PriceSeries& p, const PriceCheckSwit
     int days = p.Days_Loaded;
     found.daysLoaded = days;
     if (s.check_few_days == 1) {
-        if (days < kFewDaysLimit) found.fewDays = true;
-        else days = kCheckedDays;
+        if (days < kFewDaysLimit)
+            found.fewDays = true;
+        else
+            days = kCheckedDays;
     }
     for (int k = 1; k <= days - 2 && s.check_gaps == 1 && !found.gap; ++k) {
         const std::optional<long long> newer = dayNumber(p.Date_Series[k]);

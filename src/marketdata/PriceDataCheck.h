@@ -19,10 +19,10 @@ class MessageBoxService;
 
 namespace marketdata {
 
-inline constexpr int kFewDaysLimit = 521;   // fewer days are too few
-inline constexpr int kCheckedDays = 520;    // gaps and splits are looked for in these
-inline constexpr int kGapCalendarDays = 15; // more calendar days are a gap
-inline constexpr double kSplitRatio = 0.4;  // a close below this share of the day before
+inline constexpr int kFewDaysLimit = 521;    // fewer days are too few
+inline constexpr int kCheckedDays = 520;     // gaps and splits are looked for in these
+inline constexpr int kGapCalendarDays = 15;  // more calendar days are a gap
+inline constexpr double kSplitRatio = 0.4;   // a close below this share of the day before
 
 // check_gaps, check_few_days, check_splits: 1 switches a check on.
 struct PriceCheckSwitches {

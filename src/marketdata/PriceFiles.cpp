@@ -95,7 +95,8 @@ marketdata::CompressionRule PriceFiles::Compression_Rule() {
     if (rule.automatic) return rule;
     settings_.Read_Setting(QStringLiteral("CHART"), QStringLiteral("Chart_Stauchungs_Faktor"));
     const double stored = platform::lenientNumberOf(settings_.Setting_Value);
-    rule.storedFactor = stored < 1.0 ? 1 : static_cast<int>(std::min(platform::roundHalfEven(stored), kMaxCompressionFactor));
+    rule.storedFactor =
+        stored < 1.0 ? 1 : static_cast<int>(std::min(platform::roundHalfEven(stored), kMaxCompressionFactor));
     return rule;
 }
 

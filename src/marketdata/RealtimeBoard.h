@@ -7,7 +7,7 @@ namespace marketdata {
 
 inline constexpr int kRealtimeRows = 30;
 inline constexpr int kRealtimeRefreshMs = 60000;
-inline constexpr int kBoardBackColour = 0xE0E0E0;  // light grey
+inline constexpr int kBoardBackColour = 0xE0E0E0;    // light grey
 inline constexpr int kBoardHeaderColour = 0x800000;  // dark blue (&H00800000)
 inline constexpr int kBoardSymbolColour = 0xC00000;  // blue (&H00C00000)
 

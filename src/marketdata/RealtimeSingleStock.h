@@ -45,10 +45,10 @@ struct SingleStockDisplay {
     QString time;    // Label_RT_TIME: without double quotes
     QString ticker;  // Label_TICKER: the symbol in capitals
     QString name, price, change, pctChange, ask, bid, volume, trend;
-    QString dayHigh, dayLow, dayOpen;  // "H=", "L=", "O=" and the values
-    int textColour = kSingleRiseColour;          // price, change and percentage
-    std::optional<int> candleColour;             // unchanged without numbers for open and last
-    std::optional<SingleStockCandle> candle;     // unchanged unless all four prices are numbers
+    QString dayHigh, dayLow, dayOpen;         // "H=", "L=", "O=" and the values
+    int textColour = kSingleRiseColour;       // price, change and percentage
+    std::optional<int> candleColour;          // unchanged without numbers for open and last
+    std::optional<SingleStockCandle> candle;  // unchanged unless all four prices are numbers
 };
 // The display of the RT_* texts the quote service holds for the symbol.
 SingleStockDisplay Single_Stock_Display(const QuoteService& quotes, const QString& symbol);

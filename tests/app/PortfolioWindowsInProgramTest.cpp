@@ -20,6 +20,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "ProgramFixture.h"
+#include "WindowPictures.h"
 #include "app/PortfolioWindows.h"
 #include "charts/gui/FRM_CHART.h"
 #include "shell/gui/PictureCommand.h"
@@ -33,19 +34,14 @@ using testsupport::CannedQuoteService;
 
 namespace {
 
-QByteArray testFile(const QString& relative) {
-    QFile file(testsupport::testDataPath(relative));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct PortfolioWindowsInProgramTest : ::testing::Test, ProgramFixture {
     testsupport::LocalHttpServer server;
     CannedQuoteService service{server};
 
     PortfolioWindowsInProgramTest() {
         service.pointSettingsAt(context().store);
-        folder.writeFile("DATA/Kurse/AAPL.csv", testFile("DATA/Kurse/AAPL.csv"));
-        folder.writeFile("DATA/Kurse/XOM.csv", testFile("DATA/Kurse/XOM.csv"));
+        folder.writeFile("DATA/Kurse/AAPL.csv", testsupport::readTestData("DATA/Kurse/AAPL.csv"));
+        folder.writeFile("DATA/Kurse/XOM.csv", testsupport::readTestData("DATA/Kurse/XOM.csv"));
     }
     Frm_MAIN& started() {
         Frm_MAIN& window = main();
@@ -53,29 +49,12 @@ struct PortfolioWindowsInProgramTest : ::testing::Test, ProgramFixture {
         return window;
     }
     AppContext::PortfolioWindows& windows() { return app->portfolioWindows(); }
-    static void settle() {
-        for (int k = 0; k < 5; ++k) {
-            QApplication::processEvents();
-            QThread::msleep(20);
-        }
-    }
+    static void settle() { testsupport::settleWindows(); }
     void selectNode(Frm_MAIN& window, const QString& fullPath) {
         for (QTreeWidgetItemIterator node(window.TreeView_Portfolio); *node; ++node)
             if (Frm_MAIN::Node_Full_Path(*node) == fullPath) window.TreeView_Portfolio->setCurrentItem(*node);
     }
-    // The window as the screen shows it, when pictures are asked for.
-    static void screenshot(QWidget& window, const char* name) {
-        const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
-        if (folder.isEmpty()) return;
-        window.show();
-        window.raise();
-        settle();
-        QDir().mkpath(folder);
-        const QRect frame = window.frameGeometry();
-        QPixmap picture = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")) picture = window.grab();
-        EXPECT_TRUE(picture.save(folder + '/' + name + ".png")) << name;
-    }
+    static void screenshot(QWidget& window, const char* name) { testsupport::saveWindowPicture(window, name); }
 };
 
 }  // namespace
@@ -193,14 +172,17 @@ TEST_F(PortfolioWindowsInProgramTest, Screenshots) {
     folder.writeFile("DATA/PORTFOLIOS/^SHARES.List", "AAPL\r\nXOM\r\nNOPRICE\r\nSAP.DE\r\nBAS.DE\r\n");
     folder.writeFile("DATA/FUNDAMENTAL/AAPL.csv", "Apple Inc.,28.46,5.11,160,110.9B,2213.5B,Consumer Electronics\r\n");
     folder.writeFile("DATA/FUNDAMENTAL/XOM.csv", "Exxon Mobil Corporation,N/A,-5.25,62.5,25.6B,237.1B,Oil & Gas\r\n");
-    const QByteArray rows[][2] = {{"AAPL", "\"4:00pm - <b>133.50</b>\",\"Apple Inc.\",133.45,133.60,\"+0.39 - +0.29%\"\r\n"},
-                                  {"XOM", "\"4:00pm - <b>56.00</b>\",\"Exxon Mobil\",55.98,56.10,\"+0.71 - +1.28%\"\r\n"},
-                                  {"NOPRICE", "\"4:01pm - <b>12.20</b>\",\"No Price\",12.10,12.25,\"-0.30 - -2.40%\"\r\n"},
-                                  {"SAP.DE", "\"4:02pm - <b>118.00</b>\",\"SAP SE\",117.00,119.00,\"N/A - 0.00%\"\r\n"},
-                                  {"BAS.DE", "\"4:03pm - <b>60.00</b>\",\"BASF SE\",59.90,60.05,\"+3.13 - +5.50%\"\r\n"}};
+    const QByteArray rows[][2] = {
+        {"AAPL", "\"4:00pm - <b>133.50</b>\",\"Apple Inc.\",133.45,133.60,\"+0.39 - +0.29%\"\r\n"},
+        {"XOM", "\"4:00pm - <b>56.00</b>\",\"Exxon Mobil\",55.98,56.10,\"+0.71 - +1.28%\"\r\n"},
+        {"NOPRICE", "\"4:01pm - <b>12.20</b>\",\"No Price\",12.10,12.25,\"-0.30 - -2.40%\"\r\n"},
+        {"SAP.DE", "\"4:02pm - <b>118.00</b>\",\"SAP SE\",117.00,119.00,\"N/A - 0.00%\"\r\n"},
+        {"BAS.DE", "\"4:03pm - <b>60.00</b>\",\"BASF SE\",59.90,60.05,\"+3.13 - +5.50%\"\r\n"}};
     for (const auto& row : rows) service.setQuoteLine(row[0], "k1nb3b2k2", row[1]);
-    const QByteArray quick[][2] = {{"AAPL", "133.5,+0.39,\"+0.29%\"\r\n"}, {"XOM", "56,+0.71,\"+1.28%\"\r\n"},
-                                   {"NOPRICE", "12.2,-0.3,\"-2.40%\"\r\n"},  {"SAP.DE", "118,-7.5,\"-6.00%\"\r\n"},
+    const QByteArray quick[][2] = {{"AAPL", "133.5,+0.39,\"+0.29%\"\r\n"},
+                                   {"XOM", "56,+0.71,\"+1.28%\"\r\n"},
+                                   {"NOPRICE", "12.2,-0.3,\"-2.40%\"\r\n"},
+                                   {"SAP.DE", "118,-7.5,\"-6.00%\"\r\n"},
                                    {"BAS.DE", "60,+3.3,\"+5.50%\"\r\n"}};
     for (const auto& q : quick) service.setQuoteLine(q[0], "l1c1p2", q[1]);
     service.setQuoteLine("XOM", "t1l1c1p2b3b2ovmnt7",

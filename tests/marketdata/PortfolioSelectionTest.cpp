@@ -61,9 +61,8 @@ struct PortfolioSelectionTest : webtest::WebFixture {
     PortfolioLists portfolios{files, msg, texts};
     ShellState shell;
     marketdata::IndexComposition composition{quotes, portfolios, msg, texts};
-    PortfolioSelection selection{
-        {files, msg, texts, settings, shell, *services.connection, portfolios, priceFiles, quotes, fundamentals,
-         composition}};
+    PortfolioSelection selection{{files, msg, texts, settings, shell, *services.connection, portfolios, priceFiles,
+                                  quotes, fundamentals, composition}};
     RecordingSelectionWindow window;
 
     PortfolioSelectionTest() {
@@ -133,9 +132,8 @@ TEST_F(PortfolioSelectionTest, OkLoadsThePortfolioOrWarnsAndStoresBothSettings) 
 
     // A name without a list file: the warning, the window stays, the settings are stored
     // (the check box's value only counts with a file).
-    PortfolioSelection other{
-        {files, msg, texts, settings, shell, *services.connection, portfolios, priceFiles, quotes, fundamentals,
-         composition}};
+    PortfolioSelection other{{files, msg, texts, settings, shell, *services.connection, portfolios, priceFiles, quotes,
+                              fundamentals, composition}};
     RecordingSelectionWindow second;
     other.setView(&second);
     second.combo = " ^GONE ";
@@ -143,7 +141,8 @@ TEST_F(PortfolioSelectionTest, OkLoadsThePortfolioOrWarnsAndStoresBothSettings) 
     other.CMD_OK_Click();
     EXPECT_EQ(second.closed, 0);
     EXPECT_EQ(boxes().back().title, texts.Msg_No_File_For_Index_Header);
-    EXPECT_EQ(boxes().back().prompt, texts.Msg_No_File_For_Index_Text_01 + "^GONE" + texts.Msg_No_File_For_Index_Text_02);
+    EXPECT_EQ(boxes().back().prompt,
+              texts.Msg_No_File_For_Index_Text_01 + "^GONE" + texts.Msg_No_File_For_Index_Text_02);
     EXPECT_EQ(boxes().back().style, 48);
     EXPECT_EQ(settings.Setting("Portfolio", "Portfolio_AutoUpdate"), "0");
     EXPECT_EQ(settings.Setting("Portfolio", "Portfolio_Name"), "^GONE");
@@ -338,7 +337,8 @@ TEST_F(PortfolioSelectionTest, DeletingAPriceFileKeepsTheShareInThePortfolios) {
 }
 
 TEST_F(PortfolioSelectionTest, TheCompanySearchSaysWhatItFound) {
-    service.setLookupPage("bmw", CannedAnswer::html(CannedQuoteService::lookupPage("bmw.de", "Bayerische Motoren Werke")));
+    service.setLookupPage("bmw",
+                          CannedAnswer::html(CannedQuoteService::lookupPage("bmw.de", "Bayerische Motoren Werke")));
     service.setLookupPage("vw", CannedAnswer::html(CannedQuoteService::lookupPage("VOW3.DE", "Volkswagen")));
     window.typed = {"bmw"};
     selection.CMD_SEARCH_NEW_Click();
@@ -364,8 +364,9 @@ TEST_F(PortfolioSelectionTest, KeyFiguresOfTheSelectedShare) {
     EXPECT_EQ(boxes().back().title, texts.Msg_No_Stock_Chosen_Header);
     selection.Show_Stock_Info("SAP.DE");
     EXPECT_EQ(boxes().back().title, texts.Msg_More_Info_About_Stock_Header);
-    EXPECT_EQ(boxes().back().prompt, "SAP SE\r\nPrice/Earning:17.5\r\nEarnings Per Share(EPS):5.1\r\nTARGET:150\r\n"
-                                     "EBITA:9.1B\r\nCapital:170B");
+    EXPECT_EQ(boxes().back().prompt,
+              "SAP SE\r\nPrice/Earning:17.5\r\nEarnings Per Share(EPS):5.1\r\nTARGET:150\r\n"
+              "EBITA:9.1B\r\nCapital:170B");
     // No answer: no figures of another share, the no-connection message instead.
     selection.Show_Stock_Info("BAS.DE");
     EXPECT_EQ(boxes().back().title, texts.Msg_Internet_Not_Available_Header);

@@ -22,20 +22,6 @@ using marketdata::PortfolioTableRow;
 
 namespace {
 
-IndicatorParameters defaultParameters() {
-    IndicatorParameters parameters;
-    for (const IndicatorSettingRow& row : IndicatorSettings::Indicator_Setting_Rows()) {
-        if (row.integer) parameters.*row.integer = static_cast<std::int16_t>(row.defaultValue);
-        if (row.single) parameters.*row.single = static_cast<float>(row.defaultValue);
-    }
-    return parameters;
-}
-
-QByteArray testFile(const QString& relative) {
-    QFile file(testsupport::testDataPath(relative));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Records of a made-up share, oldest first, one a calendar day from 2020/01/01, with the
 // closes given.
 QByteArray history(const std::vector<double>& closes) {
@@ -43,8 +29,8 @@ QByteArray history(const std::vector<double>& closes) {
     const QDate first(2020, 1, 1);
     for (std::size_t k = 0; k < closes.size(); ++k) {
         const QByteArray close = QByteArray::number(closes[k]);
-        text += first.addDays(static_cast<int>(k)).toString("yyyy/MM/dd").toLatin1() + ',' + close + ',' + close +
-                ',' + close + ',' + close + ",1000\r\n";
+        text += first.addDays(static_cast<int>(k)).toString("yyyy/MM/dd").toLatin1() + ',' + close + ',' + close + ',' +
+                close + ',' + close + ",1000\r\n";
     }
     return text;
 }
@@ -63,18 +49,20 @@ struct PortfolioTableTest : webtest::WebFixture {
     PriceSeries display;
     PriceStatistics statistics;
     PriceFiles priceFiles{display, statistics, files, settings, *services.clock};
-    IndicatorParameters parameters = defaultParameters();
+    IndicatorParameters parameters = IndicatorSettings::Default_Parameters();
     PortfolioTable table{files, priceFiles, fundamentals, parameters, display};
 
     PortfolioTableTest() {
         display.Analysis_Days = 700;  // the chart's width
-        table.titles = {"Name",   "Symbol", "Branche", "Kapital", "EBITDA", "KGV",        "EPS",       "Kursziel",
+        table.titles = {"Name",   "Symbol", "Branche", "Kapital", "EBITDA", "KGV",        "EPS",      "Kursziel",
                         "% Ziel", "Datum",  "Kurs",    "+/-",     "%",      "% Vorwoche", "% Vorjahr"};
-        folder.writeFile("DATA/Kurse/AAPL.csv", testFile("DATA/Kurse/AAPL.csv"));
-        folder.writeFile("DATA/Kurse/XOM.csv", testFile("DATA/Kurse/XOM.csv"));
-        folder.writeFile("DATA/FUNDAMENTAL/AAPL.csv", "Apple Inc.,28.456,5.11,160,110.9B,2213.5B,Consumer Electronics\r\n");
-        folder.writeFile("DATA/FUNDAMENTAL/XOM.csv", "Exxon Mobil Corporation,N/A,-5.25,62.5,25.6B,237.1B,Oil & Gas, "
-                                                     "Integrated\r\n");
+        folder.writeFile("DATA/Kurse/AAPL.csv", testsupport::readTestData("DATA/Kurse/AAPL.csv"));
+        folder.writeFile("DATA/Kurse/XOM.csv", testsupport::readTestData("DATA/Kurse/XOM.csv"));
+        folder.writeFile("DATA/FUNDAMENTAL/AAPL.csv",
+                         "Apple Inc.,28.456,5.11,160,110.9B,2213.5B,Consumer Electronics\r\n");
+        folder.writeFile("DATA/FUNDAMENTAL/XOM.csv",
+                         "Exxon Mobil Corporation,N/A,-5.25,62.5,25.6B,237.1B,Oil & Gas, "
+                         "Integrated\r\n");
         folder.writeFile("DATA/FUNDAMENTAL/NOPRICE.csv", "No Price Ltd,12,NA,N/A,N/A,N/A,Data \"Cloud\" Services\r\n");
     }
     const QStringList threeShares{"AAPL", "XOM", "NOPRICE"};
@@ -92,8 +80,9 @@ TEST_F(PortfolioTableTest, ThreeSharesGiveTheirRowsAndTheExportByteForByte) {
     // split: the files are not adjusted); XOM 56 after 55.29, 57.32 and 54.74.
     const PortfolioTableRow& aapl = built.rows[0];
     const QStringList aaplPlain(aapl.begin(), aapl.begin() + 15);
-    EXPECT_EQ(aaplPlain, (QStringList{"Apple Inc.", "AAPL", "Consumer Electronics", "2213.5B", "110.9B", "28.46", "5.11",
-                                      "160.00", "+19.85", "2021/04/21", "133.50", "+0.39", "+0.29", "+1.11", "-59.97"}));
+    EXPECT_EQ(aaplPlain,
+              (QStringList{"Apple Inc.", "AAPL", "Consumer Electronics", "2213.5B", "110.9B", "28.46", "5.11", "160.00",
+                           "+19.85", "2021/04/21", "133.50", "+0.39", "+0.29", "+1.11", "-59.97"}));
     const PortfolioTableRow& xom = built.rows[1];
     EXPECT_EQ(QStringList(xom.begin(), xom.begin() + 15),
               (QStringList{"Exxon Mobil Corporation", "XOM", "Oil & Gas, Integrated", "237.1B", "25.6B", "N/A", "-5.25",
@@ -111,7 +100,7 @@ TEST_F(PortfolioTableTest, ThreeSharesGiveTheirRowsAndTheExportByteForByte) {
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(path.endsWith("/Auswertungen/PortfolioListe/_PortfolioListe_2026-12-13.csv"));
     const QByteArray exported = folder.readFile("Auswertungen/PortfolioListe/_PortfolioListe_2026-12-13.csv");
-    EXPECT_EQ(exported, testFile("portfolio_table/_PortfolioListe_three_shares.csv"));
+    EXPECT_EQ(exported, testsupport::readTestData("portfolio_table/_PortfolioListe_three_shares.csv"));
     EXPECT_EQ(progress.shown, 1);
     EXPECT_EQ(progress.hidden, 1);
     EXPECT_EQ(progress.steps, (QStringList{"1/4 Speichere Aktie  0 /  3", "2/4 Speichere Aktie  1 /  3",
@@ -120,8 +109,10 @@ TEST_F(PortfolioTableTest, ThreeSharesGiveTheirRowsAndTheExportByteForByte) {
         int fields = 1;
         bool quoted = false;
         for (const QChar c : line) {
-            if (c == u'"') quoted = !quoted;
-            else if (c == u',' && !quoted) ++fields;
+            if (c == u'"')
+                quoted = !quoted;
+            else if (c == u',' && !quoted)
+                ++fields;
         }
         EXPECT_EQ(fields, 38) << qPrintable(line);
     }
@@ -173,7 +164,7 @@ TEST_F(PortfolioTableTest, ChangeColumnsStayEmptyWhereTheirBaseDayIsMissing) {
     EXPECT_EQ(shortRow[11], "+2.00");
     EXPECT_EQ(shortRow[12], "+25.00");
     EXPECT_EQ(shortRow[13], "0.00");
-    EXPECT_EQ(shortRow[14], "");  // 100 days: no day 220
+    EXPECT_EQ(shortRow[14], "");    // 100 days: no day 220
     EXPECT_EQ(shortRow[8], "N/A");  // no fundamentals, no target
     const PortfolioTableRow& zero = built.rows[1];
     EXPECT_EQ(zero[11], "");
@@ -216,8 +207,11 @@ TEST(PortfolioTableRows, CsvFieldsHoldingACommaOrAQuoteAreQuoted) {
     const struct {
         const char* text;
         const char* field;
-    } cases[] = {{"plain", "plain"}, {"Oil & Gas, Integrated", "\"Oil & Gas, Integrated\""},
-                 {"Data \"Cloud\"", "\"Data \"\"Cloud\"\"\""}, {"", ""}, {"+1.50 %", "+1.50 %"}};
+    } cases[] = {{"plain", "plain"},
+                 {"Oil & Gas, Integrated", "\"Oil & Gas, Integrated\""},
+                 {"Data \"Cloud\"", "\"Data \"\"Cloud\"\"\""},
+                 {"", ""},
+                 {"+1.50 %", "+1.50 %"}};
     for (const auto& c : cases) EXPECT_EQ(marketdata::csvField(c.text), c.field) << c.text;
 }
 

@@ -25,15 +25,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace portfoliotest {
 
-inline IndicatorParameters defaultParameters() {
-    IndicatorParameters parameters;
-    for (const IndicatorSettingRow& row : IndicatorSettings::Indicator_Setting_Rows()) {
-        if (row.integer) parameters.*row.integer = static_cast<std::int16_t>(row.defaultValue);
-        if (row.single) parameters.*row.single = static_cast<float>(row.defaultValue);
-    }
-    return parameters;
-}
-
 struct PortfolioWindowBench : webtest::WebFixture, PortfolioWindowsHost {
     PriceSeries prices;
     PriceStatistics statistics;
@@ -41,21 +32,19 @@ struct PortfolioWindowBench : webtest::WebFixture, PortfolioWindowsHost {
     PortfolioLists portfolios{files, msg, texts};
     PortfolioTree portfolioTree{files, [this](const QString& path) { return marketdata::readListFile(files, path); }};
     ShellState shell;
-    IndicatorParameters parameters = defaultParameters();
+    IndicatorParameters parameters = IndicatorSettings::Default_Parameters();
     marketdata::IndexComposition composition{quotes, portfolios, msg, texts};
     marketdata::OutsideDownloader downloader{files, settings, msg, texts, *services.launcher};
     marketdata::DownloadCommands downloads{
         {files, msg, texts, *services.connection, downloader, portfolios, fundamentals}};
-    marketdata::PortfolioSelection selection{
-        {files, msg, texts, settings, shell, *services.connection, portfolios, priceFiles, quotes, fundamentals,
-         composition}};
+    marketdata::PortfolioSelection selection{{files, msg, texts, settings, shell, *services.connection, portfolios,
+                                              priceFiles, quotes, fundamentals, composition}};
     marketdata::PortfolioTable table{files, priceFiles, fundamentals, parameters, prices};
     Frm_STATUS statusWindow;
 
     PortfolioWindowModules modules() {
-        return {services.services, msg,          files,   settings,       texts,      shell,
-                priceFiles,        portfolios,   portfolioTree, parameters, quotes,  fundamentals,
-                downloader,        downloads,    selection, table};
+        return {services.services, msg,        files,  settings,     texts,      shell,     priceFiles, portfolios,
+                portfolioTree,     parameters, quotes, fundamentals, downloader, downloads, selection,  table};
     }
 
     // The main window and the chart as the windows see them.

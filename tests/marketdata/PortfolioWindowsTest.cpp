@@ -36,11 +36,6 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kGrey = 0xE0E0E0;
 constexpr int kLightBlue = 0xFF8080;
 
-QByteArray testFile(const QString& relative) {
-    QFile file(testsupport::testDataPath(relative));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct PortfolioWindowsTest : portfoliotest::PortfolioWindowBench {
     void rowQuote(const QString& symbol, const QByteArray& line, int delayMs = 0) {
         CannedAnswer answer = CannedAnswer::text(line);
@@ -100,9 +95,9 @@ TEST_F(PortfolioWindowsTest, TheShippedTextsReachTheWindowsAndTheColumnTitles) {
     EXPECT_EQ(selectionWindow.windowTitle(), "Portfolio-Auswahl");
     EXPECT_EQ(selectionWindow.IMG_Info_zur_Aktie1->toolTip(), "Weitere Informationen zur Aktie ");
     EXPECT_FALSE(selectionWindow.windowFlags() & Qt::WindowCloseButtonHint);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{selectionWindow.Command1, selectionWindow.Command2,
-                                                           selectionWindow.Command3, selectionWindow.CMD_UP_First,
-                                                           selectionWindow.Label1, selectionWindow.Check_Auto_Update_Index})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             selectionWindow.Command1, selectionWindow.Command2, selectionWindow.Command3, selectionWindow.CMD_UP_First,
+             selectionWindow.Label1, selectionWindow.Check_Auto_Update_Index})
         EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
 }
 
@@ -144,8 +139,8 @@ TEST_F(PortfolioWindowsTest, TheSelectionShowsAPortfolioAndLoadsItWithOk) {
 }
 
 TEST_F(PortfolioWindowsTest, TheTableOfAListItsSortAndItsExport) {
-    folder.writeFile("DATA/Kurse/AAPL.csv", testFile("DATA/Kurse/AAPL.csv"));
-    folder.writeFile("DATA/Kurse/XOM.csv", testFile("DATA/Kurse/XOM.csv"));
+    folder.writeFile("DATA/Kurse/AAPL.csv", testsupport::readTestData("DATA/Kurse/AAPL.csv"));
+    folder.writeFile("DATA/Kurse/XOM.csv", testsupport::readTestData("DATA/Kurse/XOM.csv"));
     writeList("^MINE", {"XOM", "AAPL", "NOPRICE"});
     loadList("^MINE");
     table.Chosen_List_Name = "^MINE";
@@ -199,7 +194,8 @@ TEST_F(PortfolioWindowsTest, TheTableChoosesSectorListsAndStartsTheDownloaderWit
     settings.Downloader_Exe_Path = folder.programPath() + "/bin/kv-download";
     window.MENU_UPDATE_STOCKQUOTES->trigger();
     ASSERT_EQ(services.launcher->started.size(), 1u);
-    EXPECT_TRUE(services.launcher->started[0].arguments.contains(folder.programPath() + "/DATA/SECTORS/CHEMIE/Spezial.List"));
+    EXPECT_TRUE(
+        services.launcher->started[0].arguments.contains(folder.programPath() + "/DATA/SECTORS/CHEMIE/Spezial.List"));
 
     services.connection->connected = false;
     window.MENU_UPDATE_STOCKQUOTES->trigger();
@@ -334,7 +330,8 @@ TEST_F(PortfolioWindowsTest, TheRealtimeTimersStandStillWhileARefreshRuns) {
     board.Timer_Realtime->stop();
 
     service.setQuote("SLOW", "t1l1c1p2b3b2ovmnt7", [] {
-        CannedAnswer answer = CannedAnswer::text("\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,1,\"9 - 13\",\"S\",\"\"\r\n");
+        CannedAnswer answer =
+            CannedAnswer::text("\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,1,\"9 - 13\",\"S\",\"\"\r\n");
         answer.delayMs = 150;
         return answer;
     }());

@@ -46,7 +46,8 @@ struct History {
         for (int k = days; k >= 1; --k) {
             const double close = (splitDay > 0 && k <= splitDay) ? 10.0 * splitRatio : 10.0;
             const QByteArray c = QByteArray::number(close);
-            const QByteArray day = k == badDateDay ? QByteArray("21.04.2021") : dates[k].toString("yyyy/MM/dd").toLatin1();
+            const QByteArray day =
+                k == badDateDay ? QByteArray("21.04.2021") : dates[k].toString("yyyy/MM/dd").toLatin1();
             out += day + ',' + c + ',' + c + ',' + c + ',' + c + ",1000\r\n";
         }
         return out;
@@ -88,9 +89,10 @@ TEST_F(PriceDataCheckTest, AFolderWithAShortHistoryAGapAndASplit) {
         EXPECT_EQ(box.style, 0);
         shown.append(box.prompt);
     }
-    EXPECT_EQ(shown, (QStringList{"Anzahl der Aktien mit zuwenig Kursdaten:1", "Aktien mit zuwenig Kursdaten:BBB_SHORT,100",
-                                  "Anzahl der Splitaktien:2", "Splitaktien:DDD_SPLIT,EEE_BOTH,",
-                                  "Anzahl der Datenlücken-Aktien:2", "Datenlücken-Aktien:CCC_GAP,EEE_BOTH,"}));
+    EXPECT_EQ(shown,
+              (QStringList{"Anzahl der Aktien mit zuwenig Kursdaten:1", "Aktien mit zuwenig Kursdaten:BBB_SHORT,100",
+                           "Anzahl der Splitaktien:2", "Splitaktien:DDD_SPLIT,EEE_BOTH,",
+                           "Anzahl der Datenlücken-Aktien:2", "Datenlücken-Aktien:CCC_GAP,EEE_BOTH,"}));
 }
 
 TEST_F(PriceDataCheckTest, EachThresholdAsItStands) {
@@ -128,9 +130,9 @@ TEST_F(PriceDataCheckTest, AnEmptyFolderReportsNothingFound) {
     const PriceDataCheckResult result = marketdata::Check_Price_Data(files, {});
     EXPECT_EQ(result.Kurse_Folder_Count, 0);
     const QStringList report = marketdata::Price_Data_Check_Report(result, {});
-    EXPECT_EQ(report, (QStringList{"Anzahl der Aktien mit zuwenig Kursdaten:0", "Aktien mit zuwenig Kursdaten:",
-                                   "Anzahl der Splitaktien:0", "Splitaktien:", "Anzahl der Datenlücken-Aktien:0",
-                                   "Datenlücken-Aktien:"}));
+    EXPECT_EQ(report, (QStringList{"Anzahl der Aktien mit zuwenig Kursdaten:0",
+                                   "Aktien mit zuwenig Kursdaten:", "Anzahl der Splitaktien:0",
+                                   "Splitaktien:", "Anzahl der Datenlücken-Aktien:0", "Datenlücken-Aktien:"}));
 }
 
 TEST_F(PriceDataCheckTest, TheSameFindingsOnOneAndOnEightThreads) {

@@ -121,11 +121,11 @@ TEST(RealtimeSingleStock, TheCandleInItsRange) {
         float high, low, open, last;
         float upper, body, lower;
     } cases[] = {
-        {13, 9, 10, 12, 500, 1000, 500},   // rising
-        {13, 9, 12, 10, 500, 1000, 500},   // falling
-        {10, 10, 10, 10, 0, 0, 0},         // no range: all at the upper shadow's top
-        {13, 9, 10, 15, 0, 1500, 500},     // the last price above the high: taken at the high
-        {13, 9, 8, 11, 1000, 1000, 0},     // the open below the low: taken at the low
+        {13, 9, 10, 12, 500, 1000, 500},  // rising
+        {13, 9, 12, 10, 500, 1000, 500},  // falling
+        {10, 10, 10, 10, 0, 0, 0},        // no range: all at the upper shadow's top
+        {13, 9, 10, 15, 0, 1500, 500},    // the last price above the high: taken at the high
+        {13, 9, 8, 11, 1000, 1000, 0},    // the open below the low: taken at the low
     };
     for (const auto& c : cases) {
         const marketdata::SingleStockCandle candle = marketdata::Single_Stock_Candle(c.high, c.low, c.open, c.last);
@@ -164,11 +164,16 @@ TEST(PortfolioHeatmap, TheTileColourTable) {
         int back;
         int text;  // -1: unchanged
     } cases[] = {
-        {2, rgb(0, 225, 0), rgb(30, 30, 30)},     {-1, rgb(240, 0, 0), rgb(15, 15, 15)},
-        {0, rgb(192, 192, 192), -1},              {6, rgb(0, 165, 0), rgb(255, 255, 255)},
-        {5, rgb(0, 180, 0), rgb(75, 75, 75)},     {-5, rgb(180, 0, 0), rgb(75, 75, 75)},
-        {20, rgb(0, 0, 0), rgb(255, 255, 255)},   {-20, rgb(0, 0, 0), rgb(255, 255, 255)},
-        {17, rgb(0, 0, 0), rgb(255, 255, 255)},   {0.1f, rgb(0, 254, 0), rgb(2, 2, 2)},  // 1.5 to 2, 253.5 to 254
+        {2, rgb(0, 225, 0), rgb(30, 30, 30)},
+        {-1, rgb(240, 0, 0), rgb(15, 15, 15)},
+        {0, rgb(192, 192, 192), -1},
+        {6, rgb(0, 165, 0), rgb(255, 255, 255)},
+        {5, rgb(0, 180, 0), rgb(75, 75, 75)},
+        {-5, rgb(180, 0, 0), rgb(75, 75, 75)},
+        {20, rgb(0, 0, 0), rgb(255, 255, 255)},
+        {-20, rgb(0, 0, 0), rgb(255, 255, 255)},
+        {17, rgb(0, 0, 0), rgb(255, 255, 255)},
+        {0.1f, rgb(0, 254, 0), rgb(2, 2, 2)},  // 1.5 to 2, 253.5 to 254
         {0.5f, rgb(0, 248, 0), rgb(8, 8, 8)},  // 7.5 rounds to 8, 247.5 to 248
     };
     for (const auto& c : cases) {

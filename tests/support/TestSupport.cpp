@@ -102,6 +102,11 @@ QString testDataPath(const QString& relative) {
     return qEnvironmentVariable("KV_TEST_DATA", QStringLiteral(KV_SOURCE_TEST_DATA)) + u'/' + relative;
 }
 
+QByteArray readTestData(const QString& relative) {
+    QFile file(testDataPath(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString shippedDataPath() { return qEnvironmentVariable("KV_SHIPPED_DATA", QStringLiteral(KV_SOURCE_SHIPPED_DATA)); }
 
 }  // namespace testsupport

@@ -131,6 +131,8 @@ private:
 
 // A file from tests/data.
 QString testDataPath(const QString& relative);
+// Its bytes ("" when it cannot be read).
+QByteArray readTestData(const QString& relative);
 // The folder the program ships (data/).
 QString shippedDataPath();
 

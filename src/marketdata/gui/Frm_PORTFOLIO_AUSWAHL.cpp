@@ -23,20 +23,9 @@ namespace {
 
 constexpr int kPictureSize = 22;
 
-template <class Control>
-Control* named(Control* control, const char* name, const QRect& geometry) {
-    return platform::placed(control, QLatin1String(name), geometry);
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-    auto* control = named(new QLabel(text, parent), name, geometry);
-    control->setTextFormat(Qt::PlainText);
-    return control;
-}
-
-QToolButton* pictureButton(QWidget* parent, const char* name, PortfolioPicture picture, const QString& toolTip,
+QToolButton* pictureButton(QWidget* parent, const QString& name, PortfolioPicture picture, const QString& toolTip,
                            const QRect& geometry) {
-    auto* button = named(new QToolButton(parent), name, geometry);
+    auto* button = platform::placed(new QToolButton(parent), name, geometry);
     button->setIcon(QIcon(drawPortfolioPicture(picture, kPictureSize)));
     button->setIconSize(QSize(kPictureSize, kPictureSize));
     button->setAutoRaise(true);
@@ -44,16 +33,16 @@ QToolButton* pictureButton(QWidget* parent, const char* name, PortfolioPicture p
     return button;
 }
 
-ClickableLabel* infoPicture(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* picture = named(new ClickableLabel(parent), name, geometry);
+ClickableLabel* infoPicture(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* picture = platform::placed(new ClickableLabel(parent), name, geometry);
     picture->setPixmap(drawPortfolioPicture(PortfolioPicture::StockInfo, geometry.width()));
     picture->setCursor(Qt::PointingHandCursor);
     picture->setToolTip(QStringLiteral("Weitere Informationen zur Aktie "));
     return picture;
 }
 
-QPushButton* hiddenButton(QWidget* parent, const char* name) {
-    auto* button = named(new QPushButton(QLatin1String(name), parent), name, {0, 0, 60, 24});
+QPushButton* hiddenButton(QWidget* parent, const QString& name) {
+    auto* button = platform::placed(new QPushButton(name, parent), name, {0, 0, 60, 24});
     button->hide();
     return button;
 }
@@ -82,13 +71,14 @@ Frm_PORTFOLIO_AUSWAHL::~Frm_PORTFOLIO_AUSWAHL() {
 }
 
 void Frm_PORTFOLIO_AUSWAHL::Create_Controls() {
-    Label_Beschreibung = label(this, "Label_Beschreibung",
-                               QStringLiteral("Bitte wählen Sie das Portfolio aus, das geladen bzw. bearbeitet werden soll."),
-                               {12, 10, 630, 20});
-    Combo_Index = named(new QComboBox(this), "Combo_Index", {12, 38, 220, 26});
+    Label_Beschreibung = platform::placedLabel(
+        this, "Label_Beschreibung",
+        QStringLiteral("Bitte wählen Sie das Portfolio aus, das geladen bzw. bearbeitet werden soll."),
+        {12, 10, 630, 20});
+    Combo_Index = platform::placed(new QComboBox(this), "Combo_Index", {12, 38, 220, 26});
     Combo_Index->setEditable(true);
     Combo_Index->setInsertPolicy(QComboBox::NoInsert);
-    Label_INDEX = label(this, "Label_INDEX", QStringLiteral("Portfolio"), {242, 40, 250, 22});
+    Label_INDEX = platform::placedLabel(this, "Label_INDEX", QStringLiteral("Portfolio"), {242, 40, 250, 22});
     QFont bold = Label_INDEX->font();
     bold.setBold(true);
     Label_INDEX->setFont(bold);
@@ -101,41 +91,44 @@ void Frm_PORTFOLIO_AUSWAHL::Create_Controls() {
     CMD_PORTFOLIO_AUTOUPDATE = pictureButton(this, "CMD_PORTFOLIO_AUTOUPDATE", PortfolioPicture::CheckComposition,
                                              QStringLiteral("Portfolio-Zusammensetzung überprüfen"), {602, 36, 30, 30});
 
-    Label_DUM_PORTFOLIO_AKTIEN =
-        label(this, "Label_DUM_PORTFOLIO_AKTIEN", QStringLiteral("Aktien des Portfolios"), {12, 78, 250, 20});
-    List_Stocks_of_Portfolio = named(new QListWidget(this), "List_Stocks_of_Portfolio", {12, 100, 250, 290});
-    label_Portfolio_Stock_amount = label(this, "label_Portfolio_Stock_amount", QString(), {12, 394, 200, 20});
+    Label_DUM_PORTFOLIO_AKTIEN = platform::placedLabel(this, "Label_DUM_PORTFOLIO_AKTIEN",
+                                                       QStringLiteral("Aktien des Portfolios"), {12, 78, 250, 20});
+    List_Stocks_of_Portfolio = platform::placed(new QListWidget(this), "List_Stocks_of_Portfolio", {12, 100, 250, 290});
+    label_Portfolio_Stock_amount =
+        platform::placedLabel(this, "label_Portfolio_Stock_amount", QString(), {12, 394, 200, 20});
     IMG_Info_zur_Aktie2 = infoPicture(this, "IMG_Info_zur_Aktie2", {240, 394, 22, 22});
 
     CMD_Portfolio_Add_Stock = pictureButton(this, "CMD_Portfolio_Add_Stock", PortfolioPicture::AddStock,
                                             QStringLiteral("Aktie zum Portfolio hinzufügen"), {278, 190, 44, 36});
-    CMD_Portfolio_Delete_Stock =
-        pictureButton(this, "CMD_Portfolio_Delete_Stock", PortfolioPicture::RemoveStock,
-                      QStringLiteral("Aktie aus dem Portfolio entfernen"), {278, 238, 44, 36});
+    CMD_Portfolio_Delete_Stock = pictureButton(this, "CMD_Portfolio_Delete_Stock", PortfolioPicture::RemoveStock,
+                                               QStringLiteral("Aktie aus dem Portfolio entfernen"), {278, 238, 44, 36});
 
-    Label_DUM_verf_Aktien = label(this, "Label_DUM_verf_Aktien", QStringLiteral("Verfügbare Aktien"), {338, 78, 250, 20});
-    List_Stocks_All = named(new QListWidget(this), "List_Stocks_All", {338, 100, 250, 290});
-    Label_List_ALL_Available_Stocks = label(this, "Label_List_ALL_Available_Stocks", QString(), {338, 394, 200, 20});
+    Label_DUM_verf_Aktien =
+        platform::placedLabel(this, "Label_DUM_verf_Aktien", QStringLiteral("Verfügbare Aktien"), {338, 78, 250, 20});
+    List_Stocks_All = platform::placed(new QListWidget(this), "List_Stocks_All", {338, 100, 250, 290});
+    Label_List_ALL_Available_Stocks =
+        platform::placedLabel(this, "Label_List_ALL_Available_Stocks", QString(), {338, 394, 200, 20});
     IMG_Info_zur_Aktie1 = infoPicture(this, "IMG_Info_zur_Aktie1", {566, 394, 22, 22});
     CMD_SEARCH_NEW = pictureButton(this, "CMD_SEARCH_NEW", PortfolioPicture::SearchStock,
                                    QStringLiteral("Aktie suchen"), {598, 100, 36, 36});
     CMD_STOCK_DELETE = pictureButton(this, "CMD_STOCK_DELETE", PortfolioPicture::DeleteStock,
                                      QStringLiteral("Aktie und die dazugehörige Datei löschen"), {598, 142, 36, 36});
 
-    Check_Auto_Update_Index = named(new QCheckBox(QStringLiteral("Auto-Update der Portfolio-Zusammensetzung"), this),
-                                    "Check_Auto_Update_Index", {12, 428, 320, 22});
+    Check_Auto_Update_Index =
+        platform::placed(new QCheckBox(QStringLiteral("Auto-Update der Portfolio-Zusammensetzung"), this),
+                         "Check_Auto_Update_Index", {12, 428, 320, 22});
     Check_Auto_Update_Index->hide();
-    CMD_OK = named(new QPushButton(QStringLiteral("Portfolio laden"), this), "CMD_OK", {388, 428, 130, 30});
+    CMD_OK = platform::placed(new QPushButton(QStringLiteral("Portfolio laden"), this), "CMD_OK", {388, 428, 130, 30});
     CMD_OK->setDefault(true);
-    CMD_CANCEL = named(new QPushButton(QStringLiteral("Abbruch"), this), "CMD_CANCEL", {526, 428, 108, 30});
+    CMD_CANCEL = platform::placed(new QPushButton(QStringLiteral("Abbruch"), this), "CMD_CANCEL", {526, 428, 108, 30});
 
     Command1 = hiddenButton(this, "Command1");
     Command2 = hiddenButton(this, "Command2");
     Command3 = hiddenButton(this, "Command3");
     CMD_UP_First = hiddenButton(this, "CMD_UP_First");
-    Label_Modification_Date = label(this, "Label_Modification_Date", QString(), {0, 0, 100, 20});
+    Label_Modification_Date = platform::placedLabel(this, "Label_Modification_Date", QString(), {0, 0, 100, 20});
     Label_Modification_Date->hide();
-    Label1 = label(this, "Label1", QString(), {0, 0, 100, 20});
+    Label1 = platform::placedLabel(this, "Label1", QString(), {0, 0, 100, 20});
     Label1->hide();
 }
 
@@ -152,7 +145,8 @@ void Frm_PORTFOLIO_AUSWAHL::Connect_Commands() {
     connect(CMD_Portfolio_Delete_Stock, &QToolButton::clicked, this, [&s] { s.CMD_Portfolio_Delete_Stock_Click(); });
     connect(CMD_STOCK_DELETE, &QToolButton::clicked, this, [&s] { s.CMD_STOCK_DELETE_Click(); });
     connect(CMD_SEARCH_NEW, &QToolButton::clicked, this, [&s] { s.CMD_SEARCH_NEW_Click(); });
-    connect(IMG_Info_zur_Aktie1, &ClickableLabel::clicked, this, [this, &s] { s.Show_Stock_Info(Selected_Stock_All()); });
+    connect(IMG_Info_zur_Aktie1, &ClickableLabel::clicked, this,
+            [this, &s] { s.Show_Stock_Info(Selected_Stock_All()); });
     connect(IMG_Info_zur_Aktie2, &ClickableLabel::clicked, this,
             [this, &s] { s.Show_Stock_Info(Selected_Portfolio_Stock()); });
 }
@@ -170,8 +164,10 @@ void Frm_PORTFOLIO_AUSWAHL::Form_Load() {
 
 void Frm_PORTFOLIO_AUSWAHL::Open_For(const QString& portfolioName, bool topmost) {
     Combo_Index->setEditText(portfolioName);
-    if (topmost) Show_Form_Topmost(this, 1);
-    else show();
+    if (topmost)
+        Show_Form_Topmost(this, 1);
+    else
+        show();
     modules_.portfolios.Show_Portfolio_In_Selection(Combo_Index->currentText());
 }
 

@@ -33,11 +33,6 @@ namespace {
 
 const QString kSectorsPrefix = QStringLiteral("SECTORS\\");
 
-template <class Control>
-Control* named(Control* control, const char* name, const QRect& geometry = {}) {
-    return platform::placed(control, QLatin1String(name), geometry);
-}
-
 QAction* menuEntry(QMenu* menu, const char* name, const QString& text) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QLatin1String(name));
@@ -54,7 +49,8 @@ Frm_PORTFOLIO_LISTE::Frm_PORTFOLIO_LISTE(const PortfolioWindowModules& modules, 
     setWindowTitle(QStringLiteral("Portfolio-Aktien"));
     Create_Controls();
     connect(Combo_Index, &QComboBox::activated, this, [this] { Combo_Index_Click(); });
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) { ListView1_ColumnClick(column); });
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { ListView1_ColumnClick(column); });
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ListView1_Click(ListView1->indexOfTopLevelItem(item)); });
     connect(Check_Indikator_Stand_anzeigen, &QCheckBox::clicked, this, [this] { CMD_Aktienliste_anzeigen_Click(); });
@@ -81,9 +77,10 @@ void Frm_PORTFOLIO_LISTE::Create_Controls() {
 
     auto* surface = new QWidget(this);
     setCentralWidget(surface);
-    IMG_HEADER = named(new QLabel(surface), "IMG_HEADER");
+    IMG_HEADER = platform::placed(new QLabel(surface), "IMG_HEADER", {});
     IMG_HEADER->setScaledContents(true);
-    Label_HEADER = named(new QLabel(QStringLiteral("Fundamentaldaten und Indikatorwerte"), surface), "Label_HEADER");
+    Label_HEADER = platform::placed(new QLabel(QStringLiteral("Fundamentaldaten und Indikatorwerte"), surface),
+                                    "Label_HEADER", {});
     Label_HEADER->setTextFormat(Qt::PlainText);
     QFont heading = Label_HEADER->font();
     heading.setBold(true);
@@ -91,28 +88,28 @@ void Frm_PORTFOLIO_LISTE::Create_Controls() {
     Label_HEADER->setFont(heading);
     Label_HEADER->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     Label_DUM_Portfolio_Auswahl =
-        named(new QLabel(QStringLiteral("Portfolio-Auswahl"), surface), "Label_DUM_Portfolio_Auswahl");
-    Combo_Index = named(new QComboBox(surface), "Combo_Index");
+        platform::placed(new QLabel(QStringLiteral("Portfolio-Auswahl"), surface), "Label_DUM_Portfolio_Auswahl", {});
+    Combo_Index = platform::placed(new QComboBox(surface), "Combo_Index", {});
     Combo_Index->setEditable(true);
     Combo_Index->setInsertPolicy(QComboBox::NoInsert);
-    Label_Stammaktien = named(new QLabel(surface), "Label_Stammaktien");
+    Label_Stammaktien = platform::placed(new QLabel(surface), "Label_Stammaktien", {});
     Label_Stammaktien->setTextFormat(Qt::PlainText);
     QFont bold = Label_Stammaktien->font();
     bold.setBold(true);
     Label_Stammaktien->setFont(bold);
-    ListView1 = named(new QTreeWidget(surface), "ListView1");
+    ListView1 = platform::placed(new QTreeWidget(surface), "ListView1", {});
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     ListView1->setAlternatingRowColors(true);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->header()->setSectionsClickable(true);
     ListView1->header()->setStretchLastSection(false);
-    Check_Indikator_Stand_anzeigen =
-        named(new QCheckBox(QStringLiteral("Indikator-Werte anzeigen"), surface), "Check_Indikator_Stand_anzeigen");
-    CMD_OK = named(new QPushButton(QStringLiteral("OK"), surface), "CMD_OK");
+    Check_Indikator_Stand_anzeigen = platform::placed(
+        new QCheckBox(QStringLiteral("Indikator-Werte anzeigen"), surface), "Check_Indikator_Stand_anzeigen", {});
+    CMD_OK = platform::placed(new QPushButton(QStringLiteral("OK"), surface), "CMD_OK", {});
     CMD_OK->setDefault(true);
-    CMD_Aktienliste_anzeigen = named(new QPushButton(QStringLiteral("Aktienliste anzeigen"), surface),
-                                     "CMD_Aktienliste_anzeigen");
+    CMD_Aktienliste_anzeigen = platform::placed(new QPushButton(QStringLiteral("Aktienliste anzeigen"), surface),
+                                                "CMD_Aktienliste_anzeigen", {});
     CMD_Aktienliste_anzeigen->hide();
 }
 
@@ -139,7 +136,8 @@ void Frm_PORTFOLIO_LISTE::Layout_To_Screen() {
 }
 
 void Frm_PORTFOLIO_LISTE::Apply_Language_Texts_Frm_PORTFOLIO_LISTE(const QString& languageFilePath) {
-    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_PORTFOLIO_LISTE_Text_Table(modules_.table.titles),
+    localisation::applyWindowTexts(modules_.files, languageFilePath,
+                                   Frm_PORTFOLIO_LISTE_Text_Table(modules_.table.titles),
                                    [this]() -> QWidget& { return *this; });
 }
 
@@ -188,7 +186,8 @@ void Frm_PORTFOLIO_LISTE::Show_Rows(const std::vector<int>& order) {
     for (int index : order) {
         const marketdata::PortfolioTableRow& row = rows_[index];
         auto* item = new QTreeWidgetItem(QStringList(row.begin(), row.end()));
-        for (int c = 3; c < marketdata::kPortfolioTableColumns; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        for (int c = 3; c < marketdata::kPortfolioTableColumns; ++c)
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
     ListView1->addTopLevelItems(items);
@@ -214,8 +213,8 @@ void Frm_PORTFOLIO_LISTE::Combo_Index_Click() {
     PortfolioLists& portfolios = modules_.portfolios;
     const QString text = Combo_Index->currentText().trimmed();
     const bool sector = text.contains(u'\\');
-    const QString relative = (sector ? QStringLiteral("SECTORS\\") : QStringLiteral("PORTFOLIOS\\")) + text +
-                             QStringLiteral(".List");
+    const QString relative =
+        (sector ? QStringLiteral("SECTORS\\") : QStringLiteral("PORTFOLIOS\\")) + text + QStringLiteral(".List");
     const QString path = sector ? platform::safeJoin(portfolios.Data_Folder() + QStringLiteral("SECTORS/"),
                                                      text + QStringLiteral(".List"), 2)
                                 : portfolios.Portfolio_File_Path(text);
@@ -260,12 +259,13 @@ void Frm_PORTFOLIO_LISTE::MENU_UPDATE_STOCKQUOTES_Click() {
     const QString text = Combo_Index->currentText();
     const QString data = modules_.portfolios.Data_Folder();
     const bool sector = text.contains(u'\\');
-    const QString list = sector ? platform::safeJoin(data + QStringLiteral("SECTORS/"), text + QStringLiteral(".List"), 2)
-                                : platform::safeJoin(data + QStringLiteral("PORTFOLIOS/"),
-                                                     text.toUpper() + QStringLiteral(".list"), 1);
+    const QString list =
+        sector ? platform::safeJoin(data + QStringLiteral("SECTORS/"), text + QStringLiteral(".List"), 2)
+               : platform::safeJoin(data + QStringLiteral("PORTFOLIOS/"), text.toUpper() + QStringLiteral(".list"), 1);
     if (!modules_.files.File_Exists(list)) {
         modules_.downloader.Show_File_Not_Available(
-            list.isEmpty() ? data + (sector ? QStringLiteral("SECTORS/") : QStringLiteral("PORTFOLIOS/")) + text : list);
+            list.isEmpty() ? data + (sector ? QStringLiteral("SECTORS/") : QStringLiteral("PORTFOLIOS/")) + text
+                           : list);
         return;
     }
     modules_.downloader.Start_Downloader(marketdata::DownloaderForm::B, platform::resolvePath(list));

@@ -64,8 +64,8 @@ void Frm_Portfolio_Heatmap::Create_Controls() {
     QFont tileFont(QStringLiteral("Small Fonts"));
     tileFont.setPixelSize(8);
     for (int k = 0; k < marketdata::kHeatmapTiles; ++k) {
-        auto* tile = platform::placed(new ClickableLabel(Picture1), localisation::controlArrayName(QStringLiteral("PIECE"), k),
-                                      tilePlace(k));
+        auto* tile = platform::placed(new ClickableLabel(Picture1),
+                                      localisation::controlArrayName(QStringLiteral("PIECE"), k), tilePlace(k));
         tile->setText(QStringLiteral("Symbol"));
         tile->setTextFormat(Qt::PlainText);
         tile->setAlignment(Qt::AlignCenter);

@@ -30,25 +30,21 @@ struct ColumnPlace {
     int x;
     int width;
 };
-constexpr ColumnPlace kColumns[] = {{8, 150}, {158, 70}, {228, 64}, {292, 118},
+constexpr ColumnPlace kColumns[] = {{8, 150},  {158, 70}, {228, 64}, {292, 118},
                                     {410, 70}, {480, 52}, {532, 52}, {584, 48}};
 
-template <class Control>
-Control* named(Control* control, const QString& name, const QRect& geometry) {
-    return platform::placed(control, name, geometry);
-}
-
 QLabel* cell(QWidget* parent, const char* array, int row, int column, int baseColour) {
-    auto* label = named(new QLabel(parent), localisation::controlArrayName(QLatin1String(array), row),
-                        {kColumns[column].x, kRowTop + row * kRowHeight, kColumns[column].width, kRowHeight});
+    auto* label =
+        platform::placed(new QLabel(parent), localisation::controlArrayName(QLatin1String(array), row),
+                         {kColumns[column].x, kRowTop + row * kRowHeight, kColumns[column].width, kRowHeight});
     label->setTextFormat(Qt::PlainText);
     setLabelBackColour(*label, baseColour);
     return label;
 }
 
 QLabel* headerLabel(QWidget* parent, const char* name, const char* text, int column) {
-    auto* label = named(new QLabel(QString::fromUtf8(text), parent), QLatin1String(name),
-                        {kColumns[column].x, kRowTop - 20, kColumns[column].width, 18});
+    auto* label = platform::placed(new QLabel(QString::fromUtf8(text), parent), QLatin1String(name),
+                                   {kColumns[column].x, kRowTop - 20, kColumns[column].width, 18});
     label->setTextFormat(Qt::PlainText);
     setLabelBackColour(*label, marketdata::kBoardHeaderColour);
     setLabelTextColour(*label, 0xFFFFFF);
@@ -86,17 +82,17 @@ Frm_REALTIME::Frm_REALTIME(const PortfolioWindowModules& modules, PortfolioWindo
 Frm_REALTIME::~Frm_REALTIME() { Combo_Index->disconnect(this); }
 
 void Frm_REALTIME::Create_Controls() {
-    Image1 = named(new QLabel(this), QStringLiteral("Image1"), {0, 0, width(), 40});
+    Image1 = platform::placed(new QLabel(this), QStringLiteral("Image1"), {0, 0, width(), 40});
     Image1->setPixmap(drawQuoteBanner(Image1->size()));
-    Combo_Index = named(new QComboBox(this), QStringLiteral("Combo_Index"), {8, 48, 200, 24});
+    Combo_Index = platform::placed(new QComboBox(this), QStringLiteral("Combo_Index"), {8, 48, 200, 24});
     Combo_Index->setEditable(true);
     Combo_Index->setInsertPolicy(QComboBox::NoInsert);
-    Label_INDEX = named(new QLabel(this), QStringLiteral("Label_INDEX"), {218, 50, 330, 20});
+    Label_INDEX = platform::placed(new QLabel(this), QStringLiteral("Label_INDEX"), {218, 50, 330, 20});
     Label_INDEX->setTextFormat(Qt::PlainText);
     QFont bold = Label_INDEX->font();
     bold.setBold(true);
     Label_INDEX->setFont(bold);
-    IMG_Portfolio = named(new ClickableLabel(this), QStringLiteral("IMG_Portfolio"), {604, 46, 28, 28});
+    IMG_Portfolio = platform::placed(new ClickableLabel(this), QStringLiteral("IMG_Portfolio"), {604, 46, 28, 28});
     IMG_Portfolio->setPixmap(drawPortfolioPicture(PortfolioPicture::Portfolio, 28));
     IMG_Portfolio->setCursor(Qt::PointingHandCursor);
 
@@ -115,8 +111,9 @@ void Frm_REALTIME::Create_Controls() {
         QFont boldName = Label_Name[k]->font();
         boldName.setBold(true);
         Label_Name[k]->setFont(boldName);
-        Label_Symbol[k] = named(new ClickableLabel(this), localisation::controlArrayName(QStringLiteral("Label_Symbol"), k),
-                                {kColumns[1].x, kRowTop + k * kRowHeight, kColumns[1].width, kRowHeight});
+        Label_Symbol[k] = platform::placed(new ClickableLabel(this),
+                                           localisation::controlArrayName(QStringLiteral("Label_Symbol"), k),
+                                           {kColumns[1].x, kRowTop + k * kRowHeight, kColumns[1].width, kRowHeight});
         Label_Symbol[k]->setTextFormat(Qt::PlainText);
         setLabelBackColour(*Label_Symbol[k], base);
         Label_Symbol[k]->showAsLink(programColour(marketdata::kBoardSymbolColour));
@@ -127,22 +124,22 @@ void Frm_REALTIME::Create_Controls() {
         Label_ASK[k] = cell(this, "Label_ASK", k, 6, base);
         Label_Vol[k] = cell(this, "Label_Vol", k, 7, base);
     }
-    VScroll_Realtime = named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll_Realtime"),
-                             {634, kRowTop, 16, marketdata::kRealtimeRows * kRowHeight});
+    VScroll_Realtime = platform::placed(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll_Realtime"),
+                                        {634, kRowTop, 16, marketdata::kRealtimeRows * kRowHeight});
     Timer_Realtime = new QTimer(this);
     Timer_Realtime->setObjectName(QStringLiteral("Timer_Realtime"));
     Timer_Realtime->setInterval(marketdata::kRealtimeRefreshMs);
 
     const int bottom = kRowTop + marketdata::kRealtimeRows * kRowHeight + 16;
-    CMD_REALTIME = named(new QPushButton(QStringLiteral("Realtime"), this), QStringLiteral("CMD_REALTIME"),
-                         {8, bottom, 110, 30});
-    CMD_Close = named(new QPushButton(QStringLiteral("Schliessen"), this), QStringLiteral("CMD_Close"),
-                      {width() - 118, bottom, 110, 30});
-    IMG_NO_INTERNET = named(new QLabel(this), QStringLiteral("IMG_NO_INTERNET"), {134, bottom + 3, 24, 24});
+    CMD_REALTIME = platform::placed(new QPushButton(QStringLiteral("Realtime"), this), QStringLiteral("CMD_REALTIME"),
+                                    {8, bottom, 110, 30});
+    CMD_Close = platform::placed(new QPushButton(QStringLiteral("Schliessen"), this), QStringLiteral("CMD_Close"),
+                                 {width() - 118, bottom, 110, 30});
+    IMG_NO_INTERNET = platform::placed(new QLabel(this), QStringLiteral("IMG_NO_INTERNET"), {134, bottom + 3, 24, 24});
     IMG_NO_INTERNET->setPixmap(drawPortfolioPicture(PortfolioPicture::NoInternet, 24));
     IMG_NO_INTERNET->hide();
-    Label_NO_INTERNET = named(new QLabel(QStringLiteral("Keine Internet-Verbindung verfügbar!"), this),
-                              QStringLiteral("Label_NO_INTERNET"), {164, bottom + 5, 340, 20});
+    Label_NO_INTERNET = platform::placed(new QLabel(QStringLiteral("Keine Internet-Verbindung verfügbar!"), this),
+                                         QStringLiteral("Label_NO_INTERNET"), {164, bottom + 5, 340, 20});
     Label_NO_INTERNET->setTextFormat(Qt::PlainText);
     setLabelTextColour(*Label_NO_INTERNET, 0x0000C0);
     Label_NO_INTERNET->hide();
@@ -162,8 +159,8 @@ void Frm_REALTIME::Set_Up_Scroll_Bar() {
 
 void Frm_REALTIME::Clear_Rows(bool baseColours) {
     for (int k = 0; k < marketdata::kRealtimeRows; ++k) {
-        for (const Row* column : {&Label_Name, &Label_Last_Value, &Label_LAST_CHG, &Label_Date, &Label_BID, &Label_ASK,
-                                  &Label_Vol})
+        for (const Row* column :
+             {&Label_Name, &Label_Last_Value, &Label_LAST_CHG, &Label_Date, &Label_BID, &Label_ASK, &Label_Vol})
             (*column)[k]->clear();
         Label_Symbol[k]->clear();
         if (!baseColours) continue;

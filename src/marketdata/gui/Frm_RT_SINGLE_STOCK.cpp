@@ -68,8 +68,10 @@ void Frm_RT_SINGLE_STOCK::Create_Controls() {
     Label_TICKER = valueLabel(this, "Label_TICKER", "Symbol", 0, 0, 4000, 480, 24, true);
     Label_FULLNAME = valueLabel(this, "Label_FULLNAME", "Full-Name", 0, 480, 4000, 240, 9.75, true);
     Label_RT_PRICE = valueLabel(this, "Label_RT_PRICE", "00.00", 0, 720, kPriceColumnTwips, 480, 24, true);
-    Label_RT_PRICE_CHANGE = valueLabel(this, "Label_RT_PRICE_CHANGE", "-0.00", 0, 1200, kPriceColumnTwips, 360, 13.5, false);
-    Label_RT_PCT_CHANGE = valueLabel(this, "Label_RT_PCT_CHANGE", "-0.00%", 0, 1560, kPriceColumnTwips, 360, 13.5, false);
+    Label_RT_PRICE_CHANGE =
+        valueLabel(this, "Label_RT_PRICE_CHANGE", "-0.00", 0, 1200, kPriceColumnTwips, 360, 13.5, false);
+    Label_RT_PCT_CHANGE =
+        valueLabel(this, "Label_RT_PCT_CHANGE", "-0.00%", 0, 1560, kPriceColumnTwips, 360, 13.5, false);
     Label_RT_ASK = valueLabel(this, "Label_RT_ASK", "ASK", 0, 1920, kPriceColumnTwips, 240, 12, false);
     Label_RT_BID = valueLabel(this, "Label_RT_BID", "BID", 0, 2160, kPriceColumnTwips, 240, 12, false);
     Label_RT_VOLUME = valueLabel(this, "Label_RT_VOLUME", "Volume:", 0, 2400, kPriceColumnTwips, 360, 12, true);
@@ -98,8 +100,8 @@ void Frm_RT_SINGLE_STOCK::Create_Controls() {
     Timer_RT = new QTimer(this);
     Timer_RT->setObjectName(QStringLiteral("Timer_RT"));
     Timer_RT->setInterval(marketdata::kSingleStockRefreshMs);
-    CMD_REALTIME = platform::placed(new QPushButton(QStringLiteral("REAL"), this), QStringLiteral("CMD_REALTIME"),
-                                    {0, 0, 40, 20});
+    CMD_REALTIME =
+        platform::placed(new QPushButton(QStringLiteral("REAL"), this), QStringLiteral("CMD_REALTIME"), {0, 0, 40, 20});
     CMD_REALTIME->hide();
     CMD_Close = platform::placed(new QPushButton(QStringLiteral("Schliessen"), this), QStringLiteral("CMD_Close"),
                                  {px(60), px(3360), px(1500), px(360)});

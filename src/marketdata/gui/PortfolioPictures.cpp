@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/gui/Pictogram.h"
+
 namespace {
 
 const QColor kFolder(235, 180, 60);
@@ -58,14 +60,7 @@ void document(QPainter& p) {
     p.drawPolyline(QPolygonF({QPointF(4.5, 11), QPointF(6.5, 8), QPointF(8, 9.5), QPointF(10.5, 5)}));
 }
 
-}  // namespace
-
-QPixmap drawPortfolioPicture(PortfolioPicture picture, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
+void drawPicture(QPainter& p, PortfolioPicture picture) {
     switch (picture) {
         case PortfolioPicture::NewPortfolio:
             folder(p);
@@ -141,7 +136,12 @@ QPixmap drawPortfolioPicture(PortfolioPicture picture, int size) {
             break;
         }
     }
-    return pixmap;
+}
+
+}  // namespace
+
+QPixmap drawPortfolioPicture(PortfolioPicture picture, int size) {
+    return platform::drawPictogram(size, [picture](QPainter& p) { drawPicture(p, picture); });
 }
 
 QPixmap drawQuoteBanner(const QSize& size) {

@@ -14,7 +14,9 @@ WindowTextKey caption(const char* key, const char* control) {
 WindowTextKey toolTip(const char* key, const char* control) {
     return {QLatin1String(key), {TextTarget::toolTip(QLatin1String(control))}};
 }
-WindowTextKey variable(const char* key, QString& text) { return {QLatin1String(key), {TextTarget::textVariable(text)}}; }
+WindowTextKey variable(const char* key, QString& text) {
+    return {QLatin1String(key), {TextTarget::textVariable(text)}};
+}
 
 }  // namespace
 
