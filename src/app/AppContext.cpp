@@ -6,6 +6,7 @@
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
 #include "app/AnalysesAppHost.h"
 #include "app/AppHosts.h"
+#include "app/PortfolioWindows.h"
 #include "app/WebViews.h"
 #include "charts/gui/FRM_CANDLESTICK.h"
 #include "charts/gui/FRM_CHART.h"
@@ -42,12 +43,14 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       printer_(std::make_unique<platform::QtTextPrinter>()),
       webViews_(std::make_unique<WebViews>(*this)),
       analysesHost_(std::make_unique<AnalysesAppHost>(*this)),
-      filterHost_(std::make_unique<FilterHost>(*this)) {
+      filterHost_(std::make_unique<FilterHost>(*this)),
+      portfolioWindows_(std::make_unique<PortfolioWindows>(*this)) {
     Wire_Chart_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();
     Wire_Settings_Dialog();
     Wire_Analyses_Module_Steps();
+    Wire_Portfolio_Windows();
     Wire_Toolkit_Translations();
 }
 

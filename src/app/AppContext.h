@@ -33,6 +33,11 @@ class Frm_SIMULATION;
 class Frm_SETTINGS;
 class Frm_SIM_OPT;
 class Frm_SIM_EQUITY_CHART;
+class Frm_PORTFOLIO_AUSWAHL;
+class Frm_PORTFOLIO_LISTE;
+class Frm_REALTIME;
+class Frm_RT_SINGLE_STOCK;
+class Frm_Portfolio_Heatmap;
 class ShareDisplay;
 class FRM_WERTE;
 class Frm_MONTH;
@@ -133,6 +138,17 @@ public:
     bool hasTradingMap() const { return static_cast<bool>(tradingMap_); }
     FRM_MAPS& maps();
 
+    // The portfolio windows (PortfolioWiring.cpp), each made and loaded on first use;
+    // closing one gives it up, so the next use loads a new one. portfolioWindows() tells
+    // which exist.
+    class PortfolioWindows;
+    PortfolioWindows& portfolioWindows() { return *portfolioWindows_; }
+    Frm_PORTFOLIO_AUSWAHL& portfolioAuswahl();
+    Frm_PORTFOLIO_LISTE& portfolioListe();
+    Frm_REALTIME& realtime();
+    Frm_RT_SINGLE_STOCK& rtSingleStock();
+    Frm_Portfolio_Heatmap& portfolioHeatmap();
+
     // "Owner::Step" of every step of the modules and of the windows created so far that
     // nobody plugged in.
     std::vector<std::string> Unplugged_Steps() const;
@@ -179,6 +195,12 @@ private:
     void Wire_Share_Display_Trading(ShareDisplay& display);
     void Wire_Simulation_Window(Frm_SIMULATION& window);
 
+    // PortfolioWiring.cpp: the portfolio windows' steps in the modules, the main window
+    // and the chart window.
+    void Wire_Portfolio_Windows();
+    void Wire_Main_Window_Portfolios(Frm_MAIN& window);
+    void Wire_Chart_Window_Portfolios(FRM_CHART& window);
+
     // DepotWiring.cpp: the depot, watchlist and position-sizing windows.
     DepotModules depotModules();
     // The key figures of a share from the quote service; none without an answer.
@@ -201,6 +223,7 @@ private:
     std::unique_ptr<WebViews> webViews_;
     std::unique_ptr<AnalysesAppHost> analysesHost_;
     std::unique_ptr<FilterHost> filterHost_;
+    std::unique_ptr<PortfolioWindows> portfolioWindows_;
     // Declared last so the windows go before the modules they use.
     std::unique_ptr<Frm_STATUS> status_;
     std::unique_ptr<Frm_MAIN> main_;

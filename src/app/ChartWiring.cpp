@@ -30,6 +30,7 @@ ChartCompanionWindows AppContext::companionWindows() {
 void AppContext::Wire_Chart_Window(FRM_CHART& window) {
     Wire_Companion_Openers(window.commands, companionWindows());
     Wire_Chart_Window_Web(window);
+    Wire_Chart_Window_Portfolios(window);
 }
 
 // A row click opens the month view; the window opens below it.

@@ -33,6 +33,7 @@ void AppContext::Wire_Main_Window(Frm_MAIN& window) {
     Wire_Main_Window_Web(window);
     // The month view of the menu "Aktienkurse anzeigen" (the window checks the share).
     window.commands.Open_Frm_MONTH = [this](const QString&) { month().Open(); };
+    Wire_Main_Window_Portfolios(window);
 }
 
 void AppContext::MainHost::Show_Chart_Windows(int leftTwips, int topTwips) {

@@ -31,7 +31,10 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
       stalePrices(quotes, priceFiles, files, *platform.clock),
       indexComposition(quotes, portfolios, msg, texts),
       updateCheck(quotes),
-      shareSearch({files, msg, texts, quotes, fundamentals, portfolios, portfolioTree}) {
+      shareSearch({files, msg, texts, quotes, fundamentals, portfolios, portfolioTree}),
+      portfolioSelection({files, msg, texts, settings, shell, currentConnection_, portfolios, priceFiles, quotes,
+                          fundamentals, indexComposition}),
+      portfolioTable(files, priceFiles, fundamentals, engine, prices) {
     engine.setCandleEngine(&candles);
     // A share added to a portfolio gets its key figures and industry from the web.
     portfolios.Fetch_Key_Figures_Step = [this](const QString& symbol) {

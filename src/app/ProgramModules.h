@@ -20,6 +20,8 @@
 #include "marketdata/IndexComposition.h"
 #include "marketdata/OutsideDownloader.h"
 #include "marketdata/PortfolioLists.h"
+#include "marketdata/PortfolioSelection.h"
+#include "marketdata/PortfolioTable.h"
 #include "marketdata/PriceFiles.h"
 #include "marketdata/QuoteService.h"
 #include "marketdata/ShareSearch.h"
@@ -109,6 +111,10 @@ public:
     marketdata::IndexComposition indexComposition;
     marketdata::UpdateCheck updateCheck;
     marketdata::ShareSearch shareSearch;
+    // The portfolio windows' commands and what outlives the windows: the selection's
+    // choices and the table's column titles, rows and chosen list.
+    marketdata::PortfolioSelection portfolioSelection;
+    marketdata::PortfolioTable portfolioTable;
 
     // The running program's connection test: the system's state, then a short request to
     // the quote service (platform::ServiceConnectionState) becomes platform.connection.

@@ -130,7 +130,6 @@ void DownloadCommands::Update_All_Sector_Prices() {
 void DownloadCommands::Update_Portfolio_Fundamentals(ProgressView& progress) {
     if (!requireConnection()) return;
     PortfolioLists& portfolios = d_.portfolios;
-    Fundamentals_Failed_Count = 0;
     {
         WaitCursor wait(*view_);
         portfolios.Portfolio_List_Relative_Path =
@@ -138,21 +137,39 @@ void DownloadCommands::Update_Portfolio_Fundamentals(ProgressView& progress) {
         const QString path = portfolios.Data_File_Path(portfolios.Portfolio_List_Relative_Path);
         if (path.isEmpty() || !d_.files.File_Exists(path)) return;
         portfolios.Load_Portfolio_File(path);
-
-        progress.Show_Progress_Window();
-        const int count = portfolios.Portfolio_Count;
-        for (int i = 0; i < count; ++i) {
-            const QString symbol = portfolios.Portfolio_Symbols.value(i);
-            if (d_.fundamentals.Update_Fundamental_File(symbol) != Fundamentals::UpdateResult::Written)
-                ++Fundamentals_Failed_Count;
-            if (i % 5 == 0)
-                progress.Show_Progress(count + 1, i + 1,
-                                       d_.texts.Txt_Update_Fundamental_Data + symbol + QStringLiteral(" - ") +
-                                           QString::number(i) + QStringLiteral(" / ") + QString::number(count));
-        }
-        progress.Hide_Progress_Window();
+        updateListFundamentals(progress);
     }
-    const QString& relative = portfolios.Portfolio_List_Relative_Path;
+    reportFundamentalsUpdate();
+}
+
+void DownloadCommands::Update_Loaded_List_Fundamentals(ProgressView& progress) {
+    if (!requireConnection()) return;
+    {
+        WaitCursor wait(*view_);
+        updateListFundamentals(progress);
+    }
+    reportFundamentalsUpdate();
+}
+
+void DownloadCommands::updateListFundamentals(ProgressView& progress) {
+    const PortfolioLists& portfolios = d_.portfolios;
+    Fundamentals_Failed_Count = 0;
+    progress.Show_Progress_Window();
+    const int count = portfolios.Portfolio_Count;
+    for (int i = 0; i < count; ++i) {
+        const QString symbol = portfolios.Portfolio_Symbols.value(i);
+        if (d_.fundamentals.Update_Fundamental_File(symbol) != Fundamentals::UpdateResult::Written)
+            ++Fundamentals_Failed_Count;
+        if (i % 5 == 0)
+            progress.Show_Progress(count + 1, i + 1,
+                                   d_.texts.Txt_Update_Fundamental_Data + symbol + QStringLiteral(" - ") +
+                                       QString::number(i) + QStringLiteral(" / ") + QString::number(count));
+    }
+    progress.Hide_Progress_Window();
+}
+
+void DownloadCommands::reportFundamentalsUpdate() {
+    const QString& relative = d_.portfolios.Portfolio_List_Relative_Path;
     const QString listName = relative.mid(relative.indexOf(u'\\') + 1);
     if (Fundamentals_Failed_Count == 0) {
         d_.msg.Show(d_.texts.Msg_Update_Was_Successful_Header,

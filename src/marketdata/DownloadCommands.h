@@ -80,8 +80,13 @@ public:
     void Update_All_Sector_Prices();
     // MENU_Update_ALL_Fundamentaldaten.
     void Update_Portfolio_Fundamentals(ProgressView& progress);
+    // The same for the list in memory (the portfolio table's list), whose file
+    // Portfolio_List_Relative_Path names.
+    void Update_Loaded_List_Fundamentals(ProgressView& progress);
 
 private:
+    void updateListFundamentals(ProgressView& progress);
+    void reportFundamentalsUpdate();
     bool requireConnection();
     void appendSectorLists(const QString& sector);
     void startAndRedraw(DownloaderForm form, const QString& listPath);

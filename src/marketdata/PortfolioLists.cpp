@@ -77,17 +77,21 @@ bool PortfolioLists::Save_Portfolio_Without_Stock(int position, const QString& p
     return marketdata::writeListFile(files_, path, entries);
 }
 
-bool PortfolioLists::Add_Stock_To_Portfolio(const QString& symbol, const QString& portfolioName) {
+bool PortfolioLists::Refuse_Stock_Already_In_Portfolio(const QString& symbol) {
     const QString wanted = symbol.toUpper();
     for (int k = 0; k < Portfolio_Count && k < Portfolio_Symbols.size(); ++k) {
         if (Portfolio_Symbols[k].toUpper() != wanted) continue;
         msg_.Show(texts_.Msg_Stock_Already_In_Portfolio_Header,
                   texts_.Msg_Stock_Already_In_Portfolio_Text_01 + symbol +
-                      texts_.Msg_Stock_Already_In_Portfolio_Text_02 +
-                      view_->Selection_Combo_Index_Text().trimmed(),
+                      texts_.Msg_Stock_Already_In_Portfolio_Text_02 + Selection_Combo_Index_Text_Step().trimmed(),
                   platform::MsgStyleInformation);
-        return false;
+        return true;
     }
+    return false;
+}
+
+bool PortfolioLists::Add_Stock_To_Portfolio(const QString& symbol, const QString& portfolioName) {
+    if (Refuse_Stock_Already_In_Portfolio(symbol)) return false;
     const QString path = Portfolio_File_Path(portfolioName);
     if (path.isEmpty()) return false;
     if (Fetch_Key_Figures_Step) Fetch_Key_Figures_Step(symbol);
@@ -122,8 +126,8 @@ bool PortfolioLists::Create_Portfolio_From_Template(const QString& portfolioName
 
 void PortfolioLists::Fill_Portfolio_Combos() {
     const QStringList names = Portfolio_Names();
-    view_->Fill_Selection_Combo_Index(names);
-    view_->Fill_Simulation_Combo_Index(names);
+    Fill_Selection_Combo_Index_Step(names);
+    Fill_Simulation_Combo_Index_Step(names);
 }
 
 QStringList PortfolioLists::Portfolio_Names() {
@@ -145,8 +149,25 @@ void PortfolioLists::Show_Portfolio_In_Selection(const QString& portfolioName) {
     if (!files_.File_Exists(path)) return;
     Portfolio_List_Relative_Path = portfolioRelativePath(name);
     Load_Portfolio_File(path);
-    view_->Show_Selection_Portfolio(marketdata::selectionIndexDisplayName(name),
-                                    Portfolio_Symbols, QString::number(Portfolio_Count));
+    Show_Selection_Portfolio_Step(marketdata::selectionIndexDisplayName(name), Portfolio_Symbols,
+                                  QString::number(Portfolio_Count));
+}
+
+bool PortfolioLists::Load_Chosen_Portfolio(const QString& portfolioName) {
+    const QString name = portfolioName.trimmed();
+    const QString path = Portfolio_File_Path(name);
+    if (!files_.File_Exists(path)) {
+        Show_No_File_For_Index(name);
+        return false;
+    }
+    Load_Portfolio_File(path);
+    return true;
+}
+
+void PortfolioLists::Show_No_File_For_Index(const QString& portfolioName) {
+    msg_.Show(texts_.Msg_No_File_For_Index_Header,
+              texts_.Msg_No_File_For_Index_Text_01 + portfolioName + texts_.Msg_No_File_For_Index_Text_02,
+              platform::MsgStyleExclamation);
 }
 
 void PortfolioLists::Open_Portfolio_List_Window(const QString& listName) {
@@ -174,8 +195,8 @@ void PortfolioLists::Open_Portfolio_List_Window(const QString& listName) {
     }
     Load_Portfolio_File(path);
     Get_Index_Display_Name(name);
-    view_->Show_Portfolio_Table(name.toUpper() + u'=' + Index_Display_Name,
-                                sectorList.isEmpty() ? name.toUpper() : sectorList.toUpper());
+    Show_Portfolio_Table_Step(name.toUpper() + u'=' + Index_Display_Name,
+                              sectorList.isEmpty() ? name.toUpper() : sectorList.toUpper());
     view_->Set_Label_PortfolioName(name);
     view_->Set_Label_AktienSymbol(Saved_Main_Symbol);
 }

@@ -14,8 +14,9 @@ namespace platform {
 class MessageBoxService;
 }
 
-// The windows the portfolio routines fill. Each window implements its part once it is
-// built; until then nothing is shown.
+// What the portfolio routines show in the main window. The other windows they fill (the
+// portfolio selection, the simulation window's list, the portfolio table) are reached
+// through the steps of PortfolioLists.
 class PortfolioListsView {
 public:
     virtual ~PortfolioListsView() = default;
@@ -29,28 +30,6 @@ public:
     virtual void Set_Label_AktienSymbol(const QString& text) { (void)text; }
     virtual void Set_Label_PortfolioName(const QString& text) { (void)text; }
     virtual QString Selected_Portfolio_Node_Path() { return QString(); }
-
-    // Frm_PORTFOLIO_AUSWAHL: Combo_Index cleared and filled with the names in order; its
-    // text; and the chosen portfolio: Label_INDEX, List_Stocks_of_Portfolio cleared and
-    // filled with the entries, label_Portfolio_Stock_amount.
-    virtual void Fill_Selection_Combo_Index(const QStringList& names) { (void)names; }
-    virtual QString Selection_Combo_Index_Text() { return QString(); }
-    virtual void Show_Selection_Portfolio(const QString& labelIndex, const QStringList& stocks,
-                                          const QString& stockAmount) {
-        (void)labelIndex;
-        (void)stocks;
-        (void)stockAmount;
-    }
-
-    // Frm_SIMULATION: Combo_Index cleared and filled with the names in order.
-    virtual void Fill_Simulation_Combo_Index(const QStringList& names) { (void)names; }
-
-    // Frm_PORTFOLIO_LISTE: load the window (its load builds the table from the list in
-    // memory), show it on top, then set Label_Stammaktien and the text of Combo_Index.
-    virtual void Show_Portfolio_Table(const QString& labelStammaktien, const QString& comboIndexText) {
-        (void)labelStammaktien;
-        (void)comboIndexText;
-    }
 };
 
 class PortfolioLists {
@@ -76,6 +55,21 @@ public:
     // (Fetch_Stock_Key_Figures, Fetch_Industry); the web module plugs it in.
     platform::StepList steps{"PortfolioLists"};
     platform::Step<void(const QString& symbol)> Fetch_Key_Figures_Step{steps, "Fetch_Key_Figures_Step"};
+    // Frm_PORTFOLIO_AUSWAHL: Combo_Index filled with the names in order (its text kept);
+    // its text; and the chosen portfolio: Label_INDEX, List_Stocks_of_Portfolio filled with
+    // the entries, label_Portfolio_Stock_amount.
+    platform::Step<void(const QStringList& names)> Fill_Selection_Combo_Index_Step{steps,
+                                                                                   "Fill_Selection_Combo_Index_Step"};
+    platform::Step<QString()> Selection_Combo_Index_Text_Step{steps, "Selection_Combo_Index_Text_Step"};
+    platform::Step<void(const QString& labelIndex, const QStringList& stocks, const QString& stockAmount)>
+        Show_Selection_Portfolio_Step{steps, "Show_Selection_Portfolio_Step"};
+    // Frm_SIMULATION: Combo_Index filled with the names in order (when the window exists).
+    platform::Step<void(const QStringList& names)> Fill_Simulation_Combo_Index_Step{steps,
+                                                                                    "Fill_Simulation_Combo_Index_Step"};
+    // Frm_PORTFOLIO_LISTE: load the window (its load builds the table from the list in
+    // memory), show it on top, then set Label_Stammaktien and the text of Combo_Index.
+    platform::Step<void(const QString& labelStammaktien, const QString& comboIndexText)> Show_Portfolio_Table_Step{
+        steps, "Show_Portfolio_Table_Step"};
 
     void setView(PortfolioListsView* view) { view_ = view ? view : &defaultView_; }
 
@@ -99,6 +93,9 @@ public:
     // Appends the symbol to the portfolio's list unless Portfolio_Symbols holds it in any
     // letter case (then the already-in-portfolio message). Portfolio_Symbols is not changed.
     bool Add_Stock_To_Portfolio(const QString& symbol, const QString& portfolioName);
+    // The already-in-portfolio message when Portfolio_Symbols holds the symbol in any
+    // letter case; false (no message) otherwise.
+    bool Refuse_Stock_Already_In_Portfolio(const QString& symbol);
     // Writes the index members (in page order) to the list file at the path relative to
     // Data_Folder, leaving out entries that are empty after trimming.
     bool Save_Index_Composition(const QString& relativePath, const QStringList& members);
@@ -116,6 +113,12 @@ public:
     void Fill_Portfolio_Combos();
     // Shows the portfolio in the selection window when its list file exists.
     void Show_Portfolio_In_Selection(const QString& portfolioName);
+    // A portfolio chosen in a window's list (the realtime board, the tile map): its list
+    // file (name trimmed) is loaded when it exists; otherwise the no-file warning, and the
+    // list in memory stays as it was.
+    bool Load_Chosen_Portfolio(const QString& portfolioName);
+    // The warning that the portfolio has no list file.
+    void Show_No_File_For_Index(const QString& portfolioName);
     // Loads the portfolio's (or the selected sector list's) file and opens the portfolio
     // table window for it; a missing file is reported.
     void Open_Portfolio_List_Window(const QString& listName);

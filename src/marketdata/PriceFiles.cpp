@@ -46,6 +46,22 @@ int marketdata::loadWholeHistory(const QString& path, PriceSeries& series, Price
     return count.total;
 }
 
+int marketdata::compressionFactor(const CompressionRule& rule, int daysInFile) {
+    if (!rule.automatic) return std::max(rule.storedFactor, 1);
+    if (rule.surfaceWidth < 1) return 1;
+    return std::max(daysInFile / rule.surfaceWidth, 1);
+}
+
+int marketdata::loadCompressedHistory(const QString& path, PriceSeries& series, PriceFileBytes& bytes,
+                                      const CompressionRule& rule) {
+    const int total = loadWholeHistory(path, series, bytes);
+    const int n = series.Days_Loaded;
+    const int kept = compressPriceSeries(series, n, compressionFactor(rule, n));
+    if (kept < n) clearPriceSeriesFrom(series, kept + 1, n);
+    series.Days_Loaded = kept;
+    return total;
+}
+
 PriceFiles::PriceFiles(PriceSeries& prices, PriceStatistics& statistics, FileServices& files,
                        ProgramSettings& settings, const platform::Clock& clock)
     : prices_(prices), statistics_(statistics), files_(files), settings_(settings), clock_(clock) {}
@@ -72,15 +88,20 @@ void PriceFiles::keepDays(int lastDay, int extent, int daysInFile) {
     prices_.Days_Loaded = lastDay;
 }
 
-int PriceFiles::Compression_Factor_For(int daysInFile) {
-    if (chart.Automatic_Compression) {
-        if (chart.Chart_Surface_Width < 1) return 1;
-        return std::max(daysInFile / chart.Chart_Surface_Width, 1);
-    }
+marketdata::CompressionRule PriceFiles::Compression_Rule() {
+    marketdata::CompressionRule rule;
+    rule.automatic = chart.Automatic_Compression;
+    rule.surfaceWidth = chart.Chart_Surface_Width;
+    if (rule.automatic) return rule;
     settings_.Read_Setting(QStringLiteral("CHART"), QStringLiteral("Chart_Stauchungs_Faktor"));
     const double stored = platform::lenientNumberOf(settings_.Setting_Value);
-    if (stored < 1.0) return 1;
-    return static_cast<int>(std::min(platform::roundHalfEven(stored), kMaxCompressionFactor));
+    rule.storedFactor =
+        stored < 1.0 ? 1 : static_cast<int>(std::min(platform::roundHalfEven(stored), kMaxCompressionFactor));
+    return rule;
+}
+
+int PriceFiles::Compression_Factor_For(int daysInFile) {
+    return marketdata::compressionFactor(Compression_Rule(), daysInFile);
 }
 
 int PriceFiles::Load_Kurse_File(const QString& symbol) {

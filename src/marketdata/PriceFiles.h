@@ -22,6 +22,20 @@ bool readPriceFileBytes(const QString& path, PriceFileBytes& bytes);
 // regard to case. A missing file loads as an empty history. Clears what an earlier share
 // of the same worker left and returns the number of records in the file.
 int loadWholeHistory(const QString& path, PriceSeries& series, PriceFileBytes& bytes);
+
+// How a load compresses a share, taken once before a batch: automatically by the chart
+// surface's width, or by the stored factor (already rounded, at least 1).
+struct CompressionRule {
+    bool automatic = false;
+    int surfaceWidth = 0;
+    int storedFactor = 1;
+};
+// The factor for a file of that many days (at least 1).
+int compressionFactor(const CompressionRule& rule, int daysInFile);
+// A batch worker's load of a share as the chart loads it: the whole history compressed by
+// the rule, what an earlier share left above the new Days_Loaded cleared (no statistics).
+// Returns the number of records in the file.
+int loadCompressedHistory(const QString& path, PriceSeries& series, PriceFileBytes& bytes, const CompressionRule& rule);
 }  // namespace marketdata
 
 // What the chart window tells the loader about its compression: whether the automatic
@@ -67,6 +81,9 @@ public:
 
     // The compression factor for a file of that many days (at least 1).
     int Compression_Factor_For(int daysInFile);
+    // The rule of the next load: the chart's automatic compression, or the stored factor
+    // (setting CHART/Chart_Stauchungs_Faktor as it stands now).
+    marketdata::CompressionRule Compression_Rule();
 
 private:
     // Steps shared by both loads: path, bytes, records in series order. Returns the

@@ -156,6 +156,15 @@ IndicatorSettings::IndicatorSettings(ProgramSettings& settings, IndicatorParamet
 
 const std::vector<IndicatorSettingRow>& IndicatorSettings::Indicator_Setting_Rows() { return kRows; }
 
+IndicatorParameters IndicatorSettings::Default_Parameters() {
+    IndicatorParameters parameters;
+    for (const IndicatorSettingRow& row : kRows) {
+        if (row.integer) parameters.*row.integer = static_cast<std::int16_t>(row.defaultValue);
+        if (row.single) parameters.*row.single = static_cast<float>(row.defaultValue);
+    }
+    return parameters;
+}
+
 void IndicatorSettings::Load_Indicator_Settings() {
     for (const IndicatorSettingRow& row : kRows) {
         const QString text = settings_.Setting(kSection, QString::fromUtf8(row.key));

@@ -48,6 +48,8 @@ public:
                       platform::MessageBoxService& msg);
 
     static const std::vector<IndicatorSettingRow>& Indicator_Setting_Rows();
+    // Every parameter at its default (what a new settings store gives).
+    static IndicatorParameters Default_Parameters();
 
     // Reads every key into its parameter (a missing, empty, unreadable or non-positive
     // text gives the default; a switch is 1 when its text reads above 0), then sets the

@@ -25,13 +25,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     // Hidden buttons that are never shown.
     "FRM_CHART::Draw_VELTRAKE_Band",
     "FRM_CHART::Run_Stock_Matcher",
-    // Portfolio windows.
-    "Frm_MAIN::Open_Frm_PORTFOLIO_AUSWAHL",
-    "LanguageTexts::Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL_Step",
-    "Frm_MAIN::Open_Frm_Portfolio_Heatmap",
-    "Frm_MAIN::Open_Frm_REALTIME",
-    "Frm_MAIN::Check_Price_Data",
-    "FRM_CHART::Open_Frm_RT_SINGLE_STOCK",
     // Analyses.
     "Frm_INDIKATOR::Open_Indicator_Dashboard_Step",
     "Frm_MAIN::Open_Frm_INDICATOR_DASHBOARD",

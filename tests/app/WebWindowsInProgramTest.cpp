@@ -18,6 +18,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "ProgramFixture.h"
+#include "WindowPictures.h"
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/gui/Frm_UPDATE_KVESKA.h"
 #include "platform/gui/Frm_STATUS.h"
@@ -44,25 +45,8 @@ struct WebWindowsInProgramTest : ::testing::Test, ProgramFixture {
         service.setMakerPage("/KVESKA_DOWNLOAD/KVESKA_Update_Checker.htm",
                              CannedAnswer::html(CannedQuoteService::versionPage(version)));
     }
-    static void settle() {
-        for (int k = 0; k < 5; ++k) {
-            QApplication::processEvents();
-            QThread::msleep(20);
-        }
-    }
-    // The window as the screen shows it, when pictures are asked for.
-    static void screenshot(QWidget& window, const char* name) {
-        const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
-        if (folder.isEmpty()) return;
-        window.show();
-        window.raise();
-        settle();
-        QDir().mkpath(folder);
-        const QRect frame = window.frameGeometry();
-        QPixmap picture = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")) picture = window.grab();
-        EXPECT_TRUE(picture.save(folder + '/' + name + ".png")) << name;
-    }
+    static void settle() { testsupport::settleWindows(); }
+    static void screenshot(QWidget& window, const char* name) { testsupport::saveWindowPicture(window, name); }
 };
 
 }  // namespace

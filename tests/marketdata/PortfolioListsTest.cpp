@@ -19,22 +19,6 @@ struct RecordingView : PortfolioListsView {
     void Set_Label_AktienSymbol(const QString& text) override { mainSymbol = text; }
     void Set_Label_PortfolioName(const QString& text) override { portfolioName = text; }
     QString Selected_Portfolio_Node_Path() override { return nodePath; }
-    void Fill_Selection_Combo_Index(const QStringList& names) override { selectionCombo = names; }
-    QString Selection_Combo_Index_Text() override { return selectionText; }
-    void Show_Selection_Portfolio(const QString& label, const QStringList& stocks,
-                                  const QString& amount) override {
-        labelIndex = label;
-        selectionStocks = stocks;
-        stockAmount = amount;
-    }
-    void Fill_Simulation_Combo_Index(const QStringList& names) override { simulationCombo = names; }
-    void Show_Portfolio_Table(const QString& label, const QString& comboText) override {
-        tableLabel = label;
-        tableCombo = comboText;
-        symbolWhenTableOpened = mainSymbol;
-        mainSymbol = "CHANGED BY THE TABLE";
-    }
-
     QStringList cursor, selectionCombo, simulationCombo, selectionStocks;
     QString amtStocks, mainSymbol, portfolioName, nodePath, selectionText, labelIndex,
         stockAmount, tableLabel, tableCombo, symbolWhenTableOpened;
@@ -51,6 +35,21 @@ struct PortfolioListsTest : ::testing::Test {
 
     PortfolioListsTest() {
         lists.setView(&view);
+        lists.Fill_Selection_Combo_Index_Step = [this](const QStringList& names) { view.selectionCombo = names; };
+        lists.Selection_Combo_Index_Text_Step = [this] { return view.selectionText; };
+        lists.Show_Selection_Portfolio_Step = [this](const QString& label, const QStringList& stocks,
+                                                     const QString& amount) {
+            view.labelIndex = label;
+            view.selectionStocks = stocks;
+            view.stockAmount = amount;
+        };
+        lists.Fill_Simulation_Combo_Index_Step = [this](const QStringList& names) { view.simulationCombo = names; };
+        lists.Show_Portfolio_Table_Step = [this](const QString& label, const QString& comboText) {
+            view.tableLabel = label;
+            view.tableCombo = comboText;
+            view.symbolWhenTableOpened = view.mainSymbol;
+            view.mainSymbol = "CHANGED BY THE TABLE";
+        };
         texts.Msg_Stock_Already_In_Portfolio_Header = "Schon da";
         texts.Msg_Stock_Already_In_Portfolio_Text_01 = "Die Aktie ";
         texts.Msg_Stock_Already_In_Portfolio_Text_02 = " ist schon im Portfolio ";

@@ -123,6 +123,11 @@ void processEventsFor(int milliseconds) {
     }
 }
 
+QByteArray readTestData(const QString& relative) {
+    QFile file(testDataPath(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString shippedDataPath() { return qEnvironmentVariable("KV_SHIPPED_DATA", QStringLiteral(KV_SOURCE_SHIPPED_DATA)); }
 
 bool copyShippedFile(const TempProgramFolder& folder, const QString& relative) {

@@ -137,6 +137,9 @@ QByteArray priceFileOf(int days);
 
 // Lets the event loop run for so many milliseconds (timers, posted events, repeats).
 void processEventsFor(int milliseconds);
+
+// Its bytes ("" when it cannot be read).
+QByteArray readTestData(const QString& relative);
 // The folder the program ships (data/).
 QString shippedDataPath();
 // Copies a file the program ships (relative to data/) into the program folder; false when

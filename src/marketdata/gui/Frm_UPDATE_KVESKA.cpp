@@ -17,17 +17,6 @@
 
 namespace {
 
-template <class Control>
-Control* named(Control* control, const char* name, const QRect& geometry) {
-    return platform::placed(control, QLatin1String(name), geometry);
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-    auto* control = named(new QLabel(text, parent), name, geometry);
-    control->setTextFormat(Qt::PlainText);
-    return control;
-}
-
 constexpr int kStatusSize = 20;
 
 }  // namespace
@@ -38,43 +27,46 @@ Frm_UPDATE_KVESKA::Frm_UPDATE_KVESKA(const UpdateWindowModules& modules) : modul
     platform::setWhiteBackground(*this);
     setWindowTitle(QStringLiteral("KORVALIN-VESKA Update"));
 
-    Label_Beschreibung = label(this, "Label_Beschreibung", QStringLiteral("Produkt-Update"), {16, 12, 260, 26});
+    Label_Beschreibung =
+        platform::placedLabel(this, "Label_Beschreibung", QStringLiteral("Produkt-Update"), {16, 12, 260, 26});
     QFont heading = Label_Beschreibung->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.35);
     Label_Beschreibung->setFont(heading);
 
-    Label_DUM_YOUR_VERSION = label(this, "Label_DUM_YOUR_VERSION", QStringLiteral("Ihre Version:"), {16, 56, 128, 22});
-    Label_Lokal_Version = label(this, "Label_Lokal_Version", QString(), {148, 56, 84, 22});
-    IMG_STATUS_LOKALE_VERSION = named(new QLabel(this), "IMG_STATUS_LOKALE_VERSION", {236, 57, kStatusSize, kStatusSize});
-    Label_DUM_CURRENT_VERSION =
-        label(this, "Label_DUM_CURRENT_VERSION", QStringLiteral("Aktuelle Version:"), {16, 86, 128, 22});
-    Label_Server_Version = label(this, "Label_Server_Version", QString(), {148, 86, 84, 22});
+    Label_DUM_YOUR_VERSION =
+        platform::placedLabel(this, "Label_DUM_YOUR_VERSION", QStringLiteral("Ihre Version:"), {16, 56, 128, 22});
+    Label_Lokal_Version = platform::placedLabel(this, "Label_Lokal_Version", QString(), {148, 56, 84, 22});
+    IMG_STATUS_LOKALE_VERSION =
+        platform::placed(new QLabel(this), "IMG_STATUS_LOKALE_VERSION", {236, 57, kStatusSize, kStatusSize});
+    Label_DUM_CURRENT_VERSION = platform::placedLabel(this, "Label_DUM_CURRENT_VERSION",
+                                                      QStringLiteral("Aktuelle Version:"), {16, 86, 128, 22});
+    Label_Server_Version = platform::placedLabel(this, "Label_Server_Version", QString(), {148, 86, 84, 22});
     QFont bold = Label_Lokal_Version->font();
     bold.setBold(true);
     Label_Lokal_Version->setFont(bold);
     Label_Server_Version->setFont(bold);
 
-    IMG_UPDATE_KVEX = named(new ClickableLabel(this), "IMG_UPDATE_KVEX", {300, 46, 120, 76});
+    IMG_UPDATE_KVEX = platform::placed(new ClickableLabel(this), "IMG_UPDATE_KVEX", {300, 46, 120, 76});
     IMG_UPDATE_KVEX->setPixmap(drawDownloadPicture(IMG_UPDATE_KVEX->size()));
     IMG_UPDATE_KVEX->hide();
 
-    Label_Update_Inform_User = label(this, "Label_Update_Inform_User", QString(), {16, 130, 404, 56});
+    Label_Update_Inform_User = platform::placedLabel(this, "Label_Update_Inform_User", QString(), {16, 130, 404, 56});
     Label_Update_Inform_User->setWordWrap(true);
     Label_Update_Inform_User->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label_HOMEPAGE = named(new ClickableLabel(this), "Label_HOMEPAGE", {16, 204, 220, 22});
+    Label_HOMEPAGE = platform::placed(new ClickableLabel(this), "Label_HOMEPAGE", {16, 204, 220, 22});
     Label_HOMEPAGE->setText(QStringLiteral("KORVALIN-VESKA Homepage"));
     Label_HOMEPAGE->showAsLink(QColor(0, 0, 128));
 
-    CMD_OK = named(new QPushButton(QStringLiteral("OK"), this), "CMD_OK", {252, 198, 80, 30});
+    CMD_OK = platform::placed(new QPushButton(QStringLiteral("OK"), this), "CMD_OK", {252, 198, 80, 30});
     CMD_OK->setDefault(true);
-    CMD_CANCEL = named(new QPushButton(QStringLiteral("Cancel"), this), "CMD_CANCEL", {340, 198, 80, 30});
+    CMD_CANCEL = platform::placed(new QPushButton(QStringLiteral("Cancel"), this), "CMD_CANCEL", {340, 198, 80, 30});
 
-    IMG_STATUS_OLD = named(new QLabel(this), "IMG_STATUS_OLD", {0, 0, kStatusSize, kStatusSize});
+    IMG_STATUS_OLD = platform::placed(new QLabel(this), "IMG_STATUS_OLD", {0, 0, kStatusSize, kStatusSize});
     IMG_STATUS_OLD->setPixmap(drawVersionStatusPicture(false, kStatusSize));
     IMG_STATUS_OLD->hide();
-    IMG_STATUS_OK = named(new QLabel(this), "IMG_STATUS_OK", {0, 0, kStatusSize, kStatusSize});
+    IMG_STATUS_OK = platform::placed(new QLabel(this), "IMG_STATUS_OK", {0, 0, kStatusSize, kStatusSize});
     IMG_STATUS_OK->setPixmap(drawVersionStatusPicture(true, kStatusSize));
     IMG_STATUS_OK->hide();
 

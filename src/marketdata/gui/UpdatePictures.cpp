@@ -3,12 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QPixmap drawVersionStatusPicture(bool upToDate, int size) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 16.0, size / 16.0);
+#include "platform/gui/Pictogram.h"
+
+namespace {
+
+void drawVersionStatus(QPainter& painter, bool upToDate) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(upToDate ? QColor(0, 150, 60) : QColor(230, 120, 0));
     painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
@@ -25,7 +24,12 @@ QPixmap drawVersionStatusPicture(bool upToDate, int size) {
         painter.drawLine(QPointF(8, 3.8), QPointF(8, 9.2));
         painter.drawPoint(QPointF(8, 12.2));
     }
-    return picture;
+}
+
+}  // namespace
+
+QPixmap drawVersionStatusPicture(bool upToDate, int size) {
+    return platform::drawPictogram(size, [upToDate](QPainter& painter) { drawVersionStatus(painter, upToDate); });
 }
 
 QPixmap drawDownloadPicture(const QSize& size) {

@@ -1,6 +1,7 @@
 #include "platform/gui/DialogFrame.h"
 
 #include <QDialog>
+#include <QLabel>
 
 #include "platform/gui/WindowPlacement.h"
 
@@ -17,6 +18,12 @@ void setWhiteBackground(QWidget& widget) {
     QPalette white = widget.palette();
     white.setColor(QPalette::Window, Qt::white);
     widget.setPalette(white);
+}
+
+QLabel* placedLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+    auto* label = placed(new QLabel(text, parent), name, geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QDialog;
+class QLabel;
 
 namespace platform {
 
@@ -20,5 +21,8 @@ Control* placed(Control* control, const QString& name, const QRect& geometry) {
     control->setGeometry(geometry);
     return control;
 }
+
+// A label of plain text (web and file texts are never read as markup) at its place.
+QLabel* placedLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 
 }  // namespace platform

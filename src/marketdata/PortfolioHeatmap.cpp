@@ -1,0 +1,109 @@
+#include "marketdata/PortfolioHeatmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "marketdata/Fundamentals.h"
+#include "marketdata/QuoteService.h"
+#include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
+
+namespace marketdata {
+
+namespace {
+
+constexpr float kUsedKey = -2000.0f;
+
+int rgb(long long r, long long g, long long b) { return static_cast<int>(r + 256 * g + 65536 * b); }
+
+QString pattern(float value) { return QString::fromStdString(platform::formatPatternSingle(value, "##0.00")); }
+
+}  // namespace
+
+float Heatmap_Last_Value(const QString& quickLast) {
+    return static_cast<float>(platform::strictNumberOf(quickLast).value_or(0.0));
+}
+
+float Heatmap_Change_Value(const QString& quickPctChange) {
+    if (quickPctChange.isEmpty() || quickPctChange.startsWith(u'N')) return 0.0f;
+    return static_cast<float>(platform::strictNumberOf(quickPctChange.chopped(1)).value_or(0.0));
+}
+
+void Sort_Heatmap_Arrays_Desc(std::vector<float>& keys, int first, int last, HeatmapLists& lists) {
+    if (first < 0 || last < first || last >= static_cast<int>(keys.size())) return;
+    std::vector<int> order(static_cast<std::size_t>(last - first + 1));
+    std::iota(order.begin(), order.end(), first);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] > keys[b]; });
+    const HeatmapLists copy = lists;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int to = first + static_cast<int>(i);
+        lists.Share_List_Symbol[to] = copy.Share_List_Symbol[order[i]];
+        lists.Share_List_Value_A[to] = copy.Share_List_Value_A[order[i]];
+        lists.Share_List_Value_B[to] = copy.Share_List_Value_B[order[i]];
+    }
+    std::fill(keys.begin() + first, keys.begin() + last + 1, kUsedKey);
+}
+
+HeatmapTileColours Heatmap_Tile_Colours(float change) {
+    HeatmapTileColours colours;
+    if (change == 0.0f) return colours;
+    const float v = std::clamp(15.0f * change, -255.0f, 255.0f);
+    const long long shade = platform::roundHalfEven(std::fabs(v));
+    const int grey = rgb(shade, shade, shade);
+    const bool strong = std::fabs(change) > 5.0f;
+    if (change > 0.0f)
+        colours.back = rgb(0, platform::roundHalfEven(255.0f - v), 0);
+    else
+        colours.back = rgb(platform::roundHalfEven(255.0f - std::fabs(v)), 0, 0);
+    colours.text = strong ? kHeatmapWhite : grey;
+    return colours;
+}
+
+QString Heatmap_Tile_Caption(const QString& symbol, float last, float change) {
+    return symbol + QStringLiteral("\r\n") + pattern(last) + QStringLiteral("\r\n") + pattern(change) + u'%';
+}
+
+HeatmapLists Run_Portfolio_Heatmap(const HeatmapDeps& d, const QStringList& symbols, HeatmapView& view) {
+    const int count = std::min(static_cast<int>(symbols.size()), kHeatmapTiles);
+    HeatmapLists lists;
+    double sum = 0.0;
+    view.Set_Wait_Cursor(true);
+    view.Set_Caption(d.texts.Txt_Check_Current_Stockquote);
+    for (int i = 0; i < count; ++i) {
+        d.quotes.Fetch_Quick_Quote(symbols[i]);
+        view.Set_Caption(d.texts.Txt_Check_Current_Stockquote + u' ' + QString::number(i) + u'/' +
+                         QString::number(count));
+        lists.Share_List_Value_A.push_back(Heatmap_Last_Value(d.quotes.Quick_Last));
+        lists.Share_List_Value_B.push_back(Heatmap_Change_Value(d.quotes.Quick_Pct_Change));
+        lists.Share_List_Symbol.append(symbols[i]);
+        sum += std::fabs(lists.Share_List_Value_B.back());
+    }
+    view.Set_Wait_Cursor(false);
+    view.Set_Caption(d.texts.Txt_Sort_Elements);
+    std::vector<float> keys = lists.Share_List_Value_B;
+    Sort_Heatmap_Arrays_Desc(keys, 0, count - 1, lists);
+    view.Reset_Tiles();
+    if (sum == 0.0) {
+        view.Show_No_Data(d.texts.Txt_No_Realtime_Data);
+        return {};
+    }
+    for (int i = 0; i < count; ++i) {
+        const QString& symbol = lists.Share_List_Symbol[i];
+        std::optional<QString> toolTip;
+        const QString fundamentalFile = d.fundamentals.Fundamental_File_Path(symbol);
+        if (d.files.File_Exists(fundamentalFile)) {
+            d.fundamentals.Load_Fundamental_File(symbol);
+            toolTip = d.fundamentals.Fund_Name;
+        }
+        const float change = lists.Share_List_Value_B[i];
+        view.Show_Tile(i, Heatmap_Tile_Caption(symbol, lists.Share_List_Value_A[i], change), toolTip,
+                       Heatmap_Tile_Colours(change));
+    }
+    view.Set_Caption(QStringLiteral("Portfolio-HeatMap"));
+    return lists;
+}
+
+}  // namespace marketdata

@@ -1,0 +1,79 @@
+#pragma once
+// The portfolio tile map (Frm_Portfolio_Heatmap): the quick quotes of up to 100 shares of
+// the list in memory, ordered from the best to the worst daily change, each tile coloured
+// by its change: green shades for gains, red shades for losses, grey for none, darkening
+// to black at a move of 17 % either way.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class FileServices;
+class LanguageTexts;
+
+namespace marketdata {
+
+class Fundamentals;
+class QuoteService;
+
+inline constexpr int kHeatmapTiles = 100;
+inline constexpr int kHeatmapNoChangeColour = 0xC0C0C0;  // grey
+inline constexpr int kHeatmapWhite = 0xFFFFFF;
+
+// The three parallel lists; after sorting entry i is tile i.
+struct HeatmapLists {
+    QStringList Share_List_Symbol;
+    std::vector<float> Share_List_Value_A;  // last price (0 without one)
+    std::vector<float> Share_List_Value_B;  // daily change in percent (0 without one)
+};
+
+// Quick_Last as a number when it is one, else 0.
+float Heatmap_Last_Value(const QString& quickLast);
+// Quick_Pct_Change without its last character ("%") as a number when it is not empty and
+// does not begin with "N", else 0 (also when it is no number).
+float Heatmap_Change_Value(const QString& quickPctChange);
+
+// Sort_Heatmap_Arrays_Desc: entries first..last of the three lists ordered by descending
+// key; equal keys keep their order. The keys are used up (each ends as -2000).
+void Sort_Heatmap_Arrays_Desc(std::vector<float>& keys, int first, int last, HeatmapLists& lists);
+
+// A tile's colours for the change c (v = 15 c limited to -255..255, channels rounded halves
+// to even): back colour and text colour; no text colour for c = 0 (the tile keeps the one
+// it had).
+struct HeatmapTileColours {
+    int back = kHeatmapNoChangeColour;
+    std::optional<int> text;
+};
+HeatmapTileColours Heatmap_Tile_Colours(float change);
+
+// "SYMBOL" CR LF price "##0.00" CR LF change "##0.00" "%".
+QString Heatmap_Tile_Caption(const QString& symbol, float last, float change);
+
+// What the run shows in the window.
+class HeatmapView {
+public:
+    virtual ~HeatmapView() = default;
+    virtual void Set_Wait_Cursor(bool waiting) = 0;
+    virtual void Set_Caption(const QString& caption) = 0;
+    // All 100 tiles: empty caption, white, hidden.
+    virtual void Reset_Tiles() = 0;
+    // Tile 0 stretched over the tile area with the text, shown.
+    virtual void Show_No_Data(const QString& text) = 0;
+    // Tile k (tile 0 back at its own size): caption, tool tip (nullopt: unchanged) and
+    // colours, shown.
+    virtual void Show_Tile(int k, const QString& caption, const std::optional<QString>& toolTip,
+                           const HeatmapTileColours& colours) = 0;
+};
+
+struct HeatmapDeps {
+    QuoteService& quotes;
+    Fundamentals& fundamentals;
+    const FileServices& files;
+    const LanguageTexts& texts;
+};
+
+// The run ("Anzeigen") over the first 100 symbols; returns the sorted lists (empty for no
+// share and when no share has a change).
+HeatmapLists Run_Portfolio_Heatmap(const HeatmapDeps& deps, const QStringList& symbols, HeatmapView& view);
+
+}  // namespace marketdata

@@ -1,0 +1,27 @@
+#include "marketdata/RealtimeBoard.h"
+
+#include <algorithm>
+
+#include "marketdata/IndexNames.h"
+
+namespace marketdata {
+
+RealtimeScroll Realtime_Scroll_For(int count) {
+    if (count > kRealtimeRows) return {true, count - kRealtimeRows};
+    return {};
+}
+
+int Realtime_Rows_Shown(int count) { return std::clamp(count, 0, kRealtimeRows); }
+
+int Realtime_Row_Base_Colour(int row) { return row % 2 == 0 ? 0xFFFFFF : kBoardBackColour; }
+
+QString Realtime_Board_Display_Name(const QString& portfolioName) {
+    // The board knows the indices of the selection table but the Dow Jones transport and
+    // utilities averages, and writes the TecDAX its own way.
+    if (portfolioName == QLatin1String("^TECDAX")) return QStringLiteral("TECHDAX Index");
+    if (portfolioName == QLatin1String("^DJT") || portfolioName == QLatin1String("^DJU"))
+        return QStringLiteral("Unbekannt");
+    return selectionIndexDisplayName(portfolioName);
+}
+
+}  // namespace marketdata

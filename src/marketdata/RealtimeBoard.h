@@ -1,0 +1,34 @@
+#pragma once
+// The realtime quote board's rules (Frm_REALTIME): 30 rows at a time from the scroll
+// position, the rows' base colours, and the portfolio label it shows when it opens.
+#include <QString>
+
+namespace marketdata {
+
+inline constexpr int kRealtimeRows = 30;
+inline constexpr int kRealtimeRefreshMs = 60000;
+inline constexpr int kBoardBackColour = 0xE0E0E0;    // light grey
+inline constexpr int kBoardHeaderColour = 0x800000;  // dark blue (&H00800000)
+inline constexpr int kBoardSymbolColour = 0xC00000;  // blue (&H00C00000)
+
+// The scroll bar for a list of 'count' entries: visible with the range 0..count - 30 when
+// the list has more than 30 entries, hidden (position 0) otherwise.
+struct RealtimeScroll {
+    bool visible = false;
+    int maximum = 0;
+};
+RealtimeScroll Realtime_Scroll_For(int count);
+
+// The number of rows a refresh fills: min(count, 30).
+int Realtime_Rows_Shown(int count);
+
+// A row's base colour, the back colour of its labels: white for even rows, light grey for
+// odd ones.
+int Realtime_Row_Base_Colour(int row);
+
+// The portfolio label when the board opens with a current portfolio: the board's own table
+// ("^TECDAX" is "TECHDAX Index"); any other name is "Unbekannt". A choice in the combo
+// takes Get_Index_Display_Name instead.
+QString Realtime_Board_Display_Name(const QString& portfolioName);
+
+}  // namespace marketdata

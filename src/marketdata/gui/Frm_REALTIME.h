@@ -1,0 +1,81 @@
+#pragma once
+// The realtime quote board "Realtime-Daten (Automat. Aktualisierung)": the shares of one
+// portfolio, 30 rows at a time from the scroll position, with their current quotes from
+// the quote service, refreshed every 60 seconds and on request. A click on a row's symbol
+// hides the board (its timer stopped) and draws the share; the portfolio picture switches
+// to the portfolio selection. The timer stands still while a refresh runs.
+#include <QWidget>
+#include <array>
+
+#include "marketdata/QuoteService.h"
+#include "marketdata/RealtimeBoard.h"
+#include "marketdata/gui/PortfolioWindowsHost.h"
+
+class ClickableLabel;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+class Frm_REALTIME : public QWidget {
+    Q_OBJECT
+public:
+    Frm_REALTIME(const PortfolioWindowModules& modules, PortfolioWindowsHost& host);
+    ~Frm_REALTIME() override;
+
+    // The load: texts, the scroll bar, the rows cleared, the portfolio list and the current
+    // portfolio; the timer runs from here on.
+    void Form_Load();
+    void Apply_Language_Texts_Frm_REALTIME(const QString& languageFilePath);
+
+    void Combo_Index_Click();
+    // CMD_REALTIME and every tick of Timer_Realtime.
+    void Refresh_Quotes();
+    void Label_Symbol_Click(int row);
+    void IMG_Portfolio_Click();
+
+    using Row = std::array<QLabel*, marketdata::kRealtimeRows>;
+    QComboBox* Combo_Index;
+    QLabel* Label_INDEX;
+    ClickableLabel* IMG_Portfolio;
+    QLabel* Image1;
+    QLabel* Label_HEADER_NAME;
+    QLabel* Label_HEADER_SYMBOL;
+    QLabel* Label_HEADER_QUOTE;
+    QLabel* Label_HEADER_CHANGE;
+    QLabel* Label_HEADER_TIME;
+    QLabel* Label_HEADER_BID;
+    QLabel* Label_HEADER_ASK;
+    QLabel* Label_HEADER_RANGE;
+    Row Label_Name;
+    std::array<ClickableLabel*, marketdata::kRealtimeRows> Label_Symbol;
+    Row Label_Last_Value;
+    Row Label_LAST_CHG;
+    Row Label_Date;
+    Row Label_BID;
+    Row Label_ASK;
+    Row Label_Vol;
+    QScrollBar* VScroll_Realtime;
+    QTimer* Timer_Realtime;
+    QPushButton* CMD_REALTIME;
+    QPushButton* CMD_Close;
+    QLabel* Label_NO_INTERNET;
+    QLabel* IMG_NO_INTERNET;
+
+signals:
+    // "Schliessen", the close box or the portfolio picture unloaded the board.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Create_Controls();
+    void Set_Up_Scroll_Bar();
+    void Clear_Rows(bool baseColours);
+    void Show_Row(int row, const QString& symbol, const marketdata::RealtimeRowUpdate& update);
+
+    PortfolioWindowModules modules_;
+    PortfolioWindowsHost& host_;
+};

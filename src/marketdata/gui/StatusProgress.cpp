@@ -1,0 +1,37 @@
+#include "marketdata/gui/StatusProgress.h"
+
+#include "platform/gui/Frm_STATUS.h"
+#include "platform/gui/WindowPlacement.h"
+
+void StatusProgress::Show_Progress_Window() {
+    status_.Show_Progress(1, 0);
+    Show_Form_Topmost(&status_, 1);
+    status_.repaint();
+}
+
+void StatusProgress::Show_Progress(int maximum, int value, const QString& caption) {
+    status_.Show_Progress(maximum, value, caption);
+}
+
+void StatusProgress::Hide_Progress_Window() { status_.hide(); }
+
+DelayedBatchProgress::DelayedBatchProgress(Frm_STATUS& status, QString caption, int delayMs)
+    : status_(status), caption_(std::move(caption)), delayMs_(delayMs) {
+    running_.start();
+}
+
+std::function<bool(std::size_t, std::size_t)> DelayedBatchProgress::callback() {
+    return [this](std::size_t done, std::size_t total) {
+        if (!shown_) {
+            if (running_.elapsed() < delayMs_) return true;
+            shown_ = status_.Batch_Progress(caption_);
+        }
+        return shown_(done, total);
+    };
+}
+
+void DelayedBatchProgress::finish() {
+    if (!shown_) return;
+    shown_ = nullptr;
+    status_.Finish_Batch();
+}

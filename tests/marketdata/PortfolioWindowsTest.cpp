@@ -1,0 +1,430 @@
+// The portfolio windows on the offscreen platform, against the local quote service: the
+// selection, the table with its sort and export, the realtime board, the single-share
+// window and the tile map, and their language texts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "localisation/gui/WidgetTexts.h"
+#include "marketdata/gui/Frm_PORTFOLIO_LISTE.h"
+#include "marketdata/gui/Frm_Portfolio_Heatmap.h"
+#include "marketdata/gui/Frm_REALTIME.h"
+#include "marketdata/gui/LabelColours.h"
+#include "marketdata/gui/PortfolioWindowTexts.h"
+#include "platform/gui/ClickableLabel.h"
+#include "PortfolioWindowBench.h"
+
+using testsupport::CannedAnswer;
+
+namespace {
+
+int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kGrey = 0xE0E0E0;
+constexpr int kLightBlue = 0xFF8080;
+
+struct PortfolioWindowsTest : portfoliotest::PortfolioWindowBench {
+    void rowQuote(const QString& symbol, const QByteArray& line, int delayMs = 0) {
+        CannedAnswer answer = CannedAnswer::text(line);
+        answer.delayMs = delayMs;
+        service.setQuote(symbol, "k1nb3b2k2", answer);
+    }
+    std::size_t quoteRequests() const {
+        std::size_t n = 0;
+        for (const auto& request : server.requests()) n += request.path == "/d/quotes.csv" ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(PortfolioWindowsTest, EveryWindowHasTheControlsItsTextsName) {
+    marketdata::PortfolioColumnTitles titles;
+    Frm_PORTFOLIO_LISTE liste(modules(), *this);
+    Frm_REALTIME board(modules(), *this);
+    Frm_Portfolio_Heatmap heatmap(modules(), *this);
+    const struct {
+        QWidget* window;
+        localisation::WindowTextTable table;
+        std::size_t keys;
+    } cases[] = {{&portfolioAuswahl(), Frm_PORTFOLIO_AUSWAHL_Text_Table(), 17},
+                 {&liste, Frm_PORTFOLIO_LISTE_Text_Table(titles), 25},
+                 {&heatmap, Frm_Portfolio_Heatmap_Text_Table(), 4},
+                 {&board, Frm_REALTIME_Text_Table(), 13},
+                 {&rtSingleStock(), Frm_RT_SINGLE_STOCK_Text_Table(), 9}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.table.keys.size(), c.keys) << qPrintable(c.table.header);
+        EXPECT_TRUE(localisation::missingTextTargets(*c.window, c.table).isEmpty())
+            << qPrintable(localisation::missingTextTargets(*c.window, c.table).join(", "));
+    }
+}
+
+TEST_F(PortfolioWindowsTest, TheShippedTextsReachTheWindowsAndTheColumnTitles) {
+    for (const char* language : {"ENG", "GER"}) {
+        texts.Language_File_Path = testsupport::shippedDataPath() + "/Localization/Language_" + language + ".txt";
+        Frm_REALTIME board(modules(), *this);
+        board.Form_Load();
+        Frm_PORTFOLIO_LISTE liste(modules(), *this);
+        liste.Form_Load();
+        if (QString(language) == "ENG") {
+            EXPECT_EQ(board.windowTitle(), "Realtime quotes (updated automatically)");
+            EXPECT_EQ(board.IMG_Portfolio->toolTip(), "Edit portfolio");
+            EXPECT_EQ(table.titles.Txt_Portfolio_Column_PCT_Lastyear, "% last year");
+            EXPECT_EQ(liste.MENU_UPDATE->title(), "Update");
+        } else {
+            EXPECT_EQ(board.windowTitle(), "Realtime-Daten (Automat. Aktualisierung)");
+            EXPECT_EQ(board.Label_HEADER_NAME->text(), " Name");
+            EXPECT_EQ(table.titles.Txt_Portfolio_Column_Industry, "Branche");
+            EXPECT_EQ(liste.ListView1->headerItem()->text(2), "Branche");
+        }
+    }
+    Frm_PORTFOLIO_AUSWAHL& selectionWindow = portfolioAuswahl();
+    EXPECT_EQ(selectionWindow.windowTitle(), "Portfolio-Auswahl");
+    EXPECT_EQ(selectionWindow.IMG_Info_zur_Aktie1->toolTip(), "Weitere Informationen zur Aktie ");
+    EXPECT_FALSE(selectionWindow.windowFlags() & Qt::WindowCloseButtonHint);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             selectionWindow.Command1, selectionWindow.Command2, selectionWindow.Command3, selectionWindow.CMD_UP_First,
+             selectionWindow.Label1, selectionWindow.Check_Auto_Update_Index})
+        EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
+}
+
+TEST_F(PortfolioWindowsTest, TheSelectionShowsAPortfolioAndLoadsItWithOk) {
+    writeList("^DAXPORT", {"SAP.DE", "BAS.DE"});
+    writeList("^DJI", {"AA", "IBM"});
+    folder.writeFile("DATA/Kurse/BMW.DE.csv", "2026/12/10,1,1,1,1,1\r\n");
+    Frm_PORTFOLIO_AUSWAHL& window = portfolioAuswahl();
+    window.Open_For("^DAXPORT", true);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Combo_Index->count(), 2);
+    EXPECT_EQ(window.List_Stocks_of_Portfolio->count(), 2);
+    EXPECT_EQ(window.label_Portfolio_Stock_amount->text(), "2");
+    EXPECT_EQ(window.List_Stocks_All->item(0)->text(), "BMW.DE");
+    EXPECT_EQ(window.Label_List_ALL_Available_Stocks->text(), "1");
+
+    // A new portfolio by its command, typed in the input box.
+    folder.writeFile("DATA/PORTFOLIOS/.List", "");
+    window.inputBox = [](const QString&, const QString&) { return QStringLiteral("neu"); };
+    window.CMD_PORTFOLIO_NEW->click();
+    EXPECT_EQ(window.Combo_Index->currentText(), "^NEU");
+    EXPECT_EQ(window.List_Stocks_of_Portfolio->count(), 0);
+
+    // The share chosen on the right goes into the list on the left.
+    window.List_Stocks_All->setCurrentRow(0);
+    window.CMD_Portfolio_Add_Stock->click();
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^NEU.List"), "BMW.DE\r\n");
+    EXPECT_EQ(window.List_Stocks_of_Portfolio->currentRow(), 0);
+
+    int unloaded = 0;
+    QObject::connect(&window, &Frm_PORTFOLIO_AUSWAHL::unloaded, [&] { ++unloaded; });
+    mainPortfolio = "^OLD";
+    window.CMD_OK->click();
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(mainPortfolio, "^NEU");
+    EXPECT_EQ(treeFills, 1);
+    EXPECT_EQ(portfolios.Portfolio_Symbols, QStringList{"BMW.DE"});
+}
+
+TEST_F(PortfolioWindowsTest, TheTableOfAListItsSortAndItsExport) {
+    folder.writeFile("DATA/Kurse/AAPL.csv", testsupport::readTestData("DATA/Kurse/AAPL.csv"));
+    folder.writeFile("DATA/Kurse/XOM.csv", testsupport::readTestData("DATA/Kurse/XOM.csv"));
+    writeList("^MINE", {"XOM", "AAPL", "NOPRICE"});
+    loadList("^MINE");
+    table.Chosen_List_Name = "^MINE";
+    Frm_PORTFOLIO_LISTE window(modules(), *this);
+    window.Form_Load();
+    EXPECT_EQ(window.Combo_Index->currentText(), "^MINE");
+    ASSERT_EQ(window.ListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(window.ListView1->columnCount(), 39);
+    EXPECT_EQ(window.ListView1->topLevelItem(0)->text(1), "XOM");
+    EXPECT_EQ(window.ListView1->topLevelItem(0)->text(15), "");  // indicators not asked for
+    EXPECT_EQ(window.ListView1->headerItem()->text(15), "ADX  14");
+
+    // The close: the first click descending, the next ascending, the row without prices last.
+    window.ListView1->header()->sectionClicked(10);
+    EXPECT_EQ(window.ListView1->topLevelItem(0)->text(1), "AAPL");
+    EXPECT_EQ(window.ListView1->topLevelItem(2)->text(1), "NOPRICE");
+    window.ListView1->header()->sectionClicked(10);
+    EXPECT_EQ(window.ListView1->topLevelItem(0)->text(1), "XOM");
+    EXPECT_EQ(window.ListView1->topLevelItem(2)->text(1), "NOPRICE");
+
+    window.Check_Indikator_Stand_anzeigen->click();
+    EXPECT_NE(window.ListView1->topLevelItem(0)->text(34), "");
+
+    window.ListView1_Click(1);
+    EXPECT_EQ(table.Clicked_List_Item, window.ListView1->topLevelItem(1)->text(0));
+
+    window.MENU_EXPORT_TO_EXCEL->trigger();
+    ASSERT_EQ(services.opener->opened.size(), 1);
+    EXPECT_TRUE(services.opener->opened[0].endsWith("/Auswertungen/PortfolioListe/_PortfolioListe_2026-12-13.csv"));
+    EXPECT_EQ(folder.readFile("Auswertungen/PortfolioListe/_PortfolioListe_2026-12-13.csv").count("\r\n"), 4);
+
+    window.CMD_OK->click();
+    EXPECT_EQ(table.Chosen_List_Name, "^MINE");
+    EXPECT_EQ(mainPortfolio, "^MINE");
+}
+
+TEST_F(PortfolioWindowsTest, TheTableChoosesSectorListsAndStartsTheDownloaderWithTheListItself) {
+    writeList("^MINE", {"XOM"});
+    folder.writeFile("DATA/SECTORS/CHEMIE/Spezial.List", "BAS.DE\r\nLXS.DE\r\n");
+    nodePath = "SECTORS\\CHEMIE\\Spezial";
+    Frm_PORTFOLIO_LISTE window(modules(), *this);
+    window.Form_Load();
+    EXPECT_EQ(window.Combo_Index->currentText(), "CHEMIE\\Spezial");
+    EXPECT_EQ(window.Combo_Index->findText("CHEMIE\\Spezial"), 1);
+    window.Combo_Index->setCurrentIndex(1);
+    window.Combo_Index_Click();
+    EXPECT_EQ(window.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(window.Label_Stammaktien->text(), "CHEMIE\\SPEZIAL=Unbekannt");
+
+    folder.writeFile("bin/kv-download", "");
+    settings.Downloader_Exe_Path = folder.programPath() + "/bin/kv-download";
+    window.MENU_UPDATE_STOCKQUOTES->trigger();
+    ASSERT_EQ(services.launcher->started.size(), 1u);
+    EXPECT_TRUE(
+        services.launcher->started[0].arguments.contains(folder.programPath() + "/DATA/SECTORS/CHEMIE/Spezial.List"));
+
+    services.connection->connected = false;
+    window.MENU_UPDATE_STOCKQUOTES->trigger();
+    EXPECT_EQ(services.launcher->started.size(), 1u);
+    EXPECT_EQ(services.boxes->boxes.back().title, texts.Msg_Internet_Not_Available_Header);
+}
+
+TEST_F(PortfolioWindowsTest, TheBoardColoursItsRowsAndMarksTheNearerOfBidAndAsk) {
+    writeList("^MINE", {"FOO", "BAR", "EQ", "NA"});
+    rowQuote("FOO", "\"4:00pm - <b>11</b>\",\"Foo, Inc.\",10,14,\"N/A - +1.23%\"\r\n");
+    rowQuote("BAR", "\"4:01pm - <b>20</b>\",\"Bar\",19,20.5,\"-0.50 - -2.00%\"\r\n");
+    rowQuote("EQ", "\"4:02pm - <b>11</b>\",\"Eq\",10,12,\"N/A - 0.00%\"\r\n");
+    rowQuote("NA", "\"N/A - <b>N/A</b>\",\"Na\",N/A,N/A,\"N/A - N/A\"\r\n");
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+    EXPECT_EQ(board.Timer_Realtime->interval(), 60000);
+    EXPECT_EQ(board.Combo_Index->currentText(), "^MINE");  // the first entry, chosen
+    EXPECT_EQ(shell.Current_Portfolio_Name, "^MINE");
+    EXPECT_TRUE(board.VScroll_Realtime->isHidden());
+
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(board.Label_Name[0]->text(), "Foo, Inc.");
+    EXPECT_EQ(board.Label_Symbol[0]->text(), "FOO");
+    EXPECT_EQ(board.Label_Last_Value[0]->text(), "11");
+    EXPECT_EQ(board.Label_LAST_CHG[0]->text(), "N/A - +1.23%");
+    EXPECT_EQ(board.Label_Date[0]->text(), "4:00pm");
+    EXPECT_EQ(labelBackColour(*board.Label_Last_Value[0]), rgb(0, 192, 0));
+    EXPECT_EQ(labelBackColour(*board.Label_LAST_CHG[0]), rgb(0, 192, 0));
+    EXPECT_EQ(labelBackColour(*board.Label_BID[0]), kLightBlue);  // 11 is nearer to 10 than to 14
+    EXPECT_EQ(labelBackColour(*board.Label_ASK[0]), kWhite);
+    EXPECT_EQ(labelBackColour(*board.Label_LAST_CHG[1]), rgb(240, 0, 0));
+    EXPECT_EQ(labelBackColour(*board.Label_ASK[1]), kLightBlue);
+    EXPECT_EQ(labelBackColour(*board.Label_BID[1]), kGrey);
+    // Equally near: both keep the row's colour; no change sign: the price too.
+    EXPECT_EQ(labelBackColour(*board.Label_BID[2]), kWhite);
+    EXPECT_EQ(labelBackColour(*board.Label_ASK[2]), kWhite);
+    EXPECT_EQ(labelBackColour(*board.Label_Last_Value[2]), kWhite);
+    // No last price: the name and symbol, the captions stay empty.
+    EXPECT_EQ(board.Label_Name[3]->text(), "Na");
+    EXPECT_EQ(board.Label_Last_Value[3]->text(), "");
+    EXPECT_EQ(labelBackColour(*board.Label_Last_Value[3]), kGrey);
+    EXPECT_EQ(board.Label_Name[4]->text(), "");
+    EXPECT_TRUE(board.Label_NO_INTERNET->isHidden());
+
+    // Choosing the portfolio again empties the rows and gives them their colours back.
+    board.Combo_Index->setCurrentIndex(0);
+    board.Combo_Index_Click();
+    EXPECT_EQ(board.Label_Name[0]->text(), "");
+    EXPECT_EQ(labelBackColour(*board.Label_BID[0]), kWhite);
+    EXPECT_EQ(labelBackColour(*board.Label_LAST_CHG[1]), kGrey);
+}
+
+TEST_F(PortfolioWindowsTest, TheBoardScrollsLongListsAndSaysWhenNoAnswerCame) {
+    QStringList symbols;
+    for (int k = 0; k < 31; ++k) symbols.append(QString("S%1").arg(k, 2, 10, QChar('0')));
+    writeList("^LONG", symbols);
+    loadList("^LONG");
+    shell.Current_Portfolio_Name = "^TECDAX";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    EXPECT_EQ(board.Label_INDEX->text(), "TECHDAX Index");
+    EXPECT_EQ(board.Combo_Index->currentText(), "^TECDAX");
+    EXPECT_EQ(board.VScroll_Realtime->maximum(), 1);
+    EXPECT_FALSE(board.VScroll_Realtime->isHidden());
+    rowQuote("S01", "\"4:00pm - <b>1</b>\",\"One\",1,1,\"N/A - +1.00%\"\r\n");
+    board.VScroll_Realtime->setValue(1);
+    board.Refresh_Quotes();
+    EXPECT_EQ(board.Label_Symbol[0]->text(), "S01");
+    EXPECT_EQ(board.Label_Name[0]->text(), "One");
+    // The last row's request got no answer: the no-connection marks.
+    EXPECT_FALSE(board.Label_NO_INTERNET->isHidden());
+    EXPECT_FALSE(board.IMG_NO_INTERNET->isHidden());
+    EXPECT_EQ(quoteRequests(), 30u);
+
+    // A choice that names no list warns and keeps the list in memory.
+    writeList("^TECDAX", {"SAP.DE"});
+    board.Combo_Index->setEditText("^GONE");
+    board.Combo_Index_Click();
+    EXPECT_EQ(services.boxes->boxes.back().title, texts.Msg_No_File_For_Index_Header);
+    EXPECT_EQ(portfolios.Portfolio_Count, 31);
+    board.Combo_Index->setEditText("^TECDAX");
+    board.Combo_Index_Click();
+    EXPECT_EQ(board.Label_INDEX->text(), "TECDAX - XETRA");
+}
+
+TEST_F(PortfolioWindowsTest, ASymbolClickShowsTheShareAndStopsTheBoard) {
+    writeList("^MINE", {"FOO"});
+    loadList("^MINE");
+    rowQuote("FOO", "\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
+    shell.Current_Portfolio_Name = "^MINE";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    board.show();
+    board.Label_Symbol_Click(5);  // an empty row: nothing
+    EXPECT_TRUE(board.isVisible());
+    board.Refresh_Quotes();
+    board.Label_Symbol_Click(0);
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_FALSE(board.Timer_Realtime->isActive());
+    EXPECT_EQ(mainSymbol, "FOO");
+    EXPECT_EQ(shownStocks, QStringList{"FOO"});
+    // A refresh by the button afterwards leaves the timer stopped.
+    board.Refresh_Quotes();
+    EXPECT_FALSE(board.Timer_Realtime->isActive());
+
+    int unloaded = 0;
+    QObject::connect(&board, &Frm_REALTIME::unloaded, [&] { ++unloaded; });
+    board.IMG_Portfolio_Click();
+    EXPECT_EQ(unloaded, 1);
+    ASSERT_TRUE(auswahl);
+    EXPECT_EQ(auswahl->Combo_Index->currentText(), "^MINE");
+    EXPECT_TRUE(auswahl->isVisible());
+    EXPECT_EQ(auswahl->List_Stocks_of_Portfolio->count(), 1);
+}
+
+TEST_F(PortfolioWindowsTest, TheRealtimeTimersStandStillWhileARefreshRuns) {
+    writeList("^MINE", {"SLOW"});
+    loadList("^MINE");
+    rowQuote("SLOW", "\"4:00pm - <b>11</b>\",\"Slow\",10,14,\"N/A - +1.23%\"\r\n", 150);
+    shell.Current_Portfolio_Name = "^MINE";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    board.Timer_Realtime->setInterval(30);
+    board.Timer_Realtime->start();
+    board.Refresh_Quotes();
+    // The ticks that came due during the slow request do not run another refresh at once.
+    QApplication::processEvents();
+    EXPECT_EQ(quoteRequests(), 1u);
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+    board.Timer_Realtime->stop();
+
+    service.setQuote("SLOW", "t1l1c1p2b3b2ovmnt7", [] {
+        CannedAnswer answer =
+            CannedAnswer::text("\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,1,\"9 - 13\",\"S\",\"\"\r\n");
+        answer.delayMs = 150;
+        return answer;
+    }());
+    mainSymbol = "SLOW";
+    Frm_RT_SINGLE_STOCK& single = rtSingleStock();
+    single.Timer_RT->setInterval(30);
+    single.Timer_RT->start();
+    single.Refresh_Quote();
+    QApplication::processEvents();
+    EXPECT_EQ(quoteRequests(), 2u);
+    EXPECT_TRUE(single.Timer_RT->isActive());
+}
+
+TEST_F(PortfolioWindowsTest, TheSingleShareWindowShowsTheCurrentShareAndItsCandle) {
+    service.setQuoteLine("SAP.DE", "t1l1c1p2b3b2ovmnt7",
+                         "\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,123456,\"9 - 13\",\"SAP SE\",\"\"\r\n");
+    service.setQuoteLine("BAS.DE", "t1l1c1p2b3b2ovmnt7",
+                         "\"4:05pm\",45,-1.00,\"-2.17%\",44.9,45.1,46,99,\"44 - 47\",\"BASF SE\",\"\"\r\n");
+    Frm_RT_SINGLE_STOCK& window = rtSingleStock();
+    EXPECT_EQ(window.Timer_RT->interval(), 2000);
+    EXPECT_TRUE(window.Timer_RT->isActive());
+    EXPECT_EQ(window.Label_TICKER->text(), "Symbol");  // until the first tick
+    mainSymbol = "sap.de";
+    window.Refresh_Quote();
+    EXPECT_EQ(window.Label_TICKER->text(), "SAP.DE");
+    EXPECT_EQ(window.Label_FULLNAME->text(), "SAP SE");
+    EXPECT_EQ(window.Label_RT_ASK->text(), "ASK=12.1");
+    EXPECT_EQ(window.Label_RT_TREND->text(), "Trend N/A");
+    EXPECT_EQ(labelTextColour(*window.Label_RT_PRICE), rgb(0, 192, 0));
+    EXPECT_EQ(window.Candle_Fill_Colour(), rgb(0, 192, 0));
+    // 500, 1000 and 500 twips from y 1320: 33, 67 and 33 pixels.
+    EXPECT_EQ(window.Line_Docht_Oben->geometry(), QRect(184, 88, 1, 33));
+    EXPECT_EQ(window.Shape_RT_CANDLE->geometry(), QRect(168, 121, 33, 67));
+    EXPECT_EQ(window.Line_Docht_Unten->geometry(), QRect(184, 188, 1, 33));
+
+    // The main window's share changes: the next refresh shows it.
+    mainSymbol = "BAS.DE";
+    window.Refresh_Quote();
+    EXPECT_EQ(window.Label_TICKER->text(), "BAS.DE");
+    EXPECT_EQ(labelTextColour(*window.Label_RT_PCT_CHANGE), rgb(192, 0, 0));
+    EXPECT_EQ(window.Candle_Fill_Colour(), rgb(192, 0, 0));
+
+    window.CMD_Close->click();
+    EXPECT_FALSE(window.Timer_RT->isActive());
+}
+
+TEST_F(PortfolioWindowsTest, TheTileMapOrdersItsTilesAndOpensTheRealtimeWindow) {
+    writeList("^MINE", {"E1", "E2", "E3", "E4"});
+    const QByteArray codes = "l1c1p2";
+    service.setQuoteLine("E1", codes, "10.5,+0.2,\"+2.00%\"\r\n");
+    service.setQuoteLine("E2", codes, "20,-0.2,\"-1.00%\"\r\n");
+    service.setQuoteLine("E3", codes, "30,0,\"0.00%\"\r\n");
+    service.setQuoteLine("E4", codes, "40,+0.8,\"+2.00%\"\r\n");
+    mainPortfolio = "^MINE";
+    Frm_Portfolio_Heatmap window(modules(), *this);
+    window.Form_Load();
+    EXPECT_EQ(portfolios.Portfolio_Count, 4);
+    EXPECT_EQ(portfolios.Portfolio_List_Relative_Path, "PORTFOLIOS\\^MINE.List");
+    window.CMD_SHOW->click();
+    EXPECT_EQ(window.windowTitle(), "Portfolio-HeatMap");
+    const QStringList order{"E1", "E4", "E3", "E2"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(window.PIECE[k]->text().startsWith(order[k] + "\r\n")) << k;
+        EXPECT_FALSE(window.PIECE[k]->isHidden());
+    }
+    EXPECT_TRUE(window.PIECE[4]->isHidden());
+    EXPECT_EQ(labelBackColour(*window.PIECE[0]), rgb(0, 225, 0));
+    EXPECT_EQ(labelTextColour(*window.PIECE[0]), rgb(30, 30, 30));
+    EXPECT_EQ(labelBackColour(*window.PIECE[2]), rgb(192, 192, 192));
+    EXPECT_EQ(labelBackColour(*window.PIECE[3]), rgb(240, 0, 0));
+    EXPECT_EQ(window.PIECE[1]->geometry(), QRect(41, 1, 40, 40));
+
+    window.PIECE_Click(1);
+    EXPECT_EQ(mainSymbol, "E4");
+    ASSERT_TRUE(rtSingle);
+    EXPECT_TRUE(rtSingle->isVisible());
+    EXPECT_TRUE(shownStocks.isEmpty());  // the chart is not redrawn
+    mainSymbol = "X";
+    window.PIECE_Click(7);
+    EXPECT_EQ(mainSymbol, "X");
+}
+
+TEST_F(PortfolioWindowsTest, TheTileMapWithoutQuotesShowsItsTextOverTheWholeArea) {
+    writeList("^MINE", {"E1"});
+    goOffline();
+    mainPortfolio = "";
+    Frm_Portfolio_Heatmap window(modules(), *this);
+    window.Form_Load();
+    EXPECT_EQ(window.Combo_Index->currentText(), "^MINE");
+    window.CMD_SHOW->click();
+    EXPECT_EQ(window.PIECE[0]->text(), texts.Txt_No_Realtime_Data);
+    EXPECT_EQ(window.PIECE[0]->geometry(), window.Picture1->contentsRect());
+    EXPECT_EQ(window.windowTitle(), texts.Txt_Sort_Elements);
+    window.PIECE_Click(0);
+    EXPECT_FALSE(rtSingle);
+}

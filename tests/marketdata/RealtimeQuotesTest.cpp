@@ -1,0 +1,256 @@
+// The rules of the realtime windows and the tile map against the local quote service: the
+// board's rows and names, the single share's texts, colours and candle, the tile colours
+// and the tiles' order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "marketdata/PortfolioHeatmap.h"
+#include "marketdata/RealtimeBoard.h"
+#include "marketdata/RealtimeSingleStock.h"
+#include "marketdata/WebFixture.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+using testsupport::CannedAnswer;
+
+namespace {
+
+int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+const QByteArray kSingleCodes = "t1l1c1p2b3b2ovmnt7";
+const QByteArray kQuickCodes = "l1c1p2";
+
+struct RecordingHeatmap final : marketdata::HeatmapView {
+    void Set_Wait_Cursor(bool waiting) override { cursor.append(waiting ? "wait" : "normal"); }
+    void Set_Caption(const QString& caption) override { captions.append(caption); }
+    void Reset_Tiles() override { ++resets; }
+    void Show_No_Data(const QString& text) override { noData = text; }
+    void Show_Tile(int k, const QString& caption, const std::optional<QString>& toolTip,
+                   const marketdata::HeatmapTileColours& colours) override {
+        tiles.push_back({k, caption, toolTip.value_or("-"), colours.back, colours.text.value_or(-1)});
+    }
+    struct Tile {
+        int k;
+        QString caption, toolTip;
+        int back, text;
+    };
+    QStringList cursor, captions;
+    int resets = 0;
+    QString noData;
+    std::vector<Tile> tiles;
+};
+
+struct RealtimeQuotesTest : webtest::WebFixture {
+    RecordingHeatmap heatmap;
+    marketdata::HeatmapLists run(const QStringList& symbols) {
+        return marketdata::Run_Portfolio_Heatmap({quotes, fundamentals, files, texts}, symbols, heatmap);
+    }
+    void quick(const QString& symbol, const QByteArray& last, const QByteArray& change) {
+        service.setQuoteLine(symbol, kQuickCodes, last + ",+0.1,\"" + change + "\"\r\n");
+    }
+};
+
+}  // namespace
+
+TEST(RealtimeBoard, ThirtyRowsFromTheScrollPosition) {
+    EXPECT_FALSE(marketdata::Realtime_Scroll_For(30).visible);
+    const marketdata::RealtimeScroll more = marketdata::Realtime_Scroll_For(31);
+    EXPECT_TRUE(more.visible);
+    EXPECT_EQ(more.maximum, 1);
+    EXPECT_EQ(marketdata::Realtime_Rows_Shown(12), 12);
+    EXPECT_EQ(marketdata::Realtime_Rows_Shown(45), 30);
+    EXPECT_EQ(marketdata::Realtime_Row_Base_Colour(0), 0xFFFFFF);
+    EXPECT_EQ(marketdata::Realtime_Row_Base_Colour(7), 0xE0E0E0);
+}
+
+TEST(RealtimeBoard, TheNamesItShowsWhenItOpens) {
+    EXPECT_EQ(marketdata::Realtime_Board_Display_Name("^TECDAX"), "TECHDAX Index");
+    EXPECT_EQ(marketdata::Realtime_Board_Display_Name("^DJI"), "Dow Jones Industrial");
+    EXPECT_EQ(marketdata::Realtime_Board_Display_Name("^DJT"), "Unbekannt");
+    EXPECT_EQ(marketdata::Realtime_Board_Display_Name("^dji"), "Unbekannt");
+    EXPECT_EQ(marketdata::Realtime_Board_Display_Name("^_MEINE_FAVORITEN"), "Unbekannt");
+}
+
+TEST_F(RealtimeQuotesTest, TheSingleShareShowsItsQuoteAndCandle) {
+    service.setQuoteLine("SAP.DE", kSingleCodes,
+                         "\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,123456,\"9 - 13\",\"SAP SE\","
+                         "\"&nbsp;+0+-+0&nbsp;\"\r\n");
+    quotes.Fetch_RT_Quote_Single("SAP.DE");
+    const marketdata::SingleStockDisplay d = marketdata::Single_Stock_Display(quotes, "sap.de");
+    EXPECT_EQ(d.time, "4:00pm");
+    EXPECT_EQ(d.ticker, "SAP.DE");
+    EXPECT_EQ(d.name, "SAP SE");
+    EXPECT_EQ(d.price, "12");
+    EXPECT_EQ(d.change, "+2.00");
+    EXPECT_EQ(d.pctChange, "+20.00%");
+    EXPECT_EQ(d.ask, "ASK=12.1");
+    EXPECT_EQ(d.bid, "BID=11.9");
+    EXPECT_EQ(d.volume, "123456");
+    EXPECT_EQ(d.trend, "Trend +0+-+0");
+    EXPECT_EQ(d.dayHigh, "H=13");
+    EXPECT_EQ(d.dayLow, "L=9");
+    EXPECT_EQ(d.dayOpen, "O=10");
+    EXPECT_EQ(d.textColour, 0x00C000);
+    EXPECT_EQ(d.candleColour, 0x00C000);
+    // Open 10, last 12, high 13, low 9: shadows of 500 twips, a body of 1000, "O=" at the
+    // body's bottom.
+    ASSERT_TRUE(d.candle);
+    EXPECT_FLOAT_EQ(d.candle->upperShadowBottom, 1820.0f);
+    EXPECT_FLOAT_EQ(d.candle->bodyTop, 1820.0f);
+    EXPECT_FLOAT_EQ(d.candle->bodyHeight, 1000.0f);
+    EXPECT_FLOAT_EQ(d.candle->lowerShadowBottom, 3320.0f);
+    EXPECT_FLOAT_EQ(d.candle->openLabelTop, 2820.0f);
+
+    // A falling day; no answer afterwards keeps what the last one left.
+    service.setQuoteLine("SAP.DE", kSingleCodes,
+                         "\"4:01pm\",9.5,-0.50,\"-5.00%\",N/A,N/A,10,200,\"9 - 13\",\"SAP SE\",\"\"\r\n");
+    quotes.Fetch_RT_Quote_Single("SAP.DE");
+    service.setQuote("SAP.DE", kSingleCodes, CannedAnswer::text("", 503));
+    quotes.Fetch_RT_Quote_Single("SAP.DE");
+    const marketdata::SingleStockDisplay fall = marketdata::Single_Stock_Display(quotes, "SAP.DE");
+    EXPECT_EQ(fall.time, "4:01pm");
+    EXPECT_EQ(fall.textColour, 0x0000C0);
+    EXPECT_EQ(fall.candleColour, 0x0000C0);
+    EXPECT_EQ(fall.trend, "Trend N/A");
+    EXPECT_FLOAT_EQ(fall.candle->openLabelTop, fall.candle->bodyTop);
+}
+
+TEST(RealtimeSingleStock, TheCandleInItsRange) {
+    const struct {
+        float high, low, open, last;
+        float upper, body, lower;
+    } cases[] = {
+        {13, 9, 10, 12, 500, 1000, 500},  // rising
+        {13, 9, 12, 10, 500, 1000, 500},  // falling
+        {10, 10, 10, 10, 0, 0, 0},        // no range: all at the upper shadow's top
+        {13, 9, 10, 15, 0, 1500, 500},    // the last price above the high: taken at the high
+        {13, 9, 8, 11, 1000, 1000, 0},    // the open below the low: taken at the low
+    };
+    for (const auto& c : cases) {
+        const marketdata::SingleStockCandle candle = marketdata::Single_Stock_Candle(c.high, c.low, c.open, c.last);
+        EXPECT_FLOAT_EQ(candle.upperShadowTop, 1320.0f);
+        EXPECT_FLOAT_EQ(candle.upperShadowBottom - candle.upperShadowTop, c.upper) << c.open << " " << c.last;
+        EXPECT_FLOAT_EQ(candle.bodyHeight, c.body) << c.open << " " << c.last;
+        EXPECT_FLOAT_EQ(candle.lowerShadowBottom - candle.bodyTop - candle.bodyHeight, c.lower)
+            << c.open << " " << c.last;
+        EXPECT_LE(candle.lowerShadowBottom, 1320.0f + 2000.0f);
+    }
+}
+
+TEST(RealtimeSingleStock, TrendAndDayRangeTexts) {
+    EXPECT_EQ(marketdata::Ticker_Trend_Text(""), "Trend N/A");
+    EXPECT_EQ(marketdata::Ticker_Trend_Text("\"&nbsp;++&nbsp;\""), "Trend N/A");  // 16 characters
+    EXPECT_EQ(marketdata::Ticker_Trend_Text("\"&nbsp;+,0\"+&nbsp;\""), "Trend +0+");
+    EXPECT_EQ(marketdata::Split_Day_Range("9.5 - 13").low, "9.5");
+    EXPECT_EQ(marketdata::Split_Day_Range("9.5 - 13").high, "13");
+    EXPECT_TRUE(marketdata::Split_Day_Range("N/A").high.isEmpty());
+    EXPECT_TRUE(marketdata::Split_Day_Range("N/A").low.isEmpty());
+}
+
+TEST_F(RealtimeQuotesTest, ARangeWithoutABlankLeavesTheCandle) {
+    service.setQuoteLine("X", kSingleCodes, "\"4:00pm\",12,+2.00,\"+20.00%\",1,2,10,5,\"N/A\",\"X\",\"\"\r\n");
+    quotes.Fetch_RT_Quote_Single("X");
+    const marketdata::SingleStockDisplay d = marketdata::Single_Stock_Display(quotes, "X");
+    EXPECT_EQ(d.dayHigh, "H=");
+    EXPECT_EQ(d.dayLow, "L=");
+    EXPECT_FALSE(d.candle);
+    EXPECT_TRUE(d.candleColour);
+}
+
+TEST(PortfolioHeatmap, TheTileColourTable) {
+    const struct {
+        float change;
+        int back;
+        int text;  // -1: unchanged
+    } cases[] = {
+        {2, rgb(0, 225, 0), rgb(30, 30, 30)},
+        {-1, rgb(240, 0, 0), rgb(15, 15, 15)},
+        {0, rgb(192, 192, 192), -1},
+        {6, rgb(0, 165, 0), rgb(255, 255, 255)},
+        {5, rgb(0, 180, 0), rgb(75, 75, 75)},
+        {-5, rgb(180, 0, 0), rgb(75, 75, 75)},
+        {20, rgb(0, 0, 0), rgb(255, 255, 255)},
+        {-20, rgb(0, 0, 0), rgb(255, 255, 255)},
+        {17, rgb(0, 0, 0), rgb(255, 255, 255)},
+        {0.1f, rgb(0, 254, 0), rgb(2, 2, 2)},  // 1.5 to 2, 253.5 to 254
+        {0.5f, rgb(0, 248, 0), rgb(8, 8, 8)},  // 7.5 rounds to 8, 247.5 to 248
+    };
+    for (const auto& c : cases) {
+        const marketdata::HeatmapTileColours colours = marketdata::Heatmap_Tile_Colours(c.change);
+        EXPECT_EQ(colours.back, c.back) << c.change;
+        EXPECT_EQ(colours.text.value_or(-1), c.text) << c.change;
+    }
+}
+
+TEST(PortfolioHeatmap, SortingKeepsTheOrderOfEqualChanges) {
+    marketdata::HeatmapLists lists{{"A", "B", "C", "D"}, {1, 2, 3, 4}, {2, -1, 0, 2}};
+    std::vector<float> keys = lists.Share_List_Value_B;
+    marketdata::Sort_Heatmap_Arrays_Desc(keys, 0, 3, lists);
+    EXPECT_EQ(lists.Share_List_Symbol, (QStringList{"A", "D", "C", "B"}));
+    EXPECT_EQ(lists.Share_List_Value_A, (std::vector<float>{1, 4, 3, 2}));
+    EXPECT_EQ(keys, (std::vector<float>(4, -2000.0f)));
+}
+
+TEST_F(RealtimeQuotesTest, TheTilesFromTheBestToTheWorstChange) {
+    quick("E1", "10.5", "+2.00%");
+    quick("E2", "20", "-1.00%");
+    quick("E3", "30", "0.00%");
+    quick("E4", "40.125", "+2.00%");
+    folder.writeFile("DATA/FUNDAMENTAL/E4.csv", "Entry Four,1,1,1,1,1,X\r\n");
+    const marketdata::HeatmapLists lists = run({"E1", "E2", "E3", "E4"});
+    EXPECT_EQ(lists.Share_List_Symbol, (QStringList{"E1", "E4", "E3", "E2"}));
+    ASSERT_EQ(heatmap.tiles.size(), 4u);
+    EXPECT_EQ(heatmap.tiles[0].caption, "E1\r\n10.50\r\n2.00%");
+    EXPECT_EQ(heatmap.tiles[1].caption, "E4\r\n40.13\r\n2.00%");
+    EXPECT_EQ(heatmap.tiles[1].toolTip, "Entry Four");
+    EXPECT_EQ(heatmap.tiles[0].toolTip, "-");
+    EXPECT_EQ(heatmap.tiles[0].back, rgb(0, 225, 0));
+    EXPECT_EQ(heatmap.tiles[2].back, rgb(192, 192, 192));
+    EXPECT_EQ(heatmap.tiles[3].back, rgb(240, 0, 0));
+    EXPECT_EQ(heatmap.tiles[3].text, rgb(15, 15, 15));
+    EXPECT_EQ(heatmap.captions.front(), texts.Txt_Check_Current_Stockquote);
+    EXPECT_EQ(heatmap.captions[1], texts.Txt_Check_Current_Stockquote + " 0/4");
+    EXPECT_EQ(heatmap.captions.back(), "Portfolio-HeatMap");
+    EXPECT_EQ(heatmap.cursor, (QStringList{"wait", "normal"}));
+    EXPECT_EQ(heatmap.resets, 1);
+}
+
+TEST_F(RealtimeQuotesTest, AListOfOneHundredAndFiftySharesShowsItsFirstHundred) {
+    QStringList symbols;
+    for (int k = 0; k < 150; ++k) {
+        symbols.append(QString("S%1").arg(k));
+        quick(symbols.back(), "1", QByteArray::number(k % 7 - 3) + ".00%");
+    }
+    const marketdata::HeatmapLists lists = run(symbols);
+    EXPECT_EQ(lists.Share_List_Symbol.size(), 100);
+    EXPECT_EQ(heatmap.tiles.size(), 100u);
+    EXPECT_FALSE(lists.Share_List_Symbol.contains("S100"));
+    EXPECT_EQ(server.requests().size(), 100u);
+    EXPECT_EQ(lists.Share_List_Value_B.front(), 3.0f);
+    EXPECT_EQ(lists.Share_List_Value_B.back(), -3.0f);
+}
+
+TEST_F(RealtimeQuotesTest, NoChangeAnywhereShowsTheNoDataText) {
+    quick("FLAT", "10", "0.00%");
+    quick("NA", "N/A", "N/A");
+    EXPECT_TRUE(run({"FLAT", "NA", "NOANSWER"}).Share_List_Symbol.isEmpty());
+    EXPECT_EQ(heatmap.noData, texts.Txt_No_Realtime_Data);
+    EXPECT_TRUE(heatmap.tiles.empty());
+    EXPECT_EQ(heatmap.captions.back(), texts.Txt_Sort_Elements);
+
+    RecordingHeatmap empty;
+    marketdata::Run_Portfolio_Heatmap({quotes, fundamentals, files, texts}, {}, empty);
+    EXPECT_EQ(empty.noData, texts.Txt_No_Realtime_Data);
+}
+
+TEST(PortfolioHeatmap, QuoteTextsThatAreNoNumbersCountAsZero) {
+    EXPECT_EQ(marketdata::Heatmap_Last_Value("12.5"), 12.5f);
+    EXPECT_EQ(marketdata::Heatmap_Last_Value(""), 0.0f);
+    EXPECT_EQ(marketdata::Heatmap_Last_Value("N/A"), 0.0f);
+    EXPECT_EQ(marketdata::Heatmap_Change_Value("+1.25%"), 1.25f);
+    EXPECT_EQ(marketdata::Heatmap_Change_Value("-0.50%"), -0.5f);
+    EXPECT_EQ(marketdata::Heatmap_Change_Value("N/A"), 0.0f);
+    EXPECT_EQ(marketdata::Heatmap_Change_Value("abc%"), 0.0f);
+    EXPECT_EQ(marketdata::Heatmap_Change_Value(""), 0.0f);
+}
