@@ -32,12 +32,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     "Frm_MAIN::Open_Frm_REALTIME",
     "Frm_MAIN::Check_Price_Data",
     "FRM_CHART::Open_Frm_RT_SINGLE_STOCK",
-    // Analyses.
-    "Frm_INDIKATOR::Open_Indicator_Dashboard_Step",
-    "Frm_MAIN::Open_Frm_INDICATOR_DASHBOARD",
-    "ShareDisplay::Update_Indicator_Dashboard_Step",
-    "FRM_CHART::Open_Frm_CORR_Auswahl",
-    "Frm_MAIN::Write_HTML_Report",
 };
 
 }  // namespace
