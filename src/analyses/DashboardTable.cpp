@@ -202,7 +202,8 @@ std::optional<double> Dashboard_Indicator_Value(IndicatorEngine& engine, const Q
 
 DashboardSlotOutcome Dashboard_Slot(IndicatorEngine& engine, DashboardGroup group, const QString& comboText) {
     DashboardSlotOutcome out;
-    const QString name = comboText.toUpper();
+    // Blanks around a typed name are no part of it (the slot stores it trimmed as well).
+    const QString name = comboText.trimmed().toUpper();
     if (name.isEmpty()) {
         out.kind = DashboardSlotOutcome::Kind::Empty;
         out.label = QStringLiteral("NA");
