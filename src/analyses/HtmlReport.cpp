@@ -95,17 +95,21 @@ QString Report_Analysis_Period(const PriceSeries& prices) {
 std::vector<ReportPlaceholder> Report_Placeholders(const HtmlReportInputs& in, const PriceSeries& prices,
                                                    const QString& blocks) {
     const ReportFundamentals& f = in.fundamentals;
+    // A key figure the chart window does not show (none fetched yet, no connection).
+    const auto figure = [](const QString& text) {
+        return Html_Escape(text.trimmed().isEmpty() ? QStringLiteral("N/A") : text);
+    };
     return {
         {QStringLiteral("CHARTS_TO_REPLACE"), blocks},
         {QStringLiteral("AKTIEN_SYMBOL"), Html_Escape(in.symbol)},
-        {QStringLiteral("AKTIEN_FULLNAME"), Html_Escape(f.name)},
-        {QStringLiteral("BRANCHE_VALUE"), Html_Escape(f.branche)},
-        {QStringLiteral("EBITA_VALUE"), Html_Escape(f.ebita)},
-        {QStringLiteral("KGV_VALUE"), Html_Escape(f.kgv)},
-        {QStringLiteral("KAPITALISIERUNG_VALUE"), Html_Escape(f.kapitalisierung)},
+        {QStringLiteral("AKTIEN_FULLNAME"), figure(f.name)},
+        {QStringLiteral("BRANCHE_VALUE"), figure(f.branche)},
+        {QStringLiteral("EBITA_VALUE"), figure(f.ebita)},
+        {QStringLiteral("KGV_VALUE"), figure(f.kgv)},
+        {QStringLiteral("KAPITALISIERUNG_VALUE"), figure(f.kapitalisierung)},
         {QStringLiteral("HEUTIGES_DATUM"), Html_Escape(in.today)},
         {QStringLiteral("ANALYSE_ZEITRAUM"), Html_Escape(Report_Analysis_Period(prices))},
-        {QStringLiteral("ZIEL_VALUE"), Html_Escape(f.ziel)},
+        {QStringLiteral("ZIEL_VALUE"), figure(f.ziel)},
     };
 }
 

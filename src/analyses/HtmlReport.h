@@ -64,7 +64,8 @@ struct HtmlReportInputs {
     bool showTrigger = true;
 };
 
-// The placeholders of the template and their values (the indicator blocks first).
+// The placeholders of the template and their values (the indicator blocks first); a key
+// figure the chart window shows empty reads "N/A".
 std::vector<ReportPlaceholder> Report_Placeholders(const HtmlReportInputs& inputs, const PriceSeries& prices,
                                                    const QString& blocks);
 

@@ -23,12 +23,13 @@ analyses::HtmlReportInputs inputsWith(const analyses::ReportFundamentals& fundam
 TEST(ReportPlaceholders, ValuesAreEscapedAndNeverScannedAgain) {
     PriceSeries prices;
     const analyses::ReportFundamentals f{QStringLiteral("<b>&\"KGV_VALUE"), QStringLiteral("Tech"), QString(),
-                                         QStringLiteral("12.5"), QString(), QStringLiteral("'x'")};
+                                         QStringLiteral("12.5"), QStringLiteral(" "), QStringLiteral("'x'")};
     const QString page = analyses::Replace_Report_Placeholders(
-        QStringLiteral("<h1>AKTIEN_FULLNAME</h1><p>KGV_VALUE|KGV_VALUE|ZIEL_VALUE|AKTIEN_SYMBOL</p>CHARTS_TO_REPLACE"),
+        QStringLiteral("<h1>AKTIEN_FULLNAME</h1><p>KGV_VALUE|KGV_VALUE|ZIEL_VALUE|AKTIEN_SYMBOL</p>CHARTS_TO_REPLACE"
+                       "<p>EBITA_VALUE KAPITALISIERUNG_VALUE</p>"),
         analyses::Report_Placeholders(inputsWith(f), prices, QStringLiteral("<p>blocks</p>")));
     EXPECT_EQ(page, QStringLiteral("<h1>&lt;b&gt;&amp;&quot;KGV_VALUE</h1><p>12.5|12.5|&#39;x&#39;|AAPL</p>"
-                                   "<p>blocks</p>"));
+                                   "<p>blocks</p><p>N/A N/A</p>"));
 }
 
 TEST(ReportPlaceholders, FirstOfTheListWinsAndTextAroundStays) {

@@ -86,7 +86,7 @@ void Frm_INDICATOR_DASHBOARD::buildDecoration() {
     IMG_BOX_Bänder =
         picture(this, QStringLiteral("IMG_BOX_Bänder"), dashboardBoxPicture(244, 176), 3480, 3855, 3705, 2640);
     Label_DUM_INDI_CLOSE = caption(this, QStringLiteral("Label_DUM_INDI_CLOSE"), QStringLiteral("Close > Indikator ?"),
-                                   1800, 5580, 1620, 255);
+                                   2040, 5580, 1380, 255);
     const int arrow = platform::twipsToPixels(kArrowSize);
     Img_Arrow_Up = picture(this, QStringLiteral("Img_Arrow_Up"), dashboardArrowPicture(true, arrow), 0, 0, kArrowSize,
                            kArrowSize);
@@ -101,7 +101,8 @@ void Frm_INDICATOR_DASHBOARD::buildGroup(const analyses::DashboardGroupRow& row,
     const DashboardGroup g = row.group;
     const bool marker = row.display == analyses::DashboardDisplay::Marker;
     const bool rating = row.display == analyses::DashboardDisplay::Rating;
-    QLabel* heading = caption(this, row.heading, row.headingText, checkLeft, top - 300, 1500, 255, {.bold = true});
+    QLabel* heading = caption(this, row.heading, row.headingText, checkLeft, top - 300, rating ? 1740 : 1500, 255,
+                              {.bold = true});
     switch (g) {
         case DashboardGroup::TrendDetector: Label_Header_TrendDetector = heading; break;
         case DashboardGroup::Oszillator: Label_Header_Oszillator = heading; break;
