@@ -148,41 +148,13 @@ void Frm_INDICATOR_DASHBOARD::buildGroup(const analyses::DashboardGroupRow& row,
         s.value->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(s.check, &QCheckBox::clicked, this, [this, g, i] { Check_Click(g, i); });
 
-        switch (g) {
-            case DashboardGroup::TrendDetector:
-                Check_Trend_Detector.push_back(s.check);
-                Combo_Trend_Detector.push_back(s.combo);
-                Label_Trend_Detector_Last.push_back(s.value);
-                Image_Trend_Detector_Skala.push_back(s.scale);
-                Line_Trend_Detector.push_back(s.marker);
-                break;
-            case DashboardGroup::Oszillator:
-                Check_Oszillator.push_back(s.check);
-                Combo_Oszillator.push_back(s.combo);
-                Label_Oszillator_Last.push_back(s.value);
-                Image_Oszillator_Skala.push_back(s.scale);
-                Line_Oszillator.push_back(s.marker);
-                break;
-            case DashboardGroup::Trendfolger:
-                Check_Trendfolger.push_back(s.check);
-                Combo_Trendfolger.push_back(s.combo);
-                Label_Trendfolger_Last.push_back(s.value);
-                Image_Trendfolger_Skala.push_back(s.scale);
-                break;
-            case DashboardGroup::Baender:
-                Check_Bänder.push_back(s.check);
-                Combo_Bänder.push_back(s.combo);
-                Label_Bänder_Last.push_back(s.value);
-                Image_Bänder_Skala.push_back(s.scale);
-                Line_Bänder.push_back(s.marker);
-                break;
-            case DashboardGroup::NichtLinear:
-                Check_NichtLinear.push_back(s.check);
-                Combo_NichtLinear.push_back(s.combo);
-                Label_NichtLinear_Last.push_back(s.value);
-                IMG_NichtLinear_Rating.push_back(s.rating);
-                break;
-        }
+        const GroupArrays a = arrays(g);
+        a.check->push_back(s.check);
+        a.combo->push_back(s.combo);
+        a.value->push_back(s.value);
+        if (a.scale) a.scale->push_back(s.scale);
+        if (a.marker) a.marker->push_back(s.marker);
+        if (a.rating) a.rating->push_back(s.rating);
         // A slot the window holds but never shows.
         if (i >= row.shownSlots)
             for (QWidget* w : std::initializer_list<QWidget*>{s.check, s.combo, s.value, s.scale, s.marker, s.rating})
@@ -190,26 +162,32 @@ void Frm_INDICATOR_DASHBOARD::buildGroup(const analyses::DashboardGroupRow& row,
     }
 }
 
-Frm_INDICATOR_DASHBOARD::Slot Frm_INDICATOR_DASHBOARD::slot(DashboardGroup group, int i) const {
-    const auto at = static_cast<std::size_t>(i);
+Frm_INDICATOR_DASHBOARD::GroupArrays Frm_INDICATOR_DASHBOARD::arrays(DashboardGroup group) {
     switch (group) {
         case DashboardGroup::TrendDetector:
-            return {Check_Trend_Detector[at], Combo_Trend_Detector[at], Label_Trend_Detector_Last[at],
-                    Image_Trend_Detector_Skala[at], Line_Trend_Detector[at], nullptr};
+            return {&Check_Trend_Detector, &Combo_Trend_Detector, &Label_Trend_Detector_Last,
+                    &Image_Trend_Detector_Skala, &Line_Trend_Detector, nullptr};
         case DashboardGroup::Oszillator:
-            return {Check_Oszillator[at], Combo_Oszillator[at], Label_Oszillator_Last[at], Image_Oszillator_Skala[at],
-                    Line_Oszillator[at], nullptr};
+            return {&Check_Oszillator, &Combo_Oszillator, &Label_Oszillator_Last, &Image_Oszillator_Skala,
+                    &Line_Oszillator, nullptr};
         case DashboardGroup::Trendfolger:
-            return {Check_Trendfolger[at], Combo_Trendfolger[at], Label_Trendfolger_Last[at],
-                    Image_Trendfolger_Skala[at], nullptr, nullptr};
-        case DashboardGroup::Baender:
-            return {Check_Bänder[at], Combo_Bänder[at], Label_Bänder_Last[at], Image_Bänder_Skala[at], Line_Bänder[at],
+            return {&Check_Trendfolger, &Combo_Trendfolger, &Label_Trendfolger_Last, &Image_Trendfolger_Skala, nullptr,
                     nullptr};
+        case DashboardGroup::Baender:
+            return {&Check_Bänder, &Combo_Bänder, &Label_Bänder_Last, &Image_Bänder_Skala, &Line_Bänder, nullptr};
         case DashboardGroup::NichtLinear:
-            return {Check_NichtLinear[at], Combo_NichtLinear[at], Label_NichtLinear_Last[at], nullptr, nullptr,
-                    IMG_NichtLinear_Rating[at]};
+            return {&Check_NichtLinear, &Combo_NichtLinear, &Label_NichtLinear_Last, nullptr, nullptr,
+                    &IMG_NichtLinear_Rating};
     }
     return {};
+}
+
+Frm_INDICATOR_DASHBOARD::Slot Frm_INDICATOR_DASHBOARD::slot(DashboardGroup group, int i) const {
+    const GroupArrays a = const_cast<Frm_INDICATOR_DASHBOARD*>(this)->arrays(group);
+    const auto at = static_cast<std::size_t>(i);
+    const auto element = [at](const auto* array) { return array ? array->at(at) : nullptr; };
+    return {element(a.check), element(a.combo), element(a.value), element(a.scale), element(a.marker),
+            element(a.rating)};
 }
 
 int Frm_INDICATOR_DASHBOARD::markerLeft(DashboardGroup group, int index) const {

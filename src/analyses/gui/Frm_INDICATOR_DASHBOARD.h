@@ -94,6 +94,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The control arrays of a group; null where the group has none.
+    struct GroupArrays {
+        std::vector<QCheckBox*>* check;
+        std::vector<QComboBox*>* combo;
+        std::vector<QLabel*>* value;
+        std::vector<QLabel*>* scale;
+        std::vector<QFrame*>* marker;
+        std::vector<QLabel*>* rating;
+    };
+    GroupArrays arrays(analyses::DashboardGroup group);
     void buildGroup(const analyses::DashboardGroupRow& row, int checkLeft, int comboLeft, int valueLeft, int top);
     void buildDecoration();
     void place();

@@ -33,14 +33,11 @@ QPixmap dashboardArrowPicture(bool up, int size) {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
+    // The up arrow's outline in a unit square; the down arrow is its mirror image.
+    static const QPointF outline[] = {{0.5, 0.0},   {1.0, 0.55}, {0.68, 0.55}, {0.68, 1.0},
+                                      {0.32, 1.0}, {0.32, 0.55}, {0.0, 0.55}};
     QPolygonF arrow;
-    if (up)
-        arrow << QPointF(s / 2, 0) << QPointF(s, s * 0.55) << QPointF(s * 0.68, s * 0.55) << QPointF(s * 0.68, s)
-              << QPointF(s * 0.32, s) << QPointF(s * 0.32, s * 0.55) << QPointF(0, s * 0.55);
-    else
-        arrow << QPointF(s / 2, s) << QPointF(s, s * 0.45) << QPointF(s * 0.68, s * 0.45) << QPointF(s * 0.68, 0)
-              << QPointF(s * 0.32, 0) << QPointF(s * 0.32, s * 0.45) << QPointF(0, s * 0.45);
+    for (const QPointF& corner : outline) arrow << QPointF(corner.x() * size, (up ? corner.y() : 1.0 - corner.y()) * size);
     p.setPen(Qt::NoPen);
     p.setBrush(up ? QColor(0, 150, 0) : QColor(200, 0, 0));
     p.drawPolygon(arrow);
