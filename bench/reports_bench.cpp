@@ -28,7 +28,8 @@ constexpr int kAnalysisDays = 1000;
 QString sharedData() { return qEnvironmentVariable("KV_SHARED_DATA"); }
 
 QStringList shares() {
-    QStringList names = QDir(sharedData() + QStringLiteral("/DATA/Kurse")).entryList({QStringLiteral("*.csv")}, QDir::Files);
+    QStringList names =
+        QDir(sharedData() + QStringLiteral("/DATA/Kurse")).entryList({QStringLiteral("*.csv")}, QDir::Files);
     for (QString& name : names) name.chop(4);
     return names;
 }
@@ -110,7 +111,7 @@ void BM_HtmlReport(benchmark::State& state) {
     analyses::HtmlReportInputs in;
     in.symbol = QStringLiteral("AAPL");
     in.fundamentals = {QStringLiteral("Apple Inc."), QStringLiteral("Technology"), QStringLiteral("120B"),
-                       QStringLiteral("28.1"), QStringLiteral("2.2T"), QStringLiteral("150")};
+                       QStringLiteral("28.1"),       QStringLiteral("2.2T"),       QStringLiteral("150")};
     in.today = QStringLiteral("13.12.26");
     in.priceChart = QImage(1000, 400, QImage::Format_RGB32);
     in.priceChart.fill(Qt::black);

@@ -85,15 +85,16 @@ QString Csv_Line(const QStringList& cells) {
 
 const QStringList& Portfolio_Analysis_Header() {
     static const QStringList header = [] {
-        QStringList h{QStringLiteral("Symbol"),        QStringLiteral("Name"),
-                      QStringLiteral("Last Quote"),    QStringLiteral("Last % Change"),
-                      QStringLiteral("Last Date"),     QStringLiteral("P/E Ratio"),
-                      QStringLiteral("EPS"),           QStringLiteral("Bollinger Band Distance(Last)")};
+        QStringList h{QStringLiteral("Symbol"),     QStringLiteral("Name"),
+                      QStringLiteral("Last Quote"), QStringLiteral("Last % Change"),
+                      QStringLiteral("Last Date"),  QStringLiteral("P/E Ratio"),
+                      QStringLiteral("EPS"),        QStringLiteral("Bollinger Band Distance(Last)")};
         for (const AnalysedIndicator& row : analysed()) {
             const QString last = QString::fromLatin1(row.lastPrefix), p = QString::fromLatin1(row.prefix);
             h << last + QStringLiteral("(Last)") << p + QStringLiteral("(BestBUY_Dist)")
               << p + QStringLiteral("(BestSELL_Dist)") << p + QStringLiteral("(BestPERIOD)")
-              << p + QStringLiteral("(BESTGAIN)") << p + QStringLiteral("(BestBUY)") << p + QStringLiteral("(BestSELL)");
+              << p + QStringLiteral("(BESTGAIN)") << p + QStringLiteral("(BestBUY)")
+              << p + QStringLiteral("(BestSELL)");
         }
         h << QStringLiteral("Norm. Sum-Indicators");
         return h;
@@ -202,9 +203,14 @@ QString Indicator_Series_Text(const IndicatorEngine& e) {
     const int days = std::clamp(std::min(kIndicatorSeriesDays, p.Days_Loaded), 0, kMaxDays);
     for (int d = 1; d <= days; ++d) {
         const auto at = static_cast<std::size_t>(d);
-        lines << QStringList{QString::fromStdString(p.Date_Series[at]), plain(p.Close_Series[at]),
-                             plain(e.VELTRAKE_Series[at]), plain(e.Williams_R_Series[at]), plain(e.Momentum_Series[at]),
-                             plain(e.MFI_Series[at]), plain(e.ROC_Series[at]), plain(e.RSI_Series[at]),
+        lines << QStringList{QString::fromStdString(p.Date_Series[at]),
+                             plain(p.Close_Series[at]),
+                             plain(e.VELTRAKE_Series[at]),
+                             plain(e.Williams_R_Series[at]),
+                             plain(e.Momentum_Series[at]),
+                             plain(e.MFI_Series[at]),
+                             plain(e.ROC_Series[at]),
+                             plain(e.RSI_Series[at]),
                              plain(e.TBI_Series[at])}
                      .join(u',');
     }

@@ -58,7 +58,7 @@ struct PortfolioAnalysisRequest {
 };
 
 struct PortfolioAnalysisRun {
-    QString text;  // header and share lines joined by CR LF (no line end after the last)
+    QString text;   // header and share lines joined by CR LF (no line end after the last)
     int lines = 0;  // share lines
     bool cancelled = false;
 };

@@ -54,7 +54,8 @@ LoadedList loadList(const CorrelationRequest& request, const BatchProgress& prog
         progress, request.options);
     LoadedList list;
     list.cancelled = outcome.cancelled;
-    for (const std::optional<ShareCloses>& share : outcome.results) list.shares.push_back(share.value_or(ShareCloses{}));
+    for (const std::optional<ShareCloses>& share : outcome.results)
+        list.shares.push_back(share.value_or(ShareCloses{}));
     return list;
 }
 

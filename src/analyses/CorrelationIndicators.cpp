@@ -105,7 +105,8 @@ const QStringList& Corr_Indicator_Names() {
 bool Calc_Corr_Indicator_Series(IndicatorEngine& engine, const QString& name, int period, int n,
                                 std::vector<float>& target) {
     const QByteArray wanted = name.toUpper().toUtf8();
-    const auto row = std::find_if(table().begin(), table().end(), [&](const CorrIndicator& r) { return wanted == r.name; });
+    const auto row =
+        std::find_if(table().begin(), table().end(), [&](const CorrIndicator& r) { return wanted == r.name; });
     if (row == table().end()) return false;
     const int days = std::clamp(n, 0, kMaxDays);
     target.assign(static_cast<std::size_t>(days) + 1, 0.0f);
@@ -115,7 +116,8 @@ bool Calc_Corr_Indicator_Series(IndicatorEngine& engine, const QString& name, in
         return true;
     }
     row->calculate(engine, period);
-    for (int d = 1; d <= days; ++d) target[static_cast<std::size_t>(d)] = static_cast<float>(row->series.value(engine, d));
+    for (int d = 1; d <= days; ++d)
+        target[static_cast<std::size_t>(d)] = static_cast<float>(row->series.value(engine, d));
     return true;
 }
 

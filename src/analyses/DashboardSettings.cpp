@@ -15,8 +15,8 @@ QString slotKey(const QString& stem, int slot, const char* suffix) {
 
 const std::array<DashboardGroup, kDashboardGroupCount>& Dashboard_Settings_Order() {
     static const std::array<DashboardGroup, kDashboardGroupCount> order{
-        DashboardGroup::Baender, DashboardGroup::TrendDetector, DashboardGroup::Oszillator,
-        DashboardGroup::Trendfolger, DashboardGroup::NichtLinear};
+        DashboardGroup::Baender, DashboardGroup::TrendDetector, DashboardGroup::Oszillator, DashboardGroup::Trendfolger,
+        DashboardGroup::NichtLinear};
     return order;
 }
 
@@ -35,8 +35,9 @@ DashboardSettingsValues Load_Dashboard_Settings(ProgramSettings& settings) {
     for (const DashboardGroupRow& row : Dashboard_Groups()) {
         std::vector<DashboardSlotSetting>& storedSlots = values[static_cast<std::size_t>(row.group)];
         for (int slot = 0; slot < row.slotCount; ++slot)
-            storedSlots.push_back({Dashboard_Flag_Checked(settings.Setting(kSection, Dashboard_Flag_Key(row.group, slot))),
-                             settings.Setting(kSection, Dashboard_Name_Key(row.group, slot))});
+            storedSlots.push_back(
+                {Dashboard_Flag_Checked(settings.Setting(kSection, Dashboard_Flag_Key(row.group, slot))),
+                 settings.Setting(kSection, Dashboard_Name_Key(row.group, slot))});
     }
     return values;
 }

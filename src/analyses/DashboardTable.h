@@ -25,16 +25,16 @@ enum class DashboardDisplay {
 
 struct DashboardGroupRow {
     DashboardGroup group;
-    QString heading;        // objectName of the heading label
-    QString headingText;    // its designed caption
-    QString stem;           // Check_<stem>, Combo_<stem>, Label_<stem>_Last, Line_<stem>, Image_<stem>_Skala
-    int slotCount = 0;      // slots the window holds (and whose settings are read)
-    int shownSlots = 0;     // slots the window shows, fills and restores
-    QString keyStem;        // the settings keys' stem as read: "<keyStem><n>_FLAG", "_INDI"
-    QString savedKeyStem;   // the same keys as the check boxes write them
+    QString heading;       // objectName of the heading label
+    QString headingText;   // its designed caption
+    QString stem;          // Check_<stem>, Combo_<stem>, Label_<stem>_Last, Line_<stem>, Image_<stem>_Skala
+    int slotCount = 0;     // slots the window holds (and whose settings are read)
+    int shownSlots = 0;    // slots the window shows, fills and restores
+    QString keyStem;       // the settings keys' stem as read: "<keyStem><n>_FLAG", "_INDI"
+    QString savedKeyStem;  // the same keys as the check boxes write them
     DashboardDisplay display = DashboardDisplay::ValueOnly;
-    QStringList items;      // put into each shown slot's list at load
-    QStringList knownNames; // what a slot of the group computes
+    QStringList items;       // put into each shown slot's list at load
+    QStringList knownNames;  // what a slot of the group computes
 };
 
 // The groups in the order an update walks them: Trendbestimmer, Oszillatoren, Trendfolger,

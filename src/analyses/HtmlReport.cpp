@@ -40,12 +40,23 @@ QString Html_Escape(const QString& text) {
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-            case u'&': out += QStringLiteral("&amp;"); break;
-            case u'<': out += QStringLiteral("&lt;"); break;
-            case u'>': out += QStringLiteral("&gt;"); break;
-            case u'"': out += QStringLiteral("&quot;"); break;
-            case u'\'': out += QStringLiteral("&#39;"); break;
-            default: out += c;
+            case u'&':
+                out += QStringLiteral("&amp;");
+                break;
+            case u'<':
+                out += QStringLiteral("&lt;");
+                break;
+            case u'>':
+                out += QStringLiteral("&gt;");
+                break;
+            case u'"':
+                out += QStringLiteral("&quot;");
+                break;
+            case u'\'':
+                out += QStringLiteral("&#39;");
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -76,7 +87,9 @@ QString Replace_Report_Placeholders(const QString& text, const std::vector<Repor
     return out;
 }
 
-QString Report_Picture_Name(int item) { return QStringLiteral("CHART_0") + QString::number(item) + QStringLiteral(".png"); }
+QString Report_Picture_Name(int item) {
+    return QStringLiteral("CHART_0") + QString::number(item) + QStringLiteral(".png");
+}
 
 QString Report_Indicator_Block(int item, const QString& name, int period, const QString& value) {
     return QStringLiteral("<p><b>") + Html_Escape(name) + u'(' + QString::number(period) + QStringLiteral(") = ") +
@@ -87,9 +100,11 @@ QString Report_Indicator_Block(int item, const QString& name, int period, const 
 
 QString Report_Analysis_Period(const PriceSeries& prices) {
     const int days = std::clamp(prices.Analysis_Days, 0, kMaxDays);
-    const auto date = [&](int day) { return QString::fromStdString(prices.Date_Series[static_cast<std::size_t>(day)]); };
-    return date(days > 0 ? 1 : 0) + QStringLiteral(" bis ") + date(days) + QStringLiteral(" = (") + QString::number(days) +
-           QStringLiteral(") Tage");
+    const auto date = [&](int day) {
+        return QString::fromStdString(prices.Date_Series[static_cast<std::size_t>(day)]);
+    };
+    return date(days > 0 ? 1 : 0) + QStringLiteral(" bis ") + date(days) + QStringLiteral(" = (") +
+           QString::number(days) + QStringLiteral(") Tage");
 }
 
 std::vector<ReportPlaceholder> Report_Placeholders(const HtmlReportInputs& in, const PriceSeries& prices,

@@ -55,11 +55,11 @@ struct ReportFundamentals {
 struct HtmlReportInputs {
     QString symbol;
     ReportFundamentals fundamentals;
-    QString today;               // the date as the report shows it
-    QImage priceChart;           // the chart window's price chart as shown
-    QStringList indicators;      // the indicator window's list, in its order
-    int period = 0;              // the indicator window's period, kept by a name without one of its own
-    charts::PixelSurface pane;   // the indicator pane: its size, background colour and picture
+    QString today;              // the date as the report shows it
+    QImage priceChart;          // the chart window's price chart as shown
+    QStringList indicators;     // the indicator window's list, in its order
+    int period = 0;             // the indicator window's period, kept by a name without one of its own
+    charts::PixelSurface pane;  // the indicator pane: its size, background colour and picture
     charts::PaneColours colours;
     bool showTrigger = true;
 };

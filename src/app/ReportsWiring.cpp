@@ -79,10 +79,11 @@ analyses::HtmlReportInputs AppContext::AnalysesAppHost::Report_Inputs() {
     Frm_INDIKATOR& indicator = app_.indikator();
     analyses::HtmlReportInputs in;
     in.symbol = Current_Share();
-    in.fundamentals = {chart.Label_Name->text(), chart.Label_Branche->text(), chart.Label_EBITA->text(),
-                       chart.Label_KGV->text(), chart.Label_Kapitalisierung->text(), chart.Label_Ziel->text()};
+    in.fundamentals = {chart.Label_Name->text(), chart.Label_Branche->text(),         chart.Label_EBITA->text(),
+                       chart.Label_KGV->text(),  chart.Label_Kapitalisierung->text(), chart.Label_Ziel->text()};
     in.priceChart = chart.Aktien_Chart->surface().image();
-    for (int i = 0; i < indicator.Combo_Indikatoren->count(); ++i) in.indicators << indicator.Combo_Indikatoren->itemText(i);
+    for (int i = 0; i < indicator.Combo_Indikatoren->count(); ++i)
+        in.indicators << indicator.Combo_Indikatoren->itemText(i);
     in.period = indicator.Slider_Indikator_Periode->value();
     in.pane = indicator.Chart_Indikator->surface();
     in.showTrigger = indicator.Check_Show_Trigger->isChecked();

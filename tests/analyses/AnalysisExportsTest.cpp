@@ -61,20 +61,19 @@ TEST_P(CsvField, IsQuotedOrNeutralisedWhereASpreadsheetWouldMisreadIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CsvField,
-                         ::testing::Values(FieldCase{"Apple", "Apple"}, FieldCase{"-1.25", "-1.25"},
-                                           FieldCase{"", ""}, FieldCase{"Apple, Inc.", "\"Apple, Inc.\""},
+                         ::testing::Values(FieldCase{"Apple", "Apple"}, FieldCase{"-1.25", "-1.25"}, FieldCase{"", ""},
+                                           FieldCase{"Apple, Inc.", "\"Apple, Inc.\""},
                                            FieldCase{"6\" pipe", "\"6\"\" pipe\""},
                                            FieldCase{"two\r\nlines", "\"two\r\nlines\""},
                                            FieldCase{"=SUM(A1:A9)", "'=SUM(A1:A9)"},
                                            FieldCase{"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
-                                           FieldCase{"+1", "'+1"}, FieldCase{"@x", "'@x"},
-                                           FieldCase{"a=b", "a=b"}));
+                                           FieldCase{"+1", "'+1"}, FieldCase{"@x", "'@x"}, FieldCase{"a=b", "a=b"}));
 
 TEST(PortfolioAnalysisHeader, HasFiftyOneFieldsWithTheFourShortTexts) {
     const QStringList& h = analyses::Portfolio_Analysis_Header();
     ASSERT_EQ(h.size(), 51);
-    EXPECT_EQ(h.mid(0, 8), (QStringList{"Symbol", "Name", "Last Quote", "Last % Change", "Last Date", "P/E Ratio", "EPS",
-                                        "Bollinger Band Distance(Last)"}));
+    EXPECT_EQ(h.mid(0, 8), (QStringList{"Symbol", "Name", "Last Quote", "Last % Change", "Last Date", "P/E Ratio",
+                                        "EPS", "Bollinger Band Distance(Last)"}));
     EXPECT_EQ(h[8], QStringLiteral("VELTRAKE(Last)"));
     EXPECT_EQ(h[43], QStringLiteral("WILLIAMS%R(Last)"));
     EXPECT_EQ(h[44], QStringLiteral("WILLIAMS(BestBUY_Dist)"));
@@ -125,7 +124,7 @@ TEST_F(PortfolioFolder, EveryLineHasExactlyTheHeadersFields) {
     // A company name holding a comma and a quote.
     request.keyFigures = [](const QString& symbol) {
         return symbol == u"AAPL" ? analyses::ShareKeyFigures{QStringLiteral("Apple, Inc. \"Cupertino\""),
-                                                               QStringLiteral("28.5"), QStringLiteral("5.61")}
+                                                             QStringLiteral("28.5"), QStringLiteral("5.61")}
                                  : analyses::ShareKeyFigures{};
     };
     const analyses::PortfolioAnalysisRun run = analyses::Portfolio_Analysis_Text(request);

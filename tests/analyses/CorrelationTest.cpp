@@ -40,23 +40,21 @@ TEST_P(Pearson, MatchesTheHandComputedCoefficient) {
 // By hand: (1,2,3) and (1,3,2): deviations (-1,0,1) and (-1,1,0), sab 1, saa 2, sbb 2 -> 0.5.
 // (1,2,3,4) and (1,3,2,4): sab 4, saa 5, sbb 5 -> 0.8. (1,5,2,8) and (3,1,4,2): means 4 and
 // 2.5, deviations (-3,1,-2,4) and (0.5,-1.5,1.5,-0.5): sab -8, saa 30, sbb 5 -> -0.653.
-INSTANTIATE_TEST_SUITE_P(
-    Table, Pearson,
-    ::testing::Values(PearsonCase{days({1, 2, 3}), days({1, 3, 2}), 3, "0.50"},
-                      PearsonCase{days({1, 2, 3, 4}), days({1, 3, 2, 4}), 4, "0.80"},
-                      PearsonCase{days({1, 5, 2, 8}), days({3, 1, 4, 2}), 4, "-0.65"},
-                      PearsonCase{days({1, 2, 3, 4, 5}), days({2, 4, 6, 8, 10}), 5, "1.00"},
-                      PearsonCase{days({1, 2, 3, 4, 5}), days({5, 4, 3, 2, 1}), 5, "-1.00"},
-                      // A series that does not vary has no coefficient.
-                      PearsonCase{days({3, 3, 3, 3}), days({1, 2, 3, 4}), 4, "N/A"},
-                      PearsonCase{days({1, 2, 3, 4}), days({7, 7, 7, 7}), 4, "N/A"},
-                      // Fewer than two days, and N beyond the days the series hold.
-                      PearsonCase{days({1, 2}), days({2, 1}), 1, "N/A"},
-                      PearsonCase{days({1, 2, 3, 9}), days({1, 3, 2}), 200, "0.50"}));
+INSTANTIATE_TEST_SUITE_P(Table, Pearson,
+                         ::testing::Values(PearsonCase{days({1, 2, 3}), days({1, 3, 2}), 3, "0.50"},
+                                           PearsonCase{days({1, 2, 3, 4}), days({1, 3, 2, 4}), 4, "0.80"},
+                                           PearsonCase{days({1, 5, 2, 8}), days({3, 1, 4, 2}), 4, "-0.65"},
+                                           PearsonCase{days({1, 2, 3, 4, 5}), days({2, 4, 6, 8, 10}), 5, "1.00"},
+                                           PearsonCase{days({1, 2, 3, 4, 5}), days({5, 4, 3, 2, 1}), 5, "-1.00"},
+                                           // A series that does not vary has no coefficient.
+                                           PearsonCase{days({3, 3, 3, 3}), days({1, 2, 3, 4}), 4, "N/A"},
+                                           PearsonCase{days({1, 2, 3, 4}), days({7, 7, 7, 7}), 4, "N/A"},
+                                           // Fewer than two days, and N beyond the days the series hold.
+                                           PearsonCase{days({1, 2}), days({2, 1}), 1, "N/A"},
+                                           PearsonCase{days({1, 2, 3, 9}), days({1, 3, 2}), 200, "0.50"}));
 
 TEST(PearsonValue, IsTheCoefficientItself) {
-    const std::optional<double> r =
-        analyses::Calc_Pearson_Correlation(4, days({1, 5, 2, 8}), days({3, 1, 4, 2}));
+    const std::optional<double> r = analyses::Calc_Pearson_Correlation(4, days({1, 5, 2, 8}), days({3, 1, 4, 2}));
     ASSERT_TRUE(r);
     EXPECT_NEAR(*r, -8.0 / std::sqrt(150.0), 1e-12);
 }
@@ -94,11 +92,12 @@ struct CorrelationFolder : ::testing::Test {
 
 TEST_F(CorrelationFolder, OneShareAgainstAListLeavesSharesWithoutPricesOut) {
     request.reference = QStringLiteral(" up ");
-    request.symbols = {QStringLiteral("UP"), QStringLiteral("TWICE"), QStringLiteral("NOPRICES"), QStringLiteral("DOWN"),
-                       QStringLiteral("FLAT"), QStringLiteral("../UP")};
+    request.symbols = {QStringLiteral("UP"),   QStringLiteral("TWICE"), QStringLiteral("NOPRICES"),
+                       QStringLiteral("DOWN"), QStringLiteral("FLAT"),  QStringLiteral("../UP")};
     const analyses::CorrelationRun run = analyses::Run_Corr_1Dim_Shares(request);
     EXPECT_EQ(run.status, analyses::CorrelationRun::Status::Done);
-    EXPECT_EQ(lines(run), (QStringList{analyses::kCorrHeaderShares, "UP,1.00", "TWICE,1.00", "DOWN,-1.00", "FLAT,N/A"}));
+    EXPECT_EQ(lines(run),
+              (QStringList{analyses::kCorrHeaderShares, "UP,1.00", "TWICE,1.00", "DOWN,-1.00", "FLAT,N/A"}));
     EXPECT_EQ(run.lines, 4);
     EXPECT_EQ(run.missing, (QStringList{"NOPRICES", "../UP"}));
 }

@@ -139,8 +139,8 @@ TEST_F(CorrelationWindowTest, APortfolioWithoutAListKeepsTheListItHad) {
     QFile::remove(folder.programPath() + "/DATA/PORTFOLIOS/^_ALLE.List");
     choose("^_ALLE");
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->boxes[0].prompt, bench->texts.Msg_No_File_For_Index_Text_01 + "^_ALLE" +
-                                          bench->texts.Msg_No_File_For_Index_Text_02);
+    EXPECT_EQ(boxes->boxes[0].prompt,
+              bench->texts.Msg_No_File_For_Index_Text_01 + "^_ALLE" + bench->texts.Msg_No_File_For_Index_Text_02);
     EXPECT_EQ(window.Corr_Symbol_List, before);
 }
 

@@ -30,33 +30,32 @@ TEST_P(DashboardMarker, StandsWhereTheGroupsScalePutsTheValue) {
         << c.name << " = " << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DashboardMarker,
-    ::testing::Values(
-        // 0..100 scales: 15 twips per point.
-        MarkerCase{DashboardGroup::Oszillator, "RSI", 30.0, 450.0},
-        MarkerCase{DashboardGroup::TrendDetector, "ADX", 25.0, 375.0},
-        MarkerCase{DashboardGroup::TrendDetector, "TDI", 100.0, 1500.0},
-        // -100..100 and -50..50 scales.
-        MarkerCase{DashboardGroup::TrendDetector, "AROON", -100.0, 0.0},
-        MarkerCase{DashboardGroup::TrendDetector, "AROON", 100.0, 1500.0},
-        MarkerCase{DashboardGroup::TrendDetector, "TCF", 0.0, 750.0},
-        MarkerCase{DashboardGroup::Oszillator, "ROC", -50.0, 0.0},
-        // 50..150 scale: 100 is the middle.
-        MarkerCase{DashboardGroup::Oszillator, "MOMENTUM", 100.0, 750.0},
-        MarkerCase{DashboardGroup::Oszillator, "PAIN", 50.0, 0.0},
-        // Nothing holds a marker below its scale.
-        MarkerCase{DashboardGroup::Oszillator, "MFI", -4.0, -60.0},
-        // Bands: held at the right edge from 100 on, except DONCHIAN.
-        MarkerCase{DashboardGroup::Baender, "BOLLINGER", 120.0, 1500.0},
-        MarkerCase{DashboardGroup::Baender, "KELTNER", 99.0, 1485.0},
-        MarkerCase{DashboardGroup::Baender, "DONCHIAN", 120.0, 1800.0},
-        MarkerCase{DashboardGroup::Baender, "ATR", -10.0, -150.0},
-        // Names shown as a value only, and groups without markers.
-        MarkerCase{DashboardGroup::TrendDetector, "CCI", 50.0, std::nullopt},
-        MarkerCase{DashboardGroup::Oszillator, "ADX", 50.0, std::nullopt},
-        MarkerCase{DashboardGroup::Trendfolger, "MACD", 1.0, std::nullopt},
-        MarkerCase{DashboardGroup::NichtLinear, "KAMA", 10.0, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Table, DashboardMarker,
+                         ::testing::Values(
+                             // 0..100 scales: 15 twips per point.
+                             MarkerCase{DashboardGroup::Oszillator, "RSI", 30.0, 450.0},
+                             MarkerCase{DashboardGroup::TrendDetector, "ADX", 25.0, 375.0},
+                             MarkerCase{DashboardGroup::TrendDetector, "TDI", 100.0, 1500.0},
+                             // -100..100 and -50..50 scales.
+                             MarkerCase{DashboardGroup::TrendDetector, "AROON", -100.0, 0.0},
+                             MarkerCase{DashboardGroup::TrendDetector, "AROON", 100.0, 1500.0},
+                             MarkerCase{DashboardGroup::TrendDetector, "TCF", 0.0, 750.0},
+                             MarkerCase{DashboardGroup::Oszillator, "ROC", -50.0, 0.0},
+                             // 50..150 scale: 100 is the middle.
+                             MarkerCase{DashboardGroup::Oszillator, "MOMENTUM", 100.0, 750.0},
+                             MarkerCase{DashboardGroup::Oszillator, "PAIN", 50.0, 0.0},
+                             // Nothing holds a marker below its scale.
+                             MarkerCase{DashboardGroup::Oszillator, "MFI", -4.0, -60.0},
+                             // Bands: held at the right edge from 100 on, except DONCHIAN.
+                             MarkerCase{DashboardGroup::Baender, "BOLLINGER", 120.0, 1500.0},
+                             MarkerCase{DashboardGroup::Baender, "KELTNER", 99.0, 1485.0},
+                             MarkerCase{DashboardGroup::Baender, "DONCHIAN", 120.0, 1800.0},
+                             MarkerCase{DashboardGroup::Baender, "ATR", -10.0, -150.0},
+                             // Names shown as a value only, and groups without markers.
+                             MarkerCase{DashboardGroup::TrendDetector, "CCI", 50.0, std::nullopt},
+                             MarkerCase{DashboardGroup::Oszillator, "ADX", 50.0, std::nullopt},
+                             MarkerCase{DashboardGroup::Trendfolger, "MACD", 1.0, std::nullopt},
+                             MarkerCase{DashboardGroup::NichtLinear, "KAMA", 10.0, std::nullopt}));
 
 TEST(DashboardGroups, KnowTheirOwnNames) {
     using analyses::Dashboard_Knows;
@@ -92,7 +91,8 @@ TEST_F(DashboardShare, EveryKnownNameIsComputedAtItsNewestDay) {
 
 TEST_F(DashboardShare, ASlotShowsItsValueMarkerOrArrow) {
     using Kind = analyses::DashboardSlotOutcome::Kind;
-    const analyses::DashboardSlotOutcome rsi = analyses::Dashboard_Slot(engine, DashboardGroup::Oszillator, QStringLiteral("rsi"));
+    const analyses::DashboardSlotOutcome rsi =
+        analyses::Dashboard_Slot(engine, DashboardGroup::Oszillator, QStringLiteral("rsi"));
     ASSERT_EQ(rsi.kind, Kind::Shown);
     engine.Calc_RSI_SRSI(engine.RSI_Period_User);
     EXPECT_EQ(rsi.label.toStdString(), platform::formatPatternSingle(engine.RSI_Series[1], "##0.00"));
@@ -102,9 +102,11 @@ TEST_F(DashboardShare, ASlotShowsItsValueMarkerOrArrow) {
     const analyses::DashboardSlotOutcome empty = analyses::Dashboard_Slot(engine, DashboardGroup::Baender, QString());
     EXPECT_EQ(empty.kind, Kind::Empty);
     EXPECT_EQ(empty.label, QStringLiteral("NA"));
-    EXPECT_EQ(analyses::Dashboard_Slot(engine, DashboardGroup::Oszillator, QStringLiteral("PIVOT")).kind, Kind::Unknown);
+    EXPECT_EQ(analyses::Dashboard_Slot(engine, DashboardGroup::Oszillator, QStringLiteral("PIVOT")).kind,
+              Kind::Unknown);
 
-    const analyses::DashboardSlotOutcome sma = analyses::Dashboard_Slot(engine, DashboardGroup::NichtLinear, QStringLiteral("SMA"));
+    const analyses::DashboardSlotOutcome sma =
+        analyses::Dashboard_Slot(engine, DashboardGroup::NichtLinear, QStringLiteral("SMA"));
     ASSERT_TRUE(sma.arrowUp);
     EXPECT_EQ(*sma.arrowUp, !(engine.GD_SMA_Series[1] > prices.Close_Series[1]));
     EXPECT_FALSE(sma.markerTwips);
@@ -129,7 +131,8 @@ TEST_F(DashboardSettingsStore, EverySlotRoundTrips) {
         for (int slot = 0; slot < row.slotCount; ++slot, ++n) {
             const analyses::DashboardSlotSetting value{n % 3 != 0, row.items[(slot + n) % row.items.size()]};
             storedSlots.push_back(value);
-            analyses::Save_Dashboard_Slot(settings, row.group, slot, value.checked, QStringLiteral("  ") + value.name + QStringLiteral(" "));
+            analyses::Save_Dashboard_Slot(settings, row.group, slot, value.checked,
+                                          QStringLiteral("  ") + value.name + QStringLiteral(" "));
         }
     }
     EXPECT_EQ(n, 30);

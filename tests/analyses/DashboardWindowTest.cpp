@@ -185,13 +185,14 @@ TEST_F(DashboardWindowTest, StandsBesideANarrowChartWindowOrOverTheMainWindowAnd
 
 TEST_F(DashboardWindowTest, TheHiddenAnalysisShowsTheLastOptimisationInOneBox) {
     Frm_INDICATOR_DASHBOARD& window = dashboard();
-    for (int i = 0; i < 8; ++i) window.Combo_Trend_Detector[static_cast<std::size_t>(i)]->setEditText(i < 7 ? "ADX" : "RSI");
+    for (int i = 0; i < 8; ++i)
+        window.Combo_Trend_Detector[static_cast<std::size_t>(i)]->setEditText(i < 7 ? "ADX" : "RSI");
     window.CMD_Zeige_Optima_Click();
     EXPECT_EQ(window.windowTitle(), "Analyse für RSI wird durchgeführt");
     ASSERT_EQ(messages(), 1);
     const QStringList lines = boxes->boxes[0].prompt.split("\r\n");
-    EXPECT_EQ(lines.first(),
-              "Höchster Gewinn: " + QString::fromStdString(platform::numberToTextSingle(bench->optimiser.Opt_Best_Abs_Profit)));
+    EXPECT_EQ(lines.first(), "Höchster Gewinn: " + QString::fromStdString(platform::numberToTextSingle(
+                                                       bench->optimiser.Opt_Best_Abs_Profit)));
     EXPECT_EQ(lines[1], "Periode 14");
     EXPECT_TRUE(lines.last().startsWith("Distanz VerKaufpunkt "));
     EXPECT_EQ(bench->optimiser.Opt_Period_From, 14);

@@ -22,8 +22,12 @@ analyses::HtmlReportInputs inputsWith(const analyses::ReportFundamentals& fundam
 
 TEST(ReportPlaceholders, ValuesAreEscapedAndNeverScannedAgain) {
     PriceSeries prices;
-    const analyses::ReportFundamentals f{QStringLiteral("<b>&\"KGV_VALUE"), QStringLiteral("Tech"), QString(),
-                                         QStringLiteral("12.5"), QStringLiteral(" "), QStringLiteral("'x'")};
+    const analyses::ReportFundamentals f{QStringLiteral("<b>&\"KGV_VALUE"),
+                                         QStringLiteral("Tech"),
+                                         QString(),
+                                         QStringLiteral("12.5"),
+                                         QStringLiteral(" "),
+                                         QStringLiteral("'x'")};
     const QString page = analyses::Replace_Report_Placeholders(
         QStringLiteral("<h1>AKTIEN_FULLNAME</h1><p>KGV_VALUE|KGV_VALUE|ZIEL_VALUE|AKTIEN_SYMBOL</p>CHARTS_TO_REPLACE"
                        "<p>EBITA_VALUE KAPITALISIERUNG_VALUE</p>"),
@@ -36,15 +40,17 @@ TEST(ReportPlaceholders, FirstOfTheListWinsAndTextAroundStays) {
     const std::vector<analyses::ReportPlaceholder> words{{QStringLiteral("AB"), QStringLiteral("1")},
                                                          {QStringLiteral("ABC"), QStringLiteral("2")},
                                                          {QStringLiteral("C"), QStringLiteral("AB")}};
-    EXPECT_EQ(analyses::Replace_Report_Placeholders(QStringLiteral("xABCy C ab"), words), QStringLiteral("x1ABy AB ab"));
+    EXPECT_EQ(analyses::Replace_Report_Placeholders(QStringLiteral("xABCy C ab"), words),
+              QStringLiteral("x1ABy AB ab"));
     EXPECT_EQ(analyses::Replace_Report_Placeholders(QString(), words), QString());
 }
 
 TEST(ReportBlocks, NameThePictureOfTheirItem) {
     EXPECT_EQ(analyses::Report_Picture_Name(0), QStringLiteral("CHART_00.png"));
     EXPECT_EQ(analyses::Report_Picture_Name(12), QStringLiteral("CHART_012.png"));
-    EXPECT_EQ(analyses::Report_Indicator_Block(12, QStringLiteral("K%D"), 14, QStringLiteral("<1>")),
-              QStringLiteral("<p><b>K%D(14) = &lt;1&gt;</b></p>\r\n<p><img src=\"CHART_012.png\" alt=\"K%D\" /></p>\r\n"));
+    EXPECT_EQ(
+        analyses::Report_Indicator_Block(12, QStringLiteral("K%D"), 14, QStringLiteral("<1>")),
+        QStringLiteral("<p><b>K%D(14) = &lt;1&gt;</b></p>\r\n<p><img src=\"CHART_012.png\" alt=\"K%D\" /></p>\r\n"));
 }
 
 TEST(ReportPeriod, NewestThenOldestAnalysedDayAndTheirCount) {
@@ -67,9 +73,9 @@ struct ReportFiles : optimisertest::OptimiserFixture {
     }
 
     analyses::HtmlReportInputs inputs(const QStringList& indicators) {
-        analyses::HtmlReportInputs in = inputsWith({QStringLiteral("Apple Inc."), QStringLiteral("Technology"),
-                                                    QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                                    QStringLiteral("4")});
+        analyses::HtmlReportInputs in =
+            inputsWith({QStringLiteral("Apple Inc."), QStringLiteral("Technology"), QStringLiteral("1"),
+                        QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
         in.priceChart = QImage(300, 120, QImage::Format_RGB32);
         in.priceChart.fill(Qt::black);
         in.indicators = indicators;

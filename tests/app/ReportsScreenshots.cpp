@@ -41,9 +41,11 @@ TEST(ReportsScreenshots, DashboardCorrelationAndReport) {
     main.Label_AktienSymbol->setText(symbol);
     app.shareDisplay().Show_Stock(symbol);
 
-    const char* checkedSlots[][2] = {{"REG_TREND_01", "ADX"},      {"REG_TREND_02", "AROON"},
-                              {"REG_OSZILLATOR_01", "RSI"}, {"REG_BAND_01", "BOLLINGER"},
-                              {"REG_NichtLinear_01", "SMA"}};
+    const char* checkedSlots[][2] = {{"REG_TREND_01", "ADX"},
+                                     {"REG_TREND_02", "AROON"},
+                                     {"REG_OSZILLATOR_01", "RSI"},
+                                     {"REG_BAND_01", "BOLLINGER"},
+                                     {"REG_NichtLinear_01", "SMA"}};
     for (const auto& slot : checkedSlots) {
         app.store.setValue("DASHBOARD", QString::fromLatin1(slot[0]) + "_FLAG", "1");
         app.store.setValue("DASHBOARD", QString::fromLatin1(slot[0]) + "_INDI", QString::fromLatin1(slot[1]));

@@ -43,8 +43,9 @@ void WrappingOption::paintEvent(QPaintEvent*) {
 namespace {
 
 const QString kResultCaption = QStringLiteral("Ergebnisse der Korrelation");
-const QString kResultHeader = QStringLiteral("Ergebnis der Korrelation:\r\n 1 = Maximale Übereinstimmung\r\n"
-                                             "-1 = Maximale Ungleichheit");
+const QString kResultHeader = QStringLiteral(
+    "Ergebnis der Korrelation:\r\n 1 = Maximale Übereinstimmung\r\n"
+    "-1 = Maximale Ungleichheit");
 
 WrappingOption* option(QWidget* parent, const char* name, const QString& text, int top, int height) {
     auto* button = named(new WrappingOption(text, parent), QString::fromLatin1(name));
@@ -78,18 +79,20 @@ Frm_CORR_Auswahl::Frm_CORR_Auswahl(const AnalysesModules& modules, AnalysesHost&
                        "zwei verschiedenen Korrelationen auswählen. Die Korrelation kann auch zur Diversifikation von "
                        "Portfolios verwendet werden (Risikodiversifikation)."),
         240, 1200, 9360, 780, {.wrap = true});
-    Option_CORR_1DIM_AKTIEN = option(
-        this, "Option_CORR_1DIM_AKTIEN",
-        QStringLiteral("1-dim Aktien-Korrelation. Vergleich EINER Aktie gegen eine Aktienliste (Portfolio). Es werden "
-                       "N-Vergleiche durchgeführt. Es wird Ihnen eine Liste mit Korrelationskoeffzienten angezeigt. Die "
-                       "Aktie mit dem größten Korrelationskoeffizienten ähnelt Ihrer Referenz-Aktie am stärksten."),
-        2040, 900);
-    Option_CORR_2DIM_AKTIEN = option(
-        this, "Option_CORR_2DIM_AKTIEN",
-        QStringLiteral("2-dim Aktien-Korrelation. Vergleich einer kompletten Aktienliste (Portfolio) gegen sich selbst. "
-                       "Es werden N x N-Vergleiche durchgeführt. Das Ergebnis gibt Aufschluß welche Aktien sich wie "
-                       "stark ähneln."),
-        3030, 720);
+    Option_CORR_1DIM_AKTIEN =
+        option(this, "Option_CORR_1DIM_AKTIEN",
+               QStringLiteral(
+                   "1-dim Aktien-Korrelation. Vergleich EINER Aktie gegen eine Aktienliste (Portfolio). Es werden "
+                   "N-Vergleiche durchgeführt. Es wird Ihnen eine Liste mit Korrelationskoeffzienten angezeigt. Die "
+                   "Aktie mit dem größten Korrelationskoeffizienten ähnelt Ihrer Referenz-Aktie am stärksten."),
+               2040, 900);
+    Option_CORR_2DIM_AKTIEN =
+        option(this, "Option_CORR_2DIM_AKTIEN",
+               QStringLiteral(
+                   "2-dim Aktien-Korrelation. Vergleich einer kompletten Aktienliste (Portfolio) gegen sich selbst. "
+                   "Es werden N x N-Vergleiche durchgeführt. Das Ergebnis gibt Aufschluß welche Aktien sich wie "
+                   "stark ähneln."),
+               3030, 720);
     Option_CORR_2DIM_INDIKATOREN = option(
         this, "Option_CORR_2DIM_INDIKATOREN",
         QStringLiteral("2-dim Indikatoren-Korrelation. Vergleich aller Indikatoren untereinander. Es werden N x "
@@ -98,14 +101,14 @@ Frm_CORR_Auswahl::Frm_CORR_Auswahl(const AnalysesModules& modules, AnalysesHost&
         3840, 720);
     Option_CORR_1DIM_AKTIEN->setChecked(true);
 
-    Label_DUM_REF_AKTIE = caption(this, QStringLiteral("Label_DUM_REF_AKTIE"), QStringLiteral("Referenz-Aktie"), 240,
-                                  4740, 3000, 255);
+    Label_DUM_REF_AKTIE =
+        caption(this, QStringLiteral("Label_DUM_REF_AKTIE"), QStringLiteral("Referenz-Aktie"), 240, 4740, 3000, 255);
     Combo_Symbol = combo(this, "Combo_Symbol", 240, 5010, 3000, true);
     Label_DUM_REF_PORTFOLIO = caption(this, QStringLiteral("Label_DUM_REF_PORTFOLIO"),
                                       QStringLiteral("Vergleich mit Portfolio"), 3480, 4740, 3600, 255);
     Combo_Index = combo(this, "Combo_Index", 3480, 5010, 3600, false);
-    LBL_CORR_PERIODE = caption(this, QStringLiteral("LBL_CORR_PERIODE"), QStringLiteral("Vergleichs-Periode"), 7320,
-                               4740, 2280, 255);
+    LBL_CORR_PERIODE =
+        caption(this, QStringLiteral("LBL_CORR_PERIODE"), QStringLiteral("Vergleichs-Periode"), 7320, 4740, 2280, 255);
     TXT_CORR_PERIODE = named(new QLineEdit(QStringLiteral("14"), this), QStringLiteral("TXT_CORR_PERIODE"));
     placeTwips(TXT_CORR_PERIODE, 7320, 5010, 900, 330);
     TXT_CORR_PERIODE->installEventFilter(digitsOnly_);
@@ -116,7 +119,8 @@ Frm_CORR_Auswahl::Frm_CORR_Auswahl(const AnalysesModules& modules, AnalysesHost&
                                  5640, 9360, 255);
     Combo_ANZ_TAGE = combo(this, "Combo_ANZ_TAGE", 240, 5910, 1500, true);
 
-    CMD_CORR_AUSFÜHREN = named(new QPushButton(QStringLiteral("Ausführen"), this), QStringLiteral("CMD_CORR_AUSFÜHREN"));
+    CMD_CORR_AUSFÜHREN =
+        named(new QPushButton(QStringLiteral("Ausführen"), this), QStringLiteral("CMD_CORR_AUSFÜHREN"));
     placeTwips(CMD_CORR_AUSFÜHREN, 5880, 7440, 1800, 450);
     CMD_CORR_AUSFÜHREN->setDefault(true);
     CMD_CANCEL = named(new QPushButton(QStringLiteral("Abbruch"), this), QStringLiteral("CMD_CANCEL"));
@@ -173,10 +177,10 @@ void Frm_CORR_Auswahl::Combo_Index_Click() {
     const QString path = listPath();
     if (path.isEmpty() || !modules_.files.File_Exists(path)) {
         const LanguageTexts& t = modules_.texts;
-        modules_.msg.Show(t.Msg_No_File_For_Index_Header,
-                          t.Msg_No_File_For_Index_Text_01 + Combo_Index->currentText().trimmed() +
-                              t.Msg_No_File_For_Index_Text_02,
-                          platform::MsgStyleExclamation);
+        modules_.msg.Show(
+            t.Msg_No_File_For_Index_Header,
+            t.Msg_No_File_For_Index_Text_01 + Combo_Index->currentText().trimmed() + t.Msg_No_File_For_Index_Text_02,
+            platform::MsgStyleExclamation);
         return;
     }
     const auto wait = waitCursor();
@@ -225,10 +229,10 @@ void Frm_CORR_Auswahl::CMD_CORR_AUSFÜHREN_Click() {
     }
     // The shares of the list without prices are named once, in one message.
     if (!run.missing.isEmpty())
-        modules_.msg.Show(t.Msg_No_Stockquotes_Available_Header,
-                          t.Msg_No_Stockquotes_Available_Text + QStringLiteral("\r\n") +
-                              run.missing.join(QStringLiteral(", ")),
-                          platform::MsgStyleInformation);
+        modules_.msg.Show(
+            t.Msg_No_Stockquotes_Available_Header,
+            t.Msg_No_Stockquotes_Available_Text + QStringLiteral("\r\n") + run.missing.join(QStringLiteral(", ")),
+            platform::MsgStyleInformation);
     showResult(run.Corr_Result_Text);
 }
 

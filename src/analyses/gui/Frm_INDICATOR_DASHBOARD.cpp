@@ -28,8 +28,7 @@ constexpr int kWindowWidth = 7305, kWindowHeight = 8145;
 
 QString arrayName(const QString& stem, int index) { return stem + u'_' + QString::number(index); }
 
-QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, int left, int top, int width,
-                int height) {
+QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, int left, int top, int width, int height) {
     QLabel* label = caption(parent, name, QString(), left, top, width, height);
     label->setPixmap(pixmap);
     label->setScaledContents(true);
@@ -56,8 +55,8 @@ Frm_INDICATOR_DASHBOARD::Frm_INDICATOR_DASHBOARD(const AnalysesModules& modules,
 
     // Hidden: the optimisation of the Trendbestimmer slots, a period slider that only
     // recomputes, and a symbol box nothing reads.
-    CMD_Zeige_Optima = named(new QPushButton(QStringLiteral("Umfangreiche Analyse"), this),
-                             QStringLiteral("CMD_Zeige_Optima"));
+    CMD_Zeige_Optima =
+        named(new QPushButton(QStringLiteral("Umfangreiche Analyse"), this), QStringLiteral("CMD_Zeige_Optima"));
     placeTwips(CMD_Zeige_Optima, 3600, 7200, 2400, 375);
     CMD_Zeige_Optima->hide();
     Slider_Dashboard_Periode = named(new QSlider(Qt::Horizontal, this), QStringLiteral("Slider_Dashboard_Periode"));
@@ -77,8 +76,8 @@ Frm_INDICATOR_DASHBOARD::Frm_INDICATOR_DASHBOARD(const AnalysesModules& modules,
 }
 
 void Frm_INDICATOR_DASHBOARD::buildDecoration() {
-    IMG_BOX_TrendDetector = picture(this, QStringLiteral("IMG_BOX_TrendDetector"), dashboardBoxPicture(222, 220), 120,
-                                    240, 3330, 3300);
+    IMG_BOX_TrendDetector =
+        picture(this, QStringLiteral("IMG_BOX_TrendDetector"), dashboardBoxPicture(222, 220), 120, 240, 3330, 3300);
     IMG_BOX_Oszillator =
         picture(this, QStringLiteral("IMG_BOX_Oszillator"), dashboardBoxPicture(244, 220), 3480, 240, 3705, 3300);
     IMG_BOX_Trendfolger =
@@ -88,8 +87,8 @@ void Frm_INDICATOR_DASHBOARD::buildDecoration() {
     Label_DUM_INDI_CLOSE = caption(this, QStringLiteral("Label_DUM_INDI_CLOSE"), QStringLiteral("Close > Indikator ?"),
                                    2040, 5580, 1380, 255);
     const int arrow = platform::twipsToPixels(kArrowSize);
-    Img_Arrow_Up = picture(this, QStringLiteral("Img_Arrow_Up"), dashboardArrowPicture(true, arrow), 0, 0, kArrowSize,
-                           kArrowSize);
+    Img_Arrow_Up =
+        picture(this, QStringLiteral("Img_Arrow_Up"), dashboardArrowPicture(true, arrow), 0, 0, kArrowSize, kArrowSize);
     Img_Arrow_Down = picture(this, QStringLiteral("Img_Arrow_Down"), dashboardArrowPicture(false, arrow), 0, 0,
                              kArrowSize, kArrowSize);
     Img_Arrow_Up->hide();
@@ -101,14 +100,24 @@ void Frm_INDICATOR_DASHBOARD::buildGroup(const analyses::DashboardGroupRow& row,
     const DashboardGroup g = row.group;
     const bool marker = row.display == analyses::DashboardDisplay::Marker;
     const bool rating = row.display == analyses::DashboardDisplay::Rating;
-    QLabel* heading = caption(this, row.heading, row.headingText, checkLeft, top - 300, rating ? 1740 : 1500, 255,
-                              {.bold = true});
+    QLabel* heading =
+        caption(this, row.heading, row.headingText, checkLeft, top - 300, rating ? 1740 : 1500, 255, {.bold = true});
     switch (g) {
-        case DashboardGroup::TrendDetector: Label_Header_TrendDetector = heading; break;
-        case DashboardGroup::Oszillator: Label_Header_Oszillator = heading; break;
-        case DashboardGroup::Trendfolger: Label_Header_Trendfolger = heading; break;
-        case DashboardGroup::Baender: Label_Header_Bänder = heading; break;
-        case DashboardGroup::NichtLinear: Label_Header_Nichtlinear = heading; break;
+        case DashboardGroup::TrendDetector:
+            Label_Header_TrendDetector = heading;
+            break;
+        case DashboardGroup::Oszillator:
+            Label_Header_Oszillator = heading;
+            break;
+        case DashboardGroup::Trendfolger:
+            Label_Header_Trendfolger = heading;
+            break;
+        case DashboardGroup::Baender:
+            Label_Header_Bänder = heading;
+            break;
+        case DashboardGroup::NichtLinear:
+            Label_Header_Nichtlinear = heading;
+            break;
     }
     if (!rating) {
         const int column = static_cast<int>(g) + 1;
@@ -116,7 +125,8 @@ void Frm_INDICATOR_DASHBOARD::buildGroup(const analyses::DashboardGroupRow& row,
             caption(this, QStringLiteral("Label_Last_Value_0") + QString::number(column), QStringLiteral("Wert"),
                     valueLeft, top - 300, kScaleWidth, 255, {.bold = true, .alignment = Qt::AlignCenter});
     }
-    const QPixmap scale = dashboardScalePicture(platform::twipsToPixels(kScaleWidth), platform::twipsToPixels(kScaleHeight));
+    const QPixmap scale =
+        dashboardScalePicture(platform::twipsToPixels(kScaleWidth), platform::twipsToPixels(kScaleHeight));
     for (int i = 0; i < row.slotCount; ++i) {
         const int y = top + i * kSlotStep;
         Slot s{};
@@ -165,18 +175,22 @@ void Frm_INDICATOR_DASHBOARD::buildGroup(const analyses::DashboardGroupRow& row,
 Frm_INDICATOR_DASHBOARD::GroupArrays Frm_INDICATOR_DASHBOARD::arrays(DashboardGroup group) {
     switch (group) {
         case DashboardGroup::TrendDetector:
-            return {&Check_Trend_Detector, &Combo_Trend_Detector, &Label_Trend_Detector_Last,
-                    &Image_Trend_Detector_Skala, &Line_Trend_Detector, nullptr};
+            return {&Check_Trend_Detector,       &Combo_Trend_Detector, &Label_Trend_Detector_Last,
+                    &Image_Trend_Detector_Skala, &Line_Trend_Detector,  nullptr};
         case DashboardGroup::Oszillator:
-            return {&Check_Oszillator, &Combo_Oszillator, &Label_Oszillator_Last, &Image_Oszillator_Skala,
-                    &Line_Oszillator, nullptr};
+            return {&Check_Oszillator,       &Combo_Oszillator, &Label_Oszillator_Last,
+                    &Image_Oszillator_Skala, &Line_Oszillator,  nullptr};
         case DashboardGroup::Trendfolger:
-            return {&Check_Trendfolger, &Combo_Trendfolger, &Label_Trendfolger_Last, &Image_Trendfolger_Skala, nullptr,
+            return {&Check_Trendfolger,
+                    &Combo_Trendfolger,
+                    &Label_Trendfolger_Last,
+                    &Image_Trendfolger_Skala,
+                    nullptr,
                     nullptr};
         case DashboardGroup::Baender:
             return {&Check_Bänder, &Combo_Bänder, &Label_Bänder_Last, &Image_Bänder_Skala, &Line_Bänder, nullptr};
         case DashboardGroup::NichtLinear:
-            return {&Check_NichtLinear, &Combo_NichtLinear, &Label_NichtLinear_Last, nullptr, nullptr,
+            return {&Check_NichtLinear,     &Combo_NichtLinear, &Label_NichtLinear_Last, nullptr, nullptr,
                     &IMG_NichtLinear_Rating};
     }
     return {};
@@ -186,8 +200,8 @@ Frm_INDICATOR_DASHBOARD::Slot Frm_INDICATOR_DASHBOARD::slot(DashboardGroup group
     const GroupArrays a = const_cast<Frm_INDICATOR_DASHBOARD*>(this)->arrays(group);
     const auto at = static_cast<std::size_t>(i);
     const auto element = [at](const auto* array) { return array ? array->at(at) : nullptr; };
-    return {element(a.check), element(a.combo), element(a.value), element(a.scale), element(a.marker),
-            element(a.rating)};
+    return {element(a.check), element(a.combo),  element(a.value),
+            element(a.scale), element(a.marker), element(a.rating)};
 }
 
 int Frm_INDICATOR_DASHBOARD::markerLeft(DashboardGroup group, int index) const {

@@ -55,12 +55,10 @@ public:
     QLabel* IMG_BOX_Bänder;
 
     // The slots, index 0 first (objectNames Check_Trend_Detector_0 ...).
-    std::vector<QCheckBox*> Check_Trend_Detector, Check_Oszillator, Check_Trendfolger, Check_Bänder,
-        Check_NichtLinear;
-    std::vector<QComboBox*> Combo_Trend_Detector, Combo_Oszillator, Combo_Trendfolger, Combo_Bänder,
-        Combo_NichtLinear;
-    std::vector<QLabel*> Label_Trend_Detector_Last, Label_Oszillator_Last, Label_Trendfolger_Last,
-        Label_Bänder_Last, Label_NichtLinear_Last;
+    std::vector<QCheckBox*> Check_Trend_Detector, Check_Oszillator, Check_Trendfolger, Check_Bänder, Check_NichtLinear;
+    std::vector<QComboBox*> Combo_Trend_Detector, Combo_Oszillator, Combo_Trendfolger, Combo_Bänder, Combo_NichtLinear;
+    std::vector<QLabel*> Label_Trend_Detector_Last, Label_Oszillator_Last, Label_Trendfolger_Last, Label_Bänder_Last,
+        Label_NichtLinear_Last;
     std::vector<QLabel*> Image_Trend_Detector_Skala, Image_Oszillator_Skala, Image_Trendfolger_Skala,
         Image_Bänder_Skala;
     std::vector<QFrame*> Line_Trend_Detector, Line_Oszillator, Line_Bänder;

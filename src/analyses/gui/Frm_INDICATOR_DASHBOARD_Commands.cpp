@@ -68,7 +68,8 @@ void Frm_INDICATOR_DASHBOARD::applyStoredSlots() {
     for (const DashboardGroup group : analyses::Dashboard_Settings_Order()) {
         const analyses::DashboardGroupRow& row = analyses::Dashboard_Group(group);
         const std::vector<analyses::DashboardSlotSetting>& storedSlots = stored[static_cast<std::size_t>(group)];
-        for (int i = 0; i < row.shownSlots; ++i) slot(group, i).combo->setEditText(storedSlots[static_cast<std::size_t>(i)].name);
+        for (int i = 0; i < row.shownSlots; ++i)
+            slot(group, i).combo->setEditText(storedSlots[static_cast<std::size_t>(i)].name);
         for (int i = 0; i < row.shownSlots; ++i) {
             QCheckBox* check = slot(group, i).check;
             const QSignalBlocker quiet(check);

@@ -130,8 +130,8 @@ void Export_Portfolio_Analysis_CSV(const AnalysesModules& modules, AnalysesHost&
     }
     if (run.cancelled) return;
     const QString folder = reportFolder(modules, QStringLiteral("Auswertungen"));
-    const QString path = (folder.isEmpty() ? modules.files.App_Path() + QStringLiteral("/Auswertungen") : folder) + u'/' +
-                         analyses::Portfolio_Analysis_File_Name(portfolio, modules.platform.clock->today());
+    const QString path = (folder.isEmpty() ? modules.files.App_Path() + QStringLiteral("/Auswertungen") : folder) +
+                         u'/' + analyses::Portfolio_Analysis_File_Name(portfolio, modules.platform.clock->today());
     if (folder.isEmpty() || !modules.files.Write_Text_File(path, run.text)) {
         showNotWritten(modules, path);
         return;

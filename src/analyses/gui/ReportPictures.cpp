@@ -34,10 +34,11 @@ QPixmap dashboardArrowPicture(bool up, int size) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     // The up arrow's outline in a unit square; the down arrow is its mirror image.
-    static const QPointF outline[] = {{0.5, 0.0},   {1.0, 0.55}, {0.68, 0.55}, {0.68, 1.0},
+    static const QPointF outline[] = {{0.5, 0.0},  {1.0, 0.55},  {0.68, 0.55}, {0.68, 1.0},
                                       {0.32, 1.0}, {0.32, 0.55}, {0.0, 0.55}};
     QPolygonF arrow;
-    for (const QPointF& corner : outline) arrow << QPointF(corner.x() * size, (up ? corner.y() : 1.0 - corner.y()) * size);
+    for (const QPointF& corner : outline)
+        arrow << QPointF(corner.x() * size, (up ? corner.y() : 1.0 - corner.y()) * size);
     p.setPen(Qt::NoPen);
     p.setBrush(up ? QColor(0, 150, 0) : QColor(200, 0, 0));
     p.drawPolygon(arrow);
@@ -72,8 +73,10 @@ QPixmap correlationBannerPicture(int width, int height) {
         for (int x = 0; x <= width; x += 4) {
             const double y = height * (0.45 + 0.12 * line) - height * 0.25 * std::sin(x / 37.0) * std::cos(x / 111.0) -
                              height * 0.15 * x / width;
-            if (x == 0) path.moveTo(x, y);
-            else path.lineTo(x, y);
+            if (x == 0)
+                path.moveTo(x, y);
+            else
+                path.lineTo(x, y);
         }
         p.setPen(QPen(line == 0 ? QColor(120, 220, 120) : QColor(250, 200, 90), 2.0));
         p.drawPath(path);
