@@ -37,6 +37,7 @@ void AppContext::Wire_Indicator_Window_Analyses(Frm_INDIKATOR& window) {
     window.Optimize_Indicator_Step = [this](const QString& name) {
         Optimize_Indicator_Command(analysesModules(), *analysesHost_, name);
     };
+    Wire_Indicator_Window_Reports(window);
 }
 
 void AppContext::Wire_Main_Window_Analyses(Frm_MAIN& window) {
@@ -44,6 +45,7 @@ void AppContext::Wire_Main_Window_Analyses(Frm_MAIN& window) {
     window.commands.Open_FRM_TRADING_MAP = [this](const QString&) { Open_Trading_Map(*analysesHost_); };
     window.commands.Open_Frm_OPTIMIERUNG = [this] { Show_Form_Topmost(&optimierung(), 1); };
     window.commands.Open_FRM_MAPS = [this] { Show_Form_Topmost(&maps(), 1); };
+    Wire_Main_Window_Reports(window);
 }
 
 FRM_INDI_OPT& AppContext::indiOpt() { return loadedOnFirstUse(indiOpt_, analysesModules(), *analysesHost_); }
@@ -94,11 +96,11 @@ charts::PixelSurface& AppContext::AnalysesAppHost::Indicator_Pane() {
 }
 
 void AppContext::AnalysesAppHost::Show_Result_List(const QString& caption, const QString& header,
-                                                   const QString& resultText) {
+                                                   const QString& resultText, ResultPicture picture) {
     Frm_FILTER_ERGEBNIS& window = app_.filterErgebnis();
     window.setWindowTitle(caption);
     window.Label_Header_Text->setText(header);
-    window.IMG_Typ->setPixmap(window.IMG_Finance->pixmap());
+    window.IMG_Typ->setPixmap((picture == ResultPicture::Find ? window.IMG_Find : window.IMG_Finance)->pixmap());
     window.Fill_ListView_From_CSV_Ergebnis(resultText);
     Show_Form_Topmost(&window, 1);
 }

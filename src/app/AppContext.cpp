@@ -4,6 +4,8 @@
 #include "analyses/gui/FRM_MAPS.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
+#include "analyses/gui/Frm_CORR_Auswahl.h"
+#include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
 #include "app/AnalysesAppHost.h"
 #include "app/AppHosts.h"
 #include "app/PortfolioWindows.h"

@@ -47,6 +47,8 @@ class FRM_INDI_OPT;
 class Frm_OPTIMIERUNG;
 class FRM_TRADING_MAP;
 class FRM_MAPS;
+class Frm_INDICATOR_DASHBOARD;
+class Frm_CORR_Auswahl;
 struct AnalysesModules;
 struct ChartModules;
 struct DepotModules;
@@ -137,6 +139,12 @@ public:
     FRM_TRADING_MAP& tradingMap();
     bool hasTradingMap() const { return static_cast<bool>(tradingMap_); }
     FRM_MAPS& maps();
+    // The indicator dashboard and the correlation dialog (ReportsWiring.cpp): closing one
+    // gives it up, so the next use loads it anew.
+    Frm_INDICATOR_DASHBOARD& dashboard();
+    bool hasDashboard() const { return static_cast<bool>(dashboard_); }
+    Frm_CORR_Auswahl& corrAuswahl();
+    bool hasCorrAuswahl() const { return static_cast<bool>(corrAuswahl_); }
 
     // The portfolio windows (PortfolioWiring.cpp), each made and loaded on first use;
     // closing one gives it up, so the next use loads a new one. portfolioWindows() tells
@@ -185,6 +193,12 @@ private:
     void Wire_Analyses_Module_Steps();
     void Wire_Indicator_Window_Analyses(Frm_INDIKATOR& window);
     void Wire_Main_Window_Analyses(Frm_MAIN& window);
+    // ReportsWiring.cpp: the dashboard's openers and refresh, the correlation dialog's
+    // opener, the HTML report and the portfolio analysis export.
+    void Wire_Indicator_Window_Reports(Frm_INDIKATOR& window);
+    void Wire_Main_Window_Reports(Frm_MAIN& window);
+    void Wire_Share_Display_Reports(ShareDisplay& display);
+    void Wire_Chart_Window_Reports(FRM_CHART& window);
     void Wire_Screener_Steps(Frm_MAIN& window);
 
     // TradingWiring.cpp: the trading-system window, the main window's trading-system tree
@@ -252,6 +266,8 @@ private:
     std::unique_ptr<Frm_OPTIMIERUNG> optimierung_;
     std::unique_ptr<FRM_TRADING_MAP> tradingMap_;
     std::unique_ptr<FRM_MAPS> maps_;
+    std::unique_ptr<Frm_INDICATOR_DASHBOARD> dashboard_;
+    std::unique_ptr<Frm_CORR_Auswahl> corrAuswahl_;
     // SettingsWiring.cpp: the settings dialog, the language load's applier of its texts,
     // the main menu's command and the settings loaders' view. The dialog unloaded last is
     // kept until the next one is, since it is given up from inside its own handlers.

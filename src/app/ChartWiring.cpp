@@ -31,6 +31,7 @@ void AppContext::Wire_Chart_Window(FRM_CHART& window) {
     Wire_Companion_Openers(window.commands, companionWindows());
     Wire_Chart_Window_Web(window);
     Wire_Chart_Window_Portfolios(window);
+    Wire_Chart_Window_Reports(window);
 }
 
 // A row click opens the month view; the window opens below it.
@@ -51,6 +52,7 @@ void AppContext::Wire_Share_Display(ShareDisplay& display) {
     Wire_Share_Display_Chart_Steps(chartModules(), *chartHost_, display);
     Wire_Share_Display_Trading(display);
     Wire_Share_Display_Web(display);
+    Wire_Share_Display_Reports(display);
     // The open companion windows show the share just displayed.
     Wire_Companion_Reloads(display, companionWindows());
 }

@@ -79,7 +79,9 @@ inline AnalysesModules analysesModulesOf(ProgramModules& m) {
                            .engine = m.engine,
                            .chartSettings = m.chartSettings,
                            .shell = m.shell,
-                           .optimiser = m.optimiser};
+                           .optimiser = m.optimiser,
+                           .settings = m.settings,
+                           .portfolios = m.portfolios};
 }
 
 inline SettingsDialogModules settingsDialogModulesOf(ProgramModules& m) {

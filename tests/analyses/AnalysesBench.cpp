@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include "analyses/gui/FRM_INDI_OPT.h"
+#include "analyses/gui/Frm_CORR_Auswahl.h"
+#include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
 #include "analyses/gui/FRM_MAPS.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
@@ -22,9 +24,25 @@ AnalysesBench::~AnalysesBench() = default;
 
 AnalysesModules AnalysesBench::modules() { return analysesModulesOf(*this); }
 
-void AnalysesBench::Show_Result_List(const QString& caption, const QString& header, const QString& resultText) {
-    resultLists.push_back({caption, header, resultText});
+void AnalysesBench::Show_Result_List(const QString& caption, const QString& header, const QString& resultText,
+                                     ResultPicture picture) {
+    resultLists.push_back({caption, header, resultText, picture});
 }
+
+analyses::HtmlReportInputs AnalysesBench::Report_Inputs() {
+    analyses::HtmlReportInputs in;
+    in.symbol = currentShare;
+    in.fundamentals = fundamentals;
+    in.priceChart = priceChart;
+    in.indicators = indicatorItems;
+    in.period = indicatorPeriod;
+    in.pane = pane;
+    return in;
+}
+
+Frm_INDICATOR_DASHBOARD& AnalysesBench::dashboard() { return loadedOnFirstUse(dashboard_, modules(), *this); }
+
+Frm_CORR_Auswahl& AnalysesBench::corrAuswahl() { return loadedOnFirstUse(corrAuswahl_, modules(), *this); }
 
 Frm_STATUS& AnalysesBench::status() {
     if (!status_) status_ = std::make_unique<Frm_STATUS>();

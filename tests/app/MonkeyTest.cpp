@@ -2,8 +2,8 @@
 // program folder of a few dozen real shares: the main window's portfolio and sector tree
 // (clicks and keys), the chart menus (overlays, bands, chart type, compression), the
 // resize buttons, the indicator list (entries, typed names, unknown and empty names), the
-// period slider (clicks, a held button, keys), the period animation, the check boxes and
-// the quit question. The message boxes are the program's real ones, each answered by
+// period slider (clicks, a held button, keys), the period animation, the check boxes, the
+// indicator dashboard (its openers, its slots, its close) and the quit question. The message boxes are the program's real ones, each answered by
 // itself from inside its event loop.
 //
 // It fails on a crash or a sanitizer report (the process ends), and after any step on: a
@@ -37,6 +37,8 @@
 #include <utility>
 
 #include "ProgramFixture.h"
+#include "analyses/DashboardTable.h"
+#include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
@@ -81,6 +83,8 @@ public:
             comparisonShare();
         else if (roll < 94)
             quitQuestion();
+        else if (roll < 97)
+            dashboard();
         else
             selectWithoutOpening();
         const std::size_t afterAction = boxes_.boxes.size();
@@ -266,6 +270,36 @@ private:
         QCheckBox* box = pick(2) ? indikator().Check_Finde_Optimum : indikator().Check_Show_Trigger;
         note("check box " + box->objectName());
         QTest::mouseClick(box, Qt::LeftButton);
+    }
+
+    // --- The indicator dashboard -----------------------------------------------------
+    void dashboard() {
+        AppContext& app = *program_.app;
+        if (!app.hasDashboard() || pick(6) == 0) {
+            const bool button = pick(2) == 0;
+            note(button ? "dashboard button" : "dashboard menu entry");
+            if (button)
+                QTest::mouseClick(indikator().CMD_INDI_DASHBOARD, Qt::LeftButton);
+            else
+                main().MENU_Analysen_Indikatoren_DASHBOARD->trigger();
+            return;
+        }
+        Frm_INDICATOR_DASHBOARD& window = app.dashboard();
+        if (pick(8) == 0) {
+            note("dashboard closed");
+            window.close();
+            return;
+        }
+        // A slot's name (one its group may not know, or none) and a click on its box.
+        static const char* const names[] = {"RSI", "ADX", "BOLLINGER", "SMA", "PIVOT", "", "macd", "NOPE"};
+        const std::vector<analyses::DashboardGroupRow>& groups = analyses::Dashboard_Groups();
+        const analyses::DashboardGroupRow& row = groups[static_cast<std::size_t>(pick(static_cast<int>(groups.size())))];
+        const int slot = pick(row.shownSlots);
+        const QString name = QString::fromLatin1(names[pick(std::size(names))]);
+        note("dashboard slot " + row.stem + " " + QString::number(slot) + " '" + name + "' clicked");
+        const Frm_INDICATOR_DASHBOARD::Slot s = window.slot(row.group, slot);
+        s.combo->setEditText(name);
+        QTest::mouseClick(s.check, Qt::LeftButton);
     }
 
     // --- Quitting ------------------------------------------------------------------

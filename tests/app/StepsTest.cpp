@@ -25,12 +25,6 @@ const std::set<std::string> kStepsOfPartsNotBuilt = {
     // Hidden buttons that are never shown.
     "FRM_CHART::Draw_VELTRAKE_Band",
     "FRM_CHART::Run_Stock_Matcher",
-    // Analyses.
-    "Frm_INDIKATOR::Open_Indicator_Dashboard_Step",
-    "Frm_MAIN::Open_Frm_INDICATOR_DASHBOARD",
-    "ShareDisplay::Update_Indicator_Dashboard_Step",
-    "FRM_CHART::Open_Frm_CORR_Auswahl",
-    "Frm_MAIN::Write_HTML_Report",
 };
 
 }  // namespace

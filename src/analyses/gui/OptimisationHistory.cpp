@@ -15,5 +15,5 @@ void Show_Optimisation_History(const AnalysesModules& modules, AnalysesHost& hos
         return;
     }
     host.Show_Result_List(QString::fromLatin1(analyses::kHistoryListCaption),
-                          QString::fromLatin1(analyses::kHistoryListHeader), listText(history));
+                          QString::fromLatin1(analyses::kHistoryListHeader), listText(history), ResultPicture::Finance);
 }

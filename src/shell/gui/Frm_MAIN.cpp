@@ -405,6 +405,7 @@ void Frm_MAIN::Connect_Commands() {
     for (const auto& [picture, command] : pictureCommands) connect(picture, &PictureCommand::clicked, this, command);
     connect(IMG_Analyse, &PictureCommand::clicked, this, [this] { Open_Trading_Map(false); });
     connect(IMG_WORLD, &PictureCommand::clicked, this, [this] { commands.Open_FRM_MAPS(); });
+    connect(IMG_EXCEL_REPORT, &PictureCommand::clicked, this, [this] { commands.Export_Portfolio_Analysis_CSV(); });
 
     const std::pair<QPushButton*, Command> buttonCommands[] = {
         {CMD_UPDATE_ALL, &Frm_MAIN::CMD_UPDATE_ALL_Click},

@@ -105,6 +105,8 @@ struct MainWindowCommands {
     platform::Step<void()> Open_Frm_OPTIMIERUNG{steps, "Open_Frm_OPTIMIERUNG"};  // the analyses menu's optimizer
     platform::Step<void()> Open_FRM_MAPS{steps, "Open_FRM_MAPS"};                // the hidden world picture
     platform::Step<void(const QString& symbol)> Write_HTML_Report{steps, "Write_HTML_Report"};
+    // The hidden spreadsheet picture: the current portfolio's analysis as a CSV file.
+    platform::Step<void()> Export_Portfolio_Analysis_CSV{steps, "Export_Portfolio_Analysis_CSV"};
     platform::Step<void()> Open_Frm_UPDATE_KVESKA{steps, "Open_Frm_UPDATE_KVESKA"};
     platform::Step<void()> Update_All_Fundamentals{steps, "Update_All_Fundamentals"};
     platform::Step<void()> Update_All_Prices{steps, "Update_All_Prices"};

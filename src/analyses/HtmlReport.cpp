@@ -1,0 +1,168 @@
+#include "analyses/HtmlReport.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <algorithm>
+
+#include "charts/IndicatorPaneDispatcher.h"
+#include "indicators/IndicatorEngine.h"
+#include "indicators/IndicatorNames.h"
+#include "platform/AtomicFile.h"
+#include "shell/FileServices.h"
+
+namespace analyses {
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// PNG with little compression: the pictures are written in one go, 44 of them.
+bool writePicture(const QString& path, const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG", 80)) return false;
+    return platform::writeFileAtomic(path, bytes);
+}
+
+// The period the indicator window's slider takes for the name: its configured period, or
+// the one it held for a name without a period of its own.
+int periodFor(const IndicatorEngine& engine, const QString& name, int held) {
+    const IndicatorName* entry = findIndicatorName(name.toUpper().toStdString());
+    if (entry && entry->slider == PeriodSlider::Parameter && entry->sliderParameter)
+        return engine.*(entry->sliderParameter);
+    return held;
+}
+
+}  // namespace
+
+QString Html_Escape(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+            case u'&':
+                out += QStringLiteral("&amp;");
+                break;
+            case u'<':
+                out += QStringLiteral("&lt;");
+                break;
+            case u'>':
+                out += QStringLiteral("&gt;");
+                break;
+            case u'"':
+                out += QStringLiteral("&quot;");
+                break;
+            case u'\'':
+                out += QStringLiteral("&#39;");
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+QString Replace_Report_Placeholders(const QString& text, const std::vector<ReportPlaceholder>& placeholders) {
+    QString out;
+    out.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        // The nearest placeholder from here; the first of the list where several begin there.
+        qsizetype nearest = -1;
+        const ReportPlaceholder* found = nullptr;
+        for (const ReportPlaceholder& p : placeholders) {
+            if (p.word.isEmpty()) continue;
+            const qsizetype i = text.indexOf(p.word, at, Qt::CaseSensitive);
+            if (i >= 0 && (nearest < 0 || i < nearest)) {
+                nearest = i;
+                found = &p;
+            }
+        }
+        if (!found) break;
+        out += QStringView(text).mid(at, nearest - at);
+        out += found->value;
+        at = nearest + found->word.size();
+    }
+    out += QStringView(text).mid(at);
+    return out;
+}
+
+QString Report_Picture_Name(int item) {
+    return QStringLiteral("CHART_0") + QString::number(item) + QStringLiteral(".png");
+}
+
+QString Report_Indicator_Block(int item, const QString& name, int period, const QString& value) {
+    return QStringLiteral("<p><b>") + Html_Escape(name) + u'(' + QString::number(period) + QStringLiteral(") = ") +
+           Html_Escape(value) + QStringLiteral("</b></p>") + kLineEnd + QStringLiteral("<p><img src=\"") +
+           Report_Picture_Name(item) + QStringLiteral("\" alt=\"") + Html_Escape(name) + QStringLiteral("\" /></p>") +
+           kLineEnd;
+}
+
+QString Report_Analysis_Period(const PriceSeries& prices) {
+    const int days = std::clamp(prices.Analysis_Days, 0, kMaxDays);
+    const auto date = [&](int day) {
+        return QString::fromStdString(prices.Date_Series[static_cast<std::size_t>(day)]);
+    };
+    return date(days > 0 ? 1 : 0) + QStringLiteral(" bis ") + date(days) + QStringLiteral(" = (") +
+           QString::number(days) + QStringLiteral(") Tage");
+}
+
+std::vector<ReportPlaceholder> Report_Placeholders(const HtmlReportInputs& in, const PriceSeries& prices,
+                                                   const QString& blocks) {
+    const ReportFundamentals& f = in.fundamentals;
+    // A key figure the chart window does not show (none fetched yet, no connection).
+    const auto figure = [](const QString& text) {
+        return Html_Escape(text.trimmed().isEmpty() ? QStringLiteral("N/A") : text);
+    };
+    return {
+        {QStringLiteral("CHARTS_TO_REPLACE"), blocks},
+        {QStringLiteral("AKTIEN_SYMBOL"), Html_Escape(in.symbol)},
+        {QStringLiteral("AKTIEN_FULLNAME"), figure(f.name)},
+        {QStringLiteral("BRANCHE_VALUE"), figure(f.branche)},
+        {QStringLiteral("EBITA_VALUE"), figure(f.ebita)},
+        {QStringLiteral("KGV_VALUE"), figure(f.kgv)},
+        {QStringLiteral("KAPITALISIERUNG_VALUE"), figure(f.kapitalisierung)},
+        {QStringLiteral("HEUTIGES_DATUM"), Html_Escape(in.today)},
+        {QStringLiteral("ANALYSE_ZEITRAUM"), Html_Escape(Report_Analysis_Period(prices))},
+        {QStringLiteral("ZIEL_VALUE"), figure(f.ziel)},
+    };
+}
+
+HtmlReportOutcome Write_HTML_Report_Files(IndicatorEngine& engine, FileServices& files, const QString& folder,
+                                          const QString& templateText, const HtmlReportInputs& in,
+                                          const std::function<void(int length)>& loadFourierTable) {
+    HtmlReportOutcome outcome;
+    const auto write = [&](const QString& name, const QImage& image) {
+        if (!writePicture(folder + u'/' + name, image)) {
+            outcome.failedPath = folder + u'/' + name;
+            return false;
+        }
+        ++outcome.pictures;
+        return true;
+    };
+    if (!write(kReportMainPicture, in.priceChart)) return outcome;
+
+    QString blocks;
+    charts::PixelSurface surface = in.pane;
+    const charts::PaneContext pane{surface, in.colours, in.showTrigger};
+    int period = in.period;
+    for (int i = 0; i < in.indicators.size(); ++i) {
+        const QString& name = in.indicators[i];
+        period = periodFor(engine, name, period);
+        const charts::IndicatorDrawing drawing =
+            charts::Draw_Indicator_By_Name(engine, pane, name.toUpper(), period, loadFourierTable);
+        if (!write(Report_Picture_Name(i), surface.image())) return outcome;
+        blocks += Report_Indicator_Block(i, name, period, drawing.lastValue.value_or(QString()));
+    }
+
+    const QString page = Replace_Report_Placeholders(templateText, Report_Placeholders(in, engine.prices(), blocks));
+    outcome.pagePath = folder + u'/' + kReportPageFile;
+    if (!files.Write_Text_File(outcome.pagePath, page)) {
+        outcome.failedPath = outcome.pagePath;
+        return outcome;
+    }
+    outcome.written = true;
+    return outcome;
+}
+
+}  // namespace analyses

@@ -1,0 +1,166 @@
+// The correlation dialog: its load, the inputs each run shows, the three runs with their
+// result lists and messages, the choice of a portfolio without a list file and the texts.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AnalysesBench.h"
+#include "analyses/Correlation.h"
+#include "analyses/gui/AnalysisWindowTexts.h"
+#include "analyses/gui/Frm_CORR_Auswahl.h"
+#include "localisation/gui/WidgetTexts.h"
+#include "shell/LanguageLookup.h"
+
+namespace {
+
+struct CorrelationWindowTest : ::testing::Test, AnalysesBenchFixture {
+    QStringList shipped;  // the shares of the program folder
+
+    CorrelationWindowTest() {
+        shipped = QDir(folder.programPath() + "/DATA/Kurse").entryList({"*.csv"}, QDir::Files, QDir::Name);
+        for (QString& share : shipped) share.chop(4);
+        folder.writeFile("DATA/PORTFOLIOS/^_ALLE.List", shipped.join("\r\n").toLatin1() + "\r\n");
+        folder.writeFile("DATA/PORTFOLIOS/^_GEMISCHT.List", "MSFT\r\nSAP.DE\r\nORCL\r\nNOPE\r\n");
+        bench->currentShare = "ibm";
+    }
+    Frm_CORR_Auswahl& dialog() { return bench->corrAuswahl(); }
+    void choose(const QString& list) {
+        dialog().Combo_Index->setCurrentText(list);
+        dialog().Combo_Index_Click();
+    }
+    QStringList resultLines() const {
+        QStringList lines = bench->resultLists.back().text.split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+};
+
+}  // namespace
+
+TEST_F(CorrelationWindowTest, ItsLoadOffersTheDayCountsSharesAndCaretLists) {
+    Frm_CORR_Auswahl& window = dialog();
+    EXPECT_EQ(window.size(), QSize(656, 566));
+    QStringList days;
+    for (int i = 0; i < window.Combo_ANZ_TAGE->count(); ++i) days << window.Combo_ANZ_TAGE->itemText(i);
+    EXPECT_EQ(days, (QStringList{"50", "100", "200", "500", "1000"}));
+    EXPECT_EQ(window.Combo_ANZ_TAGE->currentText(), "200");
+    EXPECT_EQ(window.Combo_Symbol->count(), shipped.size());
+    EXPECT_EQ(window.Combo_Symbol->currentText(), "ibm");
+    QStringList lists;
+    for (int i = 0; i < window.Combo_Index->count(); ++i) lists << window.Combo_Index->itemText(i);
+    EXPECT_EQ(lists, (QStringList{"^_ALLE", "^_GEMISCHT", "^_MEINE_FAVORITEN"}));
+    EXPECT_EQ(window.Combo_Index->currentText(), "^_ALLE");
+    EXPECT_EQ(window.Corr_Symbol_List, shipped);
+    EXPECT_TRUE(window.Option_CORR_1DIM_AKTIEN->isChecked());
+    EXPECT_FALSE(window.TXT_CORR_PERIODE->isVisibleTo(&window));
+    EXPECT_EQ(window.TXT_CORR_PERIODE->text(), "14");
+}
+
+TEST_F(CorrelationWindowTest, EachRunShowsItsOwnInputs) {
+    Frm_CORR_Auswahl& window = dialog();
+    const struct {
+        QRadioButton* option;
+        bool reference, portfolio, period;
+    } rows[] = {{window.Option_CORR_1DIM_AKTIEN, true, true, false},
+                {window.Option_CORR_2DIM_AKTIEN, false, true, false},
+                {window.Option_CORR_2DIM_INDIKATOREN, true, false, true}};
+    for (const auto& row : rows) {
+        row.option->click();
+        EXPECT_EQ(window.Combo_Symbol->isVisibleTo(&window), row.reference);
+        EXPECT_EQ(window.Label_DUM_REF_AKTIE->isVisibleTo(&window), row.reference);
+        EXPECT_EQ(window.Combo_Index->isVisibleTo(&window), row.portfolio);
+        EXPECT_EQ(window.Label_DUM_REF_PORTFOLIO->isVisibleTo(&window), row.portfolio);
+        EXPECT_EQ(window.TXT_CORR_PERIODE->isVisibleTo(&window), row.period);
+        EXPECT_EQ(window.LBL_CORR_PERIODE->isVisibleTo(&window), row.period);
+    }
+}
+
+TEST_F(CorrelationWindowTest, OneShareAgainstAListNamesTheSharesWithoutPricesOnce) {
+    choose("^_GEMISCHT");
+    dialog().CMD_CORR_AUSFÜHREN->click();
+    ASSERT_EQ(bench->resultLists.size(), 1u);
+    const AnalysesBench::ResultList& list = bench->resultLists.back();
+    EXPECT_EQ(list.caption, "Ergebnisse der Korrelation");
+    EXPECT_EQ(list.header, "Ergebnis der Korrelation:\r\n 1 = Maximale Übereinstimmung\r\n-1 = Maximale Ungleichheit");
+    EXPECT_EQ(list.picture, ResultPicture::Find);
+    const QStringList lines = resultLines();
+    EXPECT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], analyses::kCorrHeaderShares);
+    EXPECT_TRUE(lines[1].startsWith("MSFT,"));
+    EXPECT_TRUE(lines[2].startsWith("ORCL,"));
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].prompt, bench->texts.Msg_No_Stockquotes_Available_Text + "\r\nSAP.DE, NOPE");
+}
+
+TEST_F(CorrelationWindowTest, AListAgainstItselfGivesEveryPairWithTheProgressWindow) {
+    dialog().Option_CORR_2DIM_AKTIEN->click();
+    dialog().CMD_CORR_AUSFÜHREN->click();
+    const qsizetype n = shipped.size();
+    EXPECT_EQ(resultLines().size(), 1 + n * (n - 1) / 2);
+    EXPECT_EQ(resultLines()[0], analyses::kCorrHeaderPairs);
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(CorrelationWindowTest, TheIndicatorRunChecksItsShareAndPeriod) {
+    Frm_CORR_Auswahl& window = dialog();
+    window.Option_CORR_2DIM_INDIKATOREN->click();
+    window.Combo_ANZ_TAGE->setEditText("100");
+    window.CMD_CORR_AUSFÜHREN->click();
+    EXPECT_EQ(resultLines().size(), 1 + 63 * 62 / 2);
+    EXPECT_TRUE(boxes->boxes.empty());
+
+    window.TXT_CORR_PERIODE->setText("251");
+    window.CMD_CORR_AUSFÜHREN->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Wrong_CORR_Periode_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt,
+              bench->texts.Msg_Wrong_CORR_Periode_Text + "\r\n" + bench->texts.Msg_Wrong_Entry_Text_02);
+    // The result window still opens, with the header only.
+    EXPECT_EQ(resultLines(), QStringList{analyses::kCorrHeaderIndicators});
+
+    // A typed symbol is a file name or no share at all.
+    window.TXT_CORR_PERIODE->setText("14");
+    window.Combo_Symbol->setEditText("../DATA/Kurse/MSFT");
+    window.CMD_CORR_AUSFÜHREN->click();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[1].title, bench->texts.Msg_No_Stockquotes_Available_Header);
+    EXPECT_EQ(bench->resultLists.size(), 3u);
+}
+
+TEST_F(CorrelationWindowTest, APortfolioWithoutAListKeepsTheListItHad) {
+    Frm_CORR_Auswahl& window = dialog();
+    choose("^_GEMISCHT");
+    const QStringList before = window.Corr_Symbol_List;
+    EXPECT_EQ(before, (QStringList{"MSFT", "SAP.DE", "ORCL", "NOPE"}));
+    QFile::remove(folder.programPath() + "/DATA/PORTFOLIOS/^_ALLE.List");
+    choose("^_ALLE");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].prompt,
+              bench->texts.Msg_No_File_For_Index_Text_01 + "^_ALLE" + bench->texts.Msg_No_File_For_Index_Text_02);
+    EXPECT_EQ(window.Corr_Symbol_List, before);
+}
+
+TEST_F(CorrelationWindowTest, TheTextsComeFromTheLanguageFile) {
+    EXPECT_EQ(Frm_CORR_Auswahl_Text_Table().keys.size(), 10u);
+    EXPECT_TRUE(localisation::missingTextTargets(dialog(), Frm_CORR_Auswahl_Text_Table()).isEmpty())
+        << qPrintable(localisation::missingTextTargets(dialog(), Frm_CORR_Auswahl_Text_Table()).join(", "));
+    for (const char* code : {"GER", "ENG"}) {
+        const QString text = bench->files.Read_Whole_File(folder.programPath() +
+                                                          QStringLiteral("/Localization/Language_%1.txt").arg(code));
+        for (const localisation::WindowTextKey& key : Frm_CORR_Auswahl_Text_Table().keys) {
+            const std::optional<QString> value = Language_Lookup(text, "[FRM_CORR_AUSWAHL]", key.key);
+            ASSERT_TRUE(value.has_value()) << code << " " << qPrintable(key.key);
+            EXPECT_FALSE(value->trimmed().isEmpty()) << code << " " << qPrintable(key.key);
+        }
+    }
+    dialog().CMD_CANCEL->click();
+    EXPECT_FALSE(bench->hasCorrAuswahl());
+    bench->texts.Load_Language("ENG");
+    EXPECT_EQ(dialog().windowTitle(), "Correlation (finding similarities) of stocks or indicators");
+    EXPECT_EQ(dialog().CMD_CORR_AUSFÜHREN->text(), "Run");
+    EXPECT_EQ(dialog().Label_DUM_REF_PORTFOLIO->text(), "Compare with portfolio");
+}

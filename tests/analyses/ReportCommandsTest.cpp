@@ -1,0 +1,112 @@
+// The report commands as the main window runs them: the HTML report from the shipped
+// template with its 44 pictures, a missing template, the portfolio analysis export and
+// the indicator series export.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "AnalysesBench.h"
+#include "analyses/AnalysisExports.h"
+#include "analyses/HtmlReport.h"
+#include "analyses/gui/ReportCommands.h"
+#include "indicators/IndicatorNames.h"
+
+namespace {
+
+struct ReportCommandsTest : ::testing::Test, AnalysesBenchFixture {
+    QString reports;
+
+    ReportCommandsTest() {
+        showShare("NVDA");
+        bench->prices.Stock_Loaded_Flag = 1;
+        for (const std::string& name : Indicator_List_Names()) bench->indicatorItems << QString::fromStdString(name);
+        bench->fundamentals = {"<b>&\"NVIDIA", " Semiconductors", " 1.2B", " 45.1", " 300B", " 500"};
+        bench->priceChart.fill(Qt::darkBlue);
+        reports = folder.programPath() + "/Auswertungen";
+    }
+    QString read(const QString& path) const { return bench->files.Read_Whole_File(path); }
+};
+
+}  // namespace
+
+TEST_F(ReportCommandsTest, TheReportWritesItsPicturesAndPageAndOpensIt) {
+    ASSERT_TRUE(QFile::exists(reports + "/" + analyses::kReportTemplateFile)) << "the template ships";
+    Write_HTML_Report(bench->modules(), *bench);
+    EXPECT_TRUE(boxes->boxes.empty());
+    const QString page = reports + "/" + analyses::kReportPageFile;
+    ASSERT_EQ(opener->opened, QStringList{page});
+    EXPECT_EQ(QDir(reports).entryList({"CHART_*.png"}, QDir::Files).size(), 44);
+    EXPECT_EQ(QImage(reports + "/CHART_MAIN.png").pixel(3, 3), QColor(Qt::darkBlue).rgb());
+    const QString html = read(page);
+    EXPECT_TRUE(html.contains("NVDA &ndash; &lt;b&gt;&amp;&quot;NVIDIA"));
+    EXPECT_TRUE(html.contains("src=\"CHART_042.png\""));
+    EXPECT_TRUE(html.contains("src=\"CHART_MAIN.png\""));
+    for (const char* word : {"CHARTS_TO_REPLACE", "AKTIEN_SYMBOL", "KGV_VALUE", "HEUTIGES_DATUM", "ANALYSE_ZEITRAUM"})
+        EXPECT_FALSE(html.contains(word)) << word;
+    EXPECT_TRUE(html.contains(" = (520) Tage"));
+}
+
+TEST_F(ReportCommandsTest, WithoutAShareNothingIsWritten) {
+    bench->prices.Stock_Loaded_Flag = 0;
+    Write_HTML_Report(bench->modules(), *bench);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_No_Stock_Chosen_Header);
+    EXPECT_FALSE(QFile::exists(reports + "/" + analyses::kReportPageFile));
+    EXPECT_TRUE(opener->opened.isEmpty());
+}
+
+TEST_F(ReportCommandsTest, AMissingTemplateIsFetchedOnlyWhenWantedAndNeverLeftEmpty) {
+    const QString templatePath = reports + "/" + analyses::kReportTemplateFile;
+    QFile::remove(templatePath);
+    // "No": nothing is fetched or written.
+    Write_HTML_Report(bench->modules(), *bench);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Report_Template_Not_Available_Header);
+    EXPECT_EQ(bench->templateDownloads, 0);
+    // "Yes" without an answer: no empty template, no page.
+    boxes->answers = {platform::MsgAnswerYes};
+    Write_HTML_Report(bench->modules(), *bench);
+    EXPECT_EQ(bench->templateDownloads, 1);
+    EXPECT_FALSE(QFile::exists(templatePath));
+    EXPECT_FALSE(QFile::exists(reports + "/" + analyses::kReportPageFile));
+    // "Yes" with an answer: the template is kept and used.
+    boxes->answers = {platform::MsgAnswerYes};
+    bench->templateAnswer = "<p>AKTIEN_SYMBOL</p>";
+    Write_HTML_Report(bench->modules(), *bench);
+    EXPECT_EQ(read(templatePath), "<p>AKTIEN_SYMBOL</p>\r\n");
+    EXPECT_EQ(read(reports + "/" + analyses::kReportPageFile), "<p>NVDA</p>\r\n");
+}
+
+TEST_F(ReportCommandsTest, ThePortfolioAnalysisHasALineOfEveryShare) {
+    folder.writeFile("DATA/PORTFOLIOS/^_TEST.List", "MSFT\r\nNOPE\r\nAAPL\r\n");
+    folder.writeFile("DATA/FUNDAMENTAL/MSFT.csv", "Microsoft Corp.,35,9.2,300,1,2T,Software\r\n");
+    bench->currentPortfolio = "^_TEST";
+    Export_Portfolio_Analysis_CSV(bench->modules(), *bench);
+    const QString path = reports + "/^_TEST_Auswertung_2026_12_13.csv";
+    ASSERT_EQ(opener->opened, QStringList{path});
+    const QStringList lines = read(path).split("\r\n");
+    ASSERT_EQ(lines.size(), 5);  // header, three shares, the end of the last line
+    EXPECT_EQ(lines[0].count(u','), 50);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i].count(u','), 50) << lines[i].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("MSFT,Microsoft Corp.,"));
+    EXPECT_TRUE(lines[2].startsWith("NOPE,,N/A,N/A,N/A,,,N/A"));
+    EXPECT_TRUE(lines[3].startsWith("AAPL,,"));
+
+    // A portfolio without a list file (or no portfolio) writes nothing.
+    bench->currentPortfolio = "^_GIBTS_NICHT";
+    Export_Portfolio_Analysis_CSV(bench->modules(), *bench);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_File_Not_Available_Header);
+    EXPECT_EQ(opener->opened.size(), 1);
+}
+
+TEST_F(ReportCommandsTest, TheIndicatorSeriesGoIntoTheirFolder) {
+    bench->engine.Calc_RSI_SRSI(14);
+    EXPECT_FALSE(Export_Indicator_Series_CSV(bench->modules(), "../NVDA"));
+    ASSERT_TRUE(Export_Indicator_Series_CSV(bench->modules(), "NVDA"));
+    ASSERT_EQ(opener->opened.size(), 1);
+    EXPECT_TRUE(opener->opened[0].startsWith(reports + "/INDIKATOREN/NVDA_"));
+    EXPECT_EQ(read(opener->opened[0]).split("\r\n").size(), 521);  // 520 lines and the last line's end
+}

@@ -1,0 +1,121 @@
+// The analyses part's reports inside the whole program: the dashboard from the indicator
+// window (refreshed by every share shown, quietly, until it is closed) and from the main
+// menu (not refreshed), the correlation dialog from the chart window, the HTML report and
+// the portfolio analysis from the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "ProgramFixture.h"
+#include "analyses/DashboardTable.h"
+#include "analyses/HtmlReport.h"
+#include "analyses/gui/Frm_CORR_Auswahl.h"
+#include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/ShareDisplay.h"
+#include "screener/gui/Frm_FILTER_ERGEBNIS.h"
+#include "shell/gui/PictureCommand.h"
+
+namespace {
+
+struct ReportsWiringTest : ::testing::Test, ProgramFixture {
+    Frm_MAIN& started() {
+        Frm_MAIN& window = main();
+        EXPECT_TRUE(window.Form_Load());
+        boxes->boxes.clear();
+        return window;
+    }
+    void show(Frm_MAIN& window, const QString& symbol) {
+        window.Label_AktienSymbol->setText(symbol);
+        app->shareDisplay().Show_Stock(symbol);
+    }
+    QString rsiOf() {
+        return analyses::Dashboard_Slot(app->engine, analyses::DashboardGroup::Oszillator, QStringLiteral("RSI")).label;
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportsWiringTest, TheIndicatorWindowsDashboardFollowsTheShareUntilItIsClosed) {
+    Frm_MAIN& window = started();
+    show(window, "NVDA");
+    app->store.setValue("DASHBOARD", "REG_OSZILLATOR_01_FLAG", "1");
+    app->store.setValue("DASHBOARD", "REG_OSZILLATOR_01_INDI", "RSI");
+    app->store.setValue("DASHBOARD", "REG_TREND_01_FLAG", "1");
+    app->store.setValue("DASHBOARD", "REG_TREND_01_INDI", "NO SUCH");
+    EXPECT_EQ(app->shareDisplay().Dashboard_Closed_Flag, 1);
+    app->indikator().CMD_INDI_DASHBOARD->click();
+    ASSERT_TRUE(app->hasDashboard());
+    Frm_INDICATOR_DASHBOARD& dashboard = app->dashboard();
+    EXPECT_TRUE(dashboard.isVisible());
+    EXPECT_EQ(app->shareDisplay().Dashboard_Closed_Flag, 0);
+    EXPECT_EQ(dashboard.Label_Oszillator_Last[0]->text(), rsiOf());
+    // The unknown name of its load is said once.
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_No_Vaild_Indicator_Header);
+
+    // Every share shown refreshes it, without a message.
+    const QString nvda = dashboard.Label_Oszillator_Last[0]->text();
+    show(window, "XOM");
+    show(window, "MSFT");
+    EXPECT_EQ(dashboard.Label_Oszillator_Last[0]->text(), rsiOf());
+    EXPECT_NE(dashboard.Label_Oszillator_Last[0]->text(), nvda);
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+
+    dashboard.close();
+    EXPECT_FALSE(app->hasDashboard());
+    EXPECT_EQ(app->shareDisplay().Dashboard_Closed_Flag, 1);
+    show(window, "NVDA");
+    EXPECT_FALSE(app->hasDashboard());
+}
+
+TEST_F(ReportsWiringTest, TheMainMenuOnlyShowsTheDashboard) {
+    Frm_MAIN& window = started();
+    show(window, "NVDA");
+    window.MENU_Analysen_Indikatoren_DASHBOARD->trigger();
+    ASSERT_TRUE(app->hasDashboard());
+    EXPECT_TRUE(app->dashboard().isVisible());
+    EXPECT_EQ(app->shareDisplay().Dashboard_Closed_Flag, 1);
+    app->dashboard().close();
+}
+
+TEST_F(ReportsWiringTest, TheChartWindowOpensTheCorrelationDialog) {
+    Frm_MAIN& window = started();
+    show(window, "IBM");
+    app->chart().CMD_CORRELATION->click();
+    ASSERT_TRUE(app->hasCorrAuswahl());
+    Frm_CORR_Auswahl& dialog = app->corrAuswahl();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Combo_Symbol->currentText(), "IBM");
+    dialog.Option_CORR_2DIM_INDIKATOREN->click();
+    dialog.CMD_CORR_AUSFÜHREN->click();
+    ASSERT_TRUE(app->hasFilterErgebnis());
+    EXPECT_EQ(app->filterErgebnis().windowTitle(), "Ergebnisse der Korrelation");
+    // The chart keeps its share.
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "IBM");
+    dialog.CMD_CANCEL->click();
+    EXPECT_FALSE(app->hasCorrAuswahl());
+}
+
+TEST_F(ReportsWiringTest, TheMainWindowWritesTheReportAndThePortfolioAnalysis) {
+    Frm_MAIN& window = started();
+    show(window, "AAPL");
+    window.MENU_Analysen_HTML_REPORT_WITH_CHARTS->trigger();
+    const QString reports = folder.programPath() + "/Auswertungen";
+    ASSERT_EQ(opener->opened, QStringList{reports + "/" + analyses::kReportPageFile});
+    EXPECT_EQ(QDir(reports).entryList({"CHART_*.png"}, QDir::Files).size(),
+              1 + app->indikator().Combo_Indikatoren->count());
+
+    folder.writeFile("DATA/PORTFOLIOS/^_REPORT.List", "AAPL\r\nMSFT\r\n");
+    window.Label_PortfolioName->setText("^_REPORT");
+    emit window.IMG_EXCEL_REPORT->clicked();
+    ASSERT_EQ(opener->opened.size(), 2);
+    EXPECT_EQ(opener->opened[1], reports + "/^_REPORT_Auswertung_2026_12_13.csv");
+}
