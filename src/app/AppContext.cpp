@@ -20,6 +20,7 @@
 #include "depot/gui/Frm_WATCHLISTE.h"
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
 #include "depot/gui/FRM_POS_SIZE.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/TextPrinter.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER.h"
@@ -49,6 +50,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
     Wire_Settings_Dialog();
     Wire_Analyses_Module_Steps();
     Wire_Toolkit_Translations();
+    platform::installComboChoiceGuard();
 }
 
 void AppContext::Wire_Toolkit_Translations() {

@@ -122,3 +122,22 @@ TEST_F(PositionSizingWindowTest, AWindowDestroyedWhileABoxHoldsTheFocusRunsNoneO
         destroyWithFocusIn(window, window.Combo_Add_Symbol);
     }
 }
+
+TEST_F(PositionSizingWindowTest, LeavingTheShareBoxAfterTheLoadIsNoNewChoiceOfTheShare) {
+    // The share box shows the current share after the load; leaving it for a method is
+    // no choice of the share, which would put the newest close over the planned price the
+    // user typed: the method's calculation runs on that price, with its one message.
+    currentShare = "XOM";
+    FRM_POS_SIZE& window = posSize();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.TXT_KAUFKURS->setText("1");
+    window.Combo_Symbol->setFocus(Qt::MouseFocusReason);
+    const size_t before = tooTightBoxes();
+    QRadioButton* option = window.Option_POS_SIZING_METHODE[2];
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, option->rect().center());
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_EQ(tooTightBoxes(), before + 1);
+    EXPECT_EQ(window.TXT_KAUFKURS->text(), "1");
+}

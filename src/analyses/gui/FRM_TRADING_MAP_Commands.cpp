@@ -15,6 +15,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "platform/Services.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
@@ -33,10 +34,10 @@ void FRM_TRADING_MAP::Form_Load() {
     QStringList shares = analyses::Trading_Map_Share_Names(files.Dir_File_Names);
     shares.sort(Qt::CaseInsensitive);
     Combo_Stocks->addItems(shares);
-    Combo_Stocks->setEditText(host_.Current_Share());
+    platform::showComboChoice(*Combo_Stocks, host_.Current_Share());
     Combo_Indikatoren->clear();
     Combo_Indikatoren->addItems(analyses::Trading_Map_Indicator_Names());
-    Combo_Indikatoren->setEditText(host_.Indicator_Window_Name());
+    platform::showComboChoice(*Combo_Indikatoren, host_.Indicator_Window_Name());
     Slider_Indikator_Periode->setValue(host_.Indicator_Window_Period());
     Label_Indikator_Periode->setText(QString::number(Slider_Indikator_Periode->value()));
     Draw_Trading_Heatmap(Slider_Indikator_Periode->value(), Combo_Indikatoren->currentText().trimmed());

@@ -15,6 +15,7 @@
 #include "depot/gui/DepotPictures.h"
 #include "depot/gui/DepotWindowTexts.h"
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
@@ -215,7 +216,7 @@ void Frm_WATCHLISTE::Show_Watchlist() {
         Label_Aktien_Name[r]->setText(row.Label_Aktien_Name);
         {
             const QSignalBlocker quiet(Combo_Indikator[r]);
-            Combo_Indikator[r]->setEditText(row.Combo_Indikator);
+            platform::showComboChoice(*Combo_Indikator[r], row.Combo_Indikator);
         }
         Text_untere_Schwelle[r]->setText(row.Text_untere_Schwelle);
         Text_obere_Schwelle[r]->setText(row.Text_obere_Schwelle);
