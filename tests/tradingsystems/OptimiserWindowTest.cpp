@@ -177,6 +177,22 @@ TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
     EXPECT_GT(pixelsOf(drawdown), 0);
 }
 
+TEST_F(OptimiserWindowTest, TheSummaryShowsLargeResultsWhole) {
+    // A large start capital gives results of ten and more digits: each value is shown
+    // whole in its column, never cut to a shorter number.
+    record().TXT_Startkapital = "200000000";
+    tickBuyPeriodOnly();
+    ASSERT_EQ(w().CMD_START_Click().end, OptimisationEnd::Finished);
+    ASSERT_GE(w().Summary_Label("Label_MAX_ERGEBNIS")->text().size(), 10);
+    for (const OptSummaryLabel& value : Opt_Summary_Labels(results())) {
+        const QLabel* label = w().Summary_Label(value.objectName);
+        ASSERT_NE(label, nullptr) << qPrintable(value.objectName);
+        EXPECT_EQ(label->text(), value.text);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << qPrintable(value.objectName) << " " << qPrintable(label->text());
+    }
+}
+
 TEST_F(OptimiserWindowTest, StartUsesTheSystemAsItStandsAndWritesNothingBack) {
     Frm_SIM_OPT& window = w();
     // The simulation window's values change while the optimiser stays open.
