@@ -80,3 +80,33 @@ TEST_F(ChartWindowsInProgramTest, TheCompanionWindowsOpenFromTheChartAndTheMainW
     EXPECT_EQ(app->filterErgebnis().ListView1->headerItem()->text(0).trimmed(), "TYP");
     EXPECT_TRUE(boxes->boxes.empty());
 }
+
+TEST_F(ChartWindowsInProgramTest, TheMonthViewLeavesTheShownSharesPrices) {
+    // A click in the tree shows the new share before it becomes the chosen one; the open
+    // month view then reloads. What the chart shows after it (the levels table, the
+    // series every later drawing reads) must be the new share's, and so must the month.
+    Frm_MAIN& main = app->main();
+    chart().show();
+    chart().resize(775, 450);
+    const auto levelsOf = [&](const QString& symbol) {
+        main.Label_AktienSymbol->setText(symbol);
+        app->shareDisplay().Show_Stock(symbol);
+        return QStringList{chart().Label_DON_OBEN->text(), chart().Label_R1->text(), chart().Label_BOL_2S_M->text()};
+    };
+    const QStringList msft = levelsOf("MSFT");
+    const auto msftClose = app->prices.Close_Series[1];
+    levelsOf("NVDA");
+    app->month().Open_For("Mar21");
+    ASSERT_TRUE(app->month().isVisible());
+
+    app->shareDisplay().Show_Stock("MSFT");  // the tree's order: shown, then chosen
+    main.Label_AktienSymbol->setText("MSFT");
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    EXPECT_EQ(app->prices.Close_Series[1], msftClose);
+    EXPECT_EQ(QStringList({chart().Label_DON_OBEN->text(), chart().Label_R1->text(), chart().Label_BOL_2S_M->text()}),
+              msft);
+    // A month chosen in the view shows the share's closes.
+    app->month().Open_For("Mar21");
+    EXPECT_EQ(app->month().Label_Tageswert[31]->text(), "236");  // 235.77
+    EXPECT_EQ(app->prices.Close_Series[1], msftClose);
+}
