@@ -36,6 +36,7 @@
 #include <random>
 #include <utility>
 
+#include "MonkeyWindows.h"
 #include "ProgramFixture.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
@@ -55,13 +56,20 @@ int environmentNumber(const char* name, int fallback) {
 class Monkey {
 public:
     Monkey(ProgramFixture& program, testsupport::SelfClosingBoxes& boxes, std::uint32_t seed)
-        : program_(program), boxes_(boxes), random_(seed), narrowWidth_(program.app->chart().width()) {}
+        : program_(program),
+          boxes_(boxes),
+          random_(seed),
+          narrowWidth_(program.app->chart().width()),
+          windows_(
+              program, [this](int n) { return pick(n); }, [this](const QString& action) { note(action); }) {}
 
     // One step: a random user action; "" when it went well, else what went wrong.
     QString step() {
         const std::size_t boxesBefore = boxes_.boxes.size();
         const int roll = pick(100);
-        if (roll < 22)
+        if (pick(100) < kWindowSteps)
+            windows_.step();
+        else if (roll < 22)
             clickTreeNode();
         else if (roll < 30)
             treeKey();
@@ -85,11 +93,15 @@ public:
             selectWithoutOpening();
         const std::size_t afterAction = boxes_.boxes.size();
         QCoreApplication::processEvents();
+        // The program's event loop deletes what was given up with deleteLater; the test has
+        // no such loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!program_.app->shareDisplay().Shown_Share().isEmpty()) ++stepsWithShare_;
         return check(boxesBefore, afterAction);
     }
     const std::deque<QString>& lastActions() const { return actions_; }
     int stepsWithShare() const { return stepsWithShare_; }
+    const WindowMonkey& windows() const { return windows_; }
 
 private:
     Frm_MAIN& main() { return program_.app->main(); }
@@ -294,6 +306,9 @@ private:
     testsupport::SelfClosingBoxes& boxes_;
     std::mt19937 random_;
     int narrowWidth_;
+    // The share of the steps that go to the other windows, in percent.
+    static constexpr int kWindowSteps = 40;
+    WindowMonkey windows_;
     std::deque<QString> actions_;
     QString sliderFault_;
     QString quitFault_;
@@ -327,8 +342,12 @@ TEST_F(MonkeyTest, ARandomWalkOverTheWholeProgramKeepsItSound) {
         const QString fault = monkey.step();
         if (!fault.isEmpty()) {
             QStringList last(monkey.lastActions().begin(), monkey.lastActions().end());
+            QStringList lastBoxes;
+            for (std::size_t b = boxes.boxes.size() > 3 ? boxes.boxes.size() - 3 : 0; b < boxes.boxes.size(); ++b)
+                lastBoxes << boxes.boxes[b].title + ": " + boxes.boxes[b].prompt;
             FAIL() << "step " << k << " of seed " << seed << ": " << qPrintable(fault) << "\nthe last actions:\n  "
-                   << qPrintable(last.join("\n  "));
+                   << qPrintable(last.join("\n  ")) << "\nthe last message boxes:\n  "
+                   << qPrintable(lastBoxes.join("\n  "));
         }
         if (k % 1000 == 0)
             fprintf(stderr, "monkey: %d steps, %lld s, %zu message boxes\n", k,
@@ -339,5 +358,10 @@ TEST_F(MonkeyTest, ARandomWalkOverTheWholeProgramKeepsItSound) {
     QMap<QString, int> titles;
     for (const auto& b : boxes.boxes) ++titles[b.title];
     for (auto it = titles.begin(); it != titles.end(); ++it)
+        fprintf(stderr, "  %d x %s\n", it.value(), qPrintable(it.key()));
+    fprintf(stderr, "monkey: %d file or colour dialogs cancelled; steps in the other windows:\n",
+            monkey.windows().dialogsCancelled());
+    const QMap<QString, int>& worked = monkey.windows().worked();
+    for (auto it = worked.begin(); it != worked.end(); ++it)
         fprintf(stderr, "  %d x %s\n", it.value(), qPrintable(it.key()));
 }
