@@ -181,6 +181,14 @@ void Frm_WATCHLISTE::Form_Load() {
         combo->addItems(names);
     }
     modules_.watchlist.Load_Watchlist_Of_Setting();
+    // Without its file the load shows nothing: the window shows no rows (no designed rows
+    // whose buttons and boxes do nothing, no entries of a list read for the tree).
+    if (!modules_.files.File_Exists(modules_.watchlist.Watchlist_File_Path())) {
+        rows_.clear();
+        Label_StockWatcherName->clear();
+        VScroll1->hide();
+        showRows();
+    }
 }
 
 void Frm_WATCHLISTE::Set_Wait_Cursor(bool waiting) { platform::setWaitCursor(waiting); }
@@ -203,6 +211,10 @@ void Frm_WATCHLISTE::Show_Watchlist() {
         const WaitCursor waiting;
         rows_ = depot::Watchlist_Rows(entries, scroll, modules_.watchEvaluator);
     }
+    showRows();
+}
+
+void Frm_WATCHLISTE::showRows() {
     for (int r = 0; r < kRows; ++r) {
         const bool visible = r < static_cast<int>(rows_.size());
         for (QWidget* control : std::initializer_list<QWidget*>{IMG_Löschen[r], Label_Symbol[r], Label_Aktien_Name[r],
