@@ -174,8 +174,10 @@ void WindowMonkey::work(QWidget* window) {
     window->activateWindow();
     QCoreApplication::processEvents();
     const int roll = pick_(100);
-    if (roll < 40)
+    if (roll < 36)
         clickButton(window);
+    else if (roll < 44)
+        clickLabel(window);
     else if (roll < 60)
         typeText(window);
     else if (roll < 72)
@@ -205,6 +207,17 @@ void WindowMonkey::clickButton(QWidget* window) {
     QAbstractButton* button = buttons[static_cast<std::size_t>(pick_(static_cast<int>(buttons.size())))];
     note_(window->objectName() + ": click on " + button->objectName() + " '" + button->text() + "'");
     click(button);
+}
+
+void WindowMonkey::clickLabel(QWidget* window) {
+    // Some labels are buttons (a row's symbol, its delete or sell picture, a count).
+    std::vector<QLabel*> labels;
+    for (QLabel* label : usable<QLabel>(window))
+        if (!label->text().isEmpty() || !label->pixmap().isNull()) labels.push_back(label);
+    if (labels.empty()) return;
+    QLabel* label = labels[static_cast<std::size_t>(pick_(static_cast<int>(labels.size())))];
+    note_(window->objectName() + ": click on the label " + label->objectName() + " '" + label->text() + "'");
+    click(label);
 }
 
 void WindowMonkey::typeText(QWidget* window) {

@@ -2,8 +2,8 @@
 // The monkey's hands in the program's other windows: it opens them the way the user does
 // (the main window's buttons and menus, the trading-system tree, the chart's and the
 // indicator window's buttons, the mouse on the price chart) and works whatever is open:
-// a random button, odd text typed into a box and the box left, a random list entry, a
-// slider key, a tab, a menu entry of the window, Escape or the close box. File and colour
+// a random button or label, odd text typed into a box and the box left, a random list
+// entry, a slider key, a tab, a menu entry of the window, Escape or the close box. File and colour
 // dialogs that an action brings up are cancelled as a user would.
 #include <QMap>
 #include <QPoint>
@@ -39,6 +39,7 @@ private:
     void chartMouse();
     void work(QWidget* window);
     void clickButton(QWidget* window);
+    void clickLabel(QWidget* window);
     void typeText(QWidget* window);
     void chooseEntry(QWidget* window);
     void sliderKey(QWidget* window);
