@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTabWidget>
 #include <functional>
 
 #include "ProgramFixture.h"
@@ -66,7 +67,14 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
     for (const auto& [name, open] : windows) {
         QWidget& w = open();
         w.show();
-        const QStringList cut = testsupport::cutOffTexts(w);
+        // Every page of every tab control.
+        QStringList cut = testsupport::cutOffTexts(w);
+        for (QTabWidget* tabs : w.findChildren<QTabWidget*>())
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                cut += testsupport::cutOffTexts(w);
+            }
+        cut.removeDuplicates();
         EXPECT_TRUE(cut.isEmpty()) << name << ": " << qPrintable(cut.join("\n  "));
     }
 }
