@@ -15,6 +15,7 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/FRM_WERTE.h"
 #include "charts/gui/Frm_MONTH.h"
+#include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 
@@ -109,4 +110,18 @@ TEST_F(ChartWindowsInProgramTest, TheMonthViewLeavesTheShownSharesPrices) {
     app->month().Open_For("Mar21");
     EXPECT_EQ(app->month().Label_Tageswert[31]->text(), "236");  // 235.77
     EXPECT_EQ(app->prices.Close_Series[1], msftClose);
+}
+
+TEST_F(ChartWindowsInProgramTest, TheShareShownAtStartUpAnswersTheMouse) {
+    // The start draws the share chosen last: its cross-hair and its date markers work
+    // from the first move on, not only after another share was chosen.
+    app->settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "MSFT");
+    ASSERT_TRUE(main().Form_Load());
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    PictureBox* box = chart().Aktien_Chart;
+    const QPointF at(box->width() / 2, box->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &move);
+    EXPECT_FALSE(chart().Label_Chart_Moving_Y_Value->text().isEmpty());
+    EXPECT_TRUE(chart().Label_Chart_Moving_Y_Value->isVisibleTo(&chart()));
 }
