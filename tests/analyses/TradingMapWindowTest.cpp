@@ -164,8 +164,18 @@ TEST_F(TradingMapWindowTest, TheBoundBoxesTakeDigitsOnly) {
     // A key that types nothing keeps its work.
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(box, &left);
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    // Delete carries a character on the desktop; it deletes, it types nothing.
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
     QCoreApplication::sendEvent(box, &erase);
+    EXPECT_EQ(box->text(), "1");
+    // Tab (with its character) leaves the box for the next control.
+    map().show();
+    map().activateWindow();
+    for (int i = 0; i < 100 && !map().isActiveWindow(); ++i) QCoreApplication::processEvents();
+    box->setFocus();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(box, &tab);
+    EXPECT_FALSE(box->hasFocus());
     EXPECT_EQ(box->text(), "1");
 }
 
