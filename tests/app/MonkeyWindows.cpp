@@ -55,6 +55,11 @@ void WindowMonkey::click(QWidget* widget, Qt::MouseButton button, QPoint at) {
     if (program_.app->msg.Boxes_Shown() == before) QTest::mouseRelease(widget, button, Qt::NoModifier, at);
 }
 
+template <class T>
+T* WindowMonkey::any(const std::vector<T*>& items) {
+    return items[static_cast<std::size_t>(pick_(static_cast<int>(items.size())))];
+}
+
 WindowMonkey::WindowMonkey(ProgramFixture& program, Pick pick, Note note)
     : program_(program), pick_(std::move(pick)), note_(std::move(note)), canceller_(std::make_unique<QTimer>()) {
     // A file or colour dialog is cancelled a moment after it comes up.
@@ -80,7 +85,7 @@ void WindowMonkey::step() {
     else if (roll < 40)
         chartMouse();
     else
-        work(windows[static_cast<std::size_t>(pick_(static_cast<int>(windows.size())))]);
+        work(any(windows));
 }
 
 std::vector<QWidget*> WindowMonkey::openWindows() const {
@@ -111,7 +116,7 @@ void WindowMonkey::open() {
              std::vector<QTreeWidgetItem*> nodes;
              for (QTreeWidgetItemIterator it(main.TreeView_HS); *it; ++it) nodes.push_back(*it);
              if (nodes.empty()) return;
-             QTreeWidgetItem* node = nodes[static_cast<std::size_t>(pick_(static_cast<int>(nodes.size())))];
+             QTreeWidgetItem* node = any(nodes);
              if (node->parent()) main.TreeView_HS->expandItem(node->parent());
              main.TreeView_HS->scrollToItem(node);
              const QRect place = main.TreeView_HS->visualItemRect(node);
@@ -189,7 +194,7 @@ void WindowMonkey::work(QWidget* window) {
     else if (roll < 88) {
         const std::vector<QTabWidget*> tabs = usable<QTabWidget>(window);
         if (tabs.empty()) return;
-        QTabWidget* tab = tabs[static_cast<std::size_t>(pick_(static_cast<int>(tabs.size())))];
+        QTabWidget* tab = any(tabs);
         note_(window->objectName() + ": tab of " + tab->objectName());
         tab->setCurrentIndex(pick_(std::max(tab->count(), 1)));
     } else if (roll < 94) {
@@ -204,7 +209,7 @@ void WindowMonkey::work(QWidget* window) {
 void WindowMonkey::clickButton(QWidget* window) {
     const std::vector<QAbstractButton*> buttons = usable<QAbstractButton>(window);
     if (buttons.empty()) return;
-    QAbstractButton* button = buttons[static_cast<std::size_t>(pick_(static_cast<int>(buttons.size())))];
+    QAbstractButton* button = any(buttons);
     note_(window->objectName() + ": click on " + button->objectName() + " '" + button->text() + "'");
     click(button);
 }
@@ -215,7 +220,7 @@ void WindowMonkey::clickLabel(QWidget* window) {
     for (QLabel* label : usable<QLabel>(window))
         if (!label->text().isEmpty() || !label->pixmap().isNull()) labels.push_back(label);
     if (labels.empty()) return;
-    QLabel* label = labels[static_cast<std::size_t>(pick_(static_cast<int>(labels.size())))];
+    QLabel* label = any(labels);
     note_(window->objectName() + ": click on the label " + label->objectName() + " '" + label->text() + "'");
     click(label);
 }
@@ -225,7 +230,7 @@ void WindowMonkey::typeText(QWidget* window) {
     for (QLineEdit* box : usable<QLineEdit>(window))
         if (!box->isReadOnly()) boxes.push_back(box);
     if (boxes.empty()) return;
-    QLineEdit* box = boxes[static_cast<std::size_t>(pick_(static_cast<int>(boxes.size())))];
+    QLineEdit* box = any(boxes);
     const QString text = QString::fromLatin1(kTexts[pick_(static_cast<int>(std::size(kTexts)))]);
     const QString name = box->objectName().isEmpty() && box->parentWidget() ? box->parentWidget()->objectName()
                                                                               : box->objectName();
@@ -241,7 +246,7 @@ void WindowMonkey::typeText(QWidget* window) {
 void WindowMonkey::chooseEntry(QWidget* window) {
     const std::vector<QComboBox*> combos = usable<QComboBox>(window);
     if (combos.empty()) return;
-    QComboBox* combo = combos[static_cast<std::size_t>(pick_(static_cast<int>(combos.size())))];
+    QComboBox* combo = any(combos);
     if (combo->count() == 0) return;
     const int entry = pick_(combo->count());
     note_(window->objectName() + ": entry '" + combo->itemText(entry) + "' of " + combo->objectName());
@@ -253,7 +258,7 @@ void WindowMonkey::chooseEntry(QWidget* window) {
 void WindowMonkey::sliderKey(QWidget* window) {
     const std::vector<QSlider*> sliders = usable<QSlider>(window);
     if (sliders.empty()) return;
-    QSlider* slider = sliders[static_cast<std::size_t>(pick_(static_cast<int>(sliders.size())))];
+    QSlider* slider = any(sliders);
     static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
                                    Qt::Key_End};
     const Qt::Key key = keys[pick_(static_cast<int>(std::size(keys)))];
@@ -268,7 +273,7 @@ void WindowMonkey::menuEntry(QWidget* window) {
             if (!action->menu() && !action->isSeparator() && action->isVisible() && action->isEnabled())
                 entries.push_back(action);
     if (entries.empty()) return;
-    QAction* entry = entries[static_cast<std::size_t>(pick_(static_cast<int>(entries.size())))];
+    QAction* entry = any(entries);
     note_(window->objectName() + ": menu " + entry->objectName() + " '" + entry->text() + "'");
     entry->trigger();
 }

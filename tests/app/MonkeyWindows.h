@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 struct ProgramFixture;
@@ -45,6 +46,9 @@ private:
     void sliderKey(QWidget* window);
     void menuEntry(QWidget* window);
     std::vector<QWidget*> openWindows() const;
+    // One of the items, at random (the list is not empty).
+    template <class T>
+    T* any(const std::vector<T*>& items);
     template <class Control>
     std::vector<Control*> usable(QWidget* window) const;
 
