@@ -9,8 +9,9 @@
 // It fails on a crash or a sanitizer report (the process ends), and after any step on: a
 // message box still open, a box opened inside another or not taking its answer, the same
 // message twice in one step, a box that comes up after the step's action is over (a timer
-// or a repeat), a slider left repeating, a quit question that changes the share, or a
-// chart that shows another share than the one chosen.
+// or a repeat), a slider left repeating, a quit question that changes the share, a chart
+// that shows another share than the one chosen, or a chart whose series hold another
+// share's prices than the one it shows.
 //
 // KV_MONKEY_STEPS sets the number of steps (default: a run that ends well within a minute
 // under the sanitizers), KV_MONKEY_SEED the seed.
@@ -41,6 +42,9 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
+#include "indicators/PriceSeries.h"
+#include "marketdata/PriceFileParser.h"
+#include "marketdata/PriceFiles.h"
 #include "support/SelfClosingBoxes.h"
 
 namespace {
@@ -134,7 +138,21 @@ private:
         if (shown.isEmpty() && (!chart().Label_Stock->isHidden() || !chart().Label_Maximum->text().isEmpty() ||
                                 !chart().Label_Monatswechsel[1]->isHidden()))
             return "no share is shown but the chart keeps another share's title, scale or month labels";
+        // The display's series hold the shown share: the cross-hair, the levels and every
+        // later drawing read them.
+        if (!shown.isEmpty() && program_.app->prices.Close_Series[1] != newestClose(shown))
+            return "the chart shows " + shown + " but its series hold another share's prices";
         return QString();
+    }
+    // The newest close of a share as its price file holds it.
+    double newestClose(const QString& symbol) {
+        if (!closes_.contains(symbol)) {
+            if (!history_) history_ = std::make_unique<PriceSeries>();
+            marketdata::PriceFileBytes bytes;
+            marketdata::loadWholeHistory(program_.app->priceFiles.Price_File_Path_For(symbol), *history_, bytes);
+            closes_.insert(symbol, history_->Close_Series[1]);
+        }
+        return closes_.value(symbol);
     }
 
     // --- The portfolio tree --------------------------------------------------------
@@ -310,6 +328,8 @@ private:
     static constexpr int kWindowSteps = 40;
     WindowMonkey windows_;
     std::deque<QString> actions_;
+    std::unique_ptr<PriceSeries> history_;
+    QMap<QString, double> closes_;
     QString sliderFault_;
     QString quitFault_;
     int stepsWithShare_ = 0;
