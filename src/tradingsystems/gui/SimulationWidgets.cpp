@@ -182,7 +182,8 @@ bool isEditingKey(const QKeyEvent& key) {
 void setFittingText(QLabel* label, const QString& text) {
     QFont font = label->parentWidget() ? label->parentWidget()->font() : label->font();
     font.setBold(label->font().bold());
-    const int room = label->contentsRect().width();
+    // A few pixels stay free, so right-aligned neighbours do not run into each other.
+    const int room = label->contentsRect().width() - 4;
     // The font is given in points or in pixels.
     while (QFontMetrics(font).horizontalAdvance(text) > room) {
         if (font.pointSizeF() > 5.0)
