@@ -23,6 +23,7 @@
 #include "depot/gui/Frm_WATCHLISTE.h"
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
 #include "depot/gui/FRM_POS_SIZE.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/TextPrinter.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER.h"
@@ -54,6 +55,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
     Wire_Analyses_Module_Steps();
     Wire_Portfolio_Windows();
     Wire_Toolkit_Translations();
+    platform::installComboChoiceGuard();
 }
 
 void AppContext::Wire_Toolkit_Translations() {

@@ -45,7 +45,9 @@ Frm_SIM_OPT& AppContext::simOpt() {
     if (!simOpt_) {
         simOpt_ = std::make_unique<Frm_SIM_OPT>(simulationModules(), *simulationHost_);
         // Abbruch and the close box give it up; it goes once its handler has returned.
-        QObject::connect(simOpt_.get(), &Frm_SIM_OPT::unloaded, [this] { simOpt_.release()->deleteLater(); });
+        QObject::connect(simOpt_.get(), &Frm_SIM_OPT::unloaded, [this] {
+            if (simOpt_) simOpt_.release()->deleteLater();
+        });
         simOpt_->commands.Open_Frm_3DFKT = [this] { chart().commands.Open_Frm_3DFKT(); };
         simOpt_->Form_Load();
     }
@@ -55,8 +57,11 @@ Frm_SIM_OPT& AppContext::simOpt() {
 Frm_SIM_EQUITY_CHART& AppContext::simEquityChart() {
     if (!simEquityChart_) {
         simEquityChart_ = std::make_unique<Frm_SIM_EQUITY_CHART>(simulationModules());
-        QObject::connect(simEquityChart_.get(), &Frm_SIM_EQUITY_CHART::unloaded,
-                         [this] { simEquityChart_.release()->deleteLater(); });
+        // A second unload before the window is gone (its button and its close box) finds
+        // nothing left to give up.
+        QObject::connect(simEquityChart_.get(), &Frm_SIM_EQUITY_CHART::unloaded, [this] {
+            if (simEquityChart_) simEquityChart_.release()->deleteLater();
+        });
         simEquityChart_->Form_Load();
     }
     return *simEquityChart_;

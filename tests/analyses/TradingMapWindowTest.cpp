@@ -164,8 +164,18 @@ TEST_F(TradingMapWindowTest, TheBoundBoxesTakeDigitsOnly) {
     // A key that types nothing keeps its work.
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(box, &left);
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    // Delete carries a character on the desktop; it deletes, it types nothing.
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
     QCoreApplication::sendEvent(box, &erase);
+    EXPECT_EQ(box->text(), "1");
+    // Tab (with its character) leaves the box for the next control.
+    map().show();
+    map().activateWindow();
+    for (int i = 0; i < 100 && !map().isActiveWindow(); ++i) QCoreApplication::processEvents();
+    box->setFocus();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(box, &tab);
+    EXPECT_FALSE(box->hasFocus());
     EXPECT_EQ(box->text(), "1");
 }
 
@@ -264,4 +274,25 @@ TEST_F(TradingMapWindowTest, TheMapDisplayWindowOffersTheDisplayTypesAndOnlyHide
     EXPECT_TRUE(window.isHidden());
     EXPECT_EQ(&bench->maps(), &window);
     EXPECT_EQ(window.Combo_Anzeige_Auswahl->currentIndex(), 2);
+}
+
+TEST_F(TradingMapWindowTest, AMapOfAnotherShareLeavesTheChartsShareInItsSeries) {
+    // The chart shows NVDA. A map of AAPL is computed on AAPL's prices; afterwards the
+    // chart's series hold NVDA again (the cross-hair, the levels and every later drawing
+    // read them), whether the map was drawn or accumulated.
+    const double nvdaClose = bench->prices.Close_Series[1];
+    const int nvdaDays = bench->prices.Days_Loaded;
+    FRM_TRADING_MAP& window = map();
+    const QImage nvdaMap = window.Picture_HEATMAP->surface().image();
+    window.Combo_Stocks->setEditText("AAPL");
+    emit window.Combo_Stocks->textActivated("AAPL");
+    EXPECT_NE(window.Picture_HEATMAP->surface().image(), nvdaMap);
+    EXPECT_EQ(bench->prices.Close_Series[1], nvdaClose);
+    EXPECT_EQ(bench->prices.Days_Loaded, nvdaDays);
+    EXPECT_EQ(bench->prices.Stock_Loaded_Flag, 1);
+    window.Text_untere_Grenze->setText("10");
+    window.Text_obere_Grenze->setText("11");
+    window.CMD_AKKUMULIEREN->click();
+    EXPECT_EQ(bench->prices.Close_Series[1], nvdaClose);
+    EXPECT_EQ(bench->prices.Days_Loaded, nvdaDays);
 }

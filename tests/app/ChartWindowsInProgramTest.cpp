@@ -15,6 +15,7 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/FRM_WERTE.h"
 #include "charts/gui/Frm_MONTH.h"
+#include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 
@@ -79,4 +80,48 @@ TEST_F(ChartWindowsInProgramTest, TheCompanionWindowsOpenFromTheChartAndTheMainW
     EXPECT_GT(app->filterErgebnis().ListView1->topLevelItemCount(), 0);
     EXPECT_EQ(app->filterErgebnis().ListView1->headerItem()->text(0).trimmed(), "TYP");
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(ChartWindowsInProgramTest, TheMonthViewLeavesTheShownSharesPrices) {
+    // A click in the tree shows the new share before it becomes the chosen one; the open
+    // month view then reloads. What the chart shows after it (the levels table, the
+    // series every later drawing reads) must be the new share's, and so must the month.
+    Frm_MAIN& main = app->main();
+    chart().show();
+    chart().resize(775, 450);
+    const auto levelsOf = [&](const QString& symbol) {
+        main.Label_AktienSymbol->setText(symbol);
+        app->shareDisplay().Show_Stock(symbol);
+        return QStringList{chart().Label_DON_OBEN->text(), chart().Label_R1->text(), chart().Label_BOL_2S_M->text()};
+    };
+    const QStringList msft = levelsOf("MSFT");
+    const auto msftClose = app->prices.Close_Series[1];
+    levelsOf("NVDA");
+    app->month().Open_For("Mar21");
+    ASSERT_TRUE(app->month().isVisible());
+
+    app->shareDisplay().Show_Stock("MSFT");  // the tree's order: shown, then chosen
+    main.Label_AktienSymbol->setText("MSFT");
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    EXPECT_EQ(app->prices.Close_Series[1], msftClose);
+    EXPECT_EQ(QStringList({chart().Label_DON_OBEN->text(), chart().Label_R1->text(), chart().Label_BOL_2S_M->text()}),
+              msft);
+    // A month chosen in the view shows the share's closes.
+    app->month().Open_For("Mar21");
+    EXPECT_EQ(app->month().Label_Tageswert[31]->text(), "236");  // 235.77
+    EXPECT_EQ(app->prices.Close_Series[1], msftClose);
+}
+
+TEST_F(ChartWindowsInProgramTest, TheShareShownAtStartUpAnswersTheMouse) {
+    // The start draws the share chosen last: its cross-hair and its date markers work
+    // from the first move on, not only after another share was chosen.
+    app->settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "MSFT");
+    ASSERT_TRUE(main().Form_Load());
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    PictureBox* box = chart().Aktien_Chart;
+    const QPointF at(box->width() / 2, box->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &move);
+    EXPECT_FALSE(chart().Label_Chart_Moving_Y_Value->text().isEmpty());
+    EXPECT_TRUE(chart().Label_Chart_Moving_Y_Value->isVisibleTo(&chart()));
 }

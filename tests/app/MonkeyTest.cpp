@@ -9,8 +9,9 @@
 // It fails on a crash or a sanitizer report (the process ends), and after any step on: a
 // message box still open, a box opened inside another or not taking its answer, the same
 // message twice in one step, a box that comes up after the step's action is over (a timer
-// or a repeat), a slider left repeating, a quit question that changes the share, or a
-// chart that shows another share than the one chosen.
+// or a repeat), a slider left repeating, a quit question that changes the share, a chart
+// that shows another share than the one chosen, or a chart whose series hold another
+// share's prices than the one it shows.
 //
 // KV_MONKEY_STEPS sets the number of steps (default: a run that ends well within a minute
 // under the sanitizers), KV_MONKEY_SEED the seed.
@@ -36,12 +37,16 @@
 #include <random>
 #include <utility>
 
+#include "MonkeyWindows.h"
 #include "ProgramFixture.h"
 #include "analyses/DashboardTable.h"
 #include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
+#include "indicators/PriceSeries.h"
+#include "marketdata/PriceFileParser.h"
+#include "marketdata/PriceFiles.h"
 #include "support/SelfClosingBoxes.h"
 
 namespace {
@@ -57,13 +62,20 @@ int environmentNumber(const char* name, int fallback) {
 class Monkey {
 public:
     Monkey(ProgramFixture& program, testsupport::SelfClosingBoxes& boxes, std::uint32_t seed)
-        : program_(program), boxes_(boxes), random_(seed), narrowWidth_(program.app->chart().width()) {}
+        : program_(program),
+          boxes_(boxes),
+          random_(seed),
+          narrowWidth_(program.app->chart().width()),
+          windows_(
+              program, [this](int n) { return pick(n); }, [this](const QString& action) { note(action); }) {}
 
     // One step: a random user action; "" when it went well, else what went wrong.
     QString step() {
         const std::size_t boxesBefore = boxes_.boxes.size();
         const int roll = pick(100);
-        if (roll < 22)
+        if (pick(100) < kWindowSteps)
+            windows_.step();
+        else if (roll < 22)
             clickTreeNode();
         else if (roll < 30)
             treeKey();
@@ -89,11 +101,15 @@ public:
             selectWithoutOpening();
         const std::size_t afterAction = boxes_.boxes.size();
         QCoreApplication::processEvents();
+        // The program's event loop deletes what was given up with deleteLater; the test has
+        // no such loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!program_.app->shareDisplay().Shown_Share().isEmpty()) ++stepsWithShare_;
         return check(boxesBefore, afterAction);
     }
     const std::deque<QString>& lastActions() const { return actions_; }
     int stepsWithShare() const { return stepsWithShare_; }
+    const WindowMonkey& windows() const { return windows_; }
 
 private:
     Frm_MAIN& main() { return program_.app->main(); }
@@ -126,7 +142,21 @@ private:
         if (shown.isEmpty() && (!chart().Label_Stock->isHidden() || !chart().Label_Maximum->text().isEmpty() ||
                                 !chart().Label_Monatswechsel[1]->isHidden()))
             return "no share is shown but the chart keeps another share's title, scale or month labels";
+        // The display's series hold the shown share: the cross-hair, the levels and every
+        // later drawing read them.
+        if (!shown.isEmpty() && program_.app->prices.Close_Series[1] != newestClose(shown))
+            return "the chart shows " + shown + " but its series hold another share's prices";
         return QString();
+    }
+    // The newest close of a share as its price file holds it.
+    double newestClose(const QString& symbol) {
+        if (!closes_.contains(symbol)) {
+            if (!history_) history_ = std::make_unique<PriceSeries>();
+            marketdata::PriceFileBytes bytes;
+            marketdata::loadWholeHistory(program_.app->priceFiles.Price_File_Path_For(symbol), *history_, bytes);
+            closes_.insert(symbol, history_->Close_Series[1]);
+        }
+        return closes_.value(symbol);
     }
 
     // --- The portfolio tree --------------------------------------------------------
@@ -328,7 +358,12 @@ private:
     testsupport::SelfClosingBoxes& boxes_;
     std::mt19937 random_;
     int narrowWidth_;
+    // The share of the steps that go to the other windows, in percent.
+    static constexpr int kWindowSteps = 40;
+    WindowMonkey windows_;
     std::deque<QString> actions_;
+    std::unique_ptr<PriceSeries> history_;
+    QMap<QString, double> closes_;
     QString sliderFault_;
     QString quitFault_;
     int stepsWithShare_ = 0;
@@ -361,8 +396,12 @@ TEST_F(MonkeyTest, ARandomWalkOverTheWholeProgramKeepsItSound) {
         const QString fault = monkey.step();
         if (!fault.isEmpty()) {
             QStringList last(monkey.lastActions().begin(), monkey.lastActions().end());
+            QStringList lastBoxes;
+            for (std::size_t b = boxes.boxes.size() > 3 ? boxes.boxes.size() - 3 : 0; b < boxes.boxes.size(); ++b)
+                lastBoxes << boxes.boxes[b].title + ": " + boxes.boxes[b].prompt;
             FAIL() << "step " << k << " of seed " << seed << ": " << qPrintable(fault) << "\nthe last actions:\n  "
-                   << qPrintable(last.join("\n  "));
+                   << qPrintable(last.join("\n  ")) << "\nthe last message boxes:\n  "
+                   << qPrintable(lastBoxes.join("\n  "));
         }
         if (k % 1000 == 0)
             fprintf(stderr, "monkey: %d steps, %lld s, %zu message boxes\n", k,
@@ -373,5 +412,10 @@ TEST_F(MonkeyTest, ARandomWalkOverTheWholeProgramKeepsItSound) {
     QMap<QString, int> titles;
     for (const auto& b : boxes.boxes) ++titles[b.title];
     for (auto it = titles.begin(); it != titles.end(); ++it)
+        fprintf(stderr, "  %d x %s\n", it.value(), qPrintable(it.key()));
+    fprintf(stderr, "monkey: %d file or colour dialogs cancelled; steps in the other windows:\n",
+            monkey.windows().dialogsCancelled());
+    const QMap<QString, int>& worked = monkey.windows().worked();
+    for (auto it = worked.begin(); it != worked.end(); ++it)
         fprintf(stderr, "  %d x %s\n", it.value(), qPrintable(it.key()));
 }

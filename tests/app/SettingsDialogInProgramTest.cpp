@@ -101,7 +101,7 @@ TEST_F(SettingsDialogInProgramTest, OkDrawsTheShareAgainWithTheNewMovingAverage)
     AppContext& program = context();
     program.settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "MSFT");
     ASSERT_TRUE(main().Form_Load());
-    EXPECT_EQ(program.prices.Stock_Loaded_Flag, 0);
+    EXPECT_EQ(program.prices.Stock_Loaded_Flag, 1);  // shown at the start
     Frm_SETTINGS& dialog = openFromMenu();
     dialog.TEXT_GD1_User->setText("21");
     dialog.CMD_CLOSE_SETTINGS->click();

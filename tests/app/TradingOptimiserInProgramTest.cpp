@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,25 @@ TEST_F(TradingOptimiserInProgramTest, TheEquityChartButtonShowsTheLastBacktestUn
     EXPECT_FALSE(app->hasSimEquityChart());
     simulation().CMD_TRADING_ERGEBNISSE_CHART->click();
     EXPECT_EQ(count(app->simEquityChart()), fewer);
+}
+
+TEST_F(TradingOptimiserInProgramTest, ADoubleClickOnCloseGivesTheWindowsUpOnce) {
+    // Both clicks reach the window before it is gone (it goes once the event loop runs
+    // again): the second finds nothing left to give up.
+    enterMovingAverageSystem();
+    simulation().CMD_Start->click();
+    simulation().CMD_TRADING_ERGEBNISSE_CHART->click();
+    ASSERT_TRUE(app->hasSimEquityChart());
+    Frm_SIM_EQUITY_CHART& equity = app->simEquityChart();
+    equity.CMD_Close->click();
+    equity.CMD_Close->click();
+    EXPECT_FALSE(app->hasSimEquityChart());
+    simulation().MENU_HS_OPTIMIERUNG->trigger();
+    Frm_SIM_OPT& optimiser = app->simOpt();
+    optimiser.CMD_CANCEL->click();
+    optimiser.CMD_CANCEL->click();
+    EXPECT_FALSE(app->hasSimOpt());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(TradingOptimiserInProgramTest, ARunWithTheChartOptionShadesItsTradesOnThePriceChart) {

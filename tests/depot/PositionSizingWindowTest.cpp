@@ -4,12 +4,15 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 
 #include "depot/DepotWindowBench.h"
 #include "depot/gui/FRM_POS_SIZE.h"
+#include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
+#include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
 
 namespace {
 
@@ -91,4 +94,50 @@ TEST_F(PositionSizingWindowTest, ASymbolWithoutPricesShowsNoResults) {
     window.Combo_Symbol->setEditText("../AAPL");
     window.Combo_Symbol_Click();
     EXPECT_EQ(window.TXT_KAUFKURS->text(), "0.01");
+}
+
+TEST_F(PositionSizingWindowTest, AWindowDestroyedWhileABoxHoldsTheFocusRunsNoneOfItsHandlers) {
+    // When a window goes (its owner destroys it after its unload, or at the program's
+    // end) with the focus in a watched box, the box loses the focus inside the window's
+    // destruction: the lost-focus handler of a window that no longer exists must not run.
+    currentShare = "XOM";
+    const auto destroyWithFocusIn = [](auto& window, QWidget* box) {
+        window.Form_Load();
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(box->hasFocus()) << qPrintable(window.objectName());
+    };
+    {
+        FRM_POS_SIZE window(modules(), *this);
+        destroyWithFocusIn(window, window.Combo_Symbol);
+    }
+    {
+        Frm_DEPOT_ADD_AKTIE window(modules(), *this);
+        destroyWithFocusIn(window, window.Text_Kaufmenge);
+    }
+    {
+        Frm_WATCHLISTE_ADD_STOCK window(modules(), *this);
+        destroyWithFocusIn(window, window.Combo_Add_Symbol);
+    }
+}
+
+TEST_F(PositionSizingWindowTest, LeavingTheShareBoxAfterTheLoadIsNoNewChoiceOfTheShare) {
+    // The share box shows the current share after the load; leaving it for a method is
+    // no choice of the share, which would put the newest close over the planned price the
+    // user typed: the method's calculation runs on that price, with its one message.
+    currentShare = "XOM";
+    FRM_POS_SIZE& window = posSize();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.TXT_KAUFKURS->setText("1");
+    window.Combo_Symbol->setFocus(Qt::MouseFocusReason);
+    const size_t before = tooTightBoxes();
+    QRadioButton* option = window.Option_POS_SIZING_METHODE[2];
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, option->rect().center());
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_EQ(tooTightBoxes(), before + 1);
+    EXPECT_EQ(window.TXT_KAUFKURS->text(), "1");
 }

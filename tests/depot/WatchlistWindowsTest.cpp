@@ -215,3 +215,17 @@ TEST_F(WatchlistWindowsTest, TheWindowsTakeTheirTextsAndTheCountTextFromTheLangu
         }
     }
 }
+
+TEST_F(WatchlistWindowsTest, WithoutItsFileTheWindowShowsNoRows) {
+    // The tree has read another list into memory; the setting names a file that is gone.
+    watchlist.Load_Watchlist_File(files.App_Path() + "/" + kList);
+    settings.Save_Setting("_Programm", "Dateiname_Watchlist", files.App_Path() + "/DATA/STOCKWATCHER/Gone.List");
+    Frm_WATCHLISTE& window = watchliste();
+    for (int r = 0; r < Frm_WATCHLISTE::kRows; ++r)
+        for (QWidget* control : std::initializer_list<QWidget*>{window.IMG_Löschen[r], window.Combo_Indikator[r],
+                                                                window.Text_untere_Schwelle[r],
+                                                                window.Text_obere_Schwelle[r]})
+            EXPECT_TRUE(control->isHidden()) << qPrintable(control->objectName());
+    EXPECT_EQ(window.Label_StockWatcherName->text(), "");
+    EXPECT_TRUE(window.VScroll1->isHidden());
+}

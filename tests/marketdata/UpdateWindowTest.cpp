@@ -63,11 +63,18 @@ TEST_F(UpdateWindowTest, AnOutdatedProgramOffersTheDownload) {
               QStringList({server.baseAddress(), server.baseAddress() + "/KVESKA_DOWNLOAD/KVESKA_Update_Setup.exe"}));
 }
 
-TEST_F(UpdateWindowTest, WithoutTheSiteTheProgramCountsAsCurrent) {
+// A version page that could not be read is no proof that the program is current: the
+// dialog says that no connection was found, shows no published version and no status.
+TEST_F(UpdateWindowTest, WithoutTheSiteTheDialogSaysTheVersionCouldNotBeChecked) {
+    texts.Load_Language_For_Name("DEUTSCH");
     goOffline();
     window.Form_Load();
-    EXPECT_EQ(window.Label_Server_Version->text(), "0.0.0");
+    EXPECT_EQ(window.Label_Server_Version->text(), "");
+    EXPECT_EQ(window.Label_Update_Inform_User->text(), texts.Msg_Internet_Not_Available_Text);
+    EXPECT_FALSE(texts.Msg_Internet_Not_Available_Text.isEmpty());
+    EXPECT_TRUE(window.IMG_STATUS_LOKALE_VERSION->pixmap().isNull());
     EXPECT_FALSE(window.CMD_OK->isHidden());
+    EXPECT_TRUE(window.IMG_UPDATE_KVEX->isHidden());
 }
 
 TEST_F(UpdateWindowTest, ItsTextsAndNotesComeFromItsSection) {

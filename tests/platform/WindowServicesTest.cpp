@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -66,6 +67,23 @@ TEST(Show_Form_Topmost, ShowsAHiddenWindowInPlaceWithoutTakingTheFocus) {
     Show_Form_Topmost(&form, 0);
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(form.geometry(), QRect(120, 80, 300, 200));
+}
+
+TEST(Show_Form_Topmost, BringsAnOpenWindowToTheFront) {
+    // A window already open behind another one (the buy dialog behind the depot list) is
+    // put on top again; showing it alone would leave it hidden behind the other.
+    struct Form : QWidget {
+        int raised = 0;
+        bool event(QEvent* event) override {
+            if (event->type() == QEvent::ZOrderChange) ++raised;
+            return QWidget::event(event);
+        }
+    } form;
+    Show_Form_Topmost(&form, 1);
+    const int afterFirst = form.raised;
+    Show_Form_Topmost(&form, 1);
+    EXPECT_GT(form.raised, afterFirst);
+    EXPECT_NE(QApplication::activeWindow(), &form);
 }
 
 TEST(QtMessageBoxBackend, APressThatBringsUpABoxEndsWithIt) {

@@ -4,12 +4,14 @@
 #include <QAbstractSeries>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +179,22 @@ TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
     EXPECT_GT(pixelsOf(drawdown), 0);
 }
 
+TEST_F(OptimiserWindowTest, TheSummaryShowsLargeResultsWhole) {
+    // A large start capital gives results of ten and more digits: each value is shown
+    // whole in its column, never cut to a shorter number.
+    record().TXT_Startkapital = "200000000";
+    tickBuyPeriodOnly();
+    ASSERT_EQ(w().CMD_START_Click().end, OptimisationEnd::Finished);
+    ASSERT_GE(w().Summary_Label("Label_MAX_ERGEBNIS")->text().size(), 10);
+    for (const OptSummaryLabel& value : Opt_Summary_Labels(results())) {
+        const QLabel* label = w().Summary_Label(value.objectName);
+        ASSERT_NE(label, nullptr) << qPrintable(value.objectName);
+        EXPECT_EQ(label->text(), value.text);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << qPrintable(value.objectName) << " " << qPrintable(label->text());
+    }
+}
+
 TEST_F(OptimiserWindowTest, StartUsesTheSystemAsItStandsAndWritesNothingBack) {
     Frm_SIM_OPT& window = w();
     // The simulation window's values change while the optimiser stays open.
@@ -278,4 +296,30 @@ TEST_F(OptimiserWindowTest, TheEquityChartShowsTheClosedTradesOfTheLastBacktest)
 
     equity.CMD_Close->click();
     EXPECT_EQ(context().unloads, 1);
+}
+
+TEST_F(OptimiserWindowTest, TheTradesAxisOfALongBacktestKeepsItsLabelsLegible) {
+    // 200 closed trades: the labelled trades lie far enough apart for an upright label of
+    // the axis' font, which the chart would otherwise cut to nothing.
+    BacktestResult& last = context().tradingSystems.lastBacktest;
+    last.trades.HS_Sell_Count = 200;
+    last.statistics.HS_Equity_Series.assign(201, 0.0);
+    last.statistics.HS_Trade_Result_Series.assign(201, 0.0);
+    for (int i = 1; i <= 200; ++i) {
+        last.statistics.HS_Trade_Result_Series[static_cast<std::size_t>(i)] = (i % 7) * 10.0 - 30.0;
+        last.statistics.HS_Equity_Series[static_cast<std::size_t>(i)] = 20000.0 + i * 5.0;
+    }
+    Frm_SIM_EQUITY_CHART& equity = context().equityWindow();
+    equity.show();
+    QCoreApplication::processEvents();
+    for (QChartView* view : {equity.MSChart1, equity.MSChart2}) {
+        QChart* chart = view->chart();
+        auto* trades = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(trades, nullptr);
+        const QStringList labels = trades->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        const double pixelsPerTrade = chart->plotArea().width() / (trades->max() - trades->min());
+        const double apart = (trades->endValue(labels[1]) - trades->endValue(labels[0])) * pixelsPerTrade;
+        EXPECT_GE(apart, QFontMetrics(trades->labelsFont()).height() + 8) << qPrintable(view->objectName());
+    }
 }

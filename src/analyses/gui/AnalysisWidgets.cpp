@@ -87,6 +87,19 @@ bool DigitsOnly::kept(const QString& typed) {
 bool DigitsOnly::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Delete, Tab and the like carry a character on the desktop, but type none: they
+        // delete, move the focus or confirm.
+        switch (key->key()) {
+            case Qt::Key_Delete:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape:
+                return QObject::eventFilter(watched, event);
+            default:
+                break;
+        }
         const bool typesText = !key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier);
         if (typesText && !kept(key->text())) return true;
     }

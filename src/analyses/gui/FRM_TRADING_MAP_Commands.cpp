@@ -12,14 +12,46 @@
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/TradingMapTexts.h"
+#include "indicators/PriceSeries.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "platform/Services.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 
 using analysesgui::waitCursor;
+
+namespace {
+
+// The map is computed on the chart's series (the display's prices and engine): a map of
+// another share than the chart's loads that share into them. Once the map is done, the
+// chart's share goes back, with its loaded flag, so the cross-hair, the levels and every
+// later drawing read the share the chart shows.
+class ChartShareKept {
+public:
+    ChartShareKept(const AnalysesModules& modules, const QString& chartShare, const QString& mapShare)
+        : modules_(modules),
+          chartShare_(chartShare.trimmed()),
+          flag_(modules.prices.Stock_Loaded_Flag),
+          other_(chartShare_.compare(mapShare.trimmed(), Qt::CaseInsensitive) != 0) {}
+    ~ChartShareKept() {
+        if (!other_) return;
+        analyses::Load_Trading_Map_Share(modules_.priceFiles, modules_.files, chartShare_);
+        modules_.prices.Stock_Loaded_Flag = flag_;
+    }
+    ChartShareKept(const ChartShareKept&) = delete;
+    ChartShareKept& operator=(const ChartShareKept&) = delete;
+
+private:
+    const AnalysesModules& modules_;
+    QString chartShare_;
+    int flag_;
+    bool other_;
+};
+
+}  // namespace
 
 void FRM_TRADING_MAP::Form_Load() {
     Apply_Language_Texts_FRM_TRADING_MAP(modules_.files, modules_.texts.Language_File_Path,
@@ -33,10 +65,10 @@ void FRM_TRADING_MAP::Form_Load() {
     QStringList shares = analyses::Trading_Map_Share_Names(files.Dir_File_Names);
     shares.sort(Qt::CaseInsensitive);
     Combo_Stocks->addItems(shares);
-    Combo_Stocks->setEditText(host_.Current_Share());
+    platform::showComboChoice(*Combo_Stocks, host_.Current_Share());
     Combo_Indikatoren->clear();
     Combo_Indikatoren->addItems(analyses::Trading_Map_Indicator_Names());
-    Combo_Indikatoren->setEditText(host_.Indicator_Window_Name());
+    platform::showComboChoice(*Combo_Indikatoren, host_.Indicator_Window_Name());
     Slider_Indikator_Periode->setValue(host_.Indicator_Window_Period());
     Label_Indikator_Periode->setText(QString::number(Slider_Indikator_Periode->value()));
     Draw_Trading_Heatmap(Slider_Indikator_Periode->value(), Combo_Indikatoren->currentText().trimmed());
@@ -57,6 +89,7 @@ bool FRM_TRADING_MAP::loadShare() {
 
 void FRM_TRADING_MAP::Draw_Trading_Heatmap(int period, const QString& name) {
     const auto wait = waitCursor();
+    const ChartShareKept kept(modules_, host_.Current_Share(), Combo_Stocks->currentText());
     if (!loadShare()) return;
     analyses::Optimierung_Berechnung& opt = modules_.optimiser;
     opt.Optimize_Thresholds(0, name.toStdString(), period, 0, analyses::kMapSteps, 0, analyses::kMapSteps);
@@ -84,6 +117,7 @@ void FRM_TRADING_MAP::CMD_AKKUMULIEREN_Click() {
     if (!bounds) return;
     const QString name = Combo_Indikatoren->currentText().trimmed();
     const auto wait = waitCursor();
+    const ChartShareKept kept(modules_, host_.Current_Share(), Combo_Stocks->currentText());
     if (!loadShare()) return;
     Frm_STATUS& status = host_.status();
     const analyses::TradingMapRun run =

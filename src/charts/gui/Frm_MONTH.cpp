@@ -11,6 +11,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "indicators/PriceSeries.h"
 #include "localisation/WindowTexts.h"
+#include "marketdata/PriceFileParser.h"
 #include "marketdata/PriceFiles.h"
 #include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
@@ -174,17 +175,20 @@ void Frm_MONTH::Setup_Month_Grid(const QString& monthText) {
 }
 
 void Frm_MONTH::Fill_Month_Day_Values() {
-    // The current share's prices as its file holds them; a share without a file (or with an
-    // unsafe name) loads nothing and shows no days. The load does not make the share the
-    // displayed one: after a refused share the chart stays without one.
-    const QString symbol = host_.Current_Share().trimmed();
+    // The share the chart shows (the display reloads this window before the share it shows
+    // becomes the chosen one), else the chosen one, as its file holds it, day by day; a
+    // share without a file (or with an unsafe name) shows no days. It is read into the
+    // window's own series: the chart's series stay the shown share's, and a refused share
+    // stays refused.
+    QString symbol = host_.shareDisplay().Shown_Share();
+    if (symbol.isEmpty()) symbol = host_.Current_Share().trimmed();
     const QString path = modules_.priceFiles.Price_File_Path_For(symbol);
     charts::MonthValues values = charts::No_Month_Values();
     if (!path.isEmpty() && modules_.files.File_Exists(path)) {
-        const int shown = modules_.prices.Stock_Loaded_Flag;
-        modules_.priceFiles.Load_Kurse_File(symbol);
-        modules_.prices.Stock_Loaded_Flag = shown;
-        values = charts::Month_Day_Values(modules_.prices, shownYear(), shownMonth());
+        if (!monthPrices_) monthPrices_ = std::make_unique<PriceSeries>();
+        marketdata::PriceFileBytes bytes;
+        marketdata::loadWholeHistory(path, *monthPrices_, bytes);
+        values = charts::Month_Day_Values(*monthPrices_, shownYear(), shownMonth());
     }
     for (int day = 1; day <= 31; ++day) {
         const charts::MonthDayCell& cell = values.cells[day];
@@ -233,10 +237,12 @@ void Frm_MONTH::Label_Tag_des_Monats_Click(int cell) {
         (QStringLiteral("%1/").arg(shownYear(), 4, 10, QLatin1Char('0')) + twoDigits(shownMonth()) + u'/' + day)
             .toStdString();
     Label_Kurs_Hidden->clear();
-    for (int i = 1; i <= modules_.prices.Days_Loaded && i <= kMaxDays; ++i)
-        if (modules_.prices.Date_Series[i] == date) {
+    if (!monthPrices_) return;
+    const PriceSeries& prices = *monthPrices_;
+    for (int i = 1; i <= prices.Days_Loaded && i <= kMaxDays; ++i)
+        if (prices.Date_Series[i] == date) {
             Label_Kurs_Hidden->setText(
-                QString::fromStdString(platform::formatPattern(modules_.prices.Close_Series[i], "##0.00")));
+                QString::fromStdString(platform::formatPattern(prices.Close_Series[i], "##0.00")));
             break;
         }
 }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "charts/gui/ChartModules.h"
 #include "charts/gui/CompanionWindow.h"
@@ -82,4 +83,7 @@ private:
     ChartModules modules_;
     ChartWindowsHost& host_;
     int todayCell_ = 0;
+    // The month's share, read into a series of the window's own: the display's series
+    // belong to the share the chart shows.
+    std::unique_ptr<PriceSeries> monthPrices_;
 };

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include "depot/gui/DepotWidgets.h"
+
 DepotDialog::DepotDialog(const QString& name, const QString& caption, int width, int height)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(name);
@@ -11,6 +13,13 @@ DepotDialog::DepotDialog(const QString& name, const QString& caption, int width,
     small.setPointSize(8);
     setFont(small);
     setFixedSize(width, height);
+}
+
+// The window's own part is gone here: when the dialog then hides and its boxes lose the
+// focus, no handler of the window may run (a combo box even reports a choice then).
+DepotDialog::~DepotDialog() {
+    depotwidgets::stopWatchingFocus(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->blockSignals(true);
 }
 
 void DepotDialog::setGreyBackground() {

@@ -9,6 +9,7 @@ class DepotDialog : public QDialog {
     Q_OBJECT
 public:
     DepotDialog(const QString& name, const QString& caption, int width, int height);
+    ~DepotDialog() override;
 
     void Unload();
     // The light grey background of the watchlist windows and the sale dialog.

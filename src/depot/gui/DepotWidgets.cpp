@@ -56,6 +56,8 @@ private:
     QString previous_;
 };
 
+const QString kFocusWatchName = QStringLiteral("depotwidgets::FocusWatch");
+
 bool isLossOfFocus(const QFocusEvent* event) {
     return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
 }
@@ -64,6 +66,7 @@ class FocusWatch final : public QObject {
 public:
     FocusWatch(QWidget* box, std::optional<QColor> focusColour, std::function<void()> lostFocus)
         : QObject(box), focusColour_(focusColour), lostFocus_(std::move(lostFocus)) {
+        setObjectName(kFocusWatchName);
         box->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -176,6 +179,10 @@ void watchFocus(QWidget* box, const QColor& focusColour, std::function<void()> l
 
 void onLostFocus(QWidget* box, std::function<void()> lostFocus) {
     new FocusWatch(box, std::nullopt, std::move(lostFocus));
+}
+
+void stopWatchingFocus(QWidget* window) {
+    qDeleteAll(window->findChildren<QObject*>(kFocusWatchName));
 }
 
 QString chooseFile(QWidget* parent, FileDialogMode mode, const QString& folder, const QString& filter,

@@ -73,6 +73,9 @@ bool acceptableNumberText(const QString& text, NumberInput input);
 void watchFocus(QWidget* box, const QColor& focusColour, std::function<void()> lostFocus = {});
 // Only the loss of focus, without colours (date pickers, combo boxes).
 void onLostFocus(QWidget* box, std::function<void()> lostFocus);
+// Ends every focus watch inside a window: a window being destroyed takes the focus from
+// its boxes, and their handlers must not run on what is already gone.
+void stopWatchingFocus(QWidget* window);
 
 // The file dialog (CommonDialog1): the chosen file's full path, "" when the user cancels.
 // 'filter' as Qt writes it ("Depot Dateien (*.KVE *.kve)"); a name typed without an

@@ -15,6 +15,7 @@
 #include "depot/gui/DepotWidgets.h"
 #include "indicators/IndicatorEngine.h"
 #include "platform/Services.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/WindowPlacement.h"
 
 using namespace depotwidgets;
@@ -192,7 +193,7 @@ void FRM_POS_SIZE::Form_Load() {
     const QStringList symbols = depot::PositionSizing::Symbol_List(modules_.files);
     Combo_Symbol->addItems(symbols);
     const QString current = host_.Current_Share();
-    if (!current.isEmpty()) Combo_Symbol->setEditText(current);
+    if (!current.isEmpty()) platform::showComboChoice(*Combo_Symbol, current);
     else if (!symbols.isEmpty()) Combo_Symbol->setCurrentIndex(symbols.size() > 1 ? 1 : 0);
     {
         const QSignalBlocker quiet(Combo_Pivot_Punkte);

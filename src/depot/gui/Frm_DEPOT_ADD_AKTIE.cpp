@@ -12,6 +12,7 @@
 #include "depot/gui/DepotPictures.h"
 #include "depot/gui/DepotWindowTexts.h"
 #include "platform/Services.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/ShellState.h"
 #include "shell/LanguageTexts.h"
@@ -113,7 +114,7 @@ void Frm_DEPOT_ADD_AKTIE::Form_Load() {
     for (QLabel* currency : Label_Währung) currency->setText(QStringLiteral("$"));
     Combo_Symbol->clear();
     Combo_Symbol->addItems(buy_.Buy_Symbol_List());
-    Combo_Symbol->setEditText(depot::symbolOf(host_.Current_Share()));
+    platform::showComboChoice(*Combo_Symbol, depot::symbolOf(host_.Current_Share()));
     Show_Proposal(buy_.Choose_Share(Combo_Symbol->currentText(), modules_.shell.Default_Target_Pct));
 }
 

@@ -15,6 +15,7 @@
 #include "depot/gui/DepotPictures.h"
 #include "depot/gui/DepotWindowTexts.h"
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
@@ -180,6 +181,14 @@ void Frm_WATCHLISTE::Form_Load() {
         combo->addItems(names);
     }
     modules_.watchlist.Load_Watchlist_Of_Setting();
+    // Without its file the load shows nothing: the window shows no rows (no designed rows
+    // whose buttons and boxes do nothing, no entries of a list read for the tree).
+    if (!modules_.files.File_Exists(modules_.watchlist.Watchlist_File_Path())) {
+        rows_.clear();
+        Label_StockWatcherName->clear();
+        VScroll1->hide();
+        showRows();
+    }
 }
 
 void Frm_WATCHLISTE::Set_Wait_Cursor(bool waiting) { platform::setWaitCursor(waiting); }
@@ -202,6 +211,10 @@ void Frm_WATCHLISTE::Show_Watchlist() {
         const WaitCursor waiting;
         rows_ = depot::Watchlist_Rows(entries, scroll, modules_.watchEvaluator);
     }
+    showRows();
+}
+
+void Frm_WATCHLISTE::showRows() {
     for (int r = 0; r < kRows; ++r) {
         const bool visible = r < static_cast<int>(rows_.size());
         for (QWidget* control : std::initializer_list<QWidget*>{IMG_Löschen[r], Label_Symbol[r], Label_Aktien_Name[r],
@@ -215,7 +228,7 @@ void Frm_WATCHLISTE::Show_Watchlist() {
         Label_Aktien_Name[r]->setText(row.Label_Aktien_Name);
         {
             const QSignalBlocker quiet(Combo_Indikator[r]);
-            Combo_Indikator[r]->setEditText(row.Combo_Indikator);
+            platform::showComboChoice(*Combo_Indikator[r], row.Combo_Indikator);
         }
         Text_untere_Schwelle[r]->setText(row.Text_untere_Schwelle);
         Text_obere_Schwelle[r]->setText(row.Text_obere_Schwelle);

@@ -106,6 +106,8 @@ private:
     int entryOfRow(int row) const;
     // The red of a crossed threshold, as the last fill found it.
     void Colour_Thresholds(int row);
+    // The ten rows from rows_: a row without an entry is hidden.
+    void showRows();
     // After an edit that was stored: the main window's tree shows it at once.
     void Edited(depot::WatchEdit edit);
 

@@ -12,6 +12,7 @@
 #include "depot/Watchlist.h"
 #include "depot/gui/DepotWidgets.h"
 #include "depot/gui/DepotWindowTexts.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "shell/LanguageTexts.h"
 
 using namespace depotwidgets;
@@ -84,7 +85,7 @@ void Frm_WATCHLISTE_ADD_STOCK::Form_Load() {
     Combo_Add_Symbol->addItems(symbols);
     // The second symbol, or the only one there is.
     Combo_Add_Symbol->setCurrentIndex(symbols.size() > 1 ? 1 : static_cast<int>(symbols.size()) - 1);
-    Combo_Indikator->setEditText(QStringLiteral("CLOSE"));
+    platform::showComboChoice(*Combo_Indikator, QStringLiteral("CLOSE"));
     CMD_Stock_SHOW_Click();
 }
 

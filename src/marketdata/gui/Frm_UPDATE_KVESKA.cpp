@@ -88,8 +88,16 @@ void Frm_UPDATE_KVESKA::Form_Load() {
     Apply_Language_Texts_Frm_UPDATE_KVESKA(modules_.texts.Language_File_Path);
     platform::centreOnScreen(this);
     marketdata::UpdateCheck& check = modules_.updateCheck;
-    check.Fetch_Server_Version();
     Label_Lokal_Version->setText(marketdata::Version_Text(Program_Version()));
+    if (!check.Fetch_Server_Version()) {
+        // No published version read: nothing says whether the program is current.
+        Label_Server_Version->clear();
+        IMG_STATUS_LOKALE_VERSION->clear();
+        Label_Update_Inform_User->setText(modules_.texts.Msg_Internet_Not_Available_Text);
+        CMD_OK->show();
+        IMG_UPDATE_KVEX->hide();
+        return;
+    }
     Label_Server_Version->setText(marketdata::Version_Text(check.Server_Version()));
     const bool newer = check.Newer_Version_Exists();
     IMG_STATUS_LOKALE_VERSION->setPixmap((newer ? IMG_STATUS_OLD : IMG_STATUS_OK)->pixmap());

@@ -32,4 +32,7 @@ void Show_Form_Topmost(QWidget* form, int topmost) {
         form->setGeometry(geometry);
     }
     form->show();
+    // A window that was open already comes to the front of the others, as a topmost
+    // placement of the window does; showing it alone would leave it behind them.
+    form->raise();
 }

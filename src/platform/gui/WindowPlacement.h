@@ -21,6 +21,7 @@ QRect availableScreenArea(const QWidget* window);
 
 }  // namespace platform
 
-// Shows the window without activating it and without moving or resizing it, and puts it
-// into the always-on-top band when topmost is not 0 (out of it when 0).
+// Shows the window without activating it and without moving or resizing it, in front of
+// the other windows, and puts it into the always-on-top band when topmost is not 0 (out of
+// it when 0).
 void Show_Form_Topmost(QWidget* form, int topmost);

@@ -44,8 +44,9 @@ bool Frm_MAIN::Form_Load() {
     Play_Program_Sound(modules_.settings.Sound_Start_File);
     // 6. One analysed day per pixel of the chart's drawing width.
     modules_.prices.Analysis_Days = host_.Chart_Drawing_Width();
-    // 7. After start-up no share counts as loaded.
-    modules_.prices.Stock_Loaded_Flag = 0;
+    // 7. No share counts as loaded but the one the chart shows: the chart settings' load
+    //    has drawn the share chosen last (or refused it), and a drawn share answers the
+    //    mouse (cross-hair, date markers) and takes the trades of a backtest.
     // 8.
     host_.Layout_Chart_Scale_Labels();
     // 9. The portfolio lists of the selection and simulation windows.

@@ -305,8 +305,9 @@ void Frm_SETTINGS::Build_Indicator_Tab(QWidget* page) {
         for (const ParameterRow& r : rows) {
             const int count = static_cast<int>(r.boxes.size());
             const QString caption = QString::fromUtf8(r.caption);
+            // The caption reaches the pixel before the first box ("Coppock", "Lin. Regression").
             QLabel* label = newLabel(frame, QString::fromUtf8(r.labelName), caption, kColumnLefts[column], rowTop(row),
-                                     boxLeft(column, 0, count) - kColumnLefts[column] - 2);
+                                     boxLeft(column, 0, count) - kColumnLefts[column] - 1);
             label->setToolTip(QString::fromUtf8(r.toolTip));
             for (int i = 0; i < count; ++i) {
                 const ParameterBox& b = r.boxes[static_cast<std::size_t>(i)];

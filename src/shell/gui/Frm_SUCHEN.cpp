@@ -51,9 +51,10 @@ Frm_SUCHEN::Frm_SUCHEN(const SearchWindowModules& modules) : modules_(modules) {
     }
     Option_SUCHKRITERIUM[1]->setChecked(true);
 
+    // The caption takes "Search text:" as well; the box ends where it did.
     Label_DUM_Suchtext = placed(new QLabel(QStringLiteral("Suchtext:"), this), QStringLiteral("Label_DUM_Suchtext"),
-                               {14, 102, 60, 24});
-    Suchtext = placed(new QLineEdit(this), QStringLiteral("Suchtext"), {76, 100, 310, 26});
+                               {14, 102, 84, 24});
+    Suchtext = placed(new QLineEdit(this), QStringLiteral("Suchtext"), {100, 100, 286, 26});
 
     CMD_Search = placed(new QPushButton(QStringLiteral("Suchen"), this), QStringLiteral("CMD_Search"),
                        {200, 164, 90, 30});

@@ -20,8 +20,11 @@ namespace {
 
 int px(int twips) { return platform::twipsToPixels(twips); }
 
-// Below this many trades every category carries its label; above, only some do.
-constexpr int kLabelledTrades = 40;
+// Up to this many trades every category carries its label; above, only every n-th does, so
+// the upright labels of a long list stay far enough apart to be shown at all.
+constexpr int kLabelledTrades = 25;
+// Up to this many trades the line marks each one with a point.
+constexpr int kTradesWithPoints = 40;
 
 QChartView* chartView(QWidget* parent, const QString& name, const QString& title) {
     auto* chart = new QChart;
@@ -101,7 +104,7 @@ void Frm_SIM_EQUITY_CHART::Form_Load() {
         equity->append(static_cast<double>(i), static_cast<double>(rows[i].equity));
         results->append(static_cast<double>(rows[i].result));
     }
-    equity->setPointsVisible(rows.size() <= static_cast<std::size_t>(kLabelledTrades));
+    equity->setPointsVisible(rows.size() <= static_cast<std::size_t>(kTradesWithPoints));
 
     QChart* upper = MSChart1->chart();
     QValueAxis* capital = addSeries(upper, equity, labels);

@@ -93,7 +93,7 @@ QLabel* Frm_SIM_OPT::Summary_Label(const QString& objectName) const { return fin
 void Frm_SIM_OPT::showSummary() {
     for (const tradingsystems::OptSummaryLabel& value :
          tradingsystems::Opt_Summary_Labels(modules_.simulation.optimiser.results))
-        if (QLabel* label = Summary_Label(value.objectName)) label->setText(value.text);
+        if (QLabel* label = Summary_Label(value.objectName)) simwidgets::setFittingText(label, value.text);
 }
 
 void Frm_SIM_OPT::Fill_ListView_From_CSV_Opt(const QString& text) {

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -176,6 +177,24 @@ bool isEditingKey(const QKeyEvent& key) {
         default:
             return false;
     }
+}
+
+void setFittingText(QLabel* label, const QString& text) {
+    QFont font = label->parentWidget() ? label->parentWidget()->font() : label->font();
+    font.setBold(label->font().bold());
+    // A few pixels stay free, so right-aligned neighbours do not run into each other.
+    const int room = label->contentsRect().width() - 4;
+    // The font is given in points or in pixels.
+    while (QFontMetrics(font).horizontalAdvance(text) > room) {
+        if (font.pointSizeF() > 5.0)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else if (font.pixelSize() > 6)
+            font.setPixelSize(font.pixelSize() - 1);
+        else
+            break;
+    }
+    label->setFont(font);
+    label->setText(text);
 }
 
 void makeBold(QWidget* control) {

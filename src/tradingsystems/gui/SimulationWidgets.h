@@ -48,5 +48,8 @@ void sortResultListByClick(QTreeWidget* list, int column, Qt::SortOrder& order);
 bool isEditingKey(const QKeyEvent& key);
 // The label's font made bold.
 void makeBold(QWidget* control);
+// Sets a label's text in the label's own font, made smaller where the text would be wider
+// than the label: a number cut at its left edge reads as another number.
+void setFittingText(QLabel* label, const QString& text);
 
 }  // namespace simwidgets

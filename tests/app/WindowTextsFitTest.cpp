@@ -1,0 +1,82 @@
+// The windows' one-line texts fit their controls, in German and in English: no caption,
+// label or button text is cut off.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTabWidget>
+#include <functional>
+
+#include "ProgramFixture.h"
+#include "analyses/gui/FRM_TRADING_MAP.h"
+#include "analyses/gui/Frm_OPTIMIERUNG.h"
+#include "charts/gui/FRM_CANDLESTICK.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/FRM_WERTE.h"
+#include "charts/gui/Frm_3DFKT.h"
+#include "charts/gui/Frm_MONTH.h"
+#include "charts/gui/ShareDisplay.h"
+#include "depot/gui/FRM_POS_SIZE.h"
+#include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
+#include "depot/gui/Frm_DEPOT_LISTE.h"
+#include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
+#include "depot/gui/Frm_WATCHLISTE.h"
+#include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
+#include "marketdata/gui/Frm_UPDATE_KVESKA.h"
+#include "screener/gui/Frm_FILTER.h"
+#include "shell/LanguageTexts.h"
+#include "shell/gui/Frm_PRGINFO.h"
+#include "shell/gui/Frm_SETTINGS.h"
+#include "shell/gui/Frm_SUCHEN.h"
+#include "support/CutOffTexts.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
+#include "tradingsystems/gui/Frm_SIM_OPT.h"
+
+namespace {
+
+struct WindowTextsFitTest : ::testing::TestWithParam<const char*>, ProgramFixture {};
+
+}  // namespace
+
+TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
+    context();
+    Frm_MAIN& window = main();
+    ASSERT_TRUE(window.Form_Load());
+    app->texts.Load_Language_For_Name(GetParam());
+    window.Label_AktienSymbol->setText("MSFT");
+    app->shareDisplay().Show_Stock("MSFT");
+    const std::pair<const char*, std::function<QWidget&()>> windows[] = {
+        {"simulation", [&]() -> QWidget& { return app->simulation(); }},
+        {"optimiser", [&]() -> QWidget& { return app->simOpt(); }},
+        {"depot list", [&]() -> QWidget& { return app->depotListe(); }},
+        {"buy", [&]() -> QWidget& { return app->depotAddAktie(); }},
+        {"watchlist", [&]() -> QWidget& { return app->watchliste(); }},
+        {"watchlist add", [&]() -> QWidget& { return app->watchlisteAddStock(); }},
+        {"position sizing", [&]() -> QWidget& { return app->posSize(); }},
+        {"screener", [&]() -> QWidget& { return app->filter(); }},
+        {"settings", [&]() -> QWidget& { return app->settingsDialog(); }},
+        {"search", [&]() -> QWidget& { return app->suchen(); }},
+        {"about", [&]() -> QWidget& { return app->prgInfo(); }},
+        {"update", [&]() -> QWidget& { return app->updateKveska(); }},
+        {"3D view", [&]() -> QWidget& { app->view3D().Open(); return app->view3D(); }},
+        {"daily values", [&]() -> QWidget& { app->werte().Open(); return app->werte(); }},
+        {"month", [&]() -> QWidget& { app->month().Open(); return app->month(); }},
+        {"candlesticks", [&]() -> QWidget& { app->candlestick().Open(); return app->candlestick(); }},
+        {"trading map", [&]() -> QWidget& { return app->tradingMap(); }},
+        {"optimizer", [&]() -> QWidget& { return app->optimierung(); }},
+    };
+    for (const auto& [name, open] : windows) {
+        QWidget& w = open();
+        w.show();
+        // Every page of every tab control.
+        QStringList cut = testsupport::cutOffTexts(w);
+        for (QTabWidget* tabs : w.findChildren<QTabWidget*>())
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                cut += testsupport::cutOffTexts(w);
+            }
+        cut.removeDuplicates();
+        EXPECT_TRUE(cut.isEmpty()) << name << ": " << qPrintable(cut.join("\n  "));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowTextsFitTest, ::testing::Values("DEUTSCH", "ENGLISH"));

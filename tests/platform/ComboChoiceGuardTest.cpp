@@ -1,0 +1,56 @@
+// The combo box guard: a typed text that names an entry is no choice when the focus goes
+// to another window (a message box, another of the program's windows), and still one when
+// the user leaves the box for another control of its window.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/gui/ComboChoiceGuard.h"
+
+namespace {
+
+struct Window {
+    QDialog dialog;
+    QComboBox* combo = new QComboBox(&dialog);
+    QLineEdit* next = new QLineEdit(&dialog);
+    int choices = 0;
+
+    Window() {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems({"AAPL", "MSFT"});
+        combo->setGeometry(10, 10, 120, 24);
+        next->setGeometry(10, 40, 120, 24);
+        QObject::connect(combo, &QComboBox::activated, [this] { ++choices; });
+        dialog.show();
+        activate(dialog);
+        combo->setFocus(Qt::MouseFocusReason);
+        combo->setEditText("MSFT");  // typed, not chosen
+    }
+    static void activate(QWidget& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+}  // namespace
+
+TEST(ComboChoiceGuard, ATypedEntryIsNoChoiceWhenAnotherWindowTakesTheFocus) {
+    platform::installComboChoiceGuard();
+    platform::installComboChoiceGuard();  // once is enough
+    Window window;
+    QDialog other;
+    other.show();
+    Window::activate(other);
+    EXPECT_EQ(window.choices, 0);
+    EXPECT_EQ(window.combo->currentText(), "MSFT");
+
+    // Back in the window, leaving the box for the next control still counts.
+    Window::activate(window.dialog);
+    window.combo->setFocus(Qt::MouseFocusReason);
+    window.next->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window.choices, 1);
+}
