@@ -77,26 +77,21 @@ const localisation::WindowTextTable& Frm_3DFKT_Text_Table() {
     return table;
 }
 
-namespace {
-void apply(const FileServices& files, const QString& path, const localisation::WindowTextTable& table,
-           QWidget& window) {
-    localisation::applyWindowTexts(files, path, table, [&window]() -> QWidget& { return window; });
-}
-}  // namespace
+using localisation::applyWindowTexts;
 
 void Apply_Language_Texts_FRM_CANDLESTICK(const FileServices& files, const QString& path, QWidget& window) {
-    apply(files, path, FRM_CANDLESTICK_Text_Table(), window);
+    applyWindowTexts(files, path, FRM_CANDLESTICK_Text_Table(), window);
 }
 
 void Apply_Language_Texts_FRM_WERTE(const FileServices& files, const QString& path, QWidget& window) {
-    apply(files, path, FRM_WERTE_Text_Table(), window);
+    applyWindowTexts(files, path, FRM_WERTE_Text_Table(), window);
 }
 
 void Apply_Language_Texts_Frm_MONTH(const FileServices& files, const QString& path, QWidget& window,
                                     WeekdayTexts& weekdays) {
-    apply(files, path, Frm_MONTH_Text_Table(weekdays), window);
+    applyWindowTexts(files, path, Frm_MONTH_Text_Table(weekdays), window);
 }
 
 void Apply_Language_Texts_Frm_3DFKT(const FileServices& files, const QString& path, QWidget& window) {
-    apply(files, path, Frm_3DFKT_Text_Table(), window);
+    applyWindowTexts(files, path, Frm_3DFKT_Text_Table(), window);
 }

@@ -24,6 +24,9 @@ private:
 // is set (a window accessor that creates the window hidden on first use fits here).
 ApplyResult applyWindowTexts(const FileServices& files, const QString& path, const WindowTextTable& table,
                              const std::function<QWidget&()>& window);
+// The same for a window that exists already.
+ApplyResult applyWindowTexts(const FileServices& files, const QString& path, const WindowTextTable& table,
+                             QWidget& window);
 
 // The control names of the table that the window lacks or that cannot take their kind of
 // text; empty when every target exists. For the tests of each window's table.

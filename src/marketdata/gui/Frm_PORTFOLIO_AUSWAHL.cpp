@@ -152,8 +152,7 @@ void Frm_PORTFOLIO_AUSWAHL::Connect_Commands() {
 }
 
 void Frm_PORTFOLIO_AUSWAHL::Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL(const QString& languageFilePath) {
-    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_PORTFOLIO_AUSWAHL_Text_Table(),
-                                   [this]() -> QWidget& { return *this; });
+    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_PORTFOLIO_AUSWAHL_Text_Table(), *this);
 }
 
 void Frm_PORTFOLIO_AUSWAHL::Form_Load() {

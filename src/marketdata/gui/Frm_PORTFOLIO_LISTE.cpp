@@ -137,8 +137,7 @@ void Frm_PORTFOLIO_LISTE::Layout_To_Screen() {
 
 void Frm_PORTFOLIO_LISTE::Apply_Language_Texts_Frm_PORTFOLIO_LISTE(const QString& languageFilePath) {
     localisation::applyWindowTexts(modules_.files, languageFilePath,
-                                   Frm_PORTFOLIO_LISTE_Text_Table(modules_.table.titles),
-                                   [this]() -> QWidget& { return *this; });
+                                   Frm_PORTFOLIO_LISTE_Text_Table(modules_.table.titles), *this);
 }
 
 void Frm_PORTFOLIO_LISTE::Form_Load() {

@@ -83,8 +83,7 @@ void Frm_Portfolio_Heatmap::Create_Controls() {
 }
 
 void Frm_Portfolio_Heatmap::Apply_Language_Texts_Frm_Portfolio_Heatmap(const QString& languageFilePath) {
-    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_Portfolio_Heatmap_Text_Table(),
-                                   [this]() -> QWidget& { return *this; });
+    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_Portfolio_Heatmap_Text_Table(), *this);
 }
 
 void Frm_Portfolio_Heatmap::Form_Load() {

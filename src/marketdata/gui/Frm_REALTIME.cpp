@@ -146,8 +146,7 @@ void Frm_REALTIME::Create_Controls() {
 }
 
 void Frm_REALTIME::Apply_Language_Texts_Frm_REALTIME(const QString& languageFilePath) {
-    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_REALTIME_Text_Table(),
-                                   [this]() -> QWidget& { return *this; });
+    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_REALTIME_Text_Table(), *this);
 }
 
 void Frm_REALTIME::Set_Up_Scroll_Bar() {

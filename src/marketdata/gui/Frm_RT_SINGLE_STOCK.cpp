@@ -109,8 +109,7 @@ void Frm_RT_SINGLE_STOCK::Create_Controls() {
 }
 
 void Frm_RT_SINGLE_STOCK::Apply_Language_Texts_Frm_RT_SINGLE_STOCK(const QString& languageFilePath) {
-    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_RT_SINGLE_STOCK_Text_Table(),
-                                   [this]() -> QWidget& { return *this; });
+    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_RT_SINGLE_STOCK_Text_Table(), *this);
 }
 
 void Frm_RT_SINGLE_STOCK::Form_Load() {

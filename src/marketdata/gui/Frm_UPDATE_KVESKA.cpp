@@ -81,7 +81,7 @@ Frm_UPDATE_KVESKA::Frm_UPDATE_KVESKA(const UpdateWindowModules& modules) : modul
 void Frm_UPDATE_KVESKA::Apply_Language_Texts_Frm_UPDATE_KVESKA(const QString& languageFilePath) {
     localisation::applyWindowTexts(modules_.files, languageFilePath,
                                    Frm_UPDATE_KVESKA_Text_Table(Txt_Update_Description_New, Txt_Update_Description_OK),
-                                   [this]() -> QWidget& { return *this; });
+                                   *this);
 }
 
 void Frm_UPDATE_KVESKA::Form_Load() {
@@ -113,4 +113,3 @@ void Frm_UPDATE_KVESKA::IMG_UPDATE_KVEX_Click() {
 }
 
 void Frm_UPDATE_KVESKA::Label_HOMEPAGE_Click() { modules_.opener.open(Maker_Home_Page(modules_.settings)); }
-

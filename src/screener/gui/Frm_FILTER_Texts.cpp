@@ -100,12 +100,12 @@ constexpr Row kRows[] = {
 TextTarget targetOf(Kind kind, const char* control) {
     const QString name = QString::fromUtf8(control);
     switch (kind) {
-    case Kind::Window:
-        return TextTarget::windowCaption();
-    case Kind::Caption:
-        return TextTarget::caption(name);
-    case Kind::ToolTip:
-        return TextTarget::toolTip(name);
+        case Kind::Window:
+            return TextTarget::windowCaption();
+        case Kind::Caption:
+            return TextTarget::caption(name);
+        case Kind::ToolTip:
+            return TextTarget::toolTip(name);
     }
     return TextTarget::caption(name);
 }
@@ -126,6 +126,5 @@ const localisation::WindowTextTable& Frm_FILTER_Text_Table() {
 }
 
 void Apply_Language_Texts_Frm_FILTER(const FileServices& files, const QString& languageFilePath, QWidget& window) {
-    localisation::applyWindowTexts(files, languageFilePath, Frm_FILTER_Text_Table(),
-                                   [&window]() -> QWidget& { return window; });
+    localisation::applyWindowTexts(files, languageFilePath, Frm_FILTER_Text_Table(), window);
 }

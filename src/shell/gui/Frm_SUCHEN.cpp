@@ -45,22 +45,22 @@ Frm_SUCHEN::Frm_SUCHEN(const SearchWindowModules& modules) : modules_(modules) {
     const int lefts[] = {76, 212, 312};
     for (int i = 0; i < 3; ++i) {
         Option_SUCHKRITERIUM[i] = placed(new QRadioButton(QString::fromUtf8(captions[i]), this),
-                                        localisation::controlArrayName(QStringLiteral("Option_SUCHKRITERIUM"), i),
-                                        {lefts[i], 60, i == 0 ? 132 : 96, 24});
+                                         localisation::controlArrayName(QStringLiteral("Option_SUCHKRITERIUM"), i),
+                                         {lefts[i], 60, i == 0 ? 132 : 96, 24});
         criteria_->addButton(Option_SUCHKRITERIUM[i], i);
     }
     Option_SUCHKRITERIUM[1]->setChecked(true);
 
     // The caption takes "Search text:" as well; the box ends where it did.
-    Label_DUM_Suchtext = placed(new QLabel(QStringLiteral("Suchtext:"), this), QStringLiteral("Label_DUM_Suchtext"),
-                               {14, 102, 84, 24});
+    Label_DUM_Suchtext =
+        placed(new QLabel(QStringLiteral("Suchtext:"), this), QStringLiteral("Label_DUM_Suchtext"), {14, 102, 84, 24});
     Suchtext = placed(new QLineEdit(this), QStringLiteral("Suchtext"), {100, 100, 286, 26});
 
-    CMD_Search = placed(new QPushButton(QStringLiteral("Suchen"), this), QStringLiteral("CMD_Search"),
-                       {200, 164, 90, 30});
+    CMD_Search =
+        placed(new QPushButton(QStringLiteral("Suchen"), this), QStringLiteral("CMD_Search"), {200, 164, 90, 30});
     CMD_Search->setDefault(true);
-    CMD_Cancel = placed(new QPushButton(QStringLiteral("Abbruch"), this), QStringLiteral("CMD_Cancel"),
-                       {296, 164, 90, 30});
+    CMD_Cancel =
+        placed(new QPushButton(QStringLiteral("Abbruch"), this), QStringLiteral("CMD_Cancel"), {296, 164, 90, 30});
 
     connect(this, &QDialog::finished, this, &Frm_SUCHEN::closed);
     connect(CMD_Search, &QPushButton::clicked, this, [this] { CMD_Search_Click(); });
@@ -68,8 +68,7 @@ Frm_SUCHEN::Frm_SUCHEN(const SearchWindowModules& modules) : modules_(modules) {
 }
 
 void Frm_SUCHEN::Apply_Language_Texts_Frm_SUCHEN(const QString& languageFilePath) {
-    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_SUCHEN_Text_Table(),
-                                   [this]() -> QWidget& { return *this; });
+    localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_SUCHEN_Text_Table(), *this);
 }
 
 void Frm_SUCHEN::Form_Load() {

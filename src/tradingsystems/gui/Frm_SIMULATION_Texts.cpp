@@ -114,8 +114,8 @@ const localisation::WindowTextTable& Frm_SIMULATION_Text_Table() {
 
 localisation::ApplyResult Apply_Language_Texts_Frm_SIMULATION(const FileServices& files,
                                                               const QString& languageFilePath, QWidget& window) {
-    const localisation::ApplyResult result = localisation::applyWindowTexts(
-        files, languageFilePath, Frm_SIMULATION_Text_Table(), [&window]() -> QWidget& { return window; });
+    const localisation::ApplyResult result =
+        localisation::applyWindowTexts(files, languageFilePath, Frm_SIMULATION_Text_Table(), window);
     if (result != localisation::ApplyResult::NoPath)
         if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab_HS"))) tabs->setCurrentIndex(0);
     return result;

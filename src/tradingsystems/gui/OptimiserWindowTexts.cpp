@@ -2,6 +2,7 @@
 
 #include "localisation/gui/WidgetTexts.h"
 
+using localisation::applyWindowTexts;
 using localisation::TextTarget;
 using localisation::WindowTextKey;
 
@@ -9,11 +10,6 @@ namespace {
 
 WindowTextKey caption(const char* key, const char* control) {
     return {QString::fromUtf8(key), {TextTarget::caption(QString::fromUtf8(control))}};
-}
-
-localisation::ApplyResult apply(const FileServices& files, const QString& path,
-                                const localisation::WindowTextTable& table, QWidget& window) {
-    return localisation::applyWindowTexts(files, path, table, [&window]() -> QWidget& { return window; });
 }
 
 }  // namespace
@@ -78,10 +74,10 @@ const localisation::WindowTextTable& Frm_SIM_EQUITY_CHART_Text_Table() {
 
 localisation::ApplyResult Apply_Language_Texts_Frm_SIM_OPT(const FileServices& files, const QString& languageFilePath,
                                                            QWidget& window) {
-    return apply(files, languageFilePath, Frm_SIM_OPT_Text_Table(), window);
+    return applyWindowTexts(files, languageFilePath, Frm_SIM_OPT_Text_Table(), window);
 }
 
 localisation::ApplyResult Apply_Language_Texts_Frm_SIM_EQUITY_CHART(const FileServices& files,
                                                                     const QString& languageFilePath, QWidget& window) {
-    return apply(files, languageFilePath, Frm_SIM_EQUITY_CHART_Text_Table(), window);
+    return applyWindowTexts(files, languageFilePath, Frm_SIM_EQUITY_CHART_Text_Table(), window);
 }
