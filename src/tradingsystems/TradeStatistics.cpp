@@ -113,7 +113,10 @@ HS_Statistics Calc_HS_Trade_Statistics(TradeRecord& t, const BookkeepingInputs& 
         const double sale = t.HS_Sell_Price[k];
         const double capital = s.HS_Capital_Series[k];
         const double invest = capital - in.feeBuy;
-        const double shares = b != 0.0 ? static_cast<double>(platform::roundHalfEven(invest / b)) : 0.0;
+        // An account that cannot pay the buy fee buys nothing: a negative count would sell
+        // short and turn every later loss into a gain.
+        const double shares =
+            b > 0.0 && invest > 0.0 ? static_cast<double>(platform::roundHalfEven(invest / b)) : 0.0;
         const double rest = invest - shares * b;
         const double after = sale * shares + rest - in.feeSell;
         const double result = after - capital;
@@ -140,7 +143,8 @@ HS_Statistics Calc_HS_Trade_Statistics(TradeRecord& t, const BookkeepingInputs& 
         }
         previousWon = won;
 
-        s.HS_Trade_Pct[k] = b != 0.0 ? ratio(result, capital) * 100.0 : 0.0;
+        // In percent of the account, so only of an account above zero.
+        s.HS_Trade_Pct[k] = b != 0.0 && capital > 0.0 ? ratio(result, capital) * 100.0 : 0.0;
         s.Largest_Trade_Pct = std::max(s.Largest_Trade_Pct, s.HS_Trade_Pct[k]);
         s.Smallest_Trade_Pct = std::min(s.Smallest_Trade_Pct, s.HS_Trade_Pct[k]);
         s.HS_Best_Trade_Result = std::max(s.HS_Best_Trade_Result, result);

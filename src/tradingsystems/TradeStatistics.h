@@ -108,7 +108,8 @@ struct HS_Statistics {
 
 // Books the closed trades 1..HS_Sell_Count in order and computes the statistics. Each
 // trade buys round((account − buy fee) / buy price) shares, halves to even, from the
-// account as it stands; its result holds both fees, so the account after the last sale
+// account as it stands (none when that is not above 0, never a negative number); its
+// result holds both fees, so the account after the last sale
 // is the start capital plus the results. A trade counts as a winner when its result is
 // above −0.0001; runs of winners and losers follow the results. A zero divisor gives 0.
 // `prices` gives the newest day (day 1) for the buy-and-hold comparison and for a sale

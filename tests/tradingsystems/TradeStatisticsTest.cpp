@@ -80,6 +80,26 @@ TEST_F(Bookkeeping, SharesAreRoundedHalvesToEvenWithoutTheRestCountedTwice) {
     EXPECT_EQ(s.HS_Shares_Series[2], 100);
 }
 
+TEST_F(Bookkeeping, AnAccountThatCannotPayTheBuyFeeBuysNoSharesNeverANegativeNumber) {
+    // 1000 with fees of 300: the first trade leaves 50, less than the next buy fee, and the
+    // trades after it buy nothing while the fees are still charged.
+    const HS_Statistics s = book({{"2010/03/02", 100.0f, "2010/03/03", 50.0f},
+                                  {"2010/03/04", 10.0f, "2010/03/05", 5.0f},
+                                  {"2010/03/08", 10.0f, "2010/03/09", 5.0f}},
+                                 1000, 300);
+    EXPECT_EQ(s.HS_Shares_Series[1], 7);
+    EXPECT_EQ(s.HS_Shares_Series[2], 0);
+    EXPECT_EQ(s.HS_Shares_Series[3], 0);
+    EXPECT_DOUBLE_EQ(s.HS_Trade_Result_Series[1], -950.0);
+    EXPECT_DOUBLE_EQ(s.HS_Trade_Result_Series[2], -600.0);
+    EXPECT_DOUBLE_EQ(s.HS_Trade_Result_Series[3], -600.0);
+    EXPECT_DOUBLE_EQ(s.End_Capital, -1150.0);
+    EXPECT_EQ(s.HS_Loser_Count, 3);
+    // A loss on an account below zero is no gain in percent.
+    EXPECT_DOUBLE_EQ(s.HS_Trade_Pct[3], 0.0);
+    EXPECT_DOUBLE_EQ(s.Largest_Trade_Pct, 0.0);
+}
+
 TEST_F(Bookkeeping, AResultOfZeroWinsAndRunsFollowTheResults) {
     const HS_Statistics zero = book({{"2010/03/02", 10.0f, "2010/03/05", 10.0f}}, 1000);
     EXPECT_EQ(zero.HS_Winner_Count, 1);
