@@ -15,6 +15,12 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr double kLeastPrice = 0.00001;
 
+// A price as the depot file stores it ("###0.00"), read back: a typed 0.004 is stored as
+// 0.00 and must be refused like a price of 0.
+double storedPrice(const QString& typed) {
+    return platform::lenientNumberOf(patternText(platform::lenientNumberOf(typed), "###0.00"));
+}
+
 }  // namespace
 
 DepotBuy::DepotBuy(Depot& depot, FileServices& files, const PriceFiles& priceFiles, platform::MessageBoxService& msg,
@@ -102,7 +108,7 @@ BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
                   platform::MsgStyleInformation);
         return BuyRefusal::Symbol;
     }
-    if (platform::lenientNumberOf(in.Text_Kaufkurs) < kLeastPrice) {
+    if (storedPrice(in.Text_Kaufkurs) < kLeastPrice) {
         msg_.Show(texts_.Msg_Invalid_Buying_Quote_Header, texts_.Msg_Invalid_Buying_Quote_Text,
                   platform::MsgStyleInformation);
         return BuyRefusal::Price;
@@ -112,7 +118,7 @@ BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
                   platform::MsgStyleInformation);
         return BuyRefusal::Pieces;
     }
-    if (platform::lenientNumberOf(in.Text_Kursziel) < kLeastPrice) {
+    if (storedPrice(in.Text_Kursziel) < kLeastPrice) {
         msg_.Show(texts_.Msg_Invalid_Target_Header, texts_.Msg_Invalid_Target_Text, platform::MsgStyleInformation);
         return BuyRefusal::Target;
     }

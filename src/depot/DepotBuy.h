@@ -77,8 +77,8 @@ public:
     static QString Key_Figures_Prompt(const KeyFigures& figures);
 
     // CMD_DEPOTZUGANG. Refuses, in this order and each with its message: a symbol that is
-    // empty or no share symbol, an index symbol, a buy price below 0.00001, pieces empty or
-    // below 1, a target below 0.00001. Then reads the depot, appends the position to the
+    // empty or no share symbol, an index symbol, a buy price that is stored as 0.00, pieces
+    // empty or below 1, a target that is stored as 0.00. Then reads the depot, appends the position to the
     // depot file (created when missing; an empty depot path falls back to the default),
     // says so and reads the depot again so the list shows it. A failed write is
     // NotWritten, with no success message.
