@@ -44,6 +44,32 @@ double averageWidth(const Upper& upper, const Lower& lower, int n) {
     return sum / n;
 }
 
+// How many days back from the newest a method reads for the period n: the band methods
+// read n band values, each an average over the n days before it (the true range also
+// reads the close of the day before its own); the pivot supports are averages over the
+// pivot period. A period is used only while every day read holds a price of the share.
+int daysRead(SizingMethod method, int n, int pivotPeriod) {
+    switch (method) {
+        case SizingMethod::TwiceAverageAtr:
+        case SizingMethod::AtrRange:
+            return 2 * n;
+        case SizingMethod::BollingerWidth:
+        case SizingMethod::LowerBollinger:
+            return 2 * n - 1;
+        case SizingMethod::LowestPivotSupport:
+            return n + std::max(pivotPeriod, 1) - 1;
+        default:
+            return n;
+    }
+}
+
+// The slider's period, shortened until the method reads no day before the share's first.
+int usablePeriod(SizingMethod method, int slider, int daysLoaded, int pivotPeriod) {
+    int n = std::clamp(slider, 1, daysLoaded);
+    while (n > 1 && daysRead(method, n, pivotPeriod) > daysLoaded) --n;
+    return n;
+}
+
 }  // namespace
 
 PositionSizing::PositionSizing(const PriceFiles& priceFiles) : priceFiles_(priceFiles) {}
@@ -84,7 +110,7 @@ SizingResults PositionSizing::Calculate(const SizingInputs& in, const IndicatorP
     PriceSeries& prices = share_->prices;
     IndicatorEngine& engine = share_->engine;
     static_cast<IndicatorParameters&>(engine) = parameters;
-    const int n = std::clamp(in.Slider_POS_Periode, 1, prices.Days_Loaded);
+    const int n = usablePeriod(in.method, in.Slider_POS_Periode, prices.Days_Loaded, parameters.Pivot_Period_User);
     r.Period_Used = n;
     prices.Analysis_Days = n;
     const double close = prices.Close_Series[1];

@@ -42,7 +42,9 @@ struct SizingResults {
         Label_POSITIONEN_INVEST, Label_ZIEL_1R, Label_ZIEL_2R, Label_ZIEL_3R;
     // Label_ERM_WERT_01 and _02; nullopt: unchanged (the manual method).
     std::optional<QString> Label_ERM_WERT_01, Label_ERM_WERT_02;
-    int Period_Used = 0;               // the slider's period, limited to the days loaded
+    // The slider's period, shortened for a short history until the method reads only days
+    // of the share (a band of period n reads about 2n days).
+    int Period_Used = 0;
     bool Prices_Available = false;     // false: every result reads "NA"
     bool Stop_Loss_Too_Tight = false;  // the window shows the box (once per user action)
 };

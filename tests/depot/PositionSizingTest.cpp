@@ -136,6 +136,30 @@ TEST_F(PositionSizingTest, PriceMethodsFindTheExtremesOfThePeriodLimitedToTheDay
     EXPECT_EQ(whole.Label_ERM_WERT_02, "100.00");
 }
 
+TEST_F(PositionSizingTest, ABandMethodShortensThePeriodUntilItReadsOnlyDaysOfTheShare) {
+    // Thirty flat days: a band of period 20 would average over days before the first one.
+    ASSERT_EQ(sizing.Choose_Share("FLAT"), " 50");
+    const struct {
+        SizingMethod method;
+        const char* stop;
+        int period;
+    } cases[] = {
+        {SizingMethod::TwiceAverageAtr, "42.00", 15},  // 15 true ranges back from day 15 and the close before
+        {SizingMethod::AtrRange, "46.00", 15},
+        {SizingMethod::BollingerWidth, "50.00", 15},  // 15 closes back from day 15
+        {SizingMethod::LowerBollinger, "50.00", 15},
+        {SizingMethod::HighLowRange, "48.00", 20},
+        {SizingMethod::LowestLow, "49.00", 20},
+        {SizingMethod::LowestPivotSupport, "47.00", std::min(20, 31 - std::max<int>(parameters.Pivot_Period_User, 1))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("method " + std::to_string(static_cast<int>(c.method)));
+        const depot::SizingResults r = calculate(c.method, "S3", 20);
+        EXPECT_EQ(r.Label_STOP_LOSS, c.stop);
+        EXPECT_EQ(r.Period_Used, c.period);
+    }
+}
+
 TEST_F(PositionSizingTest, ThePivotMethodComputesThePivotsOfTheShareItReads) {
     sizing.Choose_Share("FLAT");
     EXPECT_EQ(calculate(SizingMethod::LowestPivotSupport).Label_STOP_LOSS, "47.00");
