@@ -1,5 +1,6 @@
 #include "tradingsystems/Backtest.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "indicators/IndicatorEngine.h"
@@ -23,15 +24,31 @@ bool buildOperand(const RuleOperand& op, IndicatorEngine& engine, int n, std::ve
     return true;
 }
 
+// The newest days whose operand value is computed from prices of the share only: an
+// indicator of period P reads (up to) P days back from its day, so on a short history
+// its oldest days would average in days before the first price, which count as 0.
+// Prices themselves and numbers read no day before their own.
+int daysWithPrices(const RuleOperand& op, int daysLoaded) {
+    if (op.isNumber || op.row < 0) return daysLoaded;
+    static const QStringList ownDayOnly{QStringLiteral("OPEN"), QStringLiteral("CLOSE"), QStringLiteral("LOW"),
+                                        QStringLiteral("HIGH"), QStringLiteral("TYPICAL PRICE")};
+    if (ownDayOnly.contains(Operand_Table()[static_cast<std::size_t>(op.row)].name)) return daysLoaded;
+    return daysLoaded - op.period;
+}
+
 // One condition ready to evaluate: its rule and its two series. Unusable when its text
-// names no condition; a condition over an operand that names nothing never holds.
+// names no condition; a condition over an operand that names nothing never holds, nor
+// one that would read a day whose operand value reaches before the share's first price.
 struct PreparedCondition {
     const ConditionRule* rule = nullptr;
     bool operandsKnown = false;
     const float* s = nullptr;
     const float* p = nullptr;
+    int validDays = 0;
     bool usable() const { return rule != nullptr; }
-    bool holds(int a, int n) const { return rule && operandsKnown && Condition_Holds(*rule, s, p, a, n); }
+    bool holds(int a, int n) const {
+        return rule && operandsKnown && Condition_Holds(*rule, s, p, a, std::min(n, validDays));
+    }
 };
 
 PreparedCondition prepare(const RuleCondition& c, bool sell, IndicatorEngine& engine, int n,
@@ -39,6 +56,9 @@ PreparedCondition prepare(const RuleCondition& c, bool sell, IndicatorEngine& en
     PreparedCondition prepared;
     if (c.condition < 0) return prepared;
     prepared.rule = &(sell ? Sell_Condition(c.condition) : Buy_Condition(c.condition));
+    const int daysLoaded = engine.prices().Days_Loaded;
+    prepared.validDays = daysWithPrices(c.indicator, daysLoaded);
+    if (c.readsParameter()) prepared.validDays = std::min(prepared.validDays, daysWithPrices(c.parameter, daysLoaded));
     const bool indicatorBuilt = buildOperand(c.indicator, engine, n, indicator);
     const bool parameterBuilt = !c.readsParameter() || buildOperand(c.parameter, engine, n, parameter);
     prepared.operandsKnown = indicatorBuilt && parameterBuilt;

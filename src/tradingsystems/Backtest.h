@@ -39,7 +39,9 @@ struct BacktestResult {
 // the close of day a − 1 when flat), the stop-loss (when switched on, on the close of day
 // a from the buy day on) and, unless the stop held, the sell rule or the time exit (sale
 // at the close of day a − 2, for "=" a − 1). A position still open at the end stays open
-// and is not booked. The engine's user parameters give the operands' further periods and
+// and is not booked. A condition does not hold on a day whose indicator value would
+// reach before the share's first price (an indicator of period P: the P oldest days of
+// the history). The engine's user parameters give the operands' further periods and
 // the pivot period of the pivot stops.
 BacktestResult Run_HS_Backtest(const TradingSystemSetup& setup, PriceSeries& prices, IndicatorEngine& engine,
                                BacktestWorkspace& workspace);

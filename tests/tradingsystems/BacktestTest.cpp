@@ -117,3 +117,25 @@ TEST(Backtest, WithoutAClosedTradeEveryLabelShowsZero) {
     EXPECT_EQ(Trade_List_Text(result), Trade_List_Header() + "\r\n");
     EXPECT_EQ(result.statistics.HS_Fee_Buy, 5.0);
 }
+
+TEST(Backtest, OnAShortHistoryAnIndicatorTakesNoSignalFromDaysBeforeTheFirstPrice) {
+    // Forty flat days of 50: a 10-day average of the oldest days would count the days before
+    // the first price as 0 and seem to cross 47 from below, where the share never moved.
+    SimulationRecord r = tstest::handFixtureSystem();
+    r.Combo_Kauf_Indikator[0] = "GD(EINFACH)";
+    r.Combo_Kauf_Indikator_Periode[0] = "10";
+    r.Combo_Kauf_Parameter[0] = "47";
+    r.Text_Analyse_Zeitraum = "40";
+    ShareRun flat;
+    flat.share(tstest::kFixtureStart, std::vector<double>(40, 50.0));
+    EXPECT_EQ(flat.run(r).trades.HS_Buy_Count, 0);
+    // A real crossing on the days whose average has its ten prices still buys.
+    std::vector<double> closes(40, 40.0);
+    for (std::size_t i = 30; i < closes.size(); ++i) closes[i] = 60.0;
+    ShareRun rising;
+    rising.share(tstest::kFixtureStart, closes);
+    const BacktestResult result = rising.run(r);
+    ASSERT_EQ(result.trades.HS_Buy_Count, 1);
+    // The average is 46 on day 8 (three closes of 60) and 48 on day 7 (four), the buy day.
+    EXPECT_EQ(result.trades.HS_Buy_Day_Index[1], 7);
+}
