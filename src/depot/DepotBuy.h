@@ -78,10 +78,10 @@ public:
 
     // CMD_DEPOTZUGANG. Refuses, in this order and each with its message: a symbol that is
     // empty or no share symbol, an index symbol, a buy price that is stored as 0.00, pieces
-    // empty or below 1, a target that is stored as 0.00. Then reads the depot, appends the position to the
-    // depot file (created when missing; an empty depot path falls back to the default),
-    // says so and reads the depot again so the list shows it. A failed write is
-    // NotWritten, with no success message.
+    // empty or below 1, a target that is stored as 0.00. Then reads the depot, appends the
+    // position to the depot file (created when missing; an empty depot path falls back to
+    // the default), says so and reads the depot again so the list shows it. A failed write
+    // is NotWritten, with no success message.
     BuyRefusal Record_Purchase(const BuyInputs& inputs);
 
     // The nine fields of the purchase as they are written.

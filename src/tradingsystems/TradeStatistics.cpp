@@ -115,8 +115,7 @@ HS_Statistics Calc_HS_Trade_Statistics(TradeRecord& t, const BookkeepingInputs& 
         const double invest = capital - in.feeBuy;
         // An account that cannot pay the buy fee buys nothing: a negative count would sell
         // short and turn every later loss into a gain.
-        const double shares =
-            b > 0.0 && invest > 0.0 ? static_cast<double>(platform::roundHalfEven(invest / b)) : 0.0;
+        const double shares = b > 0.0 && invest > 0.0 ? static_cast<double>(platform::roundHalfEven(invest / b)) : 0.0;
         const double rest = invest - shares * b;
         const double after = sale * shares + rest - in.feeSell;
         const double result = after - capital;
