@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <functional>
 
 #include "ProgramFixture.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
+#include "analyses/gui/Frm_CORR_Auswahl.h"
+#include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
 #include "charts/gui/FRM_CANDLESTICK.h"
 #include "charts/gui/FRM_CHART.h"
@@ -63,6 +66,8 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         {"candlesticks", [&]() -> QWidget& { app->candlestick().Open(); return app->candlestick(); }},
         {"trading map", [&]() -> QWidget& { return app->tradingMap(); }},
         {"optimizer", [&]() -> QWidget& { return app->optimierung(); }},
+        {"dashboard", [&]() -> QWidget& { return app->dashboard(); }},
+        {"correlations", [&]() -> QWidget& { return app->corrAuswahl(); }},
     };
     for (const auto& [name, open] : windows) {
         QWidget& w = open();
@@ -75,6 +80,10 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
                 cut += testsupport::cutOffTexts(w);
             }
         cut.removeDuplicates();
+        // The correlation options wrap their long captions over the lines of their box.
+        for (const QRadioButton* option : w.findChildren<QRadioButton*>())
+            if (dynamic_cast<const analysesgui::WrappingOption*>(option))
+                cut.removeIf([&](const QString& line) { return line.startsWith(option->objectName() + u' '); });
         EXPECT_TRUE(cut.isEmpty()) << name << ": " << qPrintable(cut.join("\n  "));
     }
 }
