@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <functional>
 
@@ -80,10 +81,19 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
                 cut += testsupport::cutOffTexts(w);
             }
         cut.removeDuplicates();
-        // The correlation options wrap their long captions over the lines of their box.
-        for (const QRadioButton* option : w.findChildren<QRadioButton*>())
-            if (dynamic_cast<const analysesgui::WrappingOption*>(option))
-                cut.removeIf([&](const QString& line) { return line.startsWith(option->objectName() + u' '); });
+        // The correlation options wrap their long captions over the lines of their box: all
+        // of those lines fit its height.
+        for (const QRadioButton* option : w.findChildren<QRadioButton*>()) {
+            if (!dynamic_cast<const analysesgui::WrappingOption*>(option)) continue;
+            cut.removeIf([&](const QString& line) { return line.startsWith(option->objectName() + u' '); });
+            const int textWidth =
+                option->width() - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) - 6;
+            const int needed =
+                option->fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, option->text()).height();
+            if (needed > option->height())
+                cut << option->objectName() + " wraps to " + QString::number(needed) + " > " +
+                           QString::number(option->height());
+        }
         EXPECT_TRUE(cut.isEmpty()) << name << ": " << qPrintable(cut.join("\n  "));
     }
 }
