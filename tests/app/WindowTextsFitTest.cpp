@@ -2,6 +2,7 @@
 // label or button text is cut off.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -57,6 +58,11 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         {"watchlist add", [&]() -> QWidget& { return app->watchlisteAddStock(); }},
         {"position sizing", [&]() -> QWidget& { return app->posSize(); }},
         {"screener", [&]() -> QWidget& { return app->filter(); }},
+        {"screener, age by date",
+         [&]() -> QWidget& {
+             app->filter().Check_Alter_Absolut->click();
+             return app->filter();
+         }},
         {"settings", [&]() -> QWidget& { return app->settingsDialog(); }},
         {"search", [&]() -> QWidget& { return app->suchen(); }},
         {"about", [&]() -> QWidget& { return app->prgInfo(); }},
