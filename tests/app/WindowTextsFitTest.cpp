@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -37,6 +38,18 @@
 #include "tradingsystems/gui/Frm_SIM_OPT.h"
 
 namespace {
+
+// Every editable combo box of the window shows the longest of its items.
+QWidget& withLongestItems(QWidget& window) {
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (!box->isEditable()) continue;
+        QString longest;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i).size() > longest.size()) longest = box->itemText(i);
+        if (!longest.isEmpty()) box->setEditText(longest);
+    }
+    return window;
+}
 
 struct WindowTextsFitTest : ::testing::TestWithParam<const char*>, ProgramFixture {};
 
@@ -74,6 +87,8 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         {"trading map", [&]() -> QWidget& { return app->tradingMap(); }},
         {"optimizer", [&]() -> QWidget& { return app->optimierung(); }},
         {"dashboard", [&]() -> QWidget& { return app->dashboard(); }},
+        {"dashboard, longest names", [&]() -> QWidget& { return withLongestItems(app->dashboard()); }},
+        {"screener, longest items", [&]() -> QWidget& { return withLongestItems(app->filter()); }},
         {"correlations", [&]() -> QWidget& { return app->corrAuswahl(); }},
     };
     for (const auto& [name, open] : windows) {
