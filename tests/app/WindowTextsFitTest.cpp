@@ -89,6 +89,16 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         {"dashboard", [&]() -> QWidget& { return app->dashboard(); }},
         {"dashboard, longest names", [&]() -> QWidget& { return withLongestItems(app->dashboard()); }},
         {"screener, longest items", [&]() -> QWidget& { return withLongestItems(app->filter()); }},
+        {"screener, absolute prices",
+         [&]() -> QWidget& {
+             app->filter().Option_KURS_FILTER[1]->click();
+             return app->filter();
+         }},
+        {"correlations of indicators",
+         [&]() -> QWidget& {
+             app->corrAuswahl().Option_CORR_2DIM_INDIKATOREN->click();
+             return app->corrAuswahl();
+         }},
         {"correlations", [&]() -> QWidget& { return app->corrAuswahl(); }},
     };
     for (const auto& [name, open] : windows) {
