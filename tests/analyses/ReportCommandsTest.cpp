@@ -12,6 +12,7 @@
 #include "analyses/HtmlReport.h"
 #include "analyses/gui/ReportCommands.h"
 #include "indicators/IndicatorNames.h"
+#include "platform/gui/Frm_STATUS.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ TEST_F(ReportCommandsTest, ThePortfolioAnalysisHasALineOfEveryShare) {
     EXPECT_TRUE(lines[1].startsWith("MSFT,Microsoft Corp.,"));
     EXPECT_TRUE(lines[2].startsWith("NOPE,,N/A,N/A,N/A,,,N/A"));
     EXPECT_TRUE(lines[3].startsWith("AAPL,,"));
+    // The progress window counted the shares.
+    EXPECT_EQ(bench->status().windowTitle().toStdString(), "Speichere Aktie 3 / 3");
 
     // A portfolio without a list file (or no portfolio) writes nothing.
     bench->currentPortfolio = "^_GIBTS_NICHT";

@@ -2,12 +2,18 @@
 // label or button text is cut off.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <functional>
 
 #include "ProgramFixture.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
+#include "analyses/gui/Frm_CORR_Auswahl.h"
+#include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
 #include "charts/gui/FRM_CANDLESTICK.h"
 #include "charts/gui/FRM_CHART.h"
@@ -33,6 +39,18 @@
 
 namespace {
 
+// Every editable combo box of the window shows the longest of its items.
+QWidget& withLongestItems(QWidget& window) {
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (!box->isEditable()) continue;
+        QString longest;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i).size() > longest.size()) longest = box->itemText(i);
+        if (!longest.isEmpty()) box->setEditText(longest);
+    }
+    return window;
+}
+
 struct WindowTextsFitTest : ::testing::TestWithParam<const char*>, ProgramFixture {};
 
 }  // namespace
@@ -53,6 +71,11 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         {"watchlist add", [&]() -> QWidget& { return app->watchlisteAddStock(); }},
         {"position sizing", [&]() -> QWidget& { return app->posSize(); }},
         {"screener", [&]() -> QWidget& { return app->filter(); }},
+        {"screener, age by date",
+         [&]() -> QWidget& {
+             app->filter().Check_Alter_Absolut->click();
+             return app->filter();
+         }},
         {"settings", [&]() -> QWidget& { return app->settingsDialog(); }},
         {"search", [&]() -> QWidget& { return app->suchen(); }},
         {"about", [&]() -> QWidget& { return app->prgInfo(); }},
@@ -63,6 +86,20 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         {"candlesticks", [&]() -> QWidget& { app->candlestick().Open(); return app->candlestick(); }},
         {"trading map", [&]() -> QWidget& { return app->tradingMap(); }},
         {"optimizer", [&]() -> QWidget& { return app->optimierung(); }},
+        {"dashboard", [&]() -> QWidget& { return app->dashboard(); }},
+        {"dashboard, longest names", [&]() -> QWidget& { return withLongestItems(app->dashboard()); }},
+        {"screener, longest items", [&]() -> QWidget& { return withLongestItems(app->filter()); }},
+        {"screener, absolute prices",
+         [&]() -> QWidget& {
+             app->filter().Option_KURS_FILTER[1]->click();
+             return app->filter();
+         }},
+        {"correlations of indicators",
+         [&]() -> QWidget& {
+             app->corrAuswahl().Option_CORR_2DIM_INDIKATOREN->click();
+             return app->corrAuswahl();
+         }},
+        {"correlations", [&]() -> QWidget& { return app->corrAuswahl(); }},
     };
     for (const auto& [name, open] : windows) {
         QWidget& w = open();
@@ -75,6 +112,19 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
                 cut += testsupport::cutOffTexts(w);
             }
         cut.removeDuplicates();
+        // The correlation options wrap their long captions over the lines of their box: all
+        // of those lines fit its height.
+        for (const QRadioButton* option : w.findChildren<QRadioButton*>()) {
+            if (!dynamic_cast<const analysesgui::WrappingOption*>(option)) continue;
+            cut.removeIf([&](const QString& line) { return line.startsWith(option->objectName() + u' '); });
+            const int textWidth =
+                option->width() - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) - 6;
+            const int needed =
+                option->fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, option->text()).height();
+            if (needed > option->height())
+                cut << option->objectName() + " wraps to " + QString::number(needed) + " > " +
+                           QString::number(option->height());
+        }
         EXPECT_TRUE(cut.isEmpty()) << name << ": " << qPrintable(cut.join("\n  "));
     }
 }

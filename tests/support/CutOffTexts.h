@@ -4,8 +4,10 @@
 // and push buttons that the window shows. Header-only: include it only in window runners.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -45,6 +47,13 @@ inline QStringList cutOffTexts(const QWidget& window) {
             continue;
         }
         report(button, text, needed, button->width());
+    }
+    // The text an editable combo box shows in its edit field.
+    for (const QComboBox* box : window.findChildren<QComboBox*>()) {
+        const QLineEdit* edit = box->lineEdit();
+        if (!edit || !box->isVisibleTo(&window) || box->currentText().isEmpty()) continue;
+        report(box, box->currentText(), edit->fontMetrics().horizontalAdvance(box->currentText()) + 4,
+               edit->contentsRect().width());
     }
     return cut;
 }

@@ -84,8 +84,9 @@ void Frm_INDICATOR_DASHBOARD::buildDecoration() {
         picture(this, QStringLiteral("IMG_BOX_Trendfolger"), dashboardBoxPicture(222, 238), 120, 3840, 3330, 3570);
     IMG_BOX_Bänder =
         picture(this, QStringLiteral("IMG_BOX_Bänder"), dashboardBoxPicture(244, 176), 3480, 3855, 3705, 2640);
+    // From the end of the filters' heading to the box's right edge, so the whole question fits.
     Label_DUM_INDI_CLOSE = caption(this, QStringLiteral("Label_DUM_INDI_CLOSE"), QStringLiteral("Close > Indikator ?"),
-                                   2040, 5580, 1380, 255);
+                                   1980, 5580, 1470, 255);
     const int arrow = platform::twipsToPixels(kArrowSize);
     Img_Arrow_Up =
         picture(this, QStringLiteral("Img_Arrow_Up"), dashboardArrowPicture(true, arrow), 0, 0, kArrowSize, kArrowSize);

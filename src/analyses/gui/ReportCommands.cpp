@@ -125,7 +125,12 @@ void Export_Portfolio_Analysis_CSV(const AnalysesModules& modules, AnalysesHost&
     {
         const auto wait = waitCursor();
         Frm_STATUS& status = host.status();
-        run = analyses::Portfolio_Analysis_Text(request, status.Batch_Progress(QStringLiteral("Speichere Aktie ")));
+        const auto shown = status.Batch_Progress(QStringLiteral("Speichere Aktie "));
+        // The caption counts the shares done: "Speichere Aktie 10 / 25".
+        run = analyses::Portfolio_Analysis_Text(request, [&status, shown](std::size_t done, std::size_t total) {
+            status.setWindowTitle(QStringLiteral("Speichere Aktie %1 / %2").arg(done).arg(total));
+            return shown(done, total);
+        });
         status.Finish_Batch();
     }
     if (run.cancelled) return;

@@ -270,7 +270,8 @@ QWidget* Frm_FILTER::Create_Input_And_Age() {
     Combo_Aktienalter->setEditText(QStringLiteral("30"));
     Label_Tage = text(Frame_ALTER, "Label_Tage", "Tage");
     Check_Alter_Absolut = check(Frame_ALTER, "Check_Alter_Absolut", "Datum");
-    Combo_Datum = combo(Frame_ALTER, "Combo_Datum", 90);
+    // As wide as the other date boxes, so the whole date shows.
+    Combo_Datum = combo(Frame_ALTER, "Combo_Datum", 96);
     Combo_Datum->hide();
     Label_Alter_INPUT = count(Frame_ALTER, "Label_Alter_INPUT");
     Label_ALTER_OUTPUT = count(Frame_ALTER, "Label_ALTER_OUTPUT");
