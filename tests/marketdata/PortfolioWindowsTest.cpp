@@ -414,6 +414,21 @@ TEST_F(PortfolioWindowsTest, TheTileMapOrdersItsTilesAndOpensTheRealtimeWindow) 
     EXPECT_EQ(mainSymbol, "X");
 }
 
+TEST_F(PortfolioWindowsTest, TheTileMapsNoDataTextStaysReadableAfterARunWithWhiteText) {
+    writeList("^MINE", {"E1"});
+    service.setQuoteLine("E1", "l1c1p2", "10,+0.6,\"+6.00%\"\r\n");
+    mainPortfolio = "^MINE";
+    Frm_Portfolio_Heatmap window(modules(), *this);
+    window.Form_Load();
+    window.CMD_SHOW->click();
+    ASSERT_EQ(labelTextColour(*window.PIECE[0]), kWhite);
+    goOffline();
+    window.CMD_SHOW->click();
+    EXPECT_EQ(window.PIECE[0]->text(), texts.Txt_No_Realtime_Data);
+    EXPECT_EQ(labelBackColour(*window.PIECE[0]), kWhite);
+    EXPECT_EQ(labelTextColour(*window.PIECE[0]), 0);  // black on white, not white on white
+}
+
 TEST_F(PortfolioWindowsTest, TheTileMapWithoutQuotesShowsItsTextOverTheWholeArea) {
     writeList("^MINE", {"E1"});
     goOffline();

@@ -146,6 +146,8 @@ void Frm_Portfolio_Heatmap::Reset_Tiles() {
 void Frm_Portfolio_Heatmap::Show_No_Data(const QString& text) {
     ClickableLabel* tile = PIECE[0];
     tile->setText(text);
+    // The first tile of the last run may have white text, and the tile is white now.
+    setLabelTextColour(*tile, 0x000000);
     tile->setWordWrap(true);
     tile->setGeometry(Picture1->contentsRect());
     tile->show();
