@@ -429,6 +429,25 @@ TEST_F(PortfolioWindowsTest, TheTileMapsNoDataTextStaysReadableAfterARunWithWhit
     EXPECT_EQ(labelTextColour(*window.PIECE[0]), 0);  // black on white, not white on white
 }
 
+TEST_F(PortfolioWindowsTest, ATilesBorderKeepsItsColourWhateverTheTextColour) {
+    writeList("^MINE", {"E1", "E2"});
+    service.setQuoteLine("E1", "l1c1p2", "10,+0.6,\"+6.00%\"\r\n");
+    service.setQuoteLine("E2", "l1c1p2", "10,+0.1,\"+1.00%\"\r\n");
+    mainPortfolio = "^MINE";
+    Frm_Portfolio_Heatmap window(modules(), *this);
+    window.Form_Load();
+    window.CMD_SHOW->click();
+    const QColor border = Qt::black;
+    EXPECT_EQ(window.PIECE[99]->grab().toImage().pixelColor(0, 20), border);  // a tile as designed
+    for (int k : {0, 1}) {
+        const QImage tile = window.PIECE[k]->grab().toImage();
+        EXPECT_EQ(tile.pixelColor(0, 20), border) << k;
+        EXPECT_EQ(tile.pixelColor(tile.width() - 1, 20), border) << k;
+    }
+    EXPECT_EQ(labelTextColour(*window.PIECE[0]), kWhite);
+    EXPECT_EQ(labelTextColour(*window.PIECE[1]), rgb(15, 15, 15));
+}
+
 TEST_F(PortfolioWindowsTest, TheTileMapWithoutQuotesShowsItsTextOverTheWholeArea) {
     writeList("^MINE", {"E1"});
     goOffline();
