@@ -23,8 +23,10 @@
 #include "marketdata/gui/Frm_Portfolio_Heatmap.h"
 #include "marketdata/gui/Frm_REALTIME.h"
 #include "marketdata/gui/LabelColours.h"
+#include "marketdata/PortfolioTableRows.h"
 #include "marketdata/gui/PortfolioWindowTexts.h"
 #include "platform/gui/ClickableLabel.h"
+#include "platform/gui/WindowPlacement.h"
 #include "PortfolioWindowBench.h"
 
 using testsupport::CannedAnswer;
@@ -175,6 +177,23 @@ TEST_F(PortfolioWindowsTest, TheTableOfAListItsSortAndItsExport) {
     window.CMD_OK->click();
     EXPECT_EQ(table.Chosen_List_Name, "^MINE");
     EXPECT_EQ(mainPortfolio, "^MINE");
+}
+
+TEST_F(PortfolioWindowsTest, TheTablesColumnsHaveTheirDesignedWidthOrRoomForTheirTitle) {
+    writeList("^MINE", {"NOPRICE"});
+    loadList("^MINE");
+    table.Chosen_List_Name = "^MINE";
+    Frm_PORTFOLIO_LISTE window(modules(), *this);
+    window.Form_Load();
+    const std::vector<marketdata::PortfolioColumn> columns =
+        marketdata::Portfolio_Table_Columns(table.titles, parameters);
+    ASSERT_EQ(window.ListView1->columnCount(), static_cast<int>(columns.size()));
+    for (int c = 0; c < window.ListView1->columnCount(); ++c) {
+        const int designed = platform::twipsToPixels(columns[c].widthTwips);
+        const int title = window.ListView1->header()->sectionSizeHint(c);
+        EXPECT_EQ(window.ListView1->columnWidth(c), std::max(designed, title)) << qPrintable(columns[c].title);
+    }
+    EXPECT_EQ(window.ListView1->columnWidth(0), platform::twipsToPixels(2400));  // the name's title fits
 }
 
 TEST_F(PortfolioWindowsTest, TheTableChoosesSectorListsAndStartsTheDownloaderWithTheListItself) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <numeric>
 
 #include "localisation/gui/WidgetTexts.h"
@@ -170,8 +171,11 @@ void Frm_PORTFOLIO_LISTE::CMD_Aktienliste_anzeigen_Click() {
     QStringList titles;
     for (const marketdata::PortfolioColumn& column : table.columns) titles.append(column.title);
     ListView1->setHeaderLabels(titles);
+    // The designed widths suit a smaller font than ours: a column is widened where its
+    // title would be cut.
     for (int c = 0; c < static_cast<int>(table.columns.size()); ++c)
-        ListView1->setColumnWidth(c, px(table.columns[c].widthTwips));
+        ListView1->setColumnWidth(c,
+                                  std::max(px(table.columns[c].widthTwips), ListView1->header()->sectionSizeHint(c)));
     std::vector<int> order(rows_.size());
     std::iota(order.begin(), order.end(), 0);
     Show_Rows(order);
