@@ -3,6 +3,7 @@
 // window and the tile map, and their language texts.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -194,6 +195,20 @@ TEST_F(PortfolioWindowsTest, TheTablesColumnsHaveTheirDesignedWidthOrRoomForThei
         EXPECT_EQ(window.ListView1->columnWidth(c), std::max(designed, title)) << qPrintable(columns[c].title);
     }
     EXPECT_EQ(window.ListView1->columnWidth(0), platform::twipsToPixels(2400));  // the name's title fits
+}
+
+TEST_F(PortfolioWindowsTest, TheTablesListOfListsShowsLongSectorListNamesWhole) {
+    folder.writeFile("DATA/SECTORS/INFORMATION_TECHNOLOGY/Information_Technology_Equipment.List", "AAPL\r\n");
+    writeList("^MINE", {"NOPRICE"});
+    loadList("^MINE");
+    table.Chosen_List_Name = "^MINE";
+    Frm_PORTFOLIO_LISTE window(modules(), *this);
+    window.Form_Load();
+    window.show();
+    window.Combo_Index->showPopup();
+    QAbstractItemView* list = window.Combo_Index->view();
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+    window.Combo_Index->hidePopup();
 }
 
 TEST_F(PortfolioWindowsTest, TheTableChoosesSectorListsAndStartsTheDownloaderWithTheListItself) {

@@ -1,5 +1,6 @@
 #include "marketdata/gui/Frm_PORTFOLIO_LISTE.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -149,6 +151,11 @@ void Frm_PORTFOLIO_LISTE::Form_Load() {
     lists += modules_.portfolioTree.Sector_List_Names;
     Combo_Index->clear();
     Combo_Index->addItems(lists);
+    // The list opens as wide as its longest name (a sector folder, a backslash and a list
+    // name), wider than the box.
+    QAbstractItemView* names = Combo_Index->view();
+    names->setMinimumWidth(names->sizeHintForColumn(0) + 2 * names->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                           names->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     const QString node = host_.Selected_Portfolio_Node_Path();
     Combo_Index->setEditText(node.startsWith(kSectorsPrefix) ? node.mid(kSectorsPrefix.size())
                                                              : modules_.table.Chosen_List_Name);
