@@ -5,6 +5,7 @@
 
 #include "marketdata/Fundamentals.h"
 #include "marketdata/IndexComposition.h"
+#include "marketdata/IndexNames.h"
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/PriceFiles.h"
 #include "marketdata/QuoteService.h"
@@ -203,7 +204,11 @@ void PortfolioSelection::CMD_PORTFOLIO_DELETE_Click() {
     d_.msg.Show(d_.texts.Msg_Portfolio_Was_Deleted_Header,
                 d_.texts.Msg_Portfolio_Was_Deleted_Text_01 + name + d_.texts.Msg_Portfolio_Was_Deleted_Text_02,
                 platform::MsgStyleInformation);
-    view_->Set_Combo_Index_Text(QStringLiteral("^DJI"));
+    const QString dowJones = QStringLiteral("^DJI");
+    view_->Set_Combo_Index_Text(dowJones);
+    // The deleted portfolio's shares go from the list also when there is no Dow Jones list
+    // to show instead.
+    d_.portfolios.Show_Selection_Portfolio_Step(selectionIndexDisplayName(dowJones), {}, QStringLiteral("0"));
     Initialise();
 }
 

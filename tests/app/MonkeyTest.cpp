@@ -413,7 +413,7 @@ TEST_F(MonkeyTest, ARandomWalkOverTheWholeProgramKeepsItSound) {
     for (const auto& b : boxes.boxes) ++titles[b.title];
     for (auto it = titles.begin(); it != titles.end(); ++it)
         fprintf(stderr, "  %d x %s\n", it.value(), qPrintable(it.key()));
-    fprintf(stderr, "monkey: %d file or colour dialogs cancelled; steps in the other windows:\n",
+    fprintf(stderr, "monkey: %d file, colour or input dialogs cancelled; steps in the other windows:\n",
             monkey.windows().dialogsCancelled());
     const QMap<QString, int>& worked = monkey.windows().worked();
     for (auto it = worked.begin(); it != worked.end(); ++it)

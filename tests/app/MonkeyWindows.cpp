@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,14 +29,15 @@
 
 namespace {
 
-// The windows the walk works. The portfolio windows, the dashboard, the correlations and
-// the report belong to another walk.
+// The windows the walk works. The dashboard, the correlations and the report belong to
+// another walk.
 const QStringList kWorkedWindows = {
     "Frm_SIMULATION", "Frm_SIM_OPT",     "Frm_SIM_EQUITY_CHART", "Frm_DEPOT_LISTE", "Frm_DEPOT_ADD_AKTIE",
     "Frm_DEPOT_SUB_AKTIE", "Frm_WATCHLISTE", "Frm_WATCHLISTE_ADD_STOCK", "FRM_POS_SIZE", "Frm_FILTER",
     "Frm_FILTER_ERGEBNIS", "Frm_SETTINGS", "Frm_SUCHEN", "Frm_UPDATE_KVESKA", "Frm_PRGINFO",
     "FRM_WERTE", "Frm_MONTH", "FRM_CANDLESTICK", "Frm_3DFKT", "FRM_INDI_OPT",
-    "Frm_OPTIMIERUNG", "FRM_TRADING_MAP", "FRM_MAPS"};
+    "Frm_OPTIMIERUNG", "FRM_TRADING_MAP", "FRM_MAPS", "Frm_PORTFOLIO_AUSWAHL", "Frm_PORTFOLIO_LISTE",
+    "Frm_REALTIME", "Frm_RT_SINGLE_STOCK", "Frm_Portfolio_Heatmap"};
 
 // Controls the walk leaves alone: printing goes to the machine's printer.
 const QStringList kUntouched = {"IMG_PRINT"};
@@ -62,12 +64,13 @@ T* WindowMonkey::any(const std::vector<T*>& items) {
 
 WindowMonkey::WindowMonkey(ProgramFixture& program, Pick pick, Note note)
     : program_(program), pick_(std::move(pick)), note_(std::move(note)), canceller_(std::make_unique<QTimer>()) {
-    // A file or colour dialog is cancelled a moment after it comes up.
+    // A file, colour or input dialog is cancelled a moment after it comes up.
     canceller_->setInterval(30);
     QObject::connect(canceller_.get(), &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QDialog*>(modal);
-            dialog && (qobject_cast<QFileDialog*>(dialog) || qobject_cast<QColorDialog*>(dialog))) {
+            dialog && (qobject_cast<QFileDialog*>(dialog) || qobject_cast<QColorDialog*>(dialog) ||
+                       qobject_cast<QInputDialog*>(dialog))) {
             ++dialogsCancelled_;
             dialog->reject();
         }
@@ -127,6 +130,11 @@ void WindowMonkey::open() {
         {"the candlesticks", [&] { click(chart.CMD_Candlestick); }},
         {"the 3D view", [&] { click(chart.CMD_3D_FKT); }},
         {"the trading map", [&] { click(indikator.CMD_TRADING_MAP); }},
+        {"the portfolio selection", [&] { main.MENU_PORTFOLIO_bearbeiten->trigger(); }},
+        {"the portfolio table", [&] { main.MENU_PORTFOLIO_anzeigen->trigger(); }},
+        {"the realtime board", [&] { click(main.CMD_REALTIME); }},
+        {"the tile map", [&] { click(main.CMD_Portfolio_HeatMap); }},
+        {"the single-share realtime window", [&] { click(chart.CMD_Realtime); }},
     };
     const auto& [what, action] = openers[pick_(static_cast<int>(std::size(openers)))];
     note_(QString("open ") + what);

@@ -27,6 +27,7 @@
 #include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
 #include "depot/gui/Frm_WATCHLISTE.h"
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
+#include "app/PortfolioWindows.h"
 #include "marketdata/gui/Frm_UPDATE_KVESKA.h"
 #include "screener/gui/Frm_FILTER.h"
 #include "shell/LanguageTexts.h"
@@ -100,6 +101,11 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
              return app->corrAuswahl();
          }},
         {"correlations", [&]() -> QWidget& { return app->corrAuswahl(); }},
+        {"portfolio selection", [&]() -> QWidget& { return app->portfolioAuswahl(); }},
+        {"portfolio table", [&]() -> QWidget& { return app->portfolioListe(); }},
+        {"realtime board", [&]() -> QWidget& { return app->realtime(); }},
+        {"realtime share", [&]() -> QWidget& { return app->rtSingleStock(); }},
+        {"tile map", [&]() -> QWidget& { return app->portfolioHeatmap(); }},
     };
     for (const auto& [name, open] : windows) {
         QWidget& w = open();

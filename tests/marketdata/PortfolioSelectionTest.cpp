@@ -257,6 +257,16 @@ TEST_F(PortfolioSelectionTest, DeletingThePortfolioShowsTheDowJones) {
     EXPECT_TRUE(exists("^DJI"));
 }
 
+TEST_F(PortfolioSelectionTest, DeletingThePortfolioWithoutADowJonesListLeavesNoneOfItsSharesShown) {
+    ASSERT_TRUE(QFile::remove(folder.programPath() + "/DATA/PORTFOLIOS/^DJI.List"));
+    show("^DAXPORT");
+    services.boxes->answers = {platform::MsgAnswerYes};
+    selection.CMD_PORTFOLIO_DELETE_Click();
+    EXPECT_EQ(window.combo, "^DJI");
+    EXPECT_TRUE(window.portfolioStocks.isEmpty()) << qPrintable(window.portfolioStocks.join(","));
+    EXPECT_EQ(window.labelIndex, "Dow Jones Industrial");
+}
+
 TEST_F(PortfolioSelectionTest, AddingToAnIndexPortfolioOffersTheCompositionCheckFirst) {
     show("^DAXPORT");
     window.selectedAll = "bmw.de";

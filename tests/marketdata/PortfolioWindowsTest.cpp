@@ -3,6 +3,7 @@
 // window and the tile map, and their language texts.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +24,10 @@
 #include "marketdata/gui/Frm_Portfolio_Heatmap.h"
 #include "marketdata/gui/Frm_REALTIME.h"
 #include "marketdata/gui/LabelColours.h"
+#include "marketdata/PortfolioTableRows.h"
 #include "marketdata/gui/PortfolioWindowTexts.h"
 #include "platform/gui/ClickableLabel.h"
+#include "platform/gui/WindowPlacement.h"
 #include "PortfolioWindowBench.h"
 
 using testsupport::CannedAnswer;
@@ -175,6 +178,37 @@ TEST_F(PortfolioWindowsTest, TheTableOfAListItsSortAndItsExport) {
     window.CMD_OK->click();
     EXPECT_EQ(table.Chosen_List_Name, "^MINE");
     EXPECT_EQ(mainPortfolio, "^MINE");
+}
+
+TEST_F(PortfolioWindowsTest, TheTablesColumnsHaveTheirDesignedWidthOrRoomForTheirTitle) {
+    writeList("^MINE", {"NOPRICE"});
+    loadList("^MINE");
+    table.Chosen_List_Name = "^MINE";
+    Frm_PORTFOLIO_LISTE window(modules(), *this);
+    window.Form_Load();
+    const std::vector<marketdata::PortfolioColumn> columns =
+        marketdata::Portfolio_Table_Columns(table.titles, parameters);
+    ASSERT_EQ(window.ListView1->columnCount(), static_cast<int>(columns.size()));
+    for (int c = 0; c < window.ListView1->columnCount(); ++c) {
+        const int designed = platform::twipsToPixels(columns[c].widthTwips);
+        const int title = window.ListView1->header()->sectionSizeHint(c);
+        EXPECT_EQ(window.ListView1->columnWidth(c), std::max(designed, title)) << qPrintable(columns[c].title);
+    }
+    EXPECT_EQ(window.ListView1->columnWidth(0), platform::twipsToPixels(2400));  // the name's title fits
+}
+
+TEST_F(PortfolioWindowsTest, TheTablesListOfListsShowsLongSectorListNamesWhole) {
+    folder.writeFile("DATA/SECTORS/INFORMATION_TECHNOLOGY/Information_Technology_Equipment.List", "AAPL\r\n");
+    writeList("^MINE", {"NOPRICE"});
+    loadList("^MINE");
+    table.Chosen_List_Name = "^MINE";
+    Frm_PORTFOLIO_LISTE window(modules(), *this);
+    window.Form_Load();
+    window.show();
+    window.Combo_Index->showPopup();
+    QAbstractItemView* list = window.Combo_Index->view();
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+    window.Combo_Index->hidePopup();
 }
 
 TEST_F(PortfolioWindowsTest, TheTableChoosesSectorListsAndStartsTheDownloaderWithTheListItself) {
@@ -412,6 +446,40 @@ TEST_F(PortfolioWindowsTest, TheTileMapOrdersItsTilesAndOpensTheRealtimeWindow) 
     mainSymbol = "X";
     window.PIECE_Click(7);
     EXPECT_EQ(mainSymbol, "X");
+}
+
+TEST_F(PortfolioWindowsTest, TheTileMapsNoDataTextStaysReadableAfterARunWithWhiteText) {
+    writeList("^MINE", {"E1"});
+    service.setQuoteLine("E1", "l1c1p2", "10,+0.6,\"+6.00%\"\r\n");
+    mainPortfolio = "^MINE";
+    Frm_Portfolio_Heatmap window(modules(), *this);
+    window.Form_Load();
+    window.CMD_SHOW->click();
+    ASSERT_EQ(labelTextColour(*window.PIECE[0]), kWhite);
+    goOffline();
+    window.CMD_SHOW->click();
+    EXPECT_EQ(window.PIECE[0]->text(), texts.Txt_No_Realtime_Data);
+    EXPECT_EQ(labelBackColour(*window.PIECE[0]), kWhite);
+    EXPECT_EQ(labelTextColour(*window.PIECE[0]), 0);  // black on white, not white on white
+}
+
+TEST_F(PortfolioWindowsTest, ATilesBorderKeepsItsColourWhateverTheTextColour) {
+    writeList("^MINE", {"E1", "E2"});
+    service.setQuoteLine("E1", "l1c1p2", "10,+0.6,\"+6.00%\"\r\n");
+    service.setQuoteLine("E2", "l1c1p2", "10,+0.1,\"+1.00%\"\r\n");
+    mainPortfolio = "^MINE";
+    Frm_Portfolio_Heatmap window(modules(), *this);
+    window.Form_Load();
+    window.CMD_SHOW->click();
+    const QColor border = Qt::black;
+    EXPECT_EQ(window.PIECE[99]->grab().toImage().pixelColor(0, 20), border);  // a tile as designed
+    for (int k : {0, 1}) {
+        const QImage tile = window.PIECE[k]->grab().toImage();
+        EXPECT_EQ(tile.pixelColor(0, 20), border) << k;
+        EXPECT_EQ(tile.pixelColor(tile.width() - 1, 20), border) << k;
+    }
+    EXPECT_EQ(labelTextColour(*window.PIECE[0]), kWhite);
+    EXPECT_EQ(labelTextColour(*window.PIECE[1]), rgb(15, 15, 15));
 }
 
 TEST_F(PortfolioWindowsTest, TheTileMapWithoutQuotesShowsItsTextOverTheWholeArea) {

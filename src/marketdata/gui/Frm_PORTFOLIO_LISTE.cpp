@@ -1,5 +1,6 @@
 #include "marketdata/gui/Frm_PORTFOLIO_LISTE.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -7,8 +8,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <numeric>
 
 #include "localisation/gui/WidgetTexts.h"
@@ -148,6 +151,11 @@ void Frm_PORTFOLIO_LISTE::Form_Load() {
     lists += modules_.portfolioTree.Sector_List_Names;
     Combo_Index->clear();
     Combo_Index->addItems(lists);
+    // The list opens as wide as its longest name (a sector folder, a backslash and a list
+    // name), wider than the box.
+    QAbstractItemView* names = Combo_Index->view();
+    names->setMinimumWidth(names->sizeHintForColumn(0) + 2 * names->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                           names->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     const QString node = host_.Selected_Portfolio_Node_Path();
     Combo_Index->setEditText(node.startsWith(kSectorsPrefix) ? node.mid(kSectorsPrefix.size())
                                                              : modules_.table.Chosen_List_Name);
@@ -170,8 +178,11 @@ void Frm_PORTFOLIO_LISTE::CMD_Aktienliste_anzeigen_Click() {
     QStringList titles;
     for (const marketdata::PortfolioColumn& column : table.columns) titles.append(column.title);
     ListView1->setHeaderLabels(titles);
+    // The designed widths suit a smaller font than ours: a column is widened where its
+    // title would be cut.
     for (int c = 0; c < static_cast<int>(table.columns.size()); ++c)
-        ListView1->setColumnWidth(c, px(table.columns[c].widthTwips));
+        ListView1->setColumnWidth(c,
+                                  std::max(px(table.columns[c].widthTwips), ListView1->header()->sectionSizeHint(c)));
     std::vector<int> order(rows_.size());
     std::iota(order.begin(), order.end(), 0);
     Show_Rows(order);

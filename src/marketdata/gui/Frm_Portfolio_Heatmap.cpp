@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "localisation/WindowTexts.h"
@@ -24,6 +25,21 @@ namespace {
 
 constexpr int kTileSize = 40;  // 600 twips
 constexpr int kTilesPerRow = 10;
+
+// A tile's single border is black: a frame of the label itself would take the text colour,
+// white or grey after a run.
+class HeatmapTile final : public ClickableLabel {
+public:
+    using ClickableLabel::ClickableLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ClickableLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 // Inside Picture1's border.
 QRect tilePlace(int k) {
@@ -64,12 +80,12 @@ void Frm_Portfolio_Heatmap::Create_Controls() {
     QFont tileFont(QStringLiteral("Small Fonts"));
     tileFont.setPixelSize(8);
     for (int k = 0; k < marketdata::kHeatmapTiles; ++k) {
-        auto* tile = platform::placed(new ClickableLabel(Picture1),
+        auto* tile = platform::placed(new HeatmapTile(Picture1),
                                       localisation::controlArrayName(QStringLiteral("PIECE"), k), tilePlace(k));
         tile->setText(QStringLiteral("Symbol"));
         tile->setTextFormat(Qt::PlainText);
         tile->setAlignment(Qt::AlignCenter);
-        tile->setFrameShape(QFrame::Box);
+        tile->setContentsMargins(1, 1, 1, 1);
         tile->setFont(tileFont);
         tile->setWordWrap(false);
         PIECE[k] = tile;
@@ -146,6 +162,8 @@ void Frm_Portfolio_Heatmap::Reset_Tiles() {
 void Frm_Portfolio_Heatmap::Show_No_Data(const QString& text) {
     ClickableLabel* tile = PIECE[0];
     tile->setText(text);
+    // The first tile of the last run may have white text, and the tile is white now.
+    setLabelTextColour(*tile, 0x000000);
     tile->setWordWrap(true);
     tile->setGeometry(Picture1->contentsRect());
     tile->show();
