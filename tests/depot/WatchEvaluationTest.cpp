@@ -84,7 +84,11 @@ TEST_F(WatchEvaluationTest, EveryNameGivesTheSameValuesOnOneThreadAndOnEight) {
     ASSERT_EQ(one.size(), static_cast<std::size_t>(68 * 3));
     QSet<QString> distinct;
     for (std::size_t k = 0; k < one.size(); ++k) {
-        ASSERT_TRUE(one[k].value) << lines[static_cast<qsizetype>(k)].toStdString();
+        // TINY's two days are enough only for the names that read no further back.
+        const depot::WatchIndicator& indicator = depot::Watch_Indicators()[k / 3];
+        const bool tiny = k % 3 == 2;
+        ASSERT_EQ(one[k].value.has_value(), !tiny || depot::Watch_Reach(indicator, parameters) <= 2)
+            << lines[static_cast<qsizetype>(k)].toStdString();
         EXPECT_EQ(one[k].Watch_Last_Value_Text, eight[k].Watch_Last_Value_Text)
             << lines[static_cast<qsizetype>(k)].toStdString();
         distinct.insert(one[k].Watch_Last_Value_Text);
