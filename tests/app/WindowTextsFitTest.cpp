@@ -19,6 +19,7 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/FRM_WERTE.h"
 #include "charts/gui/Frm_3DFKT.h"
+#include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/Frm_MONTH.h"
 #include "charts/gui/ShareDisplay.h"
 #include "depot/gui/FRM_POS_SIZE.h"
@@ -31,6 +32,7 @@
 #include "marketdata/gui/Frm_UPDATE_KVESKA.h"
 #include "screener/gui/Frm_FILTER.h"
 #include "shell/LanguageTexts.h"
+#include "shell/gui/CaptionLine.h"
 #include "shell/gui/Frm_PRGINFO.h"
 #include "shell/gui/Frm_SETTINGS.h"
 #include "shell/gui/Frm_SUCHEN.h"
@@ -64,6 +66,9 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
     window.Label_AktienSymbol->setText("MSFT");
     app->shareDisplay().Show_Stock("MSFT");
     const std::pair<const char*, std::function<QWidget&()>> windows[] = {
+        {"main", [&]() -> QWidget& { return window; }},
+        {"chart", [&]() -> QWidget& { return app->chart(); }},
+        {"indicator", [&]() -> QWidget& { return app->indikator(); }},
         {"simulation", [&]() -> QWidget& { return app->simulation(); }},
         {"optimiser", [&]() -> QWidget& { return app->simOpt(); }},
         {"depot list", [&]() -> QWidget& { return app->depotListe(); }},
@@ -118,6 +123,14 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
                 cut += testsupport::cutOffTexts(w);
             }
         cut.removeDuplicates();
+        // The caption line under the function pictures draws its blanks narrower than the
+        // font's: the line as drawn fits.
+        for (const CaptionLine* line : w.findChildren<CaptionLine*>()) {
+            cut.removeIf([&](const QString& entry) { return entry.startsWith(line->objectName() + u' '); });
+            if (line->drawnWidth() > line->width())
+                cut << line->objectName() + " '" + line->text() + "' drawn " + QString::number(line->drawnWidth()) +
+                           " > " + QString::number(line->width());
+        }
         // The correlation options wrap their long captions over the lines of their box: all
         // of those lines fit its height.
         for (const QRadioButton* option : w.findChildren<QRadioButton*>()) {

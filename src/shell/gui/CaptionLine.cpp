@@ -12,6 +12,15 @@ void CaptionLine::setBlankWidth(qreal width) {
     update();
 }
 
+qreal CaptionLine::drawnWidth() const {
+    const QFontMetricsF metrics(font());
+    const QMargins margins = contentsMargins();
+    if (blankWidth_ < 0) return margins.left() + metrics.horizontalAdvance(text()) + margins.right();
+    qreal width = margins.left() + margins.right() + static_cast<qreal>(text().count(u' ')) * blankWidth_;
+    for (const QString& word : text().split(u' ', Qt::SkipEmptyParts)) width += metrics.horizontalAdvance(word);
+    return width;
+}
+
 void CaptionLine::paintEvent(QPaintEvent* event) {
     if (blankWidth_ < 0) {
         QLabel::paintEvent(event);

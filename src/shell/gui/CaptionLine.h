@@ -12,6 +12,8 @@ class CaptionLine : public QLabel {
 public:
     explicit CaptionLine(const QString& text, QWidget* parent = nullptr);
     void setBlankWidth(qreal width);
+    // The width the line takes as it is drawn, margins included.
+    qreal drawnWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
