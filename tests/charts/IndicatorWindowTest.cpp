@@ -3,6 +3,8 @@
 // page, the analyses buttons, the layout against the chart window's and the texts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,6 +262,7 @@ TEST_F(IndicatorWindowTest, AnimatingAnUnknownNameStopsAfterItsFirstMessage) {
 }
 
 TEST_F(IndicatorWindowTest, ExportWritesTheShownDaysUnderTheTablesName) {
+    showShare();
     for (int d = 1; d <= 3; ++d) app->prices.Date_Series[d] = "2024/03/1" + std::to_string(6 - d);
     app->engine.RSI_Series[1] = 45.23f;
     app->engine.RSI_Series[2] = -1.5f;
@@ -290,6 +293,29 @@ TEST_F(IndicatorWindowTest, ExportOfANameWithoutSeriesWritesNothingAndSaysSo) {
     }
     EXPECT_TRUE(opener->opened.isEmpty());
     EXPECT_TRUE(QDir(folder.programPath() + "/Auswertungen/Indikator_Werte").entryList(QDir::Files).isEmpty());
+}
+
+// With no share on display the series still hold an earlier share's values: the export
+// says that no share is chosen and writes nothing.
+TEST_F(IndicatorWindowTest, ExportWithoutAShownShareWritesNothingAndSaysSo) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"no share chosen yet", [] {}},
+        {"share refused", [&] {
+             showShare();
+             app->currentShare = "NOPRICE";
+             app->shareDisplay().Show_Stock("NOPRICE");
+         }},
+    };
+    for (const auto& [name, before] : cases) {
+        before();
+        boxes->boxes.clear();
+        choose("RSI");
+        w().MENU_INDI_EXPORT_EXCEL_Click();
+        EXPECT_EQ(titles(), QStringList{"keine Aktie"}) << name;
+        EXPECT_TRUE(opener->opened.isEmpty()) << name;
+        EXPECT_TRUE(QDir(folder.programPath() + "/Auswertungen/Indikator_Werte").entryList(QDir::Files).isEmpty())
+            << name;
+    }
 }
 
 TEST_F(IndicatorWindowTest, HelpOpensTheIndicatorsPageOnTheMakersSite) {

@@ -203,6 +203,12 @@ void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
         Show_No_Valid_Indicator_Message();
         return;
     }
+    // Without a share on display (none chosen yet, or refused) the series still hold an
+    // earlier share's values, which a file of "the shown days" must not pass off as its own.
+    if (host_.shareDisplay().Shown_Share().isEmpty()) {
+        Show_No_Stock_Chosen(modules_);
+        return;
+    }
     const QString folder = platform::ensureFolder(modules_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte"));
     const QString path =
         (folder.isEmpty() ? modules_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte") : folder) + u'/' +
