@@ -18,6 +18,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <cstdlib>
 
 #include "BacktestFixture.h"
 #include "SimulationBench.h"
@@ -142,6 +143,17 @@ TEST_F(OptimiserWindowTest, TheLoadPutsThePeriodRangesAroundTheCurrentPeriods) {
     }
     EXPECT_EQ(Frm_SIM_OPT_Text_Table().keys.size(), 39u);
     EXPECT_TRUE(localisation::missingTextTargets(window, Frm_SIM_OPT_Text_Table()).isEmpty());
+}
+
+TEST_F(OptimiserWindowTest, TheCaptionOfADisabledRangeStaysReadable) {
+    record().Combo_Kauf_Parameter[0] = "CLOSE";
+    const QCheckBox* box = w().CHECK_1KAUF_PAR;
+    ASSERT_FALSE(box->isEnabled());
+    // The caption is drawn in the disabled text colour on the window's silver.
+    const QColor text = box->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor back = box->palette().color(QPalette::Disabled, QPalette::Window);
+    EXPECT_EQ(back.rgb() & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_GE(std::abs(text.lightness() - back.lightness()), 48) << text.name().toStdString();
 }
 
 TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
