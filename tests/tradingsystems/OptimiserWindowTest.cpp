@@ -260,6 +260,17 @@ TEST_F(OptimiserWindowTest, TheRangeBoxesTakeDigitsOnly) {
         QCoreApplication::sendEvent(edit, &event);
     }
     EXPECT_EQ(edit->text(), "95");
+
+    // A typed number stays as typed: "2" is not completed to the list's "20".
+    for (QComboBox* box : {w().TXT_1KAUF_PER_UNTEN, w().TXT_1VERKAUF_PAR_OBEN}) {
+        // The user clicks into the box (a completion starts working with the focus).
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(box->lineEdit(), &in);
+        box->lineEdit()->clear();
+        QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+        QCoreApplication::sendEvent(box->lineEdit(), &two);
+        EXPECT_EQ(box->currentText(), "2") << box->objectName().toStdString();
+    }
 }
 
 TEST_F(OptimiserWindowTest, TheTextsComeFromTheLanguageFile) {

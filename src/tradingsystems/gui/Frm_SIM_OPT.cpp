@@ -100,6 +100,8 @@ QComboBox* Frm_SIM_OPT::rangeBox(const QString& name, int leftTwips, int topTwip
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // A typed bound stays as typed: nothing completes "2" to the list's "20".
+    box->setCompleter(nullptr);
     box->setGeometry(px(leftTwips), px(topTwips), px(1095), 22);
     box->lineEdit()->installEventFilter(this);
     return box;
