@@ -317,6 +317,14 @@ TEST_F(OptimiserWindowTest, TheEquityChartShowsTheClosedTradesOfTheLastBacktest)
     EXPECT_EQ(equity.CMD_Close->y(),
               platform::twipsToPixels(platform::pixelsToTwips(equity.MSChart2->geometry().bottom() + 1) + 300));
 
+    // Escape neither hides the window (the button would bring it back with these trades
+    // after the next backtest) nor gives it up.
+    equity.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&equity, &escape);
+    EXPECT_TRUE(equity.isVisible());
+    EXPECT_EQ(context().unloads, 0);
+
     equity.CMD_Close->click();
     EXPECT_EQ(context().unloads, 1);
 }
