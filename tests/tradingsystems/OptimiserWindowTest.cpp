@@ -156,6 +156,16 @@ TEST_F(OptimiserWindowTest, TheCaptionOfADisabledRangeStaysReadable) {
     EXPECT_GE(std::abs(text.lightness() - back.lightness()), 48) << text.name().toStdString();
 }
 
+TEST_F(OptimiserWindowTest, ALongOperandNameIsShownWholeAsTheCurrentValue) {
+    record().Combo_Kauf_Parameter[0] = QString::fromUtf8("CHAIKIN VOLATILITÄT-TRIGGER");
+    const QLabel* current = w().Label_Current_KPAR;
+    EXPECT_EQ(current->text(), QString::fromUtf8("CHAIKIN VOLATILITÄT-TRIGGER"));
+    EXPECT_LE(QFontMetrics(current->font()).horizontalAdvance(current->text()), current->contentsRect().width());
+    // A short value keeps the window's font.
+    EXPECT_EQ(w().Label_Current_KPER->font().pointSizeF(), w().font().pointSizeF());
+    EXPECT_EQ(w().Label_Current_KPER->font().pixelSize(), w().font().pixelSize());
+}
+
 TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
     tickBuyPeriodOnly();
     const SimulationRecord before = record();

@@ -236,7 +236,10 @@ QLabel* Frm_SIM_OPT::currentLabel(OptParameter p) const {
 void Frm_SIM_OPT::showCurrentValues() {
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i) {
         const auto p = static_cast<OptParameter>(i);
-        currentLabel(p)->setText(tradingsystems::Opt_Parameter_Text(modules_.simulation.record, p).trimmed());
+        // A long operand name ("CHAIKIN VOLATILITÄT-TRIGGER") is shown whole in a smaller
+        // font, not cut at both ends of the centred label.
+        simwidgets::setFittingText(currentLabel(p),
+                                   tradingsystems::Opt_Parameter_Text(modules_.simulation.record, p).trimmed());
     }
 }
 
