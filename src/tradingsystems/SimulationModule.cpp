@@ -5,6 +5,7 @@
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
+#include "tradingsystems/FileMessages.h"
 #include "tradingsystems/SimFile.h"
 
 namespace tradingsystems {
@@ -30,7 +31,10 @@ QString SimulationModule::Window_Caption() const {
 
 bool SimulationModule::Save_HS_SIM_File(const QString& path) {
     const QString target = With_SIM_Extension(path);
-    if (!platform::isSafeName(File_Name_Of(target))) return false;
+    if (!platform::isSafeName(File_Name_Of(target))) {
+        Show_Unsafe_File_Name(deps_.msg, deps_.texts, File_Name_Of(target));
+        return false;
+    }
     if (deps_.files.File_Exists(target)) {
         const LanguageTexts& t = deps_.texts;
         const int answer =
@@ -39,7 +43,10 @@ bool SimulationModule::Save_HS_SIM_File(const QString& path) {
                            platform::MsgStyleQuestionYesNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
-    if (!deps_.files.Write_Text_File(target, SIM_File_Text(record))) return false;
+    if (!deps_.files.Write_Text_File(target, SIM_File_Text(record))) {
+        Show_File_Not_Written(deps_.msg, deps_.texts, target);
+        return false;
+    }
     view_->Set_Caption(Window_Caption());
     return true;
 }

@@ -85,8 +85,9 @@ public:
     QString Window_Caption() const;
 
     // Writes the record to the path (".SIM" appended when missing). An existing file is
-    // replaced only after a Yes to the question; a file name that is no safe name is not
-    // written. Returns whether the file was written; then the caption shows SIM_File_Name.
+    // replaced only after a Yes to the question; a file name that is no safe name gets the
+    // wrong-entry message, a file that cannot be written the file-not-available message.
+    // Returns whether the file was written; then the caption shows SIM_File_Name.
     bool Save_HS_SIM_File(const QString& path);
     // Reads the file at the path into the record ("" does nothing; a missing file or one
     // whose name is no safe name gives the file-not-available message). Runs nothing.

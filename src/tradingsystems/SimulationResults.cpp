@@ -7,6 +7,7 @@
 #include "shell/LanguageTexts.h"
 #include "tradingsystems/Backtest.h"
 #include "tradingsystems/CalendarDays.h"
+#include "tradingsystems/FileMessages.h"
 #include "tradingsystems/NumberTexts.h"
 #include "tradingsystems/SimFile.h"
 
@@ -119,7 +120,10 @@ QString Export_File_Name(const QString& comboIndexText, const QDate& today, cons
 
 bool Export_Simulation_Results(const ExportServices& x, const QString& targetPath, const QString& csv) {
     const QString path = targetPath.trimmed();
-    if (!platform::isSafeName(File_Name_Of(path))) return false;
+    if (!platform::isSafeName(File_Name_Of(path))) {
+        Show_Unsafe_File_Name(x.msg, x.texts, File_Name_Of(path));
+        return false;
+    }
     if (x.files.File_Exists(path)) {
         const int answer =
             x.msg.Show(x.texts.Msg_File_Already_Exist_Header,
@@ -127,7 +131,10 @@ bool Export_Simulation_Results(const ExportServices& x, const QString& targetPat
                        platform::MsgStyleQuestionYesNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
-    if (!x.files.Write_Text_File(path, csv)) return false;
+    if (!x.files.Write_Text_File(path, csv)) {
+        Show_File_Not_Written(x.msg, x.texts, path);
+        return false;
+    }
     if (x.msg.Show(x.texts.Msg_Execute_Excel_Header, x.texts.Msg_Execute_Excel_Text_01,
                    platform::MsgStyleQuestionYesNo) == platform::MsgAnswerYes)
         x.opener.open(path);

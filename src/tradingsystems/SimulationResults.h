@@ -51,7 +51,8 @@ QString Export_File_Name(const QString& comboIndexText, const QDate& today, cons
 
 // "Export to Excel" once the dialog has given a target: asks before replacing an existing
 // file, writes HS_Results_CSV and one CR LF, then offers to open it. A target whose file
-// name is no safe name is refused like a missing file. Returns whether it was written.
+// name is no safe name gets the wrong-entry message, a file that cannot be written the
+// file-not-available message. Returns whether it was written.
 struct ExportServices {
     FileServices& files;
     platform::MessageBoxService& msg;

@@ -18,6 +18,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <cstdlib>
 
 #include "BacktestFixture.h"
 #include "SimulationBench.h"
@@ -144,6 +145,27 @@ TEST_F(OptimiserWindowTest, TheLoadPutsThePeriodRangesAroundTheCurrentPeriods) {
     EXPECT_TRUE(localisation::missingTextTargets(window, Frm_SIM_OPT_Text_Table()).isEmpty());
 }
 
+TEST_F(OptimiserWindowTest, TheCaptionOfADisabledRangeStaysReadable) {
+    record().Combo_Kauf_Parameter[0] = "CLOSE";
+    const QCheckBox* box = w().CHECK_1KAUF_PAR;
+    ASSERT_FALSE(box->isEnabled());
+    // The caption is drawn in the disabled text colour on the window's silver.
+    const QColor text = box->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor back = box->palette().color(QPalette::Disabled, QPalette::Window);
+    EXPECT_EQ(back.rgb() & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_GE(std::abs(text.lightness() - back.lightness()), 48) << text.name().toStdString();
+}
+
+TEST_F(OptimiserWindowTest, ALongOperandNameIsShownWholeAsTheCurrentValue) {
+    record().Combo_Kauf_Parameter[0] = QString::fromUtf8("CHAIKIN VOLATILITÄT-TRIGGER");
+    const QLabel* current = w().Label_Current_KPAR;
+    EXPECT_EQ(current->text(), QString::fromUtf8("CHAIKIN VOLATILITÄT-TRIGGER"));
+    EXPECT_LE(QFontMetrics(current->font()).horizontalAdvance(current->text()), current->contentsRect().width());
+    // A short value keeps the window's font.
+    EXPECT_EQ(w().Label_Current_KPER->font().pointSizeF(), w().font().pointSizeF());
+    EXPECT_EQ(w().Label_Current_KPER->font().pixelSize(), w().font().pixelSize());
+}
+
 TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
     tickBuyPeriodOnly();
     const SimulationRecord before = record();
@@ -248,6 +270,17 @@ TEST_F(OptimiserWindowTest, TheRangeBoxesTakeDigitsOnly) {
         QCoreApplication::sendEvent(edit, &event);
     }
     EXPECT_EQ(edit->text(), "95");
+
+    // A typed number stays as typed: "2" is not completed to the list's "20".
+    for (QComboBox* box : {w().TXT_1KAUF_PER_UNTEN, w().TXT_1VERKAUF_PAR_OBEN}) {
+        // The user clicks into the box (a completion starts working with the focus).
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(box->lineEdit(), &in);
+        box->lineEdit()->clear();
+        QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+        QCoreApplication::sendEvent(box->lineEdit(), &two);
+        EXPECT_EQ(box->currentText(), "2") << box->objectName().toStdString();
+    }
 }
 
 TEST_F(OptimiserWindowTest, TheTextsComeFromTheLanguageFile) {
@@ -293,6 +326,14 @@ TEST_F(OptimiserWindowTest, TheEquityChartShowsTheClosedTradesOfTheLastBacktest)
     EXPECT_EQ(equity.MSChart2->y(), platform::twipsToPixels(layout.lower->y()));
     EXPECT_EQ(equity.CMD_Close->y(),
               platform::twipsToPixels(platform::pixelsToTwips(equity.MSChart2->geometry().bottom() + 1) + 300));
+
+    // Escape neither hides the window (the button would bring it back with these trades
+    // after the next backtest) nor gives it up.
+    equity.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&equity, &escape);
+    EXPECT_TRUE(equity.isVisible());
+    EXPECT_EQ(context().unloads, 0);
 
     equity.CMD_Close->click();
     EXPECT_EQ(context().unloads, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "ModuleFixture.h"
 #include "tradingsystems/SimFile.h"
@@ -113,6 +114,31 @@ TEST_F(SimFile, SavingAppendsTheExtensionOnceAndAsksBeforeReplacing) {
     boxes.answers = {platform::MsgAnswerYes};
     EXPECT_TRUE(module.Save_HS_SIM_File(path("DATA/HANDELS_SIM/Other/Neu.SIM")));
     EXPECT_TRUE(bytes("DATA/HANDELS_SIM/Other/Neu.SIM").contains("KAUF_INDIKATOR_1=CCI\r\n"));
+}
+
+TEST_F(SimFile, ASaveThatWritesNothingSaysSo) {
+    struct Case {
+        const char* target;
+        const char* title;
+        const char* named;  // what the message names
+    };
+    const Case cases[] = {
+        // A name the program does not write under: the name is a wrong entry.
+        {"DATA/HANDELS_SIM/Other/a:b", "Msg_Wrong_Entry_Header", "a:b.SIM"},
+        {"DATA/HANDELS_SIM/Other/RSI..neu.SIM", "Msg_Wrong_Entry_Header", "RSI..neu.SIM"},
+        // A folder that is not there: the file cannot be written.
+        {"DATA/HANDELS_SIM/Fehlt/Neu", "Msg_File_Not_Available_Header", "DATA/HANDELS_SIM/Fehlt/Neu.SIM"},
+    };
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        view.captions.clear();
+        EXPECT_FALSE(module.Save_HS_SIM_File(path(c.target))) << c.target;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.target;
+        EXPECT_EQ(boxes.boxes[0].title, c.title) << c.target;
+        EXPECT_TRUE(boxes.boxes[0].prompt.contains(c.named)) << boxes.boxes[0].prompt.toStdString();
+        EXPECT_TRUE(view.captions.isEmpty()) << c.target;
+    }
+    EXPECT_FALSE(QFile::exists(path("DATA/HANDELS_SIM/Other/a:b.SIM")));
 }
 
 TEST_F(SimFile, TheSaveAndLoadCommandsNameTheFileInTheCaption) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "BacktestFixture.h"
 #include "ModuleFixture.h"
 #include "tradingsystems/NumberTexts.h"
@@ -94,5 +96,17 @@ TEST_F(ExportTest, TheExportWritesTheResultTextAndOneLineEndAndOffersToOpenIt) {
     EXPECT_FALSE(Export_Simulation_Results(services, target, "other"));
     EXPECT_EQ(boxes.boxes.back().title, "Msg_File_Already_Exist_Header");
     EXPECT_EQ(bytes("Auswertungen/x_Simulation_2024-03-05_.csv"), "A,B\r\n1,2\r\n\r\n");
+
+    // A target that cannot be written says so: a name the program does not write under,
+    // a folder that is not there.
+    boxes.boxes.clear();
     EXPECT_FALSE(Export_Simulation_Results(services, path("Auswertungen/a:b.csv"), csv));
+    EXPECT_FALSE(Export_Simulation_Results(services, path("Fehlt/x.csv"), csv));
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[0].title, "Msg_Wrong_Entry_Header");
+    EXPECT_TRUE(boxes.boxes[0].prompt.contains("a:b.csv"));
+    EXPECT_EQ(boxes.boxes[1].title, "Msg_File_Not_Available_Header");
+    EXPECT_TRUE(boxes.boxes[1].prompt.contains(path("Fehlt/x.csv")));
+    EXPECT_FALSE(QFile::exists(path("Auswertungen/a:b.csv")));
+    EXPECT_EQ(opener.opened.size(), 1);
 }

@@ -201,9 +201,18 @@ TEST_F(SimulationWindowTest, NumberBoxesKeepOnlyTheirCharacters) {
         // Boxes without a filter keep every character.
         {window.Combo_Kauf_Indikator[0], "", "Gd(", "Gd("},
         {window.Combo_Index, "", "^a", "^a"},
+        // A typed text stays as typed: nothing completes it to an entry of the list.
+        {window.Combo_Kauf_Indikator_Periode[0], "", "2", "2"},
+        {window.Combo_EXIT_Zeitlich, "", "1", "1"},
+        {window.Combo_Kauf_Parameter[0], "", "7", "7"},
+        {window.Combo_Verkauf_Indikator[0], "", "K", "K"},
+        {window.Combo_Index, "", "^", "^"},
     };
     for (const auto& c : cases) {
         auto* line = qobject_cast<QLineEdit*>(typedInto(c.box));
+        // The user clicks into the box (a completion starts working with the focus).
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(line, &in);
         line->setText(c.before);
         line->end(false);
         type(c.box, QString::fromUtf8(c.typed));

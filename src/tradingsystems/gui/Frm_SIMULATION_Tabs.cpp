@@ -21,8 +21,10 @@ QComboBox* Frm_SIMULATION::newCombo(QWidget* parent, const QString& name, int le
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
-    // The list only offers texts: a typed text is not added to it.
+    // The list only offers texts: a typed text is not added to it, and nothing completes
+    // it to an entry of the list ("2" stays 2, not the list's "20"; "Gd(" stays as typed).
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
     combo->setMaxVisibleItems(25);
     combo->addItems(tradingsystems::Combo_List_For(name));
     combo->setGeometry(left, top, width, 22);

@@ -146,6 +146,11 @@ void Frm_SIM_EQUITY_CHART::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
+void Frm_SIM_EQUITY_CHART::reject() {
+    // Escape closes nothing: the window has no cancel key. (A dialog would only hide, and
+    // the button would bring the hidden window back with the trades of an older backtest.)
+}
+
 void Frm_SIM_EQUITY_CHART::closeEvent(QCloseEvent* event) {
     event->accept();
     emit unloaded();

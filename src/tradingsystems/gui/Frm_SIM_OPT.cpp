@@ -100,6 +100,8 @@ QComboBox* Frm_SIM_OPT::rangeBox(const QString& name, int leftTwips, int topTwip
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // A typed bound stays as typed: nothing completes "2" to the list's "20".
+    box->setCompleter(nullptr);
     box->setGeometry(px(leftTwips), px(topTwips), px(1095), 22);
     box->lineEdit()->installEventFilter(this);
     return box;
@@ -234,7 +236,10 @@ QLabel* Frm_SIM_OPT::currentLabel(OptParameter p) const {
 void Frm_SIM_OPT::showCurrentValues() {
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i) {
         const auto p = static_cast<OptParameter>(i);
-        currentLabel(p)->setText(tradingsystems::Opt_Parameter_Text(modules_.simulation.record, p).trimmed());
+        // A long operand name ("CHAIKIN VOLATILITÄT-TRIGGER") is shown whole in a smaller
+        // font, not cut at both ends of the centred label.
+        simwidgets::setFittingText(currentLabel(p),
+                                   tradingsystems::Opt_Parameter_Text(modules_.simulation.record, p).trimmed());
     }
 }
 

@@ -59,7 +59,14 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, i
 
 void setBackColour(QWidget* control, int colour) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, colourOf(colour));
+    const QColor back = colourOf(colour);
+    palette.setColor(QPalette::Window, back);
+    // The toolkit's grey for a disabled caption is almost the windows' silver: a disabled
+    // check box (a range whose value is no number) would show no caption at all. Dark grey
+    // on a light background, light grey on a dark one, as a disabled caption is drawn.
+    const QColor disabledText = back.lightness() > 128 ? QColor(0x80, 0x80, 0x80) : QColor(0xC0, 0xC0, 0xC0);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, disabledText);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
