@@ -1,5 +1,5 @@
 // The windows' one-line texts fit their controls, in German and in English: no caption,
-// label or button text is cut off.
+// label or button text is cut off, and no box of numbers changes a number typed into it.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -52,6 +52,17 @@ QWidget& withLongestItems(QWidget& window) {
         if (!longest.isEmpty()) box->setEditText(longest);
     }
     return window;
+}
+
+// The box lists numbers only (periods, day counts, thresholds).
+bool listsNumbers(const QComboBox& box) {
+    if (box.count() == 0) return false;
+    for (int i = 0; i < box.count(); ++i) {
+        bool number = false;
+        box.itemText(i).toDouble(&number);
+        if (!number) return false;
+    }
+    return true;
 }
 
 struct WindowTextsFitTest : ::testing::TestWithParam<const char*>, ProgramFixture {};
@@ -145,6 +156,12 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
                            QString::number(option->height());
         }
         EXPECT_TRUE(cut.isEmpty()) << name << ": " << qPrintable(cut.join("\n  "));
+        // A typed number stays as typed: no box of numbers completes "2" to "20".
+        for (const QComboBox* box : w.findChildren<QComboBox*>())
+            if (box->isEditable() && listsNumbers(*box)) {
+                EXPECT_EQ(box->completer(), nullptr)
+                    << name << ": " << qPrintable(box->objectName()) << " completes what is typed";
+            }
     }
 }
 

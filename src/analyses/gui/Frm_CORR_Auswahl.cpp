@@ -57,6 +57,8 @@ QComboBox* combo(QWidget* parent, const char* name, int left, int top, int width
     auto* box = named(new QComboBox(parent), QString::fromLatin1(name));
     box->setEditable(editable);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // A typed day count or symbol stays as typed ("5" is not completed to "50").
+    box->setCompleter(nullptr);
     placeTwips(box, left, top, width, 330);
     return box;
 }

@@ -43,6 +43,8 @@ QComboBox* combo(QWidget* parent, const char* name, int width = 58) {
     box->setObjectName(u8(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // A typed threshold or period stays as typed ("RSI < 7" is not completed to 70).
+    box->setCompleter(nullptr);
     box->setFixedWidth(width);
     return box;
 }
