@@ -94,6 +94,29 @@ TEST_F(DepotWindowsTest, ThePriceLookUpTakesThePickedDayOrTheNewestWithAMessage)
     EXPECT_EQ(buy.Text_Kursziel->text(), "");
 }
 
+TEST_F(DepotWindowsTest, ATypedSymbolGetsItsOwnProposalsWhenTheBoxIsLeft) {
+    currentShare = "XOM";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    // Leaving the box with the symbol the proposals came from keeps what the user typed.
+    buy.Text_Kaufkurs->setText("55.10");
+    buy.Combo_Symbol_LostFocus();
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "55.10");
+
+    // A symbol typed, not picked: neither the proposals nor the price look-up of the
+    // date may come from the share shown before.
+    buy.Combo_Symbol->setEditText("zzz");
+    buy.Combo_Symbol_LostFocus();
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "");
+    EXPECT_EQ(buy.Text_Kursziel->text(), "");
+    buy.KAUF_DATEPicker_LostFocus();
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "");
+
+    buy.Combo_Symbol->setEditText("aapl");
+    buy.Combo_Symbol_LostFocus();
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), " 133.5");
+    EXPECT_EQ(buy.Text_Kursziel->text(), "146.85");
+}
+
 TEST_F(DepotWindowsTest, ARefusedPurchaseWritesNothing) {
     currentShare = "AAPL";
     Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
