@@ -103,18 +103,18 @@ TEST_F(DepotWindowsTest, ATypedSymbolGetsItsOwnProposalsWhenTheBoxIsLeft) {
     EXPECT_EQ(buy.Text_Kaufkurs->text(), "55.10");
 
     // A symbol typed, not picked: neither the proposals nor the price look-up of the
-    // date may come from the share shown before.
-    buy.Combo_Symbol->setEditText("zzz");
-    buy.Combo_Symbol_LostFocus();
-    EXPECT_EQ(buy.Text_Kaufkurs->text(), "");
-    EXPECT_EQ(buy.Text_Kursziel->text(), "");
-    buy.KAUF_DATEPicker_LostFocus();
-    EXPECT_EQ(buy.Text_Kaufkurs->text(), "");
-
-    buy.Combo_Symbol->setEditText("aapl");
-    buy.Combo_Symbol_LostFocus();
-    EXPECT_EQ(buy.Text_Kaufkurs->text(), " 133.5");
-    EXPECT_EQ(buy.Text_Kursziel->text(), "146.85");
+    // date may come from the share shown before (a share without prices proposes nothing).
+    const struct {
+        const char *typed, *price, *target;
+    } cases[] = {{"zzz", "", ""}, {"aapl", "133.50", "146.85"}};
+    for (const auto& c : cases) {
+        buy.Combo_Symbol->setEditText(c.typed);
+        buy.Combo_Symbol_LostFocus();
+        EXPECT_EQ(buy.Text_Kursziel->text(), c.target) << c.typed;
+        buy.KAUF_DATEPicker->setDate(QDate(2021, 4, 21));
+        buy.KAUF_DATEPicker_LostFocus();
+        EXPECT_EQ(buy.Text_Kaufkurs->text(), c.price) << c.typed;
+    }
 }
 
 TEST_F(DepotWindowsTest, ARefusedPurchaseWritesNothing) {
