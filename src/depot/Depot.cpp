@@ -52,7 +52,8 @@ bool Depot::Save_Depot_File(const QString& path) { return rewriteRecordFile(file
 
 bool Depot::Save_Depot_Without_Entry() {
     if (Depot_Row_Index < 0 || Depot_Row_Index > Depot_Last_Index || Depot_Last_Index >= count()) return false;
-    if (Depot_Last_Index == 0) {
+    // The only position goes with its file, unless the file holds skipped lines too.
+    if (Depot_Last_Index == 0 && Skipped_Lines.isEmpty()) {
         if (!Delete_Depot_File()) return false;
         settings_.Save_Setting(kSettingsSection, kDepotSetting, QString());
         return true;

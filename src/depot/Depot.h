@@ -65,11 +65,13 @@ public:
     // path) shows the empty depot and leaves no positions in memory, so nothing the list
     // does not show can be written back later. Returns whether a file was read.
     bool Load_Depot_File(const QString& path);
-    // Rewrites the file with every position in order (none: an empty file). False when
-    // the path is empty or the write failed (logged).
+    // Rewrites the file with every position in order (none: an empty file), then the
+    // skipped lines of the file read. False when the path is empty or the write failed
+    // (logged).
     bool Save_Depot_File(const QString& path);
     // Removes position Depot_Row_Index from the current file: the only position deletes
-    // the file and stores an empty _Programm/Dateiname_Depot; otherwise the file is
+    // the file (when it holds no skipped lines) and stores an empty
+    // _Programm/Dateiname_Depot; otherwise the file is
     // rewritten without it and the trimmed path stored. The positions in memory stay;
     // the caller reloads.
     bool Save_Depot_Without_Entry();

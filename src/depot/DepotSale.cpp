@@ -20,8 +20,23 @@ DepotSale::DepotSale(Depot& depot, const PriceFiles& priceFiles, const platform:
 
 std::optional<QString> DepotSale::Open_Sale(int k) {
     std::optional<QString> heading = depot_.Sale_Heading(k);
-    if (heading) quotes_.Load(depot_.Depot_Symbols[k]);
+    soldPosition_.clear();
+    if (heading) {
+        quotes_.Load(depot_.Depot_Symbols[k]);
+        soldPosition_ = depot_.fields(k);
+    }
     return heading;
+}
+
+int DepotSale::Position_To_Sell() {
+    // The dialog stays open while the list is used: a removal above the position or
+    // another depot loaded moves what stands at Depot_Sell_Index, so the position is
+    // found again by its fields; one the depot no longer holds is sold nowhere.
+    const int k = depot_.Depot_Sell_Index;
+    if (k >= 0 && k < depot_.count() && depot_.fields(k) == soldPosition_) return k;
+    for (int p = 0; p < depot_.count(); ++p)
+        if (depot_.fields(p) == soldPosition_) return depot_.Depot_Sell_Index = p;
+    return -1;
 }
 
 SaleProposal DepotSale::Proposal() const {
@@ -42,8 +57,8 @@ SaleRefusal DepotSale::refuse(SaleRefusal why, const QString& title, const QStri
 }
 
 SaleRefusal DepotSale::Record_Sale(const SaleInputs& in) {
-    const int k = depot_.Depot_Sell_Index;
-    if (k < 0 || k >= depot_.count() || !depot_.isOpen(k)) return SaleRefusal::NotOpen;
+    const int k = Position_To_Sell();
+    if (k < 0 || !depot_.isOpen(k)) return SaleRefusal::NotOpen;
     const QDate day = in.VK_DATEPicker;
     const QString dayText = depotDateText(day);
     if (day.dayOfWeek() >= Qt::Saturday)

@@ -3,6 +3,7 @@
 // share's prices, the price look-up, and the recording of the sale of a whole position.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "depot/QuoteLookup.h"
@@ -47,7 +48,9 @@ public:
     // CMD_SEARCH_STOCKVALUE for the picker's date.
     QuoteLookup Look_Up_Quote(const QDate& picked);
 
-    // CMD_DEPOT_ABGANG for position Depot_Sell_Index. Refuses, in this order, with the
+    // CMD_DEPOT_ABGANG for the position the dialog was opened for (Depot_Sell_Index, or
+    // where that position stands now; NotOpen when the depot no longer holds it or it is
+    // sold). Refuses, in this order, with the
     // message text, CR LF and Msg_Wrong_Entry_Text_02: a Saturday or Sunday, a day after
     // today, a day before the buy date, pieces other than the stored ones (compared as
     // trimmed texts: only whole positions are sold); then an empty or non-numeric sale
@@ -58,12 +61,16 @@ public:
 
 private:
     SaleRefusal refuse(SaleRefusal why, const QString& title, const QString& text);
+    // The index of the position Open_Sale opened (Depot_Sell_Index follows it); -1: gone.
+    int Position_To_Sell();
 
     Depot& depot_;
     const platform::Clock& clock_;
     platform::MessageBoxService& msg_;
     const LanguageTexts& texts_;
     ShareQuotes quotes_;
+    // The fields of the position Open_Sale opened, as the depot held them then.
+    QStringList soldPosition_;
 };
 
 }  // namespace depot

@@ -49,8 +49,10 @@ RecordReading readRecords(const QString& text, int fieldCount) {
         QStringList fields;
         if (splitFields(lines[k], fields) && fields.size() == fieldCount)
             reading.records.push_back(std::move(fields));
-        else
+        else {
             reading.malformedLines.append(static_cast<int>(k) + 1);
+            reading.malformedTexts.append(lines[k]);
+        }
     }
     return reading;
 }

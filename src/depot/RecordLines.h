@@ -14,6 +14,7 @@ namespace depot {
 struct RecordReading {
     std::vector<QStringList> records;  // each with exactly the asked number of fields
     QList<int> malformedLines;         // 1-based numbers of the lines skipped
+    QStringList malformedTexts;        // and those lines as they stand
 };
 
 // Reads every line of the text; blank lines are no record and no fault.

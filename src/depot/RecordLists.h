@@ -31,15 +31,23 @@ struct RecordLists {
     }
     void clear() {
         for (QStringList Derived::*list : Derived::fieldLists()) (self().*list).clear();
+        Skipped_Lines.clear();
     }
     // One line per record (each field after the first preceded by ","; CR LF), leaving
-    // out record 'leaveOut' (-1: none). No records give the empty text.
+    // out record 'leaveOut' (-1: none), then the skipped lines as they were read. No
+    // records and no skipped lines give the empty text.
     QString text(int leaveOut = -1) const {
         QString all;
         for (int k = 0; k < count(); ++k)
             if (k != leaveOut) all += recordLine(fields(k));
+        for (const QString& line : Skipped_Lines) all += line + QStringLiteral("\r\n");
         return all;
     }
+
+    // The lines of the file read that hold no whole record (a hand-edited line with a
+    // field too many or too few). They are no record, but a rewrite keeps them, after the
+    // records, so the user can still mend them: a sale or a removal never loses them.
+    QStringList Skipped_Lines;
 
 private:
     const Derived& self() const { return static_cast<const Derived&>(*this); }
@@ -59,6 +67,7 @@ RecordListReading<Records> readRecordLists(const QString& text) {
     RecordReading lines = readRecords(text, Records::kFieldCount);
     RecordListReading<Records> reading;
     for (const QStringList& record : lines.records) reading.records.append(record);
+    reading.records.Skipped_Lines = std::move(lines.malformedTexts);
     reading.malformedLines = std::move(lines.malformedLines);
     return reading;
 }

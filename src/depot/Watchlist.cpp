@@ -152,7 +152,8 @@ WatchRemoval Watchlist::Remove_Entry(int k) {
         msg_.Show(texts_.Msg_Delete_No_Data_Header, texts_.Msg_Delete_No_Data_Text_01, platform::MsgStyleInformation);
         return WatchRemoval::Kept;
     }
-    if (count() == 1) {
+    // The only entry goes with its file, unless the file holds skipped lines too.
+    if (count() == 1 && Skipped_Lines.isEmpty()) {
         msg_.Show(texts_.Msg_Watchlist_Will_Be_Deleted_Header, texts_.Msg_Watchlist_Will_Be_Deleted_Text,
                   platform::MsgStyleInformation);
         if (!deleteRecordFile(files_, shell_.Watchlist_File_Path, "Remove_Watchlist_Entry"))

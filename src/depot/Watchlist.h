@@ -86,7 +86,8 @@ public:
     // is above the upper; otherwise the upper threshold is stored.
     WatchEdit Set_Upper_Threshold(int k, const QString& lowerText, const QString& upperText);
     // IMG_Löschen(i): asks first (Msg_Warning_Data_Will_Be_Deleted_Header with the symbol).
-    // Yes: the entry is removed from the file (the only entry: the file is deleted after
+    // Yes: the entry is removed from the file (the only entry of a file without skipped
+    // lines: the file is deleted after
     // Msg_Watchlist_Will_Be_Deleted_..., and the window closes) and Msg_Delete_Data_... says
     // so; No: Msg_Delete_No_Data_.... Then the current file is read again and shown; the
     // window refreshes the main window's tree.

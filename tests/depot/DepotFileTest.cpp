@@ -71,6 +71,32 @@ TEST_F(DepotFileTest, AMalformedLineIsSkippedAloneAndReportedOnceInTheErrorLog) 
     EXPECT_TRUE(log.contains(": 2,4")) << log.toStdString();
 }
 
+TEST_F(DepotFileTest, ASkippedLineIsKeptByEveryRewriteAfterThePositions) {
+    // A hand-edited position with a field too many is no position, but a sale, a removal
+    // or a save under another name must not lose it.
+    const QByteArray skipped = "IBM,05/03/2021,30,125.00,9.95,9.95,00.00,00-xxx-00,135.00,EXTRA";
+    writeDepot(kThree.left(kThree.indexOf('\n') + 1) + skipped + "\r\n" + kThree.mid(kThree.indexOf('\n') + 1));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(depot.count(), 3);
+    ASSERT_TRUE(depot.Save_Depot_File(path("DATA/DEPOT/Copy.KVE")));
+    EXPECT_EQ(bytes("DATA/DEPOT/Copy.KVE"), kThree + skipped + "\r\n");
+
+    depot.Depot_Row_Index = 1;
+    ASSERT_TRUE(depot.Save_Depot_Without_Entry());
+    load();
+    EXPECT_EQ(depot.Depot_Symbols, QStringList({"SAP.DE", "XOM"}));
+    EXPECT_TRUE(bytes(depotFile).endsWith(skipped + "\r\n"));
+
+    // Removing the last position leaves the skipped line in its file.
+    for (int left = depot.count(); left > 0; --left) {
+        depot.Depot_Row_Index = 0;
+        ASSERT_TRUE(depot.Save_Depot_Without_Entry());
+        load();
+    }
+    EXPECT_EQ(bytes(depotFile), skipped + "\r\n");
+    EXPECT_EQ(depot.count(), 0);
+}
+
 TEST_F(DepotFileTest, QuotedFieldsAndLeadingBlanksAreReadAsTheOldFilesHoldThem) {
     const depot::RecordReading reading = depot::readRecords(" \"A,B\" ,  x,\"\"\r\n\r\nonly one\n", 3);
     ASSERT_EQ(reading.records.size(), 1u);

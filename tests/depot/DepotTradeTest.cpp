@@ -251,3 +251,31 @@ TEST_F(DepotTradeTest, BuyThenSellOnTheBuyDayMarksThePositionSoldAndTheListShows
     EXPECT_EQ(row.Label_Depot_Tage, " 0");
     EXPECT_EQ(depot::Depot_Evaluation(depot, [](const QString&) { return std::nullopt; }).open.Invest_Text, "0.00");
 }
+
+TEST_F(DepotTradeTest, TheSaleSellsThePositionItWasOpenedForWhenTheListChangedMeanwhile) {
+    // The sale dialog stays open while the list is used: a position above it removed, or
+    // another depot loaded, must not make it sell whatever now stands at the old index.
+    clock.at = QDateTime(QDate(2021, 4, 21), QTime(10, 0));
+    const QByteArray three =
+        "MSFT,2021/01/04,50,217.69,9.95,9.95,00.00,00-xxx-00,240.00\r\n"
+        "AAPL,2021/01/04,50,129.41,9.95,9.95,00.00,00-xxx-00,150.00\r\n"
+        "XOM,2021/01/04,50,41.50,9.95,9.95,00.00,00-xxx-00,50.00\r\n";
+    folder.writeFile("DATA/DEPOT/Depot.KVE", three);
+    depot.Load_Depot_File(shell.Depot_File_Path);
+    ASSERT_TRUE(sale.Open_Sale(1));  // AAPL
+    boxes.answers = {platform::MsgAnswerYes};
+    ASSERT_TRUE(depot.Remove_Position(0));  // MSFT goes: XOM now stands where AAPL stood
+    EXPECT_EQ(sale.Record_Sale({QDate(2021, 4, 19), "135.25", "50", "9.95"}), depot::SaleRefusal::None);
+    EXPECT_EQ(bytes("DATA/DEPOT/Depot.KVE"),
+              "AAPL,2021/01/04,50,129.41,9.95,9.95,135.25,19/04/2021,150.00\r\n"
+              "XOM,2021/01/04,50,41.50,9.95,9.95,00.00,00-xxx-00,50.00\r\n");
+
+    // A position the current depot no longer holds is sold nowhere.
+    folder.writeFile("DATA/DEPOT/Depot.KVE", three);
+    depot.Load_Depot_File(shell.Depot_File_Path);
+    ASSERT_TRUE(sale.Open_Sale(1));
+    folder.writeFile("DATA/DEPOT/Other.KVE", three.mid(three.indexOf("XOM")) + three.left(three.indexOf("AAPL")));
+    ASSERT_TRUE(depot.Load_Chosen_Depot(path("DATA/DEPOT/Other.KVE")));
+    EXPECT_EQ(sale.Record_Sale({QDate(2021, 4, 19), "135.25", "50", "9.95"}), depot::SaleRefusal::NotOpen);
+    EXPECT_EQ(bytes("DATA/DEPOT/Other.KVE"), three.mid(three.indexOf("XOM")) + three.left(three.indexOf("AAPL")));
+}

@@ -94,6 +94,29 @@ TEST_F(DepotWindowsTest, ThePriceLookUpTakesThePickedDayOrTheNewestWithAMessage)
     EXPECT_EQ(buy.Text_Kursziel->text(), "");
 }
 
+TEST_F(DepotWindowsTest, ATypedSymbolGetsItsOwnProposalsWhenTheBoxIsLeft) {
+    currentShare = "XOM";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    // Leaving the box with the symbol the proposals came from keeps what the user typed.
+    buy.Text_Kaufkurs->setText("55.10");
+    buy.Combo_Symbol_LostFocus();
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "55.10");
+
+    // A symbol typed, not picked: neither the proposals nor the price look-up of the
+    // date may come from the share shown before (a share without prices proposes nothing).
+    const struct {
+        const char *typed, *price, *target;
+    } cases[] = {{"zzz", "", ""}, {"aapl", "133.50", "146.85"}};
+    for (const auto& c : cases) {
+        buy.Combo_Symbol->setEditText(c.typed);
+        buy.Combo_Symbol_LostFocus();
+        EXPECT_EQ(buy.Text_Kursziel->text(), c.target) << c.typed;
+        buy.KAUF_DATEPicker->setDate(QDate(2021, 4, 21));
+        buy.KAUF_DATEPicker_LostFocus();
+        EXPECT_EQ(buy.Text_Kaufkurs->text(), c.price) << c.typed;
+    }
+}
+
 TEST_F(DepotWindowsTest, ARefusedPurchaseWritesNothing) {
     currentShare = "AAPL";
     Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();

@@ -143,6 +143,22 @@ TEST_F(WatchlistTest, RemovingTheOnlyEntryAsksThenDeletesTheWatchlist) {
     EXPECT_EQ(watchlist.Remove_Entry(0), WatchRemoval::Nothing);
 }
 
+TEST_F(WatchlistTest, ASkippedLineIsKeptWhenEntriesAreEditedOrRemoved) {
+    const QByteArray skipped = "XOM,Exxon,CLOSE,50";
+    writeList("AAPL,Apple Inc.,RSI,30,70\r\n" + skipped + "\r\nSAP.DE,SAP SE,RSI,1,2\r\n");
+    load();
+    EXPECT_EQ(watchlist.Set_Indicator(0, "CCI"), WatchEdit::Stored);
+    EXPECT_EQ(bytes(listFile), "AAPL,Apple Inc.,CCI,30,70\r\nSAP.DE,SAP SE,RSI,1,2\r\n" + skipped + "\r\n");
+
+    boxes.answers = {platform::MsgAnswerYes};
+    EXPECT_EQ(watchlist.Remove_Entry(0), WatchRemoval::Removed);
+    // The only entry left: the file stays, for the line it still holds.
+    boxes.answers = {platform::MsgAnswerYes};
+    EXPECT_EQ(watchlist.Remove_Entry(0), WatchRemoval::Removed);
+    EXPECT_EQ(bytes(listFile), skipped + "\r\n");
+    EXPECT_EQ(watchlist.count(), 0);
+}
+
 TEST_F(WatchlistTest, AWatchlistIsLoadedFromTheSettingOrTheChosenFileAndSavedUnderANewName) {
     writeList(kList);
     settings.Save_Setting("_Programm", "Dateiname_Watchlist", path(listFile));

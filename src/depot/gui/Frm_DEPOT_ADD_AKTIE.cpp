@@ -97,6 +97,7 @@ void Frm_DEPOT_ADD_AKTIE::buildControls() {
 
 void Frm_DEPOT_ADD_AKTIE::connectHandlers() {
     connect(Combo_Symbol, &QComboBox::activated, this, [this] { Combo_Symbol_Click(); });
+    onLostFocus(Combo_Symbol, [this] { Combo_Symbol_LostFocus(); });
     connect(CMD_SEARCH_STOCKVALUE, &QPushButton::clicked, this, [this] { CMD_SEARCH_STOCKVALUE_Click(); });
     onLostFocus(KAUF_DATEPicker, [this] { KAUF_DATEPicker_LostFocus(); });
     for (QLineEdit* summed : {Text_Kaufmenge, Text_Kaufkurs, Text_Depot_Gebuehren})
@@ -115,6 +116,7 @@ void Frm_DEPOT_ADD_AKTIE::Form_Load() {
     Combo_Symbol->clear();
     Combo_Symbol->addItems(buy_.Buy_Symbol_List());
     platform::showComboChoice(*Combo_Symbol, depot::symbolOf(host_.Current_Share()));
+    proposedSymbol_ = depot::symbolOf(Combo_Symbol->currentText());
     Show_Proposal(buy_.Choose_Share(Combo_Symbol->currentText(), modules_.shell.Default_Target_Pct));
 }
 
@@ -127,8 +129,13 @@ void Frm_DEPOT_ADD_AKTIE::Show_Proposal(const depot::BuyProposal& proposal) {
 }
 
 void Frm_DEPOT_ADD_AKTIE::Combo_Symbol_Click() {
+    proposedSymbol_ = depot::symbolOf(Combo_Symbol->currentText());
     Show_Proposal(buy_.Choose_Share(Combo_Symbol->currentText(), modules_.shell.Default_Target_Pct));
     Show_Buy_Sum();
+}
+
+void Frm_DEPOT_ADD_AKTIE::Combo_Symbol_LostFocus() {
+    if (depot::symbolOf(Combo_Symbol->currentText()) != proposedSymbol_) Combo_Symbol_Click();
 }
 
 void Frm_DEPOT_ADD_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {

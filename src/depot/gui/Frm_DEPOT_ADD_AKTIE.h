@@ -29,6 +29,9 @@ public:
 
     // --- Handlers ---
     void Combo_Symbol_Click();
+    // Leaving the symbol box: a symbol typed there (not picked from the list) gets its own
+    // proposals, as a pick would; the symbol the proposals came from changes nothing.
+    void Combo_Symbol_LostFocus();
     void KAUF_DATEPicker_LostFocus() { CMD_SEARCH_STOCKVALUE_Click(); }
     void CMD_SEARCH_STOCKVALUE_Click();
     // Text_Kauf_Summe from price, pieces and fee.
@@ -77,4 +80,6 @@ private:
     DepotWindowsHost& host_;
     depot::DepotBuy buy_;
     depot::KeyFigures keyFigures_;
+    // The symbol the price, target and look-up come from.
+    QString proposedSymbol_;
 };
