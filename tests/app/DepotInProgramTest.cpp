@@ -42,6 +42,24 @@ struct DepotInProgramTest : ::testing::Test, ProgramFixture {
 
 }  // namespace
 
+TEST_F(DepotInProgramTest, ABuyBeforeTheListWasOpenedGoesIntoTheDepotTheListLastUsed) {
+    const QString mine = folder.programPath() + "/DATA/DEPOT/Mine.KVE";
+    folder.writeFile("DATA/DEPOT/Mine.KVE", "MSFT,02/01/2020,5,160.00,9.95,9.95,00.00,00-xxx-00,176.00\r\n");
+    context().store.setValue("_Programm", "Dateiname_Depot", mine);
+    Frm_MAIN& window = started();
+    window.Label_AktienSymbol->setText("AAPL");
+    window.Buy_Current_Stock_Into_Depot();
+    Frm_DEPOT_ADD_AKTIE& buy = context().depotAddAktie();
+    buy.Text_Kaufmenge->setText("20");
+    buy.CMD_DEPOTZUGANG_Click();
+    EXPECT_EQ(file("DATA/DEPOT/Mine.KVE"), "MSFT,02/01/2020,5,160.00,9.95,9.95,00.00,00-xxx-00,176.00\r\n"
+                                           "AAPL,21/04/2021,20,133.50,9.95,9.95,00.00,00-xxx-00,146.85\r\n");
+    EXPECT_FALSE(QFile::exists(folder.programPath() + "/DATA/DEPOT/Depot.KVE"));
+    // Only the purchase's confirmation: no "no depot available" on the way.
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].prompt, "Die Aktie AAPL wurde ins Depot aufgenommen.");
+}
+
 TEST_F(DepotInProgramTest, TheCurrentShareIsBoughtListedAndSold) {
     Frm_MAIN& window = started();
     window.Label_AktienSymbol->setText("AAPL");

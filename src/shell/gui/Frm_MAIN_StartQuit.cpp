@@ -68,6 +68,12 @@ bool Frm_MAIN::Init_Application() {
     host_.Set_Companion_Windows_Closed();
     // 2. All settings groups.
     modules_.settings.Load_All_Settings();
+    //    The depot a buy from the main window writes to is the one the depot list last
+    //    used, from the start on: a purchase never lands in the default depot while the
+    //    user keeps another (the list would not show it).
+    const QString depotPath =
+        modules_.settings.Setting(QStringLiteral("_Programm"), QStringLiteral("Dateiname_Depot")).trimmed();
+    if (!depotPath.isEmpty()) modules_.shell.Depot_File_Path = depotPath;
     // 3.
     host_.Reset_Trendline_Counts();
     // 4. The number format; a refusal ends the program here, with nothing saved.
