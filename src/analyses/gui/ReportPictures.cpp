@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/Pictogram.h"
+
 namespace analysesgui {
 
 QPixmap dashboardScalePicture(int width, int height) {
@@ -60,28 +62,24 @@ QPixmap dashboardBoxPicture(int width, int height) {
 }
 
 QPixmap correlationBannerPicture(int width, int height) {
-    QPixmap pixmap(width, height);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient band(0, 0, width, 0);
-    band.setColorAt(0.0, QColor(20, 40, 80));
-    band.setColorAt(1.0, QColor(40, 90, 150));
-    p.fillRect(pixmap.rect(), band);
-    // Two lines that move alike, the second a little below the first.
-    for (int line = 0; line < 2; ++line) {
-        QPainterPath path;
-        for (int x = 0; x <= width; x += 4) {
-            const double y = height * (0.45 + 0.12 * line) - height * 0.25 * std::sin(x / 37.0) * std::cos(x / 111.0) -
-                             height * 0.15 * x / width;
-            if (x == 0)
-                path.moveTo(x, y);
-            else
-                path.lineTo(x, y);
-        }
-        p.setPen(QPen(line == 0 ? QColor(120, 220, 120) : QColor(250, 200, 90), 2.0));
-        p.drawPath(path);
-    }
-    return pixmap;
+    return platform::drawBanner(width, height, QColor(20, 40, 80), QColor(40, 90, 150), platform::Smoothing::On,
+                                [&](QPainter& p) {
+                                    // Two lines that move alike, the second a little below the first.
+                                    for (int line = 0; line < 2; ++line) {
+                                        QPainterPath path;
+                                        for (int x = 0; x <= width; x += 4) {
+                                            const double y = height * (0.45 + 0.12 * line) -
+                                                             height * 0.25 * std::sin(x / 37.0) * std::cos(x / 111.0) -
+                                                             height * 0.15 * x / width;
+                                            if (x == 0)
+                                                path.moveTo(x, y);
+                                            else
+                                                path.lineTo(x, y);
+                                        }
+                                        p.setPen(QPen(line == 0 ? QColor(120, 220, 120) : QColor(250, 200, 90), 2.0));
+                                        p.drawPath(path);
+                                    }
+                                });
 }
 
 }  // namespace analysesgui

@@ -13,6 +13,7 @@
 
 #include "charts/CandlestickMarkers.h"
 #include "charts/gui/ChartWidgets.h"
+#include "platform/gui/Pictogram.h"
 #include "charts/gui/CompanionWindowTexts.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/PictureBox.h"
@@ -38,23 +39,19 @@ const char* const kDisabled[] = {"Check_BULL_Morning_DOJI_Star", "Check_BULL_Thr
 
 // A strip of candles over a dark gradient: the window's header picture.
 QPixmap headerPicture(int width, int height) {
-    QPixmap picture(width, height);
-    QPainter p(&picture);
-    QLinearGradient shade(0, 0, width, 0);
-    shade.setColorAt(0, QColor(0, 40, 80));
-    shade.setColorAt(1, QColor(0, 110, 160));
-    p.fillRect(picture.rect(), shade);
-    int close = height / 2;
-    for (int x = 12, k = 0; x < width - 12; x += 14, ++k) {
-        const int open = close;
-        close = std::clamp(open + ((k * 7) % 11) - 5, 12, height - 12);
-        const bool white = close < open;
-        p.setPen(QColor(220, 220, 220));
-        p.drawLine(x + 3, std::min(open, close) - 6, x + 3, std::max(open, close) + 6);
-        p.fillRect(QRect(x, std::min(open, close), 7, std::max(std::abs(close - open), 2)),
-                   white ? QColor(60, 200, 60) : QColor(220, 60, 60));
-    }
-    return picture;
+    return platform::drawBanner(
+        width, height, QColor(0, 40, 80), QColor(0, 110, 160), platform::Smoothing::Off, [&](QPainter& p) {
+            int close = height / 2;
+            for (int x = 12, k = 0; x < width - 12; x += 14, ++k) {
+                const int open = close;
+                close = std::clamp(open + ((k * 7) % 11) - 5, 12, height - 12);
+                const bool white = close < open;
+                p.setPen(QColor(220, 220, 220));
+                p.drawLine(x + 3, std::min(open, close) - 6, x + 3, std::max(open, close) + 6);
+                p.fillRect(QRect(x, std::min(open, close), 7, std::max(std::abs(close - open), 2)),
+                           white ? QColor(60, 200, 60) : QColor(220, 60, 60));
+            }
+        });
 }
 
 // Three small boxes, ticked or not: the pictures of the all and none buttons.

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/gui/Pictogram.h"
+
 namespace depotpictures {
 namespace {
 
@@ -147,38 +149,34 @@ QPixmap pixmap(Picture picture, int size) {
 }
 
 QPixmap positionSizingHeader(int width, int height) {
-    QPixmap image(width, height);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, width, 0);
-    sky.setColorAt(0, QColor(20, 50, 110));
-    sky.setColorAt(1, QColor(110, 160, 220));
-    p.fillRect(image.rect(), sky);
-    // A rising price line with its stop-loss below it.
-    p.setPen(QPen(QColor(120, 230, 120), 2));
-    QPolygonF prices;
-    for (int k = 0; k <= 12; ++k) {
-        const double x = width * 0.35 + k * width * 0.05;
-        const double y = height * (0.8 - 0.045 * k - ((k % 3 == 1) ? 0.08 : 0.0));
-        prices << QPointF(x, y);
-    }
-    p.drawPolyline(prices);
-    p.setPen(QPen(QColor(255, 120, 120), 1.5, Qt::DashLine));
-    p.drawLine(QPointF(width * 0.35, height * 0.86), QPointF(width * 0.97, height * 0.86));
-    // The balance.
-    const double cx = height * 0.75, top = height * 0.18, bottom = height * 0.85;
-    p.setPen(QPen(QColor(240, 220, 140), 2));
-    p.drawLine(QPointF(cx, top), QPointF(cx, bottom));
-    p.drawLine(QPointF(cx - height * 0.4, top + 4), QPointF(cx + height * 0.4, top + 4));
-    p.drawLine(QPointF(cx - height * 0.25, bottom), QPointF(cx + height * 0.25, bottom));
-    p.setBrush(QColor(240, 220, 140, 120));
-    for (double side : {-1.0, 1.0}) {
-        const double px = cx + side * height * 0.4;
-        p.drawLine(QPointF(px, top + 4), QPointF(px - height * 0.12, top + height * 0.35));
-        p.drawLine(QPointF(px, top + 4), QPointF(px + height * 0.12, top + height * 0.35));
-        p.drawChord(QRectF(px - height * 0.14, top + height * 0.25, height * 0.28, height * 0.2), 180 * 16, 180 * 16);
-    }
-    return image;
+    return platform::drawBanner(
+        width, height, QColor(20, 50, 110), QColor(110, 160, 220), platform::Smoothing::On, [&](QPainter& p) {
+            // A rising price line with its stop-loss below it.
+            p.setPen(QPen(QColor(120, 230, 120), 2));
+            QPolygonF prices;
+            for (int k = 0; k <= 12; ++k) {
+                const double x = width * 0.35 + k * width * 0.05;
+                const double y = height * (0.8 - 0.045 * k - ((k % 3 == 1) ? 0.08 : 0.0));
+                prices << QPointF(x, y);
+            }
+            p.drawPolyline(prices);
+            p.setPen(QPen(QColor(255, 120, 120), 1.5, Qt::DashLine));
+            p.drawLine(QPointF(width * 0.35, height * 0.86), QPointF(width * 0.97, height * 0.86));
+            // The balance.
+            const double cx = height * 0.75, top = height * 0.18, bottom = height * 0.85;
+            p.setPen(QPen(QColor(240, 220, 140), 2));
+            p.drawLine(QPointF(cx, top), QPointF(cx, bottom));
+            p.drawLine(QPointF(cx - height * 0.4, top + 4), QPointF(cx + height * 0.4, top + 4));
+            p.drawLine(QPointF(cx - height * 0.25, bottom), QPointF(cx + height * 0.25, bottom));
+            p.setBrush(QColor(240, 220, 140, 120));
+            for (double side : {-1.0, 1.0}) {
+                const double px = cx + side * height * 0.4;
+                p.drawLine(QPointF(px, top + 4), QPointF(px - height * 0.12, top + height * 0.35));
+                p.drawLine(QPointF(px, top + 4), QPointF(px + height * 0.12, top + height * 0.35));
+                p.drawChord(QRectF(px - height * 0.14, top + height * 0.25, height * 0.28, height * 0.2), 180 * 16,
+                            180 * 16);
+            }
+        });
 }
 
 }  // namespace depotpictures
