@@ -31,18 +31,20 @@ constexpr IndexRow kIndexRows[] = {
     {"^VDAX", "VDAX XETRA", true},
 };
 
-QString lookUp(const QString& symbol, bool onlyIndexDisplayName) {
+QString lookUp(const QString& symbol, bool onlyIndexDisplayName, const QString& unknown) {
     for (const IndexRow& row : kIndexRows) {
         if (onlyIndexDisplayName && !row.inIndexDisplayName) continue;
         if (symbol == QLatin1String(row.symbol)) return QString::fromLatin1(row.displayName);
     }
-    return QStringLiteral("Unbekannt");
+    return unknown;
 }
 
 }  // namespace
 
-QString selectionIndexDisplayName(const QString& symbol) { return lookUp(symbol, false); }
+QString selectionIndexDisplayName(const QString& symbol, const QString& unknown) {
+    return lookUp(symbol, false, unknown);
+}
 
-QString indexDisplayName(const QString& symbol) { return lookUp(symbol, true); }
+QString indexDisplayName(const QString& symbol, const QString& unknown) { return lookUp(symbol, true, unknown); }
 
 }  // namespace marketdata

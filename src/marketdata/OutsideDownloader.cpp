@@ -10,14 +10,6 @@
 
 namespace marketdata {
 
-const QString OutsideDownloader::kInitialTitle = QStringLiteral("Aktien-Initialisierung");
-const QString OutsideDownloader::kInitialText = QStringLiteral(
-    "Programm-Aktien-Initialisierung. Es wurden noch keine Aktienkurse initial heruntergeladen. Dies sollte "
-    "einmal durchgeführt werden, damit Ihnen Aktien zur Auswertung zur Verfügung stehen.\r\n"
-    "Möchten Sie den Aktien-Download nun durchführen?");
-const QString OutsideDownloader::kNoDownloadTitle = QStringLiteral("Kein Aktien-Download ausgewählt");
-const QString OutsideDownloader::kNoDownloadText = QStringLiteral("Es wurden KEINE Aktien heruntergeladen!");
-
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -93,9 +85,12 @@ bool OutsideDownloader::Start_Single_Share_Download(const QString& symbol) {
 }
 
 void OutsideDownloader::Run_Initial_Stock_Download(InitialDownloadView& view) {
-    if (msg_.Show(kInitialTitle, kInitialText, platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes) {
+    if (msg_.Show(texts_.Msg_Initial_Download_Header,
+                  texts_.Msg_Initial_Download_Text_01 + kCrLf + texts_.Msg_Initial_Download_Text_02,
+                  platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes) {
         view.Set_Wait_Cursor(false);
-        msg_.Show(kNoDownloadTitle, kNoDownloadText, platform::MsgStyleInformation);
+        msg_.Show(texts_.Msg_No_Initial_Download_Header, texts_.Msg_No_Initial_Download_Text_01,
+                  platform::MsgStyleInformation);
         return;
     }
     if (!files_.File_Exists(Downloader_Exe_Path())) {

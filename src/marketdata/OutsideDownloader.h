@@ -70,11 +70,6 @@ public:
     bool Start_Single_Share_Download(const QString& symbol);
 
     // The first-start question; asked while _Programm/Stocks_initial_Update is "No".
-    // Its texts are fixed (German), not from the language file.
-    static const QString kInitialTitle;
-    static const QString kInitialText;
-    static const QString kNoDownloadTitle;
-    static const QString kNoDownloadText;
     void Run_Initial_Stock_Download(InitialDownloadView& view);
 
 private:

@@ -149,7 +149,7 @@ void PortfolioLists::Show_Portfolio_In_Selection(const QString& portfolioName) {
     if (!files_.File_Exists(path)) return;
     Portfolio_List_Relative_Path = portfolioRelativePath(name);
     Load_Portfolio_File(path);
-    Show_Selection_Portfolio_Step(marketdata::selectionIndexDisplayName(name), Portfolio_Symbols,
+    Show_Selection_Portfolio_Step(marketdata::selectionIndexDisplayName(name, texts_.Txt_Unknown_Index), Portfolio_Symbols,
                                   QString::number(Portfolio_Count));
 }
 
@@ -207,5 +207,5 @@ void PortfolioLists::Show_File_Not_Available(const QString& path) {
 }
 
 void PortfolioLists::Get_Index_Display_Name(const QString& symbol) {
-    Index_Display_Name = marketdata::indexDisplayName(symbol);
+    Index_Display_Name = marketdata::indexDisplayName(symbol, texts_.Txt_Unknown_Index);
 }

@@ -15,13 +15,13 @@ int Realtime_Rows_Shown(int count) { return std::clamp(count, 0, kRealtimeRows);
 
 int Realtime_Row_Base_Colour(int row) { return row % 2 == 0 ? 0xFFFFFF : kBoardBackColour; }
 
-QString Realtime_Board_Display_Name(const QString& portfolioName) {
+QString Realtime_Board_Display_Name(const QString& portfolioName, const QString& unknown) {
     // The board knows the indices of the selection table but the Dow Jones transport and
     // utilities averages, and writes the TecDAX its own way.
     if (portfolioName == QLatin1String("^TECDAX")) return QStringLiteral("TECHDAX Index");
     if (portfolioName == QLatin1String("^DJT") || portfolioName == QLatin1String("^DJU"))
-        return QStringLiteral("Unbekannt");
-    return selectionIndexDisplayName(portfolioName);
+        return unknown;
+    return selectionIndexDisplayName(portfolioName, unknown);
 }
 
 }  // namespace marketdata

@@ -3,6 +3,8 @@
 // position, the rows' base colours, and the portfolio label it shows when it opens.
 #include <QString>
 
+#include "marketdata/IndexNames.h"
+
 namespace marketdata {
 
 inline constexpr int kRealtimeRows = 30;
@@ -27,8 +29,8 @@ int Realtime_Rows_Shown(int count);
 int Realtime_Row_Base_Colour(int row);
 
 // The portfolio label when the board opens with a current portfolio: the board's own table
-// ("^TECDAX" is "TECHDAX Index"); any other name is "Unbekannt". A choice in the combo
+// ("^TECDAX" is "TECHDAX Index"); any other name is 'unknown'. A choice in the combo
 // takes Get_Index_Display_Name instead.
-QString Realtime_Board_Display_Name(const QString& portfolioName);
+QString Realtime_Board_Display_Name(const QString& portfolioName, const QString& unknown = kUnknownIndexName);
 
 }  // namespace marketdata

@@ -101,10 +101,20 @@
     X(Msg_No_Stock_Found_Text_01, "FRM_ID_MSGBOX_NO_STOCK_FOUND_TEXT_01=") \
     X(Msg_No_Update_Possible_Header, "FRM_ID_MSGBOX_NO_UPDATE_POSSIBLE_HEADER=") \
     X(Msg_No_Update_Possible_Text_01, "FRM_ID_MSGBOX_NO_UPDATE_POSSIBLE_TEXT_01=") \
+    X(Msg_Initial_Download_Header, "FRM_ID_MSGBOX_INITIAL_DOWNLOAD_HEADER=") \
+    X(Msg_Initial_Download_Text_01, "FRM_ID_MSGBOX_INITIAL_DOWNLOAD_TEXT_01=") \
+    X(Msg_Initial_Download_Text_02, "FRM_ID_MSGBOX_INITIAL_DOWNLOAD_TEXT_02=") \
+    X(Msg_No_Initial_Download_Header, "FRM_ID_MSGBOX_NO_INITIAL_DOWNLOAD_HEADER=") \
+    X(Msg_No_Initial_Download_Text_01, "FRM_ID_MSGBOX_NO_INITIAL_DOWNLOAD_TEXT_01=") \
     X(Msg_Portfolio_Was_Updated_Header, "FRM_ID_MSGBOX_PORTFOLIO_WAS_UPDATED_HEADER=") \
     X(Msg_Portfolio_Was_Updated_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_WAS_UPDATED_TEXT_01=") \
     X(Msg_Portfolio_Was_Renamed_Header, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_HEADER=") \
     X(Msg_Portfolio_Was_Renamed_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_TEXT_01=") \
+    X(Msg_Portfolio_Not_Created_Header, "FRM_ID_MSGBOX_PORTFOLIO_NOT_CREATED_HEADER=") \
+    X(Msg_Portfolio_Not_Created_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_NOT_CREATED_TEXT_01=") \
+    X(Msg_Portfolio_Not_Renamed_Header, "FRM_ID_MSGBOX_PORTFOLIO_NOT_RENAMED_HEADER=") \
+    X(Msg_Portfolio_Not_Renamed_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_NOT_RENAMED_TEXT_01=") \
+    X(Msg_Portfolio_File_Not_Written_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_FILE_NOT_WRITTEN_TEXT_01=") \
     X(Msg_Stock_Already_In_Portfolio_Header, "FRM_ID_MSGBOX_STOCK_ALREADY_IN_PORTFOLIO_HEADER=") \
     X(Msg_Stock_Already_In_Portfolio_Text_01, "FRM_ID_MSGBOX_STOCK_ALREADY_IN_PORTFOLIO_TEXT_01=") \
     X(Msg_Stock_Already_In_Portfolio_Text_02, "FRM_ID_MSGBOX_STOCK_ALREADY_IN_PORTFOLIO_TEXT_02=") \
@@ -224,6 +234,8 @@
     X(Msg_Depot_Was_Saved_Header, "FRM_ID_MSGBOX_DEPOT_WAS_SAVED_HEADER=") \
     X(Msg_Depot_Was_Saved_Text_01, "FRM_ID_MSGBOX_DEPOT_WAS_SAVED_TEXT_01=") \
     X(Msg_Depot_Total_Incomplete_Text, "FRM_ID_MSGBOX_DEPOT_TOTAL_INCOMPLETE_TEXT=") \
+    X(Msg_Print_Failed_Header, "FRM_ID_MSGBOX_PRINT_FAILED_HEADER=") \
+    X(Msg_Print_Failed_Text_01, "FRM_ID_MSGBOX_PRINT_FAILED_TEXT_01=") \
     X(Msg_Delete_Data_Header, "FRM_ID_MSGBOX_DELETE_DATA_HEADER=") \
     X(Msg_Delete_Data_Text_01, "FRM_ID_MSGBOX_DELETE_DATA_TEXT_01=") \
     X(Msg_Delete_No_Data_Header, "FRM_ID_MSGBOX_DELETE_NO_DATA_HEADER=") \
@@ -283,4 +295,11 @@
     X(Txt_File_Is_Written, "FRM_ID_OTHER_FILE_IS_WRITTEN=") \
     X(Txt_Data_Is_Checked, "FRM_ID_OTHER_DATA_IS_CHECKED=") \
     X(Txt_File_Is_Checked, "FRM_ID_OTHER_FILE_IS_CHECKED=") \
+    X(Txt_Unknown_Index, "FRM_ID_OTHER_UNKNOWN_INDEX=") \
+    X(Txt_Simulation_Result_Systems, "FRM_ID_OTHER_SIMULATION_RESULT_SYSTEMS=") \
+    X(Txt_Simulation_Result_Portfolio, "FRM_ID_OTHER_SIMULATION_RESULT_PORTFOLIO=") \
+    X(Txt_Simulation_Result_Backtests, "FRM_ID_OTHER_SIMULATION_RESULT_BACKTESTS=") \
+    X(Txt_Simulation_Result_Cancelled, "FRM_ID_OTHER_SIMULATION_RESULT_CANCELLED=") \
+    X(Txt_Sell_Axis, "FRM_ID_OTHER_SELL_AXIS=") \
+    X(Txt_Depot_Still_Open, "FRM_ID_OTHER_DEPOT_STILL_OPEN=") \
     /* end */

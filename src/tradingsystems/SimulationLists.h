@@ -36,5 +36,7 @@ QStringList Combo_List_For(const QString& objectName);
 // the two fee boxes the digits and "."; every other typed character (Backspace too) is
 // discarded there. Boxes without a filter keep everything.
 bool Typed_Character_Kept(const QString& objectName, QChar typed);
+// Whether the box of that name has a filter at all.
+bool Has_Key_Filter(const QString& objectName);
 
 }  // namespace tradingsystems

@@ -118,8 +118,13 @@ void SimulationModule::Check_RUN_ALL_STOCKS_Click() {
     view_->Show_Record();
 }
 
-QString SimulationModule::Cancel_Command() {
-    const QString portfolio = record.Combo_Index;
+std::optional<QString> SimulationModule::Cancel_Command() {
+    const QString portfolio = record.Combo_Index.trimmed();
+    const QString stored =
+        deps_.settings.Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"));
+    // A box left empty (a single-share run) or as it was loaded chooses nothing: the
+    // current portfolio of the main window stays.
+    if (portfolio.isEmpty() || portfolio == stored.trimmed()) return std::nullopt;
     deps_.settings.Save_Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"),
                                 portfolio);
     return portfolio;

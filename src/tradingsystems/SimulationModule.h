@@ -122,9 +122,11 @@ public:
     // portfolio again (Handels-Simulation/Simulation_Portfolio).
     void Check_RUN_ALL_STOCKS_Click();
 
-    // CMD_Cancel: stores the portfolio box as Handels-Simulation/Simulation_Portfolio and
-    // returns it for the main window's Label_PortfolioName (the window then closes).
-    QString Cancel_Command();
+    // CMD_Cancel: a portfolio box the user changed is stored as
+    // Handels-Simulation/Simulation_Portfolio and returned for the main window's
+    // Label_PortfolioName (the window then closes); an empty box, or one that still holds
+    // the stored portfolio, stores nothing and gives nullopt.
+    std::optional<QString> Cancel_Command();
 
     // CMD_TRADING_ERGEBNISSE_CHART: true when the last backtest closed a trade; else the
     // no-data message and false.

@@ -41,6 +41,20 @@ struct CorrelationWindowTest : ::testing::Test, AnalysesBenchFixture {
 
 }  // namespace
 
+QStringList& toolkitWarnings() {
+    static QStringList warnings;
+    return warnings;
+}
+
+TEST_F(CorrelationWindowTest, ItOpensWithoutAToolkitWarning) {
+    toolkitWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { toolkitWarnings() << text; });
+    dialog();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(toolkitWarnings(), QStringList());
+}
+
 TEST_F(CorrelationWindowTest, ItsLoadOffersTheDayCountsSharesAndCaretLists) {
     Frm_CORR_Auswahl& window = dialog();
     EXPECT_EQ(window.size(), QSize(656, 566));

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -122,6 +123,27 @@ TEST_F(PortfolioWindowsInProgramTest, ShowingThePortfolioOpensItsTable) {
     settle();
     EXPECT_FALSE(windows().liste);
     EXPECT_EQ(window.Label_PortfolioName->text(), "TECHNOLOGY\\SOFTWARE");
+}
+
+TEST_F(PortfolioWindowsInProgramTest, TheFirstClickInTheTableIsNotTakenByItsListBox) {
+    Frm_MAIN& window = started();
+    selectNode(window, "SECTORS\\TECHNOLOGY\\Software");
+    window.Label_PortfolioName->setText("TECHNOLOGY");
+    emit window.IMG_PORTFOLIO_SHOW->clicked();
+    ASSERT_TRUE(windows().liste);
+    Frm_PORTFOLIO_LISTE& table = *windows().liste;
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    // The list box has the focus, with the list named in the tree's spelling.
+    table.Combo_Index->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(table.Combo_Index->currentText(), "TECHNOLOGY\\SOFTWARE");
+    ASSERT_FALSE(table.Check_Indikator_Stand_anzeigen->isChecked());
+    const int columns = table.ListView1->columnCount();
+
+    QTest::mouseClick(table.Check_Indikator_Stand_anzeigen, Qt::LeftButton);
+    EXPECT_TRUE(table.Check_Indikator_Stand_anzeigen->isChecked());
+    EXPECT_GT(table.ListView1->columnCount(), columns);
+    EXPECT_EQ(table.Combo_Index->currentText(), "TECHNOLOGY\\SOFTWARE");
 }
 
 TEST_F(PortfolioWindowsInProgramTest, TheRealtimeAndTileMapCommandsOpenTheirWindows) {

@@ -177,10 +177,12 @@ TEST_F(TradingSystemsInProgramTest, APortfolioRunFillsTheSharedResultListInListO
     for (const QString& text : column(results.ListView1, 2)) factors << text.toDouble();
     EXPECT_TRUE(std::is_sorted(factors.begin(), factors.end()));
 
-    // Cancel stores the portfolio and makes it the current one; the window is given up.
+    // Cancel with the portfolio box as it was loaded leaves the current portfolio; the
+    // window is given up.
+    main().Label_PortfolioName->setText("^_MEINE_FAVORITEN");
     w.CMD_Cancel->click();
     EXPECT_FALSE(app->hasSimulation());
-    EXPECT_EQ(main().Label_PortfolioName->text(), "^TEST");
+    EXPECT_EQ(main().Label_PortfolioName->text(), "^_MEINE_FAVORITEN");
     EXPECT_NE(&simulation(), &w);
 }
 

@@ -141,8 +141,8 @@ TEST_F(WebCommandsInProgramTest, AFirstStartAsksForTheInitialDownload) {
     Frm_MAIN& window = main();
     ASSERT_TRUE(window.Form_Load());
     ASSERT_EQ(boxes->boxes.size(), 2u);
-    EXPECT_EQ(boxes->boxes[0].title, marketdata::OutsideDownloader::kInitialTitle);
-    EXPECT_EQ(boxes->boxes[1].title, marketdata::OutsideDownloader::kNoDownloadTitle);
+    EXPECT_EQ(boxes->boxes[0].title, "Aktien-Initialisierung");
+    EXPECT_EQ(boxes->boxes[1].title, "Kein Aktien-Download ausgewählt");
     EXPECT_EQ(app->settings.Setting("_Programm", "Stocks_initial_Update"), "No");
 
     boxes->answers = {platform::MsgAnswerYes};

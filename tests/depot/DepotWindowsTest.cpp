@@ -9,6 +9,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QScrollBar>
 
 #include "depot/DepotList.h"
@@ -252,6 +255,14 @@ TEST_F(DepotWindowsTest, ThePrintedListIsTheLineSequenceInAPdfFile) {
                                     "AAPL, 15/03/2021, 100, 120.00,  12000", "XOM, 16/03/2021, 10, 60.00,  600"}));
 }
 
+TEST_F(DepotWindowsTest, APrintThatCannotStartSaysSo) {
+    writeDepot(openPosition("AAPL"));
+    printer.setPdfFile(temp.root() + "/no such folder/depot.pdf");
+    Frm_DEPOT_LISTE& list = depotListe();
+    QTest::mouseClick(list.IMG_PRINT, Qt::LeftButton);
+    EXPECT_EQ(titles(), QStringList({"Msg_Print_Failed_Header"}));
+}
+
 TEST_F(DepotWindowsTest, NumberBoxesTakeTheirCharactersAlsoWhenPastedAndAlwaysTheEditingKeys) {
     Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
     const struct {
@@ -289,6 +300,43 @@ TEST_F(DepotWindowsTest, NumberBoxesTakeTheirCharactersAlsoWhenPastedAndAlwaysTh
     for (const auto& t : thresholds)
         EXPECT_EQ(depotwidgets::acceptableNumberText(t.text, depotwidgets::NumberInput::Threshold), t.threshold)
             << t.text;
+}
+
+TEST_F(DepotWindowsTest, KeysThatReplaceASelectionOrPasteStillLeaveANumber) {
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    QLineEdit* pieces = buy.Text_Kaufmenge;
+    pieces->setFocus();
+    pieces->setText("100");
+    pieces->setSelection(1, 2);  // "00"
+    QTest::keyClick(pieces, Qt::Key_Minus);
+    EXPECT_EQ(pieces->text(), "100");
+    QTest::keyClick(pieces, Qt::Key_A);
+    EXPECT_EQ(pieces->text(), "100");
+    pieces->setSelection(1, 2);
+    QTest::keyClick(pieces, Qt::Key_5);
+    EXPECT_EQ(pieces->text(), "15");
+    // Select all, then type: the typed digit replaces the text.
+    QTest::keyClick(pieces, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(pieces, Qt::Key_7);
+    EXPECT_EQ(pieces->text(), "7");
+    // A pasted text is taken only as a whole number.
+    QGuiApplication::clipboard()->setText("12a");
+    QTest::keyClick(pieces, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(pieces, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pieces->text(), "7");
+    QGuiApplication::clipboard()->setText("42");
+    QTest::keyClick(pieces, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(pieces, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pieces->text(), "42");
+    QTest::keyClick(pieces, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pieces->text(), "7");
+
+    // The price takes one point; a second one replacing a digit is refused.
+    QLineEdit* price = buy.Text_Kaufkurs;
+    price->setText("12.5");
+    price->setSelection(1, 1);
+    QTest::keyClick(price, Qt::Key_Period);
+    EXPECT_EQ(price->text(), "12.5");
 }
 
 TEST_F(DepotWindowsTest, TheTextTablesNameControlsOfTheirWindows) {

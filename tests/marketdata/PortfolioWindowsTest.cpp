@@ -54,6 +54,31 @@ struct PortfolioWindowsTest : portfoliotest::PortfolioWindowBench {
 
 }  // namespace
 
+TEST_F(PortfolioWindowsTest, ANameTheFileSystemRefusesIsReportedByNewAndRename) {
+    texts.Load_Message_Texts(texts.Language_File_Path);
+    writeList("^DAXPORT", {"SAP.DE"});
+    folder.writeFile("DATA/PORTFOLIOS/.List", "");
+    Frm_PORTFOLIO_AUSWAHL& window = portfolioAuswahl();
+    window.Open_For("^DAXPORT", true);
+    // A safe name, but longer than a file name may be.
+    const QString tooLong(300, u'A');
+    window.inputBox = [tooLong](const QString&, const QString&) { return tooLong; };
+    const struct {
+        QToolButton* button;
+        QString title;
+    } commands[] = {{window.CMD_PORTFOLIO_NEW, texts.Msg_Portfolio_Not_Created_Header},
+                    {window.CMD_PORTFOLIO_RENAME, texts.Msg_Portfolio_Not_Renamed_Header}};
+    for (const auto& c : commands) {
+        services.boxes->boxes.clear();
+        c.button->click();
+        ASSERT_EQ(services.boxes->boxes.size(), 1u) << c.title.toStdString();
+        EXPECT_EQ(services.boxes->boxes[0].title, c.title);
+        EXPECT_TRUE(services.boxes->boxes[0].prompt.contains("^" + tooLong));
+        EXPECT_EQ(window.Combo_Index->currentText(), "^DAXPORT");
+    }
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DAXPORT.List"), "SAP.DE\r\n");
+}
+
 TEST_F(PortfolioWindowsTest, EveryWindowHasTheControlsItsTextsName) {
     marketdata::PortfolioColumnTitles titles;
     Frm_PORTFOLIO_LISTE liste(modules(), *this);

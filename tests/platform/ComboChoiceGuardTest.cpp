@@ -1,11 +1,13 @@
 // The combo box guard: a typed text that names an entry is no choice when the focus goes
 // to another window (a message box, another of the program's windows), and still one when
-// the user leaves the box for another control of its window.
+// the user leaves the box for another control of its window; a text the user did not
+// change is no choice wherever the focus goes.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "platform/gui/ComboChoiceGuard.h"
@@ -16,7 +18,9 @@ struct Window {
     QDialog dialog;
     QComboBox* combo = new QComboBox(&dialog);
     QLineEdit* next = new QLineEdit(&dialog);
+    QPushButton* button = new QPushButton(QStringLiteral("Show"), &dialog);
     int choices = 0;
+    int clicks = 0;
 
     Window() {
         combo->setEditable(true);
@@ -24,11 +28,14 @@ struct Window {
         combo->addItems({"AAPL", "MSFT"});
         combo->setGeometry(10, 10, 120, 24);
         next->setGeometry(10, 40, 120, 24);
+        button->setGeometry(10, 70, 120, 24);
         QObject::connect(combo, &QComboBox::activated, [this] { ++choices; });
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         dialog.show();
         activate(dialog);
         combo->setFocus(Qt::MouseFocusReason);
-        combo->setEditText("MSFT");  // typed, not chosen
+        combo->clearEditText();
+        QTest::keyClicks(combo, "MSFT");  // typed, not chosen
     }
     static void activate(QWidget& window) {
         window.activateWindow();
@@ -53,4 +60,26 @@ TEST(ComboChoiceGuard, ATypedEntryIsNoChoiceWhenAnotherWindowTakesTheFocus) {
     window.combo->setFocus(Qt::MouseFocusReason);
     window.next->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(window.choices, 1);
+}
+
+TEST(ComboChoiceGuard, LeavingABoxWhoseTextTheUserDidNotChangeIsNoChoice) {
+    platform::installComboChoiceGuard();
+    Window window;
+    window.combo->clear();
+    window.combo->addItems({"ENERGY\\Energy", "ENERGY\\Oil"});
+    // A load shows a list in its own spelling; the box has the focus.
+    window.combo->setEditText("ENERGY\\ENERGY");
+    QTest::mouseClick(window.button, Qt::LeftButton);
+    EXPECT_EQ(window.clicks, 1);
+    EXPECT_EQ(window.choices, 0);
+    EXPECT_EQ(window.combo->currentText(), "ENERGY\\ENERGY");
+
+    // Typed by the user, the same text is a choice when the box is left.
+    window.combo->setFocus(Qt::MouseFocusReason);
+    window.combo->clearEditText();
+    QTest::keyClicks(window.combo, "ENERGY\\OIL");
+    QTest::mouseClick(window.button, Qt::LeftButton);
+    EXPECT_EQ(window.clicks, 2);
+    EXPECT_EQ(window.choices, 1);
+    EXPECT_EQ(window.combo->currentText(), "ENERGY\\Oil");
 }

@@ -40,9 +40,13 @@ struct Window : testsupport::ProgramFolderFixture {
     Frm_FILTER& window() { return bench.filter(); }
 };
 
-void type(QComboBox* box, Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box->lineEdit(), &press);
+// A key pressed in the box, as the user types it: the editable combo box takes the key.
+void type(QComboBox* box, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(box, &press);
+}
+void type(QComboBox* box, const QString& characters) {
+    for (const QChar c : characters) type(box, Qt::Key_unknown, QString(c));
 }
 
 bool green(const QLabel* picture, const Frm_FILTER& w) {
@@ -122,11 +126,22 @@ TEST(Frm_FILTER, DigitBoxesTakeOnlyDigitsFromTheKeyboard) {
     type(box, Qt::Key_Period, ".");
     type(box, Qt::Key_0, "0");
     EXPECT_EQ(box->currentText(), "20");
+    // Every digit box, the bounds and the day counts alike.
+    for (QComboBox* digits : {w.Combo_RSI_Kleiner_als, w.Combo_Bollinger_Engpass_kürzlich, w.combo_ZEITRAUM_KURS_SCHWANKUNGEN}) {
+        digits->setEditText("");
+        type(digits, "a1b-2k0w ");
+        EXPECT_EQ(digits->currentText(), "120") << digits->objectName().toStdString();
+    }
+    // The editing keys work: Backspace, Home and Delete, select all and overtype.
     type(box, Qt::Key_Backspace, "\b");
-    EXPECT_EQ(box->currentText(), "20");
-    box->lineEdit()->setCursorPosition(0);
+    EXPECT_EQ(box->currentText(), "2");
+    type(box, "05");
+    type(box, Qt::Key_Home, QString());
     type(box, Qt::Key_Delete, "\x7f");
-    EXPECT_EQ(box->currentText(), "0");
+    EXPECT_EQ(box->currentText(), "05");
+    type(box, Qt::Key_A, "\x01", Qt::ControlModifier);
+    type(box, Qt::Key_7, "7");
+    EXPECT_EQ(box->currentText(), "7");
     // Choosing an item works whatever it holds.
     box->setCurrentIndex(box->findText("-20"));
     EXPECT_EQ(box->currentText(), "-20");

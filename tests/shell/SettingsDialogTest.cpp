@@ -3,6 +3,9 @@
 // applies, the commands that act at once, the investor profile and its texts.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -253,6 +256,42 @@ TEST_F(SettingsDialogTest, TheKeyFiltersOfTheBoxes) {
     w.TEXT_RSI_User->setCursorPosition(2);
     press(w.TEXT_RSI_User, Qt::Key_Left);
     EXPECT_EQ(w.TEXT_RSI_User->cursorPosition(), 1);
+}
+
+TEST_F(SettingsDialogTest, TheBoxesTakeTheEditingShortcutsAndCheckAPasteAsAWhole) {
+    Frm_SETTINGS& w = dialog();
+    QLineEdit* rsi = w.TEXT_RSI_User;
+    const auto shortcut = [rsi](Qt::Key key, const char* typed) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier, QString::fromLatin1(typed));
+        QCoreApplication::sendEvent(rsi, &event);
+    };
+    rsi->setText("14");
+    shortcut(Qt::Key_A, "\x01");  // select all, then type: the digit replaces the text
+    press(rsi, Qt::Key_2, "2");
+    EXPECT_EQ(rsi->text(), "2");
+    shortcut(Qt::Key_Z, "\x1a");
+    EXPECT_EQ(rsi->text(), "14");
+    shortcut(Qt::Key_A, "\x01");
+    shortcut(Qt::Key_X, "\x18");
+    EXPECT_EQ(rsi->text(), "");
+    shortcut(Qt::Key_V, "\x16");
+    EXPECT_EQ(rsi->text(), "14");
+    shortcut(Qt::Key_V, "\x16");
+    EXPECT_EQ(rsi->text(), "1414");
+    QGuiApplication::clipboard()->setText("2a");
+    shortcut(Qt::Key_V, "\x16");
+    EXPECT_EQ(rsi->text(), "1414");
+    QGuiApplication::clipboard()->setText("2.5");
+    shortcut(Qt::Key_A, "\x01");
+    shortcut(Qt::Key_V, "\x16");
+    EXPECT_EQ(rsi->text(), "1414");
+    QLineEdit* factor = w.TEXT_Bollinger_SA_User;
+    factor->setFocus();
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
+    QCoreApplication::sendEvent(factor, &selectAll);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+    QCoreApplication::sendEvent(factor, &paste);
+    EXPECT_EQ(factor->text(), "2.5");
 }
 
 TEST_F(SettingsDialogTest, ParameterBoxesTurnLightYellowWhileTheyHaveTheFocus) {

@@ -263,22 +263,26 @@ TEST_F(OptimiserWindowTest, AChartBoxBeforeAnyOptimisationShowsTheAxisOfTheTicke
 }
 
 TEST_F(OptimiserWindowTest, TheRangeBoxesTakeDigitsOnly) {
-    QLineEdit* edit = w().TXT_1KAUF_PER_UNTEN->lineEdit();
-    edit->setText("9");
-    for (const QString& typed : {QString("a"), QString("5"), QString("-"), QString("\b"), QString(".")}) {
-        QKeyEvent event(QEvent::KeyPress, typed == "\b" ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier, typed);
-        QCoreApplication::sendEvent(edit, &event);
+    // Keys go to the combo box, as the user types them.
+    QComboBox* range = w().TXT_1KAUF_PER_UNTEN;
+    range->setEditText("9");
+    for (const QString& typed : {QString("a"), QString("b"), QString("5"), QString("-"), QString("."), QString("7")}) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(range, &event);
     }
-    EXPECT_EQ(edit->text(), "95");
+    EXPECT_EQ(range->currentText(), "957");
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    QCoreApplication::sendEvent(range, &backspace);
+    EXPECT_EQ(range->currentText(), "95");
 
     // A typed number stays as typed: "2" is not completed to the list's "20".
     for (QComboBox* box : {w().TXT_1KAUF_PER_UNTEN, w().TXT_1VERKAUF_PAR_OBEN}) {
         // The user clicks into the box (a completion starts working with the focus).
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-        QCoreApplication::sendEvent(box->lineEdit(), &in);
-        box->lineEdit()->clear();
+        QCoreApplication::sendEvent(box, &in);
+        box->clearEditText();
         QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
-        QCoreApplication::sendEvent(box->lineEdit(), &two);
+        QCoreApplication::sendEvent(box, &two);
         EXPECT_EQ(box->currentText(), "2") << box->objectName().toStdString();
     }
 }

@@ -82,10 +82,14 @@ TEST_F(Module, ThePortfolioModeBoxResetsThePortfolioToTheStoredOne) {
     EXPECT_EQ(view.recordShown, 1);
 }
 
-TEST_F(Module, CancelStoresThePortfolioForTheMainWindow) {
-    module.record.Combo_Index = "";
-    EXPECT_EQ(module.Cancel_Command(), "");
-    EXPECT_EQ(settings.Setting("Handels-Simulation", "Simulation_Portfolio"), "");
+TEST_F(Module, CancelStoresAChangedPortfolioForTheMainWindow) {
+    settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^TEST");
+    // Empty or as stored: nothing is chosen, nothing stored.
+    for (const char* box : {"", "  ", "^TEST", " ^TEST "}) {
+        module.record.Combo_Index = box;
+        EXPECT_EQ(module.Cancel_Command(), std::nullopt) << box;
+        EXPECT_EQ(settings.Setting("Handels-Simulation", "Simulation_Portfolio"), "^TEST");
+    }
     module.record.Combo_Index = "^DAX";
     EXPECT_EQ(module.Cancel_Command(), "^DAX");
     EXPECT_EQ(settings.Setting("Handels-Simulation", "Simulation_Portfolio"), "^DAX");

@@ -51,6 +51,8 @@ struct SimulationWindowTest : ::testing::Test, testsupport::ProgramFolderFixture
             app = std::make_unique<SimulationBench>(std::move(services.services), folder.programPath(),
                                                     folder.configPath());
             app->indicatorSettings.Load_Indicator_Settings();
+            // The result list's header is made of the language's texts.
+            app->texts.Load_Other_Texts(testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
             app->tradingSystems.runner.threads = 3;
         }
         return *app;
@@ -62,14 +64,11 @@ struct SimulationWindowTest : ::testing::Test, testsupport::ProgramFolderFixture
     }
     SimulationRecord& record() { return context().tradingSystems.record; }
 
-    // The box's text field (an editable combo box types into its line edit).
-    static QWidget* typedInto(QWidget* box) {
-        if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
-        return box;
-    }
+    // A key pressed in a box as the user types it: an editable combo box takes the key
+    // itself (and hands it to its line edit).
     static void press(QWidget* box, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-        QCoreApplication::sendEvent(typedInto(box), &event);
+        QCoreApplication::sendEvent(box, &event);
     }
     static void type(QWidget* box, const QString& characters) {
         for (const QChar c : characters) press(box, c == u'\b' ? Qt::Key_Backspace : Qt::Key_unknown, QString(c));
@@ -189,11 +188,13 @@ TEST_F(SimulationWindowTest, NumberBoxesKeepOnlyTheirCharacters) {
         const char* typed;
         const char* after;
     } cases[] = {
-        {window.Combo_Kauf_Indikator_Periode[0], "14", "a-/\b", "14"},
+        {window.Combo_Kauf_Indikator_Periode[0], "14", "a-/", "14"},
+        {window.Combo_Kauf_Indikator_Periode[0], "", "14a-x", "14"},
+        {window.Combo_Kauf_Parameter_Periode[1], "14", "\b", "1"},
         {window.Combo_Kauf_Indikator_Periode[0], "14", "2", "142"},
         {window.Combo_Verkauf_Parameter_Periode[1], "14", "x7", "147"},
         {window.Text_HS_KAUFGebühr, "", "1.5/", "1.5"},
-        {window.Text_HS_VERKAUFGebühr, "2", "\b.", "2."},
+        {window.Text_HS_VERKAUFGebühr, "2", "\b.", "."},
         {window.TXT_Startkapital, "20000", ".5", "200005"},
         {window.Text_Analyse_Zeitraum, "1500", "-", "1500"},
         {window.Combo_EXIT_Zeitlich, "5", "1a", "51"},
@@ -209,12 +210,12 @@ TEST_F(SimulationWindowTest, NumberBoxesKeepOnlyTheirCharacters) {
         {window.Combo_Index, "", "^", "^"},
     };
     for (const auto& c : cases) {
-        auto* line = qobject_cast<QLineEdit*>(typedInto(c.box));
         // The user clicks into the box (a completion starts working with the focus).
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-        QCoreApplication::sendEvent(line, &in);
-        line->setText(c.before);
-        line->end(false);
+        QCoreApplication::sendEvent(c.box, &in);
+        if (auto* combo = qobject_cast<QComboBox*>(c.box)) combo->setEditText(c.before);
+        else qobject_cast<QLineEdit*>(c.box)->setText(c.before);
+        press(c.box, Qt::Key_End, QString());
         type(c.box, QString::fromUtf8(c.typed));
         EXPECT_EQ(textOf(c.box), QString::fromUtf8(c.after)) << c.box->objectName().toStdString() << " " << c.typed;
         EXPECT_EQ(Record_Field(c.box->objectName())->get(record()), QString::fromUtf8(c.after));
@@ -224,6 +225,13 @@ TEST_F(SimulationWindowTest, NumberBoxesKeepOnlyTheirCharacters) {
     window.TXT_Startkapital->home(false);
     press(window.TXT_Startkapital, Qt::Key_Delete, QStringLiteral("\x7f"));
     EXPECT_EQ(window.TXT_Startkapital->text(), "23");
+    // Select all and overtype, in a text box and in a combo box.
+    for (QWidget* box : {static_cast<QWidget*>(window.TXT_Startkapital),
+                         static_cast<QWidget*>(window.Combo_Kauf_Indikator_Periode[0])}) {
+        press(box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        type(box, QStringLiteral("7"));
+        EXPECT_EQ(textOf(box), "7") << box->objectName().toStdString();
+    }
 }
 
 TEST_F(SimulationWindowTest, CheckBoxesShowTheirRowsAndThePortfolioBoxTakesTheStoredPortfolio) {
@@ -448,6 +456,24 @@ TEST_F(SimulationWindowTest, CancelStoresThePortfolioTheCloseBoxDoesNot) {
     EXPECT_EQ(context().settings.Setting("Handels-Simulation", "Simulation_Portfolio"), "^X");
     press(window.TXT_Startkapital, Qt::Key_Escape, "\x1b");  // Escape closes nothing
     EXPECT_EQ(context().closes, 2);
+}
+
+TEST_F(SimulationWindowTest, CancelWithThePortfolioBoxEmptyOrAsStoredChangesNothing) {
+    Frm_SIMULATION& window = w();
+    // A single-share run: the portfolio box is hidden and empty.
+    ASSERT_TRUE(window.Combo_Index->isHidden());
+    ASSERT_EQ(window.Combo_Index->currentText(), "");
+    window.CMD_Cancel->click();
+    EXPECT_EQ(context().calls, QStringList());
+    EXPECT_EQ(context().closes, 1);
+
+    // The portfolio mode shows the stored portfolio; left as it is, it is no choice.
+    context().settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^DJI");
+    window.Check_RUN_ALL_STOCKS->click();
+    EXPECT_EQ(window.Combo_Index->currentText(), "^DJI");
+    window.CMD_Cancel->click();
+    EXPECT_EQ(context().calls, QStringList());
+    EXPECT_EQ(context().settings.Setting("Handels-Simulation", "Simulation_Portfolio"), "^DJI");
 }
 
 TEST_F(SimulationWindowTest, EquityChartOptimiserAndHelpPage) {

@@ -142,12 +142,12 @@ QPixmap bandGradientPicture() {
     return pixmap;
 }
 
-QPixmap sellAxisPicture() {
+QPixmap sellAxisPicture(const QString& title) {
     QPixmap pixmap = blank(16, 105);
     QPainter painter(&pixmap);
     painter.translate(12, 80);
     painter.rotate(-90);
-    painter.drawText(0, 0, QStringLiteral("Verkauf"));
+    painter.drawText(0, 0, title);
     return pixmap;
 }
 

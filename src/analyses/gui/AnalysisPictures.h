@@ -17,8 +17,8 @@ QPixmap signalPicture(analyses::OptimiserSignal signal);
 QPixmap historyPicture();
 // IMG_Farbverlauf_HSn: green at the top to red at the bottom; stretched to its box.
 QPixmap bandGradientPicture();
-// The trading map's vertical axis title "Verkauf" (Image2), written upwards.
-QPixmap sellAxisPicture();
+// The trading map's vertical axis title (Image2, "Verkauf" as designed), written upwards.
+QPixmap sellAxisPicture(const QString& title = QStringLiteral("Verkauf"));
 // A circle outline of the colour in a square of the size (the map's Shape_CIRCLE_... marks).
 QPixmap circlePicture(int size, charts::Colour colour);
 // CMD_3DVIEW: a small mesh.

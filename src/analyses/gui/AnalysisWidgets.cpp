@@ -1,6 +1,5 @@
 #include "analyses/gui/AnalysisWidgets.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,32 +77,6 @@ void setHorizontalLine(QFrame* line, int x1, int x2, int y) {
 
 void setVerticalLine(QFrame* line, int x, int y1, int y2) {
     line->setGeometry(x, std::min(y1, y2), 1, std::max(1, std::abs(y2 - y1)));
-}
-
-bool DigitsOnly::kept(const QString& typed) {
-    return std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-bool DigitsOnly::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Delete, Tab and the like carry a character on the desktop, but type none: they
-        // delete, move the focus or confirm.
-        switch (key->key()) {
-            case Qt::Key_Delete:
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Escape:
-                return QObject::eventFilter(watched, event);
-            default:
-                break;
-        }
-        const bool typesText = !key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier);
-        if (typesText && !kept(key->text())) return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 AnalysisPicture::AnalysisPicture(QWidget* parent, const QString& name, int width, int height, charts::Colour backColour)

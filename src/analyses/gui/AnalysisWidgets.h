@@ -64,17 +64,6 @@ void setVerticalLine(QFrame* line, int x, int y1, int y2);
     return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
 }
 
-// Number boxes take only the digits "0" to "9" as they are typed: every other typed
-// character, Backspace included, is dropped. Keys that type nothing (Delete, the arrows)
-// keep their work.
-class DigitsOnly : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // Whether a typed text gets through.
-    static bool kept(const QString& typed);
-};
-
 // A picture box of a fixed pixel size that shows its drawing surface; drawing goes into
 // the surface at once and shows at the next repaint (refresh). The mouse position over it
 // is reported in its pixels.

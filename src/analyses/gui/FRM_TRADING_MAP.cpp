@@ -16,6 +16,7 @@
 
 #include "analyses/gui/AnalysisPictures.h"
 #include "analyses/gui/AnalysisWidgets.h"
+#include "platform/gui/NumberBox.h"
 
 using namespace analysesgui;
 
@@ -48,7 +49,7 @@ QLabel* mark(QWidget* parent, const char* name, charts::Colour colour, int x, in
 }  // namespace
 
 FRM_TRADING_MAP::FRM_TRADING_MAP(const AnalysesModules& modules, AnalysesHost& host)
-    : QWidget(nullptr, Qt::Window), modules_(modules), host_(host), digitsOnly_(new DigitsOnly(this)) {
+    : QWidget(nullptr, Qt::Window), modules_(modules), host_(host) {
     setObjectName(QStringLiteral("FRM_TRADING_MAP"));
     useDesignedFont(this);
     setWindowTitle(QStringLiteral("Trading-Map"));
@@ -178,8 +179,8 @@ void FRM_TRADING_MAP::buildRobustness() {
     Text_obere_Grenze =
         named(new QLineEdit(QStringLiteral("20"), Frame_Robustheit), QStringLiteral("Text_obere_Grenze"));
     Text_obere_Grenze->setGeometry(368, 80, 40, 22);
-    Text_untere_Grenze->installEventFilter(digitsOnly_);
-    Text_obere_Grenze->installEventFilter(digitsOnly_);
+    platform::allowOnly(*Text_untere_Grenze, platform::isDigitsText);
+    platform::allowOnly(*Text_obere_Grenze, platform::isDigitsText);
     CMD_AKKUMULIEREN =
         named(new QPushButton(QStringLiteral("Akkumulieren"), Frame_Robustheit), QStringLiteral("CMD_AKKUMULIEREN"));
     CMD_AKKUMULIEREN->setGeometry(470, 78, 125, 26);

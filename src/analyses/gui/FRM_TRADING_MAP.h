@@ -26,7 +26,6 @@ class QPushButton;
 class QSlider;
 namespace analysesgui {
 class AnalysisPicture;
-class DigitsOnly;
 }  // namespace analysesgui
 
 class FRM_TRADING_MAP : public QWidget {
@@ -113,7 +112,6 @@ private:
 
     AnalysesModules modules_;
     AnalysesHost& host_;
-    analysesgui::DigitsOnly* digitsOnly_;
     // The last single-period map; the 3-D view shows its colour values.
     analyses::TradingHeatmap lastMap_;
 };

@@ -9,6 +9,7 @@
 
 #include "analyses/Optimierung_Berechnung.h"
 #include "analyses/TradingMapShare.h"
+#include "analyses/gui/AnalysisPictures.h"
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/TradingMapTexts.h"
@@ -56,6 +57,9 @@ private:
 void FRM_TRADING_MAP::Form_Load() {
     Apply_Language_Texts_FRM_TRADING_MAP(modules_.files, modules_.texts.Language_File_Path,
                                          [this]() -> QWidget& { return *this; });
+    // The axis title is a picture: it takes the language's word here.
+    if (!modules_.texts.Txt_Sell_Axis.isEmpty())
+        Image2->setPixmap(analysesgui::sellAxisPicture(modules_.texts.Txt_Sell_Axis));
     FileServices& files = modules_.files;
     files.List_Files_In_Folder(files.App_Path() + QStringLiteral("/DATA/Kurse"));
     const QSignalBlocker stocksQuiet(Combo_Stocks);

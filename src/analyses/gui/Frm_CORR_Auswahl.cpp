@@ -18,6 +18,7 @@
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "platform/gui/NumberBox.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
@@ -57,8 +58,9 @@ QComboBox* combo(QWidget* parent, const char* name, int left, int top, int width
     auto* box = named(new QComboBox(parent), QString::fromLatin1(name));
     box->setEditable(editable);
     box->setInsertPolicy(QComboBox::NoInsert);
-    // A typed day count or symbol stays as typed ("5" is not completed to "50").
-    box->setCompleter(nullptr);
+    // A typed day count or symbol stays as typed ("5" is not completed to "50"); a box
+    // that takes no typing has no completer to remove.
+    if (editable) box->setCompleter(nullptr);
     placeTwips(box, left, top, width, 330);
     return box;
 }
@@ -66,7 +68,7 @@ QComboBox* combo(QWidget* parent, const char* name, int left, int top, int width
 }  // namespace
 
 Frm_CORR_Auswahl::Frm_CORR_Auswahl(const AnalysesModules& modules, AnalysesHost& host)
-    : QDialog(nullptr), modules_(modules), host_(host), digitsOnly_(new DigitsOnly(this)) {
+    : QDialog(nullptr), modules_(modules), host_(host) {
     setObjectName(QStringLiteral("Frm_CORR_Auswahl"));
     useDesignedFont(this);
     setWindowTitle(QStringLiteral("Korrelation (Ermitteln von Ähnlichkeiten) von Aktien oder Indikatoren"));
@@ -113,7 +115,7 @@ Frm_CORR_Auswahl::Frm_CORR_Auswahl(const AnalysesModules& modules, AnalysesHost&
         caption(this, QStringLiteral("LBL_CORR_PERIODE"), QStringLiteral("Vergleichs-Periode"), 7320, 4740, 2280, 255);
     TXT_CORR_PERIODE = named(new QLineEdit(QStringLiteral("14"), this), QStringLiteral("TXT_CORR_PERIODE"));
     placeTwips(TXT_CORR_PERIODE, 7320, 5010, 900, 330);
-    TXT_CORR_PERIODE->installEventFilter(digitsOnly_);
+    platform::allowOnly(*TXT_CORR_PERIODE, platform::isDigitsText);
     LBL_CORR_PERIODE->hide();
     TXT_CORR_PERIODE->hide();
     Label_DUM_ANZ_TAGE = caption(this, QStringLiteral("Label_DUM_ANZ_TAGE"),

@@ -25,7 +25,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
-class DigitsOnly;
 }  // namespace analysesgui
 
 class Frm_CORR_Auswahl : public QDialog {
@@ -78,5 +77,4 @@ private:
 
     AnalysesModules modules_;
     AnalysesHost& host_;
-    analysesgui::DigitsOnly* digitsOnly_;
 };

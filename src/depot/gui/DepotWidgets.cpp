@@ -11,9 +11,9 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QValidator>
 
 #include "depot/Watchlist.h"
+#include "platform/gui/NumberBox.h"
 
 namespace depotwidgets {
 namespace {
@@ -37,24 +37,6 @@ bool digitsWithOnePoint(const QString& text) {
     }
     return true;
 }
-
-// Takes a text of the box's form; a shorter text than before is let through as well, so
-// a box that holds a text of another form ("NA") can still be emptied with the editing
-// keys.
-class NumberValidator final : public QValidator {
-public:
-    NumberValidator(QLineEdit* box, NumberInput input) : QValidator(box), input_(input), previous_(box->text()) {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text; });
-    }
-    State validate(QString& text, int&) const override {
-        if (acceptableNumberText(text, input_)) return Acceptable;
-        return text.size() < previous_.size() ? Intermediate : Invalid;
-    }
-
-private:
-    NumberInput input_;
-    QString previous_;
-};
 
 const QString kFocusWatchName = QStringLiteral("depotwidgets::FocusWatch");
 
@@ -171,7 +153,9 @@ bool acceptableNumberText(const QString& typed, NumberInput input) {
     return false;
 }
 
-void allowNumber(QLineEdit* box, NumberInput input) { box->setValidator(new NumberValidator(box, input)); }
+void allowNumber(QLineEdit* box, NumberInput input) {
+    platform::allowOnly(*box, [input](const QString& text) { return acceptableNumberText(text, input); });
+}
 
 void watchFocus(QWidget* box, const QColor& focusColour, std::function<void()> lostFocus) {
     new FocusWatch(box, focusColour, std::move(lostFocus));

@@ -315,7 +315,8 @@ void Frm_DEPOT_LISTE::Show_Depot_List() {
         Label_Stk[r]->setText(row.Label_Stk);
         Label_Kaufkurs_Stk[r]->setText(row.Label_Kaufkurs_Stk);
         Label_KaufSumme[r]->setText(row.Label_KaufSumme);
-        label_VKDatum[r]->setText(row.label_VKDatum);
+        // An open position's sale date is a word of the language.
+        label_VKDatum[r]->setText(row.sold ? row.label_VKDatum : modules_.texts.Txt_Depot_Still_Open);
         Label_VK_STK[r]->setText(row.Label_VK_STK);
         Label_VKSUM[r]->setText(row.Label_VKSUM);
         Label_Diff_Stk[r]->setText(row.Label_Diff_Stk);

@@ -7,9 +7,11 @@
 #include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
 #include "depot/gui/Frm_DEPOT_LISTE.h"
 #include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
+#include "platform/Services.h"
 #include "platform/gui/TextPrinter.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
 
 namespace {
 
@@ -45,8 +47,10 @@ void Frm_DEPOT_LISTE::IMG_PRINT_Click() {
     std::vector<platform::PrintLine> lines;
     for (const depot::DepotPrintLine& line : depot::Depot_Print_Lines(modules_.depot))
         lines.push_back({line.text, QStringLiteral("Times New Roman"), line.pointSize, line.bold, line.endPointSize});
-    if (!modules_.printer.Print_Lines(QStringLiteral("KORVALIN-VESKA Depot-Liste"), lines))
-        modules_.files.Log_Error(kPrinterError, QStringLiteral("Printer error: the depot list was not printed"));
+    if (modules_.printer.Print_Lines(QStringLiteral("KORVALIN-VESKA Depot-Liste"), lines)) return;
+    modules_.files.Log_Error(kPrinterError, QStringLiteral("Printer error: the depot list was not printed"));
+    modules_.msg.Show(modules_.texts.Msg_Print_Failed_Header, modules_.texts.Msg_Print_Failed_Text_01,
+                      platform::MsgStyleExclamation);
 }
 
 void Frm_DEPOT_LISTE::MENU_DEPOT_LADEN_Click() {

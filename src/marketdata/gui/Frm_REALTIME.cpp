@@ -184,7 +184,7 @@ void Frm_REALTIME::Form_Load() {
         return;
     }
     Combo_Index->setEditText(current);
-    Label_INDEX->setText(marketdata::Realtime_Board_Display_Name(current));
+    Label_INDEX->setText(marketdata::Realtime_Board_Display_Name(current, modules_.texts.Txt_Unknown_Index));
 }
 
 void Frm_REALTIME::Combo_Index_Click() {

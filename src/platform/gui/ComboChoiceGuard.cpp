@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 
 namespace platform {
 namespace {
@@ -16,11 +17,15 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusOut ||
-            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-            return false;
+        if (event->type() != QEvent::FocusOut) return false;
         auto* combo = qobject_cast<QComboBox*>(watched);
-        if (!combo || !combo->isEditable()) return false;
+        if (!combo || !combo->isEditable() || !combo->lineEdit()) return false;
+        // Leaving the box for another control of its window is a choice only when the
+        // user has changed the text (the line edit's modified flag: a text put there by
+        // the program, or picked from the list, leaves it unset).
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason) return false;
+        if (reason != Qt::ActiveWindowFocusReason && combo->lineEdit()->isModified()) return false;
         // The box takes its loss of focus as ever, with its signals held back; its entry
         // and its text stay as they were, so the choice is still to be made.
         const QSignalBlocker quiet(combo);

@@ -3,9 +3,12 @@
 // focus while that text names another of its entries: also when the focus goes to another
 // window or to a message box. That is a choice the user never made, and the window's
 // handler (with its message boxes) would run from inside whatever took the focus, a
-// message box inside a message box. The guard keeps exactly those reports back; a pick
-// from the list, Return and leaving the box for another control of its window still
-// count.
+// message box inside a message box. The same report comes when the user only passes
+// through the box: a text the program put there that names an entry in another spelling
+// ("ENERGY\ENERGY" for "ENERGY\Energy") is rewritten and reported on the first click
+// elsewhere, and the click is lost. The guard keeps exactly those reports back; a pick
+// from the list, Return and leaving a box whose text the user changed for another control
+// of its window still count.
 class QComboBox;
 class QString;
 

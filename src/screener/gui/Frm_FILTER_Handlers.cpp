@@ -4,9 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +13,7 @@
 #include "platform/PathResolver.h"
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
+#include "platform/gui/NumberBox.h"
 #include "screener/CandlestickStage.h"
 #include "screener/CriterionLists.h"
 #include "screener/FilterSetup.h"
@@ -31,7 +30,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-// The boxes that take only the digits 0 to 9 from the keyboard.
+// The boxes that take only the digits 0 to 9.
 constexpr const char* kDigitsOnly[] = {
     "Combo_Aktienalter",
     "Combo_ADX_Größer_als",
@@ -72,21 +71,11 @@ constexpr const char* kDigitsOnly[] = {
     "Combo_Candle_Periode",
 };
 
-// A key that types a character other than a digit is dropped, Backspace included; keys
-// without a character (Delete, the arrows) and the focus keys pass.
-bool dropsKey(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return false;
-    const QString text = key.text();
-    if (text.isEmpty()) return false;
-    return !(text.size() == 1 && text[0] >= u'0' && text[0] <= u'9');
-}
-
 }  // namespace
 
 void Frm_FILTER::Connect_Handlers() {
     for (const char* name : kDigitsOnly) {
-        auto* box = findChild<QComboBox*>(u8(name));
-        box->lineEdit()->installEventFilter(this);
+        platform::allowOnly(*findChild<QComboBox*>(u8(name)), platform::isDigitsText);
     }
     for (const screener::PeriodCaption& row : screener::Period_Captions()) {
         if (!row.slider) continue;
@@ -175,11 +164,6 @@ void Frm_FILTER::Connect_Handlers() {
         if (dialog.exec() != QDialog::Accepted) return QString();
         return dialog.selectedFiles().value(0);
     };
-}
-
-bool Frm_FILTER::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && dropsKey(*static_cast<QKeyEvent*>(event))) return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void Frm_FILTER::Form_Load() {

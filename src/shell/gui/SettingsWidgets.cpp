@@ -1,11 +1,12 @@
 #include "shell/gui/SettingsWidgets.h"
 
+#include <algorithm>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/gui/NumberBox.h"
 #include "shell/gui/Pictograms.h"
 
 namespace settingsdialog {
@@ -21,46 +22,17 @@ void setBase(QWidget* box, const QColor& colour) {
     box->setPalette(palette);
 }
 
-class InputWatch final : public QObject {
+// The focus colours of a box.
+class FocusColours final : public QObject {
 public:
-    InputWatch(QLineEdit* box, BoxInput input, bool focusColours)
-        : QObject(box), input_(input), focusColours_(focusColours) {
-        box->installEventFilter(this);
-    }
+    explicit FocusColours(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = static_cast<QWidget*>(watched);
-        if (focusColours_ && event->type() == QEvent::FocusIn) setBase(box, kFocusYellow);
-        if (focusColours_ && event->type() == QEvent::FocusOut) setBase(box, Qt::white);
-        if (event->type() == QEvent::KeyPress) return !kept(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusIn) setBase(box, kFocusYellow);
+        if (event->type() == QEvent::FocusOut) setBase(box, Qt::white);
         return false;
     }
-
-private:
-    bool kept(const QKeyEvent* key) const {
-        switch (key->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-            case Qt::Key_Escape:
-            case Qt::Key_Delete:
-            case Qt::Key_Backspace:
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                return true;
-            default:
-                break;
-        }
-        for (const QChar typed : key->text())
-            if (!Typed_Character_Kept(input_, typed)) return false;
-        return true;
-    }
-
-    BoxInput input_;
-    bool focusColours_;
 };
 
 }  // namespace
@@ -83,7 +55,13 @@ void ColourShape::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void filterInput(QLineEdit* box, BoxInput input, bool focusColours) { new InputWatch(box, input, focusColours); }
+void filterInput(QLineEdit* box, BoxInput input, bool focusColours) {
+    if (focusColours) new FocusColours(box);
+    if (input == BoxInput::Free) return;
+    platform::allowOnly(*box, [input](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [input](QChar c) { return Typed_Character_Kept(input, c); });
+    });
+}
 
 QPixmap playSoundPicture(int size) {
     QPixmap pixmap(size, size);

@@ -30,8 +30,8 @@ private:
     int fillColor_ = 0;
 };
 
-// The box takes only what its input kind allows from the keyboard (Return, Tab, Escape,
-// Delete, Backspace and the arrows always work). With 'focusColours' it turns light
+// The box holds only what its input kind allows, however the text comes in; the editing
+// keys and shortcuts work as in every box. With 'focusColours' it turns light
 // yellow (&H80FFFF) while it has the focus and white when it loses it.
 void filterInput(QLineEdit* box, BoxInput input, bool focusColours);
 

@@ -1,8 +1,9 @@
 // The trading-system window: its frame (menus, banner, tabs, buttons), the binding of its
-// parameter controls to the simulation module's record, the key filters of the number
+// parameter controls to the simulation module's record, the input rules of the number
 // boxes and what the module shows in it.
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QTreeWidget>
 
 #include "platform/gui/CommonDialog.h"
+#include "platform/gui/NumberBox.h"
 #include "platform/gui/WindowPlacement.h"
 #include "marketdata/PortfolioLists.h"
 #include "shell/LanguageTexts.h"
@@ -39,9 +41,6 @@ namespace {
 constexpr int kWindowColour = 0xC0C0C0;
 constexpr int kBannerTop = 22;
 constexpr int kBannerHeight = 56;
-// The key filter's name of a box: its own objectName, or its combo box's for the text
-// field inside an editable combo box.
-const char* const kFilterName = "kvFilterName";
 
 }  // namespace
 
@@ -145,14 +144,18 @@ void Frm_SIMULATION::bindRecord() {
             connect(button, &QAbstractButton::toggled, this, changed);
         }
     }
-    // Every box of the window gets the key filter; boxes without a rule keep every key.
+    // The number boxes hold only the characters their filter keeps.
     for (QWidget* control : boundControls_) {
-        QWidget* typedInto = control;
-        if (auto* combo = qobject_cast<QComboBox*>(control)) typedInto = combo->lineEdit();
-        if (!typedInto) continue;
-        typedInto->setProperty(kFilterName, control->objectName());
-        typedInto->installEventFilter(this);
+        const QString name = control->objectName();
+        if (!tradingsystems::Has_Key_Filter(name)) continue;
+        const auto kept = [name](const QString& text) {
+            return std::all_of(text.begin(), text.end(),
+                               [&name](QChar c) { return tradingsystems::Typed_Character_Kept(name, c); });
+        };
+        if (auto* combo = qobject_cast<QComboBox*>(control)) platform::allowOnly(*combo, kept);
+        else if (auto* text = qobject_cast<QLineEdit*>(control)) platform::allowOnly(*text, kept);
     }
+    Text_HS_Beschreibung->installEventFilter(this);
 }
 
 void Frm_SIMULATION::connectCommands() {
@@ -263,13 +266,6 @@ bool Frm_SIMULATION::eventFilter(QObject* watched, QEvent* event) {
             CMD_Start->click();
         return true;
     }
-    // Keys that move the focus, confirm, or delete forwards type no character.
-    if (simwidgets::isEditingKey(*key)) return QDialog::eventFilter(watched, event);
-    const QString typed = key->text();
-    if (typed.isEmpty()) return QDialog::eventFilter(watched, event);
-    const QString name = watched->property(kFilterName).toString();
-    for (const QChar character : typed)
-        if (!tradingsystems::Typed_Character_Kept(name, character)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/gui/CommonDialog.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
 #include "shell/MakerSite.h"
 #include "tradingsystems/NumberTexts.h"
 #include "tradingsystems/SimCategories.h"
@@ -70,18 +71,19 @@ std::optional<tradingsystems::TreeResultLabels> Frm_SIMULATION::Run_Tree_System(
 
 QString Frm_SIMULATION::resultListHeader(const SimulationRunOutcome& outcome) const {
     const tradingsystems::SimulationRecord& record = modules_.simulation.record;
+    const LanguageTexts& t = modules_.texts;
     QString header = outcome.mode == RunMode::AllSystems
-                         ? QStringLiteral("Handels-System-Typen, Aktie ") + host_.Current_Share().toUpper()
-                         : QStringLiteral("Portfolio ") + record.Combo_Index.trimmed();
-    header += kLineEnd + QStringLiteral("Backtests:") + tradingsystems::Signed_Text(outcome.backtests);
-    if (outcome.cancelled) header += QStringLiteral(" (abgebrochen)");
+                         ? t.Txt_Simulation_Result_Systems + host_.Current_Share().toUpper()
+                         : t.Txt_Simulation_Result_Portfolio + record.Combo_Index.trimmed();
+    header += kLineEnd + t.Txt_Simulation_Result_Backtests + tradingsystems::Signed_Text(outcome.backtests);
+    if (outcome.cancelled) header += t.Txt_Simulation_Result_Cancelled;
     return header;
 }
 
 void Frm_SIMULATION::CMD_Cancel_Click() {
-    const QString portfolio = modules_.simulation.Cancel_Command();
+    const std::optional<QString> portfolio = modules_.simulation.Cancel_Command();
     emit closedByUser();
-    host_.Set_Current_Portfolio(portfolio);
+    if (portfolio) host_.Set_Current_Portfolio(*portfolio);
 }
 
 void Frm_SIMULATION::MENU_SIM_LADEN_Click() {

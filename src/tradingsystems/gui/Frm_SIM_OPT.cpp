@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 
 #include "platform/QtNumberText.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "platform/gui/NumberBox.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
 #include "tradingsystems/NumberTexts.h"
@@ -103,7 +103,8 @@ QComboBox* Frm_SIM_OPT::rangeBox(const QString& name, int leftTwips, int topTwip
     // A typed bound stays as typed: nothing completes "2" to the list's "20".
     box->setCompleter(nullptr);
     box->setGeometry(px(leftTwips), px(topTwips), px(1095), 22);
-    box->lineEdit()->installEventFilter(this);
+    // The range boxes take the digits 0 to 9.
+    platform::allowOnly(*box, platform::isDigitsText);
     return box;
 }
 
@@ -336,14 +337,4 @@ void Frm_SIM_OPT::closeEvent(QCloseEvent* event) {
 
 void Frm_SIM_OPT::reject() {
     // Escape closes nothing: the window has no cancel key.
-}
-
-bool Frm_SIM_OPT::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (simwidgets::isEditingKey(*key)) return QDialog::eventFilter(watched, event);
-    // The range boxes take the digits 0 to 9; every other typed character is swallowed.
-    for (const QChar character : key->text())
-        if (character < u'0' || character > u'9') return true;
-    return QDialog::eventFilter(watched, event);
 }

@@ -153,7 +153,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Frm_SIM_OPT.cpp

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -170,20 +169,6 @@ void sortResultListByClick(QTreeWidget* list, int column, Qt::SortOrder& order) 
     list->addTopLevelItems(sorted);
     list->scrollToTop();
     list->setUpdatesEnabled(true);
-}
-
-bool isEditingKey(const QKeyEvent& key) {
-    switch (key.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-        case Qt::Key_Delete:
-            return true;
-        default:
-            return false;
-    }
 }
 
 void setFittingText(QLabel* label, const QString& text) {

@@ -5,7 +5,6 @@
 #include <Qt>
 
 class QCheckBox;
-class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -43,9 +42,6 @@ void fillResultList(QTreeWidget* list, const tradingsystems::SimulationList& con
 // value before other texts (screener/ResultText.h); the first row is scrolled into view.
 void sortResultListByClick(QTreeWidget* list, int column, Qt::SortOrder& order);
 
-// A key that types no character into a box: Return, Enter, Tab, Escape, Delete (a key
-// filter of a number box lets it pass).
-bool isEditingKey(const QKeyEvent& key);
 // The label's font made bold.
 void makeBold(QWidget* control);
 // Sets a label's text in the label's own font, made smaller where the text would be wider
