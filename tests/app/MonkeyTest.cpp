@@ -254,8 +254,8 @@ private:
                                             "K%D",     "  cci  "};
         const QString text = QString::fromLatin1(typed[pick(std::size(typed))]);
         note("typed indicator name '" + text + "' and Return");
-        combo->lineEdit()->setText(text);
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        combo->setEditText(text);
+        QTest::keyClick(combo, Qt::Key_Return);
     }
     void periodSlider() {
         QSlider* slider = indikator().Slider_Indikator_Periode;

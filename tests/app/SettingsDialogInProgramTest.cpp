@@ -17,6 +17,7 @@
 #include "ProgramFixture.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "marketdata/gui/Frm_PORTFOLIO_AUSWAHL.h"
 #include "shell/gui/Frm_SETTINGS.h"
 
 namespace {
@@ -112,6 +113,32 @@ TEST_F(SettingsDialogInProgramTest, OkDrawsTheShareAgainWithTheNewMovingAverage)
     // The share was drawn again: it counts as shown now.
     EXPECT_EQ(program.prices.Stock_Loaded_Flag, 1);
     EXPECT_EQ(program.chart().Label_Stock->text(), "MSFT");
+}
+
+TEST_F(SettingsDialogInProgramTest, OkInEnglishKeepsTheCurrentPortfolioAndEditingItOpensIt) {
+    AppContext& program = context();
+    program.settings.Save_Setting("Portfolio", "Portfolio_Name", "^_MEINE_FAVORITEN");
+    program.settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "MSFT");
+    ASSERT_TRUE(main().Form_Load());
+    EXPECT_EQ(main().Label_PortfolioName->text(), "^_MEINE_FAVORITEN");
+    Frm_SETTINGS& dialog = openFromMenu();
+    const int english = dialog.Combo_PRG_LAN->findText("ENGLISH");
+    dialog.Combo_PRG_LAN->setCurrentIndex(english);
+    emit dialog.Combo_PRG_LAN->activated(english);
+    dialog.CMD_CLOSE_SETTINGS->click();
+    EXPECT_EQ(main().Label_PortfolioName->text(), "^_MEINE_FAVORITEN");
+    boxes->boxes.clear();
+    main().MENU_PORTFOLIO_bearbeiten->trigger();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_TRUE(app->portfolioAuswahl().isVisible());
+
+    // Without a current portfolio the command says so.
+    app->portfolioAuswahl().hide();
+    main().Label_PortfolioName->setText("");
+    main().MENU_PORTFOLIO_bearbeiten->trigger();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "Portfolio not found");
+    EXPECT_EQ(boxes->boxes[0].prompt, "No portfolio is chosen.");
 }
 
 TEST_F(SettingsDialogInProgramTest, Screenshots) {

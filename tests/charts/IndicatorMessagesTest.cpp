@@ -69,7 +69,7 @@ TEST(IndicatorMessages, OneUserActionGivesOneMessage) {
          "",
          [](MessagesBench& b) {
              QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-             QCoreApplication::sendEvent(b.w().Combo_Indikatoren->lineEdit(), &press);
+             QCoreApplication::sendEvent(b.w().Combo_Indikatoren, &press);
          },
          {"kein Indikator"}},
         {"the share redrawn with an unknown name",

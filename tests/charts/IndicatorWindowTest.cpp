@@ -150,9 +150,9 @@ TEST_F(IndicatorWindowTest, ATypedNameIsTakenWithReturn) {
     showShare();
     drawn.clear();
     auto enter = [this](const QString& text) {
-        w().Combo_Indikatoren->lineEdit()->setText(text);
+        w().Combo_Indikatoren->setEditText(text);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(w().Combo_Indikatoren->lineEdit(), &press);
+        QCoreApplication::sendEvent(w().Combo_Indikatoren, &press);
     };
     enter("mfi");  // not in the list
     enter("CCI");  // the list's current entry

@@ -74,7 +74,7 @@ TEST_F(DepotWindowsTest, TheBuyDialogProposesTheCurrentSharesNewestDayAndAppends
     EXPECT_TRUE(loaded(&buy));
     EXPECT_FALSE(list.Frame_Depot_Liste->isHidden());
     EXPECT_EQ(list.Label_SYMBOL[0]->text(), "AAPL");
-    EXPECT_EQ(list.label_VKDatum[0]->text(), "noch offen");
+    EXPECT_EQ(list.label_VKDatum[0]->text(), "Txt_Depot_Still_Open");  // the language's word
     EXPECT_EQ(list.Label_VK_STK[0]->text(), "133.50");
     EXPECT_TRUE(list.Label_SYMBOL[1]->isHidden());
 }
@@ -375,6 +375,7 @@ TEST_F(DepotWindowsTest, TheListTakesItsTextsAndItsCountTextFromTheLanguageFile)
     EXPECT_EQ(list.Label_Header_KAUF->text(), "BUY");
     EXPECT_EQ(list.IMG_ADD_STOCK_TO_DEPOT->toolTip(), "Add a stock to the depot");
     EXPECT_EQ(list.MENU_DEPOT_LADEN->text(), "Load depot");
+    EXPECT_EQ(list.label_VKDatum[0]->text(), "still open");
     list.CMD_SCHLIESSEN_Click();
     EXPECT_FALSE(loaded(&list));
     EXPECT_EQ(settings.Setting("_Programm", "Dateiname_Depot"), files.App_Path() + "/" + kDepot);
@@ -383,4 +384,5 @@ TEST_F(DepotWindowsTest, TheListTakesItsTextsAndItsCountTextFromTheLanguageFile)
     Frm_DEPOT_LISTE& german = depotListe();
     EXPECT_EQ(german.windowTitle(), QString::fromUtf8("Depot-Übersicht"));
     EXPECT_EQ(german.Label_Depot_Anzahl->text(), " 1 Depot-Aktien");
+    EXPECT_EQ(german.label_VKDatum[0]->text(), "noch offen");
 }

@@ -65,10 +65,13 @@ TEST(ComboChoiceGuard, ATypedEntryIsNoChoiceWhenAnotherWindowTakesTheFocus) {
 TEST(ComboChoiceGuard, LeavingABoxWhoseTextTheUserDidNotChangeIsNoChoice) {
     platform::installComboChoiceGuard();
     Window window;
+    window.next->setFocus(Qt::TabFocusReason);
+    window.choices = 0;
     window.combo->clear();
     window.combo->addItems({"ENERGY\\Energy", "ENERGY\\Oil"});
-    // A load shows a list in its own spelling; the box has the focus.
+    // A load shows a list in its own spelling; the box has the focus at opening.
     window.combo->setEditText("ENERGY\\ENERGY");
+    window.combo->setFocus(Qt::OtherFocusReason);
     QTest::mouseClick(window.button, Qt::LeftButton);
     EXPECT_EQ(window.clicks, 1);
     EXPECT_EQ(window.choices, 0);

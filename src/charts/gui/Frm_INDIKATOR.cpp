@@ -179,7 +179,8 @@ void Frm_INDIKATOR::connectHandlers() {
     });
     connect(Combo_Indikatoren, &QComboBox::textActivated, this, [this] { Combo_Indikatoren_Click(); });
     // A name typed into the list's text is taken with Return as well (see eventFilter).
-    Combo_Indikatoren->lineEdit()->installEventFilter(this);
+    // The combo box takes the keys itself (its line edit gets them past any filter there).
+    Combo_Indikatoren->installEventFilter(this);
     // The two boxes react to every change of their value, also one made by code (the
     // chart settings set the trigger box at start, the animation the optimum box).
     connect(Check_Finde_Optimum, &QCheckBox::toggled, this, [this] { Check_Finde_Optimum_Click(); });
@@ -196,7 +197,7 @@ void Frm_INDIKATOR::connectHandlers() {
 }
 
 bool Frm_INDIKATOR::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Combo_Indikatoren->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == Combo_Indikatoren && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // The list itself reports Return as a choice (textActivated) when the text names
