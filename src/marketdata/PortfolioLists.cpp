@@ -149,8 +149,8 @@ void PortfolioLists::Show_Portfolio_In_Selection(const QString& portfolioName) {
     if (!files_.File_Exists(path)) return;
     Portfolio_List_Relative_Path = portfolioRelativePath(name);
     Load_Portfolio_File(path);
-    Show_Selection_Portfolio_Step(marketdata::selectionIndexDisplayName(name, texts_.Txt_Unknown_Index), Portfolio_Symbols,
-                                  QString::number(Portfolio_Count));
+    Show_Selection_Portfolio_Step(marketdata::selectionIndexDisplayName(name, texts_.Txt_Unknown_Index),
+                                  Portfolio_Symbols, QString::number(Portfolio_Count));
 }
 
 bool PortfolioLists::Load_Chosen_Portfolio(const QString& portfolioName) {

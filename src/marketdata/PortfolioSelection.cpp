@@ -220,7 +220,8 @@ void PortfolioSelection::CMD_PORTFOLIO_DELETE_Click() {
     view_->Set_Combo_Index_Text(dowJones);
     // The deleted portfolio's shares go from the list also when there is no Dow Jones list
     // to show instead.
-    d_.portfolios.Show_Selection_Portfolio_Step(selectionIndexDisplayName(dowJones, d_.texts.Txt_Unknown_Index), {}, QStringLiteral("0"));
+    d_.portfolios.Show_Selection_Portfolio_Step(selectionIndexDisplayName(dowJones, d_.texts.Txt_Unknown_Index), {},
+                                                QStringLiteral("0"));
     Initialise();
 }
 

@@ -19,8 +19,7 @@ QString Realtime_Board_Display_Name(const QString& portfolioName, const QString&
     // The board knows the indices of the selection table but the Dow Jones transport and
     // utilities averages, and writes the TecDAX its own way.
     if (portfolioName == QLatin1String("^TECDAX")) return QStringLiteral("TECHDAX Index");
-    if (portfolioName == QLatin1String("^DJT") || portfolioName == QLatin1String("^DJU"))
-        return unknown;
+    if (portfolioName == QLatin1String("^DJT") || portfolioName == QLatin1String("^DJU")) return unknown;
     return selectionIndexDisplayName(portfolioName, unknown);
 }
 

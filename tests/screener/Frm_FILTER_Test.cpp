@@ -127,7 +127,8 @@ TEST(Frm_FILTER, DigitBoxesTakeOnlyDigitsFromTheKeyboard) {
     type(box, Qt::Key_0, "0");
     EXPECT_EQ(box->currentText(), "20");
     // Every digit box, the bounds and the day counts alike.
-    for (QComboBox* digits : {w.Combo_RSI_Kleiner_als, w.Combo_Bollinger_Engpass_kürzlich, w.combo_ZEITRAUM_KURS_SCHWANKUNGEN}) {
+    for (QComboBox* digits :
+         {w.Combo_RSI_Kleiner_als, w.Combo_Bollinger_Engpass_kürzlich, w.combo_ZEITRAUM_KURS_SCHWANKUNGEN}) {
         digits->setEditText("");
         type(digits, "a1b-2k0w ");
         EXPECT_EQ(digits->currentText(), "120") << digits->objectName().toStdString();

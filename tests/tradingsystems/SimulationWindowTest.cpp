@@ -213,8 +213,10 @@ TEST_F(SimulationWindowTest, NumberBoxesKeepOnlyTheirCharacters) {
         // The user clicks into the box (a completion starts working with the focus).
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
         QCoreApplication::sendEvent(c.box, &in);
-        if (auto* combo = qobject_cast<QComboBox*>(c.box)) combo->setEditText(c.before);
-        else qobject_cast<QLineEdit*>(c.box)->setText(c.before);
+        if (auto* combo = qobject_cast<QComboBox*>(c.box))
+            combo->setEditText(c.before);
+        else
+            qobject_cast<QLineEdit*>(c.box)->setText(c.before);
         press(c.box, Qt::Key_End, QString());
         type(c.box, QString::fromUtf8(c.typed));
         EXPECT_EQ(textOf(c.box), QString::fromUtf8(c.after)) << c.box->objectName().toStdString() << " " << c.typed;

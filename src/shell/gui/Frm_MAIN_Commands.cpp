@@ -39,10 +39,10 @@ void Frm_MAIN::Edit_Current_Portfolio() {
     const QString path = modules_.portfolios.Portfolio_File_Path(name);
     if (!modules_.files.File_Exists(path)) {
         const LanguageTexts& t = modules_.texts;
-        modules_.msg.Show(t.Msg_Portfolio_Does_Not_Exist_Header,
-                          name.isEmpty() ? t.Msg_Portfolio_Does_Not_Exist_Text_02
-                                         : t.Msg_Portfolio_Does_Not_Exist_Text_01 + name,
-                          platform::MsgStyleInformation);
+        modules_.msg.Show(
+            t.Msg_Portfolio_Does_Not_Exist_Header,
+            name.isEmpty() ? t.Msg_Portfolio_Does_Not_Exist_Text_02 : t.Msg_Portfolio_Does_Not_Exist_Text_01 + name,
+            platform::MsgStyleInformation);
         return;
     }
     modules_.portfolios.Portfolio_List_Relative_Path = QStringLiteral("PORTFOLIOS\\") + name + QStringLiteral(".List");

@@ -152,8 +152,10 @@ void Frm_SIMULATION::bindRecord() {
             return std::all_of(text.begin(), text.end(),
                                [&name](QChar c) { return tradingsystems::Typed_Character_Kept(name, c); });
         };
-        if (auto* combo = qobject_cast<QComboBox*>(control)) platform::allowOnly(*combo, kept);
-        else if (auto* text = qobject_cast<QLineEdit*>(control)) platform::allowOnly(*text, kept);
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            platform::allowOnly(*combo, kept);
+        else if (auto* text = qobject_cast<QLineEdit*>(control))
+            platform::allowOnly(*text, kept);
     }
     Text_HS_Beschreibung->installEventFilter(this);
 }
