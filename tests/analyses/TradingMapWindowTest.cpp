@@ -154,8 +154,10 @@ TEST_F(TradingMapWindowTest, ACancelledAccumulationLeavesTheMapAsItWas) {
 TEST_F(TradingMapWindowTest, TheBoundBoxesTakeDigitsOnly) {
     QLineEdit* box = map().Text_untere_Grenze;
     box->clear();
-    const std::pair<int, QString> keys[] = {{Qt::Key_1, "1"}, {Qt::Key_A, "a"},          {Qt::Key_Minus, "-"},
-                                            {Qt::Key_2, "2"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Period, "."}};
+    // Backspace is an editing key like any other.
+    const std::pair<int, QString> keys[] = {{Qt::Key_1, "1"}, {Qt::Key_A, "a"}, {Qt::Key_Minus, "-"},
+                                            {Qt::Key_2, "2"}, {Qt::Key_3, "3"}, {Qt::Key_Backspace, "\b"},
+                                            {Qt::Key_Period, "."}};
     for (const auto& [key, text] : keys) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(box, &press);
