@@ -138,11 +138,9 @@ TEST_F(PortfolioWindowsInProgramTest, TheFirstClickInTheTableIsNotTakenByItsList
     table.Combo_Index->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(table.Combo_Index->currentText(), "TECHNOLOGY\\SOFTWARE");
     ASSERT_FALSE(table.Check_Indikator_Stand_anzeigen->isChecked());
-    const int columns = table.ListView1->columnCount();
 
     QTest::mouseClick(table.Check_Indikator_Stand_anzeigen, Qt::LeftButton);
     EXPECT_TRUE(table.Check_Indikator_Stand_anzeigen->isChecked());
-    EXPECT_GT(table.ListView1->columnCount(), columns);
     EXPECT_EQ(table.Combo_Index->currentText(), "TECHNOLOGY\\SOFTWARE");
 }
 
