@@ -55,6 +55,7 @@ struct PortfolioListsTest : ::testing::Test {
         texts.Msg_Stock_Already_In_Portfolio_Text_02 = " ist schon im Portfolio ";
         texts.Msg_File_Not_Available_Header = "Keine Datei";
         texts.Msg_File_Not_Available_Text_01 = "Die Datei fehlt:";
+        texts.Txt_Unknown_Index = "Unbekannt";
         folder.writeFile("DATA/PORTFOLIOS/^DAX.List", "SAP.DE\r\nBAS.DE\r\n^GDAXI\r\n");
         folder.writeFile("DATA/Indices.List", "^DJI,Dow Jones Industrial\r\n^GDAXI,DAX\r\n");
     }
