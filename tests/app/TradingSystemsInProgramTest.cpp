@@ -154,6 +154,8 @@ TEST_F(TradingSystemsInProgramTest, ShowingAShareSetsTheAnalysisPeriodToolTip) {
 TEST_F(TradingSystemsInProgramTest, APortfolioRunFillsTheSharedResultListInListOrder) {
     folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "MSFT\r\nNOPE\r\nAAPL\r\nXOM\r\nIBM\r\nNVDA\r\n");
     app->settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^TEST");
+    // The result list's header is made of the language's texts.
+    app->texts.Load_Other_Texts(folder.programPath() + "/Localization/Language_GER.txt");
     Frm_SIMULATION& w = simulation();
     enterMovingAverageSystem();
     w.Check_RUN_ALL_STOCKS->click();
