@@ -188,7 +188,8 @@ private:
     void Wire_Main_Window_Web(Frm_MAIN& window);
     void Wire_Chart_Window_Web(FRM_CHART& window);
     void Wire_Share_Display_Web(ShareDisplay& display);
-    void Open_Update_Dialog();
+    // readVersionPage false: the version was read just before (the start-up check).
+    void Open_Update_Dialog(bool readVersionPage = true);
     AnalysesModules analysesModules();
     void Wire_Analyses_Module_Steps();
     void Wire_Indicator_Window_Analyses(Frm_INDIKATOR& window);

@@ -36,8 +36,12 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
                           fundamentals, indexComposition}),
       portfolioTable(files, priceFiles, fundamentals, engine, prices) {
     engine.setCandleEngine(&candles);
+    // Within one user action a quote service that gave no answer is not asked again.
+    http.Set_User_Action_Source([this] { return msg.User_Action(); });
     // A share added to a portfolio gets its key figures and industry from the web.
     portfolios.Fetch_Key_Figures_Step = [this](const QString& symbol) {
+        // One action: a silent quote service is asked for the key figures, not for the profile too.
+        const platform::MessageBoxService::Action action(msg);
         fundamentals.Fetch_Key_Figures_For_New_Stock(symbol);
     };
 }

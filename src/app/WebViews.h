@@ -30,11 +30,13 @@ public:
         AppContext& app_;
     };
 
-    // Frm_STATUS shown on top while the shares are refreshed.
+    // Frm_STATUS shown on top while the shares are refreshed (made on first use).
     class StatusProgress final : public marketdata::ProgressView {
     public:
         explicit StatusProgress(AppContext& app) : app_(app) {}
         void Show_Progress_Window() override;
+        void Show_Cancellable_Progress_Window() override;
+        bool Cancel_Requested() override;
         void Show_Progress(int maximum, int value, const QString& caption) override;
         void Hide_Progress_Window() override;
 

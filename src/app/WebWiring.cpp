@@ -10,6 +10,7 @@
 
 #include "app/WebViews.h"
 #include "marketdata/ListFiles.h"
+#include "marketdata/gui/StatusProgress.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/Frm_STATUS.h"
@@ -31,9 +32,10 @@ struct WaitCursor {
 
 void AppContext::Wire_Main_Window_Web(Frm_MAIN& window) {
     downloads.setView(&webViews_->download);
-    // A failed request leaves the name the tool tip had.
+    // Without an answer the tool tip names no share, not the one clicked before.
     window.commands.Fetch_Key_Figures = [this](const QString& symbol) {
-        if (fundamentals.Fetch_Stock_Key_Figures(symbol)) main().TreeView_Portfolio->setToolTip(fundamentals.Key_Name);
+        main().TreeView_Portfolio->setToolTip(fundamentals.Fetch_Stock_Key_Figures(symbol) ? fundamentals.Key_Name
+                                                                                             : QString());
     };
     // A new settings store holds "No", so the first start asks.
     window.commands.Run_Initial_Stock_Download = [this] {
@@ -45,9 +47,10 @@ void AppContext::Wire_Main_Window_Web(Frm_MAIN& window) {
     window.commands.Update_Portfolio_Prices = [this] { downloads.Update_Portfolio_Prices(); };
     window.commands.Update_All_Fundamentals = [this] { downloads.Update_Portfolio_Fundamentals(webViews_->progress); };
     // Start step 12: the dialog only when the maker publishes a newer version.
+    // The dialog shows the version just read; the page is asked once.
     window.commands.Run_Version_Check = [this] {
         if (!Update_Check_Wanted(settings.Update_Check_At_Start_Flag)) return;
-        if (updateCheck.Fetch_Server_Version() && updateCheck.Newer_Version_Exists()) Open_Update_Dialog();
+        if (updateCheck.Fetch_Server_Version() && updateCheck.Newer_Version_Exists()) Open_Update_Dialog(false);
     };
     window.commands.Open_Frm_UPDATE_KVESKA = [this] { Open_Update_Dialog(); };
     window.commands.Open_Frm_SUCHEN = [this] {
@@ -59,11 +62,12 @@ void AppContext::Wire_Main_Window_Web(Frm_MAIN& window) {
     window.commands.Open_Frm_PRGINFO = [this] { Show_Form_Topmost(&prgInfo(), 1); };
 }
 
-void AppContext::Open_Update_Dialog() {
-    // Each opening loads the dialog anew, with the version page read again.
+void AppContext::Open_Update_Dialog(bool readVersionPage) {
+    // Each opening loads the dialog anew, with the version page read again unless the
+    // caller has just read it.
     if (webViews_->updateKveska) webViews_->updateKveska.release()->deleteLater();
     Frm_UPDATE_KVESKA& dialog = updateKveska();
-    dialog.Form_Load();
+    dialog.Form_Load(readVersionPage);
     Show_Form_Topmost(&dialog, 1);
 }
 
@@ -112,6 +116,8 @@ Frm_PRGINFO& AppContext::prgInfo() {
 
 void AppContext::Wire_Chart_Window_Web(FRM_CHART& window) {
     window.commands.Update_Fundamentals = [this, &window](const QString& symbol) {
+        // One action: a silent quote service is asked for the figures, not for the profile too.
+        const platform::MessageBoxService::Action action(msg);
         WaitCursor wait;
         fundamentals.Update_Fundamental_File(symbol);
         fundamentals.Load_Fundamental_File(symbol);
@@ -130,7 +136,6 @@ void AppContext::Wire_Chart_Window_Web(FRM_CHART& window) {
 
 void AppContext::Wire_Share_Display_Web(ShareDisplay& display) {
     display.Update_Stale_Kurse_File_Step = [this](const QString& symbol) { stalePrices.Update_Stale_Kurse_File(symbol); };
-    display.Fetch_Industry_Step = [this](const QString& symbol) { fundamentals.Fetch_Industry(symbol); };
     display.Update_Fundamental_File_Step = [this](const QString& symbol) {
         fundamentals.Update_Fundamental_File(symbol);
     };
@@ -160,18 +165,21 @@ QString AppContext::WebViews::MainDownloadView::Label_AktienSymbol() { return ap
 
 void AppContext::WebViews::MainDownloadView::Show_Stock(const QString& symbol) { app_.shareDisplay().Show_Stock(symbol); }
 
-void AppContext::WebViews::StatusProgress::Show_Progress_Window() {
-    Frm_STATUS& status = app_.status();
-    status.Show_Progress(1, 0);
-    Show_Form_Topmost(&status, 1);
-    status.repaint();
+void AppContext::WebViews::StatusProgress::Show_Progress_Window() { ::StatusProgress(app_.status()).Show_Progress_Window(); }
+
+void AppContext::WebViews::StatusProgress::Show_Cancellable_Progress_Window() {
+    ::StatusProgress(app_.status()).Show_Cancellable_Progress_Window();
+}
+
+bool AppContext::WebViews::StatusProgress::Cancel_Requested() {
+    return ::StatusProgress(app_.status()).Cancel_Requested();
 }
 
 void AppContext::WebViews::StatusProgress::Show_Progress(int maximum, int value, const QString& caption) {
-    app_.status().Show_Progress(maximum, value, caption);
+    ::StatusProgress(app_.status()).Show_Progress(maximum, value, caption);
 }
 
-void AppContext::WebViews::StatusProgress::Hide_Progress_Window() { app_.status().hide(); }
+void AppContext::WebViews::StatusProgress::Hide_Progress_Window() { ::StatusProgress(app_.status()).Hide_Progress_Window(); }
 
 void AppContext::WebViews::SearchHost::Set_Wait_Cursor(bool waiting) { app_.webViews_->download.Set_Wait_Cursor(waiting); }
 

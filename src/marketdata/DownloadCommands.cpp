@@ -128,7 +128,8 @@ void DownloadCommands::Update_All_Sector_Prices() {
 }
 
 void DownloadCommands::Update_Portfolio_Fundamentals(ProgressView& progress) {
-    if (!requireConnection()) return;
+    const platform::MessageBoxService::Action action(d_.msg);
+    if (!action || !requireConnection()) return;
     PortfolioLists& portfolios = d_.portfolios;
     {
         WaitCursor wait(*view_);
@@ -143,7 +144,8 @@ void DownloadCommands::Update_Portfolio_Fundamentals(ProgressView& progress) {
 }
 
 void DownloadCommands::Update_Loaded_List_Fundamentals(ProgressView& progress) {
-    if (!requireConnection()) return;
+    const platform::MessageBoxService::Action action(d_.msg);
+    if (!action || !requireConnection()) return;
     {
         WaitCursor wait(*view_);
         updateListFundamentals(progress);
@@ -154,7 +156,7 @@ void DownloadCommands::Update_Loaded_List_Fundamentals(ProgressView& progress) {
 void DownloadCommands::updateListFundamentals(ProgressView& progress) {
     const PortfolioLists& portfolios = d_.portfolios;
     Fundamentals_Failed_Count = 0;
-    progress.Show_Progress_Window();
+    progress.Show_Cancellable_Progress_Window();
     const int count = portfolios.Portfolio_Count;
     for (int i = 0; i < count; ++i) {
         const QString symbol = portfolios.Portfolio_Symbols.value(i);
@@ -164,6 +166,11 @@ void DownloadCommands::updateListFundamentals(ProgressView& progress) {
             progress.Show_Progress(count + 1, i + 1,
                                    d_.texts.Txt_Update_Fundamental_Data + symbol + QStringLiteral(" - ") +
                                        QString::number(i) + QStringLiteral(" / ") + QString::number(count));
+        // The shares a cancel leaves out are not updated either.
+        if (progress.Cancel_Requested()) {
+            Fundamentals_Failed_Count += count - 1 - i;
+            break;
+        }
     }
     progress.Hide_Progress_Window();
 }

@@ -40,6 +40,10 @@ class ProgressView {
 public:
     virtual ~ProgressView() = default;
     virtual void Show_Progress_Window() {}
+    // For a run the user may end: the window with its "Abbrechen" button. Cancel_Requested
+    // then takes the user's input to it and says whether the user has cancelled.
+    virtual void Show_Cancellable_Progress_Window() { Show_Progress_Window(); }
+    virtual bool Cancel_Requested() { return false; }
     virtual void Show_Progress(int maximum, int value, const QString& caption) {
         (void)maximum;
         (void)value;
@@ -69,7 +73,7 @@ public:
     // The working list of the sector commands (duplicates kept).
     QStringList Sector_Symbols;
     int Portfolio_Count = 0;
-    // Failed shares of the last fundamentals update.
+    // Failed shares of the last fundamentals update (those a cancel left out among them).
     int Fundamentals_Failed_Count = 0;
 
     // CMD_UPDATE_ALL, MENU_STOCKS_ALL_UPDATE.
@@ -78,7 +82,8 @@ public:
     void Update_Portfolio_Prices();
     void Update_Sector_Prices(const QString& sector);
     void Update_All_Sector_Prices();
-    // MENU_Update_ALL_Fundamentaldaten.
+    // MENU_Update_ALL_Fundamentaldaten. One user action: a quote service that does not
+    // answer is asked for the first share only; the progress window can cancel the run.
     void Update_Portfolio_Fundamentals(ProgressView& progress);
     // The same for the list in memory (the portfolio table's list), whose file
     // Portfolio_List_Relative_Path names.

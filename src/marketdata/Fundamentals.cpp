@@ -124,6 +124,8 @@ void Fundamentals::Load_Fundamental_File(const QString& symbol) {
 }
 
 bool Fundamentals::Fetch_Stock_Key_Figures(const QString& symbol) {
+    // A failed request leaves no key figures, not those of the share asked before.
+    for (QString* text : {&Key_PE, &Key_EPS, &Key_Target, &Key_EBITDA, &Key_Capitalisation, &Key_Name}) text->clear();
     const QuoteService::Answer answer = quotes_.Request(Quote_CSV_Url(quotes_.Addresses(), symbol, kKeyFigureCodes));
     if (answer.empty()) return false;
     const auto figures = readKeyFigures(answer.text);

@@ -64,7 +64,7 @@ public:
     void Load_Fundamental_File(const QString& symbol);
 
     // The key figures (codes ret8j4j1a2n) into the Key_* texts; false when no answer came
-    // or it could not be read (the texts keep their values).
+    // or it could not be read (the texts are empty then).
     bool Fetch_Stock_Key_Figures(const QString& symbol);
 
     enum class IndustryResult {

@@ -66,13 +66,16 @@ QString Heatmap_Tile_Caption(const QString& symbol, float last, float change) {
     return symbol + QStringLiteral("\r\n") + pattern(last) + QStringLiteral("\r\n") + pattern(change) + u'%';
 }
 
-HeatmapLists Run_Portfolio_Heatmap(const HeatmapDeps& d, const QStringList& symbols, HeatmapView& view) {
+std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QStringList& symbols,
+                                                  HeatmapView& view, const HeatmapProgress& progress) {
     const int count = std::min(static_cast<int>(symbols.size()), kHeatmapTiles);
     HeatmapLists lists;
     double sum = 0.0;
     view.Set_Wait_Cursor(true);
     view.Set_Caption(d.texts.Txt_Check_Current_Stockquote);
     for (int i = 0; i < count; ++i) {
+        // A failed request leaves the quick quote empty: the share counts with 0, never
+        // with the quote of the share before it.
         d.quotes.Fetch_Quick_Quote(symbols[i]);
         view.Set_Caption(d.texts.Txt_Check_Current_Stockquote + u' ' + QString::number(i) + u'/' +
                          QString::number(count));
@@ -80,6 +83,11 @@ HeatmapLists Run_Portfolio_Heatmap(const HeatmapDeps& d, const QStringList& symb
         lists.Share_List_Value_B.push_back(Heatmap_Change_Value(d.quotes.Quick_Pct_Change));
         lists.Share_List_Symbol.append(symbols[i]);
         sum += std::fabs(lists.Share_List_Value_B.back());
+        if (progress && !progress(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(count))) {
+            view.Set_Wait_Cursor(false);
+            view.Set_Caption(QStringLiteral("Portfolio-HeatMap"));
+            return std::nullopt;
+        }
     }
     view.Set_Wait_Cursor(false);
     view.Set_Caption(d.texts.Txt_Sort_Elements);

@@ -5,6 +5,8 @@
 // to black at a move of 17 % either way.
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -72,8 +74,14 @@ struct HeatmapDeps {
     const LanguageTexts& texts;
 };
 
+// progress(done, total) after every quote; false stops the run.
+using HeatmapProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
 // The run ("Anzeigen") over the first 100 symbols; returns the sorted lists (empty for no
-// share and when no share has a change).
-HeatmapLists Run_Portfolio_Heatmap(const HeatmapDeps& deps, const QStringList& symbols, HeatmapView& view);
+// share and when no share has a change). A share without a quote counts with price 0 and
+// change 0. A run the progress stopped shows nothing: the tiles stay as they were
+// (nullopt).
+std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& deps, const QStringList& symbols,
+                                                  HeatmapView& view, const HeatmapProgress& progress = {});
 
 }  // namespace marketdata

@@ -66,7 +66,8 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, bool setNote, bool l
     answer.http = client_.get(url);
     if (answer.http.ok())
         answer.text = platform::decodeText(answer.http.body);
-    else if (logErrors)
+    // A service not asked again was logged when it gave no answer.
+    else if (logErrors && answer.http.outcome != platform::HttpAnswer::Outcome::NotAsked)
         files_.Log_Error(errorNumberOf(answer.http),
                          QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
     if (answer.empty() && setNote) Txtnote = kNoConnectionNote;
@@ -78,26 +79,34 @@ void QuoteService::Log_Unreadable_Answer(const char* routine, const QString& sub
                                           .arg(QString::fromLatin1(routine), subject, answer.left(80).simplified()));
 }
 
-void QuoteService::Fetch_Quick_Quote(const QString& symbol) {
+bool QuoteService::Fetch_Quick_Quote(const QString& symbol) {
+    Quick_Last.clear();
+    Quick_Change.clear();
+    Quick_Pct_Change.clear();
     const Answer answer = Request(Quote_CSV_Url(Addresses(), symbol, kQuickQuoteCodes), false, true);
-    if (answer.empty()) {
-        Quick_Last.clear();
-        Quick_Change.clear();
-        Quick_Pct_Change.clear();
-        return;
-    }
+    if (answer.empty()) return false;
     const auto quote = readQuickQuote(answer.text);
-    if (!quote) return Log_Unreadable_Answer("Fetch_Quick_Quote", symbol, answer.text);
+    if (!quote) {
+        Log_Unreadable_Answer("Fetch_Quick_Quote", symbol, answer.text);
+        return false;
+    }
     Quick_Last = quote->last;
     Quick_Change = quote->change;
     Quick_Pct_Change = quote->pctChange;
+    return true;
 }
 
-void QuoteService::Fetch_RT_Quote_Single(const QString& symbol) {
+bool QuoteService::Fetch_RT_Quote_Single(const QString& symbol) {
+    for (QString* text : {&RT_Time, &RT_Last, &RT_Change, &RT_Pct_Change, &RT_Bid, &RT_Ask, &RT_Open, &RT_Volume,
+                          &RT_Day_Range, &RT_Name, &RT_Ticker_Trend})
+        text->clear();
     const Answer answer = Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeSingleCodes), false, true);
-    if (answer.empty()) return;
+    if (answer.empty()) return false;
     const auto quote = readRealtimeQuote(answer.text);
-    if (!quote) return Log_Unreadable_Answer("Fetch_RT_Quote_Single", symbol, answer.text);
+    if (!quote) {
+        Log_Unreadable_Answer("Fetch_RT_Quote_Single", symbol, answer.text);
+        return false;
+    }
     RT_Time = quote->time;
     RT_Last = quote->last;
     RT_Change = quote->change;
@@ -109,6 +118,7 @@ void QuoteService::Fetch_RT_Quote_Single(const QString& symbol) {
     RT_Day_Range = quote->dayRange;
     RT_Name = quote->name;
     RT_Ticker_Trend = quote->tickerTrend;
+    return true;
 }
 
 RealtimeRowUpdate QuoteService::Fetch_RT_Quote_Row(const QString& symbol, int baseColour) {

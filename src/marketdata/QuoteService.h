@@ -7,7 +7,8 @@
 //
 // An answer counts when the service answered with a 2xx status and a body; a time-out,
 // a refused connection, another status or an oversized answer is no answer. A reader
-// that cannot cut an answer logs the failure and leaves its results as they were.
+// that cannot cut an answer logs the failure. The quotes of a failed request are no
+// values (empty texts), never those of the share asked before.
 #include <QString>
 #include <QUrl>
 
@@ -28,8 +29,8 @@ inline constexpr int kWebAnswerError = 5;       // an answer that could not be r
 // What one row of the realtime board shows after Fetch_RT_Quote_Row; the window applies
 // it to its row controls.
 struct RealtimeRowUpdate {
-    bool noInternet = false;  // show Label_NO_INTERNET and IMG_NO_INTERNET, change nothing else
-    bool read = false;        // false: the row keeps its captions (the marks are hidden)
+    bool noInternet = false;  // no answer: show Label_NO_INTERNET and IMG_NO_INTERNET
+    bool read = false;        // false: the row shows no quote (the marks hidden after an answer)
     RealtimeRow row;
     bool lastIsNotAvailable = false;  // "N/A": the captions stay, only the colours change
     int lastColour = 0;               // Label_Last_Value
@@ -70,15 +71,16 @@ public:
     // Logs a reader's failure: the routine, the symbol and the start of the answer.
     void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer);
 
-    // Fetch_Quick_Quote (the tile map): l1c1p2. An empty answer empties the three texts.
+    // Fetch_Quick_Quote (the tile map): l1c1p2. No answer, or one that cannot be read,
+    // leaves the three texts empty; false then.
     QString Quick_Last, Quick_Change, Quick_Pct_Change;
-    void Fetch_Quick_Quote(const QString& symbol);
+    bool Fetch_Quick_Quote(const QString& symbol);
 
-    // Fetch_RT_Quote_Single (the single-share realtime window): an empty answer keeps the
-    // texts as they were.
+    // Fetch_RT_Quote_Single (the single-share realtime window): no answer, or one that
+    // cannot be read, leaves every RT text empty; false then.
     QString RT_Time, RT_Last, RT_Change, RT_Pct_Change, RT_Bid, RT_Ask, RT_Open, RT_Volume, RT_Day_Range, RT_Name,
         RT_Ticker_Trend;
-    void Fetch_RT_Quote_Single(const QString& symbol);
+    bool Fetch_RT_Quote_Single(const QString& symbol);
 
     // Fetch_RT_Quote_Row: what row r of the realtime board shows; baseColour is the back
     // colour of the row's Label_Name.

@@ -79,6 +79,8 @@ SingleStockDisplay Single_Stock_Display(const QuoteService& q, const QString& sy
     const std::optional<float> high = numberOf(range.high);
     const std::optional<float> low = numberOf(range.low);
     if (open && last && high && low) d.candle = Single_Stock_Candle(*high, *low, *open, *last);
+    // No last price (no answer): no candle either, not the one of the quote before.
+    else if (q.RT_Last.isEmpty()) d.candle = SingleStockCandle{};
     return d;
 }
 

@@ -48,7 +48,9 @@ struct SingleStockDisplay {
     QString dayHigh, dayLow, dayOpen;         // "H=", "L=", "O=" and the values
     int textColour = kSingleRiseColour;       // price, change and percentage
     std::optional<int> candleColour;          // unchanged without numbers for open and last
-    std::optional<SingleStockCandle> candle;  // unchanged unless all four prices are numbers
+    // Unchanged unless all four prices are numbers; without a last price (no answer) the
+    // candle shrinks to nothing.
+    std::optional<SingleStockCandle> candle;
 };
 // The display of the RT_* texts the quote service holds for the symbol.
 SingleStockDisplay Single_Stock_Display(const QuoteService& quotes, const QString& symbol);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <future>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +21,12 @@ struct Job {
     int maxRedirects = 0;
     std::promise<HttpAnswer> done;
 };
+
+// A service as the memory of silent services knows it.
+QString serviceOf(const QUrl& url) {
+    return url.scheme().toLower() + QStringLiteral("://") + url.host().toLower() + u':' +
+           QString::number(url.port(url.scheme().toLower() == QLatin1String("https") ? 443 : 80));
+}
 
 bool isWebAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
@@ -52,6 +59,8 @@ QString outcomeName(HttpAnswer::Outcome outcome) {
             return QStringLiteral("connection failed");
         case HttpAnswer::Outcome::InvalidAddress:
             return QStringLiteral("invalid address");
+        case HttpAnswer::Outcome::NotAsked:
+            return QStringLiteral("not asked again");
     }
     return QString();
 }
@@ -68,33 +77,51 @@ public:
         request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("KORVALIN-VESKA"));
 
         auto* reply = manager_->get(request);
+        // Qt's network thread reads no further ahead than this, so an answer that grows
+        // past the cap is stopped there instead of being read whole into memory.
+        reply->setReadBufferSize(kReadAheadBytes);
         auto* deadline = new QTimer(reply);
-        auto* state = new ReplyState{job, deadline, {}, false, false};
+        auto* state = new ReplyState{job, deadline, {}, false, false, {}};
         deadline->setSingleShot(true);
-        QObject::connect(deadline, &QTimer::timeout, reply, [reply, state] {
-            state->timedOut = true;
-            reply->abort();
-        });
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, state] {
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > state->job->maxBytes) refuse(reply, state);
-        });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, state] {
-            if (state->tooLarge) return;
-            state->body += reply->readAll();
-            if (state->body.size() > state->job->maxBytes) refuse(reply, state);
-        });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state] { finish(reply, state); });
+        state->connections = {
+            QObject::connect(deadline, &QTimer::timeout, reply,
+                             [reply, state] {
+                                 state->timedOut = true;
+                                 reply->abort();
+                             }),
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                             [reply, state] {
+                                 const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+                                 if (length.isValid() && length.toLongLong() > state->job->maxBytes)
+                                     refuse(reply, state);
+                             }),
+            QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                             [reply, state] {
+                                 if (state->tooLarge) return;
+                                 // Refused before it is taken in: the body never grows past the cap,
+                                 // and its buffer grows to the cap at most.
+                                 const qint64 needed = state->body.size() + reply->bytesAvailable();
+                                 if (needed > state->job->maxBytes) return refuse(reply, state);
+                                 if (needed > state->body.capacity())
+                                     state->body.reserve(std::min(state->job->maxBytes,
+                                                                  std::max(needed, 2 * state->body.capacity())));
+                                 state->body += reply->readAll();
+                             }),
+            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state] { finish(reply, state); }),
+        };
         deadline->start(job->timeoutMs);
     }
 
 private:
+    static constexpr qint64 kReadAheadBytes = 256 * 1024;
+
     struct ReplyState {
         Job* job;
         QTimer* deadline;
         QByteArray body;
         bool timedOut;
         bool tooLarge;
+        std::vector<QMetaObject::Connection> connections;  // ours only
     };
 
     static void refuse(QNetworkReply* reply, ReplyState* state) {
@@ -108,6 +135,11 @@ private:
         state->deadline->stop();
         HttpAnswer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!state->timedOut && !state->tooLarge &&
+            state->body.size() + reply->bytesAvailable() > state->job->maxBytes) {
+            state->tooLarge = true;
+            state->body.clear();
+        }
         if (state->timedOut) {
             answer.outcome = HttpAnswer::Outcome::TimedOut;
             answer.error = QStringLiteral("no complete answer within %1 ms").arg(state->job->timeoutMs);
@@ -123,7 +155,12 @@ private:
                                    ? QStringLiteral("HTTP status %1").arg(answer.status)
                                    : reply->errorString();
         }
-        reply->disconnect();
+        // Only our own connections go: an abort sends finished() before it tells Qt's
+        // network thread to drop the request, over a connection of the reply's own. Cut
+        // that one, and the request stays on its connection, waiting for an answer that
+        // never comes; after six such requests every connection to the host is taken and
+        // nothing is sent there again.
+        for (const QMetaObject::Connection& connection : state->connections) QObject::disconnect(connection);
         reply->deleteLater();
         Job* job = state->job;
         delete state;
@@ -154,6 +191,11 @@ void HttpClient::setSettings(const HttpSettings& settings) {
     settings_ = settings;
 }
 
+void HttpClient::Set_User_Action_Source(std::function<quint64()> currentAction) {
+    std::lock_guard lock(requestMutex_);
+    currentAction_ = std::move(currentAction);
+}
+
 HttpAnswer HttpClient::get(const QUrl& url) { return get(url, -1); }
 
 HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
@@ -162,6 +204,18 @@ HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
         HttpAnswer refused;
         refused.error = QStringLiteral("not a web address: %1").arg(url.toString());
         return refused;
+    }
+    const quint64 action = currentAction_ ? currentAction_() : 0;
+    if (action != silentAction_) {
+        silentAction_ = action;
+        silentServices_.clear();
+    }
+    const QString service = serviceOf(url);
+    if (action != 0 && silentServices_.contains(service)) {
+        HttpAnswer notAsked;
+        notAsked.outcome = HttpAnswer::Outcome::NotAsked;
+        notAsked.error = QStringLiteral("%1 gave no answer before; not asked again").arg(service);
+        return notAsked;
     }
     Job job;
     job.url = url;
@@ -174,7 +228,9 @@ HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
     QMetaObject::invokeMethod(
         worker, [worker, pending] { worker->run(pending); }, Qt::QueuedConnection);
     // The worker always answers: its deadline aborts a request that takes too long.
-    return answer.get();
+    HttpAnswer result = answer.get();
+    if (action != 0 && result.serviceSilent()) silentServices_.insert(service);
+    return result;
 }
 
 }  // namespace platform

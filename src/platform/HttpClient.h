@@ -4,9 +4,17 @@
 // QNetworkAccessManager); the caller's thread blocks without processing events, so no
 // timer or button handler of the caller can run while a request is under way. Every
 // request ends within its time-out; TLS, redirects and the size cap are the client's.
+//
+// Within one user action a service that gave no answer is not asked again: the program
+// tells the client which action runs (Set_User_Action_Source), and a request to a service
+// (scheme, host and port) that timed out or could not be reached earlier in the same
+// action ends at once as NotAsked. So an action over many shares waits for one time-out
+// at most, not for one per share.
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -29,6 +37,7 @@ struct HttpAnswer {
         TooLarge,          // the answer exceeds the size cap (no body)
         ConnectionFailed,  // host not found, refused, TLS failure, too many redirects ...
         InvalidAddress,    // not an http or https address; nothing was sent
+        NotAsked,          // the service gave no answer earlier in this user action; nothing was sent
     };
     Outcome outcome = Outcome::InvalidAddress;
     int status = 0;  // 0 when no HTTP answer arrived
@@ -38,6 +47,12 @@ struct HttpAnswer {
     bool ok() const { return outcome == Outcome::Ok; }
     // The server was reached (it sent a status line), whatever it answered.
     bool reachedServer() const { return status > 0; }
+    // The service did not answer at all (time-out, refused, not found), or was not asked
+    // because it had not answered before in this action.
+    bool serviceSilent() const {
+        return outcome == Outcome::TimedOut || outcome == Outcome::NotAsked ||
+               (outcome == Outcome::ConnectionFailed && status == 0);
+    }
 };
 
 // A short name of the outcome for logs and messages.
@@ -58,11 +73,20 @@ public:
     const HttpSettings& settings() const { return settings_; }
     void setSettings(const HttpSettings& settings);
 
+    // The user action running on the thread that asks (0: none). Requests outside an
+    // action are always sent; within one, a service that gave no answer is not asked
+    // again. The source is asked on the requesting thread, so give it only to a client
+    // that the user interface's thread uses.
+    void Set_User_Action_Source(std::function<quint64()> currentAction);
+
     class Worker;
 
 private:
     HttpSettings settings_;
     std::mutex requestMutex_;
+    std::function<quint64()> currentAction_;
+    quint64 silentAction_ = 0;      // the action the silent services below belong to
+    QSet<QString> silentServices_;  // scheme://host:port
     std::unique_ptr<QThread> thread_;
     Worker* worker_ = nullptr;  // lives in thread_
 };

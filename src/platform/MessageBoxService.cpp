@@ -30,7 +30,8 @@ int MessageBoxService::Show(const QString& title, const QString& prompt, int sty
 }
 
 MessageBoxService::Action::Action(MessageBoxService& service) : service_(service), entered_(!service.Box_Open()) {
-    if (entered_) ++service_.actionDepth_;
+    if (!entered_) return;
+    if (service_.actionDepth_++ == 0) ++service_.actionsStarted_;
 }
 
 MessageBoxService::Action::~Action() {

@@ -112,6 +112,9 @@ public:
     //
     // A refused handler whose work must not be lost (a redraw for a new window size)
     // leaves it for later with Run_After_Boxes.
+    //
+    // The web client asks User_Action() which action runs: within one, a service that gave
+    // no answer is not asked again.
     class Action {
     public:
         explicit Action(MessageBoxService& service);
@@ -132,6 +135,11 @@ public:
     // takes it back.
     void Run_After_Boxes(const void* key, std::function<void()> later);
 
+    // True while an action runs (a timer's work waits for the next tick then).
+    bool In_Action() const { return actionDepth_ > 0; }
+    // The number of the outermost action running, 0 when none runs; each action has its own.
+    quint64 User_Action() const { return actionDepth_ > 0 ? actionsStarted_ : 0; }
+
 private:
     struct ShownBox {
         QString title;
@@ -144,6 +152,7 @@ private:
     int openBoxes_ = 0;
     int boxesShown_ = 0;
     int actionDepth_ = 0;
+    quint64 actionsStarted_ = 0;
     std::vector<ShownBox> shownInAction_;
     std::vector<std::pair<const void*, std::function<void()>>> waiting_;
 

@@ -85,7 +85,8 @@ TEST_F(MainWindowTreeTest, ClickingAShareOpensItUnderItsPortfolio) {
     EXPECT_EQ(window.Label_AMT_STOCKS->text(), "2");
     EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Last_Stock_Show"), "SAP.DE");
     EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Name"), "");
-    EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "earlier");
+    // No key figures came (the web leads nowhere): the tool tip names no share, not the earlier one.
+    EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "");
     // The share's prices are loaded.
     EXPECT_EQ(app->prices.Days_In_File, 2);
     EXPECT_EQ(app->prices.Close_Series[1], 11.5);

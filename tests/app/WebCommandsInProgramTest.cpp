@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <map>
 
 #include "ProgramFixture.h"
@@ -36,6 +37,22 @@ struct WebCommandsInProgramTest : ::testing::Test, ProgramFixture {
         Frm_MAIN& window = main();
         EXPECT_TRUE(window.Form_Load());
         return window;
+    }
+
+    // The automatic updates of old prices and key figures on.
+    void autoUpdates() {
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+        app->store.setValue("_Programm", "AutoUpdate_Stock_Fundamentaldata", "1");
+    }
+    // The quote service takes every request and never answers; requests time out soon.
+    void silenceService() {
+        app->http.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+        for (const QByteArray path : {"/d/quotes.csv", "/q/pr", "/q/hp"}) server.on(path, CannedAnswer::silence());
+    }
+    int requestsTo(const QByteArray& path) const {
+        int n = 0;
+        for (const auto& request : server.requests()) n += request.path == path ? 1 : 0;
+        return n;
     }
 
     void clickNode(Frm_MAIN& window, const QString& text) {
@@ -184,4 +201,83 @@ TEST_F(WebCommandsInProgramTest, KeyFiguresReachTheTreeTheChartAndTheFiles) {
     EXPECT_EQ(status.windowTitle(), app->texts.Txt_Update_Fundamental_Data + "SAP.DE - 0 / 2");
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Update_Incomplete_Header);
+}
+
+// With the automatic updates on, the start asks nothing for the main window's designed
+// caption (no share) and writes no file for it; a share click asks each page once: the
+// price history, the figures, the profile and the key figures of the tool tip.
+TEST_F(WebCommandsInProgramTest, AStartAndAShareClickAskEachPageOnceAndNothingForNoShare) {
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "SAP.DE\r\nMSFT\r\n^GDAXI\r\n");
+    autoUpdates();
+    app->store.setValue("Portfolio", "Portfolio_Last_Stock_Show", "NOPRICES");
+    service.setQuoteLine("MSFT", "ret8j4j1n", "30.1,1.5,50,10B,300B,\"Microsoft\"\r\n");
+    service.setQuoteLine("MSFT", "ret8j4j1a2n", "30.1,1.5,50,10B,300B,1000,\"Microsoft\"\r\n");
+    service.setProfilePage("MSFT", CannedAnswer::html(CannedQuoteService::profilePage("Software", "Windows")));
+    Frm_MAIN& window = startedOnTheService();
+    for (const QByteArray& target : server.targets())
+        EXPECT_FALSE(target.toUpper().contains("NICHT") || target.contains("NOPRICES")) << target.data();
+    EXPECT_FALSE(QFile::exists(folder.programPath() + "/DATA/FUNDAMENTAL/AKTIE-NICHT LOKALISIEREN.csv"));
+    EXPECT_FALSE(QFile::exists(folder.programPath() + "/DATA/FUNDAMENTAL/NOPRICES.csv"));
+
+    server.clearRequests();
+    clickNode(window, "MSFT");
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    EXPECT_EQ(requestsTo("/q/hp"), 1);
+    EXPECT_EQ(requestsTo("/q/pr"), 1);
+    EXPECT_EQ(requestsTo("/d/quotes.csv"), 2);  // the file's figures and the tool tip's
+    QByteArrayList targets = server.targets();
+    std::sort(targets.begin(), targets.end());
+    EXPECT_EQ(std::adjacent_find(targets.begin(), targets.end()), targets.end());
+    EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "Microsoft");
+    EXPECT_EQ(folder.readFile("DATA/FUNDAMENTAL/MSFT.csv"), "Microsoft,30.1,1.5,50,10B,300B,Software\r\n");
+}
+
+// A quote service that takes the requests and never answers: a share click waits for one
+// time-out, not one for each of its four requests, shows no box and leaves the tool tip
+// without the name of the share clicked before; the start waits for one as well.
+TEST_F(WebCommandsInProgramTest, AShareClickAsksASilentServiceOnce) {
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "SAP.DE\r\nMSFT\r\nAAPL\r\n");
+    autoUpdates();
+    app->store.setValue("Portfolio", "Portfolio_Last_Stock_Show", "AAPL");
+    service.setQuoteLine("SAP.DE", "ret8j4j1a2n", "17.1,5.9,150.00,9.1B,170.2B,1500000,\"SAP SE\"\r\n");
+    silenceService();
+    service.pointSettingsAt(app->store);
+    Frm_MAIN& window = main();
+    ASSERT_TRUE(window.Form_Load());
+    EXPECT_EQ(requestsTo("/q/hp"), 1);  // AAPL's old prices; its key figures are not asked then
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    server.on("/d/quotes.csv", [this](const testsupport::HttpRequestSeen& request) {
+        return request.queryValue("s") == "SAP.DE" && request.queryValue("f") == "ret8j4j1a2n"
+                   ? CannedAnswer::text("17.1,5.9,150.00,9.1B,170.2B,1500000,\"SAP SE\"\r\n")
+                   : CannedAnswer::silence();
+    });
+    clickNode(window, "SAP.DE");  // no price file: only the key figures of the tool tip
+    ASSERT_EQ(window.TreeView_Portfolio->toolTip(), "SAP SE");
+    server.on("/d/quotes.csv", CannedAnswer::silence());
+    server.clearRequests();
+    boxes->boxes.clear();
+    clickNode(window, "MSFT");
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "");
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+}
+
+// The key figures of a portfolio with a silent quote service: one request, one message
+// that names every share as not updated.
+TEST_F(WebCommandsInProgramTest, ThePortfoliosKeyFiguresAskASilentServiceOnce) {
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "SAP.DE\r\nMSFT\r\nAAPL\r\nIBM\r\nXOM\r\n");
+    Frm_MAIN& window = startedOnTheService();
+    window.Label_PortfolioName->setText("^_MEINE_FAVORITEN");
+    silenceService();
+    server.clearRequests();
+    boxes->boxes.clear();
+    window.MENU_Update_ALL_Fundamentaldaten->trigger();
+    EXPECT_EQ(server.requests().size(), 1u);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Update_Incomplete_Header);
+    EXPECT_TRUE(boxes->boxes[0].prompt.startsWith(app->texts.Msg_Update_Incomplete_Text_01 + "5"))
+        << boxes->boxes[0].prompt.toStdString();
+    EXPECT_FALSE(app->status().isVisible());
 }

@@ -57,7 +57,7 @@ TEST_F(WebWindowsInProgramTest, TheStartOffersANewerVersionOnly) {
         const char* published;
         bool dialog;
         int requests;
-    } cases[] = {{"1", "1.3.0", true, 2}, {"1", "1.2.695", false, 1}, {"0", "9.0.0", false, 0}};
+    } cases[] = {{"1", "1.3.0", true, 1}, {"1", "1.2.695", false, 1}, {"0", "9.0.0", false, 0}};  // the page once
     for (const auto& c : cases) {
         ProgramFixture program;  // a program of its own for each start
         program.context().store.setValue("_Programm", "Suche_nach_Update_beim_ProgrammStart", c.flag);

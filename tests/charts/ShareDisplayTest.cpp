@@ -49,7 +49,7 @@ struct ShareDisplayTest : ::testing::Test {
         chart().Chart_Volume->resize(600, 72);
         ShareDisplay& d = display();
         d.Update_Stale_Kurse_File_Step = [this](const QString& s) { steps << "stale " + s; };
-        d.Fetch_Industry_Step = [this](const QString& s) { steps << "industry " + s; };
+        d.Update_Fundamental_File_Step = [this](const QString& s) { steps << "update " + s; };
         d.Load_Fundamental_File_Step = [this](const QString& s) {
             steps << "fundamentals " + s;
             return FundamentalTexts{"Apple Inc.", "30", "5", "190", "100B", "2T", "Technology"};
@@ -190,6 +190,16 @@ TEST_F(ShareDisplayTest, AnIndexShowsItsNameFromTheIndexListOrNothing) {
     display().Show_Stock("^DJI");
     EXPECT_EQ(chart().Label_Name->text(), "");
     EXPECT_FALSE(steps.join(",").contains("fundamentals"));
+}
+
+// With the automatic update of key figures on, only a share with a price file is asked for
+// on the web, once per display (the update fetches the industry itself); a text without
+// prices (a typed name, the main window's designed caption) and an index are not.
+TEST_F(ShareDisplayTest, OnlyAShareWithPricesHasItsKeyFiguresUpdated) {
+    app->settings.Auto_Update_Fundamentals_Flag = "1";
+    for (const char* symbol : {"AAPL", "Aktie-NICHT LOKALISIEREN", "MSFT", "^GDAXI"}) display().Show_Stock(symbol);
+    EXPECT_EQ(steps.filter("update ").join(",").toStdString(), "update AAPL");
+    EXPECT_EQ(steps.filter("fundamentals ").size(), 3);  // the stored figures are shown for every share
 }
 
 TEST_F(ShareDisplayTest, OverlayEntriesToggleSaveAndRedraw) {

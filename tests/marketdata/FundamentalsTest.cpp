@@ -131,12 +131,12 @@ TEST_F(FundamentalsTest, KeyFigures) {
     EXPECT_EQ(fundamentals.Key_Capitalisation, "45.3B");
     EXPECT_EQ(fundamentals.Key_Name, "Foo, Inc.");
 
-    // The tree's tool tip keeps the name it had when the request fails.
+    // A failed request leaves no key figures, not those of the share asked before.
     for (const CannedAnswer& answer : {CannedAnswer::text("", 500), CannedAnswer::text("N/A\r\n")}) {
-        service.setQuote("FOO", "ret8j4j1a2n", answer);
-        EXPECT_FALSE(fundamentals.Fetch_Stock_Key_Figures("FOO"));
-        EXPECT_EQ(fundamentals.Key_Name, "Foo, Inc.");
-        EXPECT_EQ(fundamentals.Key_PE, "12.5");
+        service.setQuote("BAR", "ret8j4j1a2n", answer);
+        EXPECT_FALSE(fundamentals.Fetch_Stock_Key_Figures("BAR"));
+        EXPECT_EQ(fundamentals.Key_Name, "");
+        EXPECT_EQ(fundamentals.Key_PE, "");
     }
 }
 

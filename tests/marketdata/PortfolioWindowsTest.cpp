@@ -342,6 +342,86 @@ TEST_F(PortfolioWindowsTest, TheBoardScrollsLongListsAndSaysWhenNoAnswerCame) {
     EXPECT_EQ(board.Label_INDEX->text(), "TECDAX - XETRA");
 }
 
+// A quote service that takes the requests and never answers: the refresh asks it for the
+// first row only and every row shows its symbol without a quote, none of the quote it
+// showed before; the marks say that no answer came, and no box is shown.
+TEST_F(PortfolioWindowsTest, TheBoardAsksASilentServiceOnceAndKeepsNoOldQuote) {
+    writeList("^MINE", {"FOO", "BAR", "BAZ"});
+    rowQuote("FOO", "\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
+    rowQuote("BAR", "\"4:01pm - <b>20</b>\",\"Bar\",19,20.5,\"-0.50 - -2.00%\"\r\n");
+    rowQuote("BAZ", "\"4:02pm - <b>30</b>\",\"Baz\",29,31,\"+0.50 - +2.00%\"\r\n");
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    board.CMD_REALTIME->click();
+    ASSERT_EQ(board.Label_Last_Value[1]->text(), "20");
+
+    silenceService();
+    server.clearRequests();
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(quoteRequests(), 1u);
+    const QStringList symbols{"FOO", "BAR", "BAZ"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(board.Label_Symbol[k]->text(), symbols[k]);
+        for (QLabel* cell : {board.Label_Name[k], board.Label_Last_Value[k], board.Label_LAST_CHG[k],
+                             board.Label_Date[k], board.Label_BID[k], board.Label_ASK[k]})
+            EXPECT_EQ(cell->text(), "") << qPrintable(cell->objectName());
+        EXPECT_EQ(labelBackColour(*board.Label_Last_Value[k]), labelBackColour(*board.Label_Name[k]));
+    }
+    EXPECT_FALSE(board.Label_NO_INTERNET->isHidden());
+    EXPECT_TRUE(services.boxes->boxes.empty());
+    EXPECT_FALSE(statusWindow.isVisible());
+}
+
+// A row that shows another share than before keeps nothing of the first one, also when
+// the new one's answer has no last price (whose captions otherwise stay).
+TEST_F(PortfolioWindowsTest, ARowOfAnotherShareKeepsNoQuoteOfTheOneBefore) {
+    writeList("^MINE", {"FOO", "NA"});
+    rowQuote("FOO", "\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
+    rowQuote("NA", "\"N/A - <b>N/A</b>\",\"Na\",N/A,N/A,\"N/A - N/A\"\r\n");
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    board.CMD_REALTIME->click();
+    ASSERT_EQ(board.Label_Last_Value[0]->text(), "11");
+    portfolios.Portfolio_Symbols = {"NA", "FOO"};
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(board.Label_Symbol[0]->text(), "NA");
+    EXPECT_EQ(board.Label_Name[0]->text(), "Na");
+    EXPECT_EQ(board.Label_Last_Value[0]->text(), "");
+    EXPECT_EQ(board.Label_Date[0]->text(), "");
+    EXPECT_EQ(board.Label_Last_Value[1]->text(), "11");
+    // The same share again with no last price keeps its captions, as designed.
+    rowQuote("FOO", "\"N/A - <b>N/A</b>\",\"Foo\",N/A,N/A,\"N/A - N/A\"\r\n");
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(board.Label_Last_Value[1]->text(), "11");
+}
+
+// A long refresh shows the progress window; its "Abbrechen" ends the refresh before the
+// next row is asked.
+TEST_F(PortfolioWindowsTest, TheProgressWindowCancelsTheBoardsRefresh) {
+    QStringList symbols;
+    for (int k = 0; k < 12; ++k) symbols.append(QString("S%1").arg(k));
+    writeList("^MINE", symbols);
+    for (const QString& symbol : symbols) rowQuote(symbol, "\"4:00pm - <b>1</b>\",\"S\",1,1,\"N/A - +1.00%\"\r\n", 100);
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    bool shown = false;
+    // Runs at the first events the refresh lets through: those of the progress window.
+    QTimer::singleShot(0, [&] {
+        shown = statusWindow.isVisible();
+        statusWindow.CMD_Abbrechen->click();
+    });
+    board.CMD_REALTIME->click();
+    EXPECT_TRUE(shown);
+    EXPECT_GE(quoteRequests(), 1u);
+    EXPECT_LT(quoteRequests(), 12u);
+    EXPECT_EQ(board.Label_Symbol[11]->text(), "");
+    EXPECT_FALSE(statusWindow.isVisible());
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+}
+
 TEST_F(PortfolioWindowsTest, ASymbolClickShowsTheShareAndStopsTheBoard) {
     writeList("^MINE", {"FOO"});
     loadList("^MINE");
@@ -402,6 +482,17 @@ TEST_F(PortfolioWindowsTest, TheRealtimeTimersStandStillWhileARefreshRuns) {
     QApplication::processEvents();
     EXPECT_EQ(quoteRequests(), 2u);
     EXPECT_TRUE(single.Timer_RT->isActive());
+
+    // A tick that comes while a user action runs (a progress window lets timers through)
+    // asks nothing; the next tick does.
+    {
+        const platform::MessageBoxService::Action action(msg);
+        board.Timer_Realtime_Timer();
+        single.Timer_RT_Timer();
+    }
+    EXPECT_EQ(quoteRequests(), 2u);
+    single.Timer_RT_Timer();
+    EXPECT_EQ(quoteRequests(), 3u);
 }
 
 TEST_F(PortfolioWindowsTest, TheSingleShareWindowShowsTheCurrentShareAndItsCandle) {
@@ -432,6 +523,20 @@ TEST_F(PortfolioWindowsTest, TheSingleShareWindowShowsTheCurrentShareAndItsCandl
     EXPECT_EQ(window.Label_TICKER->text(), "BAS.DE");
     EXPECT_EQ(labelTextColour(*window.Label_RT_PCT_CHANGE), rgb(192, 0, 0));
     EXPECT_EQ(window.Candle_Fill_Colour(), rgb(192, 0, 0));
+
+    // A share whose answer cannot be read shows no quote, not the one of the share before.
+    service.setQuote("ERR", "t1l1c1p2b3b2ovmnt7", CannedAnswer::html("<html><body>Error</body></html>"));
+    mainSymbol = "ERR";
+    window.Refresh_Quote();
+    EXPECT_EQ(window.Label_TICKER->text(), "ERR");
+    for (QLabel* label : {window.Label_FULLNAME, window.Label_RT_PRICE, window.Label_RT_PRICE_CHANGE,
+                          window.Label_RT_PCT_CHANGE, window.Label_RT_VOLUME, window.Label_RT_TIME})
+        EXPECT_EQ(label->text(), "") << qPrintable(label->objectName());
+    EXPECT_EQ(window.Label_RT_ASK->text(), "ASK=");
+    EXPECT_EQ(window.Label_RT_DAY_HIGH->text(), "H=");
+    EXPECT_EQ(window.Shape_RT_CANDLE->height(), 0);
+    EXPECT_EQ(window.Line_Docht_Oben->height(), 0);
+    EXPECT_EQ(window.Line_Docht_Unten->height(), 0);
 
     window.CMD_Close->click();
     EXPECT_FALSE(window.Timer_RT->isActive());
@@ -471,6 +576,26 @@ TEST_F(PortfolioWindowsTest, TheTileMapOrdersItsTilesAndOpensTheRealtimeWindow) 
     mainSymbol = "X";
     window.PIECE_Click(7);
     EXPECT_EQ(mainSymbol, "X");
+}
+
+// A quote service that never answers is asked for the first share only; the run ends
+// with the no-data text, without a box.
+TEST_F(PortfolioWindowsTest, TheTileMapAsksASilentServiceOnce) {
+    QStringList symbols;
+    for (int k = 0; k < 8; ++k) symbols.append(QString("S%1").arg(k));
+    writeList("^MINE", symbols);
+    silenceService();
+    mainPortfolio = "^MINE";
+    Frm_Portfolio_Heatmap window(modules(), *this);
+    window.Form_Load();
+    window.CMD_SHOW->click();
+    EXPECT_EQ(quoteRequests(), 1u);
+    EXPECT_EQ(window.PIECE[0]->text(), texts.Txt_No_Realtime_Data);
+    EXPECT_TRUE(services.boxes->boxes.empty());
+    EXPECT_FALSE(statusWindow.isVisible());
+    // The next run is a new action: the service is asked again.
+    window.CMD_SHOW->click();
+    EXPECT_EQ(quoteRequests(), 2u);
 }
 
 TEST_F(PortfolioWindowsTest, TheTileMapsNoDataTextStaysReadableAfterARunWithWhiteText) {

@@ -2,7 +2,9 @@
 // exact path and query, what each requester leaves, and the failures (no answer, a
 // time-out, a 500, an answer that cannot be read).
 #include <QElapsedTimer>
+#include <functional>
 
+#include "marketdata/RealtimeSingleStock.h"
 #include "marketdata/WebFixture.h"
 
 using marketdata::QuoteService;
@@ -129,14 +131,65 @@ TEST_F(QuoteRequestsTest, RealtimeQuoteOfOneShare) {
     EXPECT_EQ(quotes.RT_Ask, "25.81");
     EXPECT_EQ(quotes.RT_Day_Range, "25.50 - 26.10");
 
-    // Nothing or something unreadable: the texts stay.
-    for (const CannedAnswer& answer : {CannedAnswer::text(""), CannedAnswer::text("N/A\r\n")}) {
-        service.setQuote("FOO", "t1l1c1p2b3b2ovmnt7", answer);
-        quotes.Fetch_RT_Quote_Single("FOO");
-        EXPECT_EQ(quotes.RT_Name, "Foo, Inc.");
-        EXPECT_EQ(quotes.RT_Last, "25.80");
-    }
+    // Something unreadable is logged (and gives no value, see below).
+    service.setQuote("FOO", "t1l1c1p2b3b2ovmnt7", CannedAnswer::text("N/A\r\n"));
+    EXPECT_FALSE(quotes.Fetch_RT_Quote_Single("FOO"));
     EXPECT_TRUE(errorLog().contains("Fetch_RT_Quote_Single FOO"));
+}
+
+// Every reader of a quote gets no value from a failed request, never the quote of the
+// share asked before it: no answer (time-out, server error, empty) and an answer that
+// cannot be read (an error page with status 200).
+TEST_F(QuoteRequestsTest, AFailedQuoteGivesNoValueNeverTheOneOfTheShareBefore) {
+    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    struct Reader {
+        const char* name;
+        QByteArray codes;
+        QByteArray goodLine;
+        std::function<QString(const QString& symbol)> read;  // "" for no value
+    };
+    const Reader readers[] = {
+        {"quick quote", "l1c1p2", "45.23,+0.50,\"+1.12%\"\r\n",
+         [this](const QString& symbol) {
+             quotes.Fetch_Quick_Quote(symbol);
+             return quotes.Quick_Last + quotes.Quick_Change + quotes.Quick_Pct_Change;
+         }},
+        {"realtime quote", "t1l1c1p2b3b2ovmnt7",
+         "\"4:00pm\",45.23,+0.50,\"+1.12%\",45.2,45.3,44.9,1000,\"44.5 - 46.0\",\"Microsoft\",\"\"\r\n",
+         [this](const QString& symbol) {
+             quotes.Fetch_RT_Quote_Single(symbol);
+             const marketdata::SingleStockDisplay d = marketdata::Single_Stock_Display(quotes, symbol);
+             const bool flat = d.candle && d.candle->bodyHeight == 0.0f &&
+                               d.candle->upperShadowBottom == d.candle->upperShadowTop;
+             return quotes.RT_Time + quotes.RT_Last + quotes.RT_Change + quotes.RT_Pct_Change + quotes.RT_Bid +
+                    quotes.RT_Ask + quotes.RT_Open + quotes.RT_Volume + quotes.RT_Day_Range + quotes.RT_Name +
+                    quotes.RT_Ticker_Trend + (flat ? "" : "candle");
+         }},
+        {"board row", "k1nb3b2k2", "\"4:00pm - <b>45.23</b>\",\"Microsoft\",45.2,45.3,\"+0.50 - +1.12%\"\r\n",
+         [this](const QString& symbol) {
+             const marketdata::RealtimeRowUpdate update = quotes.Fetch_RT_Quote_Row(symbol, 0xFFFFFF);
+             return update.read ? update.row.last + update.row.name : QString();
+         }},
+        {"key figures", "ret8j4j1a2n", "30.1,1.5,50,10B,300B,1000,\"Microsoft\"\r\n",
+         [this](const QString& symbol) {
+             fundamentals.Fetch_Stock_Key_Figures(symbol);
+             return fundamentals.Key_PE + fundamentals.Key_EPS + fundamentals.Key_Target + fundamentals.Key_EBITDA +
+                    fundamentals.Key_Capitalisation + fundamentals.Key_Name;
+         }},
+    };
+    const std::pair<const char*, CannedAnswer> failures[] = {
+        {"time-out", CannedAnswer::silence()},
+        {"server error", CannedAnswer::text("45.23,+0.50,\"+1.12%\"\r\n", 500)},
+        {"empty", CannedAnswer::text("")},
+        {"error page", CannedAnswer::html("<html><body>Sorry, an error occurred.</body></html>")},
+    };
+    for (const Reader& reader : readers)
+        for (const auto& [failure, answer] : failures) {
+            service.setQuoteLine("MSFT", reader.codes, reader.goodLine);
+            ASSERT_FALSE(reader.read("MSFT").isEmpty()) << reader.name;
+            service.setQuote("ERR", reader.codes, answer);
+            EXPECT_EQ(reader.read("ERR"), "") << reader.name << ", " << failure;
+        }
 }
 
 TEST_F(QuoteRequestsTest, RealtimeRowColours) {

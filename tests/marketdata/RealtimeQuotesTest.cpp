@@ -44,7 +44,8 @@ struct RecordingHeatmap final : marketdata::HeatmapView {
 struct RealtimeQuotesTest : webtest::WebFixture {
     RecordingHeatmap heatmap;
     marketdata::HeatmapLists run(const QStringList& symbols) {
-        return marketdata::Run_Portfolio_Heatmap({quotes, fundamentals, files, texts}, symbols, heatmap);
+        return marketdata::Run_Portfolio_Heatmap({quotes, fundamentals, files, texts}, symbols, heatmap)
+            .value_or(marketdata::HeatmapLists{});
     }
     void quick(const QString& symbol, const QByteArray& last, const QByteArray& change) {
         service.setQuoteLine(symbol, kQuickCodes, last + ",+0.1,\"" + change + "\"\r\n");
@@ -102,11 +103,9 @@ TEST_F(RealtimeQuotesTest, TheSingleShareShowsItsQuoteAndCandle) {
     EXPECT_FLOAT_EQ(d.candle->lowerShadowBottom, 3320.0f);
     EXPECT_FLOAT_EQ(d.candle->openLabelTop, 2820.0f);
 
-    // A falling day; no answer afterwards keeps what the last one left.
+    // A falling day.
     service.setQuoteLine("SAP.DE", kSingleCodes,
                          "\"4:01pm\",9.5,-0.50,\"-5.00%\",N/A,N/A,10,200,\"9 - 13\",\"SAP SE\",\"\"\r\n");
-    quotes.Fetch_RT_Quote_Single("SAP.DE");
-    service.setQuote("SAP.DE", kSingleCodes, CannedAnswer::text("", 503));
     quotes.Fetch_RT_Quote_Single("SAP.DE");
     const marketdata::SingleStockDisplay fall = marketdata::Single_Stock_Display(quotes, "SAP.DE");
     EXPECT_EQ(fall.time, "4:01pm");
@@ -114,6 +113,19 @@ TEST_F(RealtimeQuotesTest, TheSingleShareShowsItsQuoteAndCandle) {
     EXPECT_EQ(fall.candleColour, 0x0000C0);
     EXPECT_EQ(fall.trend, "Trend N/A");
     EXPECT_FLOAT_EQ(fall.candle->openLabelTop, fall.candle->bodyTop);
+
+    // No answer afterwards: no quote, and no candle, rather than the last one again.
+    service.setQuote("SAP.DE", kSingleCodes, CannedAnswer::text("", 503));
+    EXPECT_FALSE(quotes.Fetch_RT_Quote_Single("SAP.DE"));
+    const marketdata::SingleStockDisplay none = marketdata::Single_Stock_Display(quotes, "SAP.DE");
+    EXPECT_EQ(none.time, "");
+    EXPECT_EQ(none.price, "");
+    EXPECT_EQ(none.ask, "ASK=");
+    EXPECT_FALSE(none.candleColour);
+    ASSERT_TRUE(none.candle);
+    EXPECT_FLOAT_EQ(none.candle->bodyHeight, 0.0f);
+    EXPECT_FLOAT_EQ(none.candle->upperShadowBottom, none.candle->upperShadowTop);
+    EXPECT_FLOAT_EQ(none.candle->lowerShadowBottom, none.candle->bodyTop);
 }
 
 TEST(RealtimeSingleStock, TheCandleInItsRange) {
@@ -242,6 +254,59 @@ TEST_F(RealtimeQuotesTest, NoChangeAnywhereShowsTheNoDataText) {
     RecordingHeatmap empty;
     marketdata::Run_Portfolio_Heatmap({quotes, fundamentals, files, texts}, {}, empty);
     EXPECT_EQ(empty.noData, texts.Txt_No_Realtime_Data);
+}
+
+// A share whose answer is an error page (or no answer) counts with price 0 and change 0:
+// a grey tile of its own, not the quote of the share before it.
+TEST_F(RealtimeQuotesTest, AShareWithoutAQuoteGetsAGreyTileNotTheQuoteBefore) {
+    quick("MSFT", "45.23", "+1.12%");
+    service.setQuote("ERR", kQuickCodes, CannedAnswer::html("<html><body>Sorry, an error occurred.</body></html>"));
+    const marketdata::HeatmapLists lists = run({"MSFT", "ERR", "GONE"});
+    EXPECT_EQ(lists.Share_List_Symbol, (QStringList{"MSFT", "ERR", "GONE"}));
+    ASSERT_EQ(heatmap.tiles.size(), 3u);
+    for (int k : {1, 2}) {
+        EXPECT_EQ(heatmap.tiles[k].caption, lists.Share_List_Symbol[k] + "\r\n0.00\r\n0.00%");
+        EXPECT_EQ(heatmap.tiles[k].back, rgb(192, 192, 192));
+    }
+}
+
+// Within one user action a service that takes the request and never answers is asked
+// for the first share only: the run ends after one time-out with the no-data text.
+TEST_F(RealtimeQuotesTest, ASilentServiceIsAskedOnceInARun) {
+    silenceService();
+    QStringList symbols;
+    for (int k = 0; k < 8; ++k) symbols.append(QString("S%1").arg(k));
+    std::size_t reported = 0;
+    {
+        const platform::MessageBoxService::Action action(msg);
+        marketdata::Run_Portfolio_Heatmap({quotes, fundamentals, files, texts}, symbols, heatmap,
+                                          [&](std::size_t done, std::size_t total) {
+                                              EXPECT_EQ(total, 8u);
+                                              reported = done;
+                                              return true;
+                                          });
+    }
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(reported, 8u);
+    EXPECT_EQ(heatmap.noData, texts.Txt_No_Realtime_Data);
+    EXPECT_TRUE(services.boxes->boxes.empty());
+    // The time-out is in the error log once; the shares not asked add nothing.
+    EXPECT_EQ(errorLog().count("35761"), 1) << errorLog().toStdString();
+    EXPECT_FALSE(errorLog().contains("35754")) << errorLog().toStdString();
+}
+
+// A run the progress window cancels stops asking and shows nothing.
+TEST_F(RealtimeQuotesTest, ACancelledRunStopsAskingAndLeavesTheTiles) {
+    for (const char* symbol : {"A", "B", "C", "D"}) quick(symbol, "10", "+1.00%");
+    const std::optional<marketdata::HeatmapLists> lists =
+        marketdata::Run_Portfolio_Heatmap({quotes, fundamentals, files, texts}, {"A", "B", "C", "D"}, heatmap,
+                                          [](std::size_t done, std::size_t) { return done < 2; });
+    EXPECT_FALSE(lists);
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(heatmap.resets, 0);
+    EXPECT_TRUE(heatmap.tiles.empty());
+    EXPECT_EQ(heatmap.cursor, (QStringList{"wait", "normal"}));
+    EXPECT_EQ(heatmap.captions.back(), "Portfolio-HeatMap");
 }
 
 TEST(PortfolioHeatmap, QuoteTextsThatAreNoNumbersCountAsZero) {

@@ -35,6 +35,15 @@ struct WebFixture : ::testing::Test {
         texts.Load_Message_Texts(language);
         texts.Load_Other_Texts(language);
         service.pointSettingsAt(store);
+        // As in the program: within one user action a silent service is asked once.
+        client.Set_User_Action_Source([this] { return msg.User_Action(); });
+    }
+
+    // A quote service that takes every request and never answers, and a short time-out.
+    void silenceService() {
+        client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+        for (const QByteArray path : {"/d/quotes.csv", "/q/pr", "/q/hp", "/lookup", "/q/cp"})
+            server.on(path, testsupport::CannedAnswer::silence());
     }
 
     // The error log's text ("" without one).

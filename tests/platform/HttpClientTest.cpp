@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSslSocket>
+#include <QThread>
 #include <QTimer>
 #include <optional>
 #include <thread>
@@ -181,4 +182,71 @@ TEST_F(HttpClientTest, TheConnectionTestAsksTheServiceWhenTheSystemSaysConnected
     probe = at("/");
     EXPECT_FALSE(state.isConnected());
     EXPECT_TRUE(server.requests().empty());
+}
+
+// A server that took requests and never answered them: once it answers again, so does
+// the client, however many of its requests timed out before (Qt keeps at most six
+// connections to a host; a request that timed out must give its connection up).
+TEST_F(HttpClientTest, RequestsThatTimedOutLeaveTheClientWorking) {
+    int seen = 0;
+    server.on("/quote", [&seen](const testsupport::HttpRequestSeen&) {
+        return ++seen <= 6 ? CannedAnswer::silence() : CannedAnswer::text("back");
+    });
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(client.get(at("/quote"), 300).outcome, Outcome::TimedOut) << k;
+    const HttpAnswer answer = client.get(at("/quote"), 2000);
+    EXPECT_EQ(answer.outcome, Outcome::Ok) << answer.error.toStdString();
+    EXPECT_EQ(answer.body, "back");
+    EXPECT_EQ(server.requests().size(), 7u);
+    // The client closed the connections of the requests it gave up; only the last one stays.
+    EXPECT_EQ(server.connectionsAccepted(), 7);
+    QElapsedTimer waited;
+    waited.start();
+    while (server.connectionsOpen() > 1 && waited.elapsed() < 5000) QThread::msleep(10);
+    EXPECT_EQ(server.connectionsOpen(), 1);
+}
+
+// An answer without a length that never ends: the client stops reading at the cap, and
+// the server could send little more than that.
+TEST_F(HttpClientTest, AnEndlessAnswerIsRefusedAtTheCap) {
+    client.setSettings(platform::HttpSettings{20000, 1 << 20, 5});
+    server.on("/endless", CannedAnswer::chunked(qint64(1) << 34));
+    const HttpAnswer answer = client.get(at("/endless"));
+    EXPECT_EQ(answer.outcome, Outcome::TooLarge) << answer.error.toStdString();
+    EXPECT_TRUE(answer.body.isEmpty());
+    EXPECT_LT(server.streamedBytes(), qint64(4) << 20);
+    // A chunked answer within the cap comes whole.
+    server.on("/chunked", CannedAnswer::chunked(700000));
+    const HttpAnswer whole = client.get(at("/chunked"));
+    EXPECT_EQ(whole.outcome, Outcome::Ok);
+    EXPECT_EQ(whole.body, QByteArray(700000, 'x'));
+}
+
+// Within one user action a service that gave no answer is not asked again; another
+// service is, and so is the same one in the next action or outside any action.
+TEST_F(HttpClientTest, AServiceThatGaveNoAnswerIsNotAskedAgainInTheSameAction) {
+    quint64 action = 1;
+    client.Set_User_Action_Source([&action] { return action; });
+    server.on("/silent", CannedAnswer::silence());
+    testsupport::LocalHttpServer other;
+    other.on("/page", CannedAnswer::text("other"));
+
+    EXPECT_EQ(client.get(at("/silent"), 300).outcome, Outcome::TimedOut);
+    const HttpAnswer again = client.get(at("/silent?s=MSFT"), 300);
+    EXPECT_EQ(again.outcome, Outcome::NotAsked);
+    EXPECT_FALSE(again.error.isEmpty());
+    EXPECT_EQ(client.get(at("/another/path"), 300).outcome, Outcome::NotAsked);
+    EXPECT_EQ(client.get(QUrl(other.baseAddress() + "/page")).body, "other");
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    const quint16 closed = closedPort();
+    const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1/x").arg(closed));
+    EXPECT_EQ(client.get(nowhere).outcome, Outcome::ConnectionFailed);
+    EXPECT_EQ(client.get(nowhere).outcome, Outcome::NotAsked);
+
+    action = 2;
+    EXPECT_EQ(client.get(at("/silent"), 300).outcome, Outcome::TimedOut);
+    action = 0;
+    EXPECT_EQ(client.get(at("/silent"), 300).outcome, Outcome::TimedOut);
+    EXPECT_EQ(client.get(at("/silent"), 300).outcome, Outcome::TimedOut);
+    EXPECT_EQ(server.requests().size(), 4u);
 }

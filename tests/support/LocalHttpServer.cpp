@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace testsupport {
 
@@ -70,6 +71,18 @@ CannedAnswer CannedAnswer::redirect(const QByteArray& location, int status) {
 
 CannedAnswer CannedAnswer::notFound() { return text("not found", 404); }
 
+CannedAnswer CannedAnswer::silence() {
+    CannedAnswer answer;
+    answer.neverAnswer = true;
+    return answer;
+}
+
+CannedAnswer CannedAnswer::chunked(qint64 bytes) {
+    CannedAnswer answer;
+    answer.chunkedBytes = bytes;
+    return answer;
+}
+
 // Lives in the server's thread: the listening socket and the connections.
 class LocalHttpServer::Engine : public QObject {
 public:
@@ -87,7 +100,20 @@ public:
 private:
     void accept(QTcpSocket* socket) {
         auto buffer = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        {
+            std::lock_guard lock(owner_.mutex_);
+            ++owner_.accepted_;
+            ++owner_.open_;
+        }
+        // The engine may be going (its sockets go with it): count on the server itself.
+        LocalHttpServer* owner = &owner_;
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [owner, socket] {
+            {
+                std::lock_guard lock(owner->mutex_);
+                --owner->open_;
+            }
+            socket->deleteLater();
+        });
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
             *buffer += socket->readAll();
             serve(socket, *buffer);
@@ -114,6 +140,8 @@ private:
                 socket->abort();
                 return;
             }
+            if (answer.neverAnswer) return;
+            if (answer.chunkedBytes > 0) return stream(socket, answer);
             const QByteArray bytes = responseBytes(answer);
             if (answer.delayMs <= 0) {
                 socket->write(bytes);
@@ -124,6 +152,32 @@ private:
                 if (target) target->write(bytes);
             });
         }
+    }
+
+    // A chunked answer written as the client reads it: a new piece only once the last
+    // one has left the socket's buffer, so a client that stops reading stops the server.
+    void stream(QTcpSocket* socket, const CannedAnswer& answer) {
+        static constexpr qint64 kPiece = 64 * 1024;
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
+        head += "Content-Type: " + answer.contentType + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+        socket->write(head);
+        auto left = std::make_shared<qint64>(answer.chunkedBytes);
+        auto writeMore = [owner = &owner_, socket, left] {
+            while (*left >= 0 && socket->bytesToWrite() < 2 * kPiece) {
+                if (*left == 0) {
+                    socket->write("0\r\n\r\n");
+                    *left = -1;
+                    return;
+                }
+                const qint64 piece = std::min(kPiece, *left);
+                socket->write(QByteArray::number(piece, 16) + "\r\n" + QByteArray(piece, 'x') + "\r\n");
+                *left -= piece;
+                std::lock_guard lock(owner->mutex_);
+                owner->streamed_ += piece;
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, writeMore);
+        writeMore();
     }
 
     LocalHttpServer& owner_;
@@ -180,6 +234,21 @@ QByteArrayList LocalHttpServer::targets() const {
     QByteArrayList out;
     for (const HttpRequestSeen& request : requests()) out.append(request.target);
     return out;
+}
+
+int LocalHttpServer::connectionsAccepted() const {
+    std::lock_guard lock(mutex_);
+    return accepted_;
+}
+
+int LocalHttpServer::connectionsOpen() const {
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
+qint64 LocalHttpServer::streamedBytes() const {
+    std::lock_guard lock(mutex_);
+    return streamed_;
 }
 
 void LocalHttpServer::clearRequests() {

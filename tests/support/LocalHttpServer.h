@@ -36,11 +36,19 @@ struct CannedAnswer {
     QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;              // answer only after this time
     bool dropConnection = false;  // close the connection without an answer
+    bool neverAnswer = false;     // read the request and keep the connection open, silent
+    // A chunked answer of this many bytes ('x'), written piece by piece as the client
+    // takes it (0: the body above, with its length). The server stops writing when the
+    // client goes; streamedBytes() tells how much it had sent by then.
+    qint64 chunkedBytes = 0;
 
     static CannedAnswer text(const QByteArray& body, int status = 200);
     static CannedAnswer html(const QByteArray& body);
     static CannedAnswer redirect(const QByteArray& location, int status = 302);
     static CannedAnswer notFound();
+    // Accepts the request and never answers.
+    static CannedAnswer silence();
+    static CannedAnswer chunked(qint64 bytes);
 };
 
 class LocalHttpServer {
@@ -64,6 +72,11 @@ public:
     std::vector<HttpRequestSeen> requests() const;
     QByteArrayList targets() const;
     void clearRequests();
+    // Connections the server has accepted so far, and those of them still open.
+    int connectionsAccepted() const;
+    int connectionsOpen() const;
+    // The body bytes of chunked answers written to their clients so far.
+    qint64 streamedBytes() const;
 
     class Engine;
 
@@ -74,6 +87,9 @@ private:
     mutable std::mutex mutex_;
     QHash<QByteArray, Handler> routes_;
     std::vector<HttpRequestSeen> requests_;
+    int accepted_ = 0;
+    int open_ = 0;
+    qint64 streamed_ = 0;
     std::unique_ptr<QThread> thread_;
     Engine* engine_ = nullptr;
     quint16 port_ = 0;

@@ -71,7 +71,7 @@ void ShareDisplay::hideTrendLinesAndMarkers(bool markers) {
     chart.Line_Marker_Rechts->hide();
 }
 
-void ShareDisplay::showFundamentals(const QString& symbol) {
+void ShareDisplay::showFundamentals(const QString& symbol, bool hasPrices) {
     FRM_CHART& chart = host_.chart();
     if (symbol.startsWith(u'^')) {
         // An index: its name from the index list, compared exactly; no key figures.
@@ -88,10 +88,12 @@ void ShareDisplay::showFundamentals(const QString& symbol) {
             l->clear();
         return;
     }
-    if (platform::lenientNumberOf(modules_.settings.Auto_Update_Fundamentals_Flag) == 1.0) {
-        if (Fetch_Industry_Step) Fetch_Industry_Step(symbol);
-        if (Update_Fundamental_File_Step) Update_Fundamental_File_Step(symbol);
-    }
+    // Only a share with prices is asked for on the web: a text without a price file is no
+    // share (a typed name, the main window's designed caption at start). The update
+    // fetches the industry itself, so the profile page is asked once.
+    if (hasPrices && platform::lenientNumberOf(modules_.settings.Auto_Update_Fundamentals_Flag) == 1.0 &&
+        Update_Fundamental_File_Step)
+        Update_Fundamental_File_Step(symbol);
     const FundamentalTexts f = Load_Fundamental_File_Step ? Load_Fundamental_File_Step(symbol) : FundamentalTexts{};
     chart.Show_Fundamentals_On_Chart(f.Fund_Name, f.Fund_KGV, f.Fund_Target, f.Fund_EBITA, f.Fund_Capitalisation,
                                      f.Fund_Industry);
@@ -153,18 +155,19 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
 
     // 3. Stale prices from the web, for an existing price file only.
     const QString path = modules_.priceFiles.Price_File_Path_For(symbol);
+    const bool hasPrices = !path.isEmpty() && modules_.files.File_Exists(path);
     modules_.settings.Auto_Update_Prices_Flag =
         modules_.settings.Setting(QStringLiteral("_Programm"), QStringLiteral("AutoUpdate_Stock_Alte_Kurse"));
-    if (platform::lenientNumberOf(modules_.settings.Auto_Update_Prices_Flag) == 1.0 && modules_.files.File_Exists(path) &&
+    if (platform::lenientNumberOf(modules_.settings.Auto_Update_Prices_Flag) == 1.0 && hasPrices &&
         Update_Stale_Kurse_File_Step)
         Update_Stale_Kurse_File_Step(symbol);
 
     // 4.-5. Date markers off; the key figures (or the index name).
     hideTrendLinesAndMarkers(true);
-    showFundamentals(symbol);
+    showFundamentals(symbol, hasPrices);
 
     // 6. Without a price file the panes are erased and nothing is drawn.
-    if (path.isEmpty() || !modules_.files.File_Exists(path)) {
+    if (!hasPrices) {
         refuse();
         return;
     }

@@ -55,7 +55,6 @@ public:
     // of them nobody plugged in.
     platform::StepList steps{"ShareDisplay"};
     platform::Step<void(const QString& symbol)> Update_Stale_Kurse_File_Step{steps, "Update_Stale_Kurse_File_Step"};
-    platform::Step<void(const QString& symbol)> Fetch_Industry_Step{steps, "Fetch_Industry_Step"};
     platform::Step<void(const QString& symbol)> Update_Fundamental_File_Step{steps, "Update_Fundamental_File_Step"};
     platform::Step<FundamentalTexts(const QString& symbol)> Load_Fundamental_File_Step{steps,
                                                                                        "Load_Fundamental_File_Step"};
@@ -93,7 +92,7 @@ public:
 
 private:
     void hideTrendLinesAndMarkers(bool markers);
-    void showFundamentals(const QString& symbol);
+    void showFundamentals(const QString& symbol, bool hasPrices);
     void drawComparisonShare();
     void drawChart(const QString& symbol);
     void drawIndicatorPane();

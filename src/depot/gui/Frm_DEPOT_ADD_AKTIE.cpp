@@ -156,8 +156,8 @@ void Frm_DEPOT_ADD_AKTIE::IMG_INFO_zur_AKTIE_Click() {
     if (!buy_.Key_Figures_Allowed(Combo_Symbol->currentText(), modules_.platform.connection->isConnected())) return;
     {
         const WaitCursor waiting;
-        if (std::optional<depot::KeyFigures> fetched = Fetch_Stock_Key_Figures(depot::symbolOf(Combo_Symbol->currentText())))
-            keyFigures_ = *fetched;
+        // Without an answer the box shows no figures, not those of the share asked before.
+        keyFigures_ = Fetch_Stock_Key_Figures(depot::symbolOf(Combo_Symbol->currentText())).value_or(depot::KeyFigures{});
     }
     buy_.Show_Key_Figures(keyFigures_);
 }

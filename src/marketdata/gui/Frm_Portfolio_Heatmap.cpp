@@ -13,9 +13,11 @@
 #include "marketdata/gui/Frm_RT_SINGLE_STOCK.h"
 #include "marketdata/gui/LabelColours.h"
 #include "marketdata/gui/PortfolioWindowTexts.h"
+#include "marketdata/gui/StatusProgress.h"
 #include "platform/gui/ClickableLabel.h"
 #include "platform/gui/DialogFrame.h"
 #include "platform/gui/WaitCursor.h"
+#include "platform/Services.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
@@ -126,9 +128,17 @@ void Frm_Portfolio_Heatmap::Combo_Index_Click() {
 }
 
 void Frm_Portfolio_Heatmap::CMD_SHOW_Click() {
+    // One user action: a quote service that does not answer is asked once, not once per
+    // share, and the progress window's "Abbrechen" ends the run between two shares.
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     const PortfolioLists& portfolios = modules_.portfolios;
-    lists_ = marketdata::Run_Portfolio_Heatmap({modules_.quotes, modules_.fundamentals, modules_.files, modules_.texts},
-                                               portfolios.Portfolio_Symbols.mid(0, portfolios.Portfolio_Count), *this);
+    DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote);
+    std::optional<marketdata::HeatmapLists> lists = marketdata::Run_Portfolio_Heatmap(
+        {modules_.quotes, modules_.fundamentals, modules_.files, modules_.texts},
+        portfolios.Portfolio_Symbols.mid(0, portfolios.Portfolio_Count), *this, progress.callback());
+    progress.finish();
+    if (lists) lists_ = std::move(*lists);
 }
 
 void Frm_Portfolio_Heatmap::PIECE_Click(int k) {

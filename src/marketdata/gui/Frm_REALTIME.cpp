@@ -13,7 +13,9 @@
 #include "marketdata/gui/LabelColours.h"
 #include "marketdata/gui/PortfolioPictures.h"
 #include "marketdata/gui/PortfolioWindowTexts.h"
+#include "marketdata/gui/StatusProgress.h"
 #include "localisation/WindowTexts.h"
+#include "platform/Services.h"
 #include "platform/gui/ClickableLabel.h"
 #include "platform/gui/DialogFrame.h"
 #include "platform/gui/WindowPlacement.h"
@@ -71,7 +73,7 @@ Frm_REALTIME::Frm_REALTIME(const PortfolioWindowModules& modules, PortfolioWindo
 
     connect(Combo_Index, &QComboBox::activated, this, [this] { Combo_Index_Click(); });
     connect(CMD_REALTIME, &QPushButton::clicked, this, [this] { Refresh_Quotes(); });
-    connect(Timer_Realtime, &QTimer::timeout, this, [this] { Refresh_Quotes(); });
+    connect(Timer_Realtime, &QTimer::timeout, this, [this] { Timer_Realtime_Timer(); });
     connect(CMD_Close, &QPushButton::clicked, this, [this] { close(); });
     connect(IMG_Portfolio, &ClickableLabel::clicked, this, [this] { IMG_Portfolio_Click(); });
     for (int k = 0; k < marketdata::kRealtimeRows; ++k)
@@ -157,16 +159,18 @@ void Frm_REALTIME::Set_Up_Scroll_Bar() {
 }
 
 void Frm_REALTIME::Clear_Rows(bool baseColours) {
-    for (int k = 0; k < marketdata::kRealtimeRows; ++k) {
-        for (const Row* column :
-             {&Label_Name, &Label_Last_Value, &Label_LAST_CHG, &Label_Date, &Label_BID, &Label_ASK, &Label_Vol})
-            (*column)[k]->clear();
-        Label_Symbol[k]->clear();
-        if (!baseColours) continue;
-        const int base = labelBackColour(*Label_Name[k]);
-        for (QLabel* label : {Label_BID[k], Label_ASK[k], Label_Last_Value[k], Label_LAST_CHG[k]})
-            setLabelBackColour(*label, base);
-    }
+    for (int k = 0; k < marketdata::kRealtimeRows; ++k) Clear_Row(k, baseColours);
+}
+
+void Frm_REALTIME::Clear_Row(int k, bool baseColours) {
+    for (const Row* column :
+         {&Label_Name, &Label_Last_Value, &Label_LAST_CHG, &Label_Date, &Label_BID, &Label_ASK, &Label_Vol})
+        (*column)[k]->clear();
+    Label_Symbol[k]->clear();
+    if (!baseColours) return;
+    const int base = labelBackColour(*Label_Name[k]);
+    for (QLabel* label : {Label_BID[k], Label_ASK[k], Label_Last_Value[k], Label_LAST_CHG[k]})
+        setLabelBackColour(*label, base);
 }
 
 void Frm_REALTIME::Form_Load() {
@@ -196,7 +200,18 @@ void Frm_REALTIME::Combo_Index_Click() {
     portfolios.Load_Chosen_Portfolio(modules_.shell.Current_Portfolio_Name);
 }
 
+void Frm_REALTIME::Timer_Realtime_Timer() {
+    // A tick that comes while another action runs (its progress window lets timers
+    // through) leaves the refresh to the next tick.
+    if (modules_.msg.In_Action()) return;
+    Refresh_Quotes();
+}
+
 void Frm_REALTIME::Refresh_Quotes() {
+    // One action: a quote service that does not answer is asked for the first row only,
+    // and the progress window's "Abbrechen" ends the refresh between two rows.
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     // A slow refresh must not be followed at once by the ticks that came due meanwhile.
     const bool timed = Timer_Realtime->isActive();
     Timer_Realtime->stop();
@@ -204,23 +219,30 @@ void Frm_REALTIME::Refresh_Quotes() {
     const int count = portfolios.Portfolio_Count;
     Set_Up_Scroll_Bar();
     const int first = VScroll_Realtime->value();
-    for (int k = 0; k < marketdata::Realtime_Rows_Shown(count); ++k) {
+    const int rows = marketdata::Realtime_Rows_Shown(count);
+    DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote);
+    const auto report = progress.callback();
+    for (int k = 0; k < rows; ++k) {
         const QString symbol = portfolios.Portfolio_Symbols.value(first + k);
         Show_Row(k, symbol, modules_.quotes.Fetch_RT_Quote_Row(symbol, labelBackColour(*Label_Name[k])));
+        if (!report(static_cast<std::size_t>(k + 1), static_cast<std::size_t>(rows))) break;
     }
+    progress.finish();
     if (timed) Timer_Realtime->start();
 }
 
 void Frm_REALTIME::Show_Row(int k, const QString& symbol, const marketdata::RealtimeRowUpdate& update) {
     IMG_NO_INTERNET->setVisible(update.noInternet);
     Label_NO_INTERNET->setVisible(update.noInternet);
+    // A row keeps no quote of the share it showed before, nor one the service did not give.
+    if (!update.read || Label_Symbol[k]->text() != symbol) Clear_Row(k, true);
+    Label_Symbol[k]->setText(symbol);
     if (!update.read) return;
     setLabelBackColour(*Label_Last_Value[k], update.lastColour);
     setLabelBackColour(*Label_LAST_CHG[k], update.changeColour);
     setLabelBackColour(*Label_BID[k], update.bidColour);
     setLabelBackColour(*Label_ASK[k], update.askColour);
     Label_Name[k]->setText(update.row.name);
-    Label_Symbol[k]->setText(symbol);
     if (update.lastIsNotAvailable) return;
     Label_Last_Value[k]->setText(update.row.last);
     Label_LAST_CHG[k]->setText(update.row.change);

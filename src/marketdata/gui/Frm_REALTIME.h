@@ -30,8 +30,10 @@ public:
     void Apply_Language_Texts_Frm_REALTIME(const QString& languageFilePath);
 
     void Combo_Index_Click();
-    // CMD_REALTIME and every tick of Timer_Realtime.
+    // CMD_REALTIME and every tick of Timer_Realtime (a tick while another action runs
+    // waits for the next one).
     void Refresh_Quotes();
+    void Timer_Realtime_Timer();
     void Label_Symbol_Click(int row);
     void IMG_Portfolio_Click();
 
@@ -74,6 +76,7 @@ private:
     void Create_Controls();
     void Set_Up_Scroll_Bar();
     void Clear_Rows(bool baseColours);
+    void Clear_Row(int row, bool baseColours);
     void Show_Row(int row, const QString& symbol, const marketdata::RealtimeRowUpdate& update);
 
     PortfolioWindowModules modules_;

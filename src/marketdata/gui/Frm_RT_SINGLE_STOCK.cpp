@@ -12,6 +12,7 @@
 #include "marketdata/QuoteService.h"
 #include "marketdata/gui/LabelColours.h"
 #include "marketdata/gui/PortfolioWindowTexts.h"
+#include "platform/Services.h"
 #include "platform/gui/DialogFrame.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
@@ -59,7 +60,7 @@ Frm_RT_SINGLE_STOCK::Frm_RT_SINGLE_STOCK(const PortfolioWindowModules& modules, 
     setWindowTitle(QStringLiteral("Realtime-Data"));
     setFixedSize(px(4140), px(3735));
     Create_Controls();
-    connect(Timer_RT, &QTimer::timeout, this, [this] { Refresh_Quote(); });
+    connect(Timer_RT, &QTimer::timeout, this, [this] { Timer_RT_Timer(); });
     connect(CMD_REALTIME, &QPushButton::clicked, this, [this] { Refresh_Quote(); });
     connect(CMD_Close, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -133,7 +134,16 @@ void Frm_RT_SINGLE_STOCK::Show_Candle(const marketdata::SingleStockCandle& candl
     Label_RT_DAY_OPEN->move(Label_RT_DAY_OPEN->x(), px(candle.openLabelTop) - Label_RT_DAY_OPEN->height() / 2);
 }
 
+void Frm_RT_SINGLE_STOCK::Timer_RT_Timer() {
+    // A tick that comes while another action runs (its progress window lets timers
+    // through) leaves the refresh to the next tick.
+    if (modules_.msg.In_Action()) return;
+    Refresh_Quote();
+}
+
 void Frm_RT_SINGLE_STOCK::Refresh_Quote() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     // A slow answer must not be followed at once by the ticks that came due meanwhile.
     const bool timed = Timer_RT->isActive();
     Timer_RT->stop();

@@ -21,8 +21,10 @@ public:
     // The load: texts, then the timer starts; the first refresh comes with its first tick.
     void Form_Load();
     void Apply_Language_Texts_Frm_RT_SINGLE_STOCK(const QString& languageFilePath);
-    // CMD_REALTIME (invisible) and every tick of Timer_RT.
+    // CMD_REALTIME (invisible) and every tick of Timer_RT (a tick while another action
+    // runs waits for the next one).
     void Refresh_Quote();
+    void Timer_RT_Timer();
 
     QLabel* Label_TICKER;
     QLabel* Label_FULLNAME;

@@ -84,12 +84,12 @@ void Frm_UPDATE_KVESKA::Apply_Language_Texts_Frm_UPDATE_KVESKA(const QString& la
                                    *this);
 }
 
-void Frm_UPDATE_KVESKA::Form_Load() {
+void Frm_UPDATE_KVESKA::Form_Load(bool readVersionPage) {
     Apply_Language_Texts_Frm_UPDATE_KVESKA(modules_.texts.Language_File_Path);
     platform::centreOnScreen(this);
     marketdata::UpdateCheck& check = modules_.updateCheck;
     Label_Lokal_Version->setText(marketdata::Version_Text(Program_Version()));
-    if (!check.Fetch_Server_Version()) {
+    if (readVersionPage && !check.Fetch_Server_Version()) {
         // No published version read: nothing says whether the program is current.
         Label_Server_Version->clear();
         IMG_STATUS_LOKALE_VERSION->clear();

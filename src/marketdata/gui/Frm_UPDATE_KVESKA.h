@@ -32,8 +32,9 @@ public:
     explicit Frm_UPDATE_KVESKA(const UpdateWindowModules& modules);
 
     // The load: language texts, centred, the published version read, both versions shown
-    // with the status picture, the note and the commands that fit.
-    void Form_Load();
+    // with the status picture, the note and the commands that fit. readVersionPage false:
+    // the update check has just read the version (at start), so the page is not asked again.
+    void Form_Load(bool readVersionPage = true);
     void Apply_Language_Texts_Frm_UPDATE_KVESKA(const QString& languageFilePath);
 
     // The notes from the language file (empty without their keys).

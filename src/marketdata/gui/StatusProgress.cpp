@@ -1,5 +1,7 @@
 #include "marketdata/gui/StatusProgress.h"
 
+#include <QCoreApplication>
+
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
 
@@ -9,11 +11,21 @@ void StatusProgress::Show_Progress_Window() {
     status_.repaint();
 }
 
+void StatusProgress::Show_Cancellable_Progress_Window() {
+    // Modal with its "Abbrechen" button, as a batch run shows it; the bar is the run's.
+    (void)status_.Batch_Progress(QString());
+}
+
+bool StatusProgress::Cancel_Requested() {
+    QCoreApplication::processEvents();
+    return status_.Cancel_Requested();
+}
+
 void StatusProgress::Show_Progress(int maximum, int value, const QString& caption) {
     status_.Show_Progress(maximum, value, caption);
 }
 
-void StatusProgress::Hide_Progress_Window() { status_.hide(); }
+void StatusProgress::Hide_Progress_Window() { status_.Finish_Batch(); }
 
 DelayedBatchProgress::DelayedBatchProgress(Frm_STATUS& status, QString caption, int delayMs)
     : status_(status), caption_(std::move(caption)), delayMs_(delayMs) {

@@ -15,6 +15,8 @@ class StatusProgress final : public marketdata::ProgressView {
 public:
     explicit StatusProgress(Frm_STATUS& status) : status_(status) {}
     void Show_Progress_Window() override;
+    void Show_Cancellable_Progress_Window() override;
+    bool Cancel_Requested() override;
     void Show_Progress(int maximum, int value, const QString& caption) override;
     void Hide_Progress_Window() override;
 
