@@ -103,6 +103,10 @@
     X(Msg_No_Update_Possible_Text_01, "FRM_ID_MSGBOX_NO_UPDATE_POSSIBLE_TEXT_01=") \
     X(Msg_Portfolio_Was_Updated_Header, "FRM_ID_MSGBOX_PORTFOLIO_WAS_UPDATED_HEADER=") \
     X(Msg_Portfolio_Was_Updated_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_WAS_UPDATED_TEXT_01=") \
+    X(Msg_Index_Count_Mismatch_Text_01, "FRM_ID_MSGBOX_INDEX_COUNT_MISMATCH_TEXT_01=") \
+    X(Msg_Index_Count_Mismatch_Text_02, "FRM_ID_MSGBOX_INDEX_COUNT_MISMATCH_TEXT_02=") \
+    X(Msg_Index_Count_Mismatch_Text_03, "FRM_ID_MSGBOX_INDEX_COUNT_MISMATCH_TEXT_03=") \
+    X(Msg_Index_Members_Unreadable_Text_01, "FRM_ID_MSGBOX_INDEX_MEMBERS_UNREADABLE_TEXT_01=") \
     X(Msg_Portfolio_Was_Renamed_Header, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_HEADER=") \
     X(Msg_Portfolio_Was_Renamed_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_TEXT_01=") \
     X(Msg_Stock_Already_In_Portfolio_Header, "FRM_ID_MSGBOX_STOCK_ALREADY_IN_PORTFOLIO_HEADER=") \
