@@ -27,6 +27,9 @@
     X(Msg_Update_Incomplete_Text_01, "FRM_ID_MSGBOX_UPDATE_INCOMPLETE_TEXT_01=") \
     X(Msg_Update_Incomplete_Text_02, "FRM_ID_MSGBOX_UPDATE_INCOMPLETE_TEXT_02=") \
     X(Msg_Update_Incomplete_Text_03, "FRM_ID_MSGBOX_UPDATE_INCOMPLETE_TEXT_03=") \
+    X(Msg_Download_Incomplete_Text_01, "FRM_ID_MSGBOX_DOWNLOAD_INCOMPLETE_TEXT_01=") \
+    X(Msg_Download_Incomplete_Text_02, "FRM_ID_MSGBOX_DOWNLOAD_INCOMPLETE_TEXT_02=") \
+    X(Msg_Download_Incomplete_Text_03, "FRM_ID_MSGBOX_DOWNLOAD_INCOMPLETE_TEXT_03=") \
     X(Msg_No_Stock_Chosen_Header, "FRM_ID_MSGBOX_NO_STOCK_CHOSEN_HEADER=") \
     X(Msg_No_Stock_Chosen_Text_01, "FRM_ID_MSGBOX_NO_STOCK_CHOSEN_TEXT_01=") \
     X(Msg_Please_Verify_Selection_Text_01, "FRM_ID_MSGBOX_PLEASE_VERIFY_SELECTION_TEXT_01=") \
