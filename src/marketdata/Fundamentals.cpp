@@ -82,6 +82,9 @@ Fundamentals::UpdateResult Fundamentals::Update_Fundamental_File(const QString& 
     const auto figures = readFundamentalFigures(answer.text);
     if (!figures) {
         quotes_.Log_Unreadable_Answer("Update_Fundamental_File", symbol, answer.text);
+        // An error page says nothing about the share: figures stored earlier stay; only a
+        // share without a file gets the placeholder line.
+        if (files_.File_Exists(Fundamental_File_Path(symbol))) return UpdateResult::Unchanged;
         return writeLine(symbol, kPlaceholderLine) ? UpdateResult::Placeholder : UpdateResult::Unchanged;
     }
     const int i = Portfolio_Fund_Index;

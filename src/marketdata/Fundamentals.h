@@ -5,8 +5,8 @@
 // the industry and the business summary of the profile page.
 //
 // The file is only ever replaced by figures fetched for its own share: when a request
-// brings no answer the file stays as it was; the placeholder line of N/A is written only
-// when an answer came but could not be read.
+// brings no answer, or an answer that cannot be read (an error page), the file stays as
+// it was; the placeholder line of N/A is written only for a share that has no file yet.
 #include <QString>
 #include <QStringList>
 
@@ -52,8 +52,9 @@ public:
 
     enum class UpdateResult {
         Written,      // the figures and the industry of the share
-        Placeholder,  // an answer came that could not be read: the N/A line
-        Unchanged,    // no answer (or the file could not be written): the file as it was
+        Placeholder,  // an answer that could not be read for a share without a file: the N/A line
+        Unchanged,    // no answer, an unreadable one for a share with a file, or the file could
+                      // not be written: the file as it was
     };
     // Fetches the figures (codes ret8j4j1n, symbol in upper case) and the industry and
     // replaces the file's line.

@@ -1,5 +1,6 @@
 #include "marketdata/HistoryPage.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
@@ -13,6 +14,8 @@ const QString kTableHeader = QStringLiteral("Close*</td>");
 const QString kDataCell = QStringLiteral("yfnc_tabledata1");
 const QString kCellEnd = QStringLiteral("</td>");
 const QString kRight = QStringLiteral("right");
+// Where a table row ends at the latest (besides the next row's start).
+const QString kRowEnds[] = {QStringLiteral("</tr"), QStringLiteral("</table")};
 // From the end of the cell class to the date: the rest of the cell tag.
 constexpr qsizetype kDateOffset = 23;
 // From "right" to the value: "right" and the two characters that close the tag.
@@ -30,6 +33,26 @@ std::optional<QString> nextValue(const QString& page, qsizetype& from) {
     if (end < 0) return std::nullopt;
     from = end;
     return page.mid(start, end - start).remove(u',');
+}
+
+// The next table row from 'from': the text from its "<tr" up to its "</tr>", the next
+// row's "<tr" or the table's end, whichever comes first; 'from' moves past it. A null view
+// when no row follows.
+QStringView nextTableRow(const QString& page, qsizetype& from) {
+    static const QRegularExpression rowStart(QStringLiteral("<tr[\\s>]"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch start = rowStart.match(page, from);
+    if (!start.hasMatch()) return {};
+    const qsizetype begin = start.capturedStart();
+    const qsizetype inside = start.capturedEnd();
+    qsizetype end = page.size();
+    const QRegularExpressionMatch next = rowStart.match(page, inside);
+    if (next.hasMatch()) end = next.capturedStart();
+    for (const QString& close : kRowEnds) {
+        const qsizetype at = page.indexOf(close, inside, Qt::CaseInsensitive);
+        if (at >= 0 && at < end) end = at;
+    }
+    from = end;
+    return QStringView(page).mid(begin, end - begin);
 }
 
 }  // namespace
@@ -52,32 +75,35 @@ std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page, cons
     std::vector<HistoryRow> rows;
     qsizetype from = header + kTableHeader.size();
     for (;;) {
-        const qsizetype cell = page.indexOf(kDataCell, from);
-        if (cell < 0) break;
-        qsizetype end = page.indexOf(kCellEnd, cell);
-        if (end < 0) break;
-        const qsizetype start = cell + kDataCell.size() + kDateOffset;
-        QString text = page.mid(start, 9);
+        // Each row is read from its own cells only: a short row (a dividend or split line,
+        // one cell spanning the row) is passed over and never takes a cell of the next day.
+        const QStringView rowText = nextTableRow(page, from);
+        if (rowText.isNull()) break;
+        const QString row = rowText.toString();
+        const qsizetype cell = row.indexOf(kDataCell);
+        if (cell < 0) continue;
+        qsizetype end = row.indexOf(kCellEnd, cell);
+        if (end < 0) continue;
+        QString text = row.mid(cell + kDataCell.size() + kDateOffset, 9);
         if (text.size() == 9 && text[8] == u'<') text.chop(1);
-        HistoryRow row;
-        row.date = Convert_Web_Date(text);
+        HistoryRow day;
+        day.date = Convert_Web_Date(text);
         // Open, high, low, close, volume, then the adjusted close, which is passed over.
-        QString* values[] = {&row.open, &row.high, &row.low, &row.close, &row.volume, nullptr};
+        QString* values[] = {&day.open, &day.high, &day.low, &day.close, &day.volume, nullptr};
         bool whole = true;
         for (QString* value : values) {
-            const std::optional<QString> read = nextValue(page, end);
+            const std::optional<QString> read = nextValue(row, end);
             if (!read) {
                 whole = false;
                 break;
             }
             if (value) *value = *read;
         }
-        if (!whole) break;
-        from = end;
-        // A day the page repeats is passed over with all its cells.
-        if (!rows.empty() && row.date == rows.back().date) continue;
-        rows.push_back(row);
-        if (row.date == newestStoredDate) break;
+        if (!whole) continue;
+        // A day the page repeats is passed over.
+        if (!rows.empty() && day.date == rows.back().date) continue;
+        rows.push_back(day);
+        if (day.date == newestStoredDate) break;
     }
     return rows;
 }

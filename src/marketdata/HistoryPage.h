@@ -28,9 +28,10 @@ struct HistoryRow {
 };
 
 // Fetch_History_Page's reading: the rows after the table header "Close*</td>", newest
-// first; a row with the date of the row before is passed over; reading stops after the
-// row of the newest stored day or where a row's cells end early (the rows read so far
-// stay). nullopt when the page has no table header.
+// first, each read from its own cells ("<tr" to its "</tr>"); a row without the date and
+// six value cells (a dividend or split line) and a row with the date of the row before
+// are passed over; reading stops after the row of the newest stored day. nullopt when the
+// page has no table header.
 std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page, const QString& newestStoredDate);
 
 // The query values a .. f of the page from the newest stored day ("yyyy/mm/dd") to today:

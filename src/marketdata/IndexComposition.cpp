@@ -1,6 +1,8 @@
 #include "marketdata/IndexComposition.h"
 
 #include <QSet>
+#include <algorithm>
+#include <vector>
 
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/QuoteService.h"
@@ -78,23 +80,46 @@ IndexComposition::Result IndexComposition::Check_Index_Composition(const QString
         quotes_.Log_Unreadable_Answer("Check_Index_Composition", *index, page);
         return Result::Unreadable;
     }
-    QStringList members;
+    // The member links of the pages (50 a page) until the count is reached. Reading ends
+    // early at a page with fewer links than the count leaves for it, or at one the service
+    // gives again (it may answer every page number beyond its end with the same page), so
+    // a count that is too large costs no more requests than the pages that exist.
+    QStringList links;
+    std::vector<QStringList> pages;
     for (int pagesRead = 1;; ++pagesRead) {
         const QStringList onPage = readIndexMembers(page);
-        const qsizetype wanted = std::min<qsizetype>(*count - members.size(), kMembersPerPage);
-        if (onPage.size() < wanted) {
-            quotes_.Log_Unreadable_Answer("Check_Index_Composition", *index, page);
-            return Result::Unreadable;
-        }
-        members += onPage.mid(0, wanted);
-        if (members.size() >= *count) break;
+        if (std::find(pages.begin(), pages.end(), onPage) != pages.end()) break;
+        pages.push_back(onPage);
+        const qsizetype wanted = std::min<qsizetype>(*count - links.size(), kMembersPerPage);
+        links += onPage;
+        if (onPage.size() < wanted || links.size() >= *count) break;
         page = quotes_.Fetch_Index_Members_Page(*index, pagesRead);
         if (page.isEmpty()) return Result::NoAnswer;
     }
+    // Unreadable links are left out of the list and counted in the messages.
+    QStringList members;
+    for (const QString& link : links)
+        if (link != kNotAvailable) members.append(link);
     Index_Member_Count = *count;
     Index_Member_Symbols = QStringList{QString()} + members;
+    Index_Members_Unreadable = static_cast<int>(links.size() - members.size());
+    const QString unreadableNote = Index_Members_Unreadable == 0 ? QString()
+                                                                 : kCrLf + texts_.Msg_Index_Members_Unreadable_Text_01 +
+                                                                       QString::number(Index_Members_Unreadable);
 
-    bool differs = Index_Member_Count != portfolios_.Portfolio_Count;
+    // A count that is no positive number or that the pages do not bear out changes nothing.
+    if (*count <= 0 || links.size() != *count || members.isEmpty()) {
+        quotes_.Log_Unreadable_Answer("Check_Index_Composition", *index,
+                                      QStringLiteral("%1 members announced, %2 read").arg(*count).arg(links.size()));
+        msg_.Show(texts_.Msg_No_Update_Possible_Header,
+                  texts_.Msg_Index_Count_Mismatch_Text_01 + QString::number(*count) +
+                      texts_.Msg_Index_Count_Mismatch_Text_02 + QString::number(members.size()) +
+                      texts_.Msg_Index_Count_Mismatch_Text_03 + unreadableNote,
+                  platform::MsgStyleInformation);
+        return Result::CountMismatch;
+    }
+
+    bool differs = members.size() != portfolios_.Portfolio_Count;
     if (!differs) {
         QSet<QString> listed;
         for (const QString& symbol : portfolios_.Portfolio_Symbols.mid(0, portfolios_.Portfolio_Count))
@@ -104,12 +129,12 @@ IndexComposition::Result IndexComposition::Check_Index_Composition(const QString
     }
     if (!differs) {
         msg_.Show(texts_.Msg_Index_Is_Current_Header,
-                  texts_.Msg_Index_Is_Current_Text_01 + kCrLf + texts_.Msg_Index_Is_Current_Text_02,
+                  texts_.Msg_Index_Is_Current_Text_01 + kCrLf + texts_.Msg_Index_Is_Current_Text_02 + unreadableNote,
                   platform::MsgStyleInformation);
         return Result::Current;
     }
     if (msg_.Show(texts_.Msg_Index_Has_Changed_Header,
-                  texts_.Msg_Index_Has_Changed_Text_01 + kCrLf + texts_.Msg_Index_Has_Changed_Text_03,
+                  texts_.Msg_Index_Has_Changed_Text_01 + unreadableNote + kCrLf + texts_.Msg_Index_Has_Changed_Text_03,
                   platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes)
         return Result::Kept;
     if (!portfolios_.Save_Index_Composition(portfolios_.Portfolio_List_Relative_Path, members))

@@ -26,7 +26,8 @@ std::optional<QString> Supported_Index_Request_Name(const QString& portfolioName
 std::optional<int> readIndexMemberCount(const QString& page);
 
 // The members of one page in page order: every link whose address holds "/q?s=" after
-// the first; a text with "<", ">" or "=", or that is no safe name, is "N/A".
+// the first; a text with "<", ">" or "=", or that is no safe name, is "N/A" (the check
+// leaves such members out and counts them).
 QStringList readIndexMembers(const QString& page);
 
 // What the check needs of the window that runs it.
@@ -42,18 +43,23 @@ public:
                      const LanguageTexts& texts);
     void setView(IndexCompositionView* view) { view_ = view ? view : &defaultView_; }
 
-    // The members last read, 1-based as the pages count them (element 0 is unused).
+    // The count the pages announced last and the readable members read, 1-based as the
+    // pages count them (element 0 is unused); the unreadable member links left out.
     int Index_Member_Count = 0;
     QStringList Index_Member_Symbols;
+    int Index_Members_Unreadable = 0;
 
     enum class Result {
         NotSupported,  // the not-supported message
         NoAnswer,      // a page did not come (the note is set)
-        Unreadable,    // a page without the pager or with too few members (logged)
+        Unreadable,    // a page without the pager (logged)
         Current,       // the current message
         Kept,          // it differs; the user kept the list
         Updated,       // it differs; the list was rewritten with the members
         WriteFailed,   // it differs; the list could not be rewritten (logged, unchanged)
+        // A count that is no positive number or that the member links read do not match,
+        // or no readable member: the message, the list unchanged.
+        CountMismatch,
     };
     // Check_Index_Composition. Precondition: PortfolioLists holds the portfolio's list
     // (Portfolio_Symbols, Portfolio_Count) and Portfolio_List_Relative_Path names its file.

@@ -1,6 +1,11 @@
 #include "marketdata/OutsideDownloader.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
 #include "marketdata/ListFiles.h"
+#include "platform/AtomicFile.h"
 #include "platform/NameValidator.h"
 #include "platform/PathResolver.h"
 #include "platform/Services.h"
@@ -15,6 +20,15 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kProgramSection = QStringLiteral("_Programm");
 const QString kInitialUpdateKey = QStringLiteral("Stocks_initial_Update");
+constexpr int kWatchIntervalMs = 1000;
+
+// An empty file of the download's own in the temporary folder (created by this user
+// only, under a name nobody can guess); "" when none could be made.
+QString newResultFile() {
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/kv-download-XXXXXX.result"));
+    file.setAutoRemove(false);
+    return file.open() ? file.fileName() : QString();
+}
 
 QStringList options(std::initializer_list<const char*> items) {
     QStringList out;
@@ -34,7 +48,15 @@ QStringList Downloader_Arguments(DownloaderForm form, const QString& listPath, c
 
 OutsideDownloader::OutsideDownloader(FileServices& files, ProgramSettings& settings, platform::MessageBoxService& msg,
                                      const LanguageTexts& texts, platform::ProcessLauncher& launcher)
-    : files_(files), settings_(settings), msg_(msg), texts_(texts), launcher_(launcher) {}
+    : files_(files), settings_(settings), msg_(msg), texts_(texts), launcher_(launcher) {
+    watchTimer_.setInterval(kWatchIntervalMs);
+    QObject::connect(&watchTimer_, &QTimer::timeout, &watchTimer_, [this] { Check_Watched_Downloads(); });
+}
+
+OutsideDownloader::~OutsideDownloader() {
+    msg_.Run_After_Boxes(this, nullptr);
+    for (const WatchedDownload& download : watched_) QFile::remove(download.resultPath);
+}
 
 QString OutsideDownloader::Downloader_Exe_Path() const { return settings_.Downloader_Exe_Path; }
 
@@ -73,9 +95,52 @@ bool OutsideDownloader::Start_Downloader(DownloaderForm form, const QString& lis
         Show_Downloader_Not_Installed();
         return false;
     }
-    if (launcher_.startDetached(program, Downloader_Arguments(form, listPath, Kurse_Folder()))) return true;
+    const QString result = newResultFile();
+    const QStringList environment =
+        result.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(kDownloadResultVariable) + u'=' + result};
+    qint64 pid = 0;
+    if (launcher_.startWatchable(program, Downloader_Arguments(form, listPath, Kurse_Folder()), environment, &pid)) {
+        if (!result.isEmpty()) {
+            watched_.push_back({pid, result});
+            if (!watchTimer_.isActive()) watchTimer_.start();
+        }
+        return true;
+    }
+    if (!result.isEmpty()) QFile::remove(result);
     files_.Log_Error(FileServices::kFileAccessError, QStringLiteral("The downloader could not be started: ") + program);
     return false;
+}
+
+void OutsideDownloader::Check_Watched_Downloads() {
+    for (auto download = watched_.begin(); download != watched_.end();) {
+        QByteArray text;
+        platform::readFileBytes(download->resultPath, text);
+        // Asked after the file: a download that wrote its result and ended in between is
+        // not taken for one that ended without a result.
+        if (text.isEmpty() && launcher_.isRunning(download->pid)) {
+            ++download;
+            continue;
+        }
+        if (text.isEmpty()) platform::readFileBytes(download->resultPath, text);
+        QFile::remove(download->resultPath);
+        download = watched_.erase(download);
+        // Without a result (another downloader, or one that was ended) nothing can be said.
+        const std::optional<DownloadResult> result = Read_Download_Result(text);
+        if (result && result->failed > 0) unsaid_.push_back(*result);
+    }
+    if (watched_.empty()) watchTimer_.stop();
+    if (!unsaid_.empty()) msg_.Run_After_Boxes(this, [this] { showEndedWithFailures(); });
+}
+
+void OutsideDownloader::showEndedWithFailures() {
+    const std::vector<DownloadResult> ended = std::move(unsaid_);
+    unsaid_.clear();
+    for (const DownloadResult& result : ended)
+        msg_.Show(texts_.Msg_Update_Incomplete_Header,
+                  texts_.Msg_Download_Incomplete_Text_01 + QString::number(result.failed) +
+                      texts_.Msg_Download_Incomplete_Text_02 + QString::number(result.symbols) +
+                      texts_.Msg_Download_Incomplete_Text_03,
+                  platform::MsgStyleInformation);
 }
 
 bool OutsideDownloader::Start_Single_Share_Download(const QString& symbol) {

@@ -5,8 +5,16 @@
 // (ProgramSettings::Downloader_Exe_Path; without a setting the program's own kv-download
 // beside the executable). Both command-line forms go as argument lists, never through a
 // shell, so paths with blanks stay single arguments.
+//
+// The program watches every download it started while it runs on: kv-download leaves its
+// counts in a result file (OutsideDownloaderResult.h), and a download that ended with
+// failed symbols is said once, when it has ended.
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <vector>
+
+#include "marketdata/OutsideDownloaderResult.h"
 
 class FileServices;
 class LanguageTexts;
@@ -45,6 +53,10 @@ class OutsideDownloader {
 public:
     OutsideDownloader(FileServices& files, ProgramSettings& settings, platform::MessageBoxService& msg,
                       const LanguageTexts& texts, platform::ProcessLauncher& launcher);
+    // Downloads still running are left to run; their result files go, so they leave none.
+    ~OutsideDownloader();
+    OutsideDownloader(const OutsideDownloader&) = delete;
+    OutsideDownloader& operator=(const OutsideDownloader&) = delete;
 
     // ProgramSettings::Downloader_Exe_Path as loaded at start-up (or by the settings dialog).
     QString Downloader_Exe_Path() const;
@@ -60,9 +72,17 @@ public:
     bool Write_Symbol_List(const QString& path, const QStringList& symbols);
 
     // Starts the downloader with the form, the list file and the price folder, without
-    // waiting. When the downloader does not exist: the not-installed message, nothing
-    // started. False when nothing was started.
+    // waiting, and watches it. When the downloader does not exist: the not-installed
+    // message, nothing started. False when nothing was started.
     bool Start_Downloader(DownloaderForm form, const QString& listPath);
+
+    // The downloads started and not yet ended.
+    int Watched_Downloads() const { return static_cast<int>(watched_.size()); }
+    // The watch's look at the running downloads (its timer runs it every second while
+    // there are any): one that has left its result, or whose process has gone, has ended.
+    // One that ended with failed symbols is said with Msg_Download_Incomplete_Text_01..03
+    // as soon as no box is open and no user action runs.
+    void Check_Watched_Downloads();
     void Show_Downloader_Not_Installed();
     void Show_File_Not_Available(const QString& path);
 
@@ -73,11 +93,20 @@ public:
     void Run_Initial_Stock_Download(InitialDownloadView& view);
 
 private:
+    struct WatchedDownload {
+        qint64 pid = 0;
+        QString resultPath;
+    };
+    void showEndedWithFailures();
+
     FileServices& files_;
     ProgramSettings& settings_;
     platform::MessageBoxService& msg_;
     const LanguageTexts& texts_;
     platform::ProcessLauncher& launcher_;
+    std::vector<WatchedDownload> watched_;
+    std::vector<DownloadResult> unsaid_;
+    QTimer watchTimer_;
 };
 
 // A settings store without _Programm/Stocks_initial_Update (a new one) gets "No", so the

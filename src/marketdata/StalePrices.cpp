@@ -57,8 +57,17 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
     QByteArray extended = stored;
     if (!extended.isEmpty() && !endsWithLineEnd(extended)) extended += "\r\n";
     extended += lines;
-    if (!platform::writeFileAtomic(path, extended, &update.problem)) {
-        update.result = Result::WriteFailed;
+    // The page may take long; meanwhile the downloader may have written the share's whole
+    // history anew. The file is read again right before it is replaced: one that differs
+    // from what was read is newer and stays, never overwritten from the older copy.
+    bool replaced = false;
+    const auto unchanged = [&] {
+        QByteArray now;
+        replaced = !platform::readFileBytes(path, now) || now != stored;
+        return !replaced;
+    };
+    if (!platform::writeFileAtomicIf(path, extended, unchanged, &update.problem)) {
+        update.result = replaced ? Result::ReplacedMeanwhile : Result::WriteFailed;
         return update;
     }
     update.result = Result::Extended;

@@ -6,7 +6,9 @@
 //
 // The file is only extended: its stored lines stay byte for byte, the new days are
 // appended oldest first and the file is rewritten atomically. Without an answer, or when
-// the page brings no later day, the file stays as it was.
+// the page brings no later day, the file stays as it was; a file that changed on disk
+// since it was read (the downloader runs on its own) is never overwritten from the
+// older copy.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,9 @@ struct StaleUpdate {
         NothingNew,     // the page had no later day
         Extended,       // daysAdded days were appended
         WriteFailed,    // the file could not be rewritten (it stays as it was)
+        // The file changed on disk after it was read (the downloader wrote it anew): the
+        // newer file stays as it is.
+        ReplacedMeanwhile,
     };
     Result result = Result::NoFile;
     int daysAdded = 0;

@@ -85,6 +85,11 @@ QString finalLinkTarget(const QString& path) {
 // Written with plain system calls so that every short write is seen: a buffered writer
 // can report success after a flush that the disk refused half-way.
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error) {
+    return writeFileAtomicIf(path, data, {}, error);
+}
+
+bool writeFileAtomicIf(const QString& path, const QByteArray& data, const std::function<bool()>& stillCurrent,
+                       QString* error) {
     failOverLimitWritesInsteadOfEnding();
     QByteArray target = QFile::encodeName(path);
     if (!followLinks(target)) {
@@ -110,6 +115,10 @@ bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error
     if (::close(fd) != 0 && ok) {
         ok = false;
         if (error) *error = errnoText("close");
+    }
+    if (ok && stillCurrent && !stillCurrent()) {
+        ok = false;
+        if (error) *error = QStringLiteral("the file was replaced meanwhile");
     }
     if (ok && ::rename(temp.constData(), target.constData()) != 0) {
         ok = false;

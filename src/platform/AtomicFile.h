@@ -3,6 +3,7 @@
 // refused write never leaves a half-written or emptied file behind.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -14,6 +15,13 @@ namespace platform {
 // the temporary file is removed, the target is as it was, the result is false and
 // *error receives a description.
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// The same, but the target is replaced only when 'stillCurrent', asked right before the
+// replacement, says so (a writer that rewrites what it read earlier checks there that
+// nobody replaced the file meanwhile). Otherwise the temporary file is removed, the
+// target stays as it is and the result is false.
+bool writeFileAtomicIf(const QString& path, const QByteArray& data, const std::function<bool()>& stillCurrent,
+                       QString* error = nullptr);
 
 // Appends to the file, creating it when missing. An append never empties the file.
 bool appendToFile(const QString& path, const QByteArray& data, QString* error = nullptr);

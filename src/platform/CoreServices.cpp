@@ -3,11 +3,35 @@
 #include <QLocale>
 #include <QNetworkInformation>
 #include <QProcess>
+#include <cerrno>
+#include <signal.h>
 
 namespace platform {
 
 bool DetachedProcessLauncher::startDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
+}
+
+bool DetachedProcessLauncher::startWatchable(const QString& program, const QStringList& arguments,
+                                             const QStringList& environment, qint64* pid) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : environment) {
+        const qsizetype equals = entry.indexOf(u'=');
+        if (equals > 0) variables.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    process.setProcessEnvironment(variables);
+    *pid = 0;
+    return process.startDetached(pid);
+}
+
+// The program runs detached (its parent is the system's, which collects it when it ends),
+// so a process id that no longer exists means it has ended.
+bool DetachedProcessLauncher::isRunning(qint64 pid) {
+    if (pid <= 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 bool NetworkConnectionState::isConnected() {

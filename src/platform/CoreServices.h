@@ -15,6 +15,9 @@ public:
 class DetachedProcessLauncher final : public ProcessLauncher {
 public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
+    bool startWatchable(const QString& program, const QStringList& arguments, const QStringList& environment,
+                        qint64* pid) override;
+    bool isRunning(qint64 pid) override;
 };
 
 class NetworkConnectionState final : public ConnectionState {

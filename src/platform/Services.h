@@ -41,6 +41,20 @@ public:
     virtual ~ProcessLauncher() = default;
     // Starts a program with an argument list (never through a shell) and does not wait.
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    // The same, with the variables of 'environment' ("NAME=value") added to the program's
+    // environment; *pid receives its process id (0 when the launcher cannot tell), so the
+    // caller can learn when it has ended (isRunning). The default passes the variables over.
+    virtual bool startWatchable(const QString& program, const QStringList& arguments, const QStringList& environment,
+                                qint64* pid) {
+        (void)environment;
+        *pid = 0;
+        return startDetached(program, arguments);
+    }
+    // Whether the program started with that process id still runs (false for 0).
+    virtual bool isRunning(qint64 pid) {
+        (void)pid;
+        return false;
+    }
 };
 
 class Clock {

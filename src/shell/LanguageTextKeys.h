@@ -27,6 +27,9 @@
     X(Msg_Update_Incomplete_Text_01, "FRM_ID_MSGBOX_UPDATE_INCOMPLETE_TEXT_01=") \
     X(Msg_Update_Incomplete_Text_02, "FRM_ID_MSGBOX_UPDATE_INCOMPLETE_TEXT_02=") \
     X(Msg_Update_Incomplete_Text_03, "FRM_ID_MSGBOX_UPDATE_INCOMPLETE_TEXT_03=") \
+    X(Msg_Download_Incomplete_Text_01, "FRM_ID_MSGBOX_DOWNLOAD_INCOMPLETE_TEXT_01=") \
+    X(Msg_Download_Incomplete_Text_02, "FRM_ID_MSGBOX_DOWNLOAD_INCOMPLETE_TEXT_02=") \
+    X(Msg_Download_Incomplete_Text_03, "FRM_ID_MSGBOX_DOWNLOAD_INCOMPLETE_TEXT_03=") \
     X(Msg_No_Stock_Chosen_Header, "FRM_ID_MSGBOX_NO_STOCK_CHOSEN_HEADER=") \
     X(Msg_No_Stock_Chosen_Text_01, "FRM_ID_MSGBOX_NO_STOCK_CHOSEN_TEXT_01=") \
     X(Msg_Please_Verify_Selection_Text_01, "FRM_ID_MSGBOX_PLEASE_VERIFY_SELECTION_TEXT_01=") \
@@ -108,6 +111,10 @@
     X(Msg_No_Initial_Download_Text_01, "FRM_ID_MSGBOX_NO_INITIAL_DOWNLOAD_TEXT_01=") \
     X(Msg_Portfolio_Was_Updated_Header, "FRM_ID_MSGBOX_PORTFOLIO_WAS_UPDATED_HEADER=") \
     X(Msg_Portfolio_Was_Updated_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_WAS_UPDATED_TEXT_01=") \
+    X(Msg_Index_Count_Mismatch_Text_01, "FRM_ID_MSGBOX_INDEX_COUNT_MISMATCH_TEXT_01=") \
+    X(Msg_Index_Count_Mismatch_Text_02, "FRM_ID_MSGBOX_INDEX_COUNT_MISMATCH_TEXT_02=") \
+    X(Msg_Index_Count_Mismatch_Text_03, "FRM_ID_MSGBOX_INDEX_COUNT_MISMATCH_TEXT_03=") \
+    X(Msg_Index_Members_Unreadable_Text_01, "FRM_ID_MSGBOX_INDEX_MEMBERS_UNREADABLE_TEXT_01=") \
     X(Msg_Portfolio_Was_Renamed_Header, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_HEADER=") \
     X(Msg_Portfolio_Was_Renamed_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_TEXT_01=") \
     X(Msg_Portfolio_Not_Created_Header, "FRM_ID_MSGBOX_PORTFOLIO_NOT_CREATED_HEADER=") \

@@ -82,7 +82,7 @@ struct WebCommandsInProgramTest : ::testing::Test, ProgramFixture {
 
 // The main window's "all prices" starts kv-download with form A; three shares come, the
 // fourth fails and keeps its old file; the redraw after the start and later loads read
-// the new files.
+// the new files; when the download has ended, the failed share is said.
 TEST_F(WebCommandsInProgramTest, TheProgramsDownloaderWritesThePricesItGot) {
     QDir(folder.programPath() + "/DATA/Kurse").removeRecursively();
     const QStringList good = {"AAPL", "MSFT", "^GDAXI"};
@@ -115,8 +115,15 @@ TEST_F(WebCommandsInProgramTest, TheProgramsDownloaderWritesThePricesItGot) {
         EXPECT_EQ(app->prices.Days_In_File, 1500 + k) << good[k].toStdString();
         EXPECT_EQ(app->prices.Date_Series[app->prices.Days_In_File], "2010/01/04");
     }
-    ASSERT_EQ(boxes->boxes.size(), 1u);  // the question only
+    // The question, and once the download has ended, how many shares failed.
+    for (int waited = 0; boxes->boxes.size() < 2 && waited < 5000; waited += 50) testsupport::processEventsFor(50);
+    ASSERT_EQ(boxes->boxes.size(), 2u);
     EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Update_All_Stocks_Header);
+    EXPECT_EQ(boxes->boxes[1].title, app->texts.Msg_Update_Incomplete_Header);
+    EXPECT_EQ(boxes->boxes[1].prompt, app->texts.Msg_Download_Incomplete_Text_01 + "1" +
+                                          app->texts.Msg_Download_Incomplete_Text_02 + "4" +
+                                          app->texts.Msg_Download_Incomplete_Text_03);
+    EXPECT_EQ(app->downloader.Watched_Downloads(), 0);
 }
 
 // Without the quote service every web command says so at once and writes nothing.

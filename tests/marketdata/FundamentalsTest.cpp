@@ -1,6 +1,6 @@
 // The fundamentals file: written from the share's own answers, read back with an industry
-// that holds commas, the N/A line only for an answer that cannot be read, and the file
-// left as it was when no answer comes.
+// that holds commas, the N/A line only for a share without a file whose answer cannot be
+// read, and the file left as it was when no answer or an unreadable one comes.
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/WebFixture.h"
 
@@ -61,12 +61,19 @@ TEST_F(FundamentalsTest, TheIndustryIsThisSharesOrNA) {
     EXPECT_EQ(fileOf("FUND"), "Foo Inc.,12.5,1.03,60.00,2.1B,45.3B,N/A\r\n");
 }
 
-TEST_F(FundamentalsTest, AnAnswerThatCannotBeReadGivesTheNALine) {
-    folder.writeFile("DATA/FUNDAMENTAL/FOO.csv", "Old,1,2,3,4,5B,Old industry\r\n");
-    service.setQuoteLine("FOO", "ret8j4j1n", "<html>Service unavailable</html>");
-    EXPECT_EQ(fundamentals.Update_Fundamental_File("FOO"), Result::Placeholder);
-    EXPECT_EQ(fileOf("FOO"), "N/A,N/A,N/A,N/A,N/A,N/A,N/A\r\n");
+// An error page with status 200 keeps the figures stored earlier; only a share without a
+// file gets the N/A line.
+TEST_F(FundamentalsTest, AnAnswerThatCannotBeReadKeepsAGoodFileAndGivesANewShareTheNALine) {
+    const QByteArray stored = "Old,1,2,3,4,5B,Old industry\r\n";
+    folder.writeFile("DATA/FUNDAMENTAL/FOO.csv", stored);
+    for (const char* symbol : {"FOO", "NEW"})
+        service.setQuoteLine(symbol, "ret8j4j1n", "<html><body>Service unavailable</body></html>");
+    EXPECT_EQ(fundamentals.Update_Fundamental_File("FOO"), Result::Unchanged);
+    EXPECT_EQ(fileOf("FOO"), stored);
+    EXPECT_EQ(fundamentals.Update_Fundamental_File("NEW"), Result::Placeholder);
+    EXPECT_EQ(fileOf("NEW"), "N/A,N/A,N/A,N/A,N/A,N/A,N/A\r\n");
     EXPECT_TRUE(errorLog().contains("Update_Fundamental_File FOO"));
+    EXPECT_TRUE(errorLog().contains("Update_Fundamental_File NEW"));
 }
 
 // No answer (empty, 404, 500, a time-out, no server) to either request: the file stays.

@@ -105,18 +105,90 @@ TEST_F(IndexCompositionTest, FailuresEndTheCheckAndLeaveTheList) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, texts.Msg_No_Update_Possible_Header);
 
-    // The pager announces 80 members, but the second page is missing, then short.
+    // The pager announces 80 members, but the second page is missing.
     service.setIndexMembersPage("DJI", 0,
                                 CannedAnswer::html(CannedQuoteService::indexMembersPage("DJI", 80, members(50))));
     EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::NoAnswer);
-    service.setIndexMembersPage("DJI", 1,
-                                CannedAnswer::html(CannedQuoteService::indexMembersPage("DJI", 80, members(10))));
-    EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::Unreadable);
     service.setIndexMembersPage("DJI", 0, CannedAnswer::html("<html>redesigned</html>"));
     EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::Unreadable);
     goOffline();
     EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::NoAnswer);
     EXPECT_EQ(quotes.Txtnote, marketdata::QuoteService::kNoConnectionNote);
     EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), before);
+}
+
+// The announced count is believed only when the member links bear it out: a count that is
+// no positive number, too large (the service answers every page number with the same
+// page), too small or short of a second page changes nothing, asks nothing and says why.
+TEST_F(IndexCompositionTest, ACountThePagesDoNotBearOutChangesNothingAndSaysWhy) {
+    const struct {
+        const char* what;
+        int announced;
+        int onFirstPage;
+        int onSecondPage;  // -1: every page number gets the first page again
+        int read;          // the readable members the message names
+        int requests;
+    } cases[] = {
+        {"of 0", 0, 30, 0, 30, 1},
+        {"of -5", -5, 30, 0, 30, 1},
+        {"of 9999, the same page for every number", 9999, 50, -1, 50, 2},
+        {"of 5 with 30 members", 5, 30, 0, 30, 1},
+        {"of 80 with a short second page", 80, 50, 10, 60, 2},
+    };
+    holdPortfolio("^DJI", members(30));
+    const QByteArray before = folder.readFile("DATA/PORTFOLIOS/^DJI.List");
+    for (const auto& c : cases) {
+        const QByteArray first = CannedQuoteService::indexMembersPage("DJI", c.announced, members(c.onFirstPage));
+        const QByteArray second =
+            c.onSecondPage < 0 ? first
+                               : CannedQuoteService::indexMembersPage("DJI", c.announced, members(c.onSecondPage, "N"));
+        server.on("/q/cp", [&](const testsupport::HttpRequestSeen& request) {
+            return CannedAnswer::html(request.queryValue("c").isEmpty() ? first : second);
+        });
+        server.clearRequests();
+        services.boxes->boxes.clear();
+        services.boxes->answers = {platform::MsgAnswerYes};
+        EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::CountMismatch) << c.what;
+        EXPECT_EQ(static_cast<int>(server.requests().size()), c.requests) << c.what;
+        ASSERT_EQ(boxes().size(), 1u) << c.what;
+        EXPECT_EQ(boxes()[0].title, texts.Msg_No_Update_Possible_Header) << c.what;
+        EXPECT_EQ(boxes()[0].prompt, texts.Msg_Index_Count_Mismatch_Text_01 + QString::number(c.announced) +
+                                         texts.Msg_Index_Count_Mismatch_Text_02 + QString::number(c.read) +
+                                         texts.Msg_Index_Count_Mismatch_Text_03)
+            << c.what;
+        EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), before) << c.what;
+    }
+}
+
+// Member links that are no symbol are left out of the list and counted in the question;
+// a page of nothing but such links changes nothing.
+TEST_F(IndexCompositionTest, UnreadableMembersAreLeftOutAndCounted) {
+    QStringList onPage = members(30);
+    onPage[3] = "A=B";
+    onPage[9] = "..\\evil";
+    serve("DJI", onPage);
+    holdPortfolio("^DJI", members(30));
+    services.boxes->answers = {platform::MsgAnswerYes};
+    EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::Updated);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[0].prompt, texts.Msg_Index_Has_Changed_Text_01 + "\r\n" +
+                                     texts.Msg_Index_Members_Unreadable_Text_01 + "2\r\n" +
+                                     texts.Msg_Index_Has_Changed_Text_03);
+    QStringList kept = members(30);
+    kept.removeAt(9);
+    kept.removeAt(3);
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), (kept.join("\r\n") + "\r\n").toUtf8());
+    EXPECT_EQ(check.Index_Member_Count, 30);
+    EXPECT_EQ(check.Index_Members_Unreadable, 2);
+    EXPECT_FALSE(check.Index_Member_Symbols.contains("N/A"));
+
+    serve("DJI", QStringList(30, "A=B"));
+    const QByteArray before = folder.readFile("DATA/PORTFOLIOS/^DJI.List");
+    services.boxes->boxes.clear();
+    EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::CountMismatch);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(boxes()[0].prompt.endsWith(texts.Msg_Index_Members_Unreadable_Text_01 + "30"))
+        << boxes()[0].prompt.toStdString();
     EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), before);
 }

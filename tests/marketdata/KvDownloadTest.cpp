@@ -12,6 +12,7 @@
 #include "marketdata/download/DownloadOptions.h"
 #include "marketdata/download/HistoryCsv.h"
 #include "marketdata/download/PriceDownload.h"
+#include "platform/CoreServices.h"
 
 using testsupport::CannedAnswer;
 
@@ -100,6 +101,18 @@ TEST(KvDownloadOptions, BothFormsAndOptionsOfItsOwn) {
 TEST(KvDownloadOptions, TheSymbolsOfTheList) {
     EXPECT_EQ(marketdata::downloadSymbols(" AAPL \r\n\r\nmsft\r\nAapl\r\n^GDAXI\r\n\"SAP.DE\"\r\n"),
               (QStringList{"AAPL", "msft", "^GDAXI", "SAP.DE"}));
+}
+
+// What kv-download leaves for the program: both counts, or nothing that can be believed.
+TEST(DownloadResult, BothCountsOrNothing) {
+    const marketdata::DownloadResult written{507, 12};
+    const auto read = marketdata::Read_Download_Result(marketdata::Download_Result_Text(written));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->symbols, 507);
+    EXPECT_EQ(read->failed, 12);
+    for (const char* text :
+         {"", "symbols=5\n", "failed=2\n", "symbols=2\nfailed=5\n", "symbols=x\nfailed=0\n", "symbols=3\nfailed=-1\n"})
+        EXPECT_FALSE(marketdata::Read_Download_Result(text)) << text;
 }
 
 namespace {
@@ -215,4 +228,84 @@ TEST_F(KvDownloadTest, OutcomesInTheOrderOfTheSymbols) {
     EXPECT_EQ(lastDone, 13);
     EXPECT_EQ(lastFailed, 5);
     EXPECT_EQ(server.requests().size(), 12u);
+}
+
+namespace {
+
+// The program's own launcher, with the environment of the last start kept.
+class DetachedLauncherSeen final : public platform::ProcessLauncher {
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override {
+        return real.startDetached(program, arguments);
+    }
+    bool startWatchable(const QString& program, const QStringList& arguments, const QStringList& variables,
+                        qint64* pid) override {
+        environment = variables;
+        return real.startWatchable(program, arguments, variables, pid);
+    }
+    bool isRunning(qint64 pid) override { return real.isRunning(pid); }
+    QString resultFile() const { return environment.value(0).section(u'=', 1); }
+
+    platform::DetachedProcessLauncher real;
+    QStringList environment;
+};
+
+// Lets the event loop run until the downloader has no download to watch (at most a minute).
+bool waitForTheEnd(const marketdata::OutsideDownloader& downloader) {
+    for (int waited = 0; downloader.Watched_Downloads() > 0; waited += 50) {
+        if (waited > 60000) return false;
+        testsupport::processEventsFor(50);
+    }
+    return true;
+}
+
+}  // namespace
+
+// The program does not wait for the downloader but watches it: a download that ends with
+// failed symbols is said once, when it has ended; a download without failures, and one
+// by another downloader that leaves no result, say nothing.
+TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
+    CannedAnswer slow = CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 1));
+    slow.delayMs = 800;
+    service.setHistoryCsv("AAPL", slow);
+    service.setHistoryCsv("MSFT",
+                          CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 2)));
+    service.setHistoryCsv("BAD", CannedAnswer::text("oops", 500));  // and NONE is not known at all
+    folder.writeFile("DATA/PORTFOLIOS/temp.list", "AAPL\r\nMSFT\r\nBAD\r\nNONE\r\n");
+    folder.writeFile("DATA/PORTFOLIOS/good.list", "AAPL\r\nMSFT\r\n");
+    DetachedLauncherSeen launcher;
+    settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
+    marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
+    const auto& boxes = services.boxes->boxes;
+
+    ASSERT_TRUE(
+        downloader.Start_Downloader(marketdata::DownloaderForm::A, downloader.Portfolio_List_File("temp.list")));
+    // The start came back while the download runs.
+    EXPECT_EQ(downloader.Watched_Downloads(), 1);
+    EXPECT_FALSE(QFile::exists(kurse() + "/AAPL.csv"));
+    const QString resultFile = launcher.resultFile();
+    EXPECT_TRUE(QFile::exists(resultFile)) << resultFile.toStdString();
+    ASSERT_TRUE(waitForTheEnd(downloader));
+    EXPECT_TRUE(QFile::exists(kurse() + "/AAPL.csv"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, texts.Msg_Update_Incomplete_Header);
+    EXPECT_EQ(boxes[0].prompt, texts.Msg_Download_Incomplete_Text_01 + "2" + texts.Msg_Download_Incomplete_Text_02 +
+                                   "4" + texts.Msg_Download_Incomplete_Text_03);
+    EXPECT_EQ(boxes[0].style, platform::MsgStyleInformation);
+    EXPECT_FALSE(QFile::exists(resultFile));
+    testsupport::processEventsFor(1500);
+    EXPECT_EQ(boxes.size(), 1u);
+
+    ASSERT_TRUE(
+        downloader.Start_Downloader(marketdata::DownloaderForm::B, downloader.Portfolio_List_File("good.list")));
+    ASSERT_TRUE(waitForTheEnd(downloader));
+    folder.writeFile("YGHD/other-downloader", "#!/bin/sh\nexit 3\n");
+    const QString other = folder.programPath() + "/YGHD/other-downloader";
+    QFile::setPermissions(other, QFile::permissions(other) | QFileDevice::ExeOwner);
+    settings.Downloader_Exe_Path = other;
+    ASSERT_TRUE(
+        downloader.Start_Downloader(marketdata::DownloaderForm::B, downloader.Portfolio_List_File("good.list")));
+    ASSERT_TRUE(waitForTheEnd(downloader));
+    EXPECT_FALSE(QFile::exists(launcher.resultFile()));
+    EXPECT_EQ(boxes.size(), 1u);
 }

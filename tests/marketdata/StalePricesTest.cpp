@@ -9,6 +9,7 @@
 #include "marketdata/PriceFiles.h"
 #include "marketdata/StalePrices.h"
 #include "marketdata/WebFixture.h"
+#include "platform/AtomicFile.h"
 
 using marketdata::HistoryRow;
 using marketdata::StaleUpdate;
@@ -99,6 +100,68 @@ TEST_F(StalePricesTest, AStaleFileGainsExactlyItsNewDays) {
     EXPECT_EQ(prices.Date_Series[1], "2012/01/10");
     EXPECT_EQ(prices.Volume_Series[1], 1234500.0);
     EXPECT_EQ(prices.Date_Series[5], "2012/01/04");
+}
+
+// The downloader runs on its own: while the page is asked for, it writes the share's whole
+// history anew. That newer file is never overwritten from the copy read before.
+TEST_F(StalePricesTest, AFileChangedWhileThePageWasAskedForStaysAsItIs) {
+    const QString path = folder.programPath() + "/DATA/Kurse/AAPL.csv";
+    const QByteArray fresh = "2011/01/03,9,9,9,9,9\r\n2012/01/04,10.1,10.5,9.9,10.2,1000\r\n"
+                             "2012/01/05,10.2,10.8,10,10.7,700000\r\n";
+    const struct {
+        const char* what;
+        std::function<void()> change;  // what happens on disk between the read and the write
+        bool exists;
+    } cases[] = {
+        {"removed", [&] { QFile::remove(path); }, false},
+        {"replaced by the downloader", [&] { EXPECT_TRUE(platform::writeFileAtomic(path, fresh)); }, true},
+        {"rewritten in place",
+         [&] {
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(fresh);
+         },
+         true},
+    };
+    const QByteArray page = CannedQuoteService::historyPage(januaryRows());
+    for (const auto& c : cases) {
+        folder.writeFile("DATA/Kurse/AAPL.csv", kStored);
+        server.on("/q/hp", [&](const testsupport::HttpRequestSeen&) {
+            c.change();
+            return CannedAnswer::html(page);
+        });
+        EXPECT_EQ(stale.Update_Stale_Kurse_File("AAPL").result, StaleUpdate::Result::ReplacedMeanwhile) << c.what;
+        EXPECT_EQ(QFile::exists(path), c.exists) << c.what;
+        if (c.exists) {
+            EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), fresh) << c.what;
+        }
+    }
+    // No temporary file of the refused write is left.
+    EXPECT_EQ(QDir(folder.programPath() + "/DATA/Kurse").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"AAPL.csv"});
+}
+
+// A dividend line (its date, then one cell spanning the row) repeats the day before it;
+// it is passed over on its own, and the trading day after it is stored.
+TEST_F(StalePricesTest, ADividendLineTakesNoCellOfTheNextDay) {
+    folder.writeFile("DATA/Kurse/AAPL.csv", kStored);
+    const std::vector<Row> january = januaryRows();
+    QString page = QString::fromUtf8(CannedQuoteService::historyPage({january.begin(), january.begin() + 4}));
+    const QString sixth = "<tr><td class=\"yfnc_tabledata1\" nowrap align=\"right\">6-Jan-12";
+    ASSERT_TRUE(page.contains(sixth));
+    page.replace(sixth, "<tr><td class=\"yfnc_tabledata1\" nowrap align=\"right\">9-Jan-12</td>"
+                        "<td class=\"yfnc_tabledata1\" align=\"center\" colspan=\"6\">0.47 Dividend</td></tr>\n" +
+                            sixth);
+    service.setHistoryPage("AAPL", CannedAnswer::html(page.toUtf8()));
+    const StaleUpdate update = stale.Update_Stale_Kurse_File("AAPL");
+    EXPECT_EQ(update.result, StaleUpdate::Result::Extended);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"),
+              kStored + "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
+                        "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
+                        "2012/01/10,11.00,11.50,10.90,11.40,1234500\r\n");
+    ASSERT_EQ(stale.New_Days_Count, 4);
+    EXPECT_EQ(stale.New_Days[2].date, "2012/01/06");
+    EXPECT_EQ(stale.New_Days[2].open, "10.70");
 }
 
 // A page that does not reach back to the stored day loses none of its days.

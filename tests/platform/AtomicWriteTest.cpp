@@ -174,3 +174,21 @@ TEST(AtomicFile, TemporaryFilesOfKilledWritesAreRecognisedAndCleanedAtStart) {
     platform::SettingsStore store(dir.path() + "/config/KORVALIN-VESKA.conf");
     EXPECT_EQ(entriesOf(dir.path() + "/config"), QStringList({"regional.conf"}));
 }
+
+// A conditional rewrite asks right before it replaces the target: a "no" leaves the
+// target as it is and no temporary file behind.
+TEST(AtomicFile, AConditionalWriteReplacesOnlyWhenStillCurrent) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/AAPL.csv";
+    writeBytes(path, "old");
+    int asked = 0;
+    QString error;
+    EXPECT_FALSE(platform::writeFileAtomicIf(path, "new", [&] { return ++asked, false; }, &error));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"AAPL.csv"});
+    EXPECT_TRUE(platform::writeFileAtomicIf(path, "new", [&] { return ++asked, true; }, &error));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(readBytes(path), "new");
+}

@@ -21,8 +21,19 @@ int RecordingMessageBoxes::show(const QString& title, const QString& prompt, int
 }
 
 bool WaitingLauncher::startDetached(const QString& program, const QStringList& arguments) {
+    qint64 pid = 0;
+    return startWatchable(program, arguments, {}, &pid);
+}
+
+bool WaitingLauncher::startWatchable(const QString& program, const QStringList& arguments,
+                                     const QStringList& environment, qint64* pid) {
     this->arguments = arguments;
+    this->environment = environment;
+    *pid = 0;
     QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : environment) variables.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    process.setProcessEnvironment(variables);
     process.start(program, arguments);
     if (!process.waitForFinished(60000)) return false;
     exitCode = process.exitCode();

@@ -58,11 +58,15 @@ public:
     bool result = true;
 };
 
-// Runs the program and waits for it (at most a minute), so a test sees what it wrote.
+// Runs the program and waits for it (at most a minute), so a test sees what it wrote;
+// the environment entries go to the program, and it has ended when the start returns.
 class WaitingLauncher final : public platform::ProcessLauncher {
 public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
+    bool startWatchable(const QString& program, const QStringList& arguments, const QStringList& environment,
+                        qint64* pid) override;
     QStringList arguments;
+    QStringList environment;
     int exitCode = -1;
     QString output, errors;
 };

@@ -46,7 +46,10 @@ QString downloadUsage() {
         "                           _Programm/Kursdienst_Historie_Adresse\n"
         "  -h, --help               this text\n"
         "The options -c -D -j -l -u -n -f (with a value) and -a -x are accepted and passed over.\n"
-        "Exit status: 0 when every symbol was downloaded, 1 when any failed, 2 for a wrong call.\n");
+        "Exit status: 0 when every symbol was downloaded, 1 when any failed, 2 for a wrong call.\n"
+        "When the variable KV_DOWNLOAD_RESULT names an existing file, the counts are written\n"
+        "into it at the end (symbols=N and failed=K, one per line) for the program that started\n"
+        "the download.\n");
 }
 
 std::variant<DownloadOptions, QString> parseDownloadArguments(const QStringList& arguments) {

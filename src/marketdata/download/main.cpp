@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "marketdata/OutsideDownloaderResult.h"
 #include "marketdata/QuoteAddresses.h"
 #include "marketdata/download/DownloadOptions.h"
 #include "marketdata/download/PriceDownload.h"
@@ -20,6 +21,14 @@ namespace {
 void print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// The counts for the program that started the download, into the file it named (only
+// while that file is there: a program that has ended took it away).
+void leaveResult(int symbols, int failed) {
+    const QString path = qEnvironmentVariable(marketdata::kDownloadResultVariable);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    platform::writeFileAtomic(path, marketdata::Download_Result_Text({symbols, failed}));
 }
 
 int wrongCall(const QString& problem) {
@@ -57,8 +66,12 @@ int main(int argc, char** argv) {
     const QString listFile = platform::resolvePath(options.listFile);
     if (!platform::readFileBytes(listFile, listBytes))
         return wrongCall(QStringLiteral("cannot read the list %1").arg(listFile));
+    const QStringList symbols = marketdata::downloadSymbols(platform::decodeText(listBytes));
     const QString folder = platform::ensureFolder(options.targetFolder);
-    if (folder.isEmpty()) return wrongCall(QStringLiteral("cannot create the folder %1").arg(options.targetFolder));
+    if (folder.isEmpty()) {
+        leaveResult(static_cast<int>(symbols.size()), static_cast<int>(symbols.size()));
+        return wrongCall(QStringLiteral("cannot create the folder %1").arg(options.targetFolder));
+    }
 
     marketdata::PriceDownloadSettings settings;
     settings.historyAddress = historyAddress(options);
@@ -67,7 +80,6 @@ int main(int argc, char** argv) {
     settings.parallel = options.parallel;
     settings.timeoutMs = options.timeoutSeconds * 1000;
 
-    const QStringList symbols = marketdata::downloadSymbols(platform::decodeText(listBytes));
     const bool terminal = isatty(fileno(stderr)) != 0;
     const auto outcomes = marketdata::downloadPrices(symbols, folder, settings, [&](int done, int failed, int total) {
         if (terminal) print(stderr, QStringLiteral("\r%1/%2 done, %3 failed").arg(done).arg(total).arg(failed));
@@ -84,5 +96,6 @@ int main(int argc, char** argv) {
                       .arg(outcomes.size() - static_cast<std::size_t>(failed))
                       .arg(outcomes.size())
                       .arg(failed));
+    leaveResult(static_cast<int>(outcomes.size()), failed);
     return failed > 0 ? 1 : 0;
 }
