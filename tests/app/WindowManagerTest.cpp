@@ -1,6 +1,6 @@
 // The windows under a window manager, as a user's desktop has them: frames with title bars,
 // bands of windows kept on top, focus. CTest runs these cases on a virtual screen of
-// 1366 x 768 pixels with openbox (tests/app/under_window_manager.sh); elsewhere (the
+// 1366 x 768 pixels with openbox (scripts/under-window-manager.sh); elsewhere (the
 // offscreen platform has no window manager) they are skipped.
 //   - every window opens with its whole frame on the screen (the chart and indicator
 //     windows at the first start, the realtime board, the tile map, the single-share window);
@@ -137,7 +137,7 @@ private:
 
 struct UnderWindowManager : ::testing::Test, ProgramFixture {
     void SetUp() override {
-        if (!underWindowManager()) GTEST_SKIP() << "needs a window manager (tests/app/under_window_manager.sh)";
+        if (!underWindowManager()) GTEST_SKIP() << "needs a window manager (scripts/under-window-manager.sh)";
     }
     // The program started as a user starts it, its chart and indicator windows framed.
     Frm_MAIN& started() {

@@ -57,36 +57,33 @@ TEST(Frm_STATUS, ABatchRunShowsItsProgressAndStopsWhenCancelled) {
 
 TEST(Frm_STATUS, TheProgressWindowClosesWhenItsBatchEnds) {
     // The optimiser says its result at the end of the run, before its caller finishes the
-    // batch: the box comes without the progress window, and the window's next use starts
-    // from its own caption.
+    // batch: the box comes without the progress window and its last caption.
     Frm_STATUS status;
     platform::QtMessageBoxBackend backend;
     platform::MessageBoxService msg(backend);
     auto progress = status.Batch_Progress("Optimizer: HS1 (RSI)");
-    status.Label_Statustext->setText("Backtests: 100 / 100");
     const auto outcome = platform::BatchRun<int, int>::run(
         100, [] { return 0; }, [](int&, std::size_t i) { return static_cast<int>(i); }, progress, {2, 1});
     ASSERT_FALSE(outcome.cancelled);
     bool shownWithTheBox = true;
-    QString captionWithTheBox;
     QTimer looker;
     QObject::connect(&looker, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         looker.stop();
         shownWithTheBox = status.isVisible();
-        captionWithTheBox = status.windowTitle();
         box->accept();
     });
     looker.start(20);
     msg.Show("KORVALIN-VESKA", "Optimierung beendet", 0);
     EXPECT_FALSE(shownWithTheBox);
-    EXPECT_EQ(captionWithTheBox, "Status");
     status.Finish_Batch();
     EXPECT_FALSE(status.isVisible());
-    status.Show_Progress(10, 1);
-    EXPECT_EQ(status.windowTitle(), "Status");
-    EXPECT_TRUE(status.Label_Statustext->text().isEmpty());
+    // The next batch shows it again with its own caption.
+    auto next = status.Batch_Progress("Optimizer: HS2 (MACD)");
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_EQ(status.windowTitle(), "Optimizer: HS2 (MACD)");
+    status.Finish_Batch();
 }
 
 TEST(Frm_STATUS, ARunOfSeveralBatchesKeepsTheWindowFromOneToTheNext) {

@@ -1,7 +1,6 @@
 #include "platform/gui/Frm_STATUS.h"
 
 #include <QCoreApplication>
-#include <QHideEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -89,13 +88,6 @@ void Frm_STATUS::endBatch() {
 }
 
 void Frm_STATUS::Finish_Batch() { endBatch(); }
-
-void Frm_STATUS::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (event->spontaneous()) return;
-    setWindowTitle(QStringLiteral("Status"));
-    Label_Statustext->clear();
-}
 
 void Frm_STATUS::reject() {
     // The close box of a running batch cancels it; otherwise it closes as usual.

@@ -8,9 +8,6 @@
 // cancels. The window closes when its batch ends (the last report of a full bar, or the
 // cancel), as soon as the program waits for events again: a message the run shows at its
 // end comes without it, and a run of several batches keeps it from one to the next.
-//
-// Hidden, the window forgets the run's caption and text: the next run starts from
-// "Status".
 #include <QDialog>
 #include <cstddef>
 #include <functional>
@@ -42,7 +39,6 @@ public:
 
 protected:
     void reject() override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void showBatch();

@@ -2,7 +2,7 @@
 # Runs a test program on a virtual screen of its own (Xvfb, through xvfb-run) under the
 # openbox window manager, so windows get frames, bands kept on top and the focus as on a
 # user's desktop. The program sees KV_WINDOW_MANAGER=openbox and the xcb platform.
-# Usage: under_window_manager.sh <width>x<height> <program> [arguments...]
+# Usage: scripts/under-window-manager.sh <width>x<height> <program> [arguments...]
 set -euo pipefail
 
 if [ "${1:-}" != "--inside" ]; then
