@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Runs a test program on a virtual screen of its own (Xvfb, through xvfb-run) under the
-# openbox window manager, so windows get frames, bands kept on top and the focus as on a
-# user's desktop. The program sees KV_WINDOW_MANAGER=openbox and the xcb platform.
+# Runs a program (a test runner, the program itself) on a virtual screen of its own (Xvfb,
+# through xvfb-run) under the openbox window manager, so windows get frames, bands kept on
+# top and the focus as on a user's desktop. The program sees KV_WINDOW_MANAGER=openbox and
+# the xcb platform.
 # Usage: scripts/under-window-manager.sh <width>x<height> <program> [arguments...]
+# Without xvfb-run or openbox (scripts/install-deps.sh installs both) it runs nothing and
+# ends with status 77, which CTest counts as a skipped test.
 set -euo pipefail
 
 if [ "${1:-}" != "--inside" ]; then
+  for tool in xvfb-run openbox; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)" >&2
+      exit 77
+    fi
+  done
   size=$1
   shift
   exec xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp" "$0" --inside "$@"
@@ -18,7 +27,7 @@ trap 'rm -rf "$home"' EXIT
 ready=$home/openbox-ready
 HOME=$home XDG_CONFIG_HOME=$home/.config openbox --sm-disable --startup "touch $ready" &
 wm=$!
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   [ -e "$ready" ] && break
   sleep 0.05
 done

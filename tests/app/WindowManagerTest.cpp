@@ -5,8 +5,10 @@
 //   - every window opens with its whole frame on the screen (the chart and indicator
 //     windows at the first start, the realtime board, the tile map, the single-share window);
 //   - the chart and indicator windows come back where they were left, start after start;
+//   - a window closed and opened again comes back where it was, not moved by its frame;
 //   - a message box or a dialog comes above the chart windows and takes the focus;
-//   - the dashboard opened from the menu stays above the main window.
+//   - the dashboard opened from the menu stays above the main window, and the menu entry
+//     brings it back to the front with the values of the share shown now.
 // With KV_SCREENSHOT_DIR set the screen is saved as a picture at each of these moments.
 #include <gtest/gtest.h>
 
@@ -27,16 +29,28 @@
 #include <QTreeWidget>
 #include <QWindow>
 #include <functional>
+#include <optional>
 
 #include "ProgramFixture.h"
+#include "analyses/DashboardTable.h"
 #include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
 #include "app/PortfolioWindows.h"
 #include "charts/gui/FRM_CHART.h"
+#include "charts/gui/FRM_WERTE.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/Frm_MONTH.h"
+#include "charts/gui/ShareDisplay.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/WindowPlacement.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QPoint& point, std::ostream* os) { *os << '(' << point.x() << ", " << point.y() << ')'; }
+inline void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << 'x' << size.height(); }
+inline void PrintTo(const QRect& rect, std::ostream* os) {
+    PrintTo(rect.topLeft(), os);
+    *os << ' ';
+    PrintTo(rect.size(), os);
+}
 
 namespace {
 
@@ -45,7 +59,7 @@ bool underWindowManager() {
 }
 
 // Lets the window manager and the windows do their work until the condition holds.
-bool waitFor(const std::function<bool()>& condition, int ms = 3000) {
+bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
@@ -59,6 +73,12 @@ bool waitFor(const std::function<bool()>& condition, int ms = 3000) {
 bool framed(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
     return window.isVisible() && handle && handle->isExposed() && !handle->frameMargins().isNull();
+}
+
+// The frame as the window system has it (the widget's own idea of its frame can lag behind).
+QRect frameOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
 }
 
 QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -108,7 +128,7 @@ SeenBox lookAtTheModalWindow(const QString& picture) {
     if (!modal) return seen;
     QTest::qWait(200);
     seen.title = modal->windowTitle();
-    seen.frame = modal->frameGeometry();
+    seen.frame = frameOf(*modal);
     seen.seen = seenOnScreen(*modal);
     seen.active = QApplication::activeWindow() == modal;
     seen.hasFocus = QApplication::focusWidget() && QApplication::focusWidget()->window() == modal;
@@ -161,9 +181,9 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
     }
     static void expectWholeFrameOnTheScreen(const QWidget& window, const char* what) {
         EXPECT_TRUE(framed(window)) << what;
-        EXPECT_TRUE(area().contains(window.frameGeometry()))
-            << what << ": frame " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
-            << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        const QRect frame = frameOf(window);
+        EXPECT_TRUE(area().contains(frame))
+            << what << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     }
 };
 
@@ -207,7 +227,7 @@ TEST_F(UnderWindowManager, EveryWindowOpensWithItsWholeFrameOnTheScreen) {
         QTest::qWait(300);
         screenPicture(QString::fromLatin1(w.what).replace(' ', '_'));
         expectWholeFrameOnTheScreen(shown, w.what);
-        EXPECT_GE(shown.frameGeometry().top(), menuBottom) << w.what;
+        EXPECT_GE(frameOf(shown).top(), menuBottom) << w.what;
         EXPECT_GT(seenOnScreen(shown), 0.9) << w.what;
         shown.close();
     }
@@ -219,18 +239,74 @@ TEST_F(UnderWindowManager, TheChartWindowsComeBackWhereTheyWereLeft) {
     platform::moveFrame(&app->chart(), {260, 170});
     platform::moveFrame(&app->indikator(), {300, 480});
     ASSERT_TRUE(waitFor([&] {
-        return app->chart().frameGeometry().topLeft() == QPoint(260, 170) &&
-               app->indikator().frameGeometry().topLeft() == QPoint(300, 480);
+        return frameOf(app->chart()).topLeft() == QPoint(260, 170) &&
+               frameOf(app->indikator()).topLeft() == QPoint(300, 480);
     }));
-    const QRect chart = app->chart().frameGeometry();
-    const QRect indicator = app->indikator().frameGeometry();
+    const QRect chart = frameOf(app->chart());
+    const QRect indicator = frameOf(app->indikator());
     for (int start = 1; start <= 3; ++start) {
         restarted();
-        EXPECT_EQ(app->chart().frameGeometry(), chart) << "start " << start;
+        EXPECT_EQ(frameOf(app->chart()), chart) << "start " << start;
         // The indicator window takes the chart window's left edge and width.
-        EXPECT_EQ(app->indikator().frameGeometry(),
+        EXPECT_EQ(frameOf(app->indikator()),
                   QRect(chart.left(), indicator.top(), chart.width(), indicator.height()))
             << "start " << start;
+    }
+}
+
+TEST_F(UnderWindowManager, AWindowClosedAndOpenedAgainComesBackToTheSamePlace) {
+    // Windows kept while closed (the month view beside the chart window, the daily values
+    // below it) and windows made anew at each opening (the realtime board in the middle,
+    // the dashboard beside the chart window) come to the same place at every opening: none
+    // creeps by its title bar from one opening to the next.
+    Frm_MAIN& window = started();
+    window.Label_AktienSymbol->setText("NVDA");
+    app->shareDisplay().Show_Stock("NVDA");
+    const struct {
+        const char* what;
+        std::function<QWidget&()> open;
+    } windows[] = {
+        {"month view",
+         [&]() -> QWidget& {
+             app->chart().CMD_MONTHVIEW->click();
+             return app->month();
+         }},
+        {"daily values",
+         [&]() -> QWidget& {
+             app->chart().CMD_Tageskurse->click();
+             return app->werte();
+         }},
+        {"realtime board",
+         [&]() -> QWidget& {
+             window.CMD_REALTIME->click();
+             return app->realtime();
+         }},
+        {"dashboard",
+         [&]() -> QWidget& {
+             window.MENU_Analysen_Indikatoren_DASHBOARD->trigger();
+             return app->dashboard();
+         }},
+    };
+    for (const auto& w : windows) {
+        QWidget* shown = &w.open();
+        ASSERT_TRUE(waitFor([&] { return framed(*shown); })) << w.what;
+        QTest::qWait(300);
+        const QRect first = frameOf(*shown);
+        expectWholeFrameOnTheScreen(*shown, w.what);
+        for (int opening = 2; opening <= 4; ++opening) {
+            shown->close();
+            ASSERT_TRUE(waitFor([&] { return !shown->isVisible(); })) << w.what;
+            QTest::qWait(200);
+            shown = &w.open();
+            ASSERT_TRUE(waitFor([&] { return framed(*shown); })) << w.what;
+            QTest::qWait(300);
+            EXPECT_EQ(frameOf(*shown).topLeft(), first.topLeft()) << w.what << ", opening " << opening;
+            EXPECT_EQ(frameOf(*shown).size(), first.size()) << w.what << ", opening " << opening;
+            expectWholeFrameOnTheScreen(*shown, w.what);
+        }
+        screenPicture(QStringLiteral("%1_opened_again").arg(QString::fromLatin1(w.what).replace(' ', '_')));
+        shown->close();
+        QTest::qWait(200);
     }
 }
 
@@ -255,8 +331,8 @@ TEST_F(UnderWindowManager, BoxesAndDialogsComeAboveTheChartWindowsWithTheFocus) 
         EXPECT_GT(box.seen, 0.95) << box.title.toStdString();
         EXPECT_TRUE(box.active) << box.title.toStdString();
         EXPECT_TRUE(box.hasFocus) << box.title.toStdString();
-        EXPECT_TRUE(box.frame.intersects(app->chart().frameGeometry()) ||
-                    box.frame.intersects(app->indikator().frameGeometry()))
+        EXPECT_TRUE(box.frame.intersects(frameOf(app->chart())) ||
+                    box.frame.intersects(frameOf(app->indikator())))
             << box.title.toStdString();
     }
 
@@ -284,4 +360,36 @@ TEST_F(UnderWindowManager, TheDashboardFromTheMenuStaysAboveTheMainWindow) {
     QTest::qWait(300);
     screenPicture("dashboard_after_a_click_into_the_main_window");
     EXPECT_GT(seenOnScreen(dashboard), 0.9);
+}
+
+TEST_F(UnderWindowManager, TheDashboardsMenuEntryBringsItBackWithCurrentValues) {
+    Frm_MAIN& window = started();
+    app->store.setValue("DASHBOARD", "REG_OSZILLATOR_01_FLAG", "1");
+    app->store.setValue("DASHBOARD", "REG_OSZILLATOR_01_INDI", "RSI");
+    const auto showShare = [&](const QString& symbol) {
+        window.Label_AktienSymbol->setText(symbol);
+        app->shareDisplay().Show_Stock(symbol);
+    };
+    const auto rsi = [&] {
+        return analyses::Dashboard_Slot(app->engine, analyses::DashboardGroup::Oszillator, QStringLiteral("RSI")).label;
+    };
+    showShare("NVDA");
+    window.MENU_Analysen_Indikatoren_DASHBOARD->trigger();
+    Frm_INDICATOR_DASHBOARD& dashboard = app->dashboard();
+    ASSERT_TRUE(waitFor([&] { return framed(dashboard); }));
+    const QString nvda = dashboard.Label_Oszillator_Last[0]->text();
+    ASSERT_EQ(nvda, rsi());
+    ASSERT_TRUE(frameOf(dashboard).intersects(frameOf(app->chart())));
+    // The user works in the chart window, which comes to the front over the dashboard, and
+    // looks at another share.
+    app->chart().raise();
+    app->chart().activateWindow();
+    ASSERT_TRUE(waitFor([&] { return seenOnScreen(dashboard) < 0.9; }));
+    showShare("XOM");
+    ASSERT_NE(rsi(), nvda);
+    window.MENU_Analysen_Indikatoren_DASHBOARD->trigger();
+    EXPECT_EQ(&app->dashboard(), &dashboard);
+    EXPECT_TRUE(waitFor([&] { return seenOnScreen(dashboard) > 0.9; }));
+    screenPicture("dashboard_brought_back_by_the_menu");
+    EXPECT_EQ(dashboard.Label_Oszillator_Last[0]->text(), rsi());
 }

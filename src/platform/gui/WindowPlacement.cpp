@@ -1,6 +1,7 @@
 #include "platform/gui/WindowPlacement.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -13,10 +14,15 @@ namespace platform {
 
 namespace {
 
-// Watches one window from its showing until it is on the screen with its frame. Only then
-// does the window system say how far the frame reaches beyond the window's inside: a place
-// given before (which the window system took as the place of the inside) is given again,
-// and a frame that reaches beyond the available area is moved onto it.
+// Watches one window from its showing until it is on the screen with its frame where it
+// belongs. Only then does the window system say how far the frame reaches beyond the
+// window's inside: a place given before (which the window system may have taken as the
+// place of the inside) is given again, and a frame that reaches beyond the available area
+// is moved onto it. The frame is read from the native window: the widget's own idea of its
+// frame can lag behind (a window framed a moment after it was moved counts as unframed
+// until its next change). Early reports of the window system may still show the window
+// where it was asked to be before, so the keeper holds the place until the window is seen
+// there, for a short time and a few tries at most.
 class FrameKeeper final : public QObject {
 public:
     static FrameKeeper& of(QWidget* window) {
@@ -28,6 +34,8 @@ public:
     // Checks the frame the next time the window comes onto the screen.
     void arm() {
         armed_ = true;
+        tries_ = 0;
+        clock_.invalidate();
         watch();
     }
     // The frame's place, to be given again once the window is framed.
@@ -35,13 +43,15 @@ public:
         place_ = frameTopLeft;
         arm();
     }
+    bool holding() const { return armed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show) {
             watch();
-        } else if (watched == handle_ && event->type() == QEvent::Expose && armed_ && handle_->isExposed()) {
-            settle();
+        } else if (watched == handle_ && armed_ && handle_->isExposed()) {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) settle();
         }
         return false;
     }
@@ -60,17 +70,29 @@ private:
     }
 
     void settle() {
-        armed_ = false;
-        QRect frame = window_->frameGeometry();
+        if (!clock_.isValid()) clock_.start();
+        const QMargins margins = handle_->frameMargins();
+        const QRect inside = handle_->geometry();
+        QRect frame = inside.marginsAdded(margins);
         if (place_) frame.moveTopLeft(*place_);
-        place_.reset();
-        const QRect target = frameOnArea(frame, availableScreenArea(window_));
-        if (target.topLeft() != window_->frameGeometry().topLeft()) window_->move(target.topLeft());
+        const QPoint target = frameOnArea(frame, availableScreenArea(window_)).topLeft();
+        const QPoint now = inside.topLeft() - QPoint(margins.left(), margins.top());
+        if (target == now || ++tries_ > kTries || clock_.elapsed() > kHoldMs) {
+            armed_ = false;
+            place_.reset();
+            return;
+        }
+        place_ = target;
+        handle_->setPosition(target + QPoint(margins.left(), margins.top()));
     }
 
+    static constexpr int kTries = 4;
+    static constexpr qint64 kHoldMs = 2000;
     QWidget* window_;
     QPointer<QWindow> handle_;
     bool armed_ = false;
+    int tries_ = 0;
+    QElapsedTimer clock_;
     std::optional<QPoint> place_;
 };
 
@@ -107,7 +129,8 @@ void moveFrame(QWidget* window, const QPoint& frameTopLeft) {
     // keeper gives it again once the frame is known.
     window->move(frameTopLeft);
     const QWindow* handle = window->windowHandle();
-    if (window->isVisible() && handle && !handle->isExposed()) FrameKeeper::of(window).keepPlace(frameTopLeft);
+    FrameKeeper& keeper = FrameKeeper::of(window);
+    if (window->isVisible() && handle && (!handle->isExposed() || keeper.holding())) keeper.keepPlace(frameTopLeft);
 }
 
 void prepareOpening(QWidget* window) {
@@ -121,7 +144,13 @@ void prepareOpening(QWidget* window) {
         if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
         centreOnScreen(window);
     }
-    FrameKeeper::of(window).arm();
+    // A window with a place of its own gets it again once it is framed: until then the
+    // window system may take the place as that of the inside (the frame came a title bar
+    // higher than its place, at some openings of the same window and not at others).
+    if (window->testAttribute(Qt::WA_Moved))
+        FrameKeeper::of(window).keepPlace(window->pos());
+    else
+        FrameKeeper::of(window).arm();
 }
 
 }  // namespace platform
