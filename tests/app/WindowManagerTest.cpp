@@ -179,6 +179,24 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
         services = std::move(next);
         return started();
     }
+    // A window of the program as the user opens it.
+    struct Opener {
+        const char* what;
+        std::function<QWidget&()> open;
+    };
+    Opener realtimeBoard() {
+        return {"realtime board", [this]() -> QWidget& {
+                    app->main().CMD_REALTIME->click();
+                    return app->realtime();
+                }};
+    }
+    // Opens the window and lets the window manager frame it.
+    static QWidget& openFramed(const Opener& opener) {
+        QWidget& shown = opener.open();
+        EXPECT_TRUE(waitFor([&] { return framed(shown); })) << opener.what;
+        QTest::qWait(300);
+        return shown;
+    }
     static void expectWholeFrameOnTheScreen(const QWidget& window, const char* what) {
         EXPECT_TRUE(framed(window)) << what;
         const QRect frame = frameOf(window);
@@ -200,15 +218,8 @@ TEST_F(UnderWindowManager, EveryWindowOpensWithItsWholeFrameOnTheScreen) {
     // Windows without a place of their own: not over the main window's menu, the title bar
     // and close box on the screen.
     const int menuBottom = window.menuBar()->mapToGlobal(QPoint(0, window.menuBar()->height())).y();
-    const struct {
-        const char* what;
-        std::function<QWidget&()> open;
-    } opened[] = {
-        {"realtime board",
-         [&]() -> QWidget& {
-             window.CMD_REALTIME->click();
-             return app->realtime();
-         }},
+    const Opener opened[] = {
+        realtimeBoard(),
         {"tile map",
          [&]() -> QWidget& {
              window.CMD_Portfolio_HeatMap->click();
@@ -221,10 +232,8 @@ TEST_F(UnderWindowManager, EveryWindowOpensWithItsWholeFrameOnTheScreen) {
              return app->rtSingleStock();
          }},
     };
-    for (const auto& w : opened) {
-        QWidget& shown = w.open();
-        EXPECT_TRUE(waitFor([&] { return framed(shown); })) << w.what;
-        QTest::qWait(300);
+    for (const Opener& w : opened) {
+        QWidget& shown = openFramed(w);
         screenPicture(QString::fromLatin1(w.what).replace(' ', '_'));
         expectWholeFrameOnTheScreen(shown, w.what);
         EXPECT_GE(frameOf(shown).top(), menuBottom) << w.what;
@@ -262,10 +271,7 @@ TEST_F(UnderWindowManager, AWindowClosedAndOpenedAgainComesBackToTheSamePlace) {
     Frm_MAIN& window = started();
     window.Label_AktienSymbol->setText("NVDA");
     app->shareDisplay().Show_Stock("NVDA");
-    const struct {
-        const char* what;
-        std::function<QWidget&()> open;
-    } windows[] = {
+    const Opener windows[] = {
         {"month view",
          [&]() -> QWidget& {
              app->chart().CMD_MONTHVIEW->click();
@@ -276,30 +282,22 @@ TEST_F(UnderWindowManager, AWindowClosedAndOpenedAgainComesBackToTheSamePlace) {
              app->chart().CMD_Tageskurse->click();
              return app->werte();
          }},
-        {"realtime board",
-         [&]() -> QWidget& {
-             window.CMD_REALTIME->click();
-             return app->realtime();
-         }},
+        realtimeBoard(),
         {"dashboard",
          [&]() -> QWidget& {
              window.MENU_Analysen_Indikatoren_DASHBOARD->trigger();
              return app->dashboard();
          }},
     };
-    for (const auto& w : windows) {
-        QWidget* shown = &w.open();
-        ASSERT_TRUE(waitFor([&] { return framed(*shown); })) << w.what;
-        QTest::qWait(300);
+    for (const Opener& w : windows) {
+        QWidget* shown = &openFramed(w);
         const QRect first = frameOf(*shown);
         expectWholeFrameOnTheScreen(*shown, w.what);
         for (int opening = 2; opening <= 4; ++opening) {
             shown->close();
             ASSERT_TRUE(waitFor([&] { return !shown->isVisible(); })) << w.what;
             QTest::qWait(200);
-            shown = &w.open();
-            ASSERT_TRUE(waitFor([&] { return framed(*shown); })) << w.what;
-            QTest::qWait(300);
+            shown = &openFramed(w);
             EXPECT_EQ(frameOf(*shown).topLeft(), first.topLeft()) << w.what << ", opening " << opening;
             EXPECT_EQ(frameOf(*shown).size(), first.size()) << w.what << ", opening " << opening;
             expectWholeFrameOnTheScreen(*shown, w.what);
