@@ -82,7 +82,7 @@ void AppContext::Fill_TreeView_Watchlist() {
         }
         return shown(done, total);
     };
-    const std::vector<PortfolioTreeNode> nodes = tree.Watchlist_Tree_Nodes(settings.Language_Name, progress);
+    const std::vector<PortfolioTreeNode> nodes = tree.Watchlist_Tree_Nodes(texts, progress);
     if (shown) status().Finish_Batch();
     main().Show_Watchlist_Tree(nodes);
 }

@@ -101,7 +101,8 @@ TEST_F(DepotInProgramTest, TheCurrentShareIsBoughtListedAndSold) {
 
 TEST_F(DepotInProgramTest, TheWatchlistTreeFollowsEveryChangeOfTheWatchlistWindow) {
     Frm_MAIN& window = started();
-    const QStringList groups = {"Below", "Above", "Within"};
+    // No language stored: the interface is German, and so are the groups.
+    const QStringList groups = {"Unterhalb", "Oberhalb", "Innerhalb"};
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST), groups);
 
     window.IMG_WATCHLISTE_SHOW_Click();
@@ -116,16 +117,16 @@ TEST_F(DepotInProgramTest, TheWatchlistTreeFollowsEveryChangeOfTheWatchlistWindo
     EXPECT_EQ(file("DATA/STOCKWATCHER/Meine_Stockliste.List"),
               "AAPL,,CLOSE,120.15,146.85\r\nXOM,,CLOSE,50.40,61.60\r\n");
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST),
-              QStringList({"Below", "Above", "Within", "  AAPL  CLOSE  120.15 < 133.50 < 146.85",
-                           "  XOM  CLOSE  50.40 < 56.00 < 61.60", "Meine_Stockliste",
-                           "  AAPL   CLOSE(120.15   146.85)", "  XOM   CLOSE(50.40   61.60)"}));
+              QStringList({"Unterhalb", "Oberhalb", "Innerhalb", "  AAPL  CLOSE  120.15 < 133.50 < 146.85",
+                           "  XOM  CLOSE  50.40 < 56.00 < 61.60", "Meine_Stockliste", "  AAPL   CLOSE(120.15   146.85)",
+                           "  XOM   CLOSE(50.40   61.60)"}));
 
     // The band of AAPL moves above its close.
     list.Text_untere_Schwelle[0]->setText("135");
     list.Text_untere_Schwelle[0]->setModified(true);
     list.Text_untere_Schwelle_LostFocus(0);
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST),
-              QStringList({"Below", "  AAPL  CLOSE =133.50 < 135", "Above", "Within",
+              QStringList({"Unterhalb", "  AAPL  CLOSE =133.50 < 135", "Oberhalb", "Innerhalb",
                            "  XOM  CLOSE  50.40 < 56.00 < 61.60", "Meine_Stockliste", "  AAPL   CLOSE(135   146.85)",
                            "  XOM   CLOSE(50.40   61.60)"}));
 
@@ -134,10 +135,16 @@ TEST_F(DepotInProgramTest, TheWatchlistTreeFollowsEveryChangeOfTheWatchlistWindo
     list.IMG_Löschen_Click(1);
     EXPECT_EQ(boxes->boxes.front().style, platform::MsgStyleQuestionYesNo);
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST),
-              QStringList({"Below", "  AAPL  CLOSE =133.50 < 135", "Above", "Within", "Meine_Stockliste",
+              QStringList({"Unterhalb", "  AAPL  CLOSE =133.50 < 135", "Oberhalb", "Innerhalb", "Meine_Stockliste",
                            "  AAPL   CLOSE(135   146.85)"}));
     list.CMD_OK_Click();
     EXPECT_FALSE(context().hasWatchliste());
+}
+
+TEST_F(DepotInProgramTest, TheGroupsOfTheWatchlistTreeFollowTheInterfaceLanguage) {
+    context().settings.Save_Setting("_Programm", "Sprache", "ENGLISH");
+    Frm_MAIN& window = started();
+    EXPECT_EQ(treeLines(window.TreeView_WATCHLIST), QStringList({"Below", "Above", "Within"}));
 }
 
 TEST_F(DepotInProgramTest, TheTreeSortsEntriesIntoTheGroupsAndAClickOpensTheShare) {
@@ -146,12 +153,11 @@ TEST_F(DepotInProgramTest, TheTreeSortsEntriesIntoTheGroupsAndAClickOpensTheShar
                      "ZZZ,None,CLOSE,1,2\r\nIBM,IBM,NO SUCH INDICATOR,1,2\r\n");
     Frm_MAIN& window = started();
     QTreeWidget* tree = window.TreeView_WATCHLIST;
-    EXPECT_EQ(treeLines(tree), QStringList({"Below", "  XOM  CLOSE =56.00 < 60", "Above",
-                                            "  AAPL  CLOSE =133.50 > 120", "Within",
-                                            "  MSFT  CLOSE  250 < 260.58 < 270", "Stockwatcher",
-                                            "  AAPL   CLOSE(100   120)", "  XOM   CLOSE(60   70)",
-                                            "  MSFT   CLOSE(250   270)", "  ZZZ   CLOSE(1   2)",
-                                            "  IBM   NO SUCH INDICATOR(1   2)"}));
+    EXPECT_EQ(treeLines(tree),
+              QStringList({"Unterhalb", "  XOM  CLOSE =56.00 < 60", "Oberhalb", "  AAPL  CLOSE =133.50 > 120",
+                           "Innerhalb", "  MSFT  CLOSE  250 < 260.58 < 270", "Stockwatcher",
+                           "  AAPL   CLOSE(100   120)", "  XOM   CLOSE(60   70)", "  MSFT   CLOSE(250   270)",
+                           "  ZZZ   CLOSE(1   2)", "  IBM   NO SUCH INDICATOR(1   2)"}));
 
     // A group or a watchlist opens nothing; an entry opens its share.
     QTreeWidgetItem* below = tree->topLevelItem(0);
