@@ -4,9 +4,12 @@
 // the tree's groups and a click on an entry.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "ProgramFixture.h"
@@ -58,6 +61,36 @@ TEST_F(DepotInProgramTest, ABuyBeforeTheListWasOpenedGoesIntoTheDepotTheListLast
     // Only the purchase's confirmation: no "no depot available" on the way.
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].prompt, "Die Aktie AAPL wurde ins Depot aufgenommen.");
+}
+
+TEST_F(DepotInProgramTest, ABuyOfTheCurrentShareShowsThatShareAlsoAfterAnEarlierPurchase) {
+    Frm_MAIN& window = started();
+    window.Label_AktienSymbol->setText("AAPL");
+    window.MENU_Aktie_ins_Depot->trigger();
+    Frm_DEPOT_ADD_AKTIE& buy = context().depotAddAktie();
+    buy.Text_Kaufmenge->setText("20");
+    buy.CMD_DEPOTZUGANG->click();
+    EXPECT_TRUE(buy.isHidden());  // only hidden: the next opening finds it loaded
+    ASSERT_TRUE(context().hasDepotAddAktie());
+
+    window.Label_AktienSymbol->setText("XOM");
+    window.MENU_Aktie_ins_Depot->trigger();
+    ASSERT_EQ(&context().depotAddAktie(), &buy);
+    EXPECT_TRUE(buy.isVisible());
+    EXPECT_EQ(buy.Combo_Symbol->currentText(), "XOM");
+    EXPECT_EQ(buy.KAUF_DATEPicker->date(), QDate(2021, 4, 21));
+    EXPECT_EQ(buy.Text_Kaufkurs->text().trimmed().toDouble(), 56.0);
+    EXPECT_EQ(buy.Text_Kursziel->text(), "61.60");
+    EXPECT_EQ(buy.Text_Kaufmenge->text(), "20");  // the pieces keep their text
+    // The date look-up searches the days of XOM.
+    buy.KAUF_DATEPicker->setDate(QDate(2021, 4, 20));
+    buy.KAUF_DATEPicker_LostFocus();
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "55.29");
+
+    // Asked again while it is open for that share, the dialog keeps what the user entered.
+    window.MENU_Aktie_ins_Depot->trigger();
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "55.29");
+    EXPECT_EQ(buy.KAUF_DATEPicker->date(), QDate(2021, 4, 20));
 }
 
 TEST_F(DepotInProgramTest, TheCurrentShareIsBoughtListedAndSold) {
