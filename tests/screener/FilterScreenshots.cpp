@@ -7,10 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 
+#include "platform/gui/Frm_STATUS.h"
 #include "screener/FilterBench.h"
 #include "screener/ScreenerFixture.h"
 #include "screener/gui/CountLabel.h"
@@ -64,6 +67,18 @@ TEST(FilterScreenshots, TheWindowAfterARunAndAList) {
     }
     w.Combo_Candle_Periode->setEditText("15");
     w.show();
+    // The screen once while the shares are tested (under xvfb with a window manager: the
+    // captions of both windows show).
+    bench.screener.batchOptions.threads = 1;
+    bench.screener.batchOptions.progressIntervalMs = 5;
+    Frm_STATUS& status = bench.status();
+    // (At the report after the first criterion's: the window manager has drawn that one.)
+    bool criterion = false, grabbed = false;
+    QObject::connect(&status, &QWidget::windowTitleChanged, [&](const QString& caption) {
+        if (criterion && !grabbed)
+            grabbed = QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/Frm_FILTER_running.png");
+        criterion = criterion || caption.startsWith("Analyse");
+    });
     w.CMD_FILTER->click();
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(out + "/Frm_FILTER.png"));
