@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QAction>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -246,6 +248,20 @@ TEST_F(TradingSystemsInProgramTest, Screenshots) {
     results.grab().save(out + "/portfolio_result_list_sorted_by_result.png");
     w.SSTab_HS->setCurrentIndex(4);
     w.grab().save(out + "/simulation_tab4_portfolio.png");
+
+    // Every stored system over the portfolio: the screen once while it runs (under xvfb
+    // with a window manager the window's caption names the backtest begun last).
+    w.Check_RUN_ALL_HS->setChecked(true);
+    app->tradingSystems.runner.threads = 1;
+    // (At the second backtest's caption: the window manager has drawn the first one.)
+    bool running = false, grabbed = false;
+    QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString& caption) {
+        if (running && !grabbed)
+            grabbed = QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/simulation_running.png");
+        running = running || caption.contains(" HS= ");
+    });
+    w.CMD_Start->click();
+    w.Check_RUN_ALL_HS->setChecked(false);
 
     main().commands.Fill_TreeView_HS();
     main().TreeView_HS->expandAll();
