@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "marketdata/Fundamentals.h"
+#include "marketdata/IndexNames.h"
 #include "marketdata/ListFiles.h"
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/PriceFiles.h"
@@ -281,6 +282,7 @@ ResultSave Save_Filter_Result(ScreenerModules& m) {
     }
     if (!marketdata::writeListFile(m.files, path, r.Filter_Working_List)) return ResultSave::Failed;
     m.shell.Current_Portfolio_Name = kFilterResultName;
+    m.shell.Current_Index_Display_Name = marketdata::selectionIndexDisplayName(kFilterResultName);
     m.portfolios.Portfolio_List_Relative_Path = QStringLiteral("PORTFOLIOS\\") + kFilterResultName + QStringLiteral(".List");
     m.portfolios.Load_Portfolio_File(path);
     return ResultSave::Saved;

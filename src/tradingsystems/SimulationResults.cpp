@@ -68,6 +68,9 @@ const QString& Results_Table_Header() {
 QString Result_Line(const QString& system, const QString& symbol, const BacktestResult& r, const QDate& today) {
     const HS_Statistics& s = r.statistics;
     const TradeRecord& t = r.trades;
+    // A position still open at the end is reported in every mode, also when no trade was
+    // closed before it: "no" would say the system is out of the market while it holds the
+    // share.
     QString invested = QStringLiteral("no");
     if (t.open()) {
         const std::optional<int> bought = Day_Number_Of(t.HS_Buy_Date[static_cast<std::size_t>(t.HS_Buy_Count)]);

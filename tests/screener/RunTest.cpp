@@ -305,9 +305,13 @@ TEST(ScreenerRun, ASavedResultIsTheCurrentPortfolio) {
     ScreenerFixture f;
     const screener::FilterSettings s = f.listOf({"MSFT", "IBM"});
     f.folder.writeFile("DATA/PORTFOLIOS/^_FILTER_RESULT.List", "OLD\r\n");
+    f.program->shell.Current_Portfolio_Name = "^DJI";
+    f.program->shell.Current_Index_Display_Name = "Dow Jones Industrial";
     ASSERT_TRUE(f.run(s));
     screener::ScreenerModules m = f.modules();
     EXPECT_EQ(screener::Save_Filter_Result(m), screener::ResultSave::Saved);
+    // The result's name and display name, as the portfolio selection shows it.
+    EXPECT_EQ(f.program->shell.Current_Index_Display_Name, "Unbekannt");
     EXPECT_TRUE(f.boxes->boxes.empty());  // a complete run's result replaces the old one
     EXPECT_EQ(f.folder.readFile("DATA/PORTFOLIOS/^_FILTER_RESULT.List"), "MSFT\r\nIBM\r\n");
     EXPECT_EQ(f.program->shell.Current_Portfolio_Name, "^_FILTER_RESULT");
