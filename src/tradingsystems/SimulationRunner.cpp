@@ -242,8 +242,9 @@ void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& param
             worker->load(job.paths[static_cast<qsizetype>(share)]);
             ItemResult result;
             BacktestResult backtest = worker->run(job.setups[system]);
-            result.line = Result_Line(job.systemNames[static_cast<qsizetype>(system)],
-                                      job.symbols[static_cast<qsizetype>(share)], backtest, today);
+            result.line =
+                Result_Line(job.systemNames[static_cast<qsizetype>(system)], job.symbols[static_cast<qsizetype>(share)],
+                            backtest, today, job.mode == RunMode::Portfolio);
             if (runIndex(item) == count - 1) result.full = std::move(backtest);
             return result;
         },

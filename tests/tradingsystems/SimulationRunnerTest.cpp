@@ -139,7 +139,7 @@ TEST_F(Runner, APortfolioRunHasOneLinePerShareWithAPriceFileInListOrder) {
     EXPECT_TRUE(lines[3].startsWith("User-defined,XOM,"));
     EXPECT_EQ(lines[4], "");
     // The last backtest in run order (XOM) is the one left for the result tab.
-    EXPECT_EQ(lines[3] + "\r\n", Result_Line("User-defined", "XOM", outcome.lastBacktest, clock.today()));
+    EXPECT_EQ(lines[3] + "\r\n", Result_Line("User-defined", "XOM", outcome.lastBacktest, clock.today(), true));
     EXPECT_EQ(outcome.lastBacktest.HS_Analysis_Days, 20);
 }
 
@@ -157,7 +157,7 @@ TEST_F(Runner, EveryStoredSystemRunsWithItsOwnPeriods) {
     // B's line is what B gives on its own.
     SimulationRecord b = averages("5", "20");
     const SimulationRunOutcome alone = run(b, "AAPL");
-    EXPECT_EQ(lines[2] + "\r\n", Result_Line("B.SIM", "AAPL", alone.lastBacktest, clock.today()));
+    EXPECT_EQ(lines[2] + "\r\n", Result_Line("B.SIM", "AAPL", alone.lastBacktest, clock.today(), false));
     EXPECT_NE(lines[1].section(u',', 2), lines[2].section(u',', 2));
 }
 
