@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QAction>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -29,6 +27,7 @@
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/ShellState.h"
 #include "shell/gui/ImageList.h"
+#include "support/ScreenDuringRun.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 
 namespace {
@@ -253,14 +252,10 @@ TEST_F(TradingSystemsInProgramTest, Screenshots) {
     // with a window manager the window's caption names the backtest begun last).
     w.Check_RUN_ALL_HS->setChecked(true);
     app->tradingSystems.runner.threads = 1;
-    // (At the second backtest's caption: the window manager has drawn the first one.)
-    bool running = false, grabbed = false;
-    QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString& caption) {
-        if (running && !grabbed)
-            grabbed = QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/simulation_running.png");
-        running = running || caption.contains(" HS= ");
-    });
+    const QMetaObject::Connection picture = testsupport::saveScreenDuringRun(
+        w, out + "/simulation_running.png", [](const QString& caption) { return caption.contains(" HS= "); });
     w.CMD_Start->click();
+    QObject::disconnect(picture);
     w.Check_RUN_ALL_HS->setChecked(false);
 
     main().commands.Fill_TreeView_HS();

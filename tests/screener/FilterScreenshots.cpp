@@ -7,11 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/FilterBench.h"
@@ -20,6 +18,7 @@
 #include "screener/gui/Frm_FILTER.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ScreenDuringRun.h"
 
 TEST(FilterScreenshots, TheWindowAfterARunAndAList) {
     const QString out = qEnvironmentVariable("KV_SCREENSHOT_DIR");
@@ -52,8 +51,8 @@ TEST(FilterScreenshots, TheWindowAfterARunAndAList) {
     w.Check_KAMA->setChecked(false);
     w.Check_DM_PLUS_MINUS->setChecked(false);
     w.Check_CCI->setChecked(false);
-    for (QComboBox* box : {w.Combo_RSI_Größer_als, w.Combo_MFI_Größer_als, w.Combo_K_PCT_D_Größer_als,
-                           w.Combo_RVI_Größer_als})
+    for (QComboBox* box :
+         {w.Combo_RSI_Größer_als, w.Combo_MFI_Größer_als, w.Combo_K_PCT_D_Größer_als, w.Combo_RVI_Größer_als})
         box->setEditText("20");
     w.Combo_Momentum_Größer_als->setEditText("80");
     w.Combo_TBI_Größer_als->setEditText("80");
@@ -72,14 +71,10 @@ TEST(FilterScreenshots, TheWindowAfterARunAndAList) {
     bench.screener.batchOptions.threads = 1;
     bench.screener.batchOptions.progressIntervalMs = 5;
     Frm_STATUS& status = bench.status();
-    // (At the report after the first criterion's: the window manager has drawn that one.)
-    bool criterion = false, grabbed = false;
-    QObject::connect(&status, &QWidget::windowTitleChanged, [&](const QString& caption) {
-        if (criterion && !grabbed)
-            grabbed = QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/Frm_FILTER_running.png");
-        criterion = criterion || caption.startsWith("Analyse");
-    });
+    const QMetaObject::Connection picture = testsupport::saveScreenDuringRun(
+        status, out + "/Frm_FILTER_running.png", [](const QString& caption) { return caption.startsWith("Analyse"); });
     w.CMD_FILTER->click();
+    QObject::disconnect(picture);
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(out + "/Frm_FILTER.png"));
 
