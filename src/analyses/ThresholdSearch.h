@@ -14,11 +14,11 @@ class IndicatorEngine;
 
 namespace analyses {
 
-// Lowest and highest value of the work series over days 1..Analysis_Days (both 0 when it
-// covers no day).
+// Lowest and highest value of the work series over days 1..Analysis_Days. Over no day the
+// search's starting values stay: 100000 and -100000.
 struct IndicatorRange {
-    float min = 0.0f;
-    float max = 0.0f;
+    float min = 100000.0f;
+    float max = -100000.0f;
 };
 
 // Levels of one side of a grid are limited: a grid of more levels a side than this is

@@ -87,7 +87,7 @@ void PortfolioSelection::CMD_OK_Click() {
     const QString name = portfolioName();
     d_.shell.Current_Portfolio_Name = name;
     d_.portfolios.Portfolio_List_Relative_Path = portfolioRelativePath(name);
-    Current_Index_Display_Name = view.Label_INDEX_Text();
+    d_.shell.Current_Index_Display_Name = view.Label_INDEX_Text();
     const QString path = d_.portfolios.Portfolio_File_Path(name);
     const bool exists = d_.files.File_Exists(path);
     if (exists) Auto_Update_Index_Checked = view.Check_Auto_Update_Index_Value();

@@ -253,7 +253,7 @@ PortfolioTableRow Portfolio_Table_Row(const QString& symbol, const FundamentalFi
         row[8] = kNotAvailable;
     }
     row[9] = QString::fromStdString(p.Date_Series[1]);
-    row[10] = fixed(close);
+    row[10] = fixed(close);  // "###0.00", as the table's other prices (KGV, target)
     if (p.Days_Loaded >= 2 && p.Close_Series[2] > 0.0) {
         row[11] = signedText(close - p.Close_Series[2]);
         row[12] = changeSince(p, 2);

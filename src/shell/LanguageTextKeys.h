@@ -163,6 +163,8 @@
     X(Msg_Calctime_Text_01, "FRM_ID_MSGBOX_CALCTIME_TEXT_01=") \
     X(Msg_Calctime_Text_02, "FRM_ID_MSGBOX_CALCTIME_TEXT_02=") \
     X(Msg_Calctime_Text_03, "FRM_ID_MSGBOX_CALCTIME_TEXT_03=") \
+    X(Msg_Too_Many_Simulations_Text_01, "FRM_ID_MSGBOX_TOO_MANY_SIMULATIONS_TEXT_01=") \
+    X(Msg_Too_Many_Simulations_Text_02, "FRM_ID_MSGBOX_TOO_MANY_SIMULATIONS_TEXT_02=") \
     X(Msg_Portfolio_Does_Not_Exist_Header, "FRM_ID_MSGBOX_PORTFOLIO_DOES_NOT_EXIST_HEADER=") \
     X(Msg_Portfolio_Does_Not_Exist_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_DOES_NOT_EXIST_TEXT_01=") \
     X(Msg_Portfolio_Does_Not_Exist_Text_02, "FRM_ID_MSGBOX_PORTFOLIO_DOES_NOT_EXIST_TEXT_02=") \
@@ -309,4 +311,7 @@
     X(Txt_Simulation_Result_Cancelled, "FRM_ID_OTHER_SIMULATION_RESULT_CANCELLED=") \
     X(Txt_Sell_Axis, "FRM_ID_OTHER_SELL_AXIS=") \
     X(Txt_Depot_Still_Open, "FRM_ID_OTHER_DEPOT_STILL_OPEN=") \
+    X(Txt_Band_Position_Below, "FRM_ID_OTHER_BAND_POSITION_BELOW=") \
+    X(Txt_Band_Position_Above, "FRM_ID_OTHER_BAND_POSITION_ABOVE=") \
+    X(Txt_Band_Position_Inside, "FRM_ID_OTHER_BAND_POSITION_INSIDE=") \
     /* end */

@@ -65,11 +65,12 @@ const QString& Results_Table_Header() {
     return header;
 }
 
-QString Result_Line(const QString& system, const QString& symbol, const BacktestResult& r, const QDate& today) {
+QString Result_Line(const QString& system, const QString& symbol, const BacktestResult& r, const QDate& today,
+                    bool ownSystem) {
     const HS_Statistics& s = r.statistics;
     const TradeRecord& t = r.trades;
     QString invested = QStringLiteral("no");
-    if (t.open()) {
+    if (t.open() && !(ownSystem && s.HS_Trade_Count == 0)) {
         const std::optional<int> bought = Day_Number_Of(t.HS_Buy_Date[static_cast<std::size_t>(t.HS_Buy_Count)]);
         const int now = Day_Number(today.year(), today.month(), today.day());
         invested = Signed_Text(bought ? now - *bought : 0);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "localisation/gui/WidgetTexts.h"
@@ -357,4 +358,40 @@ TEST(Frm_FILTER, ARunFillsTheLabelsAndTheListsAndTheResultBecomesThePortfolio) {
     const QByteArray saved = t.folder.readFile("DATA/PORTFOLIOS/^_FILTER_RESULT.List");
     EXPECT_EQ(saved, (r.Filter_Working_List.join("\r\n") + "\r\n").toUtf8());
     EXPECT_EQ(t.bench.portfolios.Portfolio_Count, r.Filter_Survivor_Count());
+}
+
+TEST(Frm_FILTER, WhileARunTestsTheSharesTheWindowsShowTheStageTheCriterionAndTheShare) {
+    Window t;
+    t.bench.screener.batchOptions.threads = 1;  // the shares in list order: TXN comes last
+    for (const char* symbol : {"MSFT", "IBM", "TXN"}) screenertest::copyFixtureShare(t.folder, symbol);
+    t.folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "MSFT\r\nIBM\r\nTXN\r\n");
+    t.bench.texts.Txt_Analyse_Indicators = "Filter: Indikatoren werden berechnet ...";
+    t.bench.texts.Txt_Analyse_Volatility = "Filter: Volatilität wird geprüft ...";
+    Frm_FILTER& w = t.window();
+    Frm_STATUS& status = t.bench.status();
+    QStringList captions, progress;
+    QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString& caption) { captions << caption; });
+    QObject::connect(&status, &QWidget::windowTitleChanged,
+                     [&](const QString& caption) { progress << caption + " | " + status.Label_Statustext->text(); });
+    w.Combo_Index->setEditText("^TEST");
+    w.Check_AKTIEN_ALTER->setChecked(false);
+    w.CHK_ALL_FUNDAMENTALDATEN->click();
+    w.CHK_ALL_INDIKATOR->click();
+    w.Check_RSI->setChecked(true);
+    w.Combo_RSI_Größer_als->setEditText("0");
+    w.Combo_RSI_Kleiner_als->setEditText("100");
+    w.Check_Volatilität_Volumen->setChecked(true);
+    w.Combo_Volumen_Schwankungen->setEditText("1");
+    QTest::mouseClick(w.CMD_FILTER, Qt::LeftButton);
+
+    ASSERT_EQ(t.bench.screener.results.RSI_Pass.Symbols, QStringList({"MSFT", "IBM", "TXN"}));
+    // The screener's caption follows the stages and ends as "Filter"; the progress window
+    // names the criterion or stage begun last, the shares done and the share.
+    EXPECT_TRUE(captions.contains("Filter: Indikatoren werden berechnet ...")) << captions.join(" / ").toStdString();
+    EXPECT_TRUE(captions.contains("Filter: Volatilität wird geprüft ...")) << captions.join(" / ").toStdString();
+    EXPECT_EQ(w.windowTitle(), "Filter");
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), "Filter: Volatilität wird geprüft ... 3 / 3 | TXN");
+    EXPECT_TRUE(status.isHidden());
+    EXPECT_TRUE(status.Label_Statustext->text().isEmpty());
 }

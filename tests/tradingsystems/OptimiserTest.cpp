@@ -238,7 +238,24 @@ TEST_F(Optimiser, NoRangeOrAnEmptyRangeOrTooManyRunsRunNothing) {
         EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, 0) << c.what;
     }
     EXPECT_EQ(boxes.boxes[0].prompt,
-              "Höchstens 1000000 HS-Simulationen sind möglich.\r\nMsg_Please_Verify_Selection_Text_01");
+              "Msg_Too_Many_Simulations_Text_011000000Msg_Too_Many_Simulations_Text_02\r\n"
+              "Msg_Please_Verify_Selection_Text_01");
+
+    // The limit is told in the interface's language.
+    const struct {
+        const char* file;
+        const char* prompt;
+    } languages[] = {
+        {"Language_GER.txt", "Höchstens 1000000 HS-Simulationen sind möglich.\r\n"},
+        {"Language_ENG.txt", "At most 1000000 trading-system simulations are possible.\r\n"},
+    };
+    for (const auto& language : languages) {
+        texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/" + language.file);
+        boxes.boxes.clear();
+        run(tstest::handFixtureSystem(), cases[2].ranges);
+        ASSERT_EQ(boxes.boxes.size(), 1u) << language.file;
+        EXPECT_TRUE(boxes.boxes[0].prompt.startsWith(language.prompt)) << boxes.boxes[0].prompt.toStdString();
+    }
 }
 
 TEST_F(Optimiser, TheEstimateCountsTheRunsAfterTheTimedOnesAndALongOneIsAsked) {

@@ -34,25 +34,47 @@ TEST(ResultTexts, NumberFormats) {
 }
 
 TEST(ResultTexts, OneLineOfTheResultsTablePerBacktest) {
-    EXPECT_EQ(Result_Line("User-defined", "FIX", handFixtureResult(), kToday),
+    EXPECT_EQ(Result_Line("User-defined", "FIX", handFixtureResult(), kToday, true),
               "User-defined,FIX,0.60,-245,-2.45 %,-3.85 %, 2, 1,50.00 %, 1,-0.25 %,-1.23 %,5.00,619.00,-0.40,"
               "-122.50,-6174.00,-0.33,no\r\n");
     EXPECT_EQ(Results_Table_Header().count(u','), 18);
 }
 
-TEST(ResultTexts, ABacktestWithoutTradesAndOneEndingInvested) {
+TEST(ResultTexts, ABacktestWithoutTrades) {
     // No closed trade: field 4 empty, field 12 "0.00 %".
     const BacktestResult none = handFixtureResult(std::vector<double>(20, 40.0));
-    EXPECT_EQ(Result_Line("A,B.SIM", "X", none, kToday),
+    EXPECT_EQ(Result_Line("A,B.SIM", "X", none, kToday, false),
               "A;B.SIM,X,0.00,,0.00 %,0.00 %, 0, 0,0.00 %, 0,0.00 %,0.00 %,0.00,0.00,0.00,0.00,0.00,0.00,no\r\n");
-    // Bought on 2010/03/04 and never sold: invested for 28 days on 2010/04/01, also without
-    // a closed trade.
+}
+
+TEST(ResultTexts, SystemInvestedGivesTheDaysOfAPositionOpenAtTheEnd) {
+    // Bought on 2010/03/04 and never sold: no closed trade.
     std::vector<double> rising = tstest::handFixtureCloses();
     for (std::size_t i = 4; i < rising.size(); ++i) rising[i] = 52.0;
-    const BacktestResult open = handFixtureResult(rising);
-    ASSERT_TRUE(open.trades.open());
-    EXPECT_EQ(open.statistics.HS_Trade_Count, 0);
-    EXPECT_TRUE(Result_Line("User-defined", "X", open, kToday).endsWith(",0.00, 28\r\n"));
+    const BacktestResult openAlone = handFixtureResult(rising);
+    ASSERT_TRUE(openAlone.trades.open());
+    ASSERT_EQ(openAlone.statistics.HS_Trade_Count, 0);
+    // Two closed trades, then bought again on 2010/03/22.
+    std::vector<double> rebought = tstest::handFixtureCloses();
+    for (std::size_t i = 15; i < rebought.size(); ++i) rebought[i] = 52.0;
+    const BacktestResult openAfterTrades = handFixtureResult(rebought);
+    ASSERT_TRUE(openAfterTrades.trades.open());
+    ASSERT_EQ(openAfterTrades.statistics.HS_Trade_Count, 2);
+    const BacktestResult allClosed = handFixtureResult();
+
+    const struct {
+        const BacktestResult& result;
+        bool ownSystem;
+        const char* invested;
+    } cases[] = {
+        {openAlone, false, " 28"},        // a stored system: the days from 2010/03/04 to 2010/04/01
+        {openAlone, true, "no"},          // the window's own system over a portfolio: no closed trade
+        {openAfterTrades, false, " 10"},  // from 2010/03/22
+        {openAfterTrades, true, " 10"},  {allClosed, true, "no"},  // every position closed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Result_Line("S", "X", c.result, kToday, c.ownSystem).section(u',', 18), QString(c.invested) + "\r\n")
+            << c.invested << " own system " << c.ownSystem;
 }
 
 TEST(ResultTexts, TheListShowsTheHeaderFieldsAsColumnsAndEveryLineAsARow) {
