@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include "AnalysesBench.h"
@@ -109,6 +110,38 @@ TEST_F(DashboardWindowTest, StoredSlotsShowTheirValuesMarkersAndArrows) {
     EXPECT_EQ(window.IMG_NichtLinear_Rating[0]->pixmap().toImage(),
               (*sma.arrowUp ? window.Img_Arrow_Up : window.Img_Arrow_Down)->pixmap().toImage());
     EXPECT_EQ(window.Label_Oszillator_Last[0]->text(), "0");
+    EXPECT_EQ(messages(), 0);
+}
+
+// A share of three days (the newest of NVDA) is too short for every stored slot's
+// indicator: each shows "NA" with its marker at its scale's left edge and no arrow, where
+// the long share showed a value.
+TEST_F(DashboardWindowTest, AShareTooShortForASlotsIndicatorShowsNA) {
+    storeFiveSlots();
+    Frm_INDICATOR_DASHBOARD& window = dashboard();
+    ASSERT_NE(window.Label_Oszillator_Last[1]->text(), "NA");
+    ASSERT_FALSE(window.IMG_NichtLinear_Rating[0]->pixmap().isNull());
+    const QStringList lines = QString::fromUtf8(folder.readFile("DATA/Kurse/NVDA.csv"))
+                                  .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    folder.writeFile("DATA/Kurse/SHORT.csv", (lines.mid(lines.size() - 3).join("\r\n") + "\r\n").toUtf8());
+    showShare("SHORT");
+    window.Update_Indicator_Dashboard(false);
+    const struct {
+        DashboardGroup group;
+        int slot;
+    } shown[] = {{DashboardGroup::TrendDetector, 0},
+                 {DashboardGroup::Oszillator, 1},
+                 {DashboardGroup::Trendfolger, 0},
+                 {DashboardGroup::Baender, 2},
+                 {DashboardGroup::NichtLinear, 0}};
+    for (const auto& s : shown) {
+        const Frm_INDICATOR_DASHBOARD::Slot slot = window.slot(s.group, s.slot);
+        EXPECT_EQ(slot.value->text(), "NA") << static_cast<int>(s.group);
+        if (slot.marker) {
+            EXPECT_EQ(window.markerLeft(s.group, s.slot), 0) << static_cast<int>(s.group);
+        }
+    }
+    EXPECT_TRUE(window.IMG_NichtLinear_Rating[0]->pixmap().isNull());
     EXPECT_EQ(messages(), 0);
 }
 
