@@ -119,10 +119,7 @@ TEST(ShortShareCorrelation, IndicatorsAreComparedOverTheDaysTheyHaveValuesFor) {
     request.reference = "SHORT";
     request.period = 10;
     request.days = 200;
-    PriceSeries none;
-    IndicatorEngine defaults(none);
-    enginetest::setDefaultParameters(defaults);
-    request.user = defaults;
+    enginetest::setDefaultParameters(request.user);
     const a::CorrelationRun run = a::Run_Corr_2Dim_Indicators(request);
     const auto coefficient = [&](const char* pair) {
         for (const QString& line : run.Corr_Result_Text.split("\r\n"))
@@ -163,10 +160,7 @@ TEST(ShortShareAnalysis, AnIndicatorTooLongForTheShareIsNA) {
     folder.writeFile("DATA/Kurse/AAPL.csv", testsupport::readTestData("DATA/Kurse/AAPL.csv"));
     a::PortfolioAnalysisRequest request;
     request.programFolder = folder.programPath();
-    PriceSeries none;
-    IndicatorEngine defaults(none);
-    enginetest::setDefaultParameters(defaults);
-    request.user = defaults;
+    enginetest::setDefaultParameters(request.user);
     request.analysisDays = 500;
     request.symbols = {"AAPL"};
     const QStringList usual = a::Portfolio_Analysis_Text(request).text.split("\r\n")[1].split(u',');
