@@ -81,7 +81,7 @@ QString Result_Line(const QString& system, const QString& symbol, const Backtest
     const QStringList fields{
         field(system),
         field(symbol),
-        F2(s.HS_Profit_Factor),
+        Profit_Factor_Text(s),
         F0(s.HS_Total_Result),
         pct(s.HS_Total_Result_Pct),
         pct(s.HS_Buy_And_Hold_Pct),

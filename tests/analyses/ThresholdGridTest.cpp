@@ -39,7 +39,8 @@ TEST_F(ThresholdGrid, OfEqualBestPairsTheLowerBuyLevelThenTheLowerSellLevelWins)
     EXPECT_FLOAT_EQ(opt.Thr_Best_Buy_Distance, 14.0f);
     EXPECT_FLOAT_EQ(opt.Thr_Best_Sell_Distance, 26.0f);
     EXPECT_EQ(opt.Thr_Best_First_Buy_Price_Text, "10");
-    EXPECT_FLOAT_EQ(opt.Opt_Newest_Indicator_Value, 35.0f);
+    ASSERT_TRUE(opt.Opt_Newest_Indicator_Value);
+    EXPECT_FLOAT_EQ(*opt.Opt_Newest_Indicator_Value, 35.0f);
     opt.Backtest_Threshold_System(21, 61);
     EXPECT_EQ(opt.Thr_Best_Trade_History, opt.Bt_Trade_History);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "BacktestFixture.h"
 #include "ModuleFixture.h"
+#include "screener/ResultText.h"
 #include "tradingsystems/NumberTexts.h"
+#include "tradingsystems/ResultLabels.h"
 #include "tradingsystems/SimulationResults.h"
 
 using namespace tradingsystems;
@@ -75,6 +78,26 @@ TEST(ResultTexts, SystemInvestedGivesTheDaysOfAPositionOpenAtTheEnd) {
     for (const auto& c : cases)
         EXPECT_EQ(Result_Line("S", "X", c.result, kToday, c.ownSystem).section(u',', 18), QString(c.invested) + "\r\n")
             << c.invested << " own system " << c.ownSystem;
+}
+
+// A system without a losing trade: gross profit over a loss of 0 has no finite factor. It
+// reads "N/A" in the results table (and so in its export), the result tab and the tree,
+// never the gross profit, and the list sorts it above every finite factor.
+TEST(ResultTexts, AProfitFactorWithoutALossIsNAAndSortsHighest) {
+    std::vector<double> closes = tstest::handFixtureCloses();
+    BacktestResult onlyWinners = handFixtureResult(closes);
+    onlyWinners.statistics.HS_Profit_Factor = 0.0;
+    onlyWinners.statistics.Profit_Factor_Unbounded = true;
+    const QString line = Result_Line("User-defined", "ADSK", onlyWinners, kToday);
+    EXPECT_EQ(line.section(u',', 2, 2), "N/A");
+    EXPECT_EQ(Profit_Factor_Text(onlyWinners.statistics), "N/A");
+    EXPECT_EQ(Caption_Of(Result_Label_Captions(onlyWinners, "10000"), "Label_HS_TRADE_PROFITFAKTOR"), "N/A");
+    EXPECT_EQ(Tree_Result_Labels(onlyWinners.statistics).Label_Profitfaktor, "Profitfactor: N/A");
+
+    QStringList factors{"1.50", "N/A", "39199.61", "0.60"};
+    std::stable_sort(factors.begin(), factors.end(),
+                     [](const QString& x, const QString& y) { return compareResultValues(x, y, false) > 0; });
+    EXPECT_EQ(factors, QStringList({"N/A", "39199.61", "1.50", "0.60"})) << "descending";
 }
 
 TEST(ResultTexts, TheListShowsTheHeaderFieldsAsColumnsAndEveryLineAsARow) {
