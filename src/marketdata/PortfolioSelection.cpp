@@ -15,6 +15,7 @@
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
@@ -179,11 +180,12 @@ void PortfolioSelection::CMD_PORTFOLIO_RENAME_Click() {
         if (!QFile::rename(oldFile, renamed)) {
             d_.files.Log_Error(FileServices::kFileAccessError,
                                QStringLiteral("Rename ") + oldFile + QStringLiteral(" to ") + renamed);
+            Show_File_Not_Written(d_.msg, d_.texts, d_.files, renamed);
             return;
         }
     } else {
         if (d_.files.File_Exists(newPath) && !confirmReplace(name)) return;
-        if (!d_.files.Copy_File(oldPath, newPath)) return;
+        if (!Say_If_Not_Written(d_.files.Copy_File(oldPath, newPath), d_.msg, d_.texts, d_.files, newPath)) return;
         d_.portfolios.Delete_File_If_Exists(oldPath);
     }
     view_->Set_Combo_Index_Text(name);
@@ -200,7 +202,8 @@ void PortfolioSelection::CMD_PORTFOLIO_DELETE_Click() {
                     platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes)
         return;
     const QString path = d_.portfolios.Portfolio_File_Path(name);
-    if (!path.isEmpty()) d_.portfolios.Delete_File_If_Exists(path);
+    // A file that could not be deleted was said so; it is not called deleted.
+    if (!path.isEmpty() && !d_.portfolios.Delete_File_If_Exists(path)) return;
     d_.msg.Show(d_.texts.Msg_Portfolio_Was_Deleted_Header,
                 d_.texts.Msg_Portfolio_Was_Deleted_Text_01 + name + d_.texts.Msg_Portfolio_Was_Deleted_Text_02,
                 platform::MsgStyleInformation);
@@ -297,7 +300,7 @@ void PortfolioSelection::CMD_STOCK_DELETE_Click() {
         return;
     // The share stays in every portfolio list.
     const QString path = d_.priceFiles.Price_File_Path_For(symbol);
-    if (!path.isEmpty()) d_.portfolios.Delete_File_If_Exists(path);
+    if (!path.isEmpty() && !d_.portfolios.Delete_File_If_Exists(path)) return;
     d_.msg.Show(d_.texts.Msg_Stock_Was_Deleted_Header, d_.texts.Msg_Stock_Was_Deleted_Text_01 + symbol,
                 platform::MsgStyleInformation);
     fillStocksAll();
