@@ -68,6 +68,17 @@ void selectPool(Frm_FILTER& w, const QString& name) {
     w.List_CANDLE_POOL->setCurrentItem(items[0]);
 }
 
+// The criteria both runs below use: no fundamentals, of the indicators RSI between 50 and
+// 100 only; then the run.
+void runWithRsiOnly(Frm_FILTER& w) {
+    w.CHK_ALL_FUNDAMENTALDATEN->click();
+    w.CHK_ALL_INDIKATOR->click();
+    w.Check_RSI->setChecked(true);
+    w.Combo_RSI_Größer_als->setEditText("50");
+    w.Combo_RSI_Kleiner_als->setEditText("100");
+    w.CMD_FILTER->click();
+}
+
 QStringList selection(const Frm_FILTER& w) {
     QStringList names;
     for (int i = 0; i < w.List_CANDLE_AUSWAHL->count(); ++i) names << w.List_CANDLE_AUSWAHL->item(i)->text();
@@ -290,12 +301,7 @@ TEST(Frm_FILTER, ASavedFilterComesBackWithItsAgeDateAndInputListAndFindsTheSameS
     w.Option_INPUT[2]->click();
     w.Check_Alter_Absolut->click();
     w.Combo_Datum->setEditText("2021/04/01");
-    w.CHK_ALL_FUNDAMENTALDATEN->click();
-    w.CHK_ALL_INDIKATOR->click();
-    w.Check_RSI->setChecked(true);
-    w.Combo_RSI_Größer_als->setEditText("50");
-    w.Combo_RSI_Kleiner_als->setEditText("100");
-    w.CMD_FILTER->click();
+    runWithRsiOnly(w);
     const QStringList found = t.bench.screener.results.Filter_Working_List;
     ASSERT_FALSE(found.isEmpty());
     ASSERT_LT(found.size(), 12);
@@ -386,12 +392,7 @@ TEST(Frm_FILTER, ARunFillsTheLabelsAndTheListsAndTheResultBecomesThePortfolio) {
     Frm_FILTER& w = t.window();
     w.Combo_Index->setEditText("^TEST");
     w.Check_AKTIEN_ALTER->setChecked(false);
-    w.CHK_ALL_FUNDAMENTALDATEN->click();
-    w.CHK_ALL_INDIKATOR->click();
-    w.Check_RSI->setChecked(true);
-    w.Combo_RSI_Größer_als->setEditText("50");
-    w.Combo_RSI_Kleiner_als->setEditText("100");
-    w.CMD_FILTER->click();
+    runWithRsiOnly(w);
 
     const screener::FilterResults& r = t.bench.screener.results;
     EXPECT_EQ(w.Label_RSI_OUTPUT->text(), QString::number(r.RSI_Pass.count()));
