@@ -14,6 +14,7 @@
 #include "screener/ScreenerPlan.h"
 #include "screener/ScreenerProgress.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ShellState.h"
 
@@ -280,7 +281,10 @@ ResultSave Save_Filter_Result(ScreenerModules& m) {
                    platform::MsgStyleQuestionYesNo);
         if (m.msg.MsgBox_Answer != platform::MsgAnswerYes) return ResultSave::Declined;
     }
-    if (!marketdata::writeListFile(m.files, path, r.Filter_Working_List)) return ResultSave::Failed;
+    if (!marketdata::writeListFile(m.files, path, r.Filter_Working_List)) {
+        Show_File_Not_Written(m.msg, m.texts, m.files, path);
+        return ResultSave::Failed;
+    }
     m.shell.Current_Portfolio_Name = kFilterResultName;
     m.shell.Current_Index_Display_Name = marketdata::selectionIndexDisplayName(kFilterResultName);
     m.portfolios.Portfolio_List_Relative_Path = QStringLiteral("PORTFOLIOS\\") + kFilterResultName + QStringLiteral(".List");

@@ -87,7 +87,7 @@ inline const QString kFilterResultName = QStringLiteral("^_FILTER_RESULT");
 enum class ResultSave {
     Saved,     // the list file holds the working list; the current portfolio is the result
     Declined,  // the user kept the older result
-    Failed,    // the file could not be written (logged)
+    Failed,    // the file could not be written (logged and said with the not-written message)
 };
 // "Ergebnis übernehmen": writes the working list of the last run to
 // DATA/PORTFOLIOS/^_FILTER_RESULT.List (an empty list as an empty file). Before a first

@@ -44,6 +44,11 @@
     X(Msg_Warning_Data_Will_Be_Deleted_Text_01, "FRM_ID_MSGBOX_WARNING_DATA_WILL_BE_DELETED_TEXT_01=") \
     X(Msg_File_Not_Available_Header, "FRM_ID_MSGBOX_FILE_NOT_AVAILABLE_HEADER=") \
     X(Msg_File_Not_Available_Text_01, "FRM_ID_MSGBOX_FILE_NOT_AVAILABLE_TEXT_01=") \
+    X(Msg_File_Not_Written_Header, "FRM_ID_MSGBOX_FILE_NOT_WRITTEN_HEADER=") \
+    X(Msg_File_Not_Written_Text_01, "FRM_ID_MSGBOX_FILE_NOT_WRITTEN_TEXT_01=") \
+    X(Msg_File_Not_Written_Text_02, "FRM_ID_MSGBOX_FILE_NOT_WRITTEN_TEXT_02=") \
+    X(Msg_Characters_Not_Storable_Text_01, "FRM_ID_MSGBOX_CHARACTERS_NOT_STORABLE_TEXT_01=") \
+    X(Msg_Characters_Not_Storable_Text_02, "FRM_ID_MSGBOX_CHARACTERS_NOT_STORABLE_TEXT_02=") \
     X(Msg_No_Stock_Choosen_Header, "FRM_ID_MSGBOX_NO_STOCK_CHOOSEN_HEADER=") \
     X(Msg_No_Stock_Choosen_Text_01, "FRM_ID_MSGBOX_NO_STOCK_CHOOSEN_TEXT_01=") \
     /* application shell, settings and services */ \

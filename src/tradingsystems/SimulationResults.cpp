@@ -3,7 +3,9 @@
 #include "platform/NameValidator.h"
 #include "platform/Services.h"
 #include "screener/ResultText.h"
+#include "platform/TextCodec.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "tradingsystems/Backtest.h"
 #include "tradingsystems/CalendarDays.h"
@@ -132,8 +134,10 @@ bool Export_Simulation_Results(const ExportServices& x, const QString& targetPat
                        platform::MsgStyleQuestionYesNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
-    if (!x.files.Write_Text_File(path, csv)) {
-        Show_File_Not_Written(x.msg, x.texts, path);
+    // Windows-1252, as spreadsheets of other installations read it; a letter it lacks (in a
+    // system's file name) is written as its base letter: the export is a copy.
+    if (!x.files.Write_Text_File(path, platform::windows1252Letters(csv), platform::TextEncoding::Windows1252)) {
+        Show_File_Not_Written(x.msg, x.texts, x.files, path);
         return false;
     }
     if (x.msg.Show(x.texts.Msg_Execute_Excel_Header, x.texts.Msg_Execute_Excel_Text_01,

@@ -220,11 +220,12 @@ TEST_F(TradingMapWindowTest, SavingWritesTheMapAsABmpAndACancelledDialogWritesNo
               window.Picture_HEATMAP->surface().image().convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(boxes->boxes.empty());
 
-    // A place that cannot be written is reported.
+    // A place that cannot be written is reported as such (not as a file not found).
     bench->saveAnswer = folder.programPath() + "/no such folder/x";
     window.MENU_SAVE_HEATMAP->trigger();
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_File_Not_Available_Header);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_File_Not_Written_Header);
+    EXPECT_TRUE(boxes->boxes[0].prompt.contains(folder.programPath() + "/no such folder/x.bmp"));
 }
 
 TEST_F(TradingMapWindowTest, The3DViewGetsTheLastSingleMapsColourValues) {

@@ -150,7 +150,7 @@ TEST_F(ExportTest, TheExportWritesTheResultTextAndOneLineEndAndOffersToOpenIt) {
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[0].title, "Msg_Wrong_Entry_Header");
     EXPECT_TRUE(boxes.boxes[0].prompt.contains("a:b.csv"));
-    EXPECT_EQ(boxes.boxes[1].title, "Msg_File_Not_Available_Header");
+    EXPECT_EQ(boxes.boxes[1].title, "Msg_File_Not_Written_Header");
     EXPECT_TRUE(boxes.boxes[1].prompt.contains(path("Fehlt/x.csv")));
     EXPECT_FALSE(QFile::exists(path("Auswertungen/a:b.csv")));
     EXPECT_EQ(opener.opened.size(), 1);
