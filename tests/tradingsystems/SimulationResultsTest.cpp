@@ -88,7 +88,7 @@ TEST(ResultTexts, AProfitFactorWithoutALossIsNAAndSortsHighest) {
     BacktestResult onlyWinners = handFixtureResult(closes);
     onlyWinners.statistics.HS_Profit_Factor = 0.0;
     onlyWinners.statistics.Profit_Factor_Unbounded = true;
-    const QString line = Result_Line("User-defined", "ADSK", onlyWinners, kToday);
+    const QString line = Result_Line("User-defined", "ADSK", onlyWinners, kToday, false);
     EXPECT_EQ(line.section(u',', 2, 2), "N/A");
     EXPECT_EQ(Profit_Factor_Text(onlyWinners.statistics), "N/A");
     EXPECT_EQ(Caption_Of(Result_Label_Captions(onlyWinners, "10000"), "Label_HS_TRADE_PROFITFAKTOR"), "N/A");
