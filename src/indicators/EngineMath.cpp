@@ -48,7 +48,7 @@ int doubleWindows(int* key, int count, int n) {
 }
 
 template <class T>
-void extremes(const T* x, int first, int last, int n, bool lowest, float* out, std::vector<int>& scratch) {
+void extremes(const T* x, int first, int last, int n, bool lowest, float* out, ZeroPageArray<int>& scratch) {
     const int count = last - first + n;
     int* key = scratch.data();
     keysOf(x, first, count, lowest, key);
@@ -65,7 +65,7 @@ void extremes(const T* x, int first, int last, int n, bool lowest, float* out, s
 // whose high half is the key and whose low half grows as the day gets newer, so the
 // largest of them is the extreme and, of equal keys, the newest day.
 template <class T>
-void extremeDays(const T* x, int first, int last, int n, bool lowest, int* out, std::vector<std::int64_t>& scratch) {
+void extremeDays(const T* x, int first, int last, int n, bool lowest, int* out, ZeroPageArray<std::int64_t>& scratch) {
     const int count = last - first + n;
     std::int64_t* packed = scratch.data();
     const std::int32_t flip = lowest ? -1 : 0;
@@ -89,14 +89,14 @@ void extremeDays(const T* x, int first, int last, int n, bool lowest, int* out, 
 }  // namespace
 
 void windowExtremes(const float* x, int first, int last, int n, float* highest, float* lowest,
-                    std::vector<int>& scratch) {
+                    ZeroPageArray<int>& scratch) {
     if (last < first) return;
     extremes(x, first, last, n, false, highest, scratch);
     extremes(x, first, last, n, true, lowest, scratch);
 }
 
 void windowExtremes(const double* x, int first, int last, int n, float* highest, float* lowest,
-                    std::vector<int>& scratch) {
+                    ZeroPageArray<int>& scratch) {
     if (last < first) return;
     extremes(x, first, last, n, false, highest, scratch);
     extremes(x, first, last, n, true, lowest, scratch);
@@ -149,7 +149,7 @@ void zeroWhereNotFinite(float* out, int first, int last) {
 }
 
 void windowExtremeDays(const double* x, int first, int last, int n, int* highestDay, int* lowestDay,
-                       std::vector<std::int64_t>& scratch) {
+                       ZeroPageArray<std::int64_t>& scratch) {
     if (last < first) return;
     if (highestDay) extremeDays(x, first, last, n, false, highestDay, scratch);
     if (lowestDay) extremeDays(x, first, last, n, true, lowestDay, scratch);

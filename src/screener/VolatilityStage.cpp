@@ -19,7 +19,7 @@ int dayOfDate(const PriceSeries& prices, const std::string& date) {
 
 }  // namespace
 
-std::optional<double> Swing_Change(const std::vector<double>& values, int daysLoaded, const SwingTest& test) {
+std::optional<double> Swing_Change(std::span<const double> values, int daysLoaded, const SwingTest& test) {
     const double bound = std::fabs(test.bound);
     // Pairs up to (N, N + 1), within the loaded days and the series.
     const int lastDay = std::min({daysLoaded, kMaxDays, static_cast<int>(values.size()) - 1});
