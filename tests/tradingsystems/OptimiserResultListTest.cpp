@@ -42,7 +42,7 @@ TEST(OptimiserResultList, TheResultTextHoldsTheCellsOfEveryRunUnderTheHeader) {
     }
     EXPECT_EQ(Opt_Result_Cell(r, 3, 0), "");  // no Sim-Par 1 value
     EXPECT_EQ(Opt_Result_Cell(r, 4, 0), "0");
-    EXPECT_EQ(Opt_Result_Cell(r, 0, 2), "-2.00");
+    EXPECT_EQ(Opt_Result_Cell(r, 14, 2), "-2.00");  // the total result of run 14: values[17]
     for (int c = 0; c < kOptResultColumns; ++c)
         EXPECT_EQ(Opt_Result_Column_Caption(c), Opt_Results_Header().section(u',', c, c));
     // Before the first optimisation there is no text at all.

@@ -275,6 +275,20 @@ TEST_F(Optimiser, TheEstimateCountsTheRunsAfterTheTimedOnesAndALongOneIsAsked) {
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
+TEST_F(Optimiser, TheEstimateTimesBatchesThatGrowUntilOneShowsThePace) {
+    // Sixty runs: the first ten take 0.01 seconds, too short to tell the pace; the next
+    // forty take 2 seconds, so the ten left are estimated at 0.5 seconds. The gap between
+    // the batches (1 second) counts in the wait but not in the pace.
+    steerStopwatch({0, 0, 0.01, 1, 3, 3, 3.5});
+    const OptimisationOutcome outcome = run(averages(), ranges({{OptParameter::BuyPeriod, {5, 64}}}), "AAPL");
+    EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
+    EXPECT_EQ(outcome.runs, 60u);
+    EXPECT_FALSE(outcome.asked);
+    EXPECT_DOUBLE_EQ(outcome.estimateSeconds, 0.5);
+    EXPECT_DOUBLE_EQ(outcome.estimatedAfter, 3.0);
+    EXPECT_DOUBLE_EQ(outcome.seconds, 3.5);
+}
+
 TEST_F(Optimiser, TheEstimateIsRoundedHalvesToEvenThenSplit) {
     texts.Msg_Calctime_Text_01 = "Geschätzte Rechenzeit: ";
     texts.Msg_Calctime_Text_02 = "Starten?";
