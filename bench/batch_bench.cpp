@@ -204,43 +204,26 @@ std::vector<Scenario> scenarios() {
                         return hashOf(p.screener.results.Filter_Working_List.join(",") + "|" +
                                       QString::number(p.screener.results.CS_Hit.count()));
                     }});
-    static QString simulationText;
-    list.push_back({"PortfolioBacktest500",
-                    [](ProgramModules& p, const Progress& progress) {
-                        SimulationRecord system = averagesSystem();
-                        system.Check_RUN_ALL_STOCKS = true;
-                        system.Combo_Index = QStringLiteral("^BENCH");
-                        const auto outcome = p.tradingSystems.runner.Run_HS_Simulation(system, QStringLiteral("AAPL"),
-                                                                                       p.engine, progress);
-                        simulationText = outcome.HS_Results_CSV;
-                        return !outcome.cancelled;
-                    },
-                    [](ProgramModules& p) { p.tradingSystems.runner.Release_Workers(); },
-                    [](ProgramModules&) { return hashOf(simulationText); }});
-    list.push_back({"AllSystems7x100",
-                    [](ProgramModules& p, const Progress& progress) {
-                        SimulationRecord system = averagesSystem();
-                        system.Check_RUN_ALL_HS = true;
-                        system.Check_RUN_ALL_STOCKS = true;
-                        system.Combo_Index = QStringLiteral("^BASE");
-                        const auto outcome = p.tradingSystems.runner.Run_HS_Simulation(system, QStringLiteral("AAPL"),
-                                                                                       p.engine, progress);
-                        simulationText = outcome.HS_Results_CSV;
-                        return !outcome.cancelled;
-                    },
-                    [](ProgramModules& p) { p.tradingSystems.runner.Release_Workers(); },
-                    [](ProgramModules&) { return hashOf(simulationText); }});
-    list.push_back({"AllSystemsOneShare",
-                    [](ProgramModules& p, const Progress& progress) {
-                        SimulationRecord system = averagesSystem();
-                        system.Check_RUN_ALL_HS = true;
-                        const auto outcome = p.tradingSystems.runner.Run_HS_Simulation(system, QStringLiteral("AAPL"),
-                                                                                       p.engine, progress);
-                        simulationText = outcome.HS_Results_CSV;
-                        return !outcome.cancelled;
-                    },
-                    [](ProgramModules& p) { p.tradingSystems.runner.Release_Workers(); },
-                    [](ProgramModules&) { return hashOf(simulationText); }});
+    // The simulation window's Start on AAPL: all stored systems and/or a portfolio.
+    const auto simulation = [](const char* name, bool allSystems, const char* portfolio) {
+        static std::map<std::string, QString> texts;
+        return Scenario{name,
+                        [=](ProgramModules& p, const Progress& progress) {
+                            SimulationRecord system = averagesSystem();
+                            system.Check_RUN_ALL_HS = allSystems;
+                            system.Check_RUN_ALL_STOCKS = portfolio != nullptr;
+                            if (portfolio) system.Combo_Index = QString::fromLatin1(portfolio);
+                            const auto outcome = p.tradingSystems.runner.Run_HS_Simulation(
+                                system, QStringLiteral("AAPL"), p.engine, progress);
+                            texts[name] = outcome.HS_Results_CSV;
+                            return !outcome.cancelled;
+                        },
+                        [](ProgramModules& p) { p.tradingSystems.runner.Release_Workers(); },
+                        [=](ProgramModules&) { return hashOf(texts[name]); }};
+    };
+    list.push_back(simulation("PortfolioBacktest500", false, "^BENCH"));
+    list.push_back(simulation("AllSystems7x100", true, "^BASE"));
+    list.push_back(simulation("AllSystemsOneShare", true, nullptr));
     list.push_back({"Optimiser26x26",
                     [](ProgramModules& p, const Progress& progress) {
                         SimulationRecord system = averagesSystem();
