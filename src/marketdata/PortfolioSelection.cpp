@@ -122,11 +122,6 @@ QString PortfolioSelection::newPortfolioName(const QString& input) {
     return QString();
 }
 
-void PortfolioSelection::showNotWritten(const QString& header, const QString& text, const QString& name) {
-    d_.msg.Show(header, text + name + kCrLf + d_.texts.Msg_Portfolio_File_Not_Written_Text_01,
-                platform::MsgStyleExclamation);
-}
-
 bool PortfolioSelection::confirmReplace(const QString& name) {
     return d_.msg.Show(d_.texts.Msg_Portfolio_Already_Exists_Header,
                        d_.texts.Msg_Portfolio_Already_Exists_Text_01 + name + kCrLf +
@@ -151,10 +146,8 @@ void PortfolioSelection::CMD_PORTFOLIO_NEW_Click() {
         return;
     }
     if (d_.files.File_Exists(d_.portfolios.Portfolio_File_Path(name)) && !confirmReplace(name)) return;
-    if (!d_.portfolios.Create_Portfolio_From_Template(name)) {
-        showNotWritten(d_.texts.Msg_Portfolio_Not_Created_Header, d_.texts.Msg_Portfolio_Not_Created_Text_01, name);
-        return;
-    }
+    // The lists say a write that failed (the file, the system's reason).
+    if (!d_.portfolios.Create_Portfolio_From_Template(name)) return;
     view_->Set_Combo_Index_Text(name);
     d_.portfolios.Show_Portfolio_In_Selection(name);
     d_.msg.Show(d_.texts.Msg_Portfolio_Was_Created_Header,
@@ -188,15 +181,12 @@ void PortfolioSelection::CMD_PORTFOLIO_RENAME_Click() {
         if (!QFile::rename(oldFile, renamed)) {
             d_.files.Log_Error(FileServices::kFileAccessError,
                                QStringLiteral("Rename ") + oldFile + QStringLiteral(" to ") + renamed);
-            showNotWritten(d_.texts.Msg_Portfolio_Not_Renamed_Header, d_.texts.Msg_Portfolio_Not_Renamed_Text_01, name);
+            Show_File_Not_Written(d_.msg, d_.texts, d_.files, renamed);
             return;
         }
     } else {
         if (d_.files.File_Exists(newPath) && !confirmReplace(name)) return;
-        if (!d_.files.Copy_File(oldPath, newPath)) {
-            showNotWritten(d_.texts.Msg_Portfolio_Not_Renamed_Header, d_.texts.Msg_Portfolio_Not_Renamed_Text_01, name);
-            return;
-        }
+        if (!Say_If_Not_Written(d_.files.Copy_File(oldPath, newPath), d_.msg, d_.texts, d_.files, newPath)) return;
         d_.portfolios.Delete_File_If_Exists(oldPath);
     }
     view_->Set_Combo_Index_Text(name);

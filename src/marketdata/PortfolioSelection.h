@@ -114,9 +114,6 @@ private:
     // wrong-entry message for a name that is no safe file name.
     QString newPortfolioName(const QString& input);
     bool confirmReplace(const QString& name);
-    // A portfolio file that could not be written (a name the file system refuses, a
-    // folder without write access): the box with 'header', 'text' and the name.
-    void showNotWritten(const QString& header, const QString& text, const QString& name);
     void fillStocksAll();
     bool reloadShownPortfolio();
     void checkComposition(const QString& name);

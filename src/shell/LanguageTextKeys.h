@@ -122,11 +122,6 @@
     X(Msg_Index_Members_Unreadable_Text_01, "FRM_ID_MSGBOX_INDEX_MEMBERS_UNREADABLE_TEXT_01=") \
     X(Msg_Portfolio_Was_Renamed_Header, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_HEADER=") \
     X(Msg_Portfolio_Was_Renamed_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_TEXT_01=") \
-    X(Msg_Portfolio_Not_Created_Header, "FRM_ID_MSGBOX_PORTFOLIO_NOT_CREATED_HEADER=") \
-    X(Msg_Portfolio_Not_Created_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_NOT_CREATED_TEXT_01=") \
-    X(Msg_Portfolio_Not_Renamed_Header, "FRM_ID_MSGBOX_PORTFOLIO_NOT_RENAMED_HEADER=") \
-    X(Msg_Portfolio_Not_Renamed_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_NOT_RENAMED_TEXT_01=") \
-    X(Msg_Portfolio_File_Not_Written_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_FILE_NOT_WRITTEN_TEXT_01=") \
     X(Msg_Stock_Already_In_Portfolio_Header, "FRM_ID_MSGBOX_STOCK_ALREADY_IN_PORTFOLIO_HEADER=") \
     X(Msg_Stock_Already_In_Portfolio_Text_01, "FRM_ID_MSGBOX_STOCK_ALREADY_IN_PORTFOLIO_TEXT_01=") \
     X(Msg_Stock_Already_In_Portfolio_Text_02, "FRM_ID_MSGBOX_STOCK_ALREADY_IN_PORTFOLIO_TEXT_02=") \

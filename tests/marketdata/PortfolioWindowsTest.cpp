@@ -82,8 +82,8 @@ TEST_F(PortfolioWindowsTest, ANameTheFileSystemRefusesIsReportedByNewAndRename) 
     const struct {
         QToolButton* button;
         QString title;
-    } commands[] = {{window.CMD_PORTFOLIO_NEW, texts.Msg_Portfolio_Not_Created_Header},
-                    {window.CMD_PORTFOLIO_RENAME, texts.Msg_Portfolio_Not_Renamed_Header}};
+    } commands[] = {{window.CMD_PORTFOLIO_NEW, texts.Msg_File_Not_Written_Header},
+                    {window.CMD_PORTFOLIO_RENAME, texts.Msg_File_Not_Written_Header}};
     for (const auto& c : commands) {
         services.boxes->boxes.clear();
         c.button->click();
