@@ -1,6 +1,7 @@
 // The analyses part's reports over real price data: the correlation of every pair of a
 // list (mode 2) and the portfolio analysis export over the shares of a folder, both on the
-// worker pool and on one thread, and the HTML report of one share with its 44 pictures.
+// worker pool and on one thread, and the HTML report of one share with its 44 pictures;
+// and the filling of report templates of 256 KB to 4 MB (no price data needed).
 // The shares are the price files of KV_SHARED_DATA/DATA/Kurse (for example the project's
 // shared data folder, about 100 shares of 5,400 days).
 #include <benchmark/benchmark.h>
@@ -129,5 +130,42 @@ void BM_HtmlReport(benchmark::State& state) {
     state.counters["pictures"] = pictures;
 }
 BENCHMARK(BM_HtmlReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Filling a template of range(0) KB: a table row with five of the placeholders again and
+// again, and a placeholder the template never holds (each search for it reads to the end
+// of the text). The fill takes each word's next place from where the last search left
+// it, so the time grows with the size, not with its square (the fill that searched every
+// word anew from each place took 10.7 s for 256 KB and 145 s for 1 MB).
+void BM_ReportTemplateFill(benchmark::State& state) {
+    const qsizetype size = state.range(0) * 1024;
+    const QString row = QStringLiteral(
+        "<tr><td>AKTIEN_SYMBOL</td><td>AKTIEN_FULLNAME</td><td>KGV_VALUE &amp; EBITA_VALUE</td>"
+        "<td>HEUTIGES_DATUM</td><td class=\"plain\">no placeholder in this cell</td></tr>\r\n");
+    QString templateText = QStringLiteral("<html><body><table>\r\n");
+    while (templateText.size() < size) templateText += row;
+    templateText += QStringLiteral("</table>CHARTS_TO_REPLACE</body></html>\r\n");
+    const std::vector<analyses::ReportPlaceholder> placeholders = {
+        {QStringLiteral("CHARTS_TO_REPLACE"), QStringLiteral("<p><b>RSI(14) = 55.00</b></p>")},
+        {QStringLiteral("AKTIEN_SYMBOL"), QStringLiteral("AAPL")},
+        {QStringLiteral("AKTIEN_FULLNAME"), analyses::Html_Escape(QStringLiteral("Apple <Inc.> & KGV_VALUE"))},
+        {QStringLiteral("BRANCHE_VALUE"), QStringLiteral("Technology")},
+        {QStringLiteral("EBITA_VALUE"), QStringLiteral("120B")},
+        {QStringLiteral("KGV_VALUE"), QStringLiteral("28.1")},
+        {QStringLiteral("KAPITALISIERUNG_VALUE"), QStringLiteral("2.2T")},
+        {QStringLiteral("HEUTIGES_DATUM"), QStringLiteral("13.12.26")},
+        {QStringLiteral("ANALYSE_ZEITRAUM"), QStringLiteral("2026/12/11 bis 2022/12/13 = (1000) Tage")},
+        {QStringLiteral("ZIEL_VALUE"), QStringLiteral("150")},
+    };
+    qsizetype length = 0;
+    for (auto _ : state) {
+        const QString page = analyses::Replace_Report_Placeholders(templateText, placeholders);
+        length = page.size();
+        benchmark::DoNotOptimize(page.constData());
+    }
+    state.counters["template_KB"] = static_cast<double>(templateText.size()) / 1024.0;
+    state.counters["page_KB"] = static_cast<double>(length) / 1024.0;
+    state.SetBytesProcessed(state.iterations() * templateText.size() * static_cast<qsizetype>(sizeof(QChar)));
+}
+BENCHMARK(BM_ReportTemplateFill)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "analyses/AnalysisShare.h"
 #include "analyses/ThresholdSearch.h"
 #include "indicators/IndicatorEngine.h"
+#include "indicators/IndicatorReach.h"
 #include "marketdata/Fundamentals.h"
 #include "platform/NumberText.h"
 #include "platform/AtomicFile.h"
@@ -132,26 +133,37 @@ QStringList Portfolio_Analysis_Fields(PortfolioAnalysisWorker& w, const QString&
     f[4] = QString::fromStdString(p.Date_Series[1]);
 
     IndicatorEngine& e = w.engine;
+    // A value whose days reach before the share's first price is "N/A", like the values of
+    // a share without prices.
     e.Calc_Bollinger(e.Bollinger_Period_User);
-    f << pattern(e.Bollinger_Volatility_Series[1], "##0.00");
+    f << (Has_Value(p, Series_Reach(&IndicatorEngine::Bollinger_Volatility_Series, {e.Bollinger_Period_User}))
+              ? pattern(e.Bollinger_Volatility_Series[1], "##0.00")
+              : kNotAvailable);
 
     // Each indicator at the user's period, its levels searched in its own range; the sum
-    // adds each newest value's place in that range (0 at the lowest, 1 at the highest).
+    // adds each newest value's place in that range (0 at the lowest, 1 at the highest),
+    // over the indicators that have a newest value.
     double normalisedSum = 0.0;
+    int valued = 0;
     for (const AnalysedIndicator& row : analysed()) {
         const OptimiserIndicator* indicator = findOptimiserIndicator(row.name);
         const int period = e.*(row.period);
         const IndicatorRange range = w.search.computeIndicator(*indicator, period);
         const GridOutcome grid = w.search.runGrid(gridLevelsFor(1, range, 0, 100, 0, 100), nullptr);
+        if (!grid.newestValue) {
+            for (int cell = 0; cell < 7; ++cell) f << kNotAvailable;
+            continue;
+        }
         const BestPairRecord& best = grid.best;
-        f << pattern(grid.newestValue, "##0.00") << pattern(best.Thr_Best_Buy_Distance, "##0.00")
+        f << pattern(*grid.newestValue, "##0.00") << pattern(best.Thr_Best_Buy_Distance, "##0.00")
           << pattern(best.Thr_Best_Sell_Distance, "##0.00") << plain(period)
           << pattern(best.Thr_Best_Profit_Pct, "##0.00") << plain(best.Thr_Best_Buy_Level)
           << plain(best.Thr_Best_Sell_Level);
         const double width = static_cast<double>(range.max) - range.min;
-        normalisedSum += width > 0.0 ? (grid.newestValue - range.min) / width : 0.5;
+        normalisedSum += width > 0.0 ? (*grid.newestValue - range.min) / width : 0.5;
+        ++valued;
     }
-    f << pattern(static_cast<float>(100.0 * normalisedSum / static_cast<double>(analysed().size())), "##0.00");
+    f << (valued > 0 ? pattern(static_cast<float>(100.0 * normalisedSum / valued), "##0.00") : kNotAvailable);
     return f;
 }
 
@@ -201,18 +213,26 @@ QString Indicator_Series_Text(const IndicatorEngine& e) {
                       number(e.TBI_Long_User) + u')'};
     const PriceSeries& p = e.prices();
     const int days = std::clamp(std::min(kIndicatorSeriesDays, p.Days_Loaded), 0, kMaxDays);
+    using E = IndicatorEngine;
+    const struct {
+        const SingleSeries& series;
+        int reach;
+    } columns[] = {
+        {e.VELTRAKE_Series, Series_Reach(&E::VELTRAKE_Series, {e.VELTRAKE_Period_User})},
+        {e.Williams_R_Series, Series_Reach(&E::Williams_R_Series, {e.Williams_Period_User})},
+        {e.Momentum_Series, Series_Reach(&E::Momentum_Series, {e.Momentum_Period_User})},
+        {e.MFI_Series, Series_Reach(&E::MFI_Series, {e.MFI_Period_User})},
+        {e.ROC_Series, Series_Reach(&E::ROC_Series, {e.ROC_Period_User})},
+        {e.RSI_Series, Series_Reach(&E::RSI_Series, {e.RSI_Period_User})},
+        {e.TBI_Series, Series_Reach(&E::TBI_Series, {e.TBI_Short_User, e.TBI_Long_User})},
+    };
     for (int d = 1; d <= days; ++d) {
         const auto at = static_cast<std::size_t>(d);
-        lines << QStringList{QString::fromStdString(p.Date_Series[at]),
-                             plain(p.Close_Series[at]),
-                             plain(e.VELTRAKE_Series[at]),
-                             plain(e.Williams_R_Series[at]),
-                             plain(e.Momentum_Series[at]),
-                             plain(e.MFI_Series[at]),
-                             plain(e.ROC_Series[at]),
-                             plain(e.RSI_Series[at]),
-                             plain(e.TBI_Series[at])}
-                     .join(u',');
+        QStringList cells{QString::fromStdString(p.Date_Series[at]), plain(p.Close_Series[at])};
+        // A day whose value reaches before the first price has none.
+        for (const auto& column : columns)
+            cells << (Has_Value(p, column.reach, d) ? plain(column.series[at]) : kNotAvailable);
+        lines << cells.join(u',');
     }
     return lines.join(kLineEnd);
 }

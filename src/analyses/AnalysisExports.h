@@ -78,7 +78,8 @@ PortfolioAnalysisRun Portfolio_Analysis_Text(const PortfolioAnalysisRequest& req
 QString Indicator_Series_File_Name(const QString& symbol, const IndicatorEngine& engine);
 // Up to this many days, newest first; a shorter share stops at its days loaded.
 inline constexpr int kIndicatorSeriesDays = 519;
-// The header and one line per day of the series as they stand (nothing is computed).
+// The header and one line per day of the series as they stand (nothing is computed); a
+// day whose value reads days before the share's first price shows "N/A" for it.
 QString Indicator_Series_Text(const IndicatorEngine& engine);
 
 }  // namespace analyses

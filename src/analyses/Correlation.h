@@ -38,8 +38,10 @@ inline const QString kCorrHeaderIndicators = QStringLiteral("Indikator_1,Indikat
 const QStringList& Corr_Indicator_Names();
 // Calc_Corr_Indicator_Series_A/_B: computes the named indicator (any case) with the
 // period over days 1..Analysis_Days of the engine's share and copies its days 1..n into
-// target (resized to n + 1, element 0 set to 0). A name the table does not hold leaves
-// target unchanged and returns false.
+// target (resized to n + 1, element 0 set to 0), as far as their values read loaded days
+// only (the engine's reach rule): on a shorter share target holds fewer days, and a pair is
+// compared over the days both series have ("N/A" below two). A name the table does not
+// hold leaves target unchanged and returns false.
 bool Calc_Corr_Indicator_Series(IndicatorEngine& engine, const QString& name, int period, int n,
                                 std::vector<float>& target);
 

@@ -7,16 +7,24 @@
 #include "analyses/Correlation.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/IndicatorNames.h"
+#include "indicators/IndicatorReach.h"
 
 namespace analyses {
 namespace {
 
 using E = IndicatorEngine;
 
+using P = IndicatorParameters;
+using Args = std::vector<int>;
+
+// A name's calculation with the common period, the series compared and, for the reach of
+// the series (indicators/IndicatorReach.h), the arguments the calculation passes where
+// they are more than the period.
 struct CorrIndicator {
     const char* name;
     void (*calculate)(E& e, int p);
     SeriesRef series;
+    Args (*arguments)(const P& q, int p) = nullptr;
 };
 
 const std::vector<CorrIndicator>& table() {
@@ -24,7 +32,10 @@ const std::vector<CorrIndicator>& table() {
         {"ADX", [](E& e, int p) { e.Calc_ADX_ADXR(p); }, &E::ADX_Series},
         {"ADXR", [](E& e, int p) { e.Calc_ADX_ADXR(p); }, &E::ADXR_Series},
         {"AROON", [](E& e, int p) { e.Calc_Aroon(p); }, &E::Aroon_Oscillator_Series},
-        {"AWESOME OSCILLATOR (AO)", [](E& e, int p) { e.Calc_Awesome_Oscillator(p, 34); }, &E::AO_Series},
+        {"AWESOME OSCILLATOR (AO)", [](E& e, int p) { e.Calc_Awesome_Oscillator(p, 34); }, &E::AO_Series,
+         [](const P&, int p) {
+             return Args{p, 34};
+         }},
         {"BOP", [](E& e, int p) { e.Calc_BOP(p); }, &E::BOP_Series},
         {"BOLLINGER%B", [](E& e, int p) { e.Calc_Bollinger(p); }, &E::Bollinger_PctB_Series},
         {"BOLLINGER-POSITION", [](E& e, int p) { e.Calc_Bollinger(p); }, &E::Bollinger_Position_Series},
@@ -41,8 +52,10 @@ const std::vector<CorrIndicator>& table() {
         {"CLOSE", nullptr, {}},
         {"CMF", [](E& e, int p) { e.Calc_CMF(p); }, &E::CMF_Series},
         {"CMO", [](E& e, int p) { e.Calc_CMO(p); }, &E::CMO_Series},
-        {"COPPOCK", [](E& e, int p) { e.Calc_Coppock(p, e.Coppock_ROC2_User, e.Coppock_WMA_User); },
-         &E::Coppock_Series},
+        {"COPPOCK", [](E& e, int p) { e.Calc_Coppock(p, e.Coppock_ROC2_User, e.Coppock_WMA_User); }, &E::Coppock_Series,
+         [](const P& q, int p) {
+             return Args{p, q.Coppock_ROC2_User, q.Coppock_WMA_User};
+         }},
         {"DEM", [](E& e, int p) { e.Calc_DeMarker(p); }, &E::DEM_Series},
         {"DMI", [](E& e, int p) { e.Calc_ADX_ADXR(p); }, &E::DMI_Series},
         {"DM+", [](E& e, int p) { e.Calc_ADX_ADXR(p); }, &E::DM_Plus_Series},
@@ -60,31 +73,64 @@ const std::vector<CorrIndicator>& table() {
         {"IBSI", [](E& e, int p) { e.Calc_IBSI(p); }, &E::IBSI_Series},
         {"IMI", [](E& e, int p) { e.Calc_IMI(p); }, &E::IMI_Series},
         {"KAMA", [](E& e, int p) { e.Calc_KAMA(p); }, &E::KAMA_Series},
-        {"K%D(D)", [](E& e, int p) { e.Calc_Stochastic_KD(e.Stoch_Fast_User, p); }, &E::Stoch_D_Series},
+        {"K%D(D)", [](E& e, int p) { e.Calc_Stochastic_KD(e.Stoch_Fast_User, p); }, &E::Stoch_D_Series,
+         [](const P& q, int p) {
+             return Args{q.Stoch_Fast_User, p};
+         }},
         {"K%D(K)", [](E& e, int p) { e.Calc_Stochastic_KD(p, e.Stoch_Slow_User); }, &E::Stoch_K_Series},
         {"LINEARE REGRESSION", [](E& e, int p) { e.Calc_Linear_Regression(p); }, &E::LinReg_Slope_Series},
-        {"MACD", [](E& e, int p) { e.Calc_MACD(p, e.MACD_Slow_User, e.MACD_Trigger_User); }, &E::MACD_Series},
-        {"MASS", [](E& e, int p) { e.Calc_Mass_Index(p, e.Mass_Long_User); }, &E::Mass_Index_Series},
+        {"MACD", [](E& e, int p) { e.Calc_MACD(p, e.MACD_Slow_User, e.MACD_Trigger_User); }, &E::MACD_Series,
+         [](const P& q, int p) {
+             return Args{p, q.MACD_Slow_User, q.MACD_Trigger_User};
+         }},
+        {"MASS", [](E& e, int p) { e.Calc_Mass_Index(p, e.Mass_Long_User); }, &E::Mass_Index_Series,
+         [](const P& q, int p) {
+             return Args{p, q.Mass_Long_User};
+         }},
         {"MFI", [](E& e, int p) { e.Calc_MFI(p); }, &E::MFI_Series},
         {"MOMENTUM", [](E& e, int p) { e.Calc_Momentum(p); }, &E::Momentum_Series},
         {"PAIN", [](E& e, int p) { e.Calc_PAIN(p); }, &E::PAIN_Series},
         {"PFE", [](E& e, int p) { e.Calc_PFE(p); }, &E::PFE_Series},
-        {"PPO", [](E& e, int p) { e.Calc_PPO(p, e.PPO_Slow_User); }, &E::PPO_Series},
+        {"PPO", [](E& e, int p) { e.Calc_PPO(p, e.PPO_Slow_User); }, &E::PPO_Series,
+         [](const P& q, int p) {
+             return Args{p, q.PPO_Slow_User};
+         }},
         {"QSTICK", [](E& e, int p) { e.Calc_QStick_SHO(p); }, &E::QStick_Series},
-        {"RAVI", [](E& e, int p) { e.Calc_RAVI(p, e.RAVI_Long_User); }, &E::RAVI_Series},
+        {"RAVI", [](E& e, int p) { e.Calc_RAVI(p, e.RAVI_Long_User); }, &E::RAVI_Series,
+         [](const P& q, int p) {
+             return Args{p, q.RAVI_Long_User};
+         }},
         {"ROC", [](E& e, int p) { e.Calc_ROC(p); }, &E::ROC_Series},
         {"RSI", [](E& e, int p) { e.Calc_RSI_SRSI(p); }, &E::RSI_Series},
         {"RVI", [](E& e, int p) { e.Calc_RVI(p); }, &E::RVI_Series},
         {"SHO", [](E& e, int p) { e.Calc_QStick_SHO(p); }, &E::SHO_Series},
-        {"ST", [](E& e, int p) { e.Calc_STC(e.STC_Short_User, e.STC_Long_User, p); }, &E::ST_Series},
-        {"STC", [](E& e, int p) { e.Calc_STC(e.STC_Short_User, e.STC_Long_User, p); }, &E::STC_Series},
+        {"ST", [](E& e, int p) { e.Calc_STC(e.STC_Short_User, e.STC_Long_User, p); }, &E::ST_Series,
+         [](const P& q, int p) {
+             return Args{q.STC_Short_User, q.STC_Long_User, p};
+         }},
+        {"STC", [](E& e, int p) { e.Calc_STC(e.STC_Short_User, e.STC_Long_User, p); }, &E::STC_Series,
+         [](const P& q, int p) {
+             return Args{q.STC_Short_User, q.STC_Long_User, p};
+         }},
         {"SRSI", [](E& e, int p) { e.Calc_RSI_SRSI(p); }, &E::SRSI_Series},
-        {"TBI", [](E& e, int p) { e.Calc_TBI(e.TBI_Short_User, p); }, &E::TBI_Series},
+        {"TBI", [](E& e, int p) { e.Calc_TBI(e.TBI_Short_User, p); }, &E::TBI_Series,
+         [](const P& q, int p) {
+             return Args{q.TBI_Short_User, p};
+         }},
         {"TCF", [](E& e, int p) { e.Calc_TCF(p); }, &E::TCF_Series},
         {"TDI", [](E& e, int p) { e.Calc_TDI(p); }, &E::TDI_Series},
-        {"TII", [](E& e, int p) { e.Calc_TII(p, e.TII_Long_User); }, &E::TII_Series},
-        {"TRIX", [](E& e, int p) { e.Calc_TRIX(p, p, p, e.TRIX_Trigger_User); }, &E::TRIX_Series},
-        {"TSI", [](E& e, int p) { e.Calc_TSI(e.TSI_Short_User, p); }, &E::TSI_Series},
+        {"TII", [](E& e, int p) { e.Calc_TII(p, e.TII_Long_User); }, &E::TII_Series,
+         [](const P& q, int p) {
+             return Args{p, q.TII_Long_User};
+         }},
+        {"TRIX", [](E& e, int p) { e.Calc_TRIX(p, p, p, e.TRIX_Trigger_User); }, &E::TRIX_Series,
+         [](const P& q, int p) {
+             return Args{p, p, p, q.TRIX_Trigger_User};
+         }},
+        {"TSI", [](E& e, int p) { e.Calc_TSI(e.TSI_Short_User, p); }, &E::TSI_Series,
+         [](const P& q, int p) {
+             return Args{q.TSI_Short_User, p};
+         }},
         {"VIDYA", [](E& e, int p) { e.Calc_VIDYA(p); }, &E::VIDYA_Series},
         {"WILLIAMS%R", [](E& e, int p) { e.Calc_Williams_R(p); }, &E::Williams_R_Series},
     };
@@ -108,7 +154,11 @@ bool Calc_Corr_Indicator_Series(IndicatorEngine& engine, const QString& name, in
     const auto row =
         std::find_if(table().begin(), table().end(), [&](const CorrIndicator& r) { return wanted == r.name; });
     if (row == table().end()) return false;
-    const int days = std::clamp(n, 0, kMaxDays);
+    // Only the days whose values read loaded days: the pairs compare the days both have.
+    const int reach = !row->calculate  ? kPriceReach
+                      : row->arguments ? Series_Reach(row->series, row->arguments(engine, period))
+                                       : Series_Reach(row->series, {period});
+    const int days = std::clamp(std::min(n, Days_With_Value(engine.prices(), reach)), 0, kMaxDays);
     target.assign(static_cast<std::size_t>(days) + 1, 0.0f);
     if (!row->calculate) {
         const std::vector<double>& closes = engine.prices().Close_Series;

@@ -56,7 +56,8 @@ inline bool Dashboard_Arrow_Up(double filterValue, double close) { return !(filt
 bool Dashboard_Knows(DashboardGroup group, const QString& upperName);
 // Computes the named indicator (upper case) with the user parameters over days
 // 1..Analysis_Days of the engine's share and returns its value at day 1; none for a name
-// of no group.
+// of no group, and none when the share has fewer days loaded than the value reads (the
+// engine's reach rule, indicators/IndicatorReach.h).
 std::optional<double> Dashboard_Indicator_Value(IndicatorEngine& engine, const QString& upperName);
 
 // What one checked slot shows after an update.
@@ -64,6 +65,7 @@ struct DashboardSlotOutcome {
     enum class Kind {
         Empty,    // no name: "NA"
         Unknown,  // a name the group does not know: the message, the slot as it was
+        NoValue,  // the share is too short for the indicator: "NA", the marker at the scale's left edge, no arrow
         Shown,    // label, and marker or arrow as the group shows them
     };
     Kind kind = Kind::Empty;

@@ -7,7 +7,6 @@
 #include "charts/IndicatorPaneDispatcher.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/IndicatorNames.h"
-#include "platform/AtomicFile.h"
 #include "shell/FileServices.h"
 
 namespace analyses {
@@ -16,12 +15,12 @@ namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 
 // PNG with little compression: the pictures are written in one go, 44 of them.
-bool writePicture(const QString& path, const QImage& image) {
+bool writePicture(FileServices& files, const QString& path, const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG", 80)) return false;
-    return platform::writeFileAtomic(path, bytes);
+    return files.Write_File_Bytes(path, bytes, "Write_HTML_Report");
 }
 
 // The period the indicator window's slider takes for the name: its configured period, or
@@ -63,6 +62,11 @@ QString Html_Escape(const QString& text) {
 }
 
 QString Replace_Report_Placeholders(const QString& text, const std::vector<ReportPlaceholder>& placeholders) {
+    // Where each word occurs next at or after the current place (-1: nowhere any more).
+    // A word is searched again only once the place has passed that occurrence, so every
+    // word's searches together go through the text once: the fill is linear in its size.
+    constexpr qsizetype kUnknown = -2;
+    std::vector<qsizetype> next(placeholders.size(), kUnknown);
     QString out;
     out.reserve(text.size());
     qsizetype at = 0;
@@ -70,12 +74,13 @@ QString Replace_Report_Placeholders(const QString& text, const std::vector<Repor
         // The nearest placeholder from here; the first of the list where several begin there.
         qsizetype nearest = -1;
         const ReportPlaceholder* found = nullptr;
-        for (const ReportPlaceholder& p : placeholders) {
-            if (p.word.isEmpty()) continue;
-            const qsizetype i = text.indexOf(p.word, at, Qt::CaseSensitive);
-            if (i >= 0 && (nearest < 0 || i < nearest)) {
-                nearest = i;
-                found = &p;
+        for (std::size_t p = 0; p < placeholders.size(); ++p) {
+            const QString& word = placeholders[p].word;
+            if (word.isEmpty() || next[p] == -1) continue;
+            if (next[p] < at) next[p] = text.indexOf(word, at, Qt::CaseSensitive);
+            if (next[p] >= 0 && (nearest < 0 || next[p] < nearest)) {
+                nearest = next[p];
+                found = &placeholders[p];
             }
         }
         if (!found) break;
@@ -133,7 +138,7 @@ HtmlReportOutcome Write_HTML_Report_Files(IndicatorEngine& engine, FileServices&
                                           const std::function<void(int length)>& loadFourierTable) {
     HtmlReportOutcome outcome;
     const auto write = [&](const QString& name, const QImage& image) {
-        if (!writePicture(folder + u'/' + name, image)) {
+        if (!writePicture(files, folder + u'/' + name, image)) {
             outcome.failedPath = folder + u'/' + name;
             return false;
         }

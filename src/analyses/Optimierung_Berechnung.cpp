@@ -51,7 +51,8 @@ bool Optimierung_Berechnung::Optimize_Thresholds(int mode, std::string_view name
         // results of another indicator.
         Opt_Profit_Matrix.reset(levels.searchable() ? levels.buy.count() : 0,
                                 levels.searchable() ? levels.sell.count() : 0);
-        Opt_Newest_Indicator_Value = engine_.Selected_Indicator_Series[1];
+        Opt_Newest_Indicator_Value.reset();
+        if (search_.workSeriesDays() >= 1) Opt_Newest_Indicator_Value = engine_.Selected_Indicator_Series[1];
         return false;
     }
     const GridOutcome outcome = search_.runGrid(levels, &Opt_Profit_Matrix);

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,7 +71,8 @@ public:
     bool Optimize_Thresholds(int mode, std::string_view name, int period, int buyFrom, int buyTo, int sellFrom,
                              int sellTo);
     ProfitMatrix Opt_Profit_Matrix;
-    float Opt_Newest_Indicator_Value = 0.0f;
+    // The work series at day 1; none when the share is too short for the indicator's value.
+    std::optional<float> Opt_Newest_Indicator_Value;
     // Scores the pairs of any level grid (steps other than 1 included) over the work series
     // as it stands and returns the best pair; no record of the module changes.
     GridOutcome Score_Level_Grid(const GridLevels& levels, ProfitMatrix* table = nullptr);

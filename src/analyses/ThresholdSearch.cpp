@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "indicators/IndicatorEngine.h"
+#include "indicators/IndicatorReach.h"
 #include "platform/NumberText.h"
 
 namespace analyses {
@@ -30,22 +31,29 @@ GridLevels gridLevelsFor(int mode, const IndicatorRange& range, int buyFrom, int
 ThresholdSearch::ThresholdSearch(IndicatorEngine& engine, const CalculationRunner& runner)
     : engine_(engine), runner_(runner) {}
 
+int ThresholdSearch::workSeriesDays() const { return valueDays_ < 0 ? analysisDaysOf(engine_) : valueDays_; }
+
 WorkSeriesView ThresholdSearch::workSeries() const {
-    return {engine_.Selected_Indicator_Series.data(), analysisDaysOf(engine_), &engine_.prices()};
+    return {engine_.Selected_Indicator_Series.data(), workSeriesDays(), &engine_.prices()};
 }
 
 IndicatorRange ThresholdSearch::computeIndicator(const OptimiserIndicator& row, int period) {
-    runner_(engine_, callFor(row, engine_, period));
-    const int days = analysisDaysOf(engine_);
+    const EngineCall call = callFor(row, engine_, period);
+    runner_(engine_, call);
+    std::vector<int> arguments;
+    for (double a : call.arguments) arguments.push_back(static_cast<int>(a));
+    const int analysed = analysisDaysOf(engine_);
+    valueDays_ = std::min(analysed, Days_With_Value(engine_.prices(), Series_Reach(row.series, arguments)));
     SingleSeries& work = engine_.Selected_Indicator_Series;
     work[0] = 0.0f;
-    for (int d = 1; d <= days; ++d)
+    for (int d = 1; d <= valueDays_; ++d)
         work[static_cast<std::size_t>(d)] = static_cast<float>(row.series.value(engine_, d));
+    std::fill(work.begin() + valueDays_ + 1, work.begin() + analysed + 1, 0.0f);
     return workSeriesRange();
 }
 
 IndicatorRange ThresholdSearch::workSeriesRange() const {
-    const int days = analysisDaysOf(engine_);
+    const int days = workSeriesDays();
     if (days < 1) return {};
     const SingleSeries& work = engine_.Selected_Indicator_Series;
     IndicatorRange range{work[1], work[1]};
@@ -60,7 +68,7 @@ IndicatorRange ThresholdSearch::workSeriesRange() const {
 GridOutcome ThresholdSearch::runGrid(const GridLevels& levels, ProfitMatrix* matrix) {
     GridOutcome outcome;
     const WorkSeriesView series = workSeries();
-    outcome.newestValue = engine_.Selected_Indicator_Series[1];
+    if (series.days >= 1) outcome.newestValue = engine_.Selected_Indicator_Series[1];
     if (!levels.searchable()) {
         outcome.searched = false;
         if (matrix) matrix->reset(0, 0);
@@ -70,7 +78,7 @@ GridOutcome ThresholdSearch::runGrid(const GridLevels& levels, ProfitMatrix* mat
     const GridBest best = runLevelGrid(index_, levels.buy, levels.sell, matrix);
     if (best.found) {
         runThresholdBacktest(series, best.buyLevel, best.sellLevel, bestRun_);
-        outcome.best = bestPairOf(bestRun_, best.buyLevel, best.sellLevel, outcome.newestValue);
+        outcome.best = bestPairOf(bestRun_, best.buyLevel, best.sellLevel, outcome.newestValue.value_or(0.0f));
     }
     return outcome;
 }

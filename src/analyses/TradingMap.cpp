@@ -89,8 +89,14 @@ Extremes extremesOf(Value valueOf) {
 }
 
 MapMark markAt(int x, int y) { return {x, y, onMap(x, y)}; }
-MapMark currentValueMark(float newestValue) {
-    const long long w = rounded(newestValue);
+// The indicator's newest value as the labels show it; "N/A" for a share too short for it.
+QString newestText(const std::optional<float>& newestValue) {
+    return newestValue ? singleValue(*newestValue) : QStringLiteral("N/A");
+}
+
+MapMark currentValueMark(const std::optional<float>& newestValue) {
+    if (!newestValue) return {};
+    const long long w = rounded(*newestValue);
     const int at = static_cast<int>(std::clamp<long long>(w, -1, kMapSteps + 1));
     return markAt(at, at);
 }
@@ -200,7 +206,7 @@ float AccumulatedHeatmap::accumulated(int b, int s) const {
     return onMap(b, s) && !Heatmap_Accumulated_Matrix.empty() ? Heatmap_Accumulated_Matrix[cellIndex(b, s)] : 0.0f;
 }
 
-TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, float newestValue) {
+TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, const std::optional<float>& newestValue) {
     TradingHeatmap map;
     const Extremes e = extremesOf([&](int b, int s) { return results(b, s); });
     map.minResult = static_cast<int>(
@@ -228,7 +234,7 @@ TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, float newestValue) {
     map.current = currentValueMark(newestValue);
     map.Label_Bestes_Ergebnis = QStringLiteral("(%1,%2)").arg(e.bestB).arg(e.bestS);
     map.Label_Beste_Zeile_Spalte = QStringLiteral("=%1").arg(e.bestRow);
-    map.Label_Last_Indikator_Value = QStringLiteral("=") + singleValue(newestValue);
+    map.Label_Last_Indikator_Value = QStringLiteral("=") + newestText(newestValue);
     map.Label_HEAT_BEREICH_01 = legend(max, 0.7 * max);
     map.Label_HEAT_BEREICH_02 = legend(0.7 * max, 0.3 * max);
     map.Label_HEAT_BEREICH_03 = legend(0.3 * max, 0.0);
@@ -236,7 +242,7 @@ TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, float newestValue) {
     return map;
 }
 
-AccumulatedHeatmap Accumulated_Heatmap(const std::vector<ProfitMatrix>& maps, float newestValue) {
+AccumulatedHeatmap Accumulated_Heatmap(const std::vector<ProfitMatrix>& maps, const std::optional<float>& newestValue) {
     AccumulatedHeatmap map;
     map.Heatmap_Accumulated_Matrix.assign(kCells, 0.0f);
     for (const ProfitMatrix& m : maps)
@@ -258,7 +264,7 @@ AccumulatedHeatmap Accumulated_Heatmap(const std::vector<ProfitMatrix>& maps, fl
     map.current = currentValueMark(newestValue);
     map.Label_Bestes_Ergebnis = QStringLiteral("=(%1,%2)").arg(e.bestB).arg(e.bestS);
     map.Label_Beste_Zeile_Spalte = QStringLiteral("=%1").arg(e.bestRow);
-    map.Label_Last_Indikator_Value = singleValue(newestValue);
+    map.Label_Last_Indikator_Value = newestText(newestValue);
     return map;
 }
 

@@ -55,13 +55,14 @@ struct TradingHeatmap {
     int bestBuyStep = 1, bestSellStep = 1;  // the first cell of the largest rounded result
     int bestBuyRow = 0;                     // the buy step with the largest sum of rounded results
     MapMark best;
-    MapMark current;                     // the newest indicator value on the diagonal
+    MapMark current;                     // the newest indicator value on the diagonal (none: not shown)
     QString Label_Bestes_Ergebnis;       // "(b,s)"
     QString Label_Beste_Zeile_Spalte;    // "=b"
-    QString Label_Last_Indikator_Value;  // "=" and the newest value "##0.00"
+    QString Label_Last_Indikator_Value;  // "=" and the newest value "##0.00" ("=N/A" without one)
     QString Label_HEAT_BEREICH_01, Label_HEAT_BEREICH_02, Label_HEAT_BEREICH_03, Label_HEAT_BEREICH_04;
 };
-TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, float newestValue);
+// newestValue: none on a share too short for the indicator (no mark, "N/A").
+TradingHeatmap Trading_Heatmap(const ProfitMatrix& results, const std::optional<float>& newestValue);
 
 // The map of several periods: the mean result of each cell.
 struct AccumulatedHeatmap {
@@ -74,10 +75,10 @@ struct AccumulatedHeatmap {
     MapMark current;
     QString Label_Bestes_Ergebnis;       // "=(b,s)"
     QString Label_Beste_Zeile_Spalte;    // "=b"
-    QString Label_Last_Indikator_Value;  // the newest value "##0.00"
+    QString Label_Last_Indikator_Value;  // the newest value "##0.00" ("N/A" without one)
 };
 // The mean of the maps (divided by their number); the current value is the last map's.
-AccumulatedHeatmap Accumulated_Heatmap(const std::vector<ProfitMatrix>& maps, float newestValue);
+AccumulatedHeatmap Accumulated_Heatmap(const std::vector<ProfitMatrix>& maps, const std::optional<float>& newestValue);
 
 // Picture_HEATMAP: clears the surface and draws the cells, the best cell (a dark blue pixel
 // and a blue circle of radius 5) and the current value (a black pixel and circle of radius 3).

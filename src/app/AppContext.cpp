@@ -26,6 +26,7 @@
 #include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/TextPrinter.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "platform/gui/WindowOpening.h"
 #include "screener/gui/Frm_FILTER.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/LanguageCodes.h"
@@ -56,6 +57,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
     Wire_Portfolio_Windows();
     Wire_Toolkit_Translations();
     platform::installComboChoiceGuard();
+    platform::installWindowOpeningGuard();
 }
 
 void AppContext::Wire_Toolkit_Translations() {

@@ -62,8 +62,14 @@ FRM_POS_SIZE& AppContext::posSize() { return depotWindow(posSize_); }
 
 void AppContext::Wire_Depot_Commands(Frm_MAIN& window) {
     window.commands.Open_Frm_DEPOT_LISTE = [this] { Show_Form_Topmost(&depotListe(), 1); };
-    // The buy dialog takes the current share from the main window when it loads.
-    window.commands.Open_Frm_DEPOT_ADD_AKTIE = [this](const QString&) { Show_Form_Topmost(&depotAddAktie(), 1); };
+    // The buy dialog takes the current share from the main window when it loads; loaded
+    // already (only hidden after a purchase), it is given the share.
+    window.commands.Open_Frm_DEPOT_ADD_AKTIE = [this](const QString& symbol) {
+        const bool loaded = hasDepotAddAktie();
+        Frm_DEPOT_ADD_AKTIE& dialog = depotAddAktie();
+        if (loaded) dialog.Buy_Share(symbol);
+        Show_Form_Topmost(&dialog, 1);
+    };
     window.commands.Open_Frm_WATCHLISTE = [this] { Show_Form_Topmost(&watchliste(), 1); };
     window.commands.Open_FRM_POS_SIZE = [this] { Show_Form_Topmost(&posSize(), 1); };
     window.commands.Fill_TreeView_WATCHLIST = [this] { Fill_TreeView_Watchlist(); };
@@ -82,7 +88,7 @@ void AppContext::Fill_TreeView_Watchlist() {
         }
         return shown(done, total);
     };
-    const std::vector<PortfolioTreeNode> nodes = tree.Watchlist_Tree_Nodes(settings.Language_Name, progress);
+    const std::vector<PortfolioTreeNode> nodes = tree.Watchlist_Tree_Nodes(texts, progress);
     if (shown) status().Finish_Batch();
     main().Show_Watchlist_Tree(nodes);
 }

@@ -37,15 +37,15 @@ void AppContext::Wire_Main_Window(Frm_MAIN& window) {
 }
 
 void AppContext::MainHost::Show_Chart_Windows(int leftTwips, int topTwips) {
-    // Each window is placed once it is shown, so its place is that of its frame, as the
+    // Each window is placed before it is shown: its place is that of its frame, as the
     // saved places are.
     FRM_CHART& chart = app_.chart();
+    platform::moveFrame(&chart, {platform::twipsToPixels(leftTwips), platform::twipsToPixels(topTwips)});
     Show_Form_Topmost(&chart, 1);
-    chart.move(platform::twipsToPixels(leftTwips), platform::twipsToPixels(topTwips));
     Frm_INDIKATOR& indikator = app_.indikator();
-    Show_Form_Topmost(&indikator, 1);
     indikator.setRectTwips(leftTwips, chart.topTwips() + chart.heightTwips(),
                            platform::pixelsToTwips(indikator.width()), indikator.heightTwips());
+    Show_Form_Topmost(&indikator, 1);
 }
 
 int AppContext::MainHost::Chart_Drawing_Width() { return app_.chart().Aktien_Chart->ScaleWidth(); }

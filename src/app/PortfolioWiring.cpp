@@ -123,7 +123,7 @@ void AppContext::Wire_Main_Window_Portfolios(Frm_MAIN& window) {
 }
 
 void AppContext::Wire_Chart_Window_Portfolios(FRM_CHART& window) {
-    window.commands.Open_Frm_RT_SINGLE_STOCK = [this] { Show_Form_Topmost(&rtSingleStock(), 1); };
+    window.commands.Open_Frm_RT_SINGLE_STOCK = [this] { rtSingleStock().Show_Window(); };
 }
 
 QString AppContext::PortfolioWindows::Label_AktienSymbol() { return app_.main().Label_AktienSymbol->text(); }

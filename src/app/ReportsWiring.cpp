@@ -1,8 +1,8 @@
 // The analyses part's reports in the program: the indicator dashboard (opened by the
 // indicator window's button, which makes the share display refresh it, and by the main
-// menu, which only shows it), the correlation dialog of the chart window, the main
-// window's HTML report and portfolio analysis export, and what those ask of the chart
-// windows.
+// menu, which leaves that as it is; both bring it to the front with current values), the
+// correlation dialog of the chart window, the main window's HTML report and portfolio
+// analysis export, and what those ask of the chart windows.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +20,20 @@
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/gui/Frm_MAIN.h"
+
+namespace {
+
+// Brings the dashboard to the front, above the main window and kept there like the other
+// windows the program opens. One that was open already shows the share of the price series
+// now: while only the menu had opened it, share changes did not refresh it.
+void Bring_Dashboard_Forward(AppContext& app) {
+    const bool wasOpen = app.hasDashboard();
+    Frm_INDICATOR_DASHBOARD& window = app.dashboard();
+    if (wasOpen) window.Update_Indicator_Dashboard(false);
+    Show_Form_Topmost(&window, 1);
+}
+
+}  // namespace
 
 Frm_INDICATOR_DASHBOARD& AppContext::dashboard() {
     if (!dashboard_) {
@@ -40,13 +54,13 @@ Frm_CORR_Auswahl& AppContext::corrAuswahl() {
 
 void AppContext::Wire_Indicator_Window_Reports(Frm_INDIKATOR& window) {
     // The window sets the share display's flag itself once the dashboard is open.
-    window.Open_Indicator_Dashboard_Step = [this] { Show_Form_Topmost(&dashboard(), 1); };
+    window.Open_Indicator_Dashboard_Step = [this] { Bring_Dashboard_Forward(*this); };
 }
 
 void AppContext::Wire_Main_Window_Reports(Frm_MAIN& window) {
-    // The menu only shows it: share changes refresh it only while the indicator window's
-    // button has opened it.
-    window.commands.Open_Frm_INDICATOR_DASHBOARD = [this] { dashboard().show(); };
+    // The menu leaves the share display's flag as it is: share changes refresh it only
+    // while the indicator window's button has opened it.
+    window.commands.Open_Frm_INDICATOR_DASHBOARD = [this] { Bring_Dashboard_Forward(*this); };
     window.commands.Write_HTML_Report = [this](const QString& symbol) {
         // The share's key figures from the web first, into the chart window's labels.
         if (!symbol.trimmed().isEmpty()) chart().commands.Update_Fundamentals(symbol.trimmed());

@@ -4,6 +4,7 @@
 
 #include "platform/Services.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
@@ -17,6 +18,10 @@ const QString kDepotExtension = QStringLiteral(".KVE");
 const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
+
+bool Depot::said(bool written, const QString& path) {
+    return Say_If_Not_Written(written, msg_, texts_, files_, path);
+}
 
 Depot::Depot(FileServices& files, ProgramSettings& settings, ShellState& shell, platform::MessageBoxService& msg,
              const LanguageTexts& texts)
@@ -48,18 +53,21 @@ bool Depot::Load_Depot_File(const QString& path) {
     return true;
 }
 
-bool Depot::Save_Depot_File(const QString& path) { return rewriteRecordFile(files_, path, text(), "Save_Depot_File"); }
+bool Depot::Save_Depot_File(const QString& path) {
+    return said(rewriteRecordFile(files_, path, text(), "Save_Depot_File"), path);
+}
 
 bool Depot::Save_Depot_Without_Entry() {
     if (Depot_Row_Index < 0 || Depot_Row_Index > Depot_Last_Index || Depot_Last_Index >= count()) return false;
     // The only position goes with its file, unless the file holds skipped lines too.
     if (Depot_Last_Index == 0 && Skipped_Lines.isEmpty()) {
-        if (!Delete_Depot_File()) return false;
+        if (!said(Delete_Depot_File(), shell_.Depot_File_Path)) return false;
         settings_.Save_Setting(kSettingsSection, kDepotSetting, QString());
         return true;
     }
     const QString path = Writable_Depot_Path();
-    if (!rewriteRecordFile(files_, path, text(Depot_Row_Index), "Save_Depot_Without_Entry")) return false;
+    if (!said(rewriteRecordFile(files_, path, text(Depot_Row_Index), "Save_Depot_Without_Entry"), path))
+        return false;
     settings_.Save_Setting(kSettingsSection, kDepotSetting, path.trimmed());
     return true;
 }
@@ -67,7 +75,8 @@ bool Depot::Save_Depot_Without_Entry() {
 bool Depot::Delete_Depot_File() { return deleteRecordFile(files_, shell_.Depot_File_Path, "Delete_Depot_File"); }
 
 bool Depot::Append_Depot_Position(const QStringList& nineFields) {
-    return appendRecordLine(files_, Writable_Depot_Path(), recordLine(nineFields), "Append_Depot_Position");
+    const QString path = Writable_Depot_Path();
+    return said(appendRecordLine(files_, path, recordLine(nineFields), "Append_Depot_Position"), path);
 }
 
 void Depot::Load_Depot_Of_Setting() {

@@ -67,7 +67,8 @@ public:
     bool Load_Depot_File(const QString& path);
     // Rewrites the file with every position in order (none: an empty file), then the
     // skipped lines of the file read. False when the path is empty or the write failed
-    // (logged).
+    // (logged, and said with the not-written message: every write of the depot is one the
+    // user asked for, so this holds for the three writers and the removal below).
     bool Save_Depot_File(const QString& path);
     // Removes position Depot_Row_Index from the current file: the only position deletes
     // the file (when it holds no skipped lines) and stores an empty
@@ -101,6 +102,9 @@ public:
     bool Save_Depot_As(const QString& chosenName);
 
 private:
+    // Says that the file could not be written when 'written' is false; gives 'written'.
+    bool said(bool written, const QString& path);
+
     FileServices& files_;
     ProgramSettings& settings_;
     ShellState& shell_;

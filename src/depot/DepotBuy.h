@@ -81,7 +81,8 @@ public:
     // empty or below 1, a target that is stored as 0.00. Then reads the depot, appends the
     // position to the depot file (created when missing; an empty depot path falls back to
     // the default), says so and reads the depot again so the list shows it. A failed write
-    // is NotWritten, with no success message.
+    // is NotWritten: the not-written message instead of the success message, and the list
+    // shows the depot file as it is.
     BuyRefusal Record_Purchase(const BuyInputs& inputs);
 
     // The nine fields of the purchase as they are written.

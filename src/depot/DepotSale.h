@@ -56,7 +56,8 @@ public:
     // trimmed texts: only whole positions are sold); then an empty or non-numeric sale
     // price with the buy dialog's invalid-quote message. Then marks the position sold
     // (sell date dd/MM/yyyy, price and fee trimmed), rewrites the depot file and reads it
-    // again.
+    // again (also after a failed write: NotWritten, said with the not-written message, and
+    // the list shows the position as the file holds it).
     SaleRefusal Record_Sale(const SaleInputs& inputs);
 
 private:

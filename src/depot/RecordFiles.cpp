@@ -2,52 +2,23 @@
 
 #include <algorithm>
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
-#include "platform/AtomicFile.h"
-#include "platform/PathResolver.h"
 #include "platform/TextCodec.h"
 #include "shell/FileServices.h"
 
 namespace depot {
-namespace {
-
-bool writeBytes(FileServices& files, const QString& path, const QByteArray& bytes, const char* routine) {
-    if (path.trimmed().isEmpty()) return false;
-    const QString target = platform::resolvePath(path);
-    QString error;
-    if (platform::writeFileAtomic(target, bytes, &error)) return true;
-    files.Log_Error(FileServices::kFileAccessError,
-                    QStringLiteral("%1 %2: %3").arg(QLatin1String(routine), target, error));
-    return false;
-}
-
-}  // namespace
 
 bool rewriteRecordFile(FileServices& files, const QString& path, const QString& text, const char* routine) {
-    return writeBytes(files, path, platform::encodeText(text), routine);
+    return files.Write_Whole_File(path, text, platform::TextEncoding::Windows1252, routine);
 }
 
 bool appendRecordLine(FileServices& files, const QString& path, const QString& line, const char* routine) {
-    if (path.trimmed().isEmpty()) return false;
-    QByteArray bytes;
-    platform::readFileBytes(platform::resolvePath(path), bytes);
-    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes.append("\r\n");
-    bytes.append(platform::encodeText(line));
-    return writeBytes(files, path, bytes, routine);
+    return files.Append_To_File(path, line, platform::TextEncoding::Windows1252, routine);
 }
 
 bool deleteRecordFile(FileServices& files, const QString& path, const char* routine) {
-    if (path.trimmed().isEmpty()) return false;
-    const QString target = platform::resolvePath(path);
-    if (!QFileInfo::exists(target)) return true;
-    QFile file(target);
-    if (file.remove()) return true;
-    files.Log_Error(FileServices::kFileAccessError,
-                    QStringLiteral("%1 %2: %3").arg(QLatin1String(routine), target, file.errorString()));
-    return false;
+    return files.Delete_File(path, routine);
 }
 
 QString fileDisplayName(const QString& path) {

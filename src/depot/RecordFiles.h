@@ -1,7 +1,9 @@
 #pragma once
 // Reading and writing the depot and watchlist files. Every change rewrites the file atomically, so a
-// crash or a full disk leaves the previous file whole; a failed write is logged and
-// reported as false.
+// crash or a full disk leaves the previous file whole; a failed write is logged, kept as
+// the file services' Last_Write_Problem and reported as false. The files are held in
+// Windows-1252 (the format other installations read); a text with a character that code
+// page lacks is not written.
 #include <QList>
 #include <QString>
 
@@ -10,12 +12,13 @@
 
 namespace depot {
 
-// Replaces the file with exactly this text (UTF-8). An empty path writes nothing.
+// Replaces the file with exactly this text. An empty path writes nothing.
 bool rewriteRecordFile(FileServices& files, const QString& path, const QString& text, const char* routine);
 
-// Adds one line (already ended by CR LF) after the bytes the file holds, creating the
+// Adds one line (already ended by CR LF) after the text the file holds, creating the
 // file when missing; a last line without line end gets one first, so the new record
-// never joins it.
+// never joins it. The whole file is written again in Windows-1252, whatever encoding its
+// old part had, so it never holds two.
 bool appendRecordLine(FileServices& files, const QString& path, const QString& line, const char* routine);
 
 // Deletes the file; true when it is gone afterwards.

@@ -4,9 +4,9 @@
 // series the add dialog previews (the same, except for "DM+", "DM-" and "TCF").
 //
 // Each row also knows its reach: how many days back from the newest its day-1 value reads
-// with the user's parameters. On a share with fewer days loaded the calculation would read
-// days before the first price, which the engine takes as prices of 0, so the entry has no
-// value ("NA") instead of a made-up number.
+// with the user's parameters (the engine's rule, indicators/IndicatorReach.h). On a share
+// with fewer days loaded the calculation would read days before the first price, which the
+// engine takes as prices of 0, so the entry has no value ("NA") instead of a made-up number.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,9 +29,9 @@ struct WatchIndicator {
     SeriesRef value;              // the watched value
     SeriesRef preview;            // the add dialog's preview
     bool singlePrecision = true;  // formatted from seven significant digits
-    // The days the day-1 value of `value` and of `preview` reads (see above).
-    int (*reach)(const IndicatorParameters& parameters) = nullptr;
-    int (*previewReach)(const IndicatorParameters& parameters) = nullptr;
+    // The arguments `calculate` passes, from the user's parameters: the reach of `value`
+    // and of `preview` follows from them. nullptr for "CLOSE".
+    std::vector<int> (*arguments)(const IndicatorParameters& parameters) = nullptr;
 };
 
 // The names in the order of the watchlist window's lists.
@@ -43,12 +43,8 @@ QStringList Add_Dialog_Indicator_Names();
 // The row of a name (compared in upper case); nullptr when it is not one of the 68.
 const WatchIndicator* findWatchIndicator(const QString& name);
 
-// The reach of the watched value with the engine's user parameters: a window of period P
-// reads P days, calculations built on others add their windows up (less the day they
-// share), an exponential average of period P counts P days (a fixed factor f as the
-// period 2/f − 1); "CLOSE" reads 1. The engine starts most exponential averages from a
-// single day before the oldest it analyses, so at its reach such a value still carries a
-// part of that start; a window's value there is that of the long history.
+// The reach of the watched value with the engine's user parameters (Series_Reach of the
+// engine's rule); "CLOSE" reads 1.
 int Watch_Reach(const WatchIndicator& indicator, const IndicatorParameters& parameters);
 
 // Calc_Watch_Indicator_Last_Value without the shared text: the indicator's value on day 1

@@ -6,6 +6,7 @@
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
@@ -38,6 +39,10 @@ bool Threshold_Text_Acceptable(const QString& text) {
     return true;
 }
 
+bool Watchlist::said(bool written, const QString& path) {
+    return Say_If_Not_Written(written, msg_, texts_, files_, path);
+}
+
 Watchlist::Watchlist(FileServices& files, ProgramSettings& settings, ShellState& shell,
                      platform::MessageBoxService& msg, const LanguageTexts& texts)
     : files_(files), settings_(settings), shell_(shell), msg_(msg), texts_(texts) {}
@@ -61,12 +66,21 @@ bool Watchlist::Load_Watchlist_File(const QString& path) {
 }
 
 bool Watchlist::Save_Watchlist_File(const QString& path) {
-    return rewriteRecordFile(files_, path, text(), "Save_Watchlist_File");
+    return said(rewriteRecordFile(files_, path, storedText(-1), "Save_Watchlist_File"), path);
 }
 
 bool Watchlist::Save_Watchlist_Without_Entry(int k) {
     if (k < 0 || k >= count()) return false;
-    return rewriteRecordFile(files_, shell_.Watchlist_File_Path, text(k), "Save_Watchlist_Without_Entry");
+    const QString path = shell_.Watchlist_File_Path;
+    return said(rewriteRecordFile(files_, path, storedText(k), "Save_Watchlist_Without_Entry"), path);
+}
+
+QString Watchlist::storedText(int leaveOut) const {
+    // Names read from a file an earlier version wrote may still hold letters the file's
+    // code page lacks; they are stored as a new entry's name is.
+    WatchlistEntries stored = *this;
+    for (QString& name : stored.Watch_Names) name = Watch_Name_Text(name);
+    return stored.text(leaveOut);
 }
 
 WatchEdit Watchlist::Add_Entry(const QString& symbol, const QString& name, const QString& indicator,
@@ -87,7 +101,8 @@ WatchEdit Watchlist::Add_Entry(const QString& symbol, const QString& name, const
         shell_.Watchlist_File_Path = Watchlist_Folder() + QStringLiteral("Meine_Stockliste.List");
     const QString line = recordLine({stored, Watch_Name_Text(name), indicator.trimmed().toUpper(),
                                      lowerThreshold.trimmed(), upperThreshold.trimmed()});
-    if (!appendRecordLine(files_, shell_.Watchlist_File_Path, line, "Add_Watchlist_Entry"))
+    if (!said(appendRecordLine(files_, shell_.Watchlist_File_Path, line, "Add_Watchlist_Entry"),
+                 shell_.Watchlist_File_Path))
         return WatchEdit::NotWritten;
     Load_Watchlist_File(shell_.Watchlist_File_Path);
     view_->Show_Watchlist();
@@ -107,10 +122,15 @@ void Watchlist::Store_Watchlist_Setting() {
 }
 
 WatchEdit Watchlist::storeEdit() {
-    bool written = true;
-    if (files_.File_Exists(shell_.Watchlist_File_Path)) written = Save_Watchlist_File(shell_.Watchlist_File_Path);
+    const QString& path = shell_.Watchlist_File_Path;
+    bool stored = true;
+    if (files_.File_Exists(path)) {
+        stored = Save_Watchlist_File(path);
+        // The rows show what the file holds, not an edit it did not take.
+        if (!stored) Load_Watchlist_File(path);
+    }
     view_->Show_Watchlist();
-    return written ? WatchEdit::Stored : WatchEdit::NotWritten;
+    return stored ? WatchEdit::Stored : WatchEdit::NotWritten;
 }
 
 WatchEdit Watchlist::Set_Indicator(int k, const QString& indicator) {
@@ -156,7 +176,8 @@ WatchRemoval Watchlist::Remove_Entry(int k) {
     if (count() == 1 && Skipped_Lines.isEmpty()) {
         msg_.Show(texts_.Msg_Watchlist_Will_Be_Deleted_Header, texts_.Msg_Watchlist_Will_Be_Deleted_Text,
                   platform::MsgStyleInformation);
-        if (!deleteRecordFile(files_, shell_.Watchlist_File_Path, "Remove_Watchlist_Entry"))
+        if (!said(deleteRecordFile(files_, shell_.Watchlist_File_Path, "Remove_Watchlist_Entry"),
+                     shell_.Watchlist_File_Path))
             return WatchRemoval::NotWritten;
         clear();
         Watch_Last_Index = -1;

@@ -55,7 +55,9 @@ public:
     // Reads the file into the entries. A missing file shows Msg_File_Not_Available_... with
     // the path and leaves the entries as they are.
     bool Load_Watchlist_File(const QString& path);
-    // Rewrites the file with every entry. False for an empty path or a failed write.
+    // Rewrites the file with every entry (the names as Watch_Name_Text stores them). False
+    // for an empty path or a failed write, which the not-written message says (every write
+    // of a watchlist is one the user asked for; so do the append and the removal below).
     bool Save_Watchlist_File(const QString& path);
     // Rewrites the current file without entry k; the entries in memory stay.
     bool Save_Watchlist_Without_Entry(int k);
@@ -102,8 +104,13 @@ public:
 
 private:
     // Writes the entries to the current file when it exists (edits of a watchlist without
-    // a file stay in memory) and shows the rows.
+    // a file stay in memory) and shows the rows; after a failed write they are read again
+    // from the file.
     WatchEdit storeEdit();
+    // The file's text of the entries without entry 'leaveOut' (-1: none).
+    QString storedText(int leaveOut) const;
+    // Says that the file could not be written when 'written' is false; gives 'written'.
+    bool said(bool written, const QString& path);
 
     FileServices& files_;
     ProgramSettings& settings_;

@@ -1,5 +1,7 @@
 #include "depot/WatchlistEntries.h"
 
+#include "platform/TextCodec.h"
+
 namespace depot {
 
 const WatchlistEntries::FieldLists& WatchlistEntries::fieldLists() {
@@ -10,7 +12,7 @@ const WatchlistEntries::FieldLists& WatchlistEntries::fieldLists() {
 }
 
 QString Watch_Name_Text(const QString& name) {
-    QString text = name;
+    QString text = platform::windows1252Letters(name);
     text.replace(u',', u' ');
     text.remove(u'\r').remove(u'\n').remove(u'"');
     return text;

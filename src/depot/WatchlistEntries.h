@@ -17,7 +17,9 @@ struct WatchlistEntries : RecordLists<WatchlistEntries, 5> {
 };
 
 // A share name from the quote service as the file stores it: every "," becomes a blank,
-// line ends and double quotes are dropped.
+// line ends and double quotes are dropped, and a letter the file's code page (Windows-1252)
+// lacks becomes its base letter ("ČEZ" is stored as "CEZ"; a character that is no such
+// letter as "?"). The user cannot change the name, so it must never stop a save.
 QString Watch_Name_Text(const QString& name);
 
 }  // namespace depot

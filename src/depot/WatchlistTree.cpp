@@ -4,6 +4,7 @@
 #include "depot/WatchEvaluation.h"
 #include "depot/WatchlistEntries.h"
 #include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
 
 namespace depot {
 namespace {
@@ -11,13 +12,13 @@ namespace {
 const QString kListExtension = QStringLiteral(".List");
 
 struct Group {
-    const char* german;
-    const char* english;
+    QString LanguageTexts::*text;
     const char* image;
 };
 // In the order of the roots: below, above, inside.
-constexpr Group kGroups[] = {
-    {"Unterhalb", "Below", "Unterhalb"}, {"Oberhalb", "Above", "Oberhalb"}, {"Innerhalb", "Within", "Innerhalb"}};
+constexpr Group kGroups[] = {{&LanguageTexts::Txt_Band_Position_Below, "Unterhalb"},
+                             {&LanguageTexts::Txt_Band_Position_Above, "Oberhalb"},
+                             {&LanguageTexts::Txt_Band_Position_Inside, "Innerhalb"}};
 
 int groupOf(WatchBand band) {
     switch (band) {
@@ -52,13 +53,9 @@ WatchlistTree::WatchlistTree(FileServices& files, const WatchEvaluator& evaluato
     : files_(files), evaluator_(evaluator) {}
 
 std::vector<PortfolioTreeNode> WatchlistTree::Watchlist_Tree_Nodes(
-    const QString& languageName, const std::function<bool(std::size_t, std::size_t)>& progress) {
+    const LanguageTexts& texts, const std::function<bool(std::size_t, std::size_t)>& progress) {
     std::vector<PortfolioTreeNode> nodes;
-    const QString language = languageName.toUpper();
-    const bool german = language == QStringLiteral("DEUTSCH") || language == QStringLiteral("GERMAN");
-    for (const Group& group : kGroups)
-        nodes.push_back(
-            {QString::fromUtf8(german ? group.german : group.english), {}, QString::fromLatin1(group.image), -1});
+    for (const Group& group : kGroups) nodes.push_back({texts.*group.text, {}, QString::fromLatin1(group.image), -1});
 
     // Only list files are watchlists: a stray file (or what a crashed write left) is none.
     const QString folder = files_.App_Path() + QStringLiteral("/DATA/STOCKWATCHER/");

@@ -10,6 +10,7 @@
 #include "shell/PortfolioTree.h"
 
 class FileServices;
+class LanguageTexts;
 
 namespace depot {
 
@@ -21,13 +22,13 @@ public:
 
     // Fill_TreeView_Watchlist's nodes, in the order they are added (a parent before its
     // children; the group roots "below", "above", "inside" first, then the watchlists).
-    // The group texts are German when languageName in upper case is "DEUTSCH" or "GERMAN",
-    // else English. Entries without a value (an unknown indicator, a share without prices)
+    // The group texts are the interface language's Txt_Band_Position_Below, _Above and
+    // _Inside. Entries without a value (an unknown indicator, a share without prices)
     // stay out of the groups; their entry node shows the picture "Aktienkurs_no_data".
     // The files are read without touching the watchlist window's current file or entries.
     // progress: as for a batch run (false cancels; the groups then hold what was done).
     std::vector<PortfolioTreeNode> Watchlist_Tree_Nodes(
-        const QString& languageName, const std::function<bool(std::size_t, std::size_t)>& progress = {});
+        const LanguageTexts& texts, const std::function<bool(std::size_t, std::size_t)>& progress = {});
 
 private:
     FileServices& files_;

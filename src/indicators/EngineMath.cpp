@@ -61,31 +61,6 @@ void extremes(const T* x, int first, int last, int n, bool lowest, float* out, s
     }
 }
 
-// The day of each window's extreme: the key and the day packed into one whole number
-// whose high half is the key and whose low half grows as the day gets newer, so the
-// largest of them is the extreme and, of equal keys, the newest day.
-template <class T>
-void extremeDays(const T* x, int first, int last, int n, bool lowest, int* out, std::vector<std::int64_t>& scratch) {
-    const int count = last - first + n;
-    std::int64_t* packed = scratch.data();
-    const std::int32_t flip = lowest ? -1 : 0;
-    for (int i = 0; i < count; ++i) {
-        const std::int32_t key = orderedKey(static_cast<float>(x[first + i])) ^ flip;
-        packed[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(key)) << 32 |
-                                              static_cast<std::uint32_t>(~(first + i)));
-    }
-    int width = 1;
-    for (; 2 * width <= n; width *= 2) {
-        const int end = count - width;
-        for (int i = 0; i < end; ++i) packed[i] = std::max(packed[i], packed[i + width]);
-    }
-    for (int d = first; d <= last; ++d) {
-        const int i = d - first;
-        const std::int64_t best = std::max(packed[i], packed[i + n - width]);
-        out[d] = ~static_cast<std::int32_t>(static_cast<std::uint32_t>(best));
-    }
-}
-
 }  // namespace
 
 void windowExtremes(const float* x, int first, int last, int n, float* highest, float* lowest,
@@ -146,13 +121,6 @@ double largestValue(const float* x, int first, int last, double floor) {
 
 void zeroWhereNotFinite(float* out, int first, int last) {
     for (int d = first; d <= last; ++d) out[d] = out[d] - out[d] == 0.0f ? out[d] : 0.0f;
-}
-
-void windowExtremeDays(const double* x, int first, int last, int n, int* highestDay, int* lowestDay,
-                       std::vector<std::int64_t>& scratch) {
-    if (last < first) return;
-    if (highestDay) extremeDays(x, first, last, n, false, highestDay, scratch);
-    if (lowestDay) extremeDays(x, first, last, n, true, lowestDay, scratch);
 }
 
 void signalLine(const float* line, int A, int last, float alpha, float* signal) {

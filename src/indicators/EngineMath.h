@@ -212,10 +212,40 @@ void windowExtremes(const float* x, int first, int last, int n, float* highest, 
                     std::vector<int>& scratch);
 void windowExtremes(const double* x, int first, int last, int n, float* highest, float* lowest,
                     std::vector<int>& scratch);
-// The same windows, giving the day of each window's extreme (of equal extremes the newest).
-// Either output may be nullptr; the scratch holds at least last-first+n values.
-void windowExtremeDays(const double* x, int first, int last, int n, int* highestDay, int* lowestDay,
-                       std::vector<std::int64_t>& scratch);
+// The same windows, giving the day of each window's extreme (of equal extremes the newest;
+// x holds single-precision values, as the engine's price copies do): visit(d, highestDay,
+// lowestDay) for every day d from last down to first. Each scratch holds at least
+// last-first+n values.
+//
+// From the oldest window to the newest, each side keeps the days that may still be the
+// extreme of a window, oldest first: a day coming in drops the older days it equals or
+// beats (of equal extremes the newest counts), and the oldest leaves with its window, so
+// the first day kept is the extreme. Every day comes in once and leaves once: no window is
+// scanned again, whatever its length.
+template <class Visit>
+void windowExtremeDays(const double* x, int first, int last, int n, std::vector<int>& highScratch,
+                       std::vector<int>& lowScratch, Visit visit) {
+    if (last < first) return;
+    int* high = highScratch.data();
+    int* low = lowScratch.data();
+    int highFirst = 0, highEnd = 0, lowFirst = 0, lowEnd = 0;
+    const auto enter = [&](int d) {
+        const double v = x[d];
+        while (highEnd > highFirst && x[high[highEnd - 1]] <= v) --highEnd;
+        high[highEnd++] = d;
+        while (lowEnd > lowFirst && x[low[lowEnd - 1]] >= v) --lowEnd;
+        low[lowEnd++] = d;
+    };
+    // The older days of the oldest window first.
+    for (int d = last + n - 1; d > last; --d) enter(d);
+    for (int d = last; d >= first; --d) {
+        enter(d);
+        const int oldest = d + n - 1;
+        highFirst += high[highFirst] > oldest;
+        lowFirst += low[lowFirst] > oldest;
+        visit(d, high[highFirst], low[lowFirst]);
+    }
+}
 
 // The 1-2-2-1 smoothing (x[d] + 2x[d+1] + 2x[d+2] + x[d+3]) / 6 for days first..last.
 // x must hold its values up to day last+3 (days beyond the capacity read 0).

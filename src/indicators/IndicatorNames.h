@@ -24,6 +24,7 @@ public:
     SeriesRef(LongSeries IndicatorEngine::*series) : long_(series) {}
 
     bool empty() const { return !single_ && !double_ && !long_; }
+    bool operator==(const SeriesRef&) const = default;
     // The value of a day (0 for an empty reference).
     double value(const IndicatorEngine& engine, int day) const;
 

@@ -3,6 +3,7 @@
 // it (RSI and SRSI, MFI, DeMarker, IMI, CMO). Most of them: a raw value per day into
 // Raw_Indicator_Series, its window average as the indicator and a 1-2-2-1 smoothed copy
 // as the trigger line.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -176,18 +177,25 @@ void IndicatorEngine::Calc_MFI(int period) {
     const int lastMfi = lastDay(A + 4);
     const int lastRaw = lastDay(A + n + 4);
     const int lastFlow = lastDay(lastRaw + n);  // the windows compare with the day before
-    // The typical price is (H + L + C)·⅓.
-    const double* c = closes(lastFlow);
-    const double* h = highs(lastFlow);
-    const double* l = lows(lastFlow);
+    // The typical price (H + L + C)/3 from the prices as the file gives them, summed in
+    // double precision and rounded to single precision once: days whose prices add up
+    // alike get the same typical price (rounding each price first could set them a unit
+    // apart, a rise that is none).
+    const double* c = prices_.Close_Series.data();
+    const double* h = prices_.High_Series.data();
+    const double* l = prices_.Low_Series.data();
     const double* volume = prices_.Volume_Series.data();
-    constexpr double kThird = 1.0 / 3.0;
     float* tp = MFI_Typical_Price_Series.data();
     float* flow = MFI_Money_Flow_Series.data();
-    for (int d = 1; d <= lastFlow; ++d) {
-        tp[d] = single((h[d] + l[d] + c[d]) * kThird);
+    // Days the price series do not hold read 0.
+    const int held = std::min(
+        {lastFlow, static_cast<int>(prices_.Close_Series.size()) - 1, static_cast<int>(prices_.High_Series.size()) - 1,
+         static_cast<int>(prices_.Low_Series.size()) - 1, static_cast<int>(prices_.Volume_Series.size()) - 1});
+    for (int d = 1; d <= held; ++d) {
+        tp[d] = single((finiteOr0(h[d]) + finiteOr0(l[d]) + finiteOr0(c[d])) / 3.0);
         flow[d] = single(finiteOr0(volume[d]) * tp[d]);
     }
+    for (int d = std::max(held, 0) + 1; d <= lastFlow; ++d) tp[d] = flow[d] = 0.0f;
     // Typical prices are compared as their texts read: two days whose prices add up alike
     // are unchanged even where single precision differs in the last bit, and an unchanged
     // typical price counts as negative flow. Most days differ clearly; the few close calls

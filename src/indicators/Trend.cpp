@@ -1,13 +1,53 @@
 // Trend strength and cycle indicators: directional movement (DM+, DM−, DMI, ADX, ADXR),
 // Aroon, TCF, TDI, TII, GAPO, the centre-of-gravity oscillator and the Fisher transform.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "indicators/EngineMath.h"
 #include "indicators/IndicatorEngine.h"
 
 using namespace indicator_math;
+
+namespace {
+
+// The natural logarithm of a positive finite value, without a library call per value so
+// that a loop over days vectorises: x = 2^e·m with m in [1, 2) and the nearest of 128 table
+// points c below (m < 1.5) or above it, so ln x = e·ln 2 + ln c + ln(1 + t) with
+// t = m/c − 1, |t| < 1/128, and ln(1 + t) from its series to t^6. Its error stays within
+// about 1e-14 of the value, also near x = 1 (there the table points are 1 and 2, whose
+// logarithms cancel exactly), so a value rounded to single precision afterwards is the
+// library's but where it lies that close to a rounding boundary (then one unit apart).
+class TableLog {
+public:
+    TableLog() {
+        for (int k = 0; k < 128; ++k) {
+            const double c = 1.0 + (k < 64 ? k : k + 1) / 128.0;
+            reciprocal_[k] = 1.0 / c;
+            logarithm_[k] = c == 2.0 ? kLn2 : std::log(c);
+        }
+    }
+    double operator()(double x) const {
+        const auto bits = std::bit_cast<std::uint64_t>(x);
+        // The exponent as an exact double: its bits under those of 2^52.
+        const double e = std::bit_cast<double>(0x4330000000000000ULL | (bits >> 52)) - (4503599627370496.0 + 1023.0);
+        const double m = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);
+        const auto k = static_cast<std::size_t>((bits >> 45) & 127);
+        const double t = m * reciprocal_[k] - 1.0;
+        const double series = t - t * t * (0.5 - t * (1.0 / 3.0 - t * (0.25 - t * (0.2 - t * (1.0 / 6.0)))));
+        return (e * kLn2 + logarithm_[k]) + series;
+    }
+
+private:
+    static constexpr double kLn2 = 0.6931471805599453;  // ln 2 as std::log(2.0) gives it
+    std::array<double, 128> reciprocal_{};
+    std::array<double, 128> logarithm_{};
+};
+
+}  // namespace
 
 void IndicatorEngine::Calc_ADX_ADXR(int period) {
     const int n = periodOf(period);
@@ -67,17 +107,20 @@ void IndicatorEngine::Calc_Aroon(int period) {
     const int n = periodOf(period);
     const int last = lastDay(analysisDays() + 2 * n);
     const double* c = closes(last + n - 1);
-    int* highestDay = work_.dayA.data();
-    int* lowestDay = work_.dayB.data();
+    // Up and Down take one of n values each, by the days the extreme lies back.
+    float* line = work_.localA.data();
+    for (int p = 0; p < n; ++p) line[p] = single(100.0 * (1.0 - static_cast<double>(p) / n));
+    float* up = Aroon_Up_Series.data();
+    float* down = Aroon_Down_Series.data();
+    float* oscillator = Aroon_Oscillator_Series.data();
     // Closes, not highs and lows; of equal extremes the newest counts.
-    windowExtremeDays(c, 1, last, n, highestDay, lowestDay, work_.packed);
-    for (int d = 1; d <= last; ++d) {
-        const double up = 100.0 * (1.0 - static_cast<double>(highestDay[d] - d) / n);
-        const double down = 100.0 * (1.0 - static_cast<double>(lowestDay[d] - d) / n);
-        Aroon_Up_Series[d] = single(up);
-        Aroon_Down_Series[d] = single(down);
-        Aroon_Oscillator_Series[d] = single(static_cast<double>(single(up)) - single(down));
-    }
+    windowExtremeDays(c, 1, last, n, work_.queue, work_.candidates, [=](int d, int highestDay, int lowestDay) {
+        const float u = line[highestDay - d];
+        const float w = line[lowestDay - d];
+        up[d] = u;
+        down[d] = w;
+        oscillator[d] = single(static_cast<double>(u) - w);
+    });
 }
 
 void IndicatorEngine::Calc_TCF(int period) {
@@ -179,10 +222,17 @@ void IndicatorEngine::Calc_GAPO(int period) {
     float* highest = work_.localA.data();
     float* lowest = work_.localB.data();
     windowExtremes(c, 1, last, n, highest, lowest, work_.queue);
-    const double logPeriod = std::log(static_cast<double>(n));
+    static const TableLog ln;
+    // 25/ln n once: a product instead of a quotient per day (the same single-precision
+    // value but where it lies within a unit of a double of a rounding boundary).
+    const double factor = 25.0 / std::log(static_cast<double>(n));
+    float* gapo = GAPO_Series.data();
     for (int d = 1; d <= last; ++d) {
+        // The range of two single-precision values is exact in double precision, positive
+        // and normal unless 0.
         const double range = static_cast<double>(highest[d]) - lowest[d];
-        GAPO_Series[d] = range != 0.0 && n != 1 ? single(25.0 * std::log(range) / logPeriod) : 0.0f;
+        const float value = single(factor * ln(range > 0.0 ? range : 1.0));
+        gapo[d] = range > 0.0 && n != 1 ? value : 0.0f;
     }
     Scale_GAPO = single(2.0 * largestMagnitude(GAPO_Series.data(), 1, last));
 }

@@ -23,8 +23,9 @@ struct WorkBuffers {
     std::vector<double> sumsD = std::vector<double>(kSeriesSize + 2);
     std::vector<int> dayA = std::vector<int>(kSeriesSize + 1);
     std::vector<int> dayB = std::vector<int>(kSeriesSize + 1);
-    // Scratch of the window extremes (as many as the days of the windows).
+    // Scratch of the window extremes (as many as the days of the windows; the days of the
+    // extremes use both).
     std::vector<int> queue = std::vector<int>(indicator_math::kPaddedSize);
-    std::vector<std::int64_t> packed = std::vector<std::int64_t>(indicator_math::kPaddedSize);
+    std::vector<int> candidates = std::vector<int>(indicator_math::kPaddedSize);
     indicator_math::RoundedWindowSums rounded;
 };

@@ -4,6 +4,7 @@ set(KV_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/IndicatorEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PriceCopy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IndicatorNames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IndicatorReach.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MovingAverages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bands.cpp

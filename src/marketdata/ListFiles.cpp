@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "platform/TextCodec.h"
 #include "shell/FileServices.h"
@@ -69,16 +68,11 @@ bool writeListFile(FileServices& files, const QString& path, const QStringList& 
     if (path.isEmpty()) return false;
     const QString target = platform::resolvePath(path);
     platform::ensureFolder(QFileInfo(target).path());
-    if (!entries.isEmpty()) {
-        QStringList lines;
-        lines.reserve(entries.size());
-        for (const QString& entry : entries) lines.append(writtenItem(entry));
-        return files.Write_Text_File(target, lines.join(QStringLiteral("\r\n")));
-    }
-    QString error;
-    if (platform::writeFileAtomic(target, QByteArray(), &error)) return true;
-    files.Log_Error(FileServices::kFileAccessError, QStringLiteral("writeListFile %1: %2").arg(target, error));
-    return false;
+    if (entries.isEmpty()) return files.Write_File_Bytes(target, QByteArray(), "writeListFile");
+    QStringList lines;
+    lines.reserve(entries.size());
+    for (const QString& entry : entries) lines.append(writtenItem(entry));
+    return files.Write_Text_File(target, lines.join(QStringLiteral("\r\n")), platform::TextEncoding::Windows1252);
 }
 
 }  // namespace marketdata

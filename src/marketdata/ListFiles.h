@@ -19,7 +19,9 @@ QStringList readListFile(const FileServices& files, const QString& path);
 // Rewrites the list file atomically with one entry per line, each followed by CR LF; an
 // empty list gives an empty file. An entry that would not read back as itself (empty,
 // holding a comma, with blanks at an end) is written in double quotes, so a list read
-// and rewritten keeps every item. A failed write is logged and returns false.
+// and rewritten keeps every item. The file is held in Windows-1252, as other installations
+// read it. A failed write (also an entry with a character that code page lacks) is logged,
+// kept as the file services' Last_Write_Problem and returns false.
 bool writeListFile(FileServices& files, const QString& path, const QStringList& entries);
 
 }  // namespace marketdata

@@ -11,6 +11,7 @@
 #include "platform/PathResolver.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 
 namespace {
@@ -25,6 +26,10 @@ QString portfolioRelativePath(const QString& name) {
 }
 
 }  // namespace
+
+bool PortfolioLists::said(bool written, const QString& path) {
+    return Say_If_Not_Written(written, msg_, texts_, files_, path);
+}
 
 PortfolioLists::PortfolioLists(FileServices& files, platform::MessageBoxService& msg,
                                const LanguageTexts& texts)
@@ -74,7 +79,7 @@ bool PortfolioLists::Save_Portfolio_Without_Stock(int position, const QString& p
     QStringList entries;
     for (int k = 0; k < Portfolio_Count && k < Portfolio_Symbols.size(); ++k)
         if (k != position) entries.append(Portfolio_Symbols[k]);
-    return marketdata::writeListFile(files_, path, entries);
+    return said(marketdata::writeListFile(files_, path, entries), path);
 }
 
 bool PortfolioLists::Refuse_Stock_Already_In_Portfolio(const QString& symbol) {
@@ -97,7 +102,7 @@ bool PortfolioLists::Add_Stock_To_Portfolio(const QString& symbol, const QString
     if (Fetch_Key_Figures_Step) Fetch_Key_Figures_Step(symbol);
     QStringList entries = Portfolio_Symbols.mid(0, Portfolio_Count);
     entries.append(symbol);
-    return marketdata::writeListFile(files_, path, entries);
+    return said(marketdata::writeListFile(files_, path, entries), path);
 }
 
 bool PortfolioLists::Save_Index_Composition(const QString& relativePath, const QStringList& members) {
@@ -107,21 +112,17 @@ bool PortfolioLists::Save_Index_Composition(const QString& relativePath, const Q
     QStringList entries;
     for (const QString& member : members)
         if (!member.trimmed().isEmpty()) entries.append(member);
-    return marketdata::writeListFile(files_, path, entries);
+    return said(marketdata::writeListFile(files_, path, entries), path);
 }
 
 bool PortfolioLists::Delete_File_If_Exists(const QString& path) {
     if (!files_.File_Exists(path)) return true;
-    QFile file(platform::resolvePath(path));
-    if (file.remove()) return true;
-    files_.Log_Error(FileServices::kFileAccessError,
-                     QStringLiteral("Delete_File_If_Exists %1: %2").arg(file.fileName(), file.errorString()));
-    return false;
+    return said(files_.Delete_File(path, "Delete_File_If_Exists"), path);
 }
 
 bool PortfolioLists::Create_Portfolio_From_Template(const QString& portfolioName) {
     const QString target = Portfolio_File_Path(portfolioName);
-    return !target.isEmpty() && files_.Copy_File(Portfolio_Template_File(), target);
+    return !target.isEmpty() && said(files_.Copy_File(Portfolio_Template_File(), target), target);
 }
 
 void PortfolioLists::Fill_Portfolio_Combos() {

@@ -88,6 +88,8 @@ public:
     // Reads the list file into Portfolio_Symbols, then Indices_List_File into the index
     // name pairs (none when it is missing), and shows the count in Label_AMT_STOCKS.
     void Load_Portfolio_File(const QString& path);
+    // The writers and the deletion below are what the user asked for: a failure is said
+    // with the not-written message (and logged) and gives false.
     // Rewrites the portfolio's list from Portfolio_Symbols without the entry at 'position'.
     bool Save_Portfolio_Without_Stock(int position, const QString& portfolioName);
     // Appends the symbol to the portfolio's list unless Portfolio_Symbols holds it in any
@@ -128,6 +130,9 @@ public:
     void Get_Index_Display_Name(const QString& symbol);
 
 private:
+    // Says that the file could not be written when 'written' is false; gives 'written'.
+    bool said(bool written, const QString& path);
+
     FileServices& files_;
     platform::MessageBoxService& msg_;
     const LanguageTexts& texts_;

@@ -15,6 +15,7 @@
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
@@ -87,7 +88,7 @@ void PortfolioSelection::CMD_OK_Click() {
     const QString name = portfolioName();
     d_.shell.Current_Portfolio_Name = name;
     d_.portfolios.Portfolio_List_Relative_Path = portfolioRelativePath(name);
-    Current_Index_Display_Name = view.Label_INDEX_Text();
+    d_.shell.Current_Index_Display_Name = view.Label_INDEX_Text();
     const QString path = d_.portfolios.Portfolio_File_Path(name);
     const bool exists = d_.files.File_Exists(path);
     if (exists) Auto_Update_Index_Checked = view.Check_Auto_Update_Index_Value();
@@ -212,7 +213,8 @@ void PortfolioSelection::CMD_PORTFOLIO_DELETE_Click() {
                     platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes)
         return;
     const QString path = d_.portfolios.Portfolio_File_Path(name);
-    if (!path.isEmpty()) d_.portfolios.Delete_File_If_Exists(path);
+    // A file that could not be deleted was said so; it is not called deleted.
+    if (!path.isEmpty() && !d_.portfolios.Delete_File_If_Exists(path)) return;
     d_.msg.Show(d_.texts.Msg_Portfolio_Was_Deleted_Header,
                 d_.texts.Msg_Portfolio_Was_Deleted_Text_01 + name + d_.texts.Msg_Portfolio_Was_Deleted_Text_02,
                 platform::MsgStyleInformation);
@@ -310,7 +312,7 @@ void PortfolioSelection::CMD_STOCK_DELETE_Click() {
         return;
     // The share stays in every portfolio list.
     const QString path = d_.priceFiles.Price_File_Path_For(symbol);
-    if (!path.isEmpty()) d_.portfolios.Delete_File_If_Exists(path);
+    if (!path.isEmpty() && !d_.portfolios.Delete_File_If_Exists(path)) return;
     d_.msg.Show(d_.texts.Msg_Stock_Was_Deleted_Header, d_.texts.Msg_Stock_Was_Deleted_Text_01 + symbol,
                 platform::MsgStyleInformation);
     fillStocksAll();

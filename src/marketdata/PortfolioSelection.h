@@ -81,8 +81,7 @@ public:
         if (view_ == view) view_ = nullptr;
     }
 
-    // Written at OK: the display name shown and the check box's value.
-    QString Current_Index_Display_Name;
+    // Written at OK: the check box's value (and the shell's Current_Index_Display_Name).
     int Auto_Update_Index_Checked = 0;
 
     // The indices whose composition the add command offers to check instead.

@@ -92,10 +92,12 @@ QString PortfolioTable::Export_Portfolio_List_CSV(const QDate& today, ProgressVi
                                    QString::number(count));
     }
     // The folder is made where it is missing; a write that fails is logged and leaves an
-    // earlier file of the day as it was.
+    // earlier file of the day as it was. The export is held in Windows-1252, as other
+    // installations read it; a letter that code page lacks (in a company name) is written
+    // as its base letter, since the export is a copy.
     const bool written =
         !platform::ensureFolder(files_.App_Path() + QStringLiteral("/Auswertungen/PortfolioListe")).isEmpty() &&
-        files_.Write_Text_File(path, text);
+        files_.Write_Text_File(path, platform::windows1252Letters(text), platform::TextEncoding::Windows1252);
     progress.Hide_Progress_Window();
     return written ? platform::resolvePath(path) : QString();
 }

@@ -53,7 +53,7 @@ public:
     QString Export_File_Path(const QDate& today) const;
     // Export_Portfolio_List_CSV: the header and the rows, each line ended by CR LF, written
     // atomically (a file of the same day is replaced) with the progress per row. Returns
-    // the file written, "" when the write failed (logged; nothing is shown).
+    // the file written, "" when the write failed (logged; the window says it).
     QString Export_Portfolio_List_CSV(const QDate& today, ProgressView& progress);
 
 private:

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "indicators/IndicatorEngine.h"
+#include "indicators/IndicatorReach.h"
 #include "indicators/PriceSeries.h"
 #include "marketdata/Fundamentals.h"
 #include "platform/NumberText.h"
@@ -253,7 +254,7 @@ PortfolioTableRow Portfolio_Table_Row(const QString& symbol, const FundamentalFi
         row[8] = kNotAvailable;
     }
     row[9] = QString::fromStdString(p.Date_Series[1]);
-    row[10] = fixed(close);
+    row[10] = fixed(close);  // "###0.00", as the table's other prices (KGV, target)
     if (p.Days_Loaded >= 2 && p.Close_Series[2] > 0.0) {
         row[11] = signedText(close - p.Close_Series[2]);
         row[12] = changeSince(p, 2);
@@ -261,8 +262,16 @@ PortfolioTableRow Portfolio_Table_Row(const QString& symbol, const FundamentalFi
     row[13] = changeSince(p, 6);
     row[14] = changeSince(p, 220);
     if (!indicators) return row;
+    const IndicatorParameters& parameters = *indicators;
     for (std::size_t k = 0; k < std::size(kIndicatorColumns); ++k) {
         const IndicatorColumn& column = kIndicatorColumns[k];
+        // A value whose days reach before the share's first price has none.
+        const int reach = Series_Reach(
+            column.series, {parameters.*column.period, column.secondPeriod ? parameters.*column.secondPeriod : 1});
+        if (!Has_Value(p, reach)) {
+            row[kFirstIndicatorColumn + k] = kNotAvailable;
+            continue;
+        }
         const float value = ((*indicators).*column.series)[1];
         row[kFirstIndicatorColumn + k] =
             column.percent ? fixedSingle(value) + QStringLiteral(" %") : signedSingle(value);

@@ -65,7 +65,9 @@ void Calc_Portfolio_Table_Indicators(IndicatorEngine& engine);
 
 // One row. prices: the share's series (nullptr when it has no price file: "N/A" from
 // column 8 on); indicators: the engine that has just run Calc_Portfolio_Table_Indicators
-// on those prices (nullptr: the indicator columns stay empty).
+// on those prices (nullptr: the indicator columns stay empty). An indicator whose value
+// reads days before the share's first price (its reach, indicators/IndicatorReach.h)
+// shows "N/A".
 PortfolioTableRow Portfolio_Table_Row(const QString& symbol, const FundamentalFields& fundamentals,
                                       const PriceSeries* prices, const IndicatorEngine* indicators);
 

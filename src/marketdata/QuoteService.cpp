@@ -56,6 +56,7 @@ QuoteAddresses QuoteService::Addresses() { return QuoteAddresses::Read(settings_
 
 QuoteService::Answer QuoteService::Request(const QUrl& url, bool setNote, bool logErrors) {
     Txtnote.clear();
+    lastUnanswered_ = false;
     Answer answer;
     if (!url.isValid()) {
         // A name that is no safe name was not sent; it answers nothing.
@@ -64,6 +65,7 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, bool setNote, bool l
         return answer;
     }
     answer.http = client_.get(url);
+    lastUnanswered_ = answer.http.serviceSilent();
     if (answer.http.ok())
         answer.text = platform::decodeText(answer.http.body);
     // A service not asked again was logged when it gave no answer.

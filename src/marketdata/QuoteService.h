@@ -68,6 +68,11 @@ public:
     };
     Answer Request(const QUrl& url, bool setNote = true, bool logErrors = false);
 
+    // The service gave no answer to the last request: it timed out, could not be reached,
+    // or was not asked again in this user action. A refresh that a timer starts waits for
+    // the user before it asks such a service again, or every tick would cost a time-out.
+    bool Last_Request_Unanswered() const { return lastUnanswered_; }
+
     // Logs a reader's failure: the routine, the symbol and the start of the answer.
     void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer);
 
@@ -107,6 +112,7 @@ private:
     platform::HttpClient& client_;
     ProgramSettings& settings_;
     FileServices& files_;
+    bool lastUnanswered_ = false;
 };
 
 }  // namespace marketdata

@@ -10,7 +10,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +24,9 @@ namespace {
 constexpr char kTempName[] = ".kvtmp-XXXXXX";
 // The most links followed before a path counts as a loop (as the system's own limit).
 constexpr int kMaxLinkHops = 40;
+// An empty temporary file this young may belong to a write that has just created it and
+// not yet taken its lock.
+constexpr time_t kNewTemporarySeconds = 60;
 
 // A write beyond the file-size limit raises SIGXFSZ, which by default ends the program
 // half-way through the write and leaves the temporary file behind. Ignored, the write
@@ -102,6 +107,11 @@ bool writeFileAtomicIf(const QString& path, const QByteArray& data, const std::f
         if (error) *error = errnoText("create");
         return false;
     }
+    // The lock says "this write is alive" to anyone cleaning up temporary files (another
+    // instance of the program, or this one beside another file); it ends with the process,
+    // so what a killed write leaves is unlocked. It is held until the file has its final
+    // name.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     mode_t mode = 0644;
     struct stat existing {};
     if (::stat(target.constData(), &existing) == 0) mode = existing.st_mode & 07777;
@@ -112,10 +122,6 @@ bool writeFileAtomicIf(const QString& path, const QByteArray& data, const std::f
         ok = false;
         if (error) *error = errnoText("sync");
     }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        if (error) *error = errnoText("close");
-    }
     if (ok && stillCurrent && !stillCurrent()) {
         ok = false;
         if (error) *error = QStringLiteral("the file was replaced meanwhile");
@@ -125,7 +131,14 @@ bool writeFileAtomicIf(const QString& path, const QByteArray& data, const std::f
         if (error) *error = errnoText("rename");
     }
     if (!ok) ::unlink(temp.constData());
+    // After a successful fsync the data is on the disk; closing cannot take it back.
+    ::close(fd);
     return ok;
+}
+
+QString systemReasonOf(const QString& error) {
+    const qsizetype colon = error.indexOf(QStringLiteral(": "));
+    return colon < 0 ? error : error.mid(colon + 2);
 }
 
 bool appendToFile(const QString& path, const QByteArray& data, QString* error) {
@@ -158,7 +171,31 @@ bool isInterruptedWriteName(const QString& fileName) {
     return pattern.match(fileName).hasMatch();
 }
 
-int removeInterruptedWrites(const QString& folder, bool recursive) {
+InterruptedWriteState removeIfInterruptedWrite(const QString& path) {
+    if (!isInterruptedWriteName(QFileInfo(path).fileName())) return InterruptedWriteState::NotOne;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return InterruptedWriteState::NotOne;
+    InterruptedWriteState state = InterruptedWriteState::NotOne;
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()) {
+        state = InterruptedWriteState::Alive;
+        const bool justCreated = opened.st_size == 0 && std::time(nullptr) - opened.st_mtime < kNewTemporarySeconds;
+        struct stat named {};
+        // Still under this name (not renamed into place meanwhile) and locked by no one.
+        if (!justCreated && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino && ::unlink(name.constData()) == 0)
+            state = InterruptedWriteState::Removed;
+    }
+    ::close(fd);
+    return state;
+}
+
+namespace {
+
+// Looks at every temporary file of an interrupted write in the folder; 'alive' counts
+// those left because a write may still be using them.
+int removeInFolder(const QString& folder, bool recursive, int* alive) {
     int removed = 0;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
@@ -166,9 +203,30 @@ int removeInterruptedWrites(const QString& folder, bool recursive) {
         const QString file = it.next();
         const QFileInfo info = it.fileInfo();
         if (info.isSymLink() || !isInterruptedWriteName(info.fileName())) continue;
-        if (QFile::remove(file)) ++removed;
+        switch (removeIfInterruptedWrite(file)) {
+            case InterruptedWriteState::Removed:
+                ++removed;
+                break;
+            case InterruptedWriteState::Alive:
+                if (alive) ++*alive;
+                break;
+            case InterruptedWriteState::NotOne:
+                break;
+        }
     }
     return removed;
+}
+
+}  // namespace
+
+int removeInterruptedWrites(const QString& folder, bool recursive) { return removeInFolder(folder, recursive, nullptr); }
+
+bool removeInterruptedWritesBeside(const QString& path) {
+    const QString folder = QFileInfo(finalLinkTarget(path)).path();
+    if (!QFileInfo(folder).isDir()) return false;
+    int alive = 0;
+    removeInFolder(folder, false, &alive);
+    return alive == 0;
 }
 
 }  // namespace platform

@@ -23,6 +23,10 @@ bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error
 bool writeFileAtomicIf(const QString& path, const QByteArray& data, const std::function<bool()>& stillCurrent,
                        QString* error = nullptr);
 
+// The system's reason in an error text of these writers ("write: No space left on device"
+// gives "No space left on device"), for a message to the user.
+QString systemReasonOf(const QString& error);
+
 // Appends to the file, creating it when missing. An append never empties the file.
 bool appendToFile(const QString& path, const QByteArray& data, QString* error = nullptr);
 
@@ -38,8 +42,23 @@ QString finalLinkTarget(const QString& path);
 // listings skip such names.
 bool isInterruptedWriteName(const QString& fileName);
 
-// Removes the temporary files of interrupted writes in the folder (and its sub-folders
-// when 'recursive'). Returns the number removed.
+// A temporary file of an interrupted write is removed only when it is ours and stale: a
+// plain file of that name, owned by this user, whose write lock no process holds (a
+// write holds it from just after creating the file until the file has its final name; a
+// killed write's lock is gone with its process), and not an empty file of the last minute
+// (a write between creating the file and taking the lock). So the live write of another
+// instance of the program is never disturbed.
+enum class InterruptedWriteState { NotOne, Removed, Alive };
+InterruptedWriteState removeIfInterruptedWrite(const QString& path);
+
+// Removes the stale temporary files of interrupted writes in the folder (and its
+// sub-folders when 'recursive'). Returns the number removed.
 int removeInterruptedWrites(const QString& folder, bool recursive);
+
+// The same in the folder of a file (its final link target's folder), when the file is
+// read or written: temporary files there may come from a save through the file dialog
+// into a folder the program does not clean at its start. True when none is left that
+// may still be in use (a look later would find nothing new to remove).
+bool removeInterruptedWritesBeside(const QString& path);
 
 }  // namespace platform

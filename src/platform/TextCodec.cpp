@@ -13,10 +13,46 @@ constexpr char16_t kHighHalf[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Letters without a decomposition whose base letter is plain to every reader.
+struct BaseLetter {
+    char16_t letter;
+    char16_t base;
+};
+constexpr BaseLetter kBaseLetters[] = {
+    {0x0110, u'D'}, {0x0111, u'd'}, {0x0126, u'H'}, {0x0127, u'h'}, {0x0131, u'i'},
+    {0x0141, u'L'}, {0x0142, u'l'}, {0x0166, u'T'}, {0x0167, u't'},
+};
+
 bool isPlainAscii(const QByteArray& bytes) {
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
+}
+
+// Calls 'visit' with every character (a surrogate pair as one) and its position.
+template <class Visit>
+void forEachCharacter(const QString& text, Visit visit) {
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const qsizetype length = text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
+        visit(QStringView(text).mid(k, length));
+        k += length - 1;
+    }
+}
+
+bool storable(QStringView character) {
+    return character.size() == 1 && unicodeToWindows1252(character[0].unicode()) >= 0;
+}
+
+// The base letter of a letter with marks, when Windows-1252 has it.
+QString baseLetterOf(QStringView character) {
+    if (character.size() == 1)
+        for (const BaseLetter& b : kBaseLetters)
+            if (b.letter == character[0].unicode()) return QString(QChar(b.base));
+    const QString parts = character.toString().normalized(QString::NormalizationForm_D);
+    if (parts.size() < 2 || !storable(QStringView(parts).left(1))) return QString();
+    for (qsizetype k = 1; k < parts.size(); ++k)
+        if (parts[k].category() != QChar::Mark_NonSpacing) return QString();
+    return parts.left(1);
 }
 
 }  // namespace
@@ -24,6 +60,13 @@ bool isPlainAscii(const QByteArray& bytes) {
 char16_t windows1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0) return kHighHalf[byte - 0x80];
     return static_cast<char16_t>(byte);
+}
+
+int unicodeToWindows1252(char16_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return character;
+    for (int k = 0; k < 32; ++k)
+        if (kHighHalf[k] == character) return 0x80 + k;
+    return -1;
 }
 
 QString decodeText(const QByteArray& bytes) {
@@ -42,6 +85,52 @@ QString decodeText(const QByteArray& bytes) {
 }
 
 QByteArray encodeText(const QString& text) { return text.toUtf8(); }
+
+bool encodeText(const QString& text, TextEncoding encoding, QByteArray& bytes, QString* unstorable) {
+    if (encoding == TextEncoding::Utf8) {
+        bytes = text.toUtf8();
+        return true;
+    }
+    QByteArray out(text.size(), Qt::Uninitialized);
+    QString lacking;
+    qsizetype at = 0;
+    forEachCharacter(text, [&](QStringView character) {
+        if (storable(character)) {
+            out[at++] = static_cast<char>(unicodeToWindows1252(character[0].unicode()));
+        } else if (!lacking.contains(character)) {
+            lacking += character;
+        }
+    });
+    if (unstorable) *unstorable = lacking;
+    if (!lacking.isEmpty()) return false;
+    out.truncate(at);
+    bytes = out;
+    return true;
+}
+
+QString windows1252Letters(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    forEachCharacter(text, [&](QStringView character) {
+        if (storable(character)) {
+            out += character;
+            return;
+        }
+        const QString base = baseLetterOf(character);
+        out += base.isEmpty() ? QStringLiteral("?") : base;
+    });
+    return out;
+}
+
+QString describeCharacters(const QString& characters) {
+    QStringList described;
+    forEachCharacter(characters, [&](QStringView character) {
+        const char32_t code = character.toUcs4().value(0);
+        described.append(u'"' + character.toString() + QStringLiteral("\" (U+") +
+                         QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QChar(u'0')).toUpper() + u')');
+    });
+    return described.join(QStringLiteral(", "));
+}
 
 QStringList splitLines(const QString& text) {
     QStringList lines;

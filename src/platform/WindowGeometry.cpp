@@ -40,4 +40,14 @@ TwipsRect boundToScreen(const TwipsRect& window, const QRect& areaTwips) {
     return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height)};
 }
 
+QRect frameOnArea(const QRect& frame, const QRect& area) {
+    if (area.isEmpty()) return frame;
+    // Long arithmetic: a frame far off the screen must not overflow on its way back.
+    auto onArea = [](long long start, long long size, long long areaStart, long long areaSize) {
+        return static_cast<int>(std::max(areaStart, std::min(start, areaStart + areaSize - size)));
+    };
+    return QRect(onArea(frame.x(), frame.width(), area.x(), area.width()),
+                 onArea(frame.y(), frame.height(), area.y(), area.height()), frame.width(), frame.height());
+}
+
 }  // namespace platform

@@ -37,4 +37,10 @@ QRect screenTwips(const QRect& pixels);
 // overflow for any int input.
 TwipsRect boundToScreen(const TwipsRect& window, const QRect& areaTwips);
 
+// Where a window's frame (title bar and borders included, in pixels) goes so that the
+// whole of it lies on the area: as near to its place as it can, and with its top left
+// corner (the title bar and the close box) on the area when the frame is larger than the
+// area. A frame on the area keeps its place; an empty area keeps every frame.
+QRect frameOnArea(const QRect& frame, const QRect& area);
+
 }  // namespace platform

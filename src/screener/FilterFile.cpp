@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 
 namespace screener {
@@ -123,6 +124,17 @@ constexpr std::array<FilterFileKey, kFilterFileKeyCount> kKeys{{
     {"CS_FORMATIONEN_AUSWAHL", "List_CANDLE_AUSWAHL", K::Names},
 }};
 
+// After those: the age by date and the input list. A reader that does not know them
+// ignores them, and as no key is part of another, a reader that finds a key anywhere in
+// the text still finds each of the 104 on its own line, which comes first.
+constexpr std::array<FilterFileKey, kFilterFileExtraKeyCount> kExtraKeys{{
+    {"ALTER_ABSOLUT", "Check_Alter_Absolut", K::State},
+    {"ALTER_DATUM", "Combo_Datum", K::Text},
+    {"EINGABE_LISTE", "Option_INPUT", K::Option},
+    {"EINGABE_INDEX", "Combo_Index", K::Text},
+    {"EINGABE_BRANCHE", "Combo_Branche", K::Text},
+}};
+
 // Positions in the key table of the keys applied out of file order.
 constexpr int kIndikatorenAn = 2;
 constexpr int kAdxAn = 15;
@@ -151,11 +163,16 @@ QString writtenValue(const FilterSettings& settings, const FilterFileKey& row) {
     switch (row.kind) {
     case K::State:
     case K::Position:
+    case K::Option:
         return QString::number(settings.position(control));
     case K::Text:
         return settings.trimmed(control);
-    case K::Names:
-        return settings.List_CANDLE_AUSWAHL.join(u',');
+    case K::Names: {
+        const QStringList& names = settings.List_CANDLE_AUSWAHL;
+        // The reader drops the empty piece after a last ",", so an empty last entry needs
+        // a "," of its own to come back.
+        return names.join(u',') + (!names.isEmpty() && names.last().isEmpty() ? QStringLiteral(",") : QString());
+    }
     }
     return QString();
 }
@@ -164,9 +181,12 @@ QString writtenValue(const FilterSettings& settings, const FilterFileKey& row) {
 
 const std::array<FilterFileKey, kFilterFileKeyCount>& Filter_File_Keys() { return kKeys; }
 
+const std::array<FilterFileKey, kFilterFileExtraKeyCount>& Filter_File_Extra_Keys() { return kExtraKeys; }
+
 QString Filter_File_Text(const FilterSettings& settings) {
     QString text;
     for (const FilterFileKey& row : kKeys) text += keyOf(row) + u'=' + writtenValue(settings, row) + kCrLf;
+    for (const FilterFileKey& row : kExtraKeys) text += keyOf(row) + u'=' + writtenValue(settings, row) + kCrLf;
     return text;
 }
 
@@ -180,11 +200,12 @@ std::vector<FilterAssignment> Read_Filter_File_Text(const QString& text) {
         if (!found.contains(key)) found.insert(key, line.mid(equals + 1));
     }
     std::vector<FilterAssignment> assignments;
-    for (int k : applicationOrder()) {
-        const FilterFileKey& row = kKeys[static_cast<std::size_t>(k)];
+    const auto take = [&](const FilterFileKey& row) {
         const auto value = found.constFind(keyOf(row).toUpper());
         if (value != found.cend()) assignments.push_back({QString::fromUtf8(row.control), row.kind, *value});
-    }
+    };
+    for (int k : applicationOrder()) take(kKeys[static_cast<std::size_t>(k)]);
+    for (const FilterFileKey& row : kExtraKeys) take(row);
     return assignments;
 }
 
@@ -199,6 +220,7 @@ void Apply_Filter_Assignments(FilterSettings& settings, const std::vector<Filter
         switch (a.kind) {
         case K::State:
         case K::Position:
+        case K::Option:
             settings.set(a.control, QString::number(platform::wholeNumberOf(a.value)));
             break;
         case K::Text:
@@ -220,7 +242,9 @@ bool Save_Filter_File(FileServices& files, platform::MessageBoxService& msg, con
                  platform::MsgStyleQuestionYesNo);
         if (msg.MsgBox_Answer != platform::MsgAnswerYes) return false;
     }
-    return files.Write_Text_File(path, Filter_File_Text(settings));
+    if (files.Write_Text_File(path, Filter_File_Text(settings), platform::TextEncoding::Windows1252)) return true;
+    Show_File_Not_Written(msg, texts, files, path);
+    return false;
 }
 
 std::optional<std::vector<FilterAssignment>> Load_Filter_File(const FileServices& files,

@@ -1,7 +1,9 @@
 #include "screener/IndicatorStage.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "indicators/IndicatorReach.h"
 #include "platform/NumberText.h"
 
 namespace screener {
@@ -84,11 +86,11 @@ bool Band_Trend_Passes(const QString& choice, float ratio, float threshold) {
     return false;
 }
 
-bool Kama_Passes(const QString& choice, const SingleSeries& kama, int daysLoaded, float close) {
-    if (daysLoaded < 1) return false;
+bool Kama_Passes(const QString& choice, const SingleSeries& kama, int days, float close) {
+    if (days < 1) return false;
     if (choice == QStringLiteral("kleiner Schluss")) return kama[1] < close;
     if (choice == QStringLiteral("größer Schluss")) return kama[1] > close;
-    if (daysLoaded < 3) return false;
+    if (days < 3) return false;
     const float k1 = kama[1], k2 = kama[2], k3 = kama[3];
     if (choice == QStringLiteral("Steigend")) return k1 > k2 && k2 > k3;
     if (choice == QStringLiteral("Fallend")) return k1 < k2 && k2 < k3;
@@ -145,7 +147,26 @@ IndicatorPlan Indicator_Plan(const FilterSettings& settings, const IndicatorPara
     return plan;
 }
 
-int IndicatorScreen::daysLoaded() const { return std::min(engine_.prices().Days_Loaded, kMaxDays); }
+int Indicator_Criterion_Reach(Criterion criterion, const IndicatorTest& test) {
+    const Row& row = indicatorRow(criterion);
+    // Every calculation takes the period first; the stochastic and the TBI their second
+    // period next (Calc_GD's kind plays no part in the reach).
+    const int reach = Series_Reach(row.series, {test.period, test.secondPeriod});
+    const auto days = [](double count) { return static_cast<int>(std::clamp(std::floor(count), 1.0, 1.0 * kMaxDays)); };
+    switch (row.kind) {
+        case Kind::AdaptiveAverage:
+            // The trends read three days of the average, the comparisons with the close one.
+            return test.choice == QStringLiteral("kleiner Schluss") || test.choice == QStringLiteral("größer Schluss")
+                       ? reach
+                       : Window_Reach(3, reach);
+        case Kind::BandTrends:
+            return Window_Reach(5, reach);  // the bands four days back
+        case Kind::BandSqueeze:
+            return Window_Reach(days(std::max(test.recentDays, test.lookBackDays)), reach);
+        default:
+            return reach;
+    }
+}
 
 void IndicatorScreen::calculate(IndicatorCalculation calculation, const IndicatorTest& test) {
     const Call call{calculation, test.period, test.secondPeriod};
@@ -199,8 +220,11 @@ void IndicatorScreen::calculate(IndicatorCalculation calculation, const Indicato
 
 std::optional<QString> IndicatorScreen::Test(Criterion criterion, const IndicatorTest& test) {
     const Row& row = indicatorRow(criterion);
-    const int days = daysLoaded();
-    if (days < 1) return std::nullopt;
+    // A share too short for what the criterion reads fails it: its value would come from
+    // days before the first price.
+    if (!Has_Value(engine_.prices(), Indicator_Criterion_Reach(criterion, test))) return std::nullopt;
+    // The days of the indicator that read loaded days only.
+    const int days = Days_With_Value(engine_.prices(), Series_Reach(row.series, {test.period, test.secondPeriod}));
     calculate(row.calculation, test);
     const SingleSeries& series = engine_.*row.series;
     // Prices compare with the indicators in their precision.
@@ -250,7 +274,7 @@ std::optional<QString> IndicatorScreen::Test(Criterion criterion, const Indicato
 
 TrendOutcome IndicatorScreen::Test_BB_Trends(const IndicatorTest& test) {
     TrendOutcome outcome;
-    if (daysLoaded() < 5) return outcome;
+    if (!Has_Value(engine_.prices(), Indicator_Criterion_Reach(Criterion::BB_Trends, test))) return outcome;
     calculate(Calc::Bollinger, test);
     const float upperRatio = bandRatio(engine_.Bollinger_Upper_Series);
     if (!Band_Trend_Passes(test.upperTrend, upperRatio, 98.0f)) return outcome;

@@ -1,7 +1,8 @@
 #pragma once
 // The indicator stage: twenty criteria on the newest days of an indicator, each computed by
-// the indicator engine over the share's loaded days. Every test reads only days the share
-// has loaded: a share with too few days for what a criterion reads fails it.
+// the indicator engine over the share's loaded days. Every test reads only values whose
+// days the share has loaded (the engine's reach rule, indicators/IndicatorReach.h): a
+// share with too few days for what a criterion reads fails it.
 #include <QString>
 #include <array>
 #include <optional>
@@ -50,15 +51,22 @@ struct TrendOutcome {
     std::optional<QString> lower;  // RL, when the lower band passed as well
 };
 
+// The days back from the newest that a criterion with these settings reads: the reach of
+// its indicator, and for KAMA's trends, BB-Trends and BB-Engpass the older days they look
+// at as well.
+int Indicator_Criterion_Reach(Criterion criterion, const IndicatorTest& test);
+
 // The tests that read more than the newest day, on the series as the engine left them.
 // KAMA: "Steigend" / "Fallend" (three days rising or falling), "Seitwärts" (turned at day
-// 2), "kleiner Schluss" / "größer Schluss" (the average below or above the close).
-bool Kama_Passes(const QString& choice, const SingleSeries& kama, int daysLoaded, float close);
+// 2), "kleiner Schluss" / "größer Schluss" (the average below or above the close). `days`:
+// the newest days of the average that have a value.
+bool Kama_Passes(const QString& choice, const SingleSeries& kama, int days, float close);
 // A band trend: "Steigend" below the threshold, "Seitwärts" between it and 100, "Fallend"
 // above 100 (the ratio of the band four days back to the newest day, in per cent).
 bool Band_Trend_Passes(const QString& choice, float ratio, float threshold);
 // BB-Engpass: the smallest width of the recent days (the newest of equal ones) must be the
-// smallest of the whole look-back period; only loaded days are read.
+// smallest of the whole look-back period; only the first `daysLoaded` days are read (the
+// stage passes the days whose width has a value).
 struct SqueezeMinimum {
     int day;
     float width;
@@ -88,7 +96,6 @@ private:
         bool operator==(const Call&) const = default;
     };
     void calculate(IndicatorCalculation calculation, const IndicatorTest& test);
-    int daysLoaded() const;
 
     IndicatorEngine& engine_;
     std::optional<Call> last_;

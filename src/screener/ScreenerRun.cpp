@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "marketdata/Fundamentals.h"
+#include "marketdata/IndexNames.h"
 #include "marketdata/ListFiles.h"
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/PriceFiles.h"
@@ -11,7 +12,9 @@
 #include "screener/FilterCriteria.h"
 #include "screener/FilterValidation.h"
 #include "screener/ScreenerPlan.h"
+#include "screener/ScreenerProgress.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ShellState.h"
 
@@ -86,8 +89,13 @@ std::vector<ShareOutcome> Screen_Shares(ScreenerModules& m, const ScreenerPlan& 
     };
 
     std::atomic<bool> stop{false};
+    ScreeningActivity activity;
+    QString stage;
     const auto shown = view.Start_Progress();
     const auto progress = [&](std::size_t done, std::size_t total) {
+        const RunProgressTexts texts = Run_Progress_Texts(m.texts, activity.Latest(), shares, done, total);
+        if (!texts.stageCaption.isEmpty() && texts.stageCaption != stage) view.Set_Caption(stage = texts.stageCaption);
+        view.Show_Progress_Text(texts.progressCaption, texts.symbol);
         const bool goOn = !shown || shown(done, total);
         if (!goOn) stop.store(true, std::memory_order_relaxed);
         return goOn;
@@ -97,7 +105,7 @@ std::vector<ShareOutcome> Screen_Shares(ScreenerModules& m, const ScreenerPlan& 
     Run::Outcome run = Run::run(
         files.size(), makeWorker,
         [&](ScreenerWorkspace* workspace, std::size_t i) {
-            return Screen_Share(*workspace, plan, files[i], fileServices, stop);
+            return Screen_Share(*workspace, plan, files[i], fileServices, stop, &activity, i);
         },
         progress, state.batchOptions);
     view.Finish_Progress();
@@ -109,6 +117,15 @@ std::vector<ShareOutcome> Screen_Shares(ScreenerModules& m, const ScreenerPlan& 
     outcomes.reserve(run.results.size());
     for (std::optional<ShareOutcome>& outcome : run.results) outcomes.push_back(std::move(*outcome));
     return outcomes;
+}
+
+// The first step a share takes: the age, the first switched-on criterion or the candlestick
+// stage; the indicator stage when nothing is switched on.
+int First_Step(const ScreenerPlan& plan) {
+    if (plan.age.on) return kAgeStep;
+    for (const CriterionRow& row : Criterion_Rows())
+        if (plan.on(row.criterion)) return static_cast<int>(row.criterion);
+    return plan.candles.on ? kCandlestickStep : kFirstIndicatorCriterion;
 }
 
 // The lists of the run, in the order of the shares.
@@ -149,7 +166,9 @@ void Write_Count_Labels(FilterRunView& view, const ScreenerPlan& plan, const Fil
     const QString input = name(kLabelAlterInput);
     const QString output = name(kLabelAlterOutput);
     if (plan.age.on) {
-        view.Set_Label(output, QString::number(r.Age_Passed.count()));
+        // The shares that were not too old: a share whose newest date cannot be read left
+        // the working list without being counted as too old, as its list shows.
+        view.Set_Label(output, QString::number(numberOf(input) - r.Age_Failed.count()));
         view.Set_Label(name(kLabelCountAlter), QString::number(numberOf(input) - numberOf(output)));
     } else {
         view.Set_Label(output, QString::number(enteringCount));
@@ -236,8 +255,9 @@ bool Run_Filter(ScreenerModules& m, const FilterSettings& settings, FilterRunVie
         return false;
     }
 
-    // Every stage of every share in one pass over the shares.
-    view.Set_Caption(m.texts.Txt_Analyse_Indicators);
+    // Every stage of every share in one pass over the shares; the caption follows the stage
+    // the workers reach.
+    view.Set_Caption(Stage_Caption(m.texts, First_Step(plan)));
     bool cancelled = false;
     const std::vector<ShareOutcome> outcomes = Screen_Shares(m, plan, shares, view, cancelled);
     if (cancelled) {
@@ -261,8 +281,12 @@ ResultSave Save_Filter_Result(ScreenerModules& m) {
                    platform::MsgStyleQuestionYesNo);
         if (m.msg.MsgBox_Answer != platform::MsgAnswerYes) return ResultSave::Declined;
     }
-    if (!marketdata::writeListFile(m.files, path, r.Filter_Working_List)) return ResultSave::Failed;
+    if (!marketdata::writeListFile(m.files, path, r.Filter_Working_List)) {
+        Show_File_Not_Written(m.msg, m.texts, m.files, path);
+        return ResultSave::Failed;
+    }
     m.shell.Current_Portfolio_Name = kFilterResultName;
+    m.shell.Current_Index_Display_Name = marketdata::selectionIndexDisplayName(kFilterResultName);
     m.portfolios.Portfolio_List_Relative_Path = QStringLiteral("PORTFOLIOS\\") + kFilterResultName + QStringLiteral(".List");
     m.portfolios.Load_Portfolio_File(path);
     return ResultSave::Saved;

@@ -55,6 +55,13 @@ public:
     // once the user cancelled. Finish_Progress hides it again.
     virtual std::function<bool(std::size_t done, std::size_t total)> Start_Progress() { return {}; }
     virtual void Finish_Progress() {}
+    // Before each progress report: the progress window's caption (what is tested and the
+    // count of shares done) and its status line (the share). The window's own caption
+    // follows the stage through Set_Caption.
+    virtual void Show_Progress_Text(const QString& caption, const QString& statusText) {
+        (void)caption;
+        (void)statusText;
+    }
     // The result window's caption and header text at the end of a run (the window is not
     // shown: the count labels show it).
     virtual void Set_Result_Window_Texts(const QString& caption, const QString& headerText) {
@@ -80,7 +87,7 @@ inline const QString kFilterResultName = QStringLiteral("^_FILTER_RESULT");
 enum class ResultSave {
     Saved,     // the list file holds the working list; the current portfolio is the result
     Declined,  // the user kept the older result
-    Failed,    // the file could not be written (logged)
+    Failed,    // the file could not be written (logged and said with the not-written message)
 };
 // "Ergebnis übernehmen": writes the working list of the last run to
 // DATA/PORTFOLIOS/^_FILTER_RESULT.List (an empty list as an empty file). Before a first

@@ -58,13 +58,18 @@ std::optional<QString> volatilityValue(Criterion criterion, const ScreenerPlan& 
 }  // namespace
 
 ShareOutcome Screen_Share(ScreenerWorkspace& workspace, const ScreenerPlan& plan, const ShareFiles& files,
-                          const FileServices& fileServices, const std::atomic<bool>& cancelled) {
+                          const FileServices& fileServices, const std::atomic<bool>& cancelled,
+                          ScreeningActivity* activity, std::size_t share) {
+    const auto began = [activity, share](int step) {
+        if (activity) activity->Began(share, step);
+    };
     ShareOutcome outcome;
     static_cast<IndicatorParameters&>(workspace.engine) = plan.parameters;
     IndicatorScreen screen(workspace.engine);
     SharePrices prices(workspace, files.pricePath, screen);
 
     if (plan.age.on) {
+        began(kAgeStep);
         outcome.age = Test_Age(plan.age, prices());
         if (outcome.leftAtAge()) return outcome;
     }
@@ -78,6 +83,7 @@ ShareOutcome Screen_Share(ScreenerWorkspace& workspace, const ScreenerPlan& plan
         for (int c = 0; c < kFirstIndicatorCriterion; ++c) {
             const FigureTest& test = plan.fundamentals.tests[static_cast<std::size_t>(c)];
             if (!test.on) continue;
+            began(c);
             const QString& figure = Figure_Of(figures, c);
             if (!Figure_Passes(test, figure)) {
                 outcome.failedAt = c;
@@ -94,6 +100,7 @@ ShareOutcome Screen_Share(ScreenerWorkspace& workspace, const ScreenerPlan& plan
             outcome.cancelled = true;
             return outcome;
         }
+        began(c);
         prices();
         std::optional<QString> value;
         if (criterion == Criterion::BB_Trends) {
@@ -113,6 +120,7 @@ ShareOutcome Screen_Share(ScreenerWorkspace& workspace, const ScreenerPlan& plan
     }
 
     if (plan.candles.on) {
+        began(kCandlestickStep);
         prices();
         outcome.hits = Find_Candle_Hits(workspace.candles, workspace.prices, plan.candles);
     }

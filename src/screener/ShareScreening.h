@@ -17,6 +17,7 @@
 #include "indicators/PriceSeries.h"
 #include "marketdata/PriceFileParser.h"
 #include "screener/ScreenerPlan.h"
+#include "screener/ScreenerProgress.h"
 
 class FileServices;
 
@@ -54,8 +55,10 @@ struct ShareOutcome {
 };
 
 // Tests one share. 'cancelled' is looked at between the criteria, so a long share stops
-// early when the run is cancelled.
+// early when the run is cancelled. Each step begun is noted in 'activity' (when given) for
+// the progress, with 'share', the share's position in the run's list.
 ShareOutcome Screen_Share(ScreenerWorkspace& workspace, const ScreenerPlan& plan, const ShareFiles& files,
-                          const FileServices& fileServices, const std::atomic<bool>& cancelled);
+                          const FileServices& fileServices, const std::atomic<bool>& cancelled,
+                          ScreeningActivity* activity = nullptr, std::size_t share = 0);
 
 }  // namespace screener

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "indicators/IndicatorReach.h"
+
 namespace screener {
 
 namespace {
@@ -20,6 +22,9 @@ int dayOfDate(const PriceSeries& prices, const std::string& date) {
 }  // namespace
 
 std::optional<double> Swing_Change(const std::vector<double>& values, int daysLoaded, const SwingTest& test) {
+    // A share with fewer days than the N changes read has no swing over N days.
+    const double changes = std::floor(std::min(test.days, static_cast<double>(kMaxDays)));
+    if (changes < 1 || daysLoaded < Window_Reach(static_cast<int>(changes), kChangeReach)) return std::nullopt;
     const double bound = std::fabs(test.bound);
     // Pairs up to (N, N + 1), within the loaded days and the series.
     const int lastDay = std::min({daysLoaded, kMaxDays, static_cast<int>(values.size()) - 1});

@@ -13,8 +13,8 @@
 namespace screener {
 
 // A swing: at least one day change over the last N days larger (in absolute value) than
-// the bound. N days hold N changes, the pairs (1, 2) to (N, N + 1); only pairs of loaded
-// days are tested.
+// the bound. N days hold N changes, the pairs (1, 2) to (N, N + 1); a share with fewer
+// than N + 1 days loaded is too short for the test and has no swing.
 struct SwingTest {
     bool on = false;
     double bound = 0;  // in per cent, taken without its sign

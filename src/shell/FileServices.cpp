@@ -47,39 +47,97 @@ bool FileServices::File_Exists(const QString& path) const {
 
 QString FileServices::Read_Whole_File(const QString& path) const {
     if (path.isEmpty()) return QString();
+    const QString resolved = platform::resolvePath(path);
     QByteArray bytes;
-    if (!platform::readFileBytes(platform::resolvePath(path), bytes)) return QString();
+    if (!platform::readFileBytes(resolved, bytes)) return QString();
+    cleanBeside(resolved);
     return platform::decodeText(bytes);
 }
 
-bool FileServices::Write_Text_File(const QString& path, const QString& text) {
-    return writeLine("Write_Text_File", platform::writeFileAtomic, path, text);
+bool FileServices::Write_Text_File(const QString& path, const QString& text, platform::TextEncoding encoding) {
+    return Write_Whole_File(path, text + kCrLf, encoding, "Write_Text_File");
 }
 
-bool FileServices::Append_Line_To_File(const QString& path, const QString& text) {
-    return writeLine("Append_Line_To_File", platform::appendToFile, path, text);
+bool FileServices::Append_Line_To_File(const QString& path, const QString& text, platform::TextEncoding encoding) {
+    return Append_To_File(path, text + kCrLf, encoding, "Append_Line_To_File");
+}
+
+bool FileServices::Write_Whole_File(const QString& path, const QString& text, platform::TextEncoding encoding,
+                                    const char* routine) {
+    if (path.trimmed().isEmpty()) return false;
+    const QString target = platform::resolvePath(path);
+    QByteArray bytes;
+    QString unstorable;
+    if (!platform::encodeText(text, encoding, bytes, &unstorable))
+        return writeFailed(routine, target,
+                           QStringLiteral("characters the file's code page lacks: ") +
+                               platform::describeCharacters(unstorable),
+                           unstorable);
+    return Write_File_Bytes(target, bytes, routine);
+}
+
+bool FileServices::Append_To_File(const QString& path, const QString& text, platform::TextEncoding encoding,
+                                  const char* routine) {
+    if (path.trimmed().isEmpty()) return false;
+    const QString target = platform::resolvePath(path);
+    // The old part is read as text and written again with the new one, so the file ends up
+    // in one encoding whatever the old part was held in.
+    QByteArray old;
+    platform::readFileBytes(target, old);
+    QString whole = platform::decodeText(old);
+    if (!whole.isEmpty() && !whole.endsWith(u'\n') && !whole.endsWith(u'\r')) whole += kCrLf;
+    return Write_Whole_File(target, whole + text, encoding, routine);
+}
+
+bool FileServices::Write_File_Bytes(const QString& path, const QByteArray& bytes, const char* routine) {
+    if (path.trimmed().isEmpty()) return false;
+    const QString target = platform::resolvePath(path);
+    cleanBeside(target);
+    QString error;
+    if (!platform::writeFileAtomic(target, bytes, &error)) return writeFailed(routine, target, error, QString());
+    QMutexLocker lock(&mutex_);
+    lastProblem_ = {};
+    return true;
+}
+
+bool FileServices::Delete_File(const QString& path, const char* routine) {
+    if (path.trimmed().isEmpty()) return false;
+    const QString target = platform::resolvePath(path);
+    if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) return true;
+    QFile file(target);
+    if (file.remove()) return true;
+    return writeFailed(routine, target, QStringLiteral("delete: ") + file.errorString(), QString());
 }
 
 bool FileServices::Copy_File(const QString& source, const QString& target, bool missingSourceIsEmpty) {
     if (target.isEmpty()) return false;
     QByteArray content;
     if (!platform::readFileBytes(platform::resolvePath(source), content) && !missingSourceIsEmpty) return false;
-    const QString resolved = platform::resolvePath(target);
-    QString error;
-    if (platform::writeFileAtomic(resolved, content, &error)) return true;
-    Log_Error(kFileAccessError, QStringLiteral("Copy_File %1: %2").arg(resolved, error));
+    return Write_File_Bytes(target, content, "Copy_File");
+}
+
+FileWriteProblem FileServices::Last_Write_Problem() const {
+    QMutexLocker lock(&mutex_);
+    return lastProblem_;
+}
+
+bool FileServices::writeFailed(const char* routine, const QString& target, const QString& error,
+                               const QString& unstorable) {
+    Log_Error(kFileAccessError, QStringLiteral("%1 %2: %3").arg(QLatin1String(routine), target, error));
+    QMutexLocker lock(&mutex_);
+    lastProblem_ = {target, unstorable.isEmpty() ? platform::systemReasonOf(error) : QString(), unstorable};
     return false;
 }
 
-bool FileServices::writeLine(const char* routine, LineWriter writer, const QString& path, const QString& text) {
-    if (path.isEmpty()) return false;
-    const QString target = platform::resolvePath(path);
-    QString error;
-    if (!writer(target, platform::encodeText(text + kCrLf), &error)) {
-        Log_Error(kFileAccessError, QStringLiteral("%1 %2: %3").arg(QLatin1String(routine), target, error));
-        return false;
+void FileServices::cleanBeside(const QString& resolvedPath) const {
+    const QString folder = QFileInfo(resolvedPath).absolutePath();
+    {
+        QMutexLocker lock(&mutex_);
+        if (cleanFolders_.contains(folder)) return;
     }
-    return true;
+    if (!platform::removeInterruptedWritesBeside(resolvedPath)) return;
+    QMutexLocker lock(&mutex_);
+    cleanFolders_.insert(folder);
 }
 
 void FileServices::List_Files_In_Folder(const QString& folder) {

@@ -2,12 +2,23 @@
 // The file services every part of the program uses: file tests, whole-file readers and
 // writers, folder listings with their shared result arrays, comma counting and the
 // error log Errhandler.txt in the program folder.
+#include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include "platform/TextCodec.h"
 
 namespace platform {
 class Clock;
 }
+
+// Why the last write of the file services failed, for the message that tells the user.
+struct FileWriteProblem {
+    QString path;        // the file that was to be written
+    QString reason;      // the system's reason ("No space left on device"); "" for unstorable text
+    QString unstorable;  // the characters the file's code page lacks, when that was the cause
+};
 
 // The current error as the error log takes it: a number (0 = none) and its text.
 struct ErrorInfo {
@@ -31,11 +42,29 @@ public:
     // The whole file as text (UTF-8, else Windows-1252; line ends kept); "" when the path
     // is empty or no such file exists.
     QString Read_Whole_File(const QString& path) const;
-    // Creates or replaces the file with text & CR LF, atomically. A failed write leaves
-    // the old file as it was, is appended to the error log and returns false.
-    bool Write_Text_File(const QString& path, const QString& text);
-    // Appends text & CR LF (creating the file); false and logged on failure.
-    bool Append_Line_To_File(const QString& path, const QString& text);
+    // Creates or replaces the file with text & CR LF, atomically, in the encoding (the files
+    // shared with other installations: Windows-1252). A failed write leaves the old file as
+    // it was, is appended to the error log, kept as Last_Write_Problem and returns false; a
+    // text with characters the encoding lacks is such a failure, nothing is written.
+    bool Write_Text_File(const QString& path, const QString& text,
+                         platform::TextEncoding encoding = platform::TextEncoding::Utf8);
+    // Appends text & CR LF (creating the file); failures as above. The file is rewritten
+    // whole in the encoding, so an append never leaves two encodings in one file.
+    bool Append_Line_To_File(const QString& path, const QString& text,
+                             platform::TextEncoding encoding = platform::TextEncoding::Utf8);
+    // The same two with exactly the text given, logged under the caller's routine name.
+    bool Write_Whole_File(const QString& path, const QString& text, platform::TextEncoding encoding,
+                          const char* routine);
+    // After what the file holds (a line end first when its last line has none).
+    bool Append_To_File(const QString& path, const QString& text, platform::TextEncoding encoding,
+                        const char* routine);
+    // Replaces the file with the bytes (a picture), atomically; failures as above.
+    bool Write_File_Bytes(const QString& path, const QByteArray& bytes, const char* routine);
+    // Deletes the file; true when it is gone afterwards (also when it never was). A failure
+    // is logged and kept as Last_Write_Problem.
+    bool Delete_File(const QString& path, const char* routine);
+    // What the last failed write of these services was (nothing after a write that worked).
+    FileWriteProblem Last_Write_Problem() const;
     // Copies the source's bytes to the target, atomically. A missing source gives false
     // (nothing written) unless missingSourceIsEmpty, which writes an empty target; a failed
     // write is logged and gives false.
@@ -63,11 +92,15 @@ public:
     void Log_Error(int number, const QString& description);
 
 private:
-    // Writes text & CR LF with the platform writer; a failure is logged under the routine's
-    // name and returns false.
-    using LineWriter = bool (*)(const QString& path, const QByteArray& data, QString* error);
-    bool writeLine(const char* routine, LineWriter writer, const QString& path, const QString& text);
+    // Logs the failure and keeps it for Last_Write_Problem; returns false.
+    bool writeFailed(const char* routine, const QString& target, const QString& error, const QString& unstorable);
+    // Removes the stale temporary files of interrupted writes beside a file read or
+    // written; a folder found clean is not looked at again in this run.
+    void cleanBeside(const QString& resolvedPath) const;
 
     QString appPath_;
     const platform::Clock& clock_;
+    mutable QMutex mutex_;
+    FileWriteProblem lastProblem_;
+    mutable QSet<QString> cleanFolders_;
 };

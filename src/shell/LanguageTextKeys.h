@@ -44,6 +44,11 @@
     X(Msg_Warning_Data_Will_Be_Deleted_Text_01, "FRM_ID_MSGBOX_WARNING_DATA_WILL_BE_DELETED_TEXT_01=") \
     X(Msg_File_Not_Available_Header, "FRM_ID_MSGBOX_FILE_NOT_AVAILABLE_HEADER=") \
     X(Msg_File_Not_Available_Text_01, "FRM_ID_MSGBOX_FILE_NOT_AVAILABLE_TEXT_01=") \
+    X(Msg_File_Not_Written_Header, "FRM_ID_MSGBOX_FILE_NOT_WRITTEN_HEADER=") \
+    X(Msg_File_Not_Written_Text_01, "FRM_ID_MSGBOX_FILE_NOT_WRITTEN_TEXT_01=") \
+    X(Msg_File_Not_Written_Text_02, "FRM_ID_MSGBOX_FILE_NOT_WRITTEN_TEXT_02=") \
+    X(Msg_Characters_Not_Storable_Text_01, "FRM_ID_MSGBOX_CHARACTERS_NOT_STORABLE_TEXT_01=") \
+    X(Msg_Characters_Not_Storable_Text_02, "FRM_ID_MSGBOX_CHARACTERS_NOT_STORABLE_TEXT_02=") \
     X(Msg_No_Stock_Choosen_Header, "FRM_ID_MSGBOX_NO_STOCK_CHOOSEN_HEADER=") \
     X(Msg_No_Stock_Choosen_Text_01, "FRM_ID_MSGBOX_NO_STOCK_CHOOSEN_TEXT_01=") \
     /* application shell, settings and services */ \
@@ -163,6 +168,8 @@
     X(Msg_Calctime_Text_01, "FRM_ID_MSGBOX_CALCTIME_TEXT_01=") \
     X(Msg_Calctime_Text_02, "FRM_ID_MSGBOX_CALCTIME_TEXT_02=") \
     X(Msg_Calctime_Text_03, "FRM_ID_MSGBOX_CALCTIME_TEXT_03=") \
+    X(Msg_Too_Many_Simulations_Text_01, "FRM_ID_MSGBOX_TOO_MANY_SIMULATIONS_TEXT_01=") \
+    X(Msg_Too_Many_Simulations_Text_02, "FRM_ID_MSGBOX_TOO_MANY_SIMULATIONS_TEXT_02=") \
     X(Msg_Portfolio_Does_Not_Exist_Header, "FRM_ID_MSGBOX_PORTFOLIO_DOES_NOT_EXIST_HEADER=") \
     X(Msg_Portfolio_Does_Not_Exist_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_DOES_NOT_EXIST_TEXT_01=") \
     X(Msg_Portfolio_Does_Not_Exist_Text_02, "FRM_ID_MSGBOX_PORTFOLIO_DOES_NOT_EXIST_TEXT_02=") \
@@ -309,4 +316,7 @@
     X(Txt_Simulation_Result_Cancelled, "FRM_ID_OTHER_SIMULATION_RESULT_CANCELLED=") \
     X(Txt_Sell_Axis, "FRM_ID_OTHER_SELL_AXIS=") \
     X(Txt_Depot_Still_Open, "FRM_ID_OTHER_DEPOT_STILL_OPEN=") \
+    X(Txt_Band_Position_Below, "FRM_ID_OTHER_BAND_POSITION_BELOW=") \
+    X(Txt_Band_Position_Above, "FRM_ID_OTHER_BAND_POSITION_ABOVE=") \
+    X(Txt_Band_Position_Inside, "FRM_ID_OTHER_BAND_POSITION_INSIDE=") \
     /* end */

@@ -1,5 +1,6 @@
 #include "shell/ProgramSettings.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtNumberText.h"
 #include "platform/SettingsStore.h"
@@ -43,6 +44,10 @@ bool ProgramSettings::SaveBatch::finish() {
     settings.files_.Log_Error(FileServices::kFileAccessError,
                               QStringLiteral("Save_Setting: %1").arg(settings.store_.lastError()));
     return false;
+}
+
+FileWriteProblem ProgramSettings::Last_Store_Problem() const {
+    return {store_.filePath(), platform::systemReasonOf(store_.lastError()), QString()};
 }
 
 QString ProgramSettings::Setting(const QString& section, const QString& key) {

@@ -10,6 +10,7 @@ namespace platform {
 class SettingsStore;
 }
 class FileServices;
+struct FileWriteProblem;
 
 // What the depot loader puts into the settings dialog's controls.
 struct DepotDialogValues {
@@ -102,6 +103,10 @@ public:
     QString Sell_Fee_Fixed_Text;
 
     void setView(ProgramSettingsView* view) { view_ = view ? view : &defaultView_; }
+
+    // Why the last write of the settings file failed (its path and the system's reason), for
+    // the message of a dialog whose OK could not store its values.
+    FileWriteProblem Last_Store_Problem() const;
 
 private:
     QString programFile(const QString& relative) const;

@@ -15,6 +15,9 @@ struct ShellState {
     int FRM_INDI_OPT_Closed_Flag = 1;
     QString Selected_HS_Name;        // the trading system clicked last
     QString Current_Portfolio_Name;  // the portfolio chosen last in a tree or list
+    // The display name of that portfolio as the portfolio selection shows it (Label_INDEX),
+    // written where a portfolio becomes the current one with its name.
+    QString Current_Index_Display_Name;
 
     // The first step of Init_Application: paths, target and flag as a new run has them.
     void Set_Start_Values(const QString& programFolder);

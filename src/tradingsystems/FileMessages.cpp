@@ -11,9 +11,4 @@ void Show_Unsafe_File_Name(platform::MessageBoxService& msg, const LanguageTexts
              platform::MsgStyleInformation);
 }
 
-void Show_File_Not_Written(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& path) {
-    msg.Show(texts.Msg_File_Not_Available_Header, texts.Msg_File_Not_Available_Text_01 + path,
-             platform::MsgStyleInformation);
-}
-
 }  // namespace tradingsystems

@@ -1,6 +1,6 @@
 #pragma once
 // The messages of the trading-system window's file commands (save a system, export the
-// results) when nothing could be written: the user is told, the command writes nothing.
+// results) when nothing can be written: the user is told, the command writes nothing.
 #include <QString>
 
 class LanguageTexts;
@@ -12,8 +12,6 @@ namespace tradingsystems {
 
 // A chosen file name that is no safe name: the wrong-entry message naming it.
 void Show_Unsafe_File_Name(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& fileName);
-// A file that could not be written (a read-only file or folder, a full disk): the
-// file-not-available message with its path.
-void Show_File_Not_Written(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& path);
+// A file that could not be written is said with the shell's Show_File_Not_Written.
 
 }  // namespace tradingsystems

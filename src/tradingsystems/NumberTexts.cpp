@@ -1,6 +1,7 @@
 #include "tradingsystems/NumberTexts.h"
 
 #include "platform/NumberText.h"
+#include "tradingsystems/TradeStatistics.h"
 
 namespace tradingsystems {
 
@@ -13,5 +14,9 @@ QString F0(double value) {
 }
 
 QString Signed_Text(long long value) { return value < 0 ? QString::number(value) : u' ' + QString::number(value); }
+
+QString Profit_Factor_Text(const HS_Statistics& s) {
+    return s.Profit_Factor_Unbounded ? kNoFiniteValue : F2(s.HS_Profit_Factor);
+}
 
 }  // namespace tradingsystems

@@ -44,7 +44,8 @@ OptAxisRange Opt_Axis_Range(const std::array<bool, kOptParameterCount>& ticked,
 std::array<QString, 10> Opt_Axis_Labels(const OptAxisRange& range);
 
 // The percentages of a result over the first `count` runs: each run's value in percent of
-// the result's maximum. A maximum of 0 gives no scale: every run shows 0 %.
+// the result's (finite) maximum. A maximum of 0 gives no scale: every run shows 0 %. A run
+// without a finite value (a profit factor without loss) shows 100 %.
 std::vector<float> Opt_Chart_Percentages(const OptimiserResults& results, std::size_t result, int count);
 
 // Erases the surface and draws `count` runs: a grey line (232, 232, 232) at x = k × step

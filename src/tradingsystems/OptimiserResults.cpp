@@ -4,6 +4,7 @@
 
 #include "platform/NumberText.h"
 #include "tradingsystems/ListStatistics.h"
+#include "tradingsystems/NumberTexts.h"
 #include "tradingsystems/TradeStatistics.h"
 
 namespace tradingsystems {
@@ -17,6 +18,18 @@ using S = HS_Statistics;
 
 QString formatted(float value, const char* format) {
     return QString::fromStdString(platform::formatPatternSingle(value, format));
+}
+
+// The values of the first n runs that have a finite value.
+std::vector<float> finiteValues(const OptimiserResults& r, const OptResultRow& row, std::size_t n) {
+    const std::vector<float>& values = r.*row.values;
+    n = std::min(n, values.size());
+    if (!row.unboundedRuns) return std::vector<float>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::vector<bool>& unbounded = r.*row.unboundedRuns;
+    std::vector<float> finite;
+    for (std::size_t k = 0; k < n; ++k)
+        if (k >= unbounded.size() || !unbounded[k]) finite.push_back(values[k]);
+    return finite;
 }
 
 }  // namespace
@@ -55,7 +68,9 @@ const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
          "Profitfaktor",
          "##0.00",
          "Profitfaktor",
-         {"Label_MAX_PROFITFAKTOR", "Label_MIN_PROFITFAKTOR", "Label_MITTEL_PROFITFAKTOR", "Label_SA_PROFITFAKTOR"}},
+         {"Label_MAX_PROFITFAKTOR", "Label_MIN_PROFITFAKTOR", "Label_MITTEL_PROFITFAKTOR", "Label_SA_PROFITFAKTOR"},
+         &S::Profit_Factor_Unbounded,
+         &R::Opt_Result_Profit_Factor_Unbounded},
         {&S::HS_Avg_Trade_Days,
          &R::Opt_Result_Avg_Trade_Days,
          &R::Opt_Max_Avg_Trade_Days,
@@ -127,6 +142,7 @@ void Start_Opt_Results(OptimiserResults& r) {
     r.HS_Opt_Results_CSV = Opt_Results_Header() + kLineEnd;
     for (const OptResultRow& row : Opt_Result_Rows()) {
         (r.*row.values).clear();
+        if (row.unboundedRuns) (r.*row.unboundedRuns).clear();
         r.*row.maximum = row.maximumStart;
         r.*row.minimum = kOptMinimumStart;
     }
@@ -136,8 +152,11 @@ void Start_Opt_Results(OptimiserResults& r) {
 
 OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics) {
     OptRunFigures figures{};
-    for (std::size_t i = 0; i < kOptResultCount; ++i)
-        figures[i] = static_cast<float>(statistics.*Opt_Result_Rows()[i].statistic);
+    for (std::size_t i = 0; i < kOptResultCount; ++i) {
+        const OptResultRow& row = Opt_Result_Rows()[i];
+        figures.unbounded[i] = row.unbounded && statistics.*row.unbounded;
+        figures[i] = figures.unbounded[i] ? 0.0f : static_cast<float>(statistics.*row.statistic);
+    }
     return figures;
 }
 
@@ -145,8 +164,15 @@ void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, const QSt
     QString line = simPar1Value;
     for (std::size_t i = 0; i < kOptResultCount; ++i) {
         const OptResultRow& row = Opt_Result_Rows()[i];
-        const float value = figures[i];
+        const bool unbounded = row.unboundedRuns && figures.unbounded[i];
+        // A value without a finite number is none in the series and "N/A" in the line.
+        const float value = unbounded ? 0.0f : figures[i];
         (r.*row.values).push_back(value);
+        if (row.unboundedRuns) (r.*row.unboundedRuns).push_back(unbounded);
+        if (unbounded) {
+            line += u',' + kNoFiniteValue;
+            continue;
+        }
         r.*row.maximum = std::max(r.*row.maximum, value);
         r.*row.minimum = std::min(r.*row.minimum, value);
         line += u',' + formatted(value, row.format);
@@ -156,9 +182,8 @@ void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, const QSt
 
 void Calc_HS_Opt_Result_Stats(OptimiserResults& r, int count) {
     for (const OptResultRow& row : Opt_Result_Rows()) {
-        const std::vector<float>& values = r.*row.values;
-        const std::size_t n = std::min(values.size(), static_cast<std::size_t>(std::max(count, 0)));
-        const MeanAndStdDev stats = Mean_And_Sample_StdDev(values.data(), n);
+        const std::vector<float> values = finiteValues(r, row, static_cast<std::size_t>(std::max(count, 0)));
+        const MeanAndStdDev stats = Mean_And_Sample_StdDev(values.data(), values.size());
         r.*row.mean = static_cast<float>(stats.mean);
         r.*row.stdDev = static_cast<float>(stats.stdDev);
     }
@@ -171,13 +196,28 @@ void Finish_Opt_Results(OptimiserResults& r) {
     for (const OptResultRow& row : Opt_Result_Rows()) r.*row.maximum = r.*row.minimum = 0.0f;
 }
 
+bool Opt_Result_Unbounded(const OptimiserResults& r, std::size_t result, std::size_t k) {
+    const OptResultRow& row = Opt_Result_Rows()[result];
+    if (!row.unboundedRuns) return false;
+    const std::vector<bool>& runs = r.*row.unboundedRuns;
+    return k < runs.size() && runs[k];
+}
+
 std::vector<OptSummaryLabel> Opt_Summary_Labels(const OptimiserResults& r) {
     std::vector<OptSummaryLabel> labels;
     labels.reserve(4 * kOptResultCount);
+    const std::size_t runs = static_cast<std::size_t>(std::max(r.HS_Opt_Run_Count, 0));
     for (const OptResultRow& row : Opt_Result_Rows()) {
         const float values[] = {r.*row.maximum, r.*row.minimum, r.*row.mean, r.*row.stdDev};
-        for (std::size_t i = 0; i < 4; ++i)
-            labels.push_back({QString::fromLatin1(row.labels[i]), formatted(values[i], row.format)});
+        // A run without a finite value ranks highest; with no finite run at all the
+        // minimum, mean and deviation have no value either.
+        const std::size_t finite = finiteValues(r, row, runs).size();
+        const bool anyUnbounded = row.unboundedRuns && finite < std::min(runs, (r.*row.values).size());
+        for (std::size_t i = 0; i < 4; ++i) {
+            const bool none = anyUnbounded && (i == 0 || finite == 0);
+            labels.push_back(
+                {QString::fromLatin1(row.labels[i]), none ? kNoFiniteValue : formatted(values[i], row.format)});
+        }
     }
     return labels;
 }

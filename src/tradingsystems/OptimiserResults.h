@@ -22,6 +22,11 @@ struct OptimiserResults {
     std::vector<float> Opt_Result_Result_To_Drawdown;
     std::vector<float> Opt_Result_Expectancy;
     std::vector<float> Opt_Result_Opportunity_Factor;
+    // Runs whose profit factor has no finite value (no losing trade): their element of
+    // Opt_Result_Profit_Factor holds 0 and takes no part in the minimum, mean and
+    // deviation; they rank above every finite factor, so the maximum is then none as well.
+    // The maximum and minimum fields keep the finite values.
+    std::vector<bool> Opt_Result_Profit_Factor_Unbounded;
 
     float Opt_Max_Pct_Per_Day = 0, Opt_Min_Pct_Per_Day = 0, Opt_Mean_Pct_Per_Day = 0, Opt_SD_Pct_Per_Day = 0;
     float Opt_Max_Total = 0, Opt_Min_Total = 0, Opt_Mean_Total = 0, Opt_SD_Total = 0;
@@ -59,6 +64,9 @@ struct OptResultRow {
     const char* format;                 // display pattern
     const char* summaryCaption;         // the summary row's caption
     std::array<const char*, 4> labels;  // the summary's maximum, minimum, mean, std.-dev. labels
+    // The result's runs without a finite value (only the profit factor has them).
+    bool HS_Statistics::*unbounded = nullptr;
+    std::vector<bool> OptimiserResults::*unboundedRuns = nullptr;
 };
 inline constexpr std::size_t kOptResultCount = 8;
 // The row of the total result, by which the best combination is chosen.
@@ -74,21 +82,31 @@ QString Opt_Results_Header();
 // A new optimisation: no run, the result text's header line, every maximum and minimum at
 // its start value, no best combination.
 void Start_Opt_Results(OptimiserResults& results);
-// The eight results of one run, in row order, in single precision.
-using OptRunFigures = std::array<float, kOptResultCount>;
+// The eight results of one run, in row order, in single precision; a result without a
+// finite value is marked (its value is 0).
+struct OptRunFigures {
+    std::array<float, kOptResultCount> values{};
+    std::array<bool, kOptResultCount> unbounded{};
+    float& operator[](std::size_t i) { return values[i]; }
+    float operator[](std::size_t i) const { return values[i]; }
+};
 OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics);
 // Records one run: its eight results as the next element, each maximum and minimum
 // updated, and its line ("Sim-Par 1" value, then the results in their formats).
 void Record_Opt_Run(OptimiserResults& results, const OptRunFigures& figures, const QString& simPar1Value);
 // Sets the eight means and standard deviations over the first `count` runs (sample
-// standard deviation; 0 for one run; mean and deviation 0 for none).
+// standard deviation; 0 for one run; mean and deviation 0 for none), each over the runs
+// with a finite value.
 void Calc_HS_Opt_Result_Stats(OptimiserResults& results, int count);
 // The end of an optimisation: HS_Opt_Run_Count and the statistics. An optimisation that
 // recorded no run shows 0 for every maximum and minimum instead of their start values.
 void Finish_Opt_Results(OptimiserResults& results);
 
+// Whether run k of the result has no finite value.
+bool Opt_Result_Unbounded(const OptimiserResults& results, std::size_t result, std::size_t k);
 // The 32 summary labels: objectName and text (maximum, minimum, mean, deviation of each
-// result, in its format).
+// result, in its format). A result with runs without a finite value shows "N/A" as its
+// maximum, and as minimum, mean and deviation when no run has a finite value.
 struct OptSummaryLabel {
     QString objectName;
     QString text;

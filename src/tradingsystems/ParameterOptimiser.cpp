@@ -116,9 +116,8 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     if (grid.count() > kMaxOptimiserRuns) {
         outcome.end = OptimisationEnd::TooManyRuns;
         msg_.Show(t.Msg_Calctime_Header,
-                  QStringLiteral("Höchstens ") + QString::number(kMaxOptimiserRuns) +
-                      QStringLiteral(" HS-Simulationen sind möglich.") + kLineEnd +
-                      t.Msg_Please_Verify_Selection_Text_01,
+                  t.Msg_Too_Many_Simulations_Text_01 + QString::number(kMaxOptimiserRuns) +
+                      t.Msg_Too_Many_Simulations_Text_02 + kLineEnd + t.Msg_Please_Verify_Selection_Text_01,
                   platform::MsgStyleInformation);
         return outcome;
     }

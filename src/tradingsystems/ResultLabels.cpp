@@ -100,7 +100,7 @@ const std::vector<LabelRule>& labelRules() {
         {"Label_HS_ERG_DRAWDOWN_RATIO", [](R r, T) { return F2(r.statistics.HS_Result_To_Drawdown); }},
         {"Label_HS_DRAWDOWN_TO_STARTINVEST_PCT",
          [](R r, T) { return F2(r.statistics.HS_Max_Drawdown_Pct) + QStringLiteral(" %"); }},
-        {"Label_HS_TRADE_PROFITFAKTOR", [](R r, T) { return F2(r.statistics.HS_Profit_Factor); }},
+        {"Label_HS_TRADE_PROFITFAKTOR", [](R r, T) { return Profit_Factor_Text(r.statistics); }},
         {"Label_Consecutive_Winner", [](R r, T) { return QString::number(r.statistics.HS_Max_Consecutive_Winners); }},
         {"Label_Consecutive_Looser", [](R r, T) { return QString::number(r.statistics.HS_Max_Consecutive_Losers); }},
         {"Label_HS_Extremste_Einzelne_Abweichung_Gewinner",
@@ -157,7 +157,7 @@ TreeResultLabels Tree_Category_Labels() {
 
 TreeResultLabels Tree_Result_Labels(const HS_Statistics& s) {
     return {QStringLiteral("Drawdown:  ") + F2(s.HS_Max_Drawdown),
-            QStringLiteral("Profitfactor: ") + F2(s.HS_Profit_Factor),
+            QStringLiteral("Profitfactor: ") + Profit_Factor_Text(s),
             QStringLiteral("Result:   ") + F2(s.HS_Total_Result),
             QStringLiteral("Result/Drawdown: ") + F2(s.HS_Result_To_Drawdown)};
 }

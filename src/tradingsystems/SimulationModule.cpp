@@ -2,7 +2,9 @@
 
 #include "platform/NameValidator.h"
 #include "platform/Services.h"
+#include "platform/TextCodec.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 #include "tradingsystems/FileMessages.h"
@@ -43,8 +45,8 @@ bool SimulationModule::Save_HS_SIM_File(const QString& path) {
                            platform::MsgStyleQuestionYesNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
-    if (!deps_.files.Write_Text_File(target, SIM_File_Text(record))) {
-        Show_File_Not_Written(deps_.msg, deps_.texts, target);
+    if (!deps_.files.Write_Text_File(target, SIM_File_Text(record), platform::TextEncoding::Windows1252)) {
+        Show_File_Not_Written(deps_.msg, deps_.texts, deps_.files, target);
         return false;
     }
     view_->Set_Caption(Window_Caption());

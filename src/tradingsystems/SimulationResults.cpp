@@ -3,7 +3,9 @@
 #include "platform/NameValidator.h"
 #include "platform/Services.h"
 #include "screener/ResultText.h"
+#include "platform/TextCodec.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "tradingsystems/Backtest.h"
 #include "tradingsystems/CalendarDays.h"
@@ -65,11 +67,12 @@ const QString& Results_Table_Header() {
     return header;
 }
 
-QString Result_Line(const QString& system, const QString& symbol, const BacktestResult& r, const QDate& today) {
+QString Result_Line(const QString& system, const QString& symbol, const BacktestResult& r, const QDate& today,
+                    bool ownSystem) {
     const HS_Statistics& s = r.statistics;
     const TradeRecord& t = r.trades;
     QString invested = QStringLiteral("no");
-    if (t.open()) {
+    if (t.open() && !(ownSystem && s.HS_Trade_Count == 0)) {
         const std::optional<int> bought = Day_Number_Of(t.HS_Buy_Date[static_cast<std::size_t>(t.HS_Buy_Count)]);
         const int now = Day_Number(today.year(), today.month(), today.day());
         invested = Signed_Text(bought ? now - *bought : 0);
@@ -80,7 +83,7 @@ QString Result_Line(const QString& system, const QString& symbol, const Backtest
     const QStringList fields{
         field(system),
         field(symbol),
-        F2(s.HS_Profit_Factor),
+        Profit_Factor_Text(s),
         F0(s.HS_Total_Result),
         pct(s.HS_Total_Result_Pct),
         pct(s.HS_Buy_And_Hold_Pct),
@@ -131,8 +134,10 @@ bool Export_Simulation_Results(const ExportServices& x, const QString& targetPat
                        platform::MsgStyleQuestionYesNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
-    if (!x.files.Write_Text_File(path, csv)) {
-        Show_File_Not_Written(x.msg, x.texts, path);
+    // Windows-1252, as spreadsheets of other installations read it; a letter it lacks (in a
+    // system's file name) is written as its base letter: the export is a copy.
+    if (!x.files.Write_Text_File(path, platform::windows1252Letters(csv), platform::TextEncoding::Windows1252)) {
+        Show_File_Not_Written(x.msg, x.texts, x.files, path);
         return false;
     }
     if (x.msg.Show(x.texts.Msg_Execute_Excel_Header, x.texts.Msg_Execute_Excel_Text_01,

@@ -30,9 +30,11 @@ QString Trade_List_Text(const BacktestResult& result);
 // `system` is the system file's name with ".SIM" or "User-defined", `symbol` the share.
 // A comma in either is written as ";", so the line keeps its nineteen fields. The last
 // field holds the calendar days from the buy of a position still open to `today`, else
-// "no".
+// "no"; the window's own system over a portfolio (`ownSystem`) shows them only after a
+// closed trade.
 const QString& Results_Table_Header();
-QString Result_Line(const QString& system, const QString& symbol, const BacktestResult& result, const QDate& today);
+QString Result_Line(const QString& system, const QString& symbol, const BacktestResult& result, const QDate& today,
+                    bool ownSystem);
 
 // What the window's result list (ListView1) shows of a result text: the header's fields as
 // columns, each 120 twips wide per character of its caption (trailing blanks included),

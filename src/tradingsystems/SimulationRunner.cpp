@@ -11,6 +11,7 @@
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "tradingsystems/BacktestWorker.h"
+#include "tradingsystems/NumberTexts.h"
 #include "tradingsystems/SimCategories.h"
 #include "tradingsystems/SimFile.h"
 #include "tradingsystems/SimulationRecord.h"
@@ -34,11 +35,31 @@ struct ItemResult {
 
 // The backtests of a run: every system on every share.
 struct SimulationRunner::Job {
+    RunMode mode = RunMode::Single;
     std::vector<TradingSystemSetup> setups;
     QStringList systemNames;  // column 1 of each system's lines
+    QStringList systemPaths;  // each stored system's file ("" for the window's own)
     QStringList symbols;      // column 2 of each share's lines
     QStringList paths;        // each share's price file
 };
+
+QString Running_Backtest_Caption(RunMode mode, std::size_t share, const QString& symbol, std::size_t system,
+                                 std::size_t systems, const QString& systemPath) {
+    const QString position = Signed_Text(static_cast<long long>(share)) + QStringLiteral(". ") + symbol;
+    switch (mode) {
+        case RunMode::AllSystemsPortfolio:
+            return position + QStringLiteral(" HS= ") + Signed_Text(static_cast<long long>(system + 1)) +
+                   QStringLiteral(" /") + Signed_Text(static_cast<long long>(systems)) + QStringLiteral("   ") +
+                   systemPath;
+        case RunMode::AllSystems:
+            return QStringLiteral(" HS=    ") + systemPath;
+        case RunMode::Portfolio:
+            return position;
+        case RunMode::Single:
+            break;
+    }
+    return QString();
+}
 
 SimulationRunner::SimulationRunner(FileServices& files, platform::MessageBoxService& msg, const LanguageTexts& texts,
                                    const platform::Clock& clock)
@@ -143,10 +164,12 @@ SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord&
             job.setups.push_back(Compile_Trading_System(system));
         }
         job.systemNames = listing.HS_Run_List_Names;
+        job.systemPaths = listing.HS_Run_List_Paths;
         outcome.systemNames = listing.HS_Run_List_Names;
     } else {
         job.setups.push_back(Compile_Trading_System(record));
         job.systemNames.append(QStringLiteral("User-defined"));
+        job.systemPaths.append(QString());
     }
     if (record.Check_RUN_ALL_STOCKS) {
         job.symbols = outcome.Portfolio_Symbols;
@@ -157,6 +180,7 @@ SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord&
     outcome.mode = record.Check_RUN_ALL_HS
                        ? (record.Check_RUN_ALL_STOCKS ? RunMode::AllSystemsPortfolio : RunMode::AllSystems)
                        : (record.Check_RUN_ALL_STOCKS ? RunMode::Portfolio : RunMode::Single);
+    job.mode = outcome.mode;
 
     for (const TradingSystemSetup& setup : job.setups)
         for (const SetupProblem& p : setup.problems)
@@ -192,21 +216,41 @@ void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& param
     const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
     Prepare_Batch_Workers(static_cast<std::size_t>(wanted));
     std::atomic<std::size_t> nextWorker{0};
+    // The item begun last (+1; 0 before the first) for the progress; items are handed out
+    // in order, so the highest begun is the last.
+    std::atomic<std::size_t> begun{0};
+    const auto reported = [&](std::size_t done, std::size_t total) {
+        RunningBacktest running;
+        if (const std::size_t last = begun.load(std::memory_order_relaxed); last > 0) {
+            const std::size_t system = (last - 1) % systems, share = (last - 1) / systems;
+            running.symbol = job.symbols[static_cast<qsizetype>(share)];
+            running.system = job.systemNames[static_cast<qsizetype>(system)];
+            running.caption = Running_Backtest_Caption(job.mode, share, running.symbol, system, systems,
+                                                       job.systemPaths[static_cast<qsizetype>(system)]);
+        }
+        return progress(done, total, running);
+    };
     using Worker = BacktestWorker*;
     const auto batch = platform::BatchRun<Worker, ItemResult>::run(
         count, [&] { return &Batch_Worker(nextWorker++, parameters); },
         [&](Worker& worker, std::size_t item) {
+            for (std::size_t seen = begun.load(std::memory_order_relaxed);
+                 seen < item + 1 && !begun.compare_exchange_weak(seen, item + 1, std::memory_order_relaxed);) {
+            }
             const std::size_t system = item % systems;
             const std::size_t share = item / systems;
             worker->load(job.paths[static_cast<qsizetype>(share)]);
             ItemResult result;
             BacktestResult backtest = worker->run(job.setups[system]);
-            result.line = Result_Line(job.systemNames[static_cast<qsizetype>(system)],
-                                      job.symbols[static_cast<qsizetype>(share)], backtest, today);
+            result.line =
+                Result_Line(job.systemNames[static_cast<qsizetype>(system)], job.symbols[static_cast<qsizetype>(share)],
+                            backtest, today, job.mode == RunMode::Portfolio);
             if (runIndex(item) == count - 1) result.full = std::move(backtest);
             return result;
         },
-        progress, platform::BatchOptions{threads, progressIntervalMs});
+        progress ? platform::BatchRun<Worker, ItemResult>::Progress(reported)
+                 : platform::BatchRun<Worker, ItemResult>::Progress(),
+        platform::BatchOptions{threads, progressIntervalMs});
 
     std::vector<const ItemResult*> ordered(count, nullptr);
     for (std::size_t item = 0; item < count; ++item)

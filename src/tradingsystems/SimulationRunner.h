@@ -61,6 +61,19 @@ struct SimulationRunOutcome {
     std::vector<SetupProblem> problems;  // reported once each, before the backtests
 };
 
+// The backtest a batch run began last, as its progress shows it: the window caption
+// (" 3. ABC HS=  2 / 25   <system path>" over a portfolio with every stored system,
+// " HS=    <system path>" for the stored systems on the current share, " 3. ABC" for the
+// window's system over a portfolio; the share's position in the portfolio counts from 0),
+// and its share and system (file name, or "User-defined"). All empty before the first.
+struct RunningBacktest {
+    QString caption;
+    QString symbol;
+    QString system;
+};
+QString Running_Backtest_Caption(RunMode mode, std::size_t share, const QString& symbol, std::size_t system,
+                                 std::size_t systems, const QString& systemPath);
+
 // What the validation of a record found: a refusal with its message (not shown yet), and
 // in portfolio mode the portfolio's entries that have a price file.
 struct RunCheck {
@@ -78,9 +91,10 @@ public:
     SimulationRunner(const SimulationRunner&) = delete;
     SimulationRunner& operator=(const SimulationRunner&) = delete;
 
-    // Called on the caller's thread while a batch runs (done and total backtests); false
-    // cancels the run. A window shows it in its caption and processes its events there.
-    using Progress = std::function<bool(std::size_t done, std::size_t total)>;
+    // Called on the caller's thread while a batch runs (done and total backtests, and the
+    // backtest begun last); false cancels the run. A window shows it in its caption and
+    // processes its events there.
+    using Progress = std::function<bool(std::size_t done, std::size_t total, const RunningBacktest& running)>;
 
     // Runs the record's system in the record's mode. `currentSymbol` is the share shown
     // (Label_AktienSymbol); `parameters` the indicator user parameters.

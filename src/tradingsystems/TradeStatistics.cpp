@@ -57,8 +57,10 @@ void summarise(HS_Statistics& s, const BookkeepingInputs& in, const TradeRecord&
             ? Mean_And_Sample_StdDev(&s.HS_Trade_Result_Series[1], static_cast<std::size_t>(s.HS_Trade_Count)).stdDev
             : 0.0;
     s.HS_Result_To_StdDev = s.HS_Result_StdDev != 0.0 ? s.HS_Total_Result / s.HS_Result_StdDev : s.HS_Total_Result;
-    s.HS_Profit_Factor = s.HS_Gross_Loss != 0.0 && s.HS_Loser_Count > 0 ? std::fabs(s.HS_Gross_Profit / s.HS_Gross_Loss)
-                                                                        : s.HS_Gross_Profit;
+    // Without a loss the factor has no finite value (with no profit either, it is 0).
+    const bool lost = s.HS_Gross_Loss != 0.0 && s.HS_Loser_Count > 0;
+    s.Profit_Factor_Unbounded = !lost && s.HS_Gross_Profit > 0.0;
+    s.HS_Profit_Factor = lost ? std::fabs(s.HS_Gross_Profit / s.HS_Gross_Loss) : 0.0;
 
     s.Trade_Days = s.Winner_Days + s.Loser_Days;
     s.Market_Time_Pct = ratio(s.Trade_Days * 100.0, in.analysisDays);

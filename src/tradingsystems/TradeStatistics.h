@@ -70,7 +70,11 @@ struct HS_Statistics {
     double HS_Avg_Trade_Days = 0;
     double HS_Result_Pct_Per_Trade_Day = 0;
     double HS_Annual_Performance_Pct = 0;
+    // Gross profit over the gross loss. With profit but no loss it has no finite value:
+    // Profit_Factor_Unbounded is set and HS_Profit_Factor holds 0; such a factor shows as
+    // "N/A" and ranks above every finite one (Profit_Factor_Text, OptimiserResults).
     double HS_Profit_Factor = 0;
+    bool Profit_Factor_Unbounded = false;
     double HS_Expectancy = 0;
     double HS_Opportunity_Factor = 0;
     double HS_Kelly_Value = 0;
@@ -113,7 +117,8 @@ struct HS_Statistics {
 // is the start capital plus the results. A trade counts as a winner when its result is
 // above −0.0001; runs of winners and losers follow the results. A zero divisor gives 0.
 // `prices` gives the newest day (day 1) for the buy-and-hold comparison and for a sale
-// dated before its buy, which is moved to day 1.
+// dated before its buy, which is moved to day 1. The profit factor of a system without any
+// losing trade has no finite value (see HS_Profit_Factor).
 HS_Statistics Calc_HS_Trade_Statistics(TradeRecord& trades, const BookkeepingInputs& inputs, const PriceSeries& prices);
 
 }  // namespace tradingsystems

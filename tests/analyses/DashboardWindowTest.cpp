@@ -1,14 +1,18 @@
 // The indicator dashboard window: its load (lists, stored slots, placement within the
 // screen), the values, markers and arrows of checked slots, one message per command for
-// names a group does not know (none on a share change), the check boxes' stores and
-// resets, the hidden analysis button and the texts from the language file.
+// names a group does not know (none on a share change), "NA" on a share too short for a
+// slot's indicator, the check boxes' stores and resets, the hidden analysis button and the
+// texts from the language file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include "AnalysesBench.h"
@@ -18,6 +22,7 @@
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/NumberText.h"
 #include "platform/gui/WindowPlacement.h"
+#include "shell/IndicatorSettings.h"
 #include "shell/LanguageLookup.h"
 
 using analyses::DashboardGroup;
@@ -109,6 +114,60 @@ TEST_F(DashboardWindowTest, StoredSlotsShowTheirValuesMarkersAndArrows) {
     EXPECT_EQ(window.IMG_NichtLinear_Rating[0]->pixmap().toImage(),
               (*sma.arrowUp ? window.Img_Arrow_Up : window.Img_Arrow_Down)->pixmap().toImage());
     EXPECT_EQ(window.Label_Oszillator_Last[0]->text(), "0");
+    EXPECT_EQ(messages(), 0);
+}
+
+// A share of three days (the newest of NVDA) is too short for every stored slot's
+// indicator: each shows "NA" with its marker at its scale's left edge and no arrow, where
+// the long share showed a value; so does a slot the user ticks on it.
+TEST_F(DashboardWindowTest, AShareTooShortForASlotsIndicatorShowsNA) {
+    // The periods of a new settings store (ADX 14, RSI 14, ...), each longer than 3 days.
+    static_cast<IndicatorParameters&>(bench->engine) = IndicatorSettings::Default_Parameters();
+    storeFiveSlots();
+    Frm_INDICATOR_DASHBOARD& window = dashboard();
+    ASSERT_NE(window.Label_Oszillator_Last[1]->text(), "NA");
+    ASSERT_FALSE(window.IMG_NichtLinear_Rating[0]->pixmap().isNull());
+    const QStringList lines = QString::fromUtf8(folder.readFile("DATA/Kurse/NVDA.csv"))
+                                  .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    folder.writeFile("DATA/Kurse/SHORT.csv", (lines.mid(lines.size() - 3).join("\r\n") + "\r\n").toUtf8());
+    // The share display's refresh when the short share is shown.
+    showShare("SHORT");
+    window.Update_Indicator_Dashboard(false);
+    const struct {
+        DashboardGroup group;
+        int slot;
+    } shown[] = {{DashboardGroup::TrendDetector, 0},
+                 {DashboardGroup::Oszillator, 1},
+                 {DashboardGroup::Trendfolger, 0},
+                 {DashboardGroup::Baender, 2},
+                 {DashboardGroup::NichtLinear, 0}};
+    for (const auto& s : shown) {
+        const Frm_INDICATOR_DASHBOARD::Slot slot = window.slot(s.group, s.slot);
+        EXPECT_EQ(slot.value->text(), "NA") << static_cast<int>(s.group);
+        if (slot.marker) {
+            EXPECT_EQ(window.markerLeft(s.group, s.slot), 0) << static_cast<int>(s.group);
+        }
+    }
+    EXPECT_TRUE(window.IMG_NichtLinear_Rating[0]->pixmap().isNull());
+
+    // The user names an indicator in a free slot (typed into its box) and ticks it: "NA"
+    // as well, no message; the same slot shows a value again on the long share.
+    QComboBox* combo = window.Combo_Oszillator[3];
+    combo->setFocus(Qt::MouseFocusReason);
+    for (const QChar key : QStringLiteral("CCI")) {
+        QKeyEvent press(QEvent::KeyPress, key.unicode(), Qt::NoModifier, QString(key));
+        QApplication::sendEvent(combo, &press);
+    }
+    ASSERT_EQ(combo->currentText(), "CCI");
+    window.Check_Oszillator[3]->click();
+    ASSERT_TRUE(window.Check_Oszillator[3]->isChecked());
+    EXPECT_EQ(window.Label_Oszillator_Last[3]->text(), "NA");
+    EXPECT_EQ(window.markerLeft(DashboardGroup::Oszillator, 3), 0);
+    window.Check_Oszillator[3]->click();
+    showShare("NVDA");
+    window.Check_Oszillator[3]->click();
+    EXPECT_EQ(window.Label_Oszillator_Last[3]->text(), expected(DashboardGroup::Oszillator, "CCI").label);
+    EXPECT_NE(window.Label_Oszillator_Last[3]->text(), "NA");
     EXPECT_EQ(messages(), 0);
 }
 

@@ -21,7 +21,9 @@ void OptimiserFixture::walk(const std::vector<float>& values, const std::vector<
     const int m = static_cast<int>(values.size());
     prices = PriceSeries{};
     prices.Analysis_Days = m + 2;
-    prices.Days_Loaded = m + 2;
+    // The work series stands for an indicator of a long history (its newest days are the
+    // values): the share is long enough for the value of any period on every day walked.
+    prices.Days_Loaded = kMaxDays;
     for (int i = 0; i < m; ++i) {
         const int day = m - i;
         engine.Selected_Indicator_Series[static_cast<std::size_t>(day)] = values[static_cast<std::size_t>(i)];

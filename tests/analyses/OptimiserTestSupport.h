@@ -27,7 +27,8 @@ struct OptimiserFixture : ::testing::Test {
 
     // The work series walks `values` from the oldest to the newest (the newest is day 1);
     // the closes, by the same order, are `closes` (or 10, 11, 12 ... when empty). Two
-    // older days that the walk never compares make up Analysis_Days.
+    // older days that the walk never compares make up Analysis_Days; the share counts as
+    // long enough for any indicator's value on them.
     void walk(const std::vector<float>& values, const std::vector<double>& closes = {});
     // Loads a share of tests/data/DATA/Kurse with the default user parameters and covers
     // `days` days (all when 0).

@@ -39,7 +39,8 @@ TEST_F(ThresholdGrid, OfEqualBestPairsTheLowerBuyLevelThenTheLowerSellLevelWins)
     EXPECT_FLOAT_EQ(opt.Thr_Best_Buy_Distance, 14.0f);
     EXPECT_FLOAT_EQ(opt.Thr_Best_Sell_Distance, 26.0f);
     EXPECT_EQ(opt.Thr_Best_First_Buy_Price_Text, "10");
-    EXPECT_FLOAT_EQ(opt.Opt_Newest_Indicator_Value, 35.0f);
+    ASSERT_TRUE(opt.Opt_Newest_Indicator_Value);
+    EXPECT_FLOAT_EQ(*opt.Opt_Newest_Indicator_Value, 35.0f);
     opt.Backtest_Threshold_System(21, 61);
     EXPECT_EQ(opt.Thr_Best_Trade_History, opt.Bt_Trade_History);
 }
@@ -94,6 +95,21 @@ TEST_F(ThresholdGrid, AFlatSeriesTriesTheSinglePairOfItsValue) {
     EXPECT_FLOAT_EQ(opt.Opt_Indicator_Max, 42.5f);
     EXPECT_EQ(opt.Opt_Profit_Matrix.buySteps(), 1);
     EXPECT_EQ(opt.Opt_Profit_Matrix.sellSteps(), 1);
+}
+
+TEST_F(ThresholdGrid, AnEmptySeriesKeepsTheRangesStartingValuesAndTriesNoPair) {
+    prices = PriceSeries{};  // no day covered
+    opt.runner = copyWorkSeriesInto(&IndicatorEngine::RSI_Series);
+    opt.Optimize_Thresholds(1, "RSI", 14, 0, 100, 0, 100);
+    EXPECT_EQ(opt.Opt_Indicator_Min, 100000.0f);
+    EXPECT_EQ(opt.Opt_Indicator_Max, -100000.0f);
+    EXPECT_EQ(opt.Opt_Profit_Matrix.buySteps(), 0);
+    EXPECT_EQ(opt.Thr_Best_Profit_Pct, 0.0f);
+    // A series of values beyond that start has its own range.
+    walk({250000.0f, 260000.0f, 255000.0f});
+    opt.Optimize_Thresholds(0, "RSI", 14, 0, 1, 0, 1);
+    EXPECT_EQ(opt.Opt_Indicator_Min, 250000.0f);
+    EXPECT_EQ(opt.Opt_Indicator_Max, 260000.0f);
 }
 
 TEST_F(ThresholdGrid, TheResultTableIsSizedToTheGrid) {

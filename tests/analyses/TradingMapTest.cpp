@@ -191,8 +191,8 @@ TEST_F(TradingMapRun, TheMapsOfAPeriodRangeAreThoseOfSingleMapsAndTheSameOnAnyNu
     float sum = 0;
     for (const a::ProfitMatrix& m : eight.maps) sum += m(31, 71);
     EXPECT_FLOAT_EQ(eight.accumulated.accumulated(31, 71), sum / 11.0f);
-    EXPECT_EQ(eight.last.Label_Last_Indikator_Value,
-              "=" + QString::fromStdString(platform::formatPatternSingle(opt.Opt_Newest_Indicator_Value, "##0.00")));
+    EXPECT_EQ(eight.last.Label_Last_Indikator_Value, "=" + QString::fromStdString(platform::formatPatternSingle(
+                                                               opt.Opt_Newest_Indicator_Value.value(), "##0.00")));
 }
 
 namespace {

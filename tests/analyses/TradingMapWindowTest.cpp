@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include "AnalysesBench.h"
@@ -98,6 +99,22 @@ TEST_F(TradingMapWindowTest, AShareWithoutPricesShowsTheNoQuotesMessageAndNoMap)
         EXPECT_TRUE(allWhite(window.Picture_HEATMAP->surface().image())) << share;
     }
     EXPECT_FALSE(bench->texts.Msg_No_Stockquotes_Available_Header.isEmpty());
+}
+
+// A share of three days is too short for RSI 14: no current value ("=N/A", no mark) and no
+// result in any cell, where the map used to show a value made of days before the share's
+// first price.
+TEST_F(TradingMapWindowTest, AShareTooShortForTheIndicatorHasNoCurrentValue) {
+    FRM_TRADING_MAP& window = map();
+    const QStringList lines = QString::fromUtf8(folder.readFile("DATA/Kurse/NVDA.csv"))
+                                  .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    folder.writeFile("DATA/Kurse/SHORT.csv", (lines.mid(lines.size() - 3).join("\r\n") + "\r\n").toUtf8());
+    window.Combo_Stocks->setEditText("SHORT");
+    emit window.Combo_Stocks->textActivated("SHORT");
+    EXPECT_EQ(window.Label_Last_Indikator_Value->text(), "=N/A");
+    EXPECT_FALSE(opt().Opt_Newest_Indicator_Value);
+    EXPECT_EQ(window.Picture_HEATMAP->surface().image(), expectedMap());
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 TEST_F(TradingMapWindowTest, TheCaptionReadsTheResultUnderThePointer) {
@@ -203,11 +220,12 @@ TEST_F(TradingMapWindowTest, SavingWritesTheMapAsABmpAndACancelledDialogWritesNo
               window.Picture_HEATMAP->surface().image().convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(boxes->boxes.empty());
 
-    // A place that cannot be written is reported.
+    // A place that cannot be written is reported as such (not as a file not found).
     bench->saveAnswer = folder.programPath() + "/no such folder/x";
     window.MENU_SAVE_HEATMAP->trigger();
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_File_Not_Available_Header);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_File_Not_Written_Header);
+    EXPECT_TRUE(boxes->boxes[0].prompt.contains(folder.programPath() + "/no such folder/x.bmp"));
 }
 
 TEST_F(TradingMapWindowTest, The3DViewGetsTheLastSingleMapsColourValues) {

@@ -14,9 +14,11 @@
 #include "charts/gui/FRM_CANDLESTICK.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/FRM_WERTE.h"
+#include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/Frm_MONTH.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/gui/WindowPlacement.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 
 namespace {
@@ -124,4 +126,28 @@ TEST_F(ChartWindowsInProgramTest, TheShareShownAtStartUpAnswersTheMouse) {
     QCoreApplication::sendEvent(box, &move);
     EXPECT_FALSE(chart().Label_Chart_Moving_Y_Value->text().isEmpty());
     EXPECT_TRUE(chart().Label_Chart_Moving_Y_Value->isVisibleTo(&chart()));
+}
+
+TEST_F(ChartWindowsInProgramTest, AtTheFirstStartBothWindowsLieWhollyOnTheScreen) {
+    // The designed places put the indicator window below the chart window, beyond the
+    // bottom of a small screen (the offscreen platform's 800 x 600 pixels, as a laptop's
+    // 1366 x 768): once they are on the screen, their frames lie wholly on it.
+    Frm_MAIN& main = app->main();
+    main.End_Program = [] {};
+    ASSERT_TRUE(main.Form_Load());
+    testsupport::processEventsFor(200);
+    const QRect area = platform::availableScreenArea(&chart());
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(&chart()), static_cast<const QWidget*>(&app->indikator())}) {
+        const QRect frame = window->frameGeometry();
+        EXPECT_GT(frame.height(), window->height()) << window->objectName().toStdString();
+        if (frame.width() <= area.width())
+            EXPECT_TRUE(area.contains(frame)) << window->objectName().toStdString();
+        else
+            EXPECT_EQ(frame.left(), area.left()) << window->objectName().toStdString();
+        EXPECT_GE(frame.top(), area.top()) << window->objectName().toStdString();
+        EXPECT_LE(frame.bottom(), area.bottom()) << window->objectName().toStdString();
+    }
+    // The indicator window leaves the chart's upper part free.
+    EXPECT_GE(app->indikator().frameGeometry().top() - chart().frameGeometry().top(), 100);
 }

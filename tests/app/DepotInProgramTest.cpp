@@ -4,9 +4,12 @@
 // the tree's groups and a click on an entry.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "ProgramFixture.h"
@@ -60,6 +63,36 @@ TEST_F(DepotInProgramTest, ABuyBeforeTheListWasOpenedGoesIntoTheDepotTheListLast
     EXPECT_EQ(boxes->boxes[0].prompt, "Die Aktie AAPL wurde ins Depot aufgenommen.");
 }
 
+TEST_F(DepotInProgramTest, ABuyOfTheCurrentShareShowsThatShareAlsoAfterAnEarlierPurchase) {
+    Frm_MAIN& window = started();
+    window.Label_AktienSymbol->setText("AAPL");
+    window.MENU_Aktie_ins_Depot->trigger();
+    Frm_DEPOT_ADD_AKTIE& buy = context().depotAddAktie();
+    buy.Text_Kaufmenge->setText("20");
+    buy.CMD_DEPOTZUGANG->click();
+    EXPECT_TRUE(buy.isHidden());  // only hidden: the next opening finds it loaded
+    ASSERT_TRUE(context().hasDepotAddAktie());
+
+    window.Label_AktienSymbol->setText("XOM");
+    window.MENU_Aktie_ins_Depot->trigger();
+    ASSERT_EQ(&context().depotAddAktie(), &buy);
+    EXPECT_TRUE(buy.isVisible());
+    EXPECT_EQ(buy.Combo_Symbol->currentText(), "XOM");
+    EXPECT_EQ(buy.KAUF_DATEPicker->date(), QDate(2021, 4, 21));
+    EXPECT_EQ(buy.Text_Kaufkurs->text().trimmed().toDouble(), 56.0);
+    EXPECT_EQ(buy.Text_Kursziel->text(), "61.60");
+    EXPECT_EQ(buy.Text_Kaufmenge->text(), "20");  // the pieces keep their text
+    // The date look-up searches the days of XOM.
+    buy.KAUF_DATEPicker->setDate(QDate(2021, 4, 20));
+    buy.KAUF_DATEPicker_LostFocus();
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "55.29");
+
+    // Asked again while it is open for that share, the dialog keeps what the user entered.
+    window.MENU_Aktie_ins_Depot->trigger();
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "55.29");
+    EXPECT_EQ(buy.KAUF_DATEPicker->date(), QDate(2021, 4, 20));
+}
+
 TEST_F(DepotInProgramTest, TheCurrentShareIsBoughtListedAndSold) {
     Frm_MAIN& window = started();
     window.Label_AktienSymbol->setText("AAPL");
@@ -101,7 +134,8 @@ TEST_F(DepotInProgramTest, TheCurrentShareIsBoughtListedAndSold) {
 
 TEST_F(DepotInProgramTest, TheWatchlistTreeFollowsEveryChangeOfTheWatchlistWindow) {
     Frm_MAIN& window = started();
-    const QStringList groups = {"Below", "Above", "Within"};
+    // No language stored: the interface is German, and so are the groups.
+    const QStringList groups = {"Unterhalb", "Oberhalb", "Innerhalb"};
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST), groups);
 
     window.IMG_WATCHLISTE_SHOW_Click();
@@ -116,16 +150,16 @@ TEST_F(DepotInProgramTest, TheWatchlistTreeFollowsEveryChangeOfTheWatchlistWindo
     EXPECT_EQ(file("DATA/STOCKWATCHER/Meine_Stockliste.List"),
               "AAPL,,CLOSE,120.15,146.85\r\nXOM,,CLOSE,50.40,61.60\r\n");
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST),
-              QStringList({"Below", "Above", "Within", "  AAPL  CLOSE  120.15 < 133.50 < 146.85",
-                           "  XOM  CLOSE  50.40 < 56.00 < 61.60", "Meine_Stockliste",
-                           "  AAPL   CLOSE(120.15   146.85)", "  XOM   CLOSE(50.40   61.60)"}));
+              QStringList({"Unterhalb", "Oberhalb", "Innerhalb", "  AAPL  CLOSE  120.15 < 133.50 < 146.85",
+                           "  XOM  CLOSE  50.40 < 56.00 < 61.60", "Meine_Stockliste", "  AAPL   CLOSE(120.15   146.85)",
+                           "  XOM   CLOSE(50.40   61.60)"}));
 
     // The band of AAPL moves above its close.
     list.Text_untere_Schwelle[0]->setText("135");
     list.Text_untere_Schwelle[0]->setModified(true);
     list.Text_untere_Schwelle_LostFocus(0);
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST),
-              QStringList({"Below", "  AAPL  CLOSE =133.50 < 135", "Above", "Within",
+              QStringList({"Unterhalb", "  AAPL  CLOSE =133.50 < 135", "Oberhalb", "Innerhalb",
                            "  XOM  CLOSE  50.40 < 56.00 < 61.60", "Meine_Stockliste", "  AAPL   CLOSE(135   146.85)",
                            "  XOM   CLOSE(50.40   61.60)"}));
 
@@ -134,10 +168,16 @@ TEST_F(DepotInProgramTest, TheWatchlistTreeFollowsEveryChangeOfTheWatchlistWindo
     list.IMG_Löschen_Click(1);
     EXPECT_EQ(boxes->boxes.front().style, platform::MsgStyleQuestionYesNo);
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST),
-              QStringList({"Below", "  AAPL  CLOSE =133.50 < 135", "Above", "Within", "Meine_Stockliste",
+              QStringList({"Unterhalb", "  AAPL  CLOSE =133.50 < 135", "Oberhalb", "Innerhalb", "Meine_Stockliste",
                            "  AAPL   CLOSE(135   146.85)"}));
     list.CMD_OK_Click();
     EXPECT_FALSE(context().hasWatchliste());
+}
+
+TEST_F(DepotInProgramTest, TheGroupsOfTheWatchlistTreeFollowTheInterfaceLanguage) {
+    context().settings.Save_Setting("_Programm", "Sprache", "ENGLISH");
+    Frm_MAIN& window = started();
+    EXPECT_EQ(treeLines(window.TreeView_WATCHLIST), QStringList({"Below", "Above", "Within"}));
 }
 
 TEST_F(DepotInProgramTest, TheTreeSortsEntriesIntoTheGroupsAndAClickOpensTheShare) {
@@ -146,12 +186,11 @@ TEST_F(DepotInProgramTest, TheTreeSortsEntriesIntoTheGroupsAndAClickOpensTheShar
                      "ZZZ,None,CLOSE,1,2\r\nIBM,IBM,NO SUCH INDICATOR,1,2\r\n");
     Frm_MAIN& window = started();
     QTreeWidget* tree = window.TreeView_WATCHLIST;
-    EXPECT_EQ(treeLines(tree), QStringList({"Below", "  XOM  CLOSE =56.00 < 60", "Above",
-                                            "  AAPL  CLOSE =133.50 > 120", "Within",
-                                            "  MSFT  CLOSE  250 < 260.58 < 270", "Stockwatcher",
-                                            "  AAPL   CLOSE(100   120)", "  XOM   CLOSE(60   70)",
-                                            "  MSFT   CLOSE(250   270)", "  ZZZ   CLOSE(1   2)",
-                                            "  IBM   NO SUCH INDICATOR(1   2)"}));
+    EXPECT_EQ(treeLines(tree),
+              QStringList({"Unterhalb", "  XOM  CLOSE =56.00 < 60", "Oberhalb", "  AAPL  CLOSE =133.50 > 120",
+                           "Innerhalb", "  MSFT  CLOSE  250 < 260.58 < 270", "Stockwatcher",
+                           "  AAPL   CLOSE(100   120)", "  XOM   CLOSE(60   70)", "  MSFT   CLOSE(250   270)",
+                           "  ZZZ   CLOSE(1   2)", "  IBM   NO SUCH INDICATOR(1   2)"}));
 
     // A group or a watchlist opens nothing; an entry opens its share.
     QTreeWidgetItem* below = tree->topLevelItem(0);

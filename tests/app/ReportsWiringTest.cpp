@@ -86,6 +86,36 @@ TEST_F(ReportsWiringTest, TheMainMenuOnlyShowsTheDashboard) {
     app->dashboard().close();
 }
 
+TEST_F(ReportsWiringTest, AnOpenDashboardComesBackWithTheValuesOfTheShareShownNow) {
+    // Opened from the menu it does not follow share changes; bringing it back, by the menu
+    // or by the indicator window's button, shows the share shown now, above the others.
+    Frm_MAIN& window = started();
+    app->store.setValue("DASHBOARD", "REG_OSZILLATOR_01_FLAG", "1");
+    app->store.setValue("DASHBOARD", "REG_OSZILLATOR_01_INDI", "RSI");
+    show(window, "NVDA");
+    window.MENU_Analysen_Indikatoren_DASHBOARD->trigger();
+    Frm_INDICATOR_DASHBOARD& dashboard = app->dashboard();
+    const QString nvda = dashboard.Label_Oszillator_Last[0]->text();
+    EXPECT_EQ(nvda, rsiOf());
+    EXPECT_TRUE(dashboard.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    show(window, "XOM");
+    EXPECT_EQ(dashboard.Label_Oszillator_Last[0]->text(), nvda);
+    window.MENU_Analysen_Indikatoren_DASHBOARD->trigger();
+    EXPECT_EQ(&app->dashboard(), &dashboard);
+    EXPECT_EQ(dashboard.Label_Oszillator_Last[0]->text(), rsiOf());
+    EXPECT_NE(dashboard.Label_Oszillator_Last[0]->text(), nvda);
+    EXPECT_EQ(app->shareDisplay().Dashboard_Closed_Flag, 1);
+
+    show(window, "MSFT");
+    const QString xom = dashboard.Label_Oszillator_Last[0]->text();
+    app->indikator().CMD_INDI_DASHBOARD->click();
+    EXPECT_EQ(dashboard.Label_Oszillator_Last[0]->text(), rsiOf());
+    EXPECT_NE(dashboard.Label_Oszillator_Last[0]->text(), xom);
+    EXPECT_TRUE(boxes->boxes.empty());
+    dashboard.close();
+}
+
 TEST_F(ReportsWiringTest, TheChartWindowOpensTheCorrelationDialog) {
     Frm_MAIN& window = started();
     show(window, "IBM");

@@ -27,6 +27,7 @@
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/ShellState.h"
 #include "shell/gui/ImageList.h"
+#include "support/ScreenDuringRun.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 
 namespace {
@@ -250,6 +251,16 @@ TEST_F(TradingSystemsInProgramTest, Screenshots) {
     results.grab().save(out + "/portfolio_result_list_sorted_by_result.png");
     w.SSTab_HS->setCurrentIndex(4);
     w.grab().save(out + "/simulation_tab4_portfolio.png");
+
+    // Every stored system over the portfolio: the screen once while it runs (under xvfb
+    // with a window manager the window's caption names the backtest begun last).
+    w.Check_RUN_ALL_HS->setChecked(true);
+    app->tradingSystems.runner.threads = 1;
+    const QMetaObject::Connection picture = testsupport::saveScreenDuringRun(
+        w, out + "/simulation_running.png", [](const QString& caption) { return caption.contains(" HS= "); });
+    w.CMD_Start->click();
+    QObject::disconnect(picture);
+    w.Check_RUN_ALL_HS->setChecked(false);
 
     main().commands.Fill_TreeView_HS();
     main().TreeView_HS->expandAll();

@@ -10,6 +10,7 @@
 #include "depot/DepotDates.h"
 #include "depot/RecordLines.h"
 #include "depot/DepotFixture.h"
+#include "support/FileSizeLimit.h"
 
 using depot::Depot;
 
@@ -275,4 +276,38 @@ TEST_F(DepotFileTest, AKillDuringASaveLeavesThePreviousFileWhole) {
         const QByteArray now = bytes(depotFile);
         EXPECT_TRUE(now == kThree || now == big) << "attempt " << attempt << ": " << now.size() << " bytes";
     }
+}
+
+TEST_F(DepotFileTest, ARemovalOrSaveAsThatCannotBeWrittenIsSaid) {
+    writeDepot(kThree);
+    ASSERT_TRUE(load());
+    forgetBoxes();
+    boxes.answers = {platform::MsgAnswerYes};
+    {
+        testsupport::FileSizeLimit full(16);
+        EXPECT_FALSE(depot.Remove_Position(1));
+        EXPECT_FALSE(depot.Save_Depot_As(path("DATA/DEPOT/Kopie.KVE")));
+    }
+    EXPECT_EQ(titles(), QStringList({"Msg_Warning_Data_Will_Be_Deleted_Header", "Msg_File_Not_Written_Header",
+                                     "Msg_File_Not_Written_Header"}));
+    EXPECT_TRUE(boxes.boxes[2].prompt.startsWith("Msg_File_Not_Written_Text_01" + path("DATA/DEPOT/Kopie.KVE")));
+    EXPECT_EQ(bytes(depotFile), kThree);
+    EXPECT_EQ(depot.count(), 3);
+    EXPECT_FALSE(QFile::exists(path("DATA/DEPOT/Kopie.KVE")));
+    EXPECT_EQ(shell.Depot_File_Path, path(depotFile)) << "the current depot stays";
+}
+
+// A depot of an earlier version (UTF-8) gets a position: the whole file is Windows-1252
+// afterwards, so no reader sees two encodings in it.
+TEST_F(DepotFileTest, AnAppendedPositionLeavesTheFileInOneEncoding) {
+    writeDepot("SAP.DE,15/03/2010,100,45.10,9.95,9.95,00.00,00-xxx-00,49.61\r\n"
+               "HAND,15/03/2010,Gr\xC3\xBC\xC3\x9F\xC3\xA9\r\n");  // a hand-edited line kept as it is
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(depot.Append_Depot_Position({"AAPL", "02/01/2019", "10", "157.92", "9.95", "9.95", "00.00",
+                                             "00-xxx-00", "180.00"}));
+    EXPECT_EQ(bytes(depotFile), "SAP.DE,15/03/2010,100,45.10,9.95,9.95,00.00,00-xxx-00,49.61\r\n"
+                                "HAND,15/03/2010,Gr\xFC\xDF\xE9\r\n"
+                                "AAPL,02/01/2019,10,157.92,9.95,9.95,00.00,00-xxx-00,180.00\r\n");
+    ASSERT_TRUE(load());
+    EXPECT_EQ(depot.Skipped_Lines, QStringList({QString::fromUtf8("HAND,15/03/2010,Grüßé")}));
 }

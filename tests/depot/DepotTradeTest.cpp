@@ -7,6 +7,7 @@
 #include "depot/DepotFixture.h"
 #include "depot/DepotList.h"
 #include "depot/DepotSale.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -278,4 +279,34 @@ TEST_F(DepotTradeTest, TheSaleSellsThePositionItWasOpenedForWhenTheListChangedMe
     ASSERT_TRUE(depot.Load_Chosen_Depot(path("DATA/DEPOT/Other.KVE")));
     EXPECT_EQ(sale.Record_Sale({QDate(2021, 4, 19), "135.25", "50", "9.95"}), depot::SaleRefusal::NotOpen);
     EXPECT_EQ(bytes("DATA/DEPOT/Other.KVE"), three.mid(three.indexOf("XOM")) + three.left(three.indexOf("AAPL")));
+}
+
+// A full disk (here the file-size limit): the purchase and the sale are not done, the user
+// is told that the depot file could not be written, and the list shows the file as it is.
+TEST_F(DepotTradeTest, APurchaseOrSaleThatCannotBeWrittenIsSaidAndNothingChanges) {
+    clock.at = QDateTime(QDate(2021, 4, 21), QTime(10, 0));
+    const QByteArray one = "AAPL,15/03/2021,50,120.00,9.95,9.95,00.00,00-xxx-00,140.00\r\n";
+    folder.writeFile("DATA/DEPOT/Depot.KVE", one);
+    depot.Load_Depot_File(shell.Depot_File_Path);
+    ASSERT_TRUE(sale.Open_Sale(0));
+    forgetBoxes();
+    {
+        testsupport::FileSizeLimit full(one.size());
+        EXPECT_EQ(buy.Record_Purchase({"AAPL", QDate(2021, 4, 19), "134.84", "10", "150", "9.95"}),
+                  depot::BuyRefusal::NotWritten);
+        EXPECT_EQ(sale.Record_Sale({QDate(2021, 4, 20), "135.25", "50", "9.95"}), depot::SaleRefusal::NotWritten);
+    }
+    EXPECT_EQ(titles(), QStringList({"Msg_File_Not_Written_Header", "Msg_File_Not_Written_Header"}));
+    EXPECT_TRUE(boxes.boxes[0].prompt.startsWith("Msg_File_Not_Written_Text_01" + path("DATA/DEPOT/Depot.KVE") + "\r\n("))
+        << boxes.boxes[0].prompt.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].prompt.endsWith("\r\nMsg_File_Not_Written_Text_02"));
+    EXPECT_EQ(boxes.boxes[0].style, platform::MsgStyleExclamation);
+    EXPECT_EQ(bytes("DATA/DEPOT/Depot.KVE"), one);
+    EXPECT_EQ(depot.count(), 1);
+    EXPECT_TRUE(depot.isOpen(0)) << "the list shows the position open, as the file holds it";
+
+    // With room again the same sale is done.
+    forgetBoxes();
+    EXPECT_EQ(sale.Record_Sale({QDate(2021, 4, 20), "135.25", "50", "9.95"}), depot::SaleRefusal::None);
+    EXPECT_FALSE(depot.isOpen(0));
 }

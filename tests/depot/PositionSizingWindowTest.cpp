@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QTest>
 #include <QLineEdit>
@@ -140,4 +141,39 @@ TEST_F(PositionSizingWindowTest, LeavingTheShareBoxAfterTheLoadIsNoNewChoiceOfTh
     EXPECT_TRUE(option->isChecked());
     EXPECT_EQ(tooTightBoxes(), before + 1);
     EXPECT_EQ(window.TXT_KAUFKURS->text(), "1");
+}
+
+TEST_F(PositionSizingWindowTest, ThePeriodLabelShowsThePeriodTheStopLossIsComputedOn) {
+    // Thirty days: twice the average true range over 20 days would read days before the
+    // first one, so the stop-loss is computed over 15 days; the lowest low reads the days
+    // of its period only, at most the thirty.
+    QByteArray days;
+    for (int d = 0; d < 30; ++d)
+        days += QDate(2021, 1, 1).addDays(d).toString("yyyy/MM/dd").toLatin1() + ",50,51,49,50,1000\r\n";
+    temp.writeFile("DATA/Kurse/FLAT.csv", days);
+    currentShare = "FLAT";
+    FRM_POS_SIZE& window = posSize();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSlider* slider = window.Slider_POS_Periode;
+    ASSERT_EQ(slider->value(), 20);
+    EXPECT_EQ(window.Label_POS_PERIODE->text(), "15");
+    EXPECT_EQ(window.Label_STOP_LOSS->text(), "42.00");
+
+    QTest::keyClick(slider, Qt::Key_Home);
+    EXPECT_EQ(slider->value(), 2);
+    EXPECT_EQ(window.Label_POS_PERIODE->text(), "2");
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_EQ(window.Label_POS_PERIODE->text(), "15");
+
+    QRadioButton* lowestLow = window.Option_POS_SIZING_METHODE[5];
+    QTest::mouseClick(lowestLow, Qt::LeftButton, Qt::NoModifier, QPoint(8, lowestLow->height() / 2));  // its circle
+    ASSERT_TRUE(lowestLow->isChecked());
+    EXPECT_EQ(window.Label_POS_PERIODE->text(), "30");
+    EXPECT_EQ(window.Label_STOP_LOSS->text(), "49.00");
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    EXPECT_EQ(slider->value(), 95);
+    EXPECT_EQ(window.Label_POS_PERIODE->text(), "30");
 }

@@ -186,7 +186,8 @@ TEST_F(WatchEvaluationTest, TheTreeListsEveryWatchlistAndSortsEachEntryIntoItsGr
     folder.writeFile("DATA/STOCKWATCHER/Beta.List.kvtmp-Ab12Cd", "left by a crashed write");
     shell.Watchlist_File_Path = "untouched";
     depot::WatchlistTree tree(files, evaluator);
-    const std::vector<PortfolioTreeNode> nodes = tree.Watchlist_Tree_Nodes("deutsch");
+    texts.Load_Other_Texts(testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
+    const std::vector<PortfolioTreeNode> nodes = tree.Watchlist_Tree_Nodes(texts);
     const struct {
         const char *text, *image;
         int parent;
@@ -212,13 +213,13 @@ TEST_F(WatchEvaluationTest, TheTreeListsEveryWatchlistAndSortsEachEntryIntoItsGr
         EXPECT_TRUE(ImageList1_Keys().contains(nodes[k].image)) << k;
     }
     EXPECT_EQ(shell.Watchlist_File_Path, "untouched");
-    for (const char* language : {"", "English", "Français"}) {
-        const std::vector<PortfolioTreeNode> english = tree.Watchlist_Tree_Nodes(language);
-        EXPECT_EQ(english[0].text, "Below");
-        EXPECT_EQ(english[1].text, "Above");
-        EXPECT_EQ(english[2].text, "Within");
-    }
-    EXPECT_EQ(tree.Watchlist_Tree_Nodes("GERMAN")[2].text, "Innerhalb");
+    // The groups follow the interface's language.
+    texts.Load_Other_Texts(testsupport::shippedDataPath() + "/Localization/Language_ENG.txt");
+    const std::vector<PortfolioTreeNode> english = tree.Watchlist_Tree_Nodes(texts);
+    EXPECT_EQ(english[0].text, "Below");
+    EXPECT_EQ(english[1].text, "Above");
+    EXPECT_EQ(english[2].text, "Within");
+    EXPECT_EQ(english[2].image, "Innerhalb");
 }
 
 TEST(WatchlistTreeClick, OpensTheSymbolOfAnEntryOrAClassifiedEntryOnly) {

@@ -3,6 +3,7 @@
 
 #include "depot/DepotFixture.h"
 #include "depot/Watchlist.h"
+#include "support/FileSizeLimit.h"
 
 using depot::WatchEdit;
 using depot::WatchRemoval;
@@ -183,4 +184,45 @@ TEST(WatchThresholds, BoxesAcceptDigitsOnePointAndALeadingMinus) {
         EXPECT_TRUE(depot::Threshold_Text_Acceptable(good)) << good;
     for (const char* bad : {"1.2.3", "3-", "--1", "1,5", "a", " 1", "1e5", "NA"})
         EXPECT_FALSE(depot::Threshold_Text_Acceptable(bad)) << bad;
+}
+
+// A full disk (here the file-size limit): an edit, an added share, a removal and a save
+// under another name are not done, each says that the file could not be written, and the
+// rows show what the file holds.
+TEST_F(WatchlistTest, AnEditThatCannotBeWrittenIsSaidAndTheRowsShowTheFile) {
+    writeList(kList);
+    load();
+    forgetBoxes();
+    {
+        testsupport::FileSizeLimit full(16);
+        EXPECT_EQ(watchlist.Set_Lower_Threshold(0, "25", "70"), WatchEdit::NotWritten);
+        EXPECT_EQ(watchlist.Add_Entry("MSFT", "Microsoft", "RSI", "30", "70"), WatchEdit::NotWritten);
+        boxes.answers = {platform::MsgAnswerYes};
+        EXPECT_EQ(watchlist.Remove_Entry(1), WatchRemoval::NotWritten);
+        EXPECT_FALSE(watchlist.Save_Watchlist_As(path("DATA/STOCKWATCHER/Neu.List")));
+    }
+    EXPECT_EQ(titles(), QStringList({"Msg_File_Not_Written_Header", "Msg_File_Not_Written_Header",
+                                     "Msg_Warning_Data_Will_Be_Deleted_Header", "Msg_File_Not_Written_Header",
+                                     "Msg_File_Not_Written_Header"}));
+    EXPECT_TRUE(boxes.boxes[0].prompt.startsWith("Msg_File_Not_Written_Text_01" + path(listFile)));
+    EXPECT_EQ(bytes(listFile), kList);
+    EXPECT_EQ(watchlist.Watch_Lower_Thresholds[0], "30") << "the row shows the stored threshold again";
+    EXPECT_EQ(watchlist.count(), 3);
+    EXPECT_FALSE(QFile::exists(path("DATA/STOCKWATCHER/Neu.List")));
+    EXPECT_EQ(shell.Watchlist_File_Path, path(listFile));
+}
+
+// The share name comes from the quote service in any script: the file keeps what
+// Windows-1252 holds of it, and an added entry never turns the file's earlier part into
+// another encoding.
+TEST_F(WatchlistTest, NamesAreStoredInWindows1252AndAnAppendKeepsOneEncoding) {
+    writeList("GLE.PA,Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale,RSI,30,70\r\n");  // as an earlier version wrote it
+    load();
+    ASSERT_EQ(watchlist.Add_Entry("CEZ.PR", QString::fromUtf8("ČEZ, a.s."), "close", "800", "1000"), WatchEdit::Stored);
+    EXPECT_EQ(bytes(listFile), "GLE.PA,Soci\xE9t\xE9 G\xE9n\xE9rale,RSI,30,70\r\n"
+                               "CEZ.PR,CEZ  a.s.,CLOSE,800,1000\r\n");
+    EXPECT_EQ(watchlist.Watch_Names, QStringList({QString::fromUtf8("Société Générale"), "CEZ  a.s."}));
+    EXPECT_EQ(watchlist.Set_Indicator(0, "MFI"), WatchEdit::Stored);
+    EXPECT_EQ(bytes(listFile), "GLE.PA,Soci\xE9t\xE9 G\xE9n\xE9rale,MFI,30,70\r\n"
+                               "CEZ.PR,CEZ  a.s.,CLOSE,800,1000\r\n");
 }

@@ -15,6 +15,7 @@
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "shell/LanguageLookup.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -103,6 +104,21 @@ TEST_F(WatchlistWindowsTest, AnIndicatorOrBandChangeIsSavedAtOnceAndTheTreeFollo
     window.Text_obere_Schwelle_LostFocus(1);
     EXPECT_EQ(calls.size(), 3);
     EXPECT_EQ(base(window.Text_untere_Schwelle[1]), QColor(192, 0, 0));
+}
+
+// A full disk: the band typed is not stored, the user is told, and the row shows the band
+// the file holds again; the tree is not asked to follow a change that did not happen.
+TEST_F(WatchlistWindowsTest, ABandChangeThatCannotBeWrittenIsSaidAndTheRowShowsTheFile) {
+    Frm_WATCHLISTE& window = watchliste();
+    {
+        testsupport::FileSizeLimit full(32);
+        type(window.Text_untere_Schwelle[0], "90");
+        window.Text_untere_Schwelle_LostFocus(0);
+    }
+    EXPECT_EQ(titles(), QStringList({"Msg_File_Not_Written_Header"}));
+    EXPECT_EQ(listFile(), kEntries);
+    EXPECT_EQ(window.Text_untere_Schwelle[0]->text(), "100.00");
+    EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(WatchlistWindowsTest, RemovingAnEntryAsksFirstAndTheLastEntryTakesTheFileWithIt) {

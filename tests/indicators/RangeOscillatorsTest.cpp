@@ -194,29 +194,39 @@ TEST_F(RangeOscillatorsTest, WilliamsCarriesTheExtremesOfADayWithoutRange) {
 
 TEST_F(RangeOscillatorsTest, MfiComparesTypicalPricesAsTheirTextsRead) {
     // Day 2 is a real day's high, low and close; day 1 is a day whose three prices add up
-    // to the same 129.30, a cent more or a cent less. Single precision makes the equal pair
-    // differ in its last bit (43.1000023 against 43.0999985); as seven-digit texts both
-    // read 43.1, so the day is unchanged and its flow negative. With the period 1 the raw
-    // MFI of day 1 is 50 for a rise (no negative flow) and 0 otherwise.
+    // to the same sum, a cent more or a cent less. Rounding each price to single precision
+    // before adding them would set an equal pair a unit apart in the last bit (IBM,
+    // 2005/10/21 against 2005/10/20: 83.41334 against 83.41333, a rise that is none); the
+    // typical price is summed from the prices as written and rounded once, so equal sums
+    // give equal typical prices, the day is unchanged and its flow negative. With the
+    // period 1 the raw MFI of day 1 is 50 for a rise (no negative flow) and 0 otherwise.
     struct Case {
         const char* day1;
-        double high, low, close;
-        bool singlesRise;  // the typical price in single precision is above the day before's
+        double high, low, close;     // day 1
+        double high2, low2, close2;  // day 2
+        bool equalSums;              // the two days' prices add up to the same
+        bool rises;                  // the typical price in single precision is above the day before's
         float mfi;
     };
     const Case cases[] = {
-        {"43.31 + 42.77 + 43.22, as much as the day before", 43.31, 42.77, 43.22, true, 0.0f},
-        {"43.31 + 42.77 + 43.23, a cent more", 43.31, 42.77, 43.23, true, 50.0f},
-        {"43.31 + 42.77 + 43.21, a cent less", 43.31, 42.77, 43.21, false, 0.0f},
+        {"43.31 + 42.77 + 43.22, as much as the day before", 43.31, 42.77, 43.22, 43.5, 42.61, 43.19, true, false,
+         0.0f},
+        {"43.31 + 42.77 + 43.23, a cent more", 43.31, 42.77, 43.23, 43.5, 42.61, 43.19, false, true, 50.0f},
+        {"43.31 + 42.77 + 43.21, a cent less", 43.31, 42.77, 43.21, 43.5, 42.61, 43.19, false, false, 0.0f},
+        {"IBM 2005/10/21: 84.00 + 82.91 + 83.33 after 84.19 + 82.88 + 83.17", 84.00, 82.91, 83.33, 84.19, 82.88, 83.17,
+         true, false, 0.0f},
     };
     for (const Case& c : cases) {
-        enginetest::setCloses(prices, {c.close, 43.19}, 1);
+        enginetest::setCloses(prices, {c.close, c.close2}, 1);
         prices.High_Series[1] = c.high;
         prices.Low_Series[1] = c.low;
-        prices.High_Series[2] = 43.5;
-        prices.Low_Series[2] = 42.61;
+        prices.High_Series[2] = c.high2;
+        prices.Low_Series[2] = c.low2;
         engine.Calc_MFI(1);
-        EXPECT_EQ(engine.MFI_Typical_Price_Series[1] > engine.MFI_Typical_Price_Series[2], c.singlesRise) << c.day1;
+        EXPECT_EQ(engine.MFI_Typical_Price_Series[1] > engine.MFI_Typical_Price_Series[2], c.rises) << c.day1;
+        if (c.equalSums) {
+            EXPECT_EQ(engine.MFI_Typical_Price_Series[1], engine.MFI_Typical_Price_Series[2]) << c.day1;
+        }
         EXPECT_FLOAT_EQ(engine.Raw_Indicator_Series[1], c.mfi) << c.day1;
         EXPECT_FLOAT_EQ(engine.MFI_Series[1], c.mfi) << c.day1;
     }

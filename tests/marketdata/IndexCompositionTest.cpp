@@ -192,3 +192,17 @@ TEST_F(IndexCompositionTest, UnreadableMembersAreLeftOutAndCounted) {
         << boxes()[0].prompt.toStdString();
     EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), before);
 }
+
+// A service that stops answering after the first of three pages: the check waits for that
+// page's time-out only, asks for no further page and leaves the list.
+TEST_F(IndexCompositionTest, APageWithoutAnswerEndsTheCheckAfterOneTimeOut) {
+    serve("GSPC", members(120));
+    service.setIndexMembersPage("GSPC", 1, CannedAnswer::silence());
+    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    holdPortfolio("^GSPC", members(119));
+    const QByteArray before = folder.readFile("DATA/PORTFOLIOS/^GSPC.List");
+    EXPECT_EQ(check.Check_Index_Composition("^GSPC"), IndexComposition::Result::NoAnswer);
+    EXPECT_EQ(server.targets(), (QByteArrayList{"/q/cp?s=%5EGSPC", "/q/cp?s=%5EGSPC&c=1"}));
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^GSPC.List"), before);
+}

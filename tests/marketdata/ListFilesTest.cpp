@@ -78,3 +78,14 @@ TEST_F(ListFileWriting, ARewriteKeepsEveryItemAsRead) {
         EXPECT_EQ(marketdata::readListFile(files, path()), read) << c.file;
     }
 }
+
+// Portfolio and sector lists are shared with other installations: Windows-1252, and a list
+// an earlier version wrote in UTF-8 is rewritten in it.
+TEST_F(ListFileWriting, ListsAreWrittenInWindows1252) {
+    folder.writeFile("DATA/PORTFOLIOS/^X.List", "M\xC3\x9CV2.DE\r\n");
+    const QStringList read = marketdata::readListFile(files, path());
+    EXPECT_EQ(read, QStringList({QString::fromUtf8("MÜV2.DE")}));
+    ASSERT_TRUE(marketdata::writeListFile(files, path(), read + QStringList({QString::fromUtf8("BÄR.SW")})));
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^X.List"), "M\xDCV2.DE\r\nB\xC4R.SW\r\n");
+    EXPECT_EQ(marketdata::readListFile(files, path()), QStringList({QString::fromUtf8("MÜV2.DE"), QString::fromUtf8("BÄR.SW")}));
+}

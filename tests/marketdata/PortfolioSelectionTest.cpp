@@ -121,6 +121,7 @@ TEST_F(PortfolioSelectionTest, OkLoadsThePortfolioOrWarnsAndStoresBothSettings) 
     EXPECT_EQ(window.closed, 1);
     EXPECT_EQ(window.mainShown, 1);
     EXPECT_EQ(shell.Current_Portfolio_Name, "^DAXPORT");
+    EXPECT_EQ(shell.Current_Index_Display_Name, window.labelIndex);
     EXPECT_EQ(portfolios.Portfolio_List_Relative_Path, "PORTFOLIOS\\^DAXPORT.List");
     EXPECT_EQ(portfolios.Portfolio_Count, 2);
     EXPECT_EQ(window.mainPortfolio, "^DAXPORT");

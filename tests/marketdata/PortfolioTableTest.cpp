@@ -172,6 +172,41 @@ TEST_F(PortfolioTableTest, ChangeColumnsStayEmptyWhereTheirBaseDayIsMissing) {
     EXPECT_EQ(zero[13], "");
 }
 
+// Shares of 3 and 20 days (the newest days of XOM): an indicator column whose value would
+// read days before the share's first price shows "N/A"; the others show the value of the
+// whole history.
+TEST_F(PortfolioTableTest, AnIndicatorTooLongForTheShareShowsNA) {
+    const QStringList lines =
+        QString::fromUtf8(testsupport::readTestData("DATA/Kurse/XOM.csv")).split("\r\n", Qt::SkipEmptyParts);
+    for (int days : {3, 20})
+        folder.writeFile("DATA/Kurse/XOM" + QByteArray::number(days) + ".csv",
+                         (lines.mid(lines.size() - days).join("\r\n") + "\r\n").toUtf8());
+    const PortfolioTable::Table built = table.Build_Portfolio_Table({"XOM", "XOM3", "XOM20"}, true);
+    ASSERT_EQ(built.rows.size(), 3u);
+    const PortfolioTableRow &whole = built.rows[0], &three = built.rows[1], &twenty = built.rows[2];
+    int shown = 0, notAvailable = 0;
+    for (int c = marketdata::kFirstIndicatorColumn; c < marketdata::kPortfolioTableColumns; ++c) {
+        const QString key = built.columns[static_cast<std::size_t>(c)].key;
+        EXPECT_NE(whole[c], "N/A") << qPrintable(key);
+        EXPECT_EQ(three[c], "N/A") << qPrintable(key);
+        if (twenty[c] == "N/A") {
+            ++notAvailable;
+        } else {
+            ++shown;
+            // KAMA adapts from the oldest loaded day on: no window to compare.
+            if (key != "KAMA") {
+                EXPECT_EQ(twenty[c], whole[c]) << qPrintable(key);
+            }
+        }
+    }
+    // With the default periods: BB 20, DMI and DM+/- 15, KAMA 11, RVI 17, Donchian, Keltner
+    // and STARC within 20 days; ADX 28, RSI 28, TII 89 and the others beyond.
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(notAvailable, 0);
+    EXPECT_EQ(twenty[34], "N/A") << "RSI 14";
+    EXPECT_NE(twenty[25], "N/A") << "DMI 14";
+}
+
 TEST_F(PortfolioTableTest, ACompressedChartCompressesTheTable) {
     std::vector<double> closes;
     for (int k = 0; k < 30; ++k) closes.push_back(100.0 + k);  // newest day closes at 129

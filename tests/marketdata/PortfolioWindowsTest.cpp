@@ -1,12 +1,15 @@
 // The portfolio windows on the offscreen platform, against the local quote service: the
 // selection, the table with its sort and export, the realtime board, the single-share
-// window and the tile map, and their language texts.
+// window and the tile map, and their language texts; their timers against a service that
+// never answers.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -49,6 +52,19 @@ struct PortfolioWindowsTest : portfoliotest::PortfolioWindowBench {
         std::size_t n = 0;
         for (const auto& request : server.requests()) n += request.path == "/d/quotes.csv" ? 1 : 0;
         return n;
+    }
+    // The event loop with the windows' own timers, for 'ms' or until 'done' holds.
+    static void runEventsFor(int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    template <class Done>
+    static bool runEventsUntil(Done done, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms) runEventsFor(10);
+        return done();
     }
 };
 
@@ -645,4 +661,70 @@ TEST_F(PortfolioWindowsTest, TheTileMapWithoutQuotesShowsItsTextOverTheWholeArea
     EXPECT_EQ(window.windowTitle(), texts.Txt_Sort_Elements);
     window.PIECE_Click(0);
     EXPECT_FALSE(rtSingle);
+}
+
+// Against a quote service that takes the request and never answers, a timer refresh waits
+// one time-out and then asks nothing more on its own, or every tick would block the program
+// for a whole time-out again: the board's ticks wait until the user's "Realtime" gets an
+// answer.
+TEST_F(PortfolioWindowsTest, TheBoardsTicksLeaveASilentServiceToTheUser) {
+    writeList("^MINE", {"FOO", "BAR"});
+    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    for (const char* symbol : {"FOO", "BAR"}) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    board.Timer_Realtime->setInterval(30);
+    runEventsFor(1200);
+    EXPECT_EQ(quoteRequests(), 1u);
+    EXPECT_FALSE(board.Label_NO_INTERNET->isHidden());
+    EXPECT_EQ(board.Label_Symbol[1]->text(), "BAR");
+
+    // The user's refresh asks again; one that gets answers lets the ticks run again.
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(quoteRequests(), 2u);
+    rowQuote("FOO", "\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
+    rowQuote("BAR", "\"4:01pm - <b>20</b>\",\"Bar\",19,20.5,\"-0.50 - -2.00%\"\r\n");
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(quoteRequests(), 4u);
+    EXPECT_EQ(board.Label_Last_Value[1]->text(), "20");
+    EXPECT_TRUE(board.Label_NO_INTERNET->isHidden());
+    EXPECT_TRUE(runEventsUntil([&] { return quoteRequests() > 4u; }, 5000));
+    EXPECT_TRUE(services.boxes->boxes.empty());
+}
+
+// The single-share window: the tick whose request got no answer stops the refresh and the
+// window says that no current prices came; opening it again (a tile of the tile map) asks
+// again from the next tick.
+TEST_F(PortfolioWindowsTest, TheSingleShareWindowStopsAtASilentServiceUntilItIsOpenedAgain) {
+    const QByteArray codes = "t1l1c1p2b3b2ovmnt7";
+    writeList("^MINE", {"SAP.DE"});
+    service.setQuoteLine("SAP.DE", "l1c1p2", "12,+2.00,\"+20.00%\"\r\n");
+    mainPortfolio = "^MINE";
+    Frm_Portfolio_Heatmap tiles(modules(), *this);
+    tiles.Form_Load();
+    tiles.CMD_SHOW->click();
+    server.clearRequests();
+
+    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    service.setQuote("SAP.DE", codes, CannedAnswer::silence());
+    tiles.PIECE_Click(0);
+    ASSERT_TRUE(rtSingle);
+    Frm_RT_SINGLE_STOCK& window = *rtSingle;
+    window.Timer_RT->setInterval(30);
+    runEventsFor(1200);
+    EXPECT_EQ(quoteRequests(), 1u);
+    EXPECT_FALSE(window.Timer_RT->isActive());
+    EXPECT_EQ(window.Label_TICKER->text(), "SAP.DE");
+    EXPECT_EQ(window.Label_FULLNAME->text(), texts.Txt_No_Realtime_Data);
+    EXPECT_EQ(window.Label_RT_PRICE->text(), "");
+    EXPECT_TRUE(services.boxes->boxes.empty());
+
+    service.setQuoteLine("SAP.DE", codes,
+                         "\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,123456,\"9 - 13\",\"SAP SE\",\"\"\r\n");
+    tiles.PIECE_Click(0);
+    EXPECT_TRUE(window.Timer_RT->isActive());
+    EXPECT_TRUE(runEventsUntil([&] { return window.Label_FULLNAME->text() == "SAP SE"; }, 5000));
+    EXPECT_EQ(window.Label_RT_PRICE->text(), "12");
+    EXPECT_TRUE(window.Timer_RT->isActive());
 }

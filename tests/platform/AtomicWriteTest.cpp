@@ -1,10 +1,15 @@
 // Atomic writes through symbolic links, under a file-size limit, with long names, and the
 // temporary files a killed program leaves behind.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <QDir>
 #include <QFile>
@@ -191,4 +196,103 @@ TEST(AtomicFile, AConditionalWriteReplacesOnlyWhenStillCurrent) {
     EXPECT_TRUE(platform::writeFileAtomicIf(path, "new", [&] { return ++asked, true; }, &error));
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(readBytes(path), "new");
+}
+
+namespace {
+
+// A child process that holds the write lock of a temporary file, as a write in progress in
+// another instance of the program does, until it is killed.
+class LiveWriter {
+public:
+    explicit LiveWriter(const QString& path) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        const QByteArray name = QFile::encodeName(path);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(name.constData(), O_RDWR | O_CREAT, 0644);
+            const bool locked = fd >= 0 && ::write(fd, "half", 4) == 4 && ::flock(fd, LOCK_EX) == 0;
+            const char answer = locked ? 'y' : 'n';
+            (void)!::write(ready[1], &answer, 1);
+            for (;;) ::pause();
+        }
+        char answer = 'n';
+        if (pid_ > 0) (void)!::read(ready[0], &answer, 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        locked_ = answer == 'y';
+    }
+    ~LiveWriter() { kill(); }
+    bool locked() const { return locked_; }
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool locked_ = false;
+};
+
+void setAge(const QString& path, int seconds) {
+    const timespec ago[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), ago, 0);
+}
+
+}  // namespace
+
+// A save through the file dialog into a folder of the user's: the write is killed half-way
+// (its process ends when the write crosses the file-size limit, as by kill -9), and its
+// temporary file is found the next time a file of that folder is read or written. A
+// temporary file whose write is still alive in another process is left alone, and so is
+// an empty one of the last minute (a write that has only just created it).
+TEST(AtomicFile, OnlyStaleTemporaryFilesBesideAFileAreRemoved) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/Eigene Systeme";
+    const QString system = folder + "/RSI-Test.SIM";
+    writeBytes(system, "HS_START=\r\n");
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, [](int) { ::_exit(3); });  // ends the process in the middle of the write
+        rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        platform::writeFileAtomic(system, QByteArray(10000, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the write was not cut short";
+    const QStringList left = entriesOf(folder).filter(".kvtmp-");
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(readBytes(system), "HS_START=\r\n");
+
+    LiveWriter live(folder + "/.kvtmp-Live01");
+    ASSERT_TRUE(live.locked());
+    writeBytes(folder + "/.kvtmp-New001", "");
+    writeBytes(folder + "/.kvtmp-Old001", "");
+    setAge(folder + "/.kvtmp-Old001", 3600);
+    writeBytes(folder + "/notes.kvtmp", "not ours");
+
+    EXPECT_FALSE(platform::removeInterruptedWritesBeside(system)) << "two may still be in use";
+    EXPECT_EQ(entriesOf(folder),
+              QStringList({".kvtmp-Live01", ".kvtmp-New001", "RSI-Test.SIM", "notes.kvtmp"}));
+
+    live.kill();
+    setAge(folder + "/.kvtmp-New001", 120);
+    EXPECT_TRUE(platform::removeInterruptedWritesBeside(system));
+    EXPECT_EQ(entriesOf(folder), QStringList({"RSI-Test.SIM", "notes.kvtmp"}));
+}
+
+TEST(AtomicFile, TheStartDoesNotRemoveTheLiveTemporaryFileOfAnotherInstance) {
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/program";
+    writeBytes(root + "/DATA/PORTFOLIOS/^DJI.List", "AAPL\r\n");
+    LiveWriter live(root + "/DATA/PORTFOLIOS/.kvtmp-Ab12Cd");
+    ASSERT_TRUE(live.locked());
+    platform::ProgramFolder(root).prepare(QString());
+    EXPECT_EQ(entriesOf(root + "/DATA/PORTFOLIOS"), QStringList({".kvtmp-Ab12Cd", "^DJI.List"}));
 }

@@ -45,6 +45,63 @@ TEST(TextCodec, ReadsWindows1252AndUtf8Alike) {
     EXPECT_EQ(platform::encodeText(QStringLiteral("Ä")), QByteArray("\xC3\x84"));
 }
 
+// What the shared files hold: the filter keys with "Ä", the trading-system operands and
+// conditions with umlauts, one byte each, read back as the same text.
+TEST(TextCodec, SharedFilesAreWrittenInWindows1252AndReadBack) {
+    const struct {
+        const char* text;
+        QByteArray bytes;
+    } cases[] = {
+        {"BB_VOLATILITÄT_AN=1", QByteArray("BB_VOLATILIT\xC4T_AN=1")},
+        {"VOLATILITÄT_KURS_ZEITRAUM_SCHWANKUNGEN=40", QByteArray("VOLATILIT\xC4T_KURS_ZEITRAUM_SCHWANKUNGEN=40")},
+        {"KAUF_BEDINGUNG_1=Durchstösst von unten", QByteArray("KAUF_BEDINGUNG_1=Durchst\xF6sst von unten")},
+        {"KAUF_INDIKATOR_1=CHAIKIN VOLATILITÄT", QByteArray("KAUF_INDIKATOR_1=CHAIKIN VOLATILIT\xC4T")},
+        {"BOLLINGER VOLATILITÄT,größer Schluss,Seitwärts", QByteArray("BOLLINGER VOLATILIT\xC4T,gr\xF6\xDF""er Schluss,Seitw\xE4rts")},
+        {"Société Générale, Škoda € 9.95", QByteArray("Soci\xE9t\xE9 G\xE9n\xE9rale, \x8Akoda \x80 9.95")},
+        {"plain", QByteArray("plain")},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        QByteArray bytes;
+        QString unstorable = "unchanged";
+        ASSERT_TRUE(platform::encodeText(text, platform::TextEncoding::Windows1252, bytes, &unstorable)) << c.text;
+        EXPECT_EQ(bytes, c.bytes) << c.text;
+        EXPECT_TRUE(unstorable.isEmpty()) << c.text;
+        EXPECT_EQ(platform::decodeText(bytes), text) << c.text;
+        ASSERT_TRUE(platform::encodeText(text, platform::TextEncoding::Utf8, bytes));
+        EXPECT_EQ(bytes, text.toUtf8()) << c.text;
+    }
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(platform::unicodeToWindows1252(platform::windows1252ToUnicode(static_cast<unsigned char>(byte))), byte);
+}
+
+TEST(TextCodec, ACharacterWindows1252LacksStopsTheEncodingAndIsNamed) {
+    const QString text = QString::fromUtf8("ČEZ → Č 😀");
+    QByteArray bytes = "untouched";
+    QString unstorable;
+    EXPECT_FALSE(platform::encodeText(text, platform::TextEncoding::Windows1252, bytes, &unstorable));
+    EXPECT_EQ(bytes, "untouched");
+    EXPECT_EQ(unstorable, QString::fromUtf8("Č→😀"));
+    EXPECT_EQ(platform::describeCharacters(unstorable), QString::fromUtf8("\"Č\" (U+010C), \"→\" (U+2192), \"😀\" (U+1F600)"));
+}
+
+// Names from the quote service keep what Windows-1252 can hold of them.
+TEST(TextCodec, NamesFromOutsideKeepTheirBaseLetters) {
+    const struct {
+        const char *name, *stored;
+    } cases[] = {
+        {"ČEZ a.s.", "CEZ a.s."},
+        {"Société Générale", "Société Générale"},
+        {"Orlen S.A. (Płock)", "Orlen S.A. (Plock)"},
+        {"Őrség Kft.", "Orség Kft."},
+        {"Türkiye İş Bankası", "Türkiye Is Bankasi"},
+        {"Toyota トヨタ", "Toyota ???"},
+        {"Arrow → Co 😀", "Arrow ? Co ?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::windows1252Letters(QString::fromUtf8(c.name)), QString::fromUtf8(c.stored)) << c.name;
+}
+
 TEST(TextCodec, SplitsEveryKindOfLineEnd) {
     EXPECT_EQ(platform::splitLines(QStringLiteral("a\r\nb\nc\rd")),
               (QStringList{"a", "b", "c", "d"}));

@@ -45,3 +45,28 @@ TEST(WindowGeometry, ASecondScreenLeftOfThePrimaryIsScreenToo) {
     const platform::TwipsRect onTheLeft{-15000, 1500, 9000, 6000};
     EXPECT_EQ(platform::boundToScreen(onTheLeft, twoScreens), onTheLeft);
 }
+
+TEST(WindowGeometry, AFrameComesWhollyOntoTheArea) {
+    const QRect screen(0, 0, 1366, 768);
+    struct Case {
+        const char* what;
+        QRect frame;
+        QPoint placed;
+    } cases[] = {
+        {"on the area stays", {100, 50, 600, 400}, {100, 50}},
+        {"filling the area stays", {0, 0, 1366, 768}, {0, 0}},
+        {"title bar above the screen", {-1, -20, 656, 689}, {0, 0}},
+        {"bottom row below the screen", {305, 616, 802, 260}, {305, 508}},
+        {"beyond the right edge", {1200, 100, 400, 300}, {966, 100}},
+        {"taller than the area: title bar on it", {10, -40, 300, 900}, {10, 0}},
+        {"wider and taller, far off", {5000, 5000, 2000, 1000}, {0, 0}},
+        {"far off at the int range", {INT_MIN / 2, INT_MAX / 2, 300, 200}, {0, 568}},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = platform::frameOnArea(c.frame, screen);
+        EXPECT_EQ(placed, QRect(c.placed, c.frame.size())) << c.what;
+    }
+    // A second screen left of the primary one is area too; without any screen nothing moves.
+    EXPECT_EQ(platform::frameOnArea({-1000, 100, 400, 300}, {-1280, 0, 2646, 1024}), QRect(-1000, 100, 400, 300));
+    EXPECT_EQ(platform::frameOnArea({-1000, 100, 400, 300}, QRect()), QRect(-1000, 100, 400, 300));
+}

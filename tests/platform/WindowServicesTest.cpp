@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,6 +12,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <thread>
 
 #include "platform/BatchRun.h"
 #include "platform/gui/Frm_STATUS.h"
@@ -50,6 +53,99 @@ TEST(Frm_STATUS, ABatchRunShowsItsProgressAndStopsWhenCancelled) {
     EXPECT_LT(started.load(), 100000);
     EXPECT_FALSE(status.isVisible());
     EXPECT_GT(status.ProgressBar1->value(), 0);
+}
+
+TEST(Frm_STATUS, TheProgressWindowClosesWhenItsBatchEnds) {
+    // The optimiser says its result at the end of the run, before its caller finishes the
+    // batch: the box comes without the progress window and its last caption.
+    Frm_STATUS status;
+    platform::QtMessageBoxBackend backend;
+    platform::MessageBoxService msg(backend);
+    auto progress = status.Batch_Progress("Optimizer: HS1 (RSI)");
+    const auto outcome = platform::BatchRun<int, int>::run(
+        100, [] { return 0; }, [](int&, std::size_t i) { return static_cast<int>(i); }, progress, {2, 1});
+    ASSERT_FALSE(outcome.cancelled);
+    bool shownWithTheBox = true;
+    QTimer looker;
+    QObject::connect(&looker, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        looker.stop();
+        shownWithTheBox = status.isVisible();
+        box->accept();
+    });
+    looker.start(20);
+    msg.Show("KORVALIN-VESKA", "Optimierung beendet", 0);
+    EXPECT_FALSE(shownWithTheBox);
+    status.Finish_Batch();
+    EXPECT_FALSE(status.isVisible());
+    // The next batch shows it again with its own caption.
+    auto next = status.Batch_Progress("Optimizer: HS2 (MACD)");
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_EQ(status.windowTitle(), "Optimizer: HS2 (MACD)");
+    status.Finish_Batch();
+}
+
+TEST(Frm_STATUS, ARunOfSeveralBatchesKeepsTheWindowFromOneToTheNext) {
+    // The batches of one run follow each other without a pause for events: the window stays
+    // (no flicker), and goes when the run finishes.
+    Frm_STATUS status;
+    int hidden = 0;
+    struct HideCounter : QObject {
+        int& count;
+        explicit HideCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Hide) ++count;
+            return false;
+        }
+    } counter(hidden);
+    auto progress = status.Batch_Progress("Filter");
+    status.installEventFilter(&counter);
+    for (int batch = 0; batch < 3; ++batch) {
+        platform::BatchRun<int, int>::run(
+            40, [] { return 0; },
+            [](int&, std::size_t i) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                return static_cast<int>(i);
+            },
+            progress, {2, 1});
+        EXPECT_TRUE(status.isVisible()) << batch;
+    }
+    EXPECT_EQ(hidden, 0);
+    status.Finish_Batch();
+    EXPECT_FALSE(status.isVisible());
+}
+
+TEST(Show_Form_Topmost, OpensEveryWindowWithItsWholeFrameOnTheScreen) {
+    // A window nobody placed (it was shown with its inside at the screen's corner, its
+    // title bar above the screen), one placed partly beyond the screen, and one larger than
+    // the screen (its title bar and close box come onto it).
+    const QRect area = platform::availableScreenArea(nullptr);
+    ASSERT_FALSE(area.isEmpty());
+    const struct {
+        const char* what;
+        std::optional<QPoint> placed;
+        QSize size;
+    } cases[] = {
+        {"never placed", std::nullopt, {300, 200}},
+        {"beyond the bottom right", QPoint(area.right() - 100, area.bottom() - 50), {300, 200}},
+        {"above and left of the screen", QPoint(area.left() - 60, area.top() - 40), {300, 200}},
+        {"larger than the screen", QPoint(area.left() + 40, area.top() + 40), area.size() + QSize(100, 100)},
+    };
+    for (const auto& c : cases) {
+        QWidget form;
+        form.resize(c.size);
+        if (c.placed) form.move(*c.placed);
+        Show_Form_Topmost(&form, 1);
+        testsupport::processEventsFor(100);
+        const QRect frame = form.frameGeometry();
+        EXPECT_GT(frame.width(), form.width()) << c.what << ": the platform gives windows a frame";
+        if (frame.width() <= area.width() && frame.height() <= area.height())
+            EXPECT_TRUE(area.contains(frame)) << c.what;
+        else
+            EXPECT_EQ(frame.topLeft(), area.topLeft()) << c.what;
+        EXPECT_EQ(form.size(), c.size) << c.what;
+    }
 }
 
 TEST(Show_Form_Topmost, ShowsAHiddenWindowInPlaceWithoutTakingTheFocus) {

@@ -8,6 +8,7 @@
 #include "screener/FilterFile.h"
 #include "screener/FilterValidation.h"
 #include "screener/ScreenerFixture.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -38,15 +39,38 @@ screener::FilterSettings aDefinition() {
 }  // namespace
 
 TEST(FilterFile, WritesOneLinePerKeyInFileOrderAndAClosingEmptyLine) {
-    const QString text = screener::Filter_File_Text(aDefinition());
+    screener::FilterSettings definition = aDefinition();
+    definition.set("Check_Alter_Absolut", "1");
+    definition.set("Combo_Datum", " 2021/04/01 ");
+    definition.set("Option_INPUT", "2");
+    definition.set("Combo_Index", "^DJI");
+    const QString text = screener::Filter_File_Text(definition);
     const QStringList lines = text.split("\r\n");
-    ASSERT_EQ(lines.size(), 105);  // 104 lines and the piece after the last CR LF
+    ASSERT_EQ(lines.size(), 110);  // 104 lines, the 5 of our own and the piece after the last CR LF
     EXPECT_EQ(lines[0], "ALTER_AN=1");
     EXPECT_EQ(lines[19], "CCI_AN=0");
     EXPECT_EQ(lines[49], "RSI_PERIODE=21");
     EXPECT_EQ(lines[50], "RSI_GR=33");
     EXPECT_EQ(lines[103], "CS_FORMATIONEN_AUSWAHL=BULL Harami,BEAR Harami Cross");
-    EXPECT_TRUE(lines[104].isEmpty());
+    EXPECT_EQ(lines.mid(104, 5), QStringList({"ALTER_ABSOLUT=1", "ALTER_DATUM=2021/04/01", "EINGABE_LISTE=2",
+                                              "EINGABE_INDEX=^DJI", "EINGABE_BRANCHE=BASIC MATERIALS"}));
+    EXPECT_TRUE(lines[109].isEmpty());
+}
+
+// A reader that finds a key anywhere in the text, in any case, finds each key on its own
+// line only when no key is part of another; the keys of our own keep that, and come after
+// the 104, so such a reader still finds those first.
+TEST(FilterFile, NoKeyIsPartOfAnother) {
+    QStringList keys;
+    for (const screener::FilterFileKey& k : screener::Filter_File_Keys()) keys << QString::fromUtf8(k.key) + "=";
+    for (const screener::FilterFileKey& k : screener::Filter_File_Extra_Keys()) keys << QString::fromUtf8(k.key) + "=";
+    ASSERT_EQ(keys.size(), 109);
+    for (const QString& a : keys) {
+        for (const QString& b : keys) {
+            if (&a == &b) continue;
+            EXPECT_FALSE(a.contains(b, Qt::CaseInsensitive)) << a.toStdString() << " holds " << b.toStdString();
+        }
+    }
 }
 
 TEST(FilterFile, ASavedFileLoadsAndSavesAgainByteForByte) {
@@ -55,11 +79,12 @@ TEST(FilterFile, ASavedFileLoadsAndSavesAgainByteForByte) {
     const QString path = f.folder.programPath() + "/DATA/FILTER/Mein.Filter";
     ASSERT_TRUE(screener::Save_Filter_File(m.files, m.msg, m.texts, path, aDefinition()));
     const QByteArray first = f.folder.readFile("DATA/FILTER/Mein.Filter");
-    EXPECT_TRUE(first.endsWith("CS_FORMATIONEN_AUSWAHL=BULL Harami,BEAR Harami Cross\r\n\r\n"));
+    EXPECT_TRUE(first.contains("\r\nCS_FORMATIONEN_AUSWAHL=BULL Harami,BEAR Harami Cross\r\nALTER_ABSOLUT=0\r\n"));
+    EXPECT_TRUE(first.endsWith("\r\nEINGABE_BRANCHE=BASIC MATERIALS\r\n\r\n"));
 
     const auto values = screener::Load_Filter_File(m.files, m.msg, m.texts, path);
     ASSERT_TRUE(values);
-    EXPECT_EQ(values->size(), 104u);
+    EXPECT_EQ(values->size(), 109u);
     screener::FilterSettings loaded;
     screener::Apply_Filter_Assignments(loaded, *values);
     // The regression: DM_PLUS_MINUS is its own line, not a piece of DM_PLUS_MINUS_AN.
@@ -125,6 +150,79 @@ TEST(FilterFile, SelectionPieces) {
         {"A,,B,", {"A", "", "B"}},
     };
     for (const auto& c : cases) EXPECT_EQ(screener::Filter_Names_Of(c.value), c.names) << c.value;
+}
+
+// A selection with empty entries (only a file written elsewhere holds them) is read as the
+// rule says and written so that it reads back the same. A "," after a last entry that is
+// not empty means nothing and is not written again.
+TEST(FilterFile, ASelectionReadsAndWritesBackUnchanged) {
+    const struct {
+        const char *read, *written;
+    } cases[] = {{"a,,", "a,,"}, {",", ","}, {",,x", ",,x"}, {"", ""},
+                 {"BULL Harami,BEAR Harami Cross", "BULL Harami,BEAR Harami Cross"}, {"a,", "a"}, {"A,,B,", "A,,B"}};
+    for (const auto& c : cases) {
+        screener::FilterSettings settings;
+        screener::Apply_Filter_Assignments(
+            settings, screener::Read_Filter_File_Text(QStringLiteral("CS_FORMATIONEN_AUSWAHL=") + c.read + "\r\n"));
+        const QString text = screener::Filter_File_Text(settings);
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\nCS_FORMATIONEN_AUSWAHL=") + c.written + "\r\n")) << c.read;
+        screener::FilterSettings again;
+        screener::Apply_Filter_Assignments(again, screener::Read_Filter_File_Text(text));
+        EXPECT_EQ(again.List_CANDLE_AUSWAHL, settings.List_CANDLE_AUSWAHL) << c.read;
+    }
+}
+
+// The file is Windows-1252, as the format's other readers expect: the keys with "Ä"
+// and the values with umlauts are one byte each, and read back as written.
+TEST(FilterFile, UmlautKeysAndValuesAreWindows1252AndComeBack) {
+    screenertest::ScreenerFixture f;
+    screener::ScreenerModules m = f.modules();
+    screener::FilterSettings definition = aDefinition();
+    definition.set("Combo_KAMA", QString::fromUtf8("Seitwärts"));
+    definition.set("Combo_Bollinger_Trend_Oben", QString::fromUtf8("größer Schluss"));
+    const QString path = f.folder.programPath() + "/DATA/FILTER/Umlaut.Filter";
+    ASSERT_TRUE(screener::Save_Filter_File(m.files, m.msg, m.texts, path, definition));
+    const QByteArray bytes = f.folder.readFile("DATA/FILTER/Umlaut.Filter");
+    int withUmlaut = 0;
+    for (const screener::FilterFileKey& key : screener::Filter_File_Keys())
+        withUmlaut += QString::fromUtf8(key.key).contains(QChar(0xC4));
+    EXPECT_EQ(withUmlaut, 14);
+    EXPECT_EQ(bytes.count("VOLATILIT\xC4T"), withUmlaut);
+    EXPECT_TRUE(bytes.contains("\r\nKAMA_SETTING=Seitw\xE4rts\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nBB_TREND_OBEN=gr\xF6\xDF""er Schluss\r\n"));
+    EXPECT_FALSE(bytes.contains("\xC3")) << "no UTF-8 in the file";
+    const auto values = screener::Load_Filter_File(m.files, m.msg, m.texts, path);
+    ASSERT_TRUE(values);
+    screener::FilterSettings loaded;
+    screener::Apply_Filter_Assignments(loaded, *values);
+    EXPECT_EQ(loaded.text("Combo_KAMA"), QString::fromUtf8("Seitwärts"));
+    EXPECT_EQ(loaded.text("Combo_Bollinger_Trend_Oben"), QString::fromUtf8("größer Schluss"));
+    EXPECT_EQ(loaded.text("BB_VOLATILITÄT_Slider"), definition.text("BB_VOLATILITÄT_Slider"));
+    EXPECT_EQ(loaded.text("Check_Volatilität_Kurs_Zeitraum"), "0");
+}
+
+// A value with a character the file's code page lacks, or a full disk: nothing is written
+// and the message says why.
+TEST(FilterFile, ASaveThatCannotBeWrittenIsSaid) {
+    screenertest::ScreenerFixture f;
+    screener::ScreenerModules m = f.modules();
+    f.program->texts.Msg_File_Not_Written_Header = "Not written";
+    f.program->texts.Msg_Characters_Not_Storable_Text_01 = "Lacking: ";
+    const QString path = f.folder.programPath() + "/DATA/FILTER/Neu.Filter";
+    screener::FilterSettings definition = aDefinition();
+    definition.set("Combo_KAMA", QString::fromUtf8("Steigend ↑"));
+    EXPECT_FALSE(screener::Save_Filter_File(m.files, m.msg, m.texts, path, definition));
+    {
+        testsupport::FileSizeLimit full(64);
+        EXPECT_FALSE(screener::Save_Filter_File(m.files, m.msg, m.texts, path, aDefinition()));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(f.boxes->boxes.size(), 2u);
+    EXPECT_EQ(f.boxes->boxes[0].title, "Not written");
+    EXPECT_TRUE(f.boxes->boxes[0].prompt.contains(QString::fromUtf8("Lacking: \"↑\" (U+2191)")))
+        << f.boxes->boxes[0].prompt.toStdString();
+    EXPECT_EQ(f.boxes->boxes[1].title, "Not written");
+    EXPECT_TRUE(f.boxes->boxes[1].prompt.contains(path));
 }
 
 TEST(FilterFile, SavingOverAFileAsksAndNoKeepsIt) {

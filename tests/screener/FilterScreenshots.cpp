@@ -11,12 +11,14 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/gui/Frm_STATUS.h"
 #include "screener/FilterBench.h"
 #include "screener/ScreenerFixture.h"
 #include "screener/gui/CountLabel.h"
 #include "screener/gui/Frm_FILTER.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ScreenDuringRun.h"
 
 TEST(FilterScreenshots, TheWindowAfterARunAndAList) {
     const QString out = qEnvironmentVariable("KV_SCREENSHOT_DIR");
@@ -49,8 +51,8 @@ TEST(FilterScreenshots, TheWindowAfterARunAndAList) {
     w.Check_KAMA->setChecked(false);
     w.Check_DM_PLUS_MINUS->setChecked(false);
     w.Check_CCI->setChecked(false);
-    for (QComboBox* box : {w.Combo_RSI_Größer_als, w.Combo_MFI_Größer_als, w.Combo_K_PCT_D_Größer_als,
-                           w.Combo_RVI_Größer_als})
+    for (QComboBox* box :
+         {w.Combo_RSI_Größer_als, w.Combo_MFI_Größer_als, w.Combo_K_PCT_D_Größer_als, w.Combo_RVI_Größer_als})
         box->setEditText("20");
     w.Combo_Momentum_Größer_als->setEditText("80");
     w.Combo_TBI_Größer_als->setEditText("80");
@@ -64,7 +66,15 @@ TEST(FilterScreenshots, TheWindowAfterARunAndAList) {
     }
     w.Combo_Candle_Periode->setEditText("15");
     w.show();
+    // The screen once while the shares are tested (under xvfb with a window manager: the
+    // captions of both windows show).
+    bench.screener.batchOptions.threads = 1;
+    bench.screener.batchOptions.progressIntervalMs = 5;
+    Frm_STATUS& status = bench.status();
+    const QMetaObject::Connection picture = testsupport::saveScreenDuringRun(
+        status, out + "/Frm_FILTER_running.png", [](const QString& caption) { return caption.startsWith("Analyse"); });
     w.CMD_FILTER->click();
+    QObject::disconnect(picture);
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(out + "/Frm_FILTER.png"));
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "localisation/gui/WidgetTexts.h"
@@ -25,6 +26,7 @@
 #include "screener/gui/Frm_FILTER.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "screener/gui/Frm_FILTER_Texts.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProgramFolderFixture.h"
 
 namespace {
@@ -69,6 +71,17 @@ void selectPool(Frm_FILTER& w, const QString& name) {
     const auto items = w.List_CANDLE_POOL->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     w.List_CANDLE_POOL->setCurrentItem(items[0]);
+}
+
+// The criteria both runs below use: no fundamentals, of the indicators RSI between 50 and
+// 100 only; then the run.
+void runWithRsiOnly(Frm_FILTER& w) {
+    w.CHK_ALL_FUNDAMENTALDATEN->click();
+    w.CHK_ALL_INDIKATOR->click();
+    w.Check_RSI->setChecked(true);
+    w.Combo_RSI_Größer_als->setEditText("50");
+    w.Combo_RSI_Kleiner_als->setEditText("100");
+    w.CMD_FILTER->click();
 }
 
 QStringList selection(const Frm_FILTER& w) {
@@ -292,6 +305,74 @@ TEST(Frm_FILTER, TheGroupSwitchOfAFileComesBeforeTheIndicatorsOwnStates) {
     EXPECT_TRUE(w.Check_Marktkapitalisierung->isChecked());  // not in the file
 }
 
+// A filter over the price folder with the age given as a date (the fixture's prices end in
+// April 2021) comes back as it was saved, so the reloaded filter finds the same shares;
+// the fundamentals frame's "an" follows its four criteria, which the file holds.
+TEST(Frm_FILTER, ASavedFilterComesBackWithItsAgeDateAndInputListAndFindsTheSameShares) {
+    const auto withShares = [](Window& x) {
+        for (const QString& symbol : screenertest::fixtureShares()) screenertest::copyFixtureShare(x.folder, symbol);
+    };
+    Window t;
+    withShares(t);
+    Frm_FILTER& w = t.window();
+    w.Option_INPUT[2]->click();
+    w.Check_Alter_Absolut->click();
+    w.Combo_Datum->setEditText("2021/04/01");
+    runWithRsiOnly(w);
+    const QStringList found = t.bench.screener.results.Filter_Working_List;
+    ASSERT_FALSE(found.isEmpty());
+    ASSERT_LT(found.size(), 12);
+    const QString path = t.folder.programPath() + "/DATA/FILTER/Datum.Filter";
+    w.Choose_Filter_File = [&path](bool) { return path; };
+    w.MENU_SAVE_FILTER->trigger();
+    EXPECT_TRUE(t.folder.readFile("DATA/FILTER/Datum.Filter")
+                    .contains("\r\nALTER_ABSOLUT=1\r\nALTER_DATUM=2021/04/01\r\nEINGABE_LISTE=2\r\n"));
+
+    Window u;
+    withShares(u);
+    Frm_FILTER& v = u.window();
+    ASSERT_TRUE(v.CHK_ALL_FUNDAMENTALDATEN->isChecked());
+    v.Choose_Filter_File = [&path](bool) { return path; };
+    v.MENU_LOAD_FILTER->trigger();
+    EXPECT_TRUE(v.Check_Alter_Absolut->isChecked());
+    EXPECT_FALSE(v.Combo_Datum->isHidden());
+    EXPECT_TRUE(v.Combo_Aktienalter->isHidden());
+    EXPECT_EQ(v.Combo_Datum->currentText(), "2021/04/01");
+    EXPECT_TRUE(v.Option_INPUT[2]->isChecked());
+    EXPECT_FALSE(v.CHK_ALL_FUNDAMENTALDATEN->isChecked());
+    EXPECT_FALSE(v.Check_EPS->isChecked());
+    v.CMD_FILTER->click();
+    EXPECT_EQ(u.bench.screener.results.Filter_Working_List, found);
+
+    // One criterion of the frame on: its "an" is on, and a click on it switches all four off.
+    u.folder.writeFile("DATA/FILTER/Eps.Filter", "EPS_AN=1\r\n");
+    v.Choose_Filter_File = [&u](bool) { return u.folder.programPath() + "/DATA/FILTER/Eps.Filter"; };
+    v.MENU_LOAD_FILTER->trigger();
+    EXPECT_TRUE(v.CHK_ALL_FUNDAMENTALDATEN->isChecked());
+    EXPECT_FALSE(v.Check_PE->isChecked()) << "the frame's box switched nothing on";
+    v.CHK_ALL_FUNDAMENTALDATEN->click();
+    EXPECT_FALSE(v.Check_EPS->isChecked());
+}
+
+// A full disk: the save says that the file could not be written and the caption does not
+// name a file that holds nothing.
+TEST(Frm_FILTER, ASaveThatCannotBeWrittenIsSaidAndTheCaptionStays) {
+    Window t;
+    Frm_FILTER& w = t.window();
+    const QString caption = w.windowTitle();
+    const QString path = t.folder.programPath() + "/DATA/FILTER/Voll.Filter";
+    w.Choose_Filter_File = [&path](bool) { return path; };
+    {
+        testsupport::FileSizeLimit full(100);
+        w.MENU_SAVE_FILTER->trigger();
+    }
+    ASSERT_EQ(t.boxes->boxes.size(), 1u);
+    EXPECT_EQ(t.boxes->boxes[0].title, t.bench.texts.Msg_File_Not_Written_Header);
+    EXPECT_TRUE(t.boxes->boxes[0].prompt.contains(path));
+    EXPECT_EQ(w.windowTitle(), caption);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST(Frm_FILTER, TextsOfBothShippedLanguages) {
     Window t;
     Frm_FILTER& w = t.window();
@@ -328,12 +409,7 @@ TEST(Frm_FILTER, ARunFillsTheLabelsAndTheListsAndTheResultBecomesThePortfolio) {
     Frm_FILTER& w = t.window();
     w.Combo_Index->setEditText("^TEST");
     w.Check_AKTIEN_ALTER->setChecked(false);
-    w.CHK_ALL_FUNDAMENTALDATEN->click();
-    w.CHK_ALL_INDIKATOR->click();
-    w.Check_RSI->setChecked(true);
-    w.Combo_RSI_Größer_als->setEditText("50");
-    w.Combo_RSI_Kleiner_als->setEditText("100");
-    w.CMD_FILTER->click();
+    runWithRsiOnly(w);
 
     const screener::FilterResults& r = t.bench.screener.results;
     EXPECT_EQ(w.Label_RSI_OUTPUT->text(), QString::number(r.RSI_Pass.count()));
@@ -357,4 +433,40 @@ TEST(Frm_FILTER, ARunFillsTheLabelsAndTheListsAndTheResultBecomesThePortfolio) {
     const QByteArray saved = t.folder.readFile("DATA/PORTFOLIOS/^_FILTER_RESULT.List");
     EXPECT_EQ(saved, (r.Filter_Working_List.join("\r\n") + "\r\n").toUtf8());
     EXPECT_EQ(t.bench.portfolios.Portfolio_Count, r.Filter_Survivor_Count());
+}
+
+TEST(Frm_FILTER, WhileARunTestsTheSharesTheWindowsShowTheStageTheCriterionAndTheShare) {
+    Window t;
+    t.bench.screener.batchOptions.threads = 1;  // the shares in list order: TXN comes last
+    for (const char* symbol : {"MSFT", "IBM", "TXN"}) screenertest::copyFixtureShare(t.folder, symbol);
+    t.folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "MSFT\r\nIBM\r\nTXN\r\n");
+    t.bench.texts.Txt_Analyse_Indicators = "Filter: Indikatoren werden berechnet ...";
+    t.bench.texts.Txt_Analyse_Volatility = "Filter: Volatilität wird geprüft ...";
+    Frm_FILTER& w = t.window();
+    Frm_STATUS& status = t.bench.status();
+    QStringList captions, progress;
+    QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString& caption) { captions << caption; });
+    QObject::connect(&status, &QWidget::windowTitleChanged,
+                     [&](const QString& caption) { progress << caption + " | " + status.Label_Statustext->text(); });
+    w.Combo_Index->setEditText("^TEST");
+    w.Check_AKTIEN_ALTER->setChecked(false);
+    w.CHK_ALL_FUNDAMENTALDATEN->click();
+    w.CHK_ALL_INDIKATOR->click();
+    w.Check_RSI->setChecked(true);
+    w.Combo_RSI_Größer_als->setEditText("0");
+    w.Combo_RSI_Kleiner_als->setEditText("100");
+    w.Check_Volatilität_Volumen->setChecked(true);
+    w.Combo_Volumen_Schwankungen->setEditText("1");
+    QTest::mouseClick(w.CMD_FILTER, Qt::LeftButton);
+
+    ASSERT_EQ(t.bench.screener.results.RSI_Pass.Symbols, QStringList({"MSFT", "IBM", "TXN"}));
+    // The screener's caption follows the stages and ends as "Filter"; the progress window
+    // names the criterion or stage begun last, the shares done and the share.
+    EXPECT_TRUE(captions.contains("Filter: Indikatoren werden berechnet ...")) << captions.join(" / ").toStdString();
+    EXPECT_TRUE(captions.contains("Filter: Volatilität wird geprüft ...")) << captions.join(" / ").toStdString();
+    EXPECT_EQ(w.windowTitle(), "Filter");
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), "Filter: Volatilität wird geprüft ... 3 / 3 | TXN");
+    EXPECT_TRUE(status.isHidden());
+    EXPECT_TRUE(status.Label_Statustext->text().isEmpty());
 }

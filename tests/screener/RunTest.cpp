@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "screener/FilterCriteria.h"
+#include "screener/ScreenerProgress.h"
+#include "shell/LanguageTexts.h"
 #include "screener/ScreenerFixture.h"
 
 namespace {
@@ -137,6 +139,67 @@ TEST(ScreenerRun, AnAbsoluteAgeLimitMustBeAFullDate) {
     EXPECT_EQ(f.view.labels["Label_Count_Alter"], "1");
 }
 
+TEST(ScreenerRun, TheAgeLabelsCountTheSharesFoundTooOld) {
+    // BAD's newest date cannot be read: it leaves the working list without being too old.
+    ScreenerFixture f;
+    screener::FilterSettings s = f.listOf({"MSFT", "IBM"});
+    f.folder.writeFile("DATA/Kurse/BAD.csv", "21.04.2021,1,1,1,1,1\r\n");
+    f.writeList("^TEST", {"MSFT", "BAD", "IBM"});
+    s.set("Check_AKTIEN_ALTER", "1");
+    s.set("Check_Alter_Absolut", "1");
+    s.set("Combo_Datum", "2021/04/22");  // a day after the fixtures' newest day
+    ASSERT_TRUE(f.run(s));
+    EXPECT_EQ(f.results().Age_Failed.Symbols, QStringList({"MSFT", "IBM"}));
+    EXPECT_TRUE(f.results().Filter_Working_List.isEmpty());
+    EXPECT_EQ(f.view.labels["Label_Alter_INPUT"], "3");
+    EXPECT_EQ(f.view.labels["Label_ALTER_OUTPUT"], "1");
+    EXPECT_EQ(f.view.labels["Label_Count_Alter"], "2");
+    EXPECT_EQ(f.view.labels["Label_Count_Aktien_Alter"], "2");
+    EXPECT_EQ(f.view.labels["Label_Marktkapital_Input"], "1");
+}
+
+TEST(ScreenerRun, TheProgressNamesTheStageTheCriterionAndTheShareBeingTested) {
+    // The last report comes when every share is done and shows the step begun last: with
+    // one worker, the last share's step.
+    ScreenerFixture f;
+    f.program->screener.batchOptions.threads = 1;
+    LanguageTexts& t = f.program->texts;
+    t.Txt_Analyse_Stock_Age = "Alter ...";
+    t.Txt_Analyse_Fundamental_Data = "Fundamentaldaten ...";
+    t.Txt_Analyse_Indicators = "Indikatoren ...";
+    t.Txt_Analyse_Volatility = "Volatilität ...";
+    t.Txt_Analyse_Candlestick = "Candlesticks ...";
+    const struct {
+        const char* check;
+        const char* stage;
+        const char* progress;
+    } cases[] = {
+        {"Check_AKTIEN_ALTER", "Alter ...", "Alter ... 3 / 3"},
+        {"Check_EPS", "Fundamentaldaten ...", "Fundamentaldaten ... 3 / 3"},
+        {"Check_ADX", "Indikatoren ...", "Analyse ADX 3 / 3"},
+        {"Check_RSI", "Indikatoren ...", "Analyse RSI 3 / 3"},
+        {"Check_Bollinger_Trends", "Indikatoren ...", "Analyse BOLLINGER TRENDS 3 / 3"},
+        {"Check_GD1", "Indikatoren ...", "Analyse GD1 3 / 3"},
+        {"Check_Volatilität_Volumen", "Volatilität ...", "Volatilität ... 3 / 3"},
+        {"Check_CS_ANALYSE", "Candlesticks ...", "Candlesticks ... 3 / 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.check);
+        screener::FilterSettings s = f.listOf({"MSFT", "IBM", "TXN"});
+        s.set(c.check, "1");
+        s.List_CANDLE_AUSWAHL = {"BULL Harami"};
+        f.view.captions.clear();
+        f.view.progressTexts.clear();
+        ASSERT_TRUE(f.run(s));
+        EXPECT_TRUE(f.view.captions.contains(c.stage)) << f.view.captions.join(" / ").toStdString();
+        EXPECT_EQ(f.view.captions.last(), "Filter");
+        ASSERT_FALSE(f.view.progressTexts.isEmpty());
+        EXPECT_EQ(f.view.progressTexts.last(), QString(c.progress) + "|TXN");
+    }
+    // Before any step: the count alone.
+    EXPECT_EQ(screener::Run_Progress_Texts(t, std::nullopt, {"MSFT"}, 0, 1).progressCaption, "Filter 0 / 1");
+}
+
 TEST(ScreenerRun, TheResultsAreTheSameOnAnyNumberOfThreadsAndInAnyListOrder) {
     ScreenerFixture f;
     const QStringList shares = screenertest::fixtureShares();
@@ -242,9 +305,13 @@ TEST(ScreenerRun, ASavedResultIsTheCurrentPortfolio) {
     ScreenerFixture f;
     const screener::FilterSettings s = f.listOf({"MSFT", "IBM"});
     f.folder.writeFile("DATA/PORTFOLIOS/^_FILTER_RESULT.List", "OLD\r\n");
+    f.program->shell.Current_Portfolio_Name = "^DJI";
+    f.program->shell.Current_Index_Display_Name = "Dow Jones Industrial";
     ASSERT_TRUE(f.run(s));
     screener::ScreenerModules m = f.modules();
     EXPECT_EQ(screener::Save_Filter_Result(m), screener::ResultSave::Saved);
+    // The result's name and display name, as the portfolio selection shows it.
+    EXPECT_EQ(f.program->shell.Current_Index_Display_Name, "Unbekannt");
     EXPECT_TRUE(f.boxes->boxes.empty());  // a complete run's result replaces the old one
     EXPECT_EQ(f.folder.readFile("DATA/PORTFOLIOS/^_FILTER_RESULT.List"), "MSFT\r\nIBM\r\n");
     EXPECT_EQ(f.program->shell.Current_Portfolio_Name, "^_FILTER_RESULT");

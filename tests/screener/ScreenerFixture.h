@@ -34,13 +34,21 @@ class RecordingView : public screener::FilterRunView {
 public:
     QString Label(const QString& name) const override { return labels.value(name, QStringLiteral("0")); }
     void Set_Label(const QString& name, const QString& caption) override { labels.insert(name, caption); }
-    void Set_Caption(const QString& text) override { caption = text; }
+    void Set_Caption(const QString& text) override {
+        caption = text;
+        captions.append(text);
+    }
     void Set_Filter_Enabled(bool on) override { enabled = on; }
     std::function<bool(std::size_t, std::size_t)> Start_Progress() override;
     void Finish_Progress() override { ++finished; }
+    void Show_Progress_Text(const QString& caption, const QString& statusText) override {
+        progressTexts.append(caption + u'|' + statusText);
+    }
 
     QHash<QString, QString> labels;
     QString caption;
+    QStringList captions;       // every caption set, in order
+    QStringList progressTexts;  // "progress caption|status text" of every report
     bool enabled = true;
     int progressCalls = 0;
     int cancelFromCall = -1;  // -1: never

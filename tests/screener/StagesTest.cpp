@@ -90,7 +90,7 @@ TEST(FundamentalStage, FiguresCompareWithTheirUnitsAndMissingOnesFail) {
     EXPECT_EQ(screener::Comparison_Of("="), Comparison::None);
 }
 
-TEST(VolatilityStage, NDaysHoldNChangesOfLoadedDays) {
+TEST(VolatilityStage, NDaysHoldNChanges) {
     // Newest first: 94 fell from 100 (a change of 6.38 % against the newer day), then flat,
     // then a jump of 50 % between days 4 and 5.
     const std::vector<double> closes{0, 94, 100, 100, 100, 150};
@@ -101,9 +101,12 @@ TEST(VolatilityStage, NDaysHoldNChangesOfLoadedDays) {
     EXPECT_FALSE(screener::Swing_Change(closes, 5, test));
     test.days = 4;  // the pair (4,5) as well
     EXPECT_NEAR(*screener::Swing_Change(closes, 5, test), 50.0, 1e-9);
-    // Only pairs of loaded days are read.
+    // A share shorter than the N + 1 days the changes read has no swing over N days, even
+    // where a pair of its loaded days would pass.
     EXPECT_FALSE(screener::Swing_Change(closes, 4, test));
     test.days = 1e12;
+    EXPECT_FALSE(screener::Swing_Change(closes, 5, test));
+    test.days = 4.5;  // 4 changes
     EXPECT_NEAR(*screener::Swing_Change(closes, 5, test), 50.0, 1e-9);
 }
 

@@ -3,7 +3,14 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
+#include "shell/LanguageTexts.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -11,6 +18,9 @@ struct FileServicesTest : ::testing::Test {
     testsupport::TempProgramFolder folder;
     testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7))};
     FileServices files{folder.programPath(), clock};
+    testsupport::RecordingMessageBoxes boxes;
+    platform::MessageBoxService msg{boxes};
+    LanguageTexts texts{files, msg};
     QString at(const QString& relative) const { return folder.programPath() + "/" + relative; }
 };
 }  // namespace
@@ -94,4 +104,103 @@ TEST_F(FileServicesTest, LogErrorAppendsOneLinePerErrorAndClearsIt) {
     EXPECT_EQ(folder.readFile("Errhandler.txt"),
               "13.12.2026 09:05:07\t ; \t13 ; \tType mismatch\r\n"
               "13.12.2026 09:05:07\t ; \t91 ; \tObject variable not set\r\n");
+}
+
+TEST_F(FileServicesTest, SharedFilesAreWrittenInWindows1252AndAnAppendLeavesOneEncoding) {
+    using platform::TextEncoding;
+    QDir().mkpath(at("DATA/FILTER"));
+    EXPECT_TRUE(files.Write_Text_File(at("DATA/FILTER/A.Filter"), QString::fromUtf8("BB_VOLATILITÄT_AN=1"),
+                                      TextEncoding::Windows1252));
+    EXPECT_EQ(folder.readFile("DATA/FILTER/A.Filter"), "BB_VOLATILIT\xC4T_AN=1\r\n");
+    EXPECT_TRUE(files.Write_Text_File(at("settings.txt"), QString::fromUtf8("Ä")));
+    EXPECT_EQ(folder.readFile("settings.txt"), "\xC3\x84\r\n") << "the program's own files stay UTF-8";
+
+    // An old file in either encoding, and a last line without line end: after the append
+    // the whole file is Windows-1252 and reads back as written.
+    const struct {
+        const char* what;
+        QByteArray old;
+    } cases[] = {{"UTF-8", QByteArray("GLE.PA,Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale")},
+                 {"Windows-1252", QByteArray("GLE.PA,Soci\xE9t\xE9 G\xE9n\xE9rale\r\n")}};
+    for (const auto& c : cases) {
+        folder.writeFile("DATA/STOCKWATCHER/W.List", c.old);
+        ASSERT_TRUE(files.Append_Line_To_File(at("DATA/STOCKWATCHER/W.List"), QString::fromUtf8("BN.PA,Danone Société"),
+                                              TextEncoding::Windows1252))
+            << c.what;
+        EXPECT_EQ(folder.readFile("DATA/STOCKWATCHER/W.List"),
+                  "GLE.PA,Soci\xE9t\xE9 G\xE9n\xE9rale\r\nBN.PA,Danone Soci\xE9t\xE9\r\n")
+            << c.what;
+        EXPECT_EQ(files.Read_Whole_File(at("DATA/STOCKWATCHER/W.List")),
+                  QString::fromUtf8("GLE.PA,Société Générale\r\nBN.PA,Danone Société\r\n"))
+            << c.what;
+    }
+}
+
+TEST_F(FileServicesTest, ATextWithACharacterTheCodePageLacksIsNotWrittenAndTheCharacterIsNamed) {
+    folder.writeFile("DATA/HANDELS_SIM/Other/A.SIM", "old");
+    EXPECT_FALSE(files.Write_Text_File(at("DATA/HANDELS_SIM/Other/A.SIM"), QString::fromUtf8("HS_BESCHREIBUNG=ČEZ → Kauf"),
+                                       platform::TextEncoding::Windows1252));
+    EXPECT_EQ(folder.readFile("DATA/HANDELS_SIM/Other/A.SIM"), "old");
+    const FileWriteProblem problem = files.Last_Write_Problem();
+    EXPECT_EQ(problem.path, at("DATA/HANDELS_SIM/Other/A.SIM"));
+    EXPECT_EQ(problem.unstorable, QString::fromUtf8("Č→"));
+    EXPECT_TRUE(folder.readFile("Errhandler.txt").contains("A.SIM")) << "logged too";
+
+    texts.Msg_File_Not_Written_Text_01 = "Not written: ";
+    texts.Msg_File_Not_Written_Text_02 = "Nothing changed.";
+    texts.Msg_Characters_Not_Storable_Text_01 = "Lacking: ";
+    texts.Msg_Characters_Not_Storable_Text_02 = "Please replace them.";
+    EXPECT_EQ(File_Not_Written_Text(texts, "A.SIM", problem),
+              QString::fromUtf8("Not written: A.SIM\r\nLacking: \"Č\" (U+010C), \"→\" (U+2192)\r\n"
+                                "Please replace them.\r\nNothing changed."));
+}
+
+TEST_F(FileServicesTest, AFailedWriteKeepsTheSystemsReasonUntilAWriteWorks) {
+    folder.writeFile("DATA/DEPOT/Depot.KVE", "SAP.DE\r\n");
+    {
+        testsupport::FileSizeLimit limit(16);
+        EXPECT_FALSE(files.Write_Text_File(at("DATA/DEPOT/Depot.KVE"), QString(100, u'x')));
+    }
+    EXPECT_EQ(folder.readFile("DATA/DEPOT/Depot.KVE"), "SAP.DE\r\n");
+    const FileWriteProblem problem = files.Last_Write_Problem();
+    EXPECT_EQ(problem.path, at("DATA/DEPOT/Depot.KVE"));
+    EXPECT_FALSE(problem.reason.isEmpty());
+    EXPECT_FALSE(problem.reason.startsWith("write:")) << problem.reason.toStdString();
+    EXPECT_TRUE(problem.unstorable.isEmpty());
+
+    texts.Msg_File_Not_Written_Text_01 = "Not written: ";
+    texts.Msg_File_Not_Written_Text_02 = "Nothing changed.";
+    EXPECT_EQ(File_Not_Written_Text(texts, "D", problem), "Not written: D\r\n(" + problem.reason + ")\r\nNothing changed.");
+
+    EXPECT_TRUE(files.Write_Text_File(at("DATA/DEPOT/Depot.KVE"), "AAPL"));
+    EXPECT_TRUE(files.Last_Write_Problem().path.isEmpty());
+}
+
+// A filter or trading system saved through the file dialog outside the program folder,
+// whose write was killed: its temporary file goes when a file of that folder is next read
+// or written; the live temporary file of another instance's write stays.
+TEST_F(FileServicesTest, StaleTemporaryFilesBesideAFileGoWhenItIsReadOrWritten) {
+    QTemporaryDir elsewhere;
+    const QString filter = elsewhere.path() + "/Mein.Filter";
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(filter, "ALTER_AN=1\r\n"));
+    ASSERT_TRUE(write(elsewhere.path() + "/.kvtmp-Kill01", "ALTER_AN=0\r\nADX"));
+    ASSERT_TRUE(write(elsewhere.path() + "/.kvtmp-Live01", "ALTER_AN=1\r\nADX"));
+    // A write of another instance in progress holds its file's lock.
+    const int live = ::open(QFile::encodeName(elsewhere.path() + "/.kvtmp-Live01").constData(), O_RDONLY);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    const auto temporaries = [&] {
+        return QDir(elsewhere.path()).entryList({".kvtmp-*"}, QDir::Files | QDir::Hidden, QDir::Name);
+    };
+
+    EXPECT_EQ(files.Read_Whole_File(filter), "ALTER_AN=1\r\n");
+    EXPECT_EQ(temporaries(), QStringList({".kvtmp-Live01"}));
+
+    ::close(live);  // that write has ended (its process is gone)
+    ASSERT_TRUE(write(elsewhere.path() + "/.kvtmp-Kill02", "ALTER"));
+    EXPECT_TRUE(files.Write_Text_File(filter, "ALTER_AN=0", platform::TextEncoding::Windows1252));
+    EXPECT_TRUE(temporaries().isEmpty());
 }

@@ -54,8 +54,8 @@ TEST(LanguageTextKeys, EveryKeyFillsTheVariableItsNameGives) {
         const char* prefix;
         const char* variablePrefix;
         size_t count;
-    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 253},
-                    {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 34}};
+    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 260},
+                    {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 37}};
     QStringList allKeys;
     for (const Section& section : sections) {
         EXPECT_EQ(section.keys.size(), section.count);

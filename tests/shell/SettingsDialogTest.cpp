@@ -215,6 +215,10 @@ TEST_F(SettingsDialogTest, OkWritesTheStoreOnce) {
     EXPECT_FALSE(context().loaded());
     EXPECT_EQ(folder.readFile("Errhandler.txt").count("\r\n"), 1);
     EXPECT_EQ(stored("Indikatoren", "REG_RSI_User_Setting"), "14");
+    // The user is told once that the settings could not be kept.
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, context().texts.Msg_File_Not_Written_Header);
+    EXPECT_TRUE(boxes->boxes[0].prompt.contains(folder.programPath() + "/blocked/")) << boxes->boxes[0].prompt.toStdString();
 }
 
 TEST_F(SettingsDialogTest, TheKeyFiltersOfTheBoxes) {

@@ -8,6 +8,7 @@
 #include "BacktestFixture.h"
 #include "ModuleFixture.h"
 #include "platform/NumberText.h"
+#include "tradingsystems/OptimiserChart.h"
 #include "tradingsystems/OptimiserGrid.h"
 #include "tradingsystems/ParameterOptimiser.h"
 
@@ -238,7 +239,24 @@ TEST_F(Optimiser, NoRangeOrAnEmptyRangeOrTooManyRunsRunNothing) {
         EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, 0) << c.what;
     }
     EXPECT_EQ(boxes.boxes[0].prompt,
-              "Höchstens 1000000 HS-Simulationen sind möglich.\r\nMsg_Please_Verify_Selection_Text_01");
+              "Msg_Too_Many_Simulations_Text_011000000Msg_Too_Many_Simulations_Text_02\r\n"
+              "Msg_Please_Verify_Selection_Text_01");
+
+    // The limit is told in the interface's language.
+    const struct {
+        const char* file;
+        const char* prompt;
+    } languages[] = {
+        {"Language_GER.txt", "Höchstens 1000000 HS-Simulationen sind möglich.\r\n"},
+        {"Language_ENG.txt", "At most 1000000 trading-system simulations are possible.\r\n"},
+    };
+    for (const auto& language : languages) {
+        texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/" + language.file);
+        boxes.boxes.clear();
+        run(tstest::handFixtureSystem(), cases[2].ranges);
+        ASSERT_EQ(boxes.boxes.size(), 1u) << language.file;
+        EXPECT_TRUE(boxes.boxes[0].prompt.startsWith(language.prompt)) << boxes.boxes[0].prompt.toStdString();
+    }
 }
 
 TEST_F(Optimiser, TheEstimateCountsTheRunsAfterTheTimedOnesAndALongOneIsAsked) {
@@ -306,6 +324,57 @@ TEST_F(Optimiser, APortfolioRunIsOptimisedOnItsLastShare) {
     EXPECT_EQ(optimiser.results.Opt_Result_Total[0],
               static_cast<float>(single.lastBacktest.statistics.HS_Total_Result));
     EXPECT_EQ(optimiser.results.Opt_Result_Total[0], -245.0f);
+}
+
+// Runs whose profit factor has no finite value (no losing trade): "N/A" in their line, and
+// the summary's maximum "N/A" (they rank highest); minimum, mean and deviation are those
+// of the finite factors; the chart draws them at the top of the scale; nothing infinite
+// enters a series.
+TEST(OptimiserResults, AProfitFactorWithoutALossIsNAAndRanksHighest) {
+    constexpr std::size_t kFactor = 2;
+    OptimiserResults r;
+    Start_Opt_Results(r);
+    const struct {
+        float factor;
+        bool unbounded;
+    } runs[] = {{1.5f, false}, {17343.61f, true}, {0.5f, false}, {39199.61f, true}};
+    for (const auto& run : runs) {
+        OptRunFigures figures{};
+        figures[kFactor] = run.factor;
+        figures.unbounded[kFactor] = run.unbounded;
+        Record_Opt_Run(r, figures, "7");
+    }
+    Finish_Opt_Results(r);
+    EXPECT_EQ(r.HS_Opt_Results_CSV.split("\r\n")[2].section(u',', 3, 3), "N/A");
+    EXPECT_EQ(r.HS_Opt_Results_CSV.split("\r\n")[1].section(u',', 3, 3), "1.50");
+    EXPECT_EQ(r.Opt_Result_Profit_Factor, (std::vector<float>{1.5f, 0.0f, 0.5f, 0.0f}));
+    EXPECT_EQ(r.Opt_Max_Profit_Factor, 1.5f);
+    EXPECT_EQ(r.Opt_Min_Profit_Factor, 0.5f);
+    EXPECT_FLOAT_EQ(r.Opt_Mean_Profit_Factor, 1.0f);
+    const std::vector<OptSummaryLabel> labels = Opt_Summary_Labels(r);
+    const auto label = [&](const char* name) {
+        for (const OptSummaryLabel& l : labels)
+            if (l.objectName == QLatin1String(name)) return l.text;
+        return QString();
+    };
+    EXPECT_EQ(label("Label_MAX_PROFITFAKTOR"), "N/A");
+    EXPECT_EQ(label("Label_MIN_PROFITFAKTOR"), "0.50");
+    EXPECT_EQ(label("Label_MITTEL_PROFITFAKTOR"), "1.00");
+    EXPECT_EQ(label("Label_SA_PROFITFAKTOR"), "0.71");
+    EXPECT_EQ(Opt_Chart_Percentages(r, kFactor, 4), (std::vector<float>{100.0f, 100.0f, 0.5f / 1.5f * 100.0f, 100.0f}));
+
+    // Only such runs: every summary value of the factor is "N/A".
+    Start_Opt_Results(r);
+    OptRunFigures figures{};
+    figures.unbounded[kFactor] = true;
+    Record_Opt_Run(r, figures, "7");
+    Finish_Opt_Results(r);
+    for (const char* name :
+         {"Label_MAX_PROFITFAKTOR", "Label_MIN_PROFITFAKTOR", "Label_MITTEL_PROFITFAKTOR", "Label_SA_PROFITFAKTOR"})
+        for (const OptSummaryLabel& l : Opt_Summary_Labels(r))
+            if (l.objectName == QLatin1String(name)) {
+                EXPECT_EQ(l.text, "N/A") << name;
+            }
 }
 
 TEST(OptimiserResults, TheStatisticsAreMeanAndSampleDeviationOfTheRuns) {

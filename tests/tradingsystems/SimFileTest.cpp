@@ -126,8 +126,9 @@ TEST_F(SimFile, ASaveThatWritesNothingSaysSo) {
         // A name the program does not write under: the name is a wrong entry.
         {"DATA/HANDELS_SIM/Other/a:b", "Msg_Wrong_Entry_Header", "a:b.SIM"},
         {"DATA/HANDELS_SIM/Other/RSI..neu.SIM", "Msg_Wrong_Entry_Header", "RSI..neu.SIM"},
-        // A folder that is not there: the file cannot be written.
-        {"DATA/HANDELS_SIM/Fehlt/Neu", "Msg_File_Not_Available_Header", "DATA/HANDELS_SIM/Fehlt/Neu.SIM"},
+        // A folder that is not there: the file cannot be written (it says so, not that a
+        // file was not found).
+        {"DATA/HANDELS_SIM/Fehlt/Neu", "Msg_File_Not_Written_Header", "DATA/HANDELS_SIM/Fehlt/Neu.SIM"},
     };
     for (const Case& c : cases) {
         boxes.boxes.clear();
@@ -139,6 +140,60 @@ TEST_F(SimFile, ASaveThatWritesNothingSaysSo) {
         EXPECT_TRUE(view.captions.isEmpty()) << c.target;
     }
     EXPECT_FALSE(QFile::exists(path("DATA/HANDELS_SIM/Other/a:b.SIM")));
+}
+
+// The file is Windows-1252, as every reader of the format expects: a reader of that code
+// page sees "Durchstösst von unten", not "DurchstÃ¶sst", so the condition names its rule.
+// A file an earlier version wrote in UTF-8 loads alike and is saved in Windows-1252.
+TEST_F(SimFile, UmlautOperandsAndConditionsAreWrittenInWindows1252AndComeBack) {
+    SimulationRecord& r = module.record;
+    r.Combo_Kauf_Indikator[0] = QString::fromUtf8("BOLLINGER VOLATILITÄT");
+    r.Combo_Kauf_Bedingung[0] = QString::fromUtf8("Durchstösst von unten");
+    r.Combo_Verkauf_Indikator[0] = QString::fromUtf8("CHAIKIN VOLATILITÄT");
+    r.Combo_Verkauf_Bedingung[0] = QString::fromUtf8("Durchstösst von oben");
+    r.Text_HS_Beschreibung = QString::fromUtf8("Kauf über dem Band, 5 € Gebühr");
+    ASSERT_TRUE(module.Save_HS_SIM_File(path("DATA/HANDELS_SIM/Other/Umlaut")));
+    const QByteArray written = bytes("DATA/HANDELS_SIM/Other/Umlaut.SIM");
+    EXPECT_TRUE(written.contains("\r\nKAUF_INDIKATOR_1=BOLLINGER VOLATILIT\xC4T\r\n"));
+    EXPECT_TRUE(written.contains("\r\nKAUF_BEDINGUNG_1=Durchst\xF6sst von unten\r\n"));
+    EXPECT_TRUE(written.contains("\r\nVERKAUF_BEDINGUNG_1=Durchst\xF6sst von oben\r\n"));
+    EXPECT_TRUE(written.contains("\r\nHS_BESCHREIBUNG=Kauf \xFC""ber dem Band, 5 \x80 Geb\xFChr\r\n"));
+    EXPECT_FALSE(written.contains("\xC3")) << "no UTF-8 in the file";
+
+    const SimulationRecord saved = r;
+    module.record = SimulationRecord();
+    ASSERT_TRUE(module.Load_HS_SIM_File(path("DATA/HANDELS_SIM/Other/Umlaut.SIM")));
+    EXPECT_EQ(module.record.Combo_Kauf_Indikator[0], saved.Combo_Kauf_Indikator[0]);
+    EXPECT_EQ(module.record.Combo_Kauf_Bedingung[0], saved.Combo_Kauf_Bedingung[0]);
+    EXPECT_EQ(module.record.Combo_Verkauf_Indikator[0], saved.Combo_Verkauf_Indikator[0]);
+    EXPECT_EQ(module.record.Combo_Verkauf_Bedingung[0], saved.Combo_Verkauf_Bedingung[0]);
+    EXPECT_EQ(module.record.Text_HS_Beschreibung, saved.Text_HS_Beschreibung);
+
+    // The same system as an earlier version stored it.
+    QFile old(path("DATA/HANDELS_SIM/Other/Alt.SIM"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write((SIM_File_Text(saved) + "\r\n").toUtf8());
+    old.close();
+    module.record = SimulationRecord();
+    ASSERT_TRUE(module.Load_HS_SIM_File(path("DATA/HANDELS_SIM/Other/Alt.SIM")));
+    EXPECT_EQ(module.record.Combo_Kauf_Bedingung[0], saved.Combo_Kauf_Bedingung[0]);
+    boxes.answers = {platform::MsgAnswerYes};
+    ASSERT_TRUE(module.Save_HS_SIM_File(path("DATA/HANDELS_SIM/Other/Alt.SIM")));
+    EXPECT_EQ(bytes("DATA/HANDELS_SIM/Other/Alt.SIM"), written);
+}
+
+// A description with a character Windows-1252 lacks: nothing is written, the message names
+// the character, and the system stays in the window to be changed.
+TEST_F(SimFile, ACharacterTheFileCannotHoldIsNamedAndNothingIsWritten) {
+    module.record.Text_HS_Beschreibung = QString::fromUtf8("Kauf → Verkauf");
+    EXPECT_FALSE(module.Save_HS_SIM_File(path("DATA/HANDELS_SIM/Other/Pfeil")));
+    EXPECT_FALSE(QFile::exists(path("DATA/HANDELS_SIM/Other/Pfeil.SIM")));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Msg_File_Not_Written_Header");
+    EXPECT_TRUE(boxes.boxes[0].prompt.contains(QString::fromUtf8("Msg_Characters_Not_Storable_Text_01\"→\" (U+2192)")))
+        << boxes.boxes[0].prompt.toStdString();
+    EXPECT_TRUE(view.captions.isEmpty());
+    EXPECT_EQ(module.record.Text_HS_Beschreibung, QString::fromUtf8("Kauf → Verkauf"));
 }
 
 TEST_F(SimFile, TheSaveAndLoadCommandsNameTheFileInTheCaption) {

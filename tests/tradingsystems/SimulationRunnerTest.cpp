@@ -139,7 +139,7 @@ TEST_F(Runner, APortfolioRunHasOneLinePerShareWithAPriceFileInListOrder) {
     EXPECT_TRUE(lines[3].startsWith("User-defined,XOM,"));
     EXPECT_EQ(lines[4], "");
     // The last backtest in run order (XOM) is the one left for the result tab.
-    EXPECT_EQ(lines[3] + "\r\n", Result_Line("User-defined", "XOM", outcome.lastBacktest, clock.today()));
+    EXPECT_EQ(lines[3] + "\r\n", Result_Line("User-defined", "XOM", outcome.lastBacktest, clock.today(), true));
     EXPECT_EQ(outcome.lastBacktest.HS_Analysis_Days, 20);
 }
 
@@ -157,8 +157,48 @@ TEST_F(Runner, EveryStoredSystemRunsWithItsOwnPeriods) {
     // B's line is what B gives on its own.
     SimulationRecord b = averages("5", "20");
     const SimulationRunOutcome alone = run(b, "AAPL");
-    EXPECT_EQ(lines[2] + "\r\n", Result_Line("B.SIM", "AAPL", alone.lastBacktest, clock.today()));
+    EXPECT_EQ(lines[2] + "\r\n", Result_Line("B.SIM", "AAPL", alone.lastBacktest, clock.today(), false));
     EXPECT_NE(lines[1].section(u',', 2), lines[2].section(u',', 2));
+}
+
+TEST_F(Runner, TheProgressNamesTheShareAndTheSystemBegunLast) {
+    // Share 3, system 2 of 25.
+    EXPECT_EQ(Running_Backtest_Caption(RunMode::AllSystemsPortfolio, 3, "ABC", 1, 25, "/p/Other/X.SIM"),
+              " 3. ABC HS=  2 / 25   /p/Other/X.SIM");
+    EXPECT_EQ(Running_Backtest_Caption(RunMode::AllSystems, 0, "ABC", 1, 25, "/p/Other/X.SIM"),
+              " HS=    /p/Other/X.SIM");
+    EXPECT_EQ(Running_Backtest_Caption(RunMode::Portfolio, 0, "ABC", 0, 1, ""), " 0. ABC");
+
+    // The last report comes when every backtest is done: the last share with the last
+    // system.
+    storeSystems();
+    const QString c = path("DATA/HANDELS_SIM/Bands/C.SIM");
+    const struct {
+        bool allSystems, portfolio;
+        const char *caption, *symbol, *system;
+    } cases[] = {
+        {true, true, " 2. XOM HS=  3 / 3   ", "XOM", "C.SIM"},
+        {true, false, " HS=    ", "AAPL", "C.SIM"},
+        {false, true, " 2. XOM", "XOM", "User-defined"},
+    };
+    for (const auto& k : cases) {
+        SimulationRecord window = averages("10", "30");
+        window.Check_RUN_ALL_HS = k.allSystems;
+        window.Check_RUN_ALL_STOCKS = k.portfolio;
+        window.Combo_Index = "^TEST";
+        RunningBacktest last;
+        std::size_t reports = 0;
+        runner.Run_HS_Simulation(window, "aapl", parameters,
+                                 [&](std::size_t, std::size_t, const RunningBacktest& running) {
+                                     last = running;
+                                     ++reports;
+                                     return true;
+                                 });
+        ASSERT_GT(reports, 0u) << k.caption;
+        EXPECT_EQ(last.caption, k.allSystems ? QString(k.caption) + c : QString(k.caption));
+        EXPECT_EQ(last.symbol, k.symbol);
+        EXPECT_EQ(last.system, k.system);
+    }
 }
 
 TEST_F(Runner, AProblemOfTheSystemIsReportedOncePerRun) {
@@ -211,8 +251,8 @@ TEST_F(Runner, ACancelledRunKeepsTheLinesOfTheFinishedBacktestsInOrder) {
     runner.threads = 2;
     runner.progressIntervalMs = 1;
     std::size_t reportedTotal = 0;
-    const SimulationRunOutcome outcome =
-        runner.Run_HS_Simulation(window, "FIX", parameters, [&](std::size_t, std::size_t total) {
+    const SimulationRunOutcome outcome = runner.Run_HS_Simulation(
+        window, "FIX", parameters, [&](std::size_t, std::size_t total, const RunningBacktest&) {
             reportedTotal = total;
             return false;
         });

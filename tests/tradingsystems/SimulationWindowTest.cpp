@@ -345,10 +345,20 @@ TEST_F(SimulationWindowTest, APortfolioRunListsTheSharesInListOrderOnAnyNumberOf
     EXPECT_FALSE(context().status().isVisible());
     EXPECT_EQ(window.windowTitle(), "Handels-Simulation");
 
+    // While it runs, the window's caption names the share begun last with its position in
+    // the list, and the progress window the count, the share and the system.
     context().tradingSystems.runner.threads = 1;
+    QStringList captions;
+    QObject::connect(&window, &QWidget::windowTitleChanged, [&](const QString& caption) {
+        captions << caption + " | " + context().status().Label_Statustext->text();
+    });
     window.CMD_Start->click();
     ASSERT_EQ(context().resultLists.size(), 2u);
     EXPECT_EQ(context().resultLists[1].text, shown.text);
+    ASSERT_GE(captions.size(), 2);
+    EXPECT_EQ(captions.last(), "Handels-Simulation | ");
+    EXPECT_TRUE(captions[captions.size() - 2].startsWith(" 3. IBM | Backtests:")) << captions.join(" / ").toStdString();
+    EXPECT_TRUE(captions[captions.size() - 2].endsWith("\nIBM   User-defined")) << captions.join(" / ").toStdString();
 }
 
 TEST_F(SimulationWindowTest, TheProgressWindowCancelsAPortfolioRunAndKeepsTheFinishedLines) {

@@ -146,6 +146,7 @@ TEST_F(Bookkeeping, KellyExpectancyAndTheOpportunityFactor) {
     EXPECT_DOUBLE_EQ(s.Trades_Per_Year, 12.0);
     EXPECT_NEAR(s.HS_Opportunity_Factor, 960.0, 1e-9);
     EXPECT_NEAR(s.HS_Profit_Factor, 1200.0 / 400.0, 1e-9);
+    EXPECT_FALSE(s.Profit_Factor_Unbounded);
     // Days in the market against the period's 1000 trading days.
     EXPECT_DOUBLE_EQ(s.Market_Time_Pct, 21.0);
 }
@@ -157,11 +158,29 @@ TEST_F(Bookkeeping, OneWinnerAloneAndTheProjectedYearlyPerformance) {
     EXPECT_NEAR(s.HS_Annual_Performance_Pct, 12.7, 1e-9);
     EXPECT_DOUBLE_EQ(s.HS_Result_StdDev, 0.0);
     EXPECT_DOUBLE_EQ(s.HS_Result_To_StdDev, 25.0);
-    EXPECT_DOUBLE_EQ(s.HS_Profit_Factor, 25.0);
+    // Gross profit over no loss: no finite factor (not the gross profit of 25).
+    EXPECT_TRUE(s.Profit_Factor_Unbounded);
+    EXPECT_EQ(s.HS_Profit_Factor, 0.0);
     EXPECT_DOUBLE_EQ(s.HS_Kelly_Value, 1.0);  // no losers: R is the average win
     EXPECT_DOUBLE_EQ(s.HS_Best_To_Worst_Ratio, 25.0);
     // Buy and hold of the first trade's share to the newest close, 30.
     EXPECT_DOUBLE_EQ(s.Buy_And_Hold_Result, (30.0 - 5000.0) * 1);
+}
+
+// Gross profit over a gross loss of 0 has no finite value: not the gross profit, which
+// would rank such a system far above every real factor. Without profit either (a trade
+// sold at its buy price) the factor is 0.
+TEST_F(Bookkeeping, AProfitFactorWithoutALossHasNoFiniteValue) {
+    const HS_Statistics winners =
+        book({{"2010/03/02", 10.0f, "2010/03/12", 11.0f}, {"2010/04/01", 10.0f, "2010/04/09", 12.0f}}, 1000);
+    EXPECT_EQ(winners.HS_Loser_Count, 0);
+    EXPECT_GT(winners.HS_Gross_Profit, 0.0);
+    EXPECT_TRUE(winners.Profit_Factor_Unbounded);
+    EXPECT_EQ(winners.HS_Profit_Factor, 0.0);
+    const HS_Statistics even = book({{"2010/03/02", 10.0f, "2010/03/12", 10.0f}}, 1000);
+    EXPECT_EQ(even.HS_Winner_Count, 1);
+    EXPECT_FALSE(even.Profit_Factor_Unbounded);
+    EXPECT_EQ(even.HS_Profit_Factor, 0.0);
 }
 
 TEST_F(Bookkeeping, ASaleDatedBeforeItsBuyIsMovedToTheNewestDayAndNoTradeGivesZeros) {
@@ -175,6 +194,7 @@ TEST_F(Bookkeeping, ASaleDatedBeforeItsBuyIsMovedToTheNewestDayAndNoTradeGivesZe
     EXPECT_EQ(z.HS_Trade_Count, 0);
     EXPECT_EQ(z.HS_Max_Drawdown, 0.0);
     EXPECT_EQ(z.HS_Profit_Factor, 0.0);
+    EXPECT_FALSE(z.Profit_Factor_Unbounded);
     EXPECT_EQ(z.HS_Fee_Buy, 3.0);
     EXPECT_EQ(z.HS_Fee_Sell, 4.0);
 }

@@ -14,12 +14,12 @@
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/TradingMapTexts.h"
 #include "indicators/PriceSeries.h"
-#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "platform/Services.h"
 #include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 
 using analysesgui::waitCursor;
@@ -164,11 +164,8 @@ void FRM_TRADING_MAP::MENU_SAVE_HEATMAP_Click() {
     buffer.open(QIODevice::WriteOnly);
     const bool encoded = Picture_HEATMAP->surface().image().save(&buffer, "BMP");
     path = platform::resolvePath(path);
-    QString error;
-    if (encoded && platform::writeFileAtomic(path, bytes, &error)) return;
-    files.Log_Error(0, QStringLiteral("HeatMap: ") + path + QStringLiteral(": ") + error);
-    modules_.msg.Show(modules_.texts.Msg_File_Not_Available_Header,
-                      modules_.texts.Msg_File_Not_Available_Text_01 + path, platform::MsgStyleInformation);
+    if (encoded && files.Write_File_Bytes(path, bytes, "HeatMap")) return;
+    Show_File_Not_Written(modules_.msg, modules_.texts, files, path);
 }
 
 void FRM_TRADING_MAP::Picture_HEATMAP_MouseMove(double x, double y) {

@@ -105,6 +105,12 @@ void Frm_INDICATOR_DASHBOARD::showSlot(DashboardGroup group, int index, const an
         case analyses::DashboardSlotOutcome::Kind::Empty:
             s.value->setText(outcome.label);
             return;
+        case analyses::DashboardSlotOutcome::Kind::NoValue:
+            // No value to mark: the marker as for a switched-off slot, no arrow.
+            s.value->setText(outcome.label);
+            if (s.marker) moveMarker(s, 0.0);
+            if (s.rating) s.rating->clear();
+            return;
         case analyses::DashboardSlotOutcome::Kind::Shown:
             s.value->setText(outcome.label);
             if (outcome.markerTwips && s.marker) moveMarker(s, *outcome.markerTwips);

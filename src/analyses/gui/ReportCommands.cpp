@@ -13,7 +13,9 @@
 #include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/ChartSettings.h"
+#include "platform/TextCodec.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 
 using analysesgui::waitCursor;
@@ -25,9 +27,20 @@ QString reportFolder(const AnalysesModules& modules, const QString& relative) {
     return platform::ensureFolder(modules.files.App_Path() + u'/' + relative);
 }
 
-void showNotWritten(const AnalysesModules& modules, const QString& path) {
+void showNotAvailable(const AnalysesModules& modules, const QString& path) {
     modules.msg.Show(modules.texts.Msg_File_Not_Available_Header, modules.texts.Msg_File_Not_Available_Text_01 + path,
                      platform::MsgStyleInformation);
+}
+
+void showNotWritten(const AnalysesModules& modules, const QString& path) {
+    Show_File_Not_Written(modules.msg, modules.texts, modules.files, path);
+}
+
+// A CSV export in the code page spreadsheets of other installations read; a letter it lacks
+// (a company name from the quote service) is written as its base letter, since an export
+// is a copy and the program's own files keep the original.
+bool writeExport(const AnalysesModules& modules, const QString& path, const QString& text) {
+    return modules.files.Write_Text_File(path, platform::windows1252Letters(text), platform::TextEncoding::Windows1252);
 }
 
 // The report's template text; none when it is missing and the user does not want it
@@ -112,7 +125,7 @@ void Export_Portfolio_Analysis_CSV(const AnalysesModules& modules, AnalysesHost&
     const QString portfolio = host.Current_Portfolio().trimmed();
     const QString listPath = modules.portfolios.Portfolio_File_Path(portfolio);
     if (listPath.isEmpty() || !modules.files.File_Exists(listPath)) {
-        showNotWritten(modules, listPath.isEmpty() ? portfolio : listPath);
+        showNotAvailable(modules, listPath.isEmpty() ? portfolio : listPath);
         return;
     }
     analyses::PortfolioAnalysisRequest request;
@@ -137,7 +150,7 @@ void Export_Portfolio_Analysis_CSV(const AnalysesModules& modules, AnalysesHost&
     const QString folder = reportFolder(modules, QStringLiteral("Auswertungen"));
     const QString path = (folder.isEmpty() ? modules.files.App_Path() + QStringLiteral("/Auswertungen") : folder) +
                          u'/' + analyses::Portfolio_Analysis_File_Name(portfolio, modules.platform.clock->today());
-    if (folder.isEmpty() || !modules.files.Write_Text_File(path, run.text)) {
+    if (folder.isEmpty() || !writeExport(modules, path, run.text)) {
         showNotWritten(modules, path);
         return;
     }
@@ -148,7 +161,7 @@ bool Export_Indicator_Series_CSV(const AnalysesModules& modules, const QString& 
     if (!platform::isSafeName(symbol)) return false;
     const QString folder = reportFolder(modules, QStringLiteral("Auswertungen/INDIKATOREN"));
     const QString path = folder + u'/' + analyses::Indicator_Series_File_Name(symbol, modules.engine);
-    if (folder.isEmpty() || !modules.files.Write_Text_File(path, analyses::Indicator_Series_Text(modules.engine))) {
+    if (folder.isEmpty() || !writeExport(modules, path, analyses::Indicator_Series_Text(modules.engine))) {
         showNotWritten(modules, path);
         return false;
     }

@@ -139,7 +139,8 @@ void FRM_CHART::setWidthTwips(int twips) {
 }
 
 void FRM_CHART::Set_Window_Rects(const ChartWindowRects& rects) {
-    move(platform::twipsToPixels(rects.chartLeft), platform::twipsToPixels(rects.chartTop));
+    // The stored places are those of the frames (as x() and y() read them at the quit).
+    platform::moveFrame(this, {platform::twipsToPixels(rects.chartLeft), platform::twipsToPixels(rects.chartTop)});
     resize(platform::twipsToPixels(rects.chartWidth), platform::twipsToPixels(rects.chartHeight));
     host_.indikator().setRectTwips(rects.indicatorLeft, rects.indicatorTop, rects.indicatorWidth,
                                   rects.indicatorHeight);

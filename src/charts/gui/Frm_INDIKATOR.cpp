@@ -273,7 +273,7 @@ void Frm_INDIKATOR::Show_No_Valid_Indicator_Message() {
 }
 
 void Frm_INDIKATOR::setRectTwips(int left, int top, int width, int height) {
-    move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    platform::moveFrame(this, {platform::twipsToPixels(left), platform::twipsToPixels(top)});
     resize(platform::twipsToPixels(width), platform::twipsToPixels(height));
 }
 

@@ -13,7 +13,9 @@
 #include "marketdata/PriceFiles.h"
 #include "platform/Services.h"
 #include "shell/ChartSettings.h"
+#include "platform/TextCodec.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 #include "charts/IndicatorPaneDispatcher.h"
@@ -225,12 +227,13 @@ void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
                                  modules_.texts.Txt_Save_Indi_Value + platform::Plain_Number_Text(day) +
                                      QStringLiteral(" / ") + platform::Plain_Number_Text(days));
         });
-        written = !folder.isEmpty() && modules_.files.Write_Text_File(path, text);
+        // A CSV export in the code page of the files other installations read.
+        written = !folder.isEmpty() && modules_.files.Write_Text_File(path, platform::windows1252Letters(text),
+                                                                      platform::TextEncoding::Windows1252);
         status.hide();
     }
     if (!written) {
-        modules_.msg.Show(modules_.texts.Msg_File_Not_Available_Header, modules_.texts.Msg_File_Not_Available_Text_01 + path,
-                      platform::MsgStyleInformation);
+        Show_File_Not_Written(modules_.msg, modules_.texts, modules_.files, path);
         return;
     }
     modules_.platform.opener->open(path);

@@ -250,6 +250,8 @@ bool FRM_POS_SIZE::Calculate() {
     inputs.Slider_POS_Periode = Slider_POS_Periode->value();
     inputs.Label_STOP_LOSS = Label_STOP_LOSS->text();
     const depot::SizingResults r = sizing_.Calculate(inputs, modules_.engine);
+    // The period the stop-loss was computed on: on a short history less than the slider's.
+    if (r.Prices_Available) Label_POS_PERIODE->setText(QString::number(r.Period_Used));
     Label_STOP_LOSS->setText(r.Label_STOP_LOSS);
     Label_KAUFKURS_MINUS_STOPLOSS->setText(r.Label_KAUFKURS_MINUS_STOPLOSS);
     Label_RISK_PER_TRADE->setText(r.Label_RISK_PER_TRADE);

@@ -120,6 +120,12 @@ void Frm_DEPOT_ADD_AKTIE::Form_Load() {
     Show_Proposal(buy_.Choose_Share(Combo_Symbol->currentText(), modules_.shell.Default_Target_Pct));
 }
 
+void Frm_DEPOT_ADD_AKTIE::Buy_Share(const QString& symbol) {
+    if (isVisible() && depot::symbolOf(symbol) == proposedSymbol_) return;
+    platform::showComboChoice(*Combo_Symbol, depot::symbolOf(symbol));
+    Combo_Symbol_Click();
+}
+
 void Frm_DEPOT_ADD_AKTIE::Show_Proposal(const depot::BuyProposal& proposal) {
     // Without prices of the chosen share the boxes are emptied, never left with another
     // share's proposals.

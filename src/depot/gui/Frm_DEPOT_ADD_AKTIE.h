@@ -26,6 +26,10 @@ public:
 
     // Texts, centred, the symbol list, the current share chosen and its proposals.
     void Form_Load();
+    // A buy of the main window's current share while the dialog is loaded (hidden after a
+    // purchase, or open): the share is chosen with its proposals, unless the dialog is open
+    // for that share already (what the user typed there stays).
+    void Buy_Share(const QString& symbol);
 
     // --- Handlers ---
     void Combo_Symbol_Click();

@@ -29,6 +29,7 @@
 #include "platform/gui/WaitCursor.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/PortfolioTree.h"
 
@@ -290,5 +291,10 @@ void Frm_PORTFOLIO_LISTE::MENU_EXPORT_TO_EXCEL_Click() {
         StatusProgress progress(host_.status());
         path = modules_.table.Export_Portfolio_List_CSV(modules_.platform.clock->today(), progress);
     }
-    if (!path.isEmpty()) modules_.platform.opener->open(path);
+    if (path.isEmpty()) {
+        Show_File_Not_Written(modules_.msg, modules_.texts, modules_.files,
+                              modules_.table.Export_File_Path(modules_.platform.clock->today()));
+        return;
+    }
+    modules_.platform.opener->open(path);
 }

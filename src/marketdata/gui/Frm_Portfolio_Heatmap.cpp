@@ -146,7 +146,7 @@ void Frm_Portfolio_Heatmap::PIECE_Click(int k) {
     if (symbol.isEmpty()) return;
     // The chart is not redrawn; the realtime window shows the share from its next tick.
     host_.Set_Label_AktienSymbol(symbol);
-    Show_Form_Topmost(&host_.rtSingleStock(), 1);
+    host_.rtSingleStock().Show_Window();
 }
 
 void Frm_Portfolio_Heatmap::closeEvent(QCloseEvent* event) {

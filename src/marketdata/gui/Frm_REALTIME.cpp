@@ -202,8 +202,9 @@ void Frm_REALTIME::Combo_Index_Click() {
 
 void Frm_REALTIME::Timer_Realtime_Timer() {
     // A tick that comes while another action runs (its progress window lets timers
-    // through) leaves the refresh to the next tick.
-    if (modules_.msg.In_Action()) return;
+    // through) leaves the refresh to the next tick; a service that did not answer is asked
+    // again by the user.
+    if (modules_.msg.In_Action() || unanswered_) return;
     Refresh_Quotes();
 }
 
@@ -222,12 +223,15 @@ void Frm_REALTIME::Refresh_Quotes() {
     const int rows = marketdata::Realtime_Rows_Shown(count);
     DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote);
     const auto report = progress.callback();
+    bool unanswered = false;
     for (int k = 0; k < rows; ++k) {
         const QString symbol = portfolios.Portfolio_Symbols.value(first + k);
         Show_Row(k, symbol, modules_.quotes.Fetch_RT_Quote_Row(symbol, labelBackColour(*Label_Name[k])));
+        unanswered = unanswered || modules_.quotes.Last_Request_Unanswered();
         if (!report(static_cast<std::size_t>(k + 1), static_cast<std::size_t>(rows))) break;
     }
     progress.finish();
+    unanswered_ = unanswered;
     if (timed) Timer_Realtime->start();
 }
 

@@ -3,7 +3,9 @@
 // portfolio, 30 rows at a time from the scroll position, with their current quotes from
 // the quote service, refreshed every 60 seconds and on request. A click on a row's symbol
 // hides the board (its timer stopped) and draws the share; the portfolio picture switches
-// to the portfolio selection. The timer stands still while a refresh runs.
+// to the portfolio selection. The timer stands still while a refresh runs. After a refresh
+// whose quote service gave no answer the ticks ask nothing until the user's "Realtime"
+// gets one.
 #include <QWidget>
 #include <array>
 
@@ -81,4 +83,7 @@ private:
 
     PortfolioWindowModules modules_;
     PortfolioWindowsHost& host_;
+    // The last refresh met a service that gave no answer: every tick would block the
+    // program for a whole time-out again.
+    bool unanswered_ = false;
 };

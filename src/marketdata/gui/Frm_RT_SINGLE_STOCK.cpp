@@ -118,6 +118,11 @@ void Frm_RT_SINGLE_STOCK::Form_Load() {
     Timer_RT->start();
 }
 
+void Frm_RT_SINGLE_STOCK::Show_Window() {
+    if (!Timer_RT->isActive()) Timer_RT->start();
+    Show_Form_Topmost(this, 1);
+}
+
 void Frm_RT_SINGLE_STOCK::Set_Candle_Fill(int colour) {
     candleFill_ = colour;
     QPalette fill = Shape_RT_CANDLE->palette();
@@ -149,10 +154,13 @@ void Frm_RT_SINGLE_STOCK::Refresh_Quote() {
     Timer_RT->stop();
     const QString symbol = host_.Label_AktienSymbol();
     modules_.quotes.Fetch_RT_Quote_Single(symbol);
+    // Every tick would block the program for a whole time-out again: a silent service is
+    // asked next when the user opens the window again.
+    const bool unanswered = modules_.quotes.Last_Request_Unanswered();
     const marketdata::SingleStockDisplay d = marketdata::Single_Stock_Display(modules_.quotes, symbol);
     Label_RT_TIME->setText(d.time);
     Label_TICKER->setText(d.ticker);
-    Label_FULLNAME->setText(d.name);
+    Label_FULLNAME->setText(unanswered ? modules_.texts.Txt_No_Realtime_Data : d.name);
     Label_RT_PRICE->setText(d.price);
     Label_RT_PRICE_CHANGE->setText(d.change);
     Label_RT_PCT_CHANGE->setText(d.pctChange);
@@ -167,7 +175,7 @@ void Frm_RT_SINGLE_STOCK::Refresh_Quote() {
         setLabelTextColour(*label, d.textColour);
     if (d.candleColour) Set_Candle_Fill(*d.candleColour);
     if (d.candle) Show_Candle(*d.candle);
-    if (timed) Timer_RT->start();
+    if (timed && !unanswered) Timer_RT->start();
 }
 
 void Frm_RT_SINGLE_STOCK::closeEvent(QCloseEvent* event) {

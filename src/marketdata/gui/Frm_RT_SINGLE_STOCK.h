@@ -2,7 +2,8 @@
 // The single-share realtime window "Realtime-Data": the current quote of the main window's
 // current share (read again at every refresh), refreshed every 2 seconds: last price,
 // change, percentage, bid, ask, volume, trend, time of the last trade and a live candle of
-// the day. The timer stands still while a refresh runs.
+// the day. The timer stands still while a refresh runs. A refresh whose quote service gave
+// no answer stops the timer and says so: the window asks again when it is opened again.
 #include <QWidget>
 
 #include "marketdata/RealtimeSingleStock.h"
@@ -20,9 +21,14 @@ public:
 
     // The load: texts, then the timer starts; the first refresh comes with its first tick.
     void Form_Load();
+    // The window above the others (the chart's realtime button, a tile of the tile map).
+    // Opening it is the user asking for quotes: a refresh stopped for want of an answer
+    // runs again from the next tick.
+    void Show_Window();
     void Apply_Language_Texts_Frm_RT_SINGLE_STOCK(const QString& languageFilePath);
     // CMD_REALTIME (invisible) and every tick of Timer_RT (a tick while another action
-    // runs waits for the next one).
+    // runs waits for the next one). When the service gives no answer, the full-name line
+    // says that no current prices came and the timer stays stopped.
     void Refresh_Quote();
     void Timer_RT_Timer();
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/gui/WindowPlacement.h"
 
@@ -43,25 +44,50 @@ void Frm_STATUS::Show_Progress(int maximum, int value, const QString& caption) {
 
 std::function<bool(std::size_t, std::size_t)> Frm_STATUS::Batch_Progress(const QString& caption) {
     cancelRequested_ = false;
-    batchRunning_ = true;
-    setWindowModality(Qt::ApplicationModal);
-    CMD_Abbrechen->show();
-    Show_Progress(1, 0, caption);
-    Show_Form_Topmost(this, 1);
+    endPending_ = false;
+    batchCaption_ = caption;
+    Show_Progress(1, 0);
+    showBatch();
     return [this](std::size_t done, std::size_t total) {
+        if (cancelRequested_) {
+            // The run ends with the items already started; the window goes with it.
+            endWhenIdle();
+            return false;
+        }
+        endPending_ = false;
+        if (!isVisible()) showBatch();
         const int maximum = static_cast<int>(std::min<std::size_t>(total, 1u << 30));
         Show_Progress(std::max(maximum, 1), static_cast<int>(std::min<std::size_t>(done, 1u << 30)));
         QCoreApplication::processEvents();
+        if (cancelRequested_ || done >= total) endWhenIdle();
         return !cancelRequested_;
     };
 }
 
-void Frm_STATUS::Finish_Batch() {
+void Frm_STATUS::showBatch() {
+    batchRunning_ = true;
+    setWindowModality(Qt::ApplicationModal);
+    CMD_Abbrechen->show();
+    Show_Form_Topmost(this, 1);
+    if (!batchCaption_.isEmpty()) setWindowTitle(batchCaption_);
+}
+
+void Frm_STATUS::endWhenIdle() {
+    endPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (endPending_) endBatch();
+    });
+}
+
+void Frm_STATUS::endBatch() {
+    endPending_ = false;
     batchRunning_ = false;
     CMD_Abbrechen->hide();
     hide();
     setWindowModality(Qt::NonModal);
 }
+
+void Frm_STATUS::Finish_Batch() { endBatch(); }
 
 void Frm_STATUS::reject() {
     // The close box of a running batch cancels it; otherwise it closes as usual.

@@ -5,7 +5,9 @@
 // Runs over many shares or combinations (platform::BatchRun) also show its cancel button:
 // Run_Batch shows the window modal to the application while the workers compute, so no
 // other command runs in between, keeps the bar moving and stops the run when the user
-// cancels.
+// cancels. The window closes when its batch ends (the last report of a full bar, or the
+// cancel), as soon as the program waits for events again: a message the run shows at its
+// end comes without it, and a run of several batches keeps it from one to the next.
 #include <QDialog>
 #include <cstddef>
 #include <functional>
@@ -29,7 +31,8 @@ public:
 
     // A progress callback for platform::BatchRun: shows the window with its cancel button,
     // sets the bar to done/total, processes events and returns false once the user has
-    // cancelled. Finish_Batch hides the window again.
+    // cancelled. A report after the window closed at a batch's end (the next batch of the
+    // same run) shows it again. Finish_Batch hides the window at once.
     std::function<bool(std::size_t done, std::size_t total)> Batch_Progress(const QString& caption);
     void Finish_Batch();
     bool Cancel_Requested() const { return cancelRequested_; }
@@ -38,6 +41,14 @@ protected:
     void reject() override;
 
 private:
+    void showBatch();
+    // Closes the window once the program waits for events, unless the run reports again
+    // before.
+    void endWhenIdle();
+    void endBatch();
+
     bool cancelRequested_ = false;
     bool batchRunning_ = false;
+    bool endPending_ = false;
+    QString batchCaption_;
 };

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "platform/CoreServices.h"
+#include "platform/gui/WindowOpening.h"
 
 namespace platform {
 
@@ -48,6 +49,9 @@ void endPress(QWidget* widget) {
 
 int QtMessageBoxBackend::show(const QString& title, const QString& prompt, int style) {
     QMessageBox box;
+    // Above every window of the program (the chart and indicator windows are kept above
+    // the others), with the focus.
+    keepAboveProgramWindows(&box);
     box.setWindowTitle(title);
     box.setText(prompt);
     box.setTextFormat(Qt::PlainText);

@@ -1,6 +1,13 @@
 #pragma once
-// Window services shared by every window: keeping a window on top, and the twips in
-// which the program stores positions and sizes (15 twips per pixel).
+// Window services shared by every window: keeping a window on top, placing a window by its
+// frame, opening windows wholly on the screen, and the twips in which the program stores
+// positions and sizes (15 twips per pixel).
+//
+// A window's place is the place of its frame (title bar and borders), as x() and y() read
+// it and as the program stores it. Under a window manager the frame is known only once the
+// manager has framed the window, some time after it was shown; moveFrame keeps a place
+// given in between.
+#include <QPoint>
 #include <QRect>
 
 #include "platform/WindowGeometry.h"
@@ -12,16 +19,27 @@ namespace platform {
 inline int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
 inline int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
-// Centres a top-level window on the screen it is on.
+// Centres a top-level window on the available area of the screen it is on.
 void centreOnScreen(QWidget* window);
 
 // The area of the screens windows may take (without panels), in pixels, as seen from the
 // window's screen (the primary screen when it has none); empty without any screen.
 QRect availableScreenArea(const QWidget* window);
 
+// Puts the window's frame with its top left corner at the point (in pixels). A window that
+// is shown but not framed yet is put there again once it is on the screen.
+void moveFrame(QWidget* window, const QPoint& frameTopLeft);
+
+// Prepares a top-level window that is about to be shown: a window that has no place of its
+// own (never moved) is centred on the available area, and once it is on the screen with its
+// frame, a frame that reaches beyond the available area is moved wholly onto it (with its
+// title bar and close box on it when the window is larger than the area). Maximised and
+// full-screen windows are left alone.
+void prepareOpening(QWidget* window);
+
 }  // namespace platform
 
 // Shows the window without activating it and without moving or resizing it, in front of
 // the other windows, and puts it into the always-on-top band when topmost is not 0 (out of
-// it when 0).
+// it when 0). A window being opened comes onto the screen whole (platform::prepareOpening).
 void Show_Form_Topmost(QWidget* form, int topmost);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "platform/PathResolver.h"
@@ -281,6 +282,11 @@ void Frm_FILTER::Load_Filter_File() {
     if (!values) return;
     setWindowTitle(QStringLiteral("Filter ") + path);
     for (const screener::FilterAssignment& value : *values) Apply_Filter_Value(value);
+    // The fundamentals frame's "an" is not in the file: it follows its four criteria (on
+    // while one of them is), without switching them itself.
+    const QSignalBlocker quiet(CHK_ALL_FUNDAMENTALDATEN);
+    CHK_ALL_FUNDAMENTALDATEN->setChecked(Check_Marktkapitalisierung->isChecked() || Check_EPS->isChecked() ||
+                                         Check_PE->isChecked() || Check_EBITA->isChecked());
 }
 
 void Frm_FILTER::Save_Filter_File() {
@@ -320,6 +326,10 @@ void Frm_FILTER::Apply_Filter_Value(const screener::FilterAssignment& value) {
     case K::Names:
         List_CANDLE_AUSWAHL->clear();
         List_CANDLE_AUSWAHL->addItems(screener::Filter_Names_Of(value.value));
+        break;
+    case K::Option:
+        if (const int index = platform::wholeNumberOf(value.value); index >= 0 && index < 3)
+            Option_INPUT[static_cast<std::size_t>(index)]->setChecked(true);
         break;
     }
 }

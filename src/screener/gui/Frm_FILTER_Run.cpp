@@ -33,14 +33,18 @@ public:
         else QGuiApplication::restoreOverrideCursor();
     }
     std::function<bool(std::size_t, std::size_t)> Start_Progress() override {
-        Frm_STATUS& status = window_.host_.status();
-        const auto shown = status.Batch_Progress(window_.windowTitle());
-        return [&status, shown](std::size_t done, std::size_t total) {
-            status.setWindowTitle(QStringLiteral("Filter %1 / %2").arg(done).arg(total));
-            return shown(done, total);
-        };
+        return window_.host_.status().Batch_Progress(window_.windowTitle());
     }
-    void Finish_Progress() override { window_.host_.status().Finish_Batch(); }
+    void Show_Progress_Text(const QString& caption, const QString& statusText) override {
+        Frm_STATUS& status = window_.host_.status();
+        status.Label_Statustext->setText(statusText);
+        status.setWindowTitle(caption);
+    }
+    void Finish_Progress() override {
+        Frm_STATUS& status = window_.host_.status();
+        status.Finish_Batch();
+        status.Label_Statustext->clear();  // the next user of the window shows its own
+    }
     void Set_Result_Window_Texts(const QString& caption, const QString& headerText) override {
         Frm_FILTER_ERGEBNIS& result = window_.host_.filterErgebnis();
         result.setWindowTitle(caption);

@@ -109,8 +109,7 @@ void Frm_MAIN::Show_Main_Window() {
 }
 
 void Frm_MAIN::Show_Chart_Windows() {
-    // Each window is placed once it is shown, so its place is that of its frame, as the
-    // saved places are.
+    // The windows are placed by their frames, as the saved places are.
     const int left = platform::pixelsToTwips(IMG_BOX_Funktionen->mapToGlobal(QPoint(0, 0)).x());
     host_.Show_Chart_Windows(left, kChartStartTopTwips);
 }

@@ -27,17 +27,22 @@ const QString kSimulationFilter = QStringLiteral("Simulation (*.SIM)|*.SIM");
 tradingsystems::SimulationRunner::Progress Frm_SIMULATION::batchProgress(bool& shown) {
     // The progress window comes with the first report, so a refused run never shows it.
     captionBeforeRun_ = windowTitle();
-    return [this, &shown, bar = std::function<bool(std::size_t, std::size_t)>()](std::size_t done,
-                                                                                 std::size_t total) mutable {
+    return [this, &shown, bar = std::function<bool(std::size_t, std::size_t)>()](
+               std::size_t done, std::size_t total, const tradingsystems::RunningBacktest& running) mutable {
         Frm_STATUS& status = host_.status();
         if (!bar) {
             bar = status.Batch_Progress(captionBeforeRun_);
             shown = true;
         }
+        // The window's caption names the backtest begun last, as the run always showed it;
+        // the progress window the count, the share and the system.
         const QString count = tradingsystems::Signed_Text(static_cast<long long>(done)) + QStringLiteral(" /") +
                               tradingsystems::Signed_Text(static_cast<long long>(total));
-        status.Label_Statustext->setText(QStringLiteral("Backtests:") + count);
-        setWindowTitle(captionBeforeRun_ + QStringLiteral("   ") + count);
+        QString text = QStringLiteral("Backtests:") + count;
+        if (!running.symbol.isEmpty())
+            text += QStringLiteral("\n") + running.symbol + QStringLiteral("   ") + running.system;
+        status.Label_Statustext->setText(text);
+        setWindowTitle(running.caption.isEmpty() ? captionBeforeRun_ : running.caption);
         return bar(done, total);
     };
 }
@@ -45,6 +50,7 @@ tradingsystems::SimulationRunner::Progress Frm_SIMULATION::batchProgress(bool& s
 void Frm_SIMULATION::finishBatch(bool shown) {
     if (shown) {
         host_.status().Finish_Batch();
+        host_.status().Label_Statustext->clear();  // the next user of the window shows its own
         setWindowTitle(captionBeforeRun_);
     }
     captionBeforeRun_.clear();
