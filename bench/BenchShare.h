@@ -26,9 +26,9 @@ struct BenchShare {
             const std::string& line = lines[lines.size() - 1 - (d - 1) % lines.size()];
             const char* p = line.data() + 11;
             const char* end = line.data() + line.size();
-            std::vector<double>* series[] = {&prices.Open_Series, &prices.High_Series, &prices.Low_Series,
-                                             &prices.Close_Series, &prices.Volume_Series};
-            for (std::vector<double>* s : series) {
+            DoubleSeries* series[] = {&prices.Open_Series, &prices.High_Series, &prices.Low_Series,
+                                      &prices.Close_Series, &prices.Volume_Series};
+            for (DoubleSeries* s : series) {
                 const char* stop = p;
                 (*s)[d] = platform::lenientNumberPrefix(p, end, &stop);
                 p = std::min(stop + 1, end);

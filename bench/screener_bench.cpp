@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "BenchSystems.h"
 #include "app/ProgramModules.h"
 #include "app/ScreenerModuleSet.h"
 #include "platform/CoreServices.h"
@@ -87,31 +88,7 @@ struct ScreenerBench {
         program = std::make_unique<ProgramModules>(std::move(services), folder, root.path() + "/config");
         program->indicatorSettings.Load_Indicator_Settings();
 
-        // The window's starting values, then everything off but five indicator criteria
-        // (bounds every share passes, so every share is computed through all of them) and
-        // the candlestick stage.
-        for (const screener::ComboSetup& combo : screener::Filter_Combo_Setup(QDate::currentDate()))
-            settings.set(QString::fromUtf8(combo.control), combo.selected);
-        for (const screener::FilterFileKey& key : screener::Filter_File_Keys()) {
-            if (key.kind == screener::FilterValueKind::State) settings.set(QString::fromUtf8(key.control), "0");
-            if (key.kind == screener::FilterValueKind::Position) settings.set(QString::fromUtf8(key.control), "14");
-        }
-        settings.set("Option_INPUT", "0");
-        settings.set("Combo_Index", "^BENCH");
-        for (const char* check : {"Check_RSI", "Check_ADX", "Check_MFI", "Check_ROC", "Check_Bollinger_VOLATILITÄT",
-                                  "Check_CS_ANALYSE"})
-            settings.set(QString::fromUtf8(check), "1");
-        for (const char* lower : {"Combo_RSI_Größer_als", "Combo_ADX_Größer_als", "Combo_MFI_Größer_als"})
-            settings.set(QString::fromUtf8(lower), "-1");
-        for (const char* upper : {"Combo_RSI_Kleiner_als", "Combo_ADX_Kleiner_als", "Combo_MFI_Kleiner_als"})
-            settings.set(QString::fromUtf8(upper), "101");
-        settings.set("Combo_ROC_Größer_als", "-100000");
-        settings.set("Combo_ROC_Kleiner_als", "100000");
-        settings.set("Combo_Bollinger_Größer_als", "-1");
-        settings.set("Combo_Bollinger_Kleiner_als", "100000");
-        settings.set("Combo_Candle_Periode", "10");
-        for (int k = 0; k < patterns && k < screener::kCandlePoolSize; ++k)
-            settings.List_CANDLE_AUSWAHL << QString::fromUtf8(screener::Candle_Pool()[static_cast<std::size_t>(k)].name);
+        settings = benchsystems::fiveIndicatorsEveryShare(patterns);
         return true;
     }
 };

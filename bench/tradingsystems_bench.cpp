@@ -13,11 +13,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "BenchSystems.h"
 #include "marketdata/PriceFiles.h"
 #include "platform/CoreServices.h"
 #include "platform/Services.h"
@@ -39,24 +41,15 @@ void threadsAndFreshWorkers(benchmark::internal::Benchmark* b) {
     b->ArgNames({"threads", "fresh_workers"})->Args({1, 0})->Args({8, 0})->Args({8, 1});
 }
 
-SimulationRecord movingAverageCrossing() {
-    SimulationRecord r;
-    for (auto* side :
-         {&r.Combo_Kauf_Indikator, &r.Combo_Kauf_Parameter, &r.Combo_Verkauf_Indikator, &r.Combo_Verkauf_Parameter})
-        (*side)[0] = QStringLiteral("GD(EINFACH)");
-    r.Combo_Kauf_Indikator_Periode[0] = r.Combo_Verkauf_Indikator_Periode[0] = QStringLiteral("10");
-    r.Combo_Kauf_Parameter_Periode[0] = r.Combo_Verkauf_Parameter_Periode[0] = QStringLiteral("30");
-    r.Combo_Kauf_Bedingung[0] = QStringLiteral("Durchstösst von unten");
-    r.Combo_Verkauf_Bedingung[0] = QStringLiteral("Durchstösst von oben");
-    r.TXT_Startkapital = QStringLiteral("10000");
-    r.Text_HS_KAUFGebühr = r.Text_HS_VERKAUFGebühr = QStringLiteral("5");
-    r.Text_Analyse_Zeitraum = QStringLiteral("30000");
-    return r;
-}
+using benchsystems::movingAverageCrossing;
 
+// Every box is answered with OK, the optimiser's estimate question with Yes (the whole
+// grid runs, however long it is announced to take).
 class NoBoxes final : public platform::MessageBoxBackend {
 public:
-    int show(const QString&, const QString&, int) override { return platform::MsgAnswerOk; }
+    int show(const QString&, const QString&, int style) override {
+        return style == platform::MsgStyleQuestionYesNo ? platform::MsgAnswerYes : platform::MsgAnswerOk;
+    }
 };
 
 }  // namespace
@@ -143,6 +136,16 @@ struct OptimiserBench {
         QDir(program.path()).mkpath(QStringLiteral("DATA/Kurse"));
         return QFile::copy(QStringLiteral(KV_BENCH_DATA "/AAPL.csv"), program.path() + "/DATA/Kurse/AAPL.csv");
     }
+    // The share in place and the optimiser on `threads` threads; false (the benchmark
+    // skipped) without the price file.
+    bool start(benchmark::State& state, int threads) {
+        if (!ready()) {
+            state.SkipWithError("no price file");
+            return false;
+        }
+        optimiser.threads = threads;
+        return true;
+    }
     // Buy when the short average (the buy period) crosses the 50-day average from below;
     // sell when the long average (the sell period) rises through the close, that is when
     // the close falls below it. The optimiser steps the periods of the buy and the sell
@@ -193,22 +196,21 @@ static void BM_OptimiserGrid26x26(benchmark::State& state) {
 }
 BENCHMARK(BM_OptimiserGrid26x26)->Apply(threadsAndFreshWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A cancel during a long optimisation (300 x 100 runs): the user's click is simulated 40 ms
-// after the start; the progress window sees it at its next report (every 50 ms) and the
-// runs under way finish. cancel_ms: from the click to the end of the optimisation.
+// A cancel during a long optimisation (300 x 100 runs, the estimate question answered with
+// Yes): the user's click is simulated 40 ms, or (fresh_workers) 40 ms after the workers
+// were given back, after the start; the progress window sees it at its next report (every
+// 50 ms) and the runs under way finish. cancel_ms: from the click to the end of the
+// optimisation.
 static void BM_OptimiserCancel(benchmark::State& state) {
     OptimiserBench bench;
-    if (!bench.ready()) {
-        state.SkipWithError("no price file");
-        return;
-    }
-    bench.optimiser.threads = 8;
+    if (!bench.start(state, 8)) return;
     const SimulationRecord system = OptimiserBench::system();
     const IndicatorParameters parameters{};
     using Clock = std::chrono::steady_clock;
     double worst = 0.0, total = 0.0;
     std::size_t runs = 0;
     for (auto _ : state) {
+        if (state.range(0) != 0) bench.runner.Release_Workers();
         const Clock::time_point start = Clock::now();
         const Clock::time_point click = start + std::chrono::milliseconds(40);
         const OptimisationOutcome outcome = bench.optimiser.Run_HS_Optimization(
@@ -223,7 +225,50 @@ static void BM_OptimiserCancel(benchmark::State& state) {
     state.counters["worst_cancel_ms"] = worst;
     state.counters["runs_done"] = static_cast<double>(runs);
 }
-BENCHMARK(BM_OptimiserCancel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_OptimiserCancel)
+    ->ArgName("fresh_workers")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+
+// The optimiser's estimate against the real time on 8 threads: the time waited when the
+// estimate was made plus the estimate of the runs left, against the whole wait. Grids of
+// 26 x 26, 300 x 100 and 999 x 999 periods (the last one takes seconds to a minute).
+static void BM_OptimiserEstimate(benchmark::State& state) {
+    OptimiserBench bench;
+    if (!bench.start(state, 8)) return;
+    const SimulationRecord system = OptimiserBench::system();
+    const IndicatorParameters parameters{};
+    OptimiserRanges ranges = OptimiserBench::grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (state.range(0) > 500) {
+        ranges[static_cast<std::size_t>(OptParameter::BuyPeriod)] = {true, 2, 1000};
+        ranges[static_cast<std::size_t>(OptParameter::SellPeriod)] = {true, 2, 1000};
+    }
+    double estimated = 0, real = 0, worstRatio = 1;
+    std::size_t runs = 0;
+    for (auto _ : state) {
+        const OptimisationOutcome outcome =
+            bench.optimiser.Run_HS_Optimization(system, QStringLiteral("AAPL"), parameters, ranges);
+        estimated = outcome.estimatedAfter + outcome.estimateSeconds;
+        real = outcome.seconds;
+        runs = outcome.runs;
+        const double ratio = real > 0 && estimated > 0 ? std::max(estimated / real, real / estimated) : 0;
+        worstRatio = std::max(worstRatio, ratio);
+    }
+    state.counters["runs"] = static_cast<double>(runs);
+    state.counters["estimated_s"] = estimated;
+    state.counters["real_s"] = real;
+    state.counters["worst_factor"] = worstRatio;
+}
+BENCHMARK(BM_OptimiserEstimate)
+    ->Args({30, 45})
+    ->Args({304, 119})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(BM_OptimiserEstimate)->Args({1000, 1000})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {
     if (const char* folder = std::getenv("KV_SHARED_DATA")) sharesFolder = QString::fromLocal8Bit(folder);

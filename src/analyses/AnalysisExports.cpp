@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "analyses/AnalysisShare.h"
 #include "analyses/ThresholdSearch.h"
@@ -14,15 +15,6 @@
 #include "platform/TextCodec.h"
 
 namespace analyses {
-
-// A worker's own share, engine and optimiser, made once per thread.
-struct PortfolioAnalysisWorker {
-    PriceSeries prices;
-    marketdata::PriceFileBytes bytes;
-    IndicatorEngine engine{prices};
-    CalculationRunner runner = runEngineCall;
-    ThresholdSearch search{engine, runner};
-};
 
 namespace {
 
@@ -117,7 +109,7 @@ QString Portfolio_Analysis_File_Name(const QString& portfolio, const QDate& toda
            QStringLiteral(".csv");
 }
 
-QStringList Portfolio_Analysis_Fields(PortfolioAnalysisWorker& w, const QString& programFolder, const QString& symbol,
+QStringList Portfolio_Analysis_Fields(AnalysisWorker& w, const QString& programFolder, const QString& symbol,
                                       const ShareKeyFigures& figures, int analysisDays) {
     QStringList f{symbol, figures.name, kNotAvailable, kNotAvailable, kNotAvailable, figures.kgv, figures.eps};
     const bool loaded = Load_Analysis_Share(programFolder, symbol, w.prices, w.bytes);
@@ -168,15 +160,17 @@ QStringList Portfolio_Analysis_Fields(PortfolioAnalysisWorker& w, const QString&
 }
 
 PortfolioAnalysisRun Portfolio_Analysis_Text(const PortfolioAnalysisRequest& request, const BatchProgress& progress) {
-    using Run = platform::BatchRun<std::unique_ptr<PortfolioAnalysisWorker>, QString>;
+    std::optional<AnalysisWorkers> ownWorkers;
+    AnalysisWorkers& workers = request.workers ? *request.workers : ownWorkers.emplace();
+    using Run = platform::BatchRun<AnalysisWorker*, QString>;
     const Run::Outcome outcome = Run::run(
         static_cast<std::size_t>(request.symbols.size()),
-        [&request] {
-            auto worker = std::make_unique<PortfolioAnalysisWorker>();
+        [&](std::size_t t) {
+            AnalysisWorker* worker = &workers.of(t);
             static_cast<IndicatorParameters&>(worker->engine) = request.user;
             return worker;
         },
-        [&](std::unique_ptr<PortfolioAnalysisWorker>& worker, std::size_t i) {
+        [&](AnalysisWorker* worker, std::size_t i) {
             const QString symbol = request.symbols[static_cast<qsizetype>(i)].trimmed().toUpper();
             const ShareKeyFigures figures = request.keyFigures
                                                 ? request.keyFigures(symbol)

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "analyses/AnalysisWorkers.h"
 #include "analyses/OptimiserBatch.h"
 #include "indicators/IndicatorParameters.h"
 #include "platform/BatchRun.h"
@@ -55,6 +56,8 @@ struct PortfolioAnalysisRequest {
     // The name, P/E ratio and earnings per share of a symbol; called on the workers'
     // threads. Empty: the share's fundamentals file (DATA/FUNDAMENTAL/<SYMBOL>.csv).
     std::function<ShareKeyFigures(const QString& symbol)> keyFigures;
+    // The workers kept from run to run (the application's); nullptr: made for this run.
+    AnalysisWorkers* workers = nullptr;
 };
 
 struct PortfolioAnalysisRun {
@@ -64,8 +67,7 @@ struct PortfolioAnalysisRun {
 };
 
 // The fields (51) of one share, as the line writes them before quoting.
-struct PortfolioAnalysisWorker;
-QStringList Portfolio_Analysis_Fields(PortfolioAnalysisWorker& worker, const QString& programFolder,
+QStringList Portfolio_Analysis_Fields(AnalysisWorker& worker, const QString& programFolder,
                                       const QString& symbol, const ShareKeyFigures& figures, int analysisDays);
 
 // Export_Portfolio_Analysis_CSV's lines: every share on the worker pool, each line at its

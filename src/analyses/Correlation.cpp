@@ -21,12 +21,7 @@ struct ShareCloses {
     int days() const { return closes.empty() ? 0 : static_cast<int>(closes.size()) - 1; }
 };
 
-struct LoadWorker {
-    PriceSeries prices;
-    marketdata::PriceFileBytes bytes;
-};
-
-ShareCloses loadCloses(LoadWorker& worker, const QString& programFolder, const QString& symbol, int days) {
+ShareCloses loadCloses(AnalysisWorker& worker, const QString& programFolder, const QString& symbol, int days) {
     ShareCloses share;
     share.loaded = Load_Analysis_Share(programFolder, symbol, worker.prices, worker.bytes);
     if (!share.loaded) return share;
@@ -43,11 +38,11 @@ struct LoadedList {
     bool cancelled = false;
 };
 
-LoadedList loadList(const CorrelationRequest& request, const BatchProgress& progress) {
-    using Run = platform::BatchRun<std::unique_ptr<LoadWorker>, ShareCloses>;
+LoadedList loadList(const CorrelationRequest& request, AnalysisWorkers& workers, const BatchProgress& progress) {
+    using Run = platform::BatchRun<AnalysisWorker*, ShareCloses>;
     const Run::Outcome outcome = Run::run(
-        static_cast<std::size_t>(request.symbols.size()), [] { return std::make_unique<LoadWorker>(); },
-        [&](std::unique_ptr<LoadWorker>& worker, std::size_t i) {
+        static_cast<std::size_t>(request.symbols.size()), [&](std::size_t t) { return &workers.of(t); },
+        [&](AnalysisWorker* worker, std::size_t i) {
             return loadCloses(*worker, request.programFolder, Corr_Symbol(request.symbols[static_cast<qsizetype>(i)]),
                               request.days);
         },
@@ -135,14 +130,16 @@ QString Corr_Symbol(const QString& typed) { return typed.trimmed().toUpper(); }
 
 CorrelationRun Run_Corr_1Dim_Shares(const CorrelationRequest& request, const BatchProgress& progress) {
     CorrelationRun run = started(kCorrHeaderShares);
-    LoadWorker referenceWorker;
+    std::optional<AnalysisWorkers> ownWorkers;
+    AnalysisWorkers& workers = request.workers ? *request.workers : ownWorkers.emplace();
+    // The reference is read before the list, on a worker the list's run reads with later.
     const ShareCloses reference =
-        loadCloses(referenceWorker, request.programFolder, Corr_Symbol(request.reference), request.days);
+        loadCloses(workers.of(0), request.programFolder, Corr_Symbol(request.reference), request.days);
     if (!reference.loaded) {
         run.status = CorrelationRun::Status::ReferenceMissing;
         return run;
     }
-    const LoadedList list = loadList(request, progress);
+    const LoadedList list = loadList(request, workers, progress);
     if (list.cancelled) {
         run.status = CorrelationRun::Status::Cancelled;
         return run;
@@ -158,7 +155,9 @@ CorrelationRun Run_Corr_1Dim_Shares(const CorrelationRequest& request, const Bat
 
 CorrelationRun Run_Corr_2Dim_Shares(const CorrelationRequest& request, const BatchProgress& progress) {
     CorrelationRun run = started(kCorrHeaderPairs);
-    const LoadedList list = loadList(request, progress);
+    std::optional<AnalysisWorkers> ownWorkers;
+    AnalysisWorkers& workers = request.workers ? *request.workers : ownWorkers.emplace();
+    const LoadedList list = loadList(request, workers, progress);
     if (list.cancelled) {
         run.status = CorrelationRun::Status::Cancelled;
         return run;

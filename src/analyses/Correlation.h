@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "analyses/AnalysisWorkers.h"
 #include "analyses/OptimiserBatch.h"
 #include "indicators/IndicatorParameters.h"
 #include "platform/BatchRun.h"
@@ -65,6 +66,8 @@ struct CorrelationRequest {
     int period = 14;      // P, run 3
     IndicatorParameters user;
     platform::BatchOptions options;
+    // The workers kept from run to run (the application's); nullptr: made for this run.
+    AnalysisWorkers* workers = nullptr;
 };
 
 struct CorrelationRun {

@@ -161,7 +161,7 @@ bool Calc_Corr_Indicator_Series(IndicatorEngine& engine, const QString& name, in
     const int days = std::clamp(std::min(n, Days_With_Value(engine.prices(), reach)), 0, kMaxDays);
     target.assign(static_cast<std::size_t>(days) + 1, 0.0f);
     if (!row->calculate) {
-        const std::vector<double>& closes = engine.prices().Close_Series;
+        const DoubleSeries& closes = engine.prices().Close_Series;
         for (int d = 1; d <= days; ++d) target[static_cast<std::size_t>(d)] = static_cast<float>(closes[d]);
         return true;
     }

@@ -83,12 +83,12 @@ Optimierung_Berechnung::PeriodGrids Optimierung_Berechnung::Optimize_Thresholds_
         if (tables) Opt_Profit_Matrix.reset(0, 0);
         return result;
     }
-    const OptimiserSnapshot snapshot(engine_);
+    batch_.take(engine_);
     const GridLevels given{{buyFrom, buyTo, 1}, {sellFrom, sellTo, 1}};
     const std::function<PeriodGrid(OptimiserWorker&, int)> work = [&](OptimiserWorker& w, int p) {
         return gridOfPeriod(w.search, *row, p, mode, given, tables);
     };
-    auto run = runOverPeriods(snapshot, runner, periodFrom, periodTo, work, progress, batchOptions);
+    auto run = runOverPeriods(batch_, periodFrom, periodTo, work, progress, batchOptions);
     if (run.cancelled) {
         result.outcome.cancelled = true;
         return result;

@@ -47,6 +47,8 @@ public:
     CalculationRunner runner = runEngineCall;
     // Threads of the batch commands (0: one per core).
     platform::BatchOptions batchOptions;
+    // Gives back the memory of the batch commands' workers (kept from run to run).
+    void Release_Workers() { batch_.release(); }
 
     // --- The work series and its range ---------------------------------------------------
     // Computes the named indicator (any case) at the period into the engine's work series
@@ -118,6 +120,8 @@ private:
 
     IndicatorEngine& engine_;
     ThresholdSearch search_;
+    // The batch commands' copy of the share and their workers.
+    BatchShare batch_{runner};
 };
 
 // One line of the period summary:

@@ -2,10 +2,18 @@
 
 namespace analyses {
 
-OptimiserWorker::OptimiserWorker(const PriceSeries& share, const IndicatorParameters& user,
-                                 const CalculationRunner& runner)
-    : prices(share), engine(prices), search(engine, runner) {
-    static_cast<IndicatorParameters&>(engine) = user;
+OptimiserWorker::OptimiserWorker(const PriceSeries& share, const CalculationRunner& runner)
+    : engine(share), search(engine, runner) {}
+
+void BatchShare::take(const IndicatorEngine& display) {
+    prices_.copyShareFrom(display.prices());
+    user_ = display;
+}
+
+OptimiserWorker& BatchShare::worker(std::size_t t) {
+    OptimiserWorker& w = workers_.of(t, [this] { return std::make_unique<OptimiserWorker>(prices_, runner_); });
+    static_cast<IndicatorParameters&>(w.engine) = user_;
+    return w;
 }
 
 PeriodGrid gridOfPeriod(ThresholdSearch& search, const OptimiserIndicator& row, int period, int mode,

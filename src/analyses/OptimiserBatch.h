@@ -1,9 +1,10 @@
 #pragma once
 // The optimiser's batch work (the period search, the trading map over many periods): one
-// item per period, spread over worker threads. Each worker has its own copy of the share
-// and its own engine, made from a snapshot the caller takes before the run, so the
-// display's series and engine are never read or written while the workers run, and every
-// period's result is the same on any number of threads.
+// item per period, spread over worker threads. Each worker has its own engine over a copy
+// of the share the caller takes before the run (BatchShare), so the display's series and
+// engine are never read or written while the workers run, and every period's result is
+// the same on any number of threads. The copy and the workers are kept for the next run
+// (an engine holds only the days it computed, a few megabytes).
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -19,19 +20,30 @@ namespace analyses {
 // false cancels the run.
 using BatchProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
+// A worker's engine over the batch's share (which it only reads) and its search.
 struct OptimiserWorker {
-    OptimiserWorker(const PriceSeries& share, const IndicatorParameters& user, const CalculationRunner& runner);
-    PriceSeries prices;
+    OptimiserWorker(const PriceSeries& share, const CalculationRunner& runner);
     IndicatorEngine engine;
     ThresholdSearch search;
 };
 
-// The share and the user parameters a batch computes with, copied from the display's
-// engine before the run.
-struct OptimiserSnapshot {
-    explicit OptimiserSnapshot(const IndicatorEngine& engine) : prices(engine.prices()), user(engine) {}
-    PriceSeries prices;
-    IndicatorParameters user;
+// The share the workers compute with and the workers, kept from run to run. Before each
+// run the caller copies the display's share and user parameters in (take()).
+class BatchShare {
+public:
+    explicit BatchShare(const CalculationRunner& runner) : runner_(runner) {}
+    // The display's share and parameters for the next run.
+    void take(const IndicatorEngine& display);
+    // The worker of a run's thread t, with the run's user parameters.
+    OptimiserWorker& worker(std::size_t t);
+    // Gives back the workers' memory (the next run makes them anew).
+    void release() { workers_.release(); }
+
+private:
+    const CalculationRunner& runner_;
+    PriceSeries prices_;
+    IndicatorParameters user_;
+    platform::KeptWorkers<OptimiserWorker> workers_;
 };
 
 // What the level grid of one period gives: its range, its best pair and, when kept, its
@@ -48,21 +60,20 @@ PeriodGrid gridOfPeriod(ThresholdSearch& search, const OptimiserIndicator& row, 
                         const GridLevels& given, bool keepTable);
 
 template <class Result>
-using PeriodOutcome = typename platform::BatchRun<std::unique_ptr<OptimiserWorker>, Result>::Outcome;
+using PeriodOutcome = typename platform::BatchRun<OptimiserWorker*, Result>::Outcome;
 
-// Runs work(worker, p) for p = from..to; result i belongs to period from + i.
+// Runs work(worker, p) for p = from..to on the share the batch took; result i belongs to
+// period from + i.
 template <class Result>
-PeriodOutcome<Result> runOverPeriods(const OptimiserSnapshot& snapshot, const CalculationRunner& runner, int from,
-                                     int to, const std::function<Result(OptimiserWorker&, int period)>& work,
+PeriodOutcome<Result> runOverPeriods(BatchShare& share, int from, int to,
+                                     const std::function<Result(OptimiserWorker&, int period)>& work,
                                      const BatchProgress& progress, platform::BatchOptions options) {
-    using Run = platform::BatchRun<std::unique_ptr<OptimiserWorker>, Result>;
+    using Run = platform::BatchRun<OptimiserWorker*, Result>;
     const std::size_t count = from <= to ? static_cast<std::size_t>(to - from) + 1 : 0;
     return Run::run(
-        count, [&] { return std::make_unique<OptimiserWorker>(snapshot.prices, snapshot.user, runner); },
-        [&](std::unique_ptr<OptimiserWorker>& worker, std::size_t i) {
-            return work(*worker, from + static_cast<int>(i));
-        },
-        progress, options);
+        count, [&](std::size_t t) { return &share.worker(t); },
+        [&](OptimiserWorker* worker, std::size_t i) { return work(*worker, from + static_cast<int>(i)); }, progress,
+        options);
 }
 
 }  // namespace analyses

@@ -81,7 +81,8 @@ inline AnalysesModules analysesModulesOf(ProgramModules& m) {
                            .shell = m.shell,
                            .optimiser = m.optimiser,
                            .settings = m.settings,
-                           .portfolios = m.portfolios};
+                           .portfolios = m.portfolios,
+                           .analysisWorkers = m.analysisWorkers};
 }
 
 inline SettingsDialogModules settingsDialogModulesOf(ProgramModules& m) {

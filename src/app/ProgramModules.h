@@ -10,6 +10,7 @@
 #include "depot/WatchEvaluation.h"
 #include "depot/Watchlist.h"
 #include "charts/Surface3D.h"
+#include "analyses/AnalysisWorkers.h"
 #include "analyses/Optimierung_Berechnung.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/Indikatoren_CDL.h"
@@ -68,6 +69,9 @@ public:
     IndicatorSettings indicatorSettings;
     // The threshold optimiser over the engine; its results stay in it for the analyses windows.
     analyses::Optimierung_Berechnung optimiser{engine};
+    // The workers of the analyses over a list of shares (correlations, portfolio analysis),
+    // kept from run to run.
+    analyses::AnalysisWorkers analysisWorkers;
     // The CHART section; its loader puts the values into the chart and indicator windows.
     ChartSettings chartSettings;
     // The shell's run-time state (folders, closed flags, current portfolio) and the

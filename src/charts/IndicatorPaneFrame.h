@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "charts/PixelSurface.h"
+#include "indicators/ZeroPages.h"
 
 namespace charts {
 
@@ -34,6 +35,9 @@ public:
     PaneSeries(const std::vector<float>& series) : single_(series.data()), size_(series.size()) {}
     PaneSeries(const std::vector<double>& series) : double_(series.data()), size_(series.size()) {}
     PaneSeries(const std::vector<std::int32_t>& series) : long_(series.data()), size_(series.size()) {}
+    PaneSeries(const ZeroPageArray<float>& series) : single_(series.data()), size_(series.size()) {}
+    PaneSeries(const ZeroPageArray<double>& series) : double_(series.data()), size_(series.size()) {}
+    PaneSeries(const ZeroPageArray<std::int32_t>& series) : long_(series.data()), size_(series.size()) {}
 
     double operator[](int day) const {
         if (day < 0 || static_cast<std::size_t>(day) >= size_) return 0.0;

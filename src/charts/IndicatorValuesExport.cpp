@@ -108,7 +108,7 @@ QString Indicator_Export_Text(IndicatorEngine& engine, const QString& exportName
     const int n = std::clamp(days, 0, kMaxDays);
     for (int d = 0; d <= n; ++d) engine.Selected_Indicator_Series[d] = static_cast<float>(row->series.value(engine, d));
 
-    const std::vector<std::string>& dates = engine.prices().Date_Series;
+    const DayTexts& dates = engine.prices().Date_Series;
     QString text = QString::fromUtf8(row->name) + QStringLiteral(",Datum");
     for (int d = 1; d <= n; ++d) {
         text += QStringLiteral("\r\n") + platform::Plain_Number_Text(engine.Selected_Indicator_Series[d]) + u',' +

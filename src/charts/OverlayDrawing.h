@@ -7,6 +7,7 @@
 // Overlays never erase: they draw over what the chart shows, and a tint reads the pixels
 // already there (background, grid, price chart, earlier overlays).
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "charts/ChartCoordinates.h"
@@ -38,8 +39,8 @@ struct OverlayCanvas {
 
 // Element `day` of a day series; a day beyond its end reads 0 (lines run a day or two past
 // the chart's left edge, and the chart may be as wide as the series are long).
-template <class T>
-double dayValue(const std::vector<T>& series, int day) {
+template <class Series>
+double dayValue(const Series& series, int day) {
     return day >= 0 && static_cast<std::size_t>(day) < series.size() ? static_cast<double>(series[day]) : 0.0;
 }
 
@@ -47,13 +48,13 @@ double dayValue(const std::vector<T>& series, int day) {
 // of day i + 1.
 void daySegment(const OverlayCanvas& c, int day, double value, double next, Colour colour);
 // The segment of day i of a series.
-void seriesSegment(const OverlayCanvas& c, const std::vector<float>& series, int day, Colour colour);
+void seriesSegment(const OverlayCanvas& c, std::span<const float> series, int day, Colour colour);
 // A series as a polyline over days first..last (one segment per day).
-void seriesLine(const OverlayCanvas& c, const std::vector<float>& series, int first, int last, Colour colour);
+void seriesLine(const OverlayCanvas& c, std::span<const float> series, int first, int last, Colour colour);
 
 // The envelope segments of day i around a series, both in one colour: the upper at the
 // value × k, the lower at the value / k (not at the value × (2 − k)).
-void envelopeSegments(const OverlayCanvas& c, const std::vector<float>& series, int day, double k, Colour colour);
+void envelopeSegments(const OverlayCanvas& c, std::span<const float> series, int day, double k, Colour colour);
 // k of an envelope width in percent.
 inline double envelopeFactor(int percent) { return 1.0 + percent / 100.0; }
 

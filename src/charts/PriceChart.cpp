@@ -12,7 +12,7 @@ void Draw_Price_Chart(PixelSurface& s, const PriceSeries& prices, double closeMi
     const PriceChartScale scale(W, H, closeMin, closeRange);
     const bool isIndex = symbol.startsWith(u'^');
     const Colour lineColour = isIndex ? RGB(192, 0, 0) : RGB(0, 0, 192);
-    const std::vector<double>& close = prices.Close_Series;
+    const DoubleSeries& close = prices.Close_Series;
     const int loaded = std::min(prices.Days_Loaded, kMaxDays);
     const int last = std::min(W, loaded);
 

@@ -55,14 +55,19 @@ public:
         return Lease(*this, std::make_unique<ShareWorkspace>());
     }
 
-private:
-    // Each workspace holds some twenty megabytes of day series: a couple are kept for
-    // the next run (the window's refills use two workers), the rest are freed.
-    static constexpr std::size_t kKept = 2;
+    void release() {
+        std::lock_guard lock(mutex_);
+        free_.clear();
+    }
 
+private:
+    // A workspace holds only the days its shares had (the engine's zero pages), a few
+    // megabytes: as many are kept for the next run as a run has threads, so neither the
+    // window's refills nor the tree's next fill make one anew.
     void giveBack(std::unique_ptr<ShareWorkspace> workspace) {
         std::lock_guard lock(mutex_);
-        if (free_.size() < kKept) free_.push_back(std::move(workspace));
+        if (free_.size() < static_cast<std::size_t>(std::max(2, platform::defaultBatchThreads())))
+            free_.push_back(std::move(workspace));
     }
 
     std::mutex mutex_;
@@ -73,6 +78,8 @@ WatchEvaluator::WatchEvaluator(const PriceFiles& priceFiles, const IndicatorPara
     : priceFiles_(priceFiles), parameters_(parameters), analysisDays_(analysisDays), pool_(std::make_unique<Pool>()) {}
 
 WatchEvaluator::~WatchEvaluator() = default;
+
+void WatchEvaluator::Release_Workers() { pool_->release(); }
 
 int WatchEvaluator::analysisDaysFor(int daysLoaded) const {
     return analysisDays_ > 0 ? std::min(analysisDays_, daysLoaded) : daysLoaded;

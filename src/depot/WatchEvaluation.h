@@ -63,6 +63,9 @@ public:
     };
     Preview Preview_Entry(const QString& symbol, const QString& indicator) const;
 
+    // Gives back the memory of the kept workspaces (the next run makes them anew).
+    void Release_Workers();
+
     // One entry on the given workspace (what each worker does), with these parameters.
     WatchResult Evaluate_Entry(ShareWorkspace& workspace, const IndicatorParameters& parameters,
                                const QString& pricePath, const QString& indicator, const QString& lower,

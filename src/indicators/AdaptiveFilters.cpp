@@ -103,7 +103,7 @@ void IndicatorEngine::Calc_VIDYA(int period) {
 
 void IndicatorEngine::Calc_ZigZag(int percent) {
     const int A = analysisDays();
-    const std::vector<double>& c = prices_.Close_Series;
+    const DoubleSeries& c = prices_.Close_Series;
     const double upper = 1.0 + percent / 100.0, lower = 1.0 - percent / 100.0;
     ZigZag_Count = 0;
     ZigZag_Turn_List[0] = 1.0f;
@@ -197,7 +197,7 @@ void IndicatorEngine::countPriceDistribution(int height, float closeMin, float c
     std::fill(Work_Array_1.begin(), Work_Array_1.begin() + h + 4, 0.0f);
     const float unit = h > 0 ? single(static_cast<double>(closeRange) / h) : 0.0f;
     if (unit != 0.0f) {
-        const std::vector<double>& c = prices_.Close_Series;
+        const DoubleSeries& c = prices_.Close_Series;
         // Days 1..A-1: index 0 is no day. Closes outside the pane's range have no row.
         for (int d = 1; d <= analysisDays() - 1; ++d) {
             const double bucket = std::nearbyint(std::fabs(c[d] - closeMin) / unit);

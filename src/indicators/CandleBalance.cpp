@@ -28,7 +28,7 @@ void IndicatorEngine::Calc_QStick_SHO(int period) {
     // Each sum is a whole number rounded after every addition (halves to even), as the
     // program sums; it is wide enough for any window (at most 3 000 000).
     RoundedWindowSums& sums = work_.rounded;
-    auto average = [&](const std::vector<float>& percent, SingleSeries& out) {
+    auto average = [&](const ZeroPageArray<float>& percent, SingleSeries& out) {
         sums.build(1, lastWindowDay, [&percent](int d) { return static_cast<double>(percent[d]); });
         for (int d = 1; d <= lastOut; ++d) out[d] = single(static_cast<double>(sums.sum(d, n)) / n);
     };

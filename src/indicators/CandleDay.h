@@ -105,7 +105,7 @@ void scanDays(const Indikatoren_CDL& engine, const CandleScanDays& days, std::ve
     for (int i = 1; i <= last; ++i) hits[i] = all(Rule.hit(CandleDay(engine, i)), nextEmpty[i] > i + Rule.days - 1);
     // A true element is the byte 1.
     const auto* bytes = reinterpret_cast<const unsigned char*>(hits);
-    const std::vector<std::string>& date = engine.prices().Date_Series;
+    const DayTexts& date = engine.prices().Date_Series;
     for (const unsigned char *p = bytes + 1, *end = bytes + std::max(last, 0) + 1;
          (p = static_cast<const unsigned char*>(std::memchr(p, 1, static_cast<std::size_t>(end - p)))); ++p)
         dates.push_back(date[p - bytes]);

@@ -117,7 +117,7 @@ void IndicatorEngine::Calc_Chaikin_Volatility(int period) {
 }
 
 void IndicatorEngine::Calc_Volume_Stats(int days) {
-    const std::vector<double>& v = prices_.Volume_Series;
+    const DoubleSeries& v = prices_.Volume_Series;
     auto volume = [&v](int d) { return d <= kMaxDays ? finiteOr0(v[d]) : 0.0; };
     const int last = std::clamp(days - 1, 0, kMaxDays);
     // The minimum starts above every volume, so the smallest volume of the days counts.

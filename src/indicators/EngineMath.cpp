@@ -48,7 +48,7 @@ int doubleWindows(int* key, int count, int n) {
 }
 
 template <class T>
-void extremes(const T* x, int first, int last, int n, bool lowest, float* out, std::vector<int>& scratch) {
+void extremes(const T* x, int first, int last, int n, bool lowest, float* out, ZeroPageArray<int>& scratch) {
     const int count = last - first + n;
     int* key = scratch.data();
     keysOf(x, first, count, lowest, key);
@@ -64,14 +64,14 @@ void extremes(const T* x, int first, int last, int n, bool lowest, float* out, s
 }  // namespace
 
 void windowExtremes(const float* x, int first, int last, int n, float* highest, float* lowest,
-                    std::vector<int>& scratch) {
+                    ZeroPageArray<int>& scratch) {
     if (last < first) return;
     extremes(x, first, last, n, false, highest, scratch);
     extremes(x, first, last, n, true, lowest, scratch);
 }
 
 void windowExtremes(const double* x, int first, int last, int n, float* highest, float* lowest,
-                    std::vector<int>& scratch) {
+                    ZeroPageArray<int>& scratch) {
     if (last < first) return;
     extremes(x, first, last, n, false, highest, scratch);
     extremes(x, first, last, n, true, lowest, scratch);

@@ -59,8 +59,8 @@ inline bool greaterAsText(float newer, float older) {
 }
 
 // Element of a day series; days beyond the capacity read 0.
-template <class T>
-inline double at(const std::vector<T>& series, int day) {
+template <class Series>
+inline double at(const Series& series, int day) {
     return day <= kMaxDays ? static_cast<double>(series[day]) : 0.0;
 }
 
@@ -209,9 +209,9 @@ void forEachWeightedWindowSum(const X& x, int n, int first, int last, Visit visi
 // x must be readable up to day last+n-1; `scratch` holds at least last-first+n values.
 // The extremes are the window's own values whatever the prices (no start values).
 void windowExtremes(const float* x, int first, int last, int n, float* highest, float* lowest,
-                    std::vector<int>& scratch);
+                    ZeroPageArray<int>& scratch);
 void windowExtremes(const double* x, int first, int last, int n, float* highest, float* lowest,
-                    std::vector<int>& scratch);
+                    ZeroPageArray<int>& scratch);
 // The same windows, giving the day of each window's extreme (of equal extremes the newest;
 // x holds single-precision values, as the engine's price copies do): visit(d, highestDay,
 // lowestDay) for every day d from last down to first. Each scratch holds at least
@@ -223,8 +223,8 @@ void windowExtremes(const double* x, int first, int last, int n, float* highest,
 // the first day kept is the extreme. Every day comes in once and leaves once: no window is
 // scanned again, whatever its length.
 template <class Visit>
-void windowExtremeDays(const double* x, int first, int last, int n, std::vector<int>& highScratch,
-                       std::vector<int>& lowScratch, Visit visit) {
+void windowExtremeDays(const double* x, int first, int last, int n, ZeroPageArray<int>& highScratch,
+                       ZeroPageArray<int>& lowScratch, Visit visit) {
     if (last < first) return;
     int* high = highScratch.data();
     int* low = lowScratch.data();
@@ -249,10 +249,10 @@ void windowExtremeDays(const double* x, int first, int last, int n, std::vector<
 
 // The 1-2-2-1 smoothing (x[d] + 2x[d+1] + 2x[d+2] + x[d+3]) / 6 for days first..last.
 // x must hold its values up to day last+3 (days beyond the capacity read 0).
-template <class T>
-void smooth1221(const std::vector<T>& x, SingleSeries& out, int first, int last) {
+template <class Series>
+void smooth1221(const Series& x, SingleSeries& out, int first, int last) {
     constexpr double kSixth = 1.0 / 6.0;
-    const T* p = x.data();
+    const auto* p = x.data();
     float* o = out.data();
     const int lastInside = std::min(last, kMaxDays - 3);
     for (int d = first; d <= lastInside; ++d) {

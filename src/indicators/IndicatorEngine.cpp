@@ -8,7 +8,21 @@
 
 using namespace indicator_math;
 
-IndicatorEngine::IndicatorEngine(const PriceSeries& prices) : prices_(prices), closeDouble_(kPaddedSize) {}
+// Room for every series and scratch array of the engine (address room: a page costs
+// only when written).
+EngineMemory::EngineMemory() : arena(std::size_t(40) << 20) {}
+
+IndicatorEngine::IndicatorEngine(const PriceSeries& prices)
+    : SharedSeries(arena),
+      MovingAverageSeries(arena),
+      BandSeries(arena),
+      RangeOscillatorSeries(arena),
+      MomentumSeries(arena),
+      MovingAverageDifferenceSeries(arena),
+      TrendSeries(arena),
+      CandleVolumeSeries(arena),
+      AdaptiveFilterSeries(arena),
+      prices_(prices) {}
 
 int IndicatorEngine::analysisDays() const { return lastDay(prices_.Analysis_Days); }
 

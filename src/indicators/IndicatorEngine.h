@@ -14,6 +14,10 @@
 //   stated fallback; no series ever holds NaN or infinity.
 //
 // Plain C++: the application owns one engine (AppContext::engine), tests build their own.
+//
+// Every series and scratch array lies in zero pages of the engine's own arena
+// (ZeroPages.h): an engine costs next to nothing to make, and memory only for the days its
+// calculations reached, so a batch worker may have one of its own and keep it.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -36,7 +40,15 @@
 #include "indicators/TrendSeries.h"
 #include "indicators/WorkBuffers.h"
 
-class IndicatorEngine : public IndicatorParameters,
+// The arena of an engine's series; a base of the engine so it is made before the series
+// and outlives them.
+struct EngineMemory {
+    EngineMemory();
+    ZeroPageArena arena;
+};
+
+class IndicatorEngine : private EngineMemory,
+                        public IndicatorParameters,
                         public SharedSeries,
                         public MovingAverageSeries,
                         public BandSeries,
@@ -199,9 +211,9 @@ private:
     IndicatorPeriodSlider* slider_ = &noSlider_;
 
     // Padded price copies and the scratch memory of every calculation, allocated once.
-    PriceCopy close_, high_, low_, open_, volume_;
-    std::vector<double> closeDouble_;
-    WorkBuffers work_;
+    PriceCopy close_{arena}, high_{arena}, low_{arena}, open_{arena}, volume_{arena};
+    ZeroPageArray<double> closeDouble_{arena, indicator_math::kPaddedSize};
+    WorkBuffers work_{arena};
     Indikatoren_CDL* candles_ = nullptr;
     std::unique_ptr<Indikatoren_CDL> ownCandles_;
 };

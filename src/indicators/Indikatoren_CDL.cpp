@@ -67,7 +67,8 @@ std::string_view Candle_Finder_Label(CandleFinder finder) { return ruleOf(finder
 int Candle_Finder_Days(CandleFinder finder) { return ruleOf(finder).days; }
 std::string_view Candle_Finder_Name(CandleFinder finder) { return kHitLists[indexOf(finder)].finderName; }
 
-Indikatoren_CDL::Indikatoren_CDL(const PriceSeries& prices) : prices_(prices) {}
+// Room for the geometry's series and the finders' scratch (address room only).
+Indikatoren_CDL::Indikatoren_CDL(const PriceSeries& prices) : arena_(std::size_t(2) << 20), prices_(prices) {}
 
 void Indikatoren_CDL::Calc_CDL_Candle_Geometry() { computeCandleGeometry(1, prices_.Analysis_Days); }
 
@@ -122,14 +123,14 @@ void Indikatoren_CDL::runFinder(CandleFinder finder) {
     dates.resize(1);  // element 0 is no hit
     const int loaded = std::clamp(prices_.Days_Loaded, 0, kMaxDays);
     const int analysisDays = std::min(prices_.Analysis_Days, kMaxDays);
-    scansByFinder()[indexOf(finder)](*this, {analysisDays, loaded, nextEmpty_.data(), hits_.get()}, dates);
+    scansByFinder()[indexOf(finder)](*this, {analysisDays, loaded, nextEmpty_.data(), hits_.data()}, dates);
     this->*list.count = static_cast<int>(dates.size()) - 1;
     appendLines(ruleOf(finder).label, dates);
 }
 
 void Indikatoren_CDL::findEmptyDays() {
     const int loaded = std::clamp(prices_.Days_Loaded, 0, kMaxDays);
-    const std::vector<double>& close = prices_.Close_Series;
+    const DoubleSeries& close = prices_.Close_Series;
     int next = loaded + 1;
     nextEmpty_[loaded + 1] = next;
     for (int d = loaded; d >= 1; --d) nextEmpty_[d] = next = close[d] == 0 ? d : next;

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "indicators/CandleFinderList.h"
+#include "indicators/DayTexts.h"
 #include "indicators/PriceSeries.h"
+#include "indicators/ZeroPages.h"
 
 namespace cdl {
 class CandleDay;
@@ -41,18 +43,24 @@ public:
     Indikatoren_CDL(const Indikatoren_CDL&) = delete;
     Indikatoren_CDL& operator=(const Indikatoren_CDL&) = delete;
 
+private:
+    // The geometry's series and the finders' scratch lie in zero pages of their own
+    // (ZeroPages.h): made first, gone last.
+    ZeroPageArena arena_;
+
+public:
     // Candle geometry of days 1..Analysis_Days (single precision; the colour as text).
     // QStick and SHO read these series as well.
-    std::vector<float> Candle_Range_Series = std::vector<float>(kSeriesSize);
-    std::vector<float> Candle_Body_Series = std::vector<float>(kSeriesSize);
-    std::vector<float> Candle_Body_Pct_Series = std::vector<float>(kSeriesSize);
-    std::vector<float> Candle_White_Body_Pct_Series = std::vector<float>(kSeriesSize);
-    std::vector<float> Candle_Black_Body_Pct_Series = std::vector<float>(kSeriesSize);
-    std::vector<std::string> Candle_Colour_Series = std::vector<std::string>(kSeriesSize);
-    std::vector<float> Candle_Upper_Shadow_Series = std::vector<float>(kSeriesSize);
-    std::vector<float> Candle_Upper_Shadow_Pct_Series = std::vector<float>(kSeriesSize);
-    std::vector<float> Candle_Lower_Shadow_Series = std::vector<float>(kSeriesSize);
-    std::vector<float> Candle_Lower_Shadow_Pct_Series = std::vector<float>(kSeriesSize);
+    ZeroPageArray<float> Candle_Range_Series{arena_, kSeriesSize};
+    ZeroPageArray<float> Candle_Body_Series{arena_, kSeriesSize};
+    ZeroPageArray<float> Candle_Body_Pct_Series{arena_, kSeriesSize};
+    ZeroPageArray<float> Candle_White_Body_Pct_Series{arena_, kSeriesSize};
+    ZeroPageArray<float> Candle_Black_Body_Pct_Series{arena_, kSeriesSize};
+    DayTexts Candle_Colour_Series;
+    ZeroPageArray<float> Candle_Upper_Shadow_Series{arena_, kSeriesSize};
+    ZeroPageArray<float> Candle_Upper_Shadow_Pct_Series{arena_, kSeriesSize};
+    ZeroPageArray<float> Candle_Lower_Shadow_Series{arena_, kSeriesSize};
+    ZeroPageArray<float> Candle_Lower_Shadow_Pct_Series{arena_, kSeriesSize};
 
     void Calc_CDL_Candle_Geometry();
     // The same geometry for days first..last (at most the capacity), as QStick and SHO
@@ -111,6 +119,6 @@ private:
     void runLocalFinder(std::string_view label, Pattern pattern);
 
     const PriceSeries& prices_;
-    std::vector<int> nextEmpty_ = std::vector<int>(kSeriesSize + 2);
-    std::unique_ptr<bool[]> hits_ = std::make_unique<bool[]>(kSeriesSize + 2);
+    ZeroPageArray<int> nextEmpty_{arena_, kSeriesSize + 2};
+    ZeroPageArray<bool> hits_{arena_, kSeriesSize + 2};
 };

@@ -4,22 +4,29 @@
 #include "indicators/DaySeries.h"
 
 struct MomentumSeries {
-    SingleSeries ROC_Series;
-    SingleSeries ROC_Smooth_Series;
-    SingleSeries Momentum_Series;
-    SingleSeries Momentum_Smooth_Series;
-    SingleSeries VELTRAKE_Price_ROC_Series;
-    SingleSeries VELTRAKE_Volume_ROC_Series;
-    SingleSeries VELTRAKE_Series;
-    SingleSeries VELTRAKE_Signal_Series;
-    SingleSeries Coppock_Series;
-    SingleSeries TBI_Short_SMA_Series;
-    SingleSeries TBI_Long_SMA_Series;
-    SingleSeries TBI_Series;
-    SingleSeries PFE_Series;
-    SingleSeries CCI_Series;
-    SingleSeries CCI_Mean_Deviation_Series;
-    SingleSeries CCI_Smooth_Series;
-    SingleSeries RVI_Series;
-    SingleSeries RVI_Signal_Series;
+    // The series take their pages from the engine's arena.
+    explicit MomentumSeries(ZeroPageArena& memory) : memory_(memory) {}
+
+private:
+    ZeroPageArena& memory_;
+
+public:
+    SingleSeries ROC_Series{memory_};
+    SingleSeries ROC_Smooth_Series{memory_};
+    SingleSeries Momentum_Series{memory_};
+    SingleSeries Momentum_Smooth_Series{memory_};
+    SingleSeries VELTRAKE_Price_ROC_Series{memory_};
+    SingleSeries VELTRAKE_Volume_ROC_Series{memory_};
+    SingleSeries VELTRAKE_Series{memory_};
+    SingleSeries VELTRAKE_Signal_Series{memory_};
+    SingleSeries Coppock_Series{memory_};
+    SingleSeries TBI_Short_SMA_Series{memory_};
+    SingleSeries TBI_Long_SMA_Series{memory_};
+    SingleSeries TBI_Series{memory_};
+    SingleSeries PFE_Series{memory_};
+    SingleSeries CCI_Series{memory_};
+    SingleSeries CCI_Mean_Deviation_Series{memory_};
+    SingleSeries CCI_Smooth_Series{memory_};
+    SingleSeries RVI_Series{memory_};
+    SingleSeries RVI_Signal_Series{memory_};
 };

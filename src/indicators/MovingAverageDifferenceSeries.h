@@ -5,29 +5,36 @@
 #include "indicators/DaySeries.h"
 
 struct MovingAverageDifferenceSeries {
-    SingleSeries MACD_Signal_Series;
-    SingleSeries PPO_Slow_EMA_Series;
-    SingleSeries PPO_Fast_EMA_Series;
-    SingleSeries PPO_Series;
-    SingleSeries PPO_Signal_Series;
-    SingleSeries ST_Series;
-    LongSeries STC_Series;  // whole numbers 0..100
-    SingleSeries TRIX_EMA1_Series;
-    SingleSeries TRIX_EMA2_Series;
-    SingleSeries TRIX_EMA3_Series;
-    SingleSeries TRIX_Series;
-    SingleSeries TRIX_Trigger_Series;
-    SingleSeries TSI_Momentum_EMA_Series;
-    SingleSeries TSI_Abs_Momentum_EMA_Series;
-    SingleSeries TSI_Series;
-    SingleSeries AO_Short_SMA_Series;
-    SingleSeries AO_Long_SMA_Series;
-    SingleSeries AO_Series;
-    SingleSeries AO_Smooth_Series;
-    SingleSeries RAVI_Series;
-    SingleSeries RAVI_Smooth_Series;
-    SingleSeries Mass_Index_Series;
-    SingleSeries Elder_Ray_Bull_Series;
-    SingleSeries Elder_Ray_Bear_Series;
-    SingleSeries Elder_Ray_Diff_Series;
+    // The series take their pages from the engine's arena.
+    explicit MovingAverageDifferenceSeries(ZeroPageArena& memory) : memory_(memory) {}
+
+private:
+    ZeroPageArena& memory_;
+
+public:
+    SingleSeries MACD_Signal_Series{memory_};
+    SingleSeries PPO_Slow_EMA_Series{memory_};
+    SingleSeries PPO_Fast_EMA_Series{memory_};
+    SingleSeries PPO_Series{memory_};
+    SingleSeries PPO_Signal_Series{memory_};
+    SingleSeries ST_Series{memory_};
+    LongSeries STC_Series{memory_};  // whole numbers 0..100
+    SingleSeries TRIX_EMA1_Series{memory_};
+    SingleSeries TRIX_EMA2_Series{memory_};
+    SingleSeries TRIX_EMA3_Series{memory_};
+    SingleSeries TRIX_Series{memory_};
+    SingleSeries TRIX_Trigger_Series{memory_};
+    SingleSeries TSI_Momentum_EMA_Series{memory_};
+    SingleSeries TSI_Abs_Momentum_EMA_Series{memory_};
+    SingleSeries TSI_Series{memory_};
+    SingleSeries AO_Short_SMA_Series{memory_};
+    SingleSeries AO_Long_SMA_Series{memory_};
+    SingleSeries AO_Series{memory_};
+    SingleSeries AO_Smooth_Series{memory_};
+    SingleSeries RAVI_Series{memory_};
+    SingleSeries RAVI_Smooth_Series{memory_};
+    SingleSeries Mass_Index_Series{memory_};
+    SingleSeries Elder_Ray_Bull_Series{memory_};
+    SingleSeries Elder_Ray_Bear_Series{memory_};
+    SingleSeries Elder_Ray_Diff_Series{memory_};
 };

@@ -5,7 +5,14 @@
 #include "indicators/DaySeries.h"
 
 struct MovingAverageSeries {
-    SingleSeries GD_WMA_Series;
-    SingleSeries GD_HMA_Series;
-    SingleSeries PLDOT_Series;
+    // The series take their pages from the engine's arena.
+    explicit MovingAverageSeries(ZeroPageArena& memory) : memory_(memory) {}
+
+private:
+    ZeroPageArena& memory_;
+
+public:
+    SingleSeries GD_WMA_Series{memory_};
+    SingleSeries GD_HMA_Series{memory_};
+    SingleSeries PLDOT_Series{memory_};
 };

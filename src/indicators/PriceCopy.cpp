@@ -7,9 +7,9 @@
 
 using namespace indicator_math;
 
-PriceCopy::PriceCopy() : values_(kPaddedSize), read_(kSeriesSize) {}
+PriceCopy::PriceCopy(ZeroPageArena& memory) : values_(memory, kPaddedSize), read_(memory, kSeriesSize) {}
 
-const double* PriceCopy::of(const std::vector<double>& source, int last) {
+const double* PriceCopy::of(const DoubleSeries& source, int last) {
     last = lastDay(last);
     const int end = std::min<int>(last, static_cast<int>(source.size()) - 1);
     const std::size_t bytes = static_cast<std::size_t>(end + 1) * sizeof(double);

@@ -6,16 +6,17 @@
 // keeps the source as it read it and compares (a comparison of bytes costs a fraction of
 // the conversion), so many calculations on one share convert its prices once. Internal
 // to the engine.
-#include <vector>
+#include "indicators/DaySeries.h"
 
 class PriceCopy {
 public:
-    PriceCopy();
+    // The copy lies in the engine's zero pages.
+    explicit PriceCopy(ZeroPageArena& memory);
     // Days 0..last (at most the capacity) of the source as the engine reads them.
-    const double* of(const std::vector<double>& source, int last);
+    const double* of(const DoubleSeries& source, int last);
 
 private:
-    std::vector<double> values_;  // padded
-    std::vector<double> read_;    // the source days 0..readUpTo as last converted
+    ZeroPageArray<double> values_;  // padded
+    ZeroPageArray<double> read_;    // the source days 0..readUpTo as last converted
     int readUpTo_ = -1;
 };

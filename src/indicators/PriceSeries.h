@@ -2,20 +2,22 @@
 // The shared price series of the share loaded last, day 1 = the newest day, growing into
 // the past; index 0 is no day (it repeats the oldest day kept). Plain C++, so the
 // indicator and candlestick engines read it without Qt.
+//
+// Like every day series they have room for 30000 days and read 0 (a date "") where
+// nothing was written, but hold memory only for the days written (DaySeries.h,
+// DayTexts.h): a batch worker's series cost what its shares hold.
 #include <string>
-#include <vector>
 
-// Days 1..30000; every day series has 30001 elements (index 0 included).
-inline constexpr int kMaxDays = 30000;
-inline constexpr int kSeriesSize = kMaxDays + 1;
+#include "indicators/DaySeries.h"
+#include "indicators/DayTexts.h"
 
 struct PriceSeries {
-    std::vector<std::string> Date_Series = std::vector<std::string>(kSeriesSize);
-    std::vector<double> Open_Series = std::vector<double>(kSeriesSize);
-    std::vector<double> High_Series = std::vector<double>(kSeriesSize);
-    std::vector<double> Low_Series = std::vector<double>(kSeriesSize);
-    std::vector<double> Close_Series = std::vector<double>(kSeriesSize);
-    std::vector<double> Volume_Series = std::vector<double>(kSeriesSize);
+    DayTexts Date_Series;
+    DoubleSeries Open_Series;
+    DoubleSeries High_Series;
+    DoubleSeries Low_Series;
+    DoubleSeries Close_Series;
+    DoubleSeries Volume_Series;
 
     int Days_In_File = 0;       // records read from the file
     int Days_Loaded = 0;        // the oldest day kept after compression
@@ -31,4 +33,13 @@ struct PriceSeries {
     // The number of days every calculation covers (results valid for days 1..A): the
     // chart sets it to its drawing width, a backtest to its analysis period.
     int Analysis_Days = 0;
+
+    // Becomes a copy of another share's series: its days up to the newest it holds (its
+    // days in the file and loaded, filledUpTo) and its counts; every later day reads 0
+    // here, as it does there. Unlike a copy of the whole series it reads and writes only
+    // the days the share has.
+    void copyShareFrom(const PriceSeries& other);
+
+    // The newest day the series may hold a value for (see filledUpTo).
+    int heldUpTo() const;
 };

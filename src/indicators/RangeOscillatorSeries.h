@@ -4,30 +4,37 @@
 #include "indicators/DaySeries.h"
 
 struct RangeOscillatorSeries {
-    SingleSeries RSI_Series;
-    SingleSeries RSI_Smooth_Series;
-    SingleSeries SRSI_Series;
+    // The series take their pages from the engine's arena.
+    explicit RangeOscillatorSeries(ZeroPageArena& memory) : memory_(memory) {}
 
-    SingleSeries Stoch_K_Series;
-    SingleSeries Stoch_D_Series;
-    SingleSeries Stoch_K_Smooth_Series;
+private:
+    ZeroPageArena& memory_;
 
-    SingleSeries DSS_Series;
+public:
+    SingleSeries RSI_Series{memory_};
+    SingleSeries RSI_Smooth_Series{memory_};
+    SingleSeries SRSI_Series{memory_};
 
-    SingleSeries Williams_R_Series;
-    SingleSeries Williams_R_Smooth_Series;
+    SingleSeries Stoch_K_Series{memory_};
+    SingleSeries Stoch_D_Series{memory_};
+    SingleSeries Stoch_K_Smooth_Series{memory_};
 
-    SingleSeries MFI_Typical_Price_Series;
-    SingleSeries MFI_Money_Flow_Series;
-    SingleSeries MFI_Series;
-    SingleSeries MFI_Smooth_Series;
+    SingleSeries DSS_Series{memory_};
 
-    SingleSeries DEM_Series;
-    SingleSeries DEM_Smooth_Series;
+    SingleSeries Williams_R_Series{memory_};
+    SingleSeries Williams_R_Smooth_Series{memory_};
 
-    SingleSeries IMI_Series;
-    SingleSeries IMI_Smooth_Series;
+    SingleSeries MFI_Typical_Price_Series{memory_};
+    SingleSeries MFI_Money_Flow_Series{memory_};
+    SingleSeries MFI_Series{memory_};
+    SingleSeries MFI_Smooth_Series{memory_};
 
-    SingleSeries CMO_Series;
-    SingleSeries CMO_Smooth_Series;
+    SingleSeries DEM_Series{memory_};
+    SingleSeries DEM_Smooth_Series{memory_};
+
+    SingleSeries IMI_Series{memory_};
+    SingleSeries IMI_Smooth_Series{memory_};
+
+    SingleSeries CMO_Series{memory_};
+    SingleSeries CMO_Smooth_Series{memory_};
 };

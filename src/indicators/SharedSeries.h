@@ -8,26 +8,33 @@
 #include "indicators/DaySeries.h"
 
 struct SharedSeries {
+    // The series take their pages from the engine's arena.
+    explicit SharedSeries(ZeroPageArena& memory) : memory_(memory) {}
+
+private:
+    ZeroPageArena& memory_;
+
+public:
     // The unsmoothed value of the indicator computed last (RSI leaves the smoothed close).
-    SingleSeries Raw_Indicator_Series;
+    SingleSeries Raw_Indicator_Series{memory_};
     // Input list of Calc_Mean_StdDev (elements 0..count-1), bucket counts, spectrum bins.
-    SingleSeries Work_Array_1;
-    SingleSeries Work_Series_A;
-    SingleSeries Work_Series_B;
-    SingleSeries Work_Series_C;
-    SingleSeries Work_Series_D;
+    SingleSeries Work_Array_1{memory_};
+    SingleSeries Work_Series_A{memory_};
+    SingleSeries Work_Series_B{memory_};
+    SingleSeries Work_Series_C{memory_};
+    SingleSeries Work_Series_D{memory_};
     // Written by the simple moving average and by the Bollinger and TII calculations.
-    SingleSeries GD_SMA_Series;
+    SingleSeries GD_SMA_Series{memory_};
     // Written by the exponential moving average and by the Elder ray.
-    SingleSeries GD_EMA_Series;
+    SingleSeries GD_EMA_Series{memory_};
     // Written by the MACD and by the Schaff trend cycle.
-    SingleSeries MACD_Series;
-    SingleSeries MACD_Slow_EMA_Series;
-    SingleSeries MACD_Fast_EMA_Series;
+    SingleSeries MACD_Series{memory_};
+    SingleSeries MACD_Slow_EMA_Series{memory_};
+    SingleSeries MACD_Fast_EMA_Series{memory_};
     // Written by the ATR and STARC bands; the backtest's stop-loss reads it.
-    SingleSeries True_Range_Series;
+    SingleSeries True_Range_Series{memory_};
     // The series chosen for an export or the threshold optimiser.
-    SingleSeries Selected_Indicator_Series;
+    SingleSeries Selected_Indicator_Series{memory_};
 
     // Scale values: reset and filled by their calculation on every call.
     float Scale_MACD = 0.0f;

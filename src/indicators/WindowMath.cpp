@@ -2,7 +2,7 @@
 
 namespace indicator_math {
 
-RoundedWindowSums::RoundedWindowSums()
-    : prefix_(kSeriesSize + 2), linkPrefix_(kSeriesSize + 2), nextHalf_(kSeriesSize + 2) {}
+RoundedWindowSums::RoundedWindowSums(ZeroPageArena& memory)
+    : prefix_(memory, kSeriesSize + 2), linkPrefix_(memory, kSeriesSize + 2), nextHalf_(memory, kSeriesSize + 2) {}
 
 }  // namespace indicator_math

@@ -18,7 +18,7 @@ namespace indicator_math {
 // later half rounds up by the parity of what was added since the half before it.
 class RoundedWindowSums {
 public:
-    RoundedWindowSums();
+    explicit RoundedWindowSums(ZeroPageArena& memory);
     template <class F>
     void build(int first, int last, F value) {
         first_ = first;
@@ -71,9 +71,9 @@ private:
     int first_ = 0;
     int last_ = -1;
     bool anyHalf_ = false;
-    std::vector<long long> prefix_;      // running sums of the values rounded alone (halves: their floor)
-    std::vector<long long> linkPrefix_;  // running sums of the rounding bits of the halves after the first
-    std::vector<int> nextHalf_;          // the nearest half-valued day at or after d (past last_: none)
+    ZeroPageArray<long long> prefix_;      // running sums of the values rounded alone (halves: their floor)
+    ZeroPageArray<long long> linkPrefix_;  // running sums of the rounding bits of the halves after the first
+    ZeroPageArray<int> nextHalf_;          // the nearest half-valued day at or after d (past last_: none)
 };
 
 }  // namespace indicator_math

@@ -3,6 +3,8 @@ set(KV_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EngineMath.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IndicatorEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PriceCopy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZeroPages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PriceSeries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IndicatorNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IndicatorReach.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameText.cpp

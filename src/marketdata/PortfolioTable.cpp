@@ -42,10 +42,11 @@ PortfolioTable::Table PortfolioTable::Build_Portfolio_Table(const QStringList& s
     const int analysisDays = display_.Analysis_Days;
     const FileServices& files = files_;
 
-    using Run = platform::BatchRun<std::unique_ptr<ShareWorkspace>, PortfolioTableRow>;
+    using Run = platform::BatchRun<ShareWorkspace*, PortfolioTableRow>;
     const Run::Outcome run = Run::run(
-        entries.size(), [] { return std::make_unique<ShareWorkspace>(); },
-        [&](std::unique_ptr<ShareWorkspace>& workspace, std::size_t i) {
+        entries.size(),
+        [this](std::size_t t) { return &workspaces_.of(t, [] { return std::make_unique<ShareWorkspace>(); }); },
+        [&](ShareWorkspace* workspace, std::size_t i) {
             const Entry& entry = entries[i];
             const FundamentalFields fundamentals =
                 readFundamentalLine(files.Read_Whole_File(entry.fundamentalPath));

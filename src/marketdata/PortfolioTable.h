@@ -2,7 +2,8 @@
 // The portfolio table of a list (Frm_PORTFOLIO_LISTE shows it): the rows of every share of
 // the list in memory, built on the batch workers (each with a share workspace of its own,
 // never the chart's series or engine), the export header and lines that stay for the
-// export, the column titles the window's language texts fill, and the export file.
+// export, the column titles the window's language texts fill, and the export file. The
+// workspaces are kept from one build to the next.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "marketdata/PortfolioTableRows.h"
+#include "marketdata/ShareWorkspace.h"
 #include "platform/BatchRun.h"
 
 class FileServices;
@@ -56,12 +58,16 @@ public:
     // the file written, "" when the write failed (logged; the window says it).
     QString Export_Portfolio_List_CSV(const QDate& today, ProgressView& progress);
 
+    // Gives back the memory of the workers' workspaces (the next build makes them anew).
+    void Release_Workers() { workspaces_.release(); }
+
 private:
     FileServices& files_;
     PriceFiles& priceFiles_;
     const Fundamentals& fundamentals_;
     const IndicatorParameters& parameters_;
     const PriceSeries& display_;
+    platform::KeptWorkers<ShareWorkspace> workspaces_;
 };
 
 }  // namespace marketdata

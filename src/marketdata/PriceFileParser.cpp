@@ -185,8 +185,8 @@ int compressPriceSeries(PriceSeries& series, int n, int f) {
 void clearPriceSeriesFrom(PriceSeries& series, int first, int extent) {
     first = std::max(first, 0);
     const int last = std::min(std::max(series.filledUpTo, extent), kMaxDays);
+    if (first <= last) series.Date_Series.clear(static_cast<std::size_t>(first), static_cast<std::size_t>(last));
     for (int i = first; i <= last; ++i) {
-        series.Date_Series[i].clear();
         series.Open_Series[i] = 0.0;
         series.High_Series[i] = 0.0;
         series.Low_Series[i] = 0.0;

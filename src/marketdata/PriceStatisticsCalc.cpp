@@ -75,7 +75,7 @@ void calcPriceStatistics(const PriceSeries& series, int windowDays, int currentY
     // Extremes start at plus and minus infinity, so prices of any height scale right.
     float closeMin = kInf, closeMax = -kInf, closeSum = 0.0f;
     const int lastDay = std::min(windowDays, kMaxDays) - 1;  // day i + 1 stays in the series
-    const std::vector<double>& close = series.Close_Series;
+    const DoubleSeries& close = series.Close_Series;
     for (int i = 1; i <= lastDay; ++i) {
         const float c = toSingle(close[i]);
         const float previous = toSingle(close[i + 1]);

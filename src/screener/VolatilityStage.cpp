@@ -21,7 +21,7 @@ int dayOfDate(const PriceSeries& prices, const std::string& date) {
 
 }  // namespace
 
-std::optional<double> Swing_Change(const std::vector<double>& values, int daysLoaded, const SwingTest& test) {
+std::optional<double> Swing_Change(std::span<const double> values, int daysLoaded, const SwingTest& test) {
     // A share with fewer days than the N changes read has no swing over N days.
     const double changes = std::floor(std::min(test.days, static_cast<double>(kMaxDays)));
     if (changes < 1 || daysLoaded < Window_Reach(static_cast<int>(changes), kChangeReach)) return std::nullopt;

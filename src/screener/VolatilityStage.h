@@ -4,6 +4,7 @@
 // positive when the value fell from day j + 1 to day j, and 0 where value(j) is 0.
 #include <QString>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct SwingTest {
     double days = 0;   // N
 };
 // The first change (newest first) beyond the bound, with its sign; nullopt when none.
-std::optional<double> Swing_Change(const std::vector<double>& values, int daysLoaded, const SwingTest& test);
+std::optional<double> Swing_Change(std::span<const double> values, int daysLoaded, const SwingTest& test);
 
 // The change between two dates of the price file, from the start date's close to the end
 // date's; the share passes when its absolute value is greater than the bound. A date the

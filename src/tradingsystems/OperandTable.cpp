@@ -19,7 +19,7 @@ void copyDays(const Series& series, int days, float* out) {
 // before it, takes its own close. Only past days count, so a close can break out of the
 // range of the days before it.
 void rollingExtreme(const IndicatorEngine& engine, int period, int days, bool highest, float* out) {
-    const std::vector<double>& c = engine.prices().Close_Series;
+    const DoubleSeries& c = engine.prices().Close_Series;
     const int loaded = engine.prices().Days_Loaded;
     const int p = std::max(period, 1);
     const auto better = [highest](double a, double b) { return highest ? a >= b : a <= b; };

@@ -71,6 +71,11 @@ void Draw_HS_Opt_Result_Chart(charts::PixelSurface& surface, const OptimiserResu
     const double step = n >= 2 ? W / (n - 1) : 1.0;
     for (int k = 0; k < n; ++k) {
         const double x = k * step;
+        // Runs that share a pixel column with the next run leave nothing to see: the next
+        // run's grid line (a whole column, rounded as the surface rounds) covers their line
+        // and their segments, which stay inside the column. Leaving them out draws the same
+        // picture; a million runs on a chart of 500 columns draw 500 columns, not a million.
+        if (k + 1 < n && platform::roundHalfEven(x) == platform::roundHalfEven((k + 1) * step)) continue;
         surface.line(x, 0, x, H, RGB(232, 232, 232));
         if (k + 1 >= n) continue;
         for (const std::size_t i : Opt_Chart_Draw_Order()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/NumberText.h"
+#include "tradingsystems/OptimiserResultList.h"
 #include "tradingsystems/ListStatistics.h"
 #include "tradingsystems/NumberTexts.h"
 #include "tradingsystems/TradeStatistics.h"
@@ -139,7 +140,8 @@ QString Opt_Results_Header() {
 }
 
 void Start_Opt_Results(OptimiserResults& r) {
-    r.HS_Opt_Results_CSV = Opt_Results_Header() + kLineEnd;
+    r.Opt_Started = true;
+    r.Opt_Sim_Par_1.clear();
     for (const OptResultRow& row : Opt_Result_Rows()) {
         (r.*row.values).clear();
         if (row.unboundedRuns) (r.*row.unboundedRuns).clear();
@@ -160,8 +162,7 @@ OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics) {
     return figures;
 }
 
-void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, const QString& simPar1Value) {
-    QString line = simPar1Value;
+void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, std::optional<int> simPar1Value) {
     for (std::size_t i = 0; i < kOptResultCount; ++i) {
         const OptResultRow& row = Opt_Result_Rows()[i];
         const bool unbounded = row.unboundedRuns && figures.unbounded[i];
@@ -175,9 +176,22 @@ void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, const QSt
         }
         r.*row.maximum = std::max(r.*row.maximum, value);
         r.*row.minimum = std::min(r.*row.minimum, value);
-        line += u',' + formatted(value, row.format);
     }
-    r.HS_Opt_Results_CSV += line + kLineEnd;
+    r.Opt_Sim_Par_1.push_back(simPar1Value ? static_cast<std::int32_t>(*simPar1Value) : OptimiserResults::kNoSimPar1);
+}
+
+QString OptimiserResults::HS_Opt_Results_CSV() const {
+    if (!Opt_Started) return QString();
+    QString text = Opt_Results_Header() + kLineEnd;
+    const std::size_t runs = Opt_Result_Total.size();
+    for (std::size_t run = 0; run < runs; ++run) {
+        for (int column = 0; column < kOptResultColumns; ++column) {
+            if (column > 0) text += u',';
+            text += Opt_Result_Cell(*this, run, column);
+        }
+        text += kLineEnd;
+    }
+    return text;
 }
 
 void Calc_HS_Opt_Result_Stats(OptimiserResults& r, int count) {

@@ -1,11 +1,15 @@
 #pragma once
 // What an optimisation records: eight results of every run, in run order, with their
-// maximum, minimum, mean and standard deviation, the result text the window's list shows
-// and the best combination. The values live in the simulation module for the program run,
-// so the optimiser window's chart and summary redraw from them after the window was closed
-// and opened again.
+// maximum, minimum, mean and standard deviation, the "Sim-Par 1" value of each run and the
+// best combination. The values live in the simulation module for the program run, so the
+// optimiser window's chart, summary and list redraw from them after the window was closed
+// and opened again. The result text (one line per run) is made from them when asked for:
+// a million runs take 36 megabytes as numbers and ten times that as text.
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace tradingsystems {
@@ -40,10 +44,17 @@ struct OptimiserResults {
     float Opt_Max_Opportunity_Factor = 0, Opt_Min_Opportunity_Factor = 0, Opt_Mean_Opportunity_Factor = 0,
           Opt_SD_Opportunity_Factor = 0;
 
+    // The "Sim-Par 1" value of every run: the value of the innermost ticked range whose
+    // bounds differ (kNoSimPar1: none, the column stays empty).
+    static constexpr std::int32_t kNoSimPar1 = std::numeric_limits<std::int32_t>::min();
+    std::vector<std::int32_t> Opt_Sim_Par_1;
+
     // Runs of the last optimisation (0 before the first).
     int HS_Opt_Run_Count = 0;
     // The header line and one line per run, each ended by CR LF (empty before the first).
-    QString HS_Opt_Results_CSV;
+    QString HS_Opt_Results_CSV() const;
+    // Whether an optimisation started (the result text has its header line).
+    bool Opt_Started = false;
     // The highest total result above 0 and its combination's text ("Kauf_Periode=10" CR LF
     // ...); 0 and "" when no run beat 0.
     double Opt_Best_Total = 0;
@@ -91,9 +102,12 @@ struct OptRunFigures {
     float operator[](std::size_t i) const { return values[i]; }
 };
 OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics);
-// Records one run: its eight results as the next element, each maximum and minimum
-// updated, and its line ("Sim-Par 1" value, then the results in their formats).
-void Record_Opt_Run(OptimiserResults& results, const OptRunFigures& figures, const QString& simPar1Value);
+// Records one run: its eight results and its "Sim-Par 1" value as the next elements, each
+// maximum and minimum updated.
+void Record_Opt_Run(OptimiserResults& results, const OptRunFigures& figures, std::optional<int> simPar1Value);
+// The columns of the result text and of the window's list: "Sim-Par 1", then the eight
+// results (OptimiserResultList.h gives their texts).
+inline constexpr int kOptResultColumns = 1 + static_cast<int>(kOptResultCount);
 // Sets the eight means and standard deviations over the first `count` runs (sample
 // standard deviation; 0 for one run; mean and deviation 0 for none), each over the runs
 // with a finite value.

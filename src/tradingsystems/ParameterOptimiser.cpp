@@ -146,17 +146,25 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
 
     const std::size_t total = accepted.combinations.size();
     const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
+    const platform::BatchOptions options{threads, progressIntervalMs};
     runner_.Prepare_Batch_Workers(static_cast<std::size_t>(wanted));
     std::vector<std::optional<OptRunFigures>> figures(total);
     bool cancelled = false;
+    // The time the user waits: from here to the final message, less the estimate question.
+    const double begin = Stopwatch();
+    // Every thread's worker is made and holds the share before anything is timed, so the
+    // estimate is of runs as the rest of the optimisation makes them.
+    platform::BatchRun<int, int>::run(
+        static_cast<std::size_t>(wanted),
+        [&](std::size_t t) {
+            runner_.Batch_Worker(t, parameters).load(path);
+            return 0;
+        },
+        [](int&, std::size_t) { return 0; }, {}, options);
     // Runs positions [from, to) of the accepted combinations; false when cancelled.
     const auto runPositions = [&](std::size_t from, std::size_t to) {
-        std::atomic<std::size_t> nextSlot{0};
         const auto batch = platform::BatchRun<OptimiserWorker, OptRunFigures>::run(
-            to - from,
-            [&] {
-                return OptimiserWorker{&runner_.Batch_Worker(nextSlot++, parameters), base};
-            },
+            to - from, [&](std::size_t t) { return OptimiserWorker{&runner_.Batch_Worker(t, parameters), base}; },
             [&](OptimiserWorker& worker, std::size_t item) {
                 OptimiserGrid::Apply(grid.combination(accepted.combinations[from + item]), worker.system);
                 worker.backtest->load(path);
@@ -164,18 +172,32 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
             },
             progress ? Progress([&](std::size_t done, std::size_t) { return progress(from + done, total); })
                      : Progress(),
-            platform::BatchOptions{threads, progressIntervalMs});
+            options);
         for (std::size_t item = 0; item < batch.results.size(); ++item)
             if (batch.results[item]) figures[from + item] = batch.results[item];
         return !batch.cancelled;
     };
 
-    // The first runs are timed for the estimate of the others.
-    const std::size_t timed = std::min(kOptimiserTimingRuns, total);
-    const double start = Stopwatch();
-    cancelled = !runPositions(0, timed);
-    const double timing = Stopwatch() - start;
-    outcome.estimateSeconds = timing / static_cast<double>(timed) * static_cast<double>(total - timed);
+    // The first runs are timed for the estimate of the others, in batches that grow until
+    // one takes long enough to show the pace of the runs (a few runs take less time than
+    // starting them); the timed runs are kept.
+    std::size_t done = 0;
+    double timedUpTo = begin;
+    for (std::size_t size = kOptimiserTimingRuns; !cancelled && done < total; size *= 4) {
+        const std::size_t to = std::min(total, done + size);
+        const double start = Stopwatch();
+        cancelled = !runPositions(done, to);
+        timedUpTo = Stopwatch();
+        const double took = timedUpTo - start;
+        const std::size_t timed = to - done;
+        done = to;
+        if (took >= kOptimiserTimingSeconds || done == total) {
+            outcome.estimateSeconds = took / static_cast<double>(timed) * static_cast<double>(total - done);
+            break;
+        }
+    }
+    const double waited = timedUpTo - begin;
+    outcome.estimatedAfter = waited;
     if (!cancelled && outcome.estimateSeconds > kOptimiserQuestionSeconds) {
         outcome.asked = true;
         if (msg_.Show(t.Msg_Calctime_Header, Opt_Estimate_Question(t, outcome.estimateSeconds),
@@ -184,9 +206,8 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
             return outcome;
         }
     }
-    const double restStart = Stopwatch();
-    if (!cancelled && timed < total) cancelled = !runPositions(timed, total);
-    outcome.seconds = timing + (Stopwatch() - restStart);
+    const double resumed = Stopwatch();
+    if (!cancelled && done < total) cancelled = !runPositions(done, total);
 
     // The runs in loop order; a cancelled optimisation keeps those before the first run
     // that did not finish.
@@ -197,9 +218,7 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     for (std::size_t pos = 0; pos < total && figures[pos]; ++pos) {
         const OptCombination combination = grid.combination(accepted.combinations[pos]);
         const OptRunFigures& f = *figures[pos];
-        const QString simPar1Value =
-            simPar1 ? QString::number(*combination[static_cast<std::size_t>(*simPar1)]) : QString();
-        Record_Opt_Run(r, f, simPar1Value);
+        Record_Opt_Run(r, f, simPar1 ? combination[static_cast<std::size_t>(*simPar1)] : std::nullopt);
         // Ties keep the earlier combination; a result must beat 0 to count.
         const double totalResult = f[kOptTotalResultRow];
         if (totalResult > r.Opt_Best_Total) {
@@ -211,6 +230,7 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     Finish_Opt_Results(r);
     outcome.runs = static_cast<std::size_t>(r.HS_Opt_Run_Count);
     outcome.end = cancelled ? OptimisationEnd::Cancelled : OptimisationEnd::Finished;
+    outcome.seconds = waited + (Stopwatch() - resumed);
     msg_.Show(QString::fromLatin1(platform::kProductName), Opt_Final_Message(t, outcome.runs, outcome.seconds, r), 0);
     return outcome;
 }

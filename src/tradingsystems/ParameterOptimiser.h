@@ -43,14 +43,17 @@ struct OptimisationOutcome {
     std::size_t combinations = 0;  // of the grid
     std::size_t runs = 0;          // recorded
     bool asked = false;            // the time estimate was asked about
-    double estimateSeconds = 0;    // of the runs after the timing runs
-    double seconds = 0;            // the runs' time
+    double estimateSeconds = 0;    // of the runs after the timed ones
+    double estimatedAfter = 0;     // the seconds waited when the estimate was made
+    double seconds = 0;            // the time the user waited (the estimate question left out)
 };
 
 // More runs than this are refused with a message (the results and the list hold every run).
 inline constexpr std::size_t kMaxOptimiserRuns = 1000000;
-// Runs timed for the estimate; they are the grid's first combinations and are kept.
+// Runs of the first timed batch for the estimate; the batches grow fourfold until one
+// takes this many seconds. They are the grid's first combinations and are kept.
 inline constexpr std::size_t kOptimiserTimingRuns = 10;
+inline constexpr double kOptimiserTimingSeconds = 0.05;
 // An estimate above this many seconds is asked about.
 inline constexpr double kOptimiserQuestionSeconds = 30.0;
 

@@ -116,6 +116,24 @@ TEST_F(CorrelationFolder, EveryPairOfAListOnceInListOrder) {
     }
 }
 
+TEST_F(CorrelationFolder, WorkersKeptFromRunToRunGiveWhatNewWorkersGive) {
+    // The long shares first, then a list with the short share on workers that read them.
+    analyses::AnalysisWorkers kept;
+    analyses::CorrelationRequest keeping = request;
+    keeping.workers = &kept;
+    keeping.options.threads = request.options.threads = 3;
+    keeping.symbols = request.symbols = {QStringLiteral("UP"), QStringLiteral("TWICE"), QStringLiteral("DOWN"),
+                                         QStringLiteral("FLAT")};
+    EXPECT_EQ(analyses::Run_Corr_2Dim_Shares(keeping).Corr_Result_Text,
+              analyses::Run_Corr_2Dim_Shares(request).Corr_Result_Text);
+    keeping.symbols = request.symbols = {QStringLiteral("SHORT"), QStringLiteral("FLAT"), QStringLiteral("UP")};
+    keeping.reference = request.reference = QStringLiteral("SHORT");
+    keeping.days = request.days = 200;
+    const analyses::CorrelationRun again = analyses::Run_Corr_1Dim_Shares(keeping);
+    EXPECT_EQ(again.Corr_Result_Text, analyses::Run_Corr_1Dim_Shares(request).Corr_Result_Text);
+    EXPECT_EQ(again.lines, 3);
+}
+
 TEST_F(CorrelationFolder, PairsCountNTimesNMinusOneHalvesAndAListOfOneGivesTheHeaderOnly) {
     request.symbols = {QStringLiteral("UP"), QStringLiteral("TWICE"), QStringLiteral("DOWN"), QStringLiteral("FLAT"),
                        QStringLiteral("SHORT")};

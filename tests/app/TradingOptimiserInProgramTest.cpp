@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QXYSeries>
 
 #include "ProgramFixture.h"
@@ -76,7 +76,7 @@ TEST_F(TradingOptimiserInProgramTest, TheMenuOpensTheOptimiserOnTheSystemOfTheSi
     EXPECT_FALSE(optimiser.CHECK_1KAUF_PAR->isEnabled());
     optimiser.CHECK_1KAUF_PER->setChecked(true);
     optimiser.CMD_START->click();
-    EXPECT_EQ(optimiser.ListView1->topLevelItemCount(), 26);
+    EXPECT_EQ(optimiser.ListView1->model()->rowCount(), 26);
     EXPECT_EQ(app->tradingSystems.optimiser.results.HS_Opt_Run_Count, 26);
     // The menu again brings the same window; Abbruch gives it up.
     simulation().MENU_HS_OPTIMIERUNG->trigger();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <span>
 
 #include "IndicatorFixture.h"
 #include "indicators/WindowMath.h"
@@ -17,7 +18,7 @@ struct CandleBalanceTest : enginetest::IndicatorFixture {
 
 // The window sum as the program forms it: from the window's newest day to its oldest,
 // rounded to a whole number (halves to even) after every addition.
-long long naiveRoundedSum(const std::vector<float>& x, int d, int n, int last) {
+long long naiveRoundedSum(std::span<const float> x, int d, int n, int last) {
     long long sum = 0;
     for (int i = d; i <= std::min(d + n - 1, last); ++i)
         sum = static_cast<long long>(std::nearbyint(static_cast<double>(sum) + x[i]));
@@ -115,7 +116,8 @@ TEST_F(CandleBalanceTest, RoundedWindowSumsMatchTheDayByDaySum) {
                          : static_cast<float>(random() % 10000) / 97.0f;
         if (kind == 2) x[d] = -x[d] / 50.0f;  // small negatives, as float noise gives
     }
-    indicator_math::RoundedWindowSums sums;
+    ZeroPageArena memory(std::size_t(1) << 20);
+    indicator_math::RoundedWindowSums sums(memory);
     sums.build(1, last, [&x](int d) { return static_cast<double>(x[d]); });
     for (int n : {1, 2, 3, 7, 64, 500, 4000})
         for (int d = 1; d <= last; d += (n > 100 ? 7 : 1))
@@ -135,7 +137,7 @@ TEST_F(CandleBalanceTest, AllSixSeriesMatchTheReferenceOnARandomShare) {
     for (int n : {1, 5, 8, 40}) {
         engine.Calc_QStick_SHO(n);
         for (int d = 1; d <= 601; ++d) {
-            auto average = [&](const std::vector<float>& pct) {
+            auto average = [&](std::span<const float> pct) {
                 return static_cast<double>(naiveRoundedSum(pct, d, n, 600 + n)) / n;
             };
             const double white = average(candles.Candle_White_Body_Pct_Series);

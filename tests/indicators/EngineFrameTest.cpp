@@ -164,7 +164,7 @@ TEST(EngineMath, WindowExtremesMatchAPlainScan) {
         x[d] = static_cast<float>((s >> 20) % 50);  // many equal values
     }
     std::vector<float> hi(400), lo(400);
-    std::vector<int> queue(indicator_math::kPaddedSize);
+    ZeroPageArray<int> queue(indicator_math::kPaddedSize);
     for (int n : {1, 2, 5, 17}) {
         indicator_math::windowExtremes(x.data(), 1, 300, n, hi.data(), lo.data(), queue);
         for (int d = 1; d <= 300; ++d) {

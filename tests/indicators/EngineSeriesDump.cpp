@@ -130,9 +130,9 @@ std::vector<double> wholeSeries(const IndicatorEngine& engine, const SeriesRef& 
     return values;
 }
 
-template <class T>
-std::vector<double> asDoubles(const std::vector<T>& list, std::size_t count = SIZE_MAX) {
-    return std::vector<double>(list.begin(), list.begin() + std::min(count, list.size()));
+template <class List>
+std::vector<double> asDoubles(const List& list, std::size_t count = SIZE_MAX) {
+    return std::vector<double>(list.begin(), list.begin() + std::min<std::size_t>(count, list.size()));
 }
 
 // What a calculation leaves besides its series: the scale values, the squeeze day and
@@ -183,7 +183,7 @@ void addCandleScan(DumpWriter& dump, Indikatoren_CDL& candles) {
     }
     const std::string& text = candles.Result_List_Text;
     dump.add("Result_List_Text", std::vector<double>(text.begin(), text.end()));
-    const std::pair<const char*, const std::vector<float>*> geometry[] = {
+    const std::pair<const char*, const ZeroPageArray<float>*> geometry[] = {
         {"Candle_Range_Series", &candles.Candle_Range_Series},
         {"Candle_Body_Series", &candles.Candle_Body_Series},
         {"Candle_Body_Pct_Series", &candles.Candle_Body_Pct_Series},

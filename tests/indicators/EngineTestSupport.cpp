@@ -86,7 +86,7 @@ int loadPriceFileAt(PriceSeries& prices, const std::string& path) {
     return days;
 }
 
-void expectSeriesNear(const std::vector<float>& series, const std::function<double(int)>& reference, int first,
+void expectSeriesNear(std::span<const float> series, const std::function<double(int)>& reference, int first,
                       int last, double tolerance, const std::string& what) {
     for (int d = first; d <= last; ++d) {
         const double expected = reference(d);
@@ -296,7 +296,7 @@ std::vector<Calculation> allCalculations() {
 }
 
 namespace {
-std::vector<double> padded(const std::vector<double>& series) {
+std::vector<double> padded(std::span<const double> series) {
     std::vector<double> x(2 * kSeriesSize + 16, 0.0);
     std::copy(series.begin(), series.end(), x.begin());
     return x;

@@ -2,6 +2,7 @@
 // Price fixtures and shared checks for the indicator engine tests.
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ int loadPriceFile(PriceSeries& prices, const std::string& relativePath);
 int loadPriceFileAt(PriceSeries& prices, const std::string& path);
 
 // Checks series[d] against reference(d) for days first..last within tolerance × (1 + |ref|).
-void expectSeriesNear(const std::vector<float>& series, const std::function<double(int)>& reference, int first,
+void expectSeriesNear(std::span<const float> series, const std::function<double(int)>& reference, int first,
                       int last, double tolerance, const std::string& what);
 
 // The default user parameters of the settings table, as the loader sets them.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "IndicatorFixture.h"
 
@@ -300,7 +301,7 @@ TEST_F(MovingAverageDifferencesTest, PaneScalesComeFromTheDaysShownNotFromDayZer
 
     using E = IndicatorEngine;
     // Largest magnitude of a series over days first..last.
-    auto largest = [](const std::vector<float>& x, int first, int last) {
+    auto largest = [](std::span<const float> x, int first, int last) {
         double m = 0;
         for (int d = first; d <= last; ++d) m = std::max(m, std::fabs(static_cast<double>(x[d])));
         return m;

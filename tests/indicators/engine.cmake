@@ -2,6 +2,7 @@
 list(APPEND KV_INDICATOR_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EngineTestSupport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EngineFrameTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SeriesMemoryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EngineRulesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IndicatorReachTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MovingAveragesTest.cpp

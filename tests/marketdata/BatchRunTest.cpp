@@ -3,8 +3,10 @@
 #include <QDir>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "indicators/IndicatorEngine.h"
@@ -23,7 +25,7 @@ struct ShareWorker {
 using WorkerPtr = std::unique_ptr<ShareWorker>;
 using Bytes = std::vector<char>;
 
-void append(Bytes& out, const std::vector<float>& series, int days) {
+void append(Bytes& out, const SingleSeries& series, int days) {
     const char* begin = reinterpret_cast<const char*>(series.data());
     out.insert(out.end(), begin, begin + sizeof(float) * (days + 1));
 }
@@ -104,4 +106,63 @@ TEST(BatchRunTest, AnEmptyBatchAndMoreThreadsThanItemsAreFine) {
         3, [] { return 7; }, [](int& w, std::size_t i) { return w + static_cast<int>(i); }, {}, {16, 50});
     ASSERT_EQ(few.results.size(), 3u);
     EXPECT_EQ(*few.results[2], 9);
+}
+
+TEST(BatchRunTest, TheThreadsAndTheKeptWorkersServeTheNextRunAndTheCallerComputesNothing) {
+    platform::KeptWorkers<int> kept;
+    std::atomic<int> made{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    const auto run = [&] {
+        return platform::BatchRun<int*, bool>::run(
+            64,
+            [&](std::size_t t) {
+                return &kept.of(t, [&] {
+                    ++made;
+                    return std::make_unique<int>(static_cast<int>(t));
+                });
+            },
+            [&](int*, std::size_t) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                return std::this_thread::get_id() != caller;
+            },
+            {}, {4, 50});
+    };
+    const auto first = run();
+    const std::size_t threads = platform::BatchThreads::instance().threadCount();
+    const auto second = run();
+    // Each of the four slots was made once; the second run started no thread.
+    EXPECT_EQ(made.load(), 4);
+    EXPECT_EQ(platform::BatchThreads::instance().threadCount(), threads);
+    for (const auto* outcome : {&first, &second})
+        for (const std::optional<bool>& onAWorker : outcome->results) EXPECT_TRUE(onAWorker && *onAWorker);
+    kept.release();
+    run();
+    EXPECT_EQ(made.load(), 8);
+}
+
+TEST(BatchRunTest, AnItemThatAsksForTheCancelGivesNothingOnceCancelledAndARunInsideAnItemRuns) {
+    std::atomic<int> cutShort{0};
+    const auto outcome = platform::BatchRun<int, int>::run(
+        400, [] { return 0; },
+        [&](int&, std::size_t i, const platform::BatchControl& control) {
+            // A long item looks at the cancel between its parts.
+            for (int part = 0; part < 20; ++part) {
+                if (control.cancelled()) {
+                    ++cutShort;
+                    return -1;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            // A batch of its own inside the item.
+            const auto inner = platform::BatchRun<int, int>::run(
+                3, [] { return 1; }, [](int& w, std::size_t k) { return w + static_cast<int>(k); }, {}, {2, 50});
+            return static_cast<int>(i) + *inner.results[2] - 3;
+        },
+        [](std::size_t done, std::size_t) { return done < 20; }, {4, 1});
+    ASSERT_TRUE(outcome.cancelled);
+    for (std::size_t i = 0; i < outcome.results.size(); ++i) {
+        if (outcome.results[i]) {
+            EXPECT_EQ(*outcome.results[i], static_cast<int>(i));
+        }
+    }
 }

@@ -226,6 +226,12 @@ TEST_F(PortfolioTableTest, TheSameTableOnOneAndOnEightThreads) {
     ASSERT_EQ(one.rows.size(), 36u);
     EXPECT_EQ(one.rows, eight.rows);
     EXPECT_EQ(one.rows[3], one.rows[0]);
+    // The workspaces are kept for the next build, which gives what new ones give.
+    folder.writeFile("DATA/Kurse/SHORT.csv", history({10, 11, 12, 11, 13, 14, 12, 15}));
+    const QStringList next{"SHORT", "XOM", "AAPL"};
+    PortfolioTable fresh{files, priceFiles, fundamentals, parameters, display};
+    EXPECT_EQ(table.Build_Portfolio_Table(next, true, {}, {8, 50}).rows,
+              fresh.Build_Portfolio_Table(next, true, {}, {8, 50}).rows);
 }
 
 TEST_F(PortfolioTableTest, ACancelledBuildKeepsTheRowsItReached) {

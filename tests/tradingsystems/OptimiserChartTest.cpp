@@ -18,7 +18,7 @@ OptimiserResults totals(std::initializer_list<float> values) {
     for (float value : values) {
         OptRunFigures figures{};
         figures[kOptTotalResultRow] = value;
-        Record_Opt_Run(r, figures, QString());
+        Record_Opt_Run(r, figures, std::nullopt);
     }
     Finish_Opt_Results(r);
     return r;
@@ -124,4 +124,40 @@ TEST(OptimiserChart, TheSeriesTableFollowsTheResultsAndDrawsTheTotalFirst) {
     EXPECT_EQ(Opt_Chart_Draw_Order(), (std::array<std::size_t, kOptResultCount>{1, 3, 0, 2, 4, 5, 6, 7}));
     EXPECT_EQ(series[1].colour, RGB(0, 192, 0));
     EXPECT_STREQ(series[5].checkBox, "Check_GEW_GESAMTGEWINN_ZUM_DRAWDOWN");
+}
+
+TEST(OptimiserChart, MoreRunsThanPixelColumnsDrawTheSamePictureAsEveryRunDrawn) {
+    // 5,000 runs of every result on a chart 120 pixels wide: the chart leaves out the runs
+    // whose line the next run's grid line covers; drawn one by one, every run gives the
+    // same picture.
+    OptimiserResults r;
+    Start_Opt_Results(r);
+    for (int k = 0; k < 5000; ++k) {
+        OptRunFigures figures{};
+        for (std::size_t i = 0; i < kOptResultCount; ++i)
+            figures[i] = static_cast<float>((k * (7 + 3 * static_cast<int>(i))) % 97) - 20.0f;
+        Record_Opt_Run(r, figures, std::nullopt);
+    }
+    Finish_Opt_Results(r);
+    std::array<bool, kOptResultCount> all{};
+    all.fill(true);
+    charts::PixelSurface drawn(120, 90), byHand(120, 90);
+    drawn.setBackColor(kWhite);
+    byHand.setBackColor(kWhite);
+    Draw_HS_Opt_Result_Chart(drawn, r, r.HS_Opt_Run_Count, all);
+
+    byHand.erase();
+    std::array<std::vector<float>, kOptResultCount> percent;
+    for (std::size_t i = 0; i < kOptResultCount; ++i) percent[i] = Opt_Chart_Percentages(r, i, r.HS_Opt_Run_Count);
+    const int n = r.HS_Opt_Run_Count;
+    const double step = byHand.ScaleWidth() / static_cast<double>(n - 1), H = byHand.ScaleHeight();
+    for (int k = 0; k < n; ++k) {
+        byHand.line(k * step, 0, k * step, H, kGrey);
+        if (k + 1 >= n) continue;
+        for (const std::size_t i : Opt_Chart_Draw_Order())
+            byHand.line(k * step, H - percent[i][static_cast<std::size_t>(k)], (k + 1) * step,
+                        H - percent[i][static_cast<std::size_t>(k) + 1], Opt_Chart_Series()[i].colour);
+    }
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 90; ++y) ASSERT_EQ(drawn.pixel(x, y), byHand.pixel(x, y)) << x << "," << y;
 }

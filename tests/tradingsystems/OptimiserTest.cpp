@@ -62,7 +62,7 @@ struct Optimiser : tstest::ModuleFixture {
         r.Text_Analyse_Zeitraum = "3000";
         return r;
     }
-    QStringList lines() const { return optimiser.results.HS_Opt_Results_CSV.split("\r\n"); }
+    QStringList lines() const { return optimiser.results.HS_Opt_Results_CSV().split("\r\n"); }
     QStringList simPar1Column() const {
         QStringList column;
         for (const QString& line : lines().mid(1, optimiser.results.HS_Opt_Run_Count))
@@ -168,7 +168,7 @@ TEST_F(Optimiser, TheResultsAreTheSameOnAnyNumberOfThreads) {
     const OptimiserResults one = optimiser.results;
     optimiser.threads = 8;
     run(averages(), grid, "AAPL");
-    EXPECT_EQ(optimiser.results.HS_Opt_Results_CSV, one.HS_Opt_Results_CSV);
+    EXPECT_EQ(optimiser.results.HS_Opt_Results_CSV(), one.HS_Opt_Results_CSV());
     EXPECT_EQ(optimiser.results.Opt_Result_Expectancy, one.Opt_Result_Expectancy);
     EXPECT_EQ(optimiser.results.Opt_Best_Combination, one.Opt_Best_Combination);
     EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, 30);
@@ -207,14 +207,14 @@ TEST_F(Optimiser, ACombinationTheRunnerRefusesRecordsNothing) {
     EXPECT_TRUE(lastBox().prompt.startsWith("2 HS-Simulationen getestet in "));
 
     // Refused throughout: the message once, and the results of the last optimisation stay.
-    const QString before = optimiser.results.HS_Opt_Results_CSV;
+    const QString before = optimiser.results.HS_Opt_Results_CSV();
     SimulationRecord poor = tstest::handFixtureSystem();
     poor.TXT_Startkapital = "500";
     boxes.boxes.clear();
     EXPECT_EQ(run(poor, ranges({{OptParameter::BuyPeriod, {5, 9}}})).end, OptimisationEnd::Refused);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Msg_To_Little_Capital_Header");
-    EXPECT_EQ(optimiser.results.HS_Opt_Results_CSV, before);
+    EXPECT_EQ(optimiser.results.HS_Opt_Results_CSV(), before);
 }
 
 TEST_F(Optimiser, NoRangeOrAnEmptyRangeOrTooManyRunsRunNothing) {
@@ -261,8 +261,9 @@ TEST_F(Optimiser, NoRangeOrAnEmptyRangeOrTooManyRunsRunNothing) {
 
 TEST_F(Optimiser, TheEstimateCountsTheRunsAfterTheTimedOnesAndALongOneIsAsked) {
     const OptimiserRanges grid = ranges({{OptParameter::BuyPeriod, {9, 34}}});
-    // Ten timed runs in 20 seconds: 16 more runs take 32 seconds, which is asked about.
-    steerStopwatch({100, 120, 130});
+    // Ten timed runs in 20 seconds (from 100 to 120, the start before them and the workers'
+    // preparation not timed): 16 more runs take 32 seconds, which is asked about.
+    steerStopwatch({0, 100, 120});
     boxes.answers = {platform::MsgAnswerNo};
     OptimisationOutcome outcome = run(tstest::handFixtureSystem(), grid);
     EXPECT_EQ(outcome.end, OptimisationEnd::Declined);
@@ -275,8 +276,8 @@ TEST_F(Optimiser, TheEstimateCountsTheRunsAfterTheTimedOnesAndALongOneIsAsked) {
               "0 Minuten und 32 Msg_Calctime_Text_03\r\nMsg_Calctime_Text_02");
     EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, 0);
 
-    // Yes runs them all; the time counts the timed runs too.
-    steerStopwatch({0, 20, 500, 501.5});
+    // Yes runs them all; the time counts the timed runs too, not the question (20 to 500).
+    steerStopwatch({0, 0, 20, 500, 501.5});
     boxes.answers = {platform::MsgAnswerYes};
     outcome = run(tstest::handFixtureSystem(), grid);
     EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
@@ -290,6 +291,20 @@ TEST_F(Optimiser, TheEstimateCountsTheRunsAfterTheTimedOnesAndALongOneIsAsked) {
     EXPECT_FALSE(outcome.asked);
     EXPECT_EQ(outcome.runs, 1u);
     EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(Optimiser, TheEstimateTimesBatchesThatGrowUntilOneShowsThePace) {
+    // Sixty runs: the first ten take 0.01 seconds, too short to tell the pace; the next
+    // forty take 2 seconds, so the ten left are estimated at 0.5 seconds. The gap between
+    // the batches (1 second) counts in the wait but not in the pace.
+    steerStopwatch({0, 0, 0.01, 1, 3, 3, 3.5});
+    const OptimisationOutcome outcome = run(averages(), ranges({{OptParameter::BuyPeriod, {5, 64}}}), "AAPL");
+    EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
+    EXPECT_EQ(outcome.runs, 60u);
+    EXPECT_FALSE(outcome.asked);
+    EXPECT_DOUBLE_EQ(outcome.estimateSeconds, 0.5);
+    EXPECT_DOUBLE_EQ(outcome.estimatedAfter, 3.0);
+    EXPECT_DOUBLE_EQ(outcome.seconds, 3.5);
 }
 
 TEST_F(Optimiser, TheEstimateIsRoundedHalvesToEvenThenSplit) {
@@ -386,7 +401,7 @@ TEST(OptimiserResults, TheStatisticsAreMeanAndSampleDeviationOfTheRuns) {
         figures[2] = 1.5f;
         figures[3] = -1.0f;
         figures[6] = -5.0f;
-        Record_Opt_Run(r, figures, "7");
+        Record_Opt_Run(r, figures, 7);
     }
     Finish_Opt_Results(r);
     EXPECT_EQ(r.HS_Opt_Run_Count, 3);
@@ -398,7 +413,7 @@ TEST(OptimiserResults, TheStatisticsAreMeanAndSampleDeviationOfTheRuns) {
     // The maximum of the trade duration starts at 0, that of the expectancy far below.
     EXPECT_EQ(r.Opt_Max_Avg_Trade_Days, 0.0f);
     EXPECT_EQ(r.Opt_Max_Expectancy, -5.0f);
-    EXPECT_EQ(r.HS_Opt_Results_CSV.split("\r\n")[2], "7,0.000,-20.00,1.50,-1.00,0.00,0.00,-5.00,0.00");
+    EXPECT_EQ(r.HS_Opt_Results_CSV().split("\r\n")[2], "7,0.000,-20.00,1.50,-1.00,0.00,0.00,-5.00,0.00");
 
     // No run: zeros rather than the start values.
     Start_Opt_Results(r);

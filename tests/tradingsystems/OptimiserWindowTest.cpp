@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdlib>
 
 #include "BacktestFixture.h"
@@ -69,9 +69,10 @@ struct OptimiserWindowTest : ::testing::Test, testsupport::ProgramFolderFixture 
     Frm_SIM_OPT& w() { return context().optimiserWindow(); }
     const OptimiserResults& results() { return context().tradingSystems.optimiser.results; }
 
-    static QStringList column(const QTreeWidget* list, int c) {
+    static QStringList column(const QTreeView* list, int c) {
         QStringList texts;
-        for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(c);
+        const QAbstractItemModel* rows = list->model();
+        for (int i = 0; i < rows->rowCount(); ++i) texts << rows->index(i, c).data().toString();
         return texts;
     }
     static QStringList items(const QComboBox* box) {
@@ -128,7 +129,7 @@ TEST_F(OptimiserWindowTest, TheLoadPutsThePeriodRangesAroundTheCurrentPeriods) {
     EXPECT_EQ(window.size(), QSize(platform::twipsToPixels(15345), platform::twipsToPixels(12765)));
     EXPECT_TRUE(window.CMD_3D_VIEWER->isHidden());
     EXPECT_TRUE(window.Check_Gleiche_Perioden->isHidden());
-    EXPECT_EQ(window.ListView1->columnCount(), 0);
+    EXPECT_EQ(window.ListView1->model()->columnCount(), 0);
     EXPECT_EQ(window.Summary_Label("Label_SA_OPPFAKTOR")->text(), "0");
     EXPECT_TRUE(window.Label_X_Achse[0]->isHidden());
     for (const OptChartSeries& series : Opt_Chart_Series()) {
@@ -174,7 +175,7 @@ TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
     QStringList periods;
     for (int p = 9; p <= 34; ++p) periods << QString::number(p);
     EXPECT_EQ(column(w().ListView1, 0), periods);
-    EXPECT_EQ(w().ListView1->headerItem()->text(2), "Gesamt-Ergebnis");
+    EXPECT_EQ(w().ListView1->model()->headerData(2, Qt::Horizontal).toString(), "Gesamt-Ergebnis");
     EXPECT_EQ(w().ListView1->columnWidth(2), platform::twipsToPixels(120 * 15));
     EXPECT_EQ(w().Summary_Label("Label_MAX_ERGEBNIS")->text(),
               QString::fromStdString(platform::formatPatternSingle(results().Opt_Max_Total, "##0.00")));

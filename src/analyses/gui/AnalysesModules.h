@@ -24,6 +24,7 @@ struct PlatformServices;
 class MessageBoxService;
 }  // namespace platform
 namespace analyses {
+class AnalysisWorkers;
 class Optimierung_Berechnung;
 }
 namespace charts {
@@ -52,6 +53,7 @@ struct AnalysesModules {
     analyses::Optimierung_Berechnung& optimiser;
     ProgramSettings& settings;     // the dashboard's slots
     PortfolioLists& portfolios;    // the portfolio lists of the correlations and the export
+    analyses::AnalysisWorkers& analysisWorkers;  // the correlations' and the export's workers
 };
 
 // The picture the shared result list window shows beside its header.

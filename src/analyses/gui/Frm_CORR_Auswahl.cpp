@@ -202,6 +202,7 @@ void Frm_CORR_Auswahl::CMD_CORR_AUSFÜHREN_Click() {
     request.days = std::clamp(platform::wholeNumberOf(Combo_ANZ_TAGE->currentText().trimmed()), 0, kMaxDays);
     request.period = platform::wholeNumberOf(TXT_CORR_PERIODE->text());
     request.user = modules_.engine;
+    request.workers = &modules_.analysisWorkers;
 
     analyses::CorrelationRun run;
     {

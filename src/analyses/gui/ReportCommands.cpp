@@ -133,6 +133,7 @@ void Export_Portfolio_Analysis_CSV(const AnalysesModules& modules, AnalysesHost&
     request.symbols = marketdata::readListFile(modules.files, listPath);
     request.user = modules.engine;
     request.analysisDays = modules.prices.Analysis_Days;
+    request.workers = &modules.analysisWorkers;
 
     analyses::PortfolioAnalysisRun run;
     {

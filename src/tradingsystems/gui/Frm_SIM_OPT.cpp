@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "platform/QtNumberText.h"
 #include "platform/gui/Frm_STATUS.h"
@@ -24,6 +24,7 @@
 #include "tradingsystems/SimulationModule.h"
 #include "tradingsystems/SimulationRecord.h"
 #include "tradingsystems/TradingSystemSetup.h"
+#include "tradingsystems/gui/OptimiserResultModel.h"
 #include "tradingsystems/gui/OptimiserWindowTexts.h"
 #include "tradingsystems/gui/SimulationWidgets.h"
 #include "tradingsystems/gui/SurfaceBox.h"
@@ -256,8 +257,7 @@ void Frm_SIM_OPT::Form_Load() {
         upperBox(p)->addItems(period ? kUpperPeriods : kParameters);
         upperBox(p)->setCurrentIndex(period ? 1 : 2);
     }
-    ListView1->clear();
-    ListView1->setColumnCount(0);
+    ListView1_Rows->Clear();
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i)
         rangeCheck(static_cast<OptParameter>(i))->setEnabled(true);
     showCurrentValues();
@@ -314,7 +314,7 @@ tradingsystems::OptimisationOutcome Frm_SIM_OPT::CMD_START_Click() {
     if (outcome.end == OptimisationEnd::NothingChosen || outcome.end == OptimisationEnd::TooManyRuns) return outcome;
     // The labels show the values the optimisation started from.
     showCurrentValues();
-    Fill_ListView_From_CSV_Opt(optimiser.results.HS_Opt_Results_CSV);
+    Fill_ListView_From_CSV_Opt();
     if (outcome.end == OptimisationEnd::Cancelled || outcome.end == OptimisationEnd::Finished) {
         Draw_HS_Opt_Result_Chart(optimiser.results.HS_Opt_Run_Count);
         showSummary();

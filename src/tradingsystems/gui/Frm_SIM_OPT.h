@@ -23,8 +23,9 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 class SurfaceBox;
+class OptimiserResultModel;
 
 // What the optimiser window asks of other windows.
 struct SimOptCommands {
@@ -59,8 +60,9 @@ public:
     // The list's column click (k from 0): sorts by it, reversing the one order each time.
     void ListView1_ColumnClick(int column);
 
-    // Replaces the list's columns and rows with those of a result text.
-    void Fill_ListView_From_CSV_Opt(const QString& text);
+    // Shows the last optimisation's runs in the list (its columns and one row per run; the
+    // rows' texts are made as they are shown, so a list of a million runs shows at once).
+    void Fill_ListView_From_CSV_Opt();
     // The chart of the first `count` runs of the last optimisation with the axis labels of
     // the ranges as the boxes stand.
     void Draw_HS_Opt_Result_Chart(int count);
@@ -123,7 +125,8 @@ public:
     QPushButton* CMD_3D_VIEWER;
 
     QLabel* Label_DUM_TABLE_OPT_HEADER;
-    QTreeWidget* ListView1;
+    QTreeView* ListView1;
+    OptimiserResultModel* ListView1_Rows;
 
     QLabel* Label_DUM_SUMMARY;
     QLabel* Label_DUM_MAXIMUM;

@@ -3,14 +3,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/QtNumberText.h"
 #include "platform/gui/WindowPlacement.h"
 #include "tradingsystems/OptimiserChart.h"
+#include "tradingsystems/OptimiserResultList.h"
 #include "tradingsystems/SimulationModule.h"
 #include "tradingsystems/SimulationResults.h"
 #include "tradingsystems/gui/Frm_SIM_OPT.h"
+#include "tradingsystems/gui/OptimiserResultModel.h"
 #include "tradingsystems/gui/SimulationWidgets.h"
 #include "tradingsystems/gui/SurfaceBox.h"
 
@@ -35,8 +38,12 @@ void Frm_SIM_OPT::buildResults() {
     Label_DUM_TABLE_OPT_HEADER = label(this, QStringLiteral("Label_DUM_TABLE_OPT_HEADER"),
                                        QStringLiteral("Optimierungs-Ergebnis (Werte)"), px(120), px(6000), px(6000));
     simwidgets::makeBold(Label_DUM_TABLE_OPT_HEADER);
-    ListView1 =
-        simwidgets::resultList(this, QStringLiteral("ListView1"), px(120), px(6240), px(14880), px(2745), false);
+    ListView1 = new QTreeView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(px(120), px(6240), px(14880), px(2745));
+    simwidgets::setUpResultList(ListView1, false);
+    ListView1_Rows = new OptimiserResultModel(modules_.simulation.optimiser.results, this);
+    ListView1->setModel(ListView1_Rows);
 
     Label_DUM_SUMMARY = label(this, QStringLiteral("Label_DUM_SUMMARY"), QStringLiteral("Auswertung:"), px(330),
                               px(kSummaryTop), px(kSummaryCaptionWidth));
@@ -96,12 +103,19 @@ void Frm_SIM_OPT::showSummary() {
         if (QLabel* label = Summary_Label(value.objectName)) simwidgets::setFittingText(label, value.text);
 }
 
-void Frm_SIM_OPT::Fill_ListView_From_CSV_Opt(const QString& text) {
-    simwidgets::fillResultList(ListView1, tradingsystems::Simulation_List_From_CSV(text));
+void Frm_SIM_OPT::Fill_ListView_From_CSV_Opt() {
+    ListView1_Rows->Refresh();
+    // 120 twips per character of the column's head.
+    for (int column = 0; column < ListView1_Rows->columnCount(); ++column)
+        ListView1->setColumnWidth(
+            column, platform::twipsToPixels(120 * static_cast<int>(tradingsystems::Opt_Result_Column_Caption(column).size())));
 }
 
 void Frm_SIM_OPT::ListView1_ColumnClick(int column) {
-    simwidgets::sortResultListByClick(ListView1, column, listOrder_);
+    // One order for all columns, reversed by every click (the first click sorts descending).
+    listOrder_ = listOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    ListView1_Rows->Sort_Rows(column, listOrder_ == Qt::AscendingOrder);
+    ListView1->scrollToTop();
 }
 
 void Frm_SIM_OPT::Draw_HS_Opt_Result_Chart(int count) {

@@ -120,10 +120,15 @@ QPixmap infoPicture(int size) {
 
 QTreeWidget* resultList(QWidget* parent, const QString& name, int x, int y, int w, int h, bool compact) {
     auto* list = placed(new QTreeWidget(parent), name, x, y, w, h);
+    list->setColumnCount(0);
+    setUpResultList(list, compact);
+    return list;
+}
+
+void setUpResultList(QTreeView* list, bool compact) {
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
-    list->setColumnCount(0);
     if (compact) {
         // The columns are 8 pixels wide per character of their header: a compact font lets
         // the dates fit under "K-Datum  ".
@@ -134,7 +139,6 @@ QTreeWidget* resultList(QWidget* parent, const QString& name, int x, int y, int 
     list->setTextElideMode(Qt::ElideNone);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsClickable(true);
-    return list;
 }
 
 void fillResultList(QTreeWidget* list, const tradingsystems::SimulationList& content) {

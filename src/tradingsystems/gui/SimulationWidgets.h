@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPixmap;
 class QRadioButton;
+class QTreeView;
 class QTreeWidget;
 class QWidget;
 
@@ -35,6 +36,8 @@ QPixmap infoPicture(int size);
 // A result list in report view (one line per row, no tree), sortable by a click on a
 // column head; `compact` gives the small font the trade list's dates need.
 QTreeWidget* resultList(QWidget* parent, const QString& name, int x, int y, int w, int h, bool compact);
+// The same look for a list of any model: report view, clickable column heads, no eliding.
+void setUpResultList(QTreeView* list, bool compact);
 // Replaces the list's columns (width in twips) and rows.
 void fillResultList(QTreeWidget* list, const tradingsystems::SimulationList& content);
 // A click on a column head: the list's one order is reversed (it starts ascending, so the
