@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/NumberText.h"
+#include "tradingsystems/NumberTexts.h"
 
 namespace tradingsystems {
 namespace {
@@ -17,6 +18,8 @@ std::string cellText(const OptimiserResults& r, std::size_t run, int column) {
     }
     if (column < 1 || column >= kOptResultColumns) return std::string();
     const OptResultRow& row = Opt_Result_Rows()[static_cast<std::size_t>(column - 1)];
+    // A run without a finite value (a profit factor without a loss) reads "N/A".
+    if (Opt_Result_Unbounded(r, static_cast<std::size_t>(column - 1), run)) return kNoFiniteValue.toStdString();
     const std::vector<float>& values = r.*row.values;
     return run < values.size() ? platform::formatPatternSingle(values[run], row.format) : std::string();
 }

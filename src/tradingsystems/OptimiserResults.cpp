@@ -170,10 +170,7 @@ void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, std::opti
         const float value = unbounded ? 0.0f : figures[i];
         (r.*row.values).push_back(value);
         if (row.unboundedRuns) (r.*row.unboundedRuns).push_back(unbounded);
-        if (unbounded) {
-            line += u',' + kNoFiniteValue;
-            continue;
-        }
+        if (unbounded) continue;
         r.*row.maximum = std::max(r.*row.maximum, value);
         r.*row.minimum = std::min(r.*row.minimum, value);
     }

@@ -357,11 +357,11 @@ TEST(OptimiserResults, AProfitFactorWithoutALossIsNAAndRanksHighest) {
         OptRunFigures figures{};
         figures[kFactor] = run.factor;
         figures.unbounded[kFactor] = run.unbounded;
-        Record_Opt_Run(r, figures, "7");
+        Record_Opt_Run(r, figures, 7);
     }
     Finish_Opt_Results(r);
-    EXPECT_EQ(r.HS_Opt_Results_CSV.split("\r\n")[2].section(u',', 3, 3), "N/A");
-    EXPECT_EQ(r.HS_Opt_Results_CSV.split("\r\n")[1].section(u',', 3, 3), "1.50");
+    EXPECT_EQ(r.HS_Opt_Results_CSV().split("\r\n")[2].section(u',', 3, 3), "N/A");
+    EXPECT_EQ(r.HS_Opt_Results_CSV().split("\r\n")[1].section(u',', 3, 3), "1.50");
     EXPECT_EQ(r.Opt_Result_Profit_Factor, (std::vector<float>{1.5f, 0.0f, 0.5f, 0.0f}));
     EXPECT_EQ(r.Opt_Max_Profit_Factor, 1.5f);
     EXPECT_EQ(r.Opt_Min_Profit_Factor, 0.5f);
@@ -382,7 +382,7 @@ TEST(OptimiserResults, AProfitFactorWithoutALossIsNAAndRanksHighest) {
     Start_Opt_Results(r);
     OptRunFigures figures{};
     figures.unbounded[kFactor] = true;
-    Record_Opt_Run(r, figures, "7");
+    Record_Opt_Run(r, figures, 7);
     Finish_Opt_Results(r);
     for (const char* name :
          {"Label_MAX_PROFITFAKTOR", "Label_MIN_PROFITFAKTOR", "Label_MITTEL_PROFITFAKTOR", "Label_SA_PROFITFAKTOR"})
