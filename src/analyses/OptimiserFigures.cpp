@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "analyses/Optimierung_Berechnung.h"
-#include "charts/PlainNumberText.h"
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 
 namespace analyses {
 namespace {
@@ -42,9 +42,9 @@ OptimiserFigures Optimiser_Figures(const OverallBestRecord& best) {
     f.hitRate = percent(hit);
     f.winsLosses = QStringLiteral("(") + count(best.Opt_Best_Wins) + u',' + count(best.Opt_Best_Losses) + u')';
     f.drawdown = twoDecimals(best.Opt_Best_Max_Drawdown);
-    f.buyLevel = charts::Plain_Number_Text(best.Opt_Best_Buy_Level);
-    f.sellLevel = charts::Plain_Number_Text(best.Opt_Best_Sell_Level);
-    f.period = charts::Plain_Number_Text(best.Opt_Best_Period);
+    f.buyLevel = platform::Plain_Number_Text(best.Opt_Best_Buy_Level);
+    f.sellLevel = platform::Plain_Number_Text(best.Opt_Best_Sell_Level);
+    f.period = platform::Plain_Number_Text(best.Opt_Best_Period);
     f.lastValue = twoDecimals(best.Opt_Best_Last_Indicator_Value);
     f.profitStars = Profit_Stars(best.Opt_Best_Profit_Pct);
     f.profitPerDayStars = Profit_Per_Day_Stars(best.Opt_Best_Profit_Per_Day);

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "charts/PlainNumberText.h"
 #include "indicators/PriceSeries.h"
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 
 namespace analyses {
 namespace {
@@ -17,7 +17,7 @@ QString wholeOrNothing(int value) {
 }
 
 QString bandToolTip(int height) {
-    return QStringLiteral("Bandbreite (Investitions-Korridor)=") + charts::Plain_Number_Text(height);
+    return QStringLiteral("Bandbreite (Investitions-Korridor)=") + platform::Plain_Number_Text(height);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "analyses/ThresholdBacktest.h"
 
 #include "analyses/TradeDates.h"
-#include "charts/PlainNumberText.h"
 #include "indicators/PriceSeries.h"
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 
 namespace analyses {
 namespace {
 
-std::string plain(float value) { return charts::Plain_Number_Text(value).toStdString(); }
+std::string plain(float value) { return platform::Plain_Number_Text(value).toStdString(); }
 
 void openTrade(const WorkSeriesView& series, int t, BacktestResult& r) {
     const float price = series.closeOf(t);
@@ -19,7 +19,7 @@ void openTrade(const WorkSeriesView& series, int t, BacktestResult& r) {
     r.Bt_Sell_Prices.push_back(0.0f);
     r.Bt_Sell_Dates.emplace_back("0");
     r.Bt_Sell_Day_Index.push_back(0);
-    if (r.Bt_Buy_Count == 1) r.Bt_First_Buy_Price_Text = charts::Plain_Number_Text(price).trimmed().toStdString();
+    if (r.Bt_Buy_Count == 1) r.Bt_First_Buy_Price_Text = platform::Plain_Number_Text(price).trimmed().toStdString();
 }
 
 void closeTrade(const WorkSeriesView& series, int t, BacktestResult& r) {
@@ -94,7 +94,7 @@ void runThresholdBacktest(const WorkSeriesView& series, int buyLevel, int sellLe
 
 std::string Trade_History_Line(int k, const std::string& buyDate, float buyPrice, const std::string& sellDate,
                                float sellPrice, float profit, float tradePct, long days) {
-    std::string line = charts::Plain_Number_Text(k).toStdString();
+    std::string line = platform::Plain_Number_Text(k).toStdString();
     line += ',';
     line += buyDate;
     line += ',';

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "charts/PlainNumberText.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/IndicatorNames.h"
+#include "platform/QtNumberText.h"
 
 namespace charts {
 namespace {
@@ -111,7 +111,7 @@ QString Indicator_Export_Text(IndicatorEngine& engine, const QString& exportName
     const DayTexts& dates = engine.prices().Date_Series;
     QString text = QString::fromUtf8(row->name) + QStringLiteral(",Datum");
     for (int d = 1; d <= n; ++d) {
-        text += QStringLiteral("\r\n") + Plain_Number_Text(engine.Selected_Indicator_Series[d]) + u',' +
+        text += QStringLiteral("\r\n") + platform::Plain_Number_Text(engine.Selected_Indicator_Series[d]) + u',' +
                 QString::fromStdString(dates[d]);
         if (progress) progress(d);
     }

@@ -4,7 +4,7 @@
 // window's period slider stands for, and the series that hold the named indicator.
 //
 // A calculation that is not built yet has no `calculate` and no series; adding it means
-// filling in its row (see docs/DEVELOPING.md, "Indicator engine").
+// filling in its row (see src/indicators/README.md, "Indicator engine").
 #include <cstdint>
 #include <string>
 #include <string_view>

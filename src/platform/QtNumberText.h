@@ -16,4 +16,12 @@ std::optional<double> strictNumberOf(const QString& text);
 // numberToText as a QString ("5", "9.95").
 QString numberText(double value);
 
+// The plain number form the program writes where it turns a number into text without a
+// pattern: a leading blank for a value of 0 or above and "-" for a negative one, no zero
+// before the decimal point (" .5"), "." as the decimal point, at most seven significant
+// digits (a single-precision value), and the exponent form ("1.5E-05", "1E+07") for
+// magnitudes below 0.0001 or from 10,000,000 on.
+QString Plain_Number_Text(float value);
+inline QString Plain_Number_Text(int value) { return Plain_Number_Text(static_cast<float>(value)); }
+
 }  // namespace platform

@@ -11,7 +11,7 @@
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/FRM_INDI_OPT.h"
 #include "analyses/gui/IndicatorCommands.h"
-#include "charts/PlainNumberText.h"
+#include "platform/QtNumberText.h"
 #include "platform/gui/Frm_STATUS.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST_F(ResultPanelTest, TheOptimiserButtonSearchesTenToThirtyAndOpensThePanelBel
     EXPECT_EQ(opt().Opt_Period_To, 30);
     EXPECT_EQ(QString::fromStdString(opt().Opt_Period_Summary_Text).count("\r\n"), 21);
     ASSERT_GT(opt().Opt_Best_Period, 0);
-    EXPECT_EQ(panel.Label_HS1_Best_Periode->text(), charts::Plain_Number_Text(opt().Opt_Best_Period));
+    EXPECT_EQ(panel.Label_HS1_Best_Periode->text(), platform::Plain_Number_Text(opt().Opt_Best_Period));
     EXPECT_EQ(panel.Label_HS1_GEWINNCHANCE->text(), analyses::Optimiser_Figures(opt()).totalResult);
     EXPECT_EQ(panel.Label_Periode_GEWINN_UNTEN->text(), "10");
     EXPECT_EQ(panel.Label_Periode_GEWINN_OBEN->text(), "30");

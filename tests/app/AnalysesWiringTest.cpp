@@ -18,11 +18,11 @@
 #include "analyses/gui/FRM_MAPS.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
-#include "charts/PlainNumberText.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/gui/PictureCommand.h"
@@ -71,8 +71,8 @@ TEST_F(AnalysesWiringTest, BestTradesFillTheIndicatorWindowsPanelAndMarkThePane)
     EXPECT_EQ(opt().Thr_Best_Buy_Level, check.Thr_Best_Buy_Level);
     EXPECT_EQ(opt().Thr_Best_Sell_Level, check.Thr_Best_Sell_Level);
     EXPECT_GT(opt().Thr_Best_Profit_Pct, 0.0f);
-    EXPECT_EQ(indikator.Label_Indikator_KAUF->text(), charts::Plain_Number_Text(opt().Thr_Best_Buy_Level));
-    EXPECT_EQ(indikator.Label_Indikator_VERKAUF->text(), charts::Plain_Number_Text(opt().Thr_Best_Sell_Level));
+    EXPECT_EQ(indikator.Label_Indikator_KAUF->text(), platform::Plain_Number_Text(opt().Thr_Best_Buy_Level));
+    EXPECT_EQ(indikator.Label_Indikator_VERKAUF->text(), platform::Plain_Number_Text(opt().Thr_Best_Sell_Level));
     EXPECT_EQ(indikator.Label_Indikator_MAX->text(),
               QString::fromStdString(platform::formatPattern(opt().Opt_Indicator_Max, "###0.00")));
     EXPECT_EQ(indikator.Label_Indikator_MIN->text(),
@@ -97,7 +97,7 @@ TEST_F(AnalysesWiringTest, TheHiddenOptimiserButtonOpensThePanelBelowTheIndicato
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(panel.pos(), QPoint(indikator.frameGeometry().left(), indikator.frameGeometry().bottom() + 1));
     EXPECT_EQ(app->shell.FRM_INDI_OPT_Closed_Flag, 0);
-    EXPECT_EQ(panel.Label_HS1_Best_Periode->text(), charts::Plain_Number_Text(opt().Opt_Best_Period));
+    EXPECT_EQ(panel.Label_HS1_Best_Periode->text(), platform::Plain_Number_Text(opt().Opt_Best_Period));
     EXPECT_EQ(panel.Label_Periode_GEWINN_OBEN->text(), "30");
 
     panel.CMD_HS1_Historie->click();

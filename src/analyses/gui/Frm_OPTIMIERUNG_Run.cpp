@@ -14,9 +14,9 @@
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/OptimisationHistory.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
-#include "charts/PlainNumberText.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/PriceSeries.h"
+#include "platform/QtNumberText.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/ChartSettings.h"
@@ -26,7 +26,7 @@ using namespace analysesgui;
 void Frm_OPTIMIERUNG::Form_Load() {
     platform::centreOnScreen(this);
     // Hidden: nothing reads it.
-    Text_Analyse_Zeitraum->setText(charts::Plain_Number_Text(modules_.prices.Analysis_Days));
+    Text_Analyse_Zeitraum->setText(platform::Plain_Number_Text(modules_.prices.Analysis_Days));
     for (std::size_t i = 0; i < HS.size(); ++i) {
         const analyses::OptimizerSlot& design = analyses::Optimizer_Slots()[i];
         HS[i].Combo_INDI_TYP->clear();

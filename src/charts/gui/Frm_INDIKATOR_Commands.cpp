@@ -20,7 +20,6 @@
 #include "shell/ProgramSettings.h"
 #include "charts/IndicatorPaneDispatcher.h"
 #include "charts/IndicatorValuesExport.h"
-#include "charts/PlainNumberText.h"
 #include "charts/gui/ChartMessages.h"
 #include "charts/gui/ChartWidgets.h"
 #include "charts/gui/Frm_INDIKATOR.h"
@@ -30,13 +29,14 @@
 #include "platform/NameValidator.h"
 #include "platform/NumberText.h"
 #include "platform/PathResolver.h"
+#include "platform/QtNumberText.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/MakerSite.h"
 #include "platform/gui/Frm_STATUS.h"
 
 namespace {
 
-QString signedLevel(int level) { return charts::Plain_Number_Text(level); }
+QString signedLevel(int level) { return platform::Plain_Number_Text(level); }
 
 bool isPaneName(const QString& name) {
     const std::vector<QString> names = charts::Indicator_Pane_Names();
@@ -75,7 +75,7 @@ void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
         period = 0;
     }
     // The period the pane was drawn with (the slider holds it within its range).
-    Label_Indikator_Periode->setText(charts::Plain_Number_Text(period));
+    Label_Indikator_Periode->setText(platform::Plain_Number_Text(period));
     emit indicatorDrawn(name, period);
 }
 
@@ -224,8 +224,8 @@ void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
         Show_Form_Topmost(&status, 1);
         const QString text = charts::Indicator_Export_Text(modules_.engine, *name, days, [&](int day) {
             status.Show_Progress(days + 1, day + 1,
-                                 modules_.texts.Txt_Save_Indi_Value + charts::Plain_Number_Text(day) +
-                                     QStringLiteral(" / ") + charts::Plain_Number_Text(days));
+                                 modules_.texts.Txt_Save_Indi_Value + platform::Plain_Number_Text(day) +
+                                     QStringLiteral(" / ") + platform::Plain_Number_Text(days));
         });
         // A CSV export in the code page of the files other installations read.
         written = !folder.isEmpty() && modules_.files.Write_Text_File(path, platform::windows1252Letters(text),

@@ -1,10 +1,10 @@
 #pragma once
 // The screener window: every criterion of a screener run in its controls, the run and its
 // count labels, the filter definition menu and the candlestick selection. Its parts live
-// in files of their own: the controls and their layout (Frm_FILTER.cpp), the set-up and the
-// handlers that keep the controls consistent (Frm_FILTER_Handlers.cpp), the run, the saving
-// of its result and the criterion lists (Frm_FILTER_Run.cpp) and its language texts
-// (Frm_FILTER_Texts.cpp).
+// in files of their own: the window's frame and end (Frm_FILTER.cpp), the criterion frames
+// and their layout (Frm_FILTER_Layout.cpp), the set-up and the handlers that keep the
+// controls consistent (Frm_FILTER_Commands.cpp), the run, the saving of its result and the
+// criterion lists (Frm_FILTER_Run.cpp) and its language texts (Frm_FILTER_Texts.cpp).
 //
 // The window is made (and set up) on first use, shown by the main window with its current
 // portfolio in Combo_Index, and destroyed by its close: nothing entered survives a closing
@@ -37,7 +37,7 @@ public:
     Frm_FILTER(const screener::ScreenerModules& modules, FilterWindowHost& host);
     ~Frm_FILTER() override;
 
-    // --- Set-up and handlers (Frm_FILTER_Handlers.cpp) ---
+    // --- Set-up and handlers (Frm_FILTER_Commands.cpp) ---
     // The set-up that runs when the window is made: language texts, check box captions
     // with the user's periods, slider positions, lists and first choices, portfolio names,
     // the price folder's shares, the candlestick pool and today's date.
@@ -340,7 +340,7 @@ protected:
 private:
     class RunView;
 
-    // Frm_FILTER.cpp: the controls and their layout.
+    // Frm_FILTER.cpp: the menu; Frm_FILTER_Layout.cpp: the criterion frames.
     void Create_Menu();
     QWidget* Create_Input_And_Age();
     QWidget* Create_Fundamentals();
@@ -348,7 +348,7 @@ private:
     QWidget* Create_Volatility();
     QWidget* Create_Candlesticks();
     QWidget* Create_Price_Value();
-    // Frm_FILTER_Handlers.cpp: the handlers' connections.
+    // Frm_FILTER_Commands.cpp: the handlers' connections.
     void Connect_Handlers();
     void Fill_Combo_Boxes();
     void Show_State_Picture(QCheckBox* check, QLabel* picture);

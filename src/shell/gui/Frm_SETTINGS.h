@@ -7,7 +7,8 @@
 // share again; the close box closes it without storing. The pickers, the colour buttons,
 // the mute box, the background picture box and the language list act at once.
 //
-// The controls and their places are in Frm_SETTINGS.cpp, the load and the commands in
+// The frame and the wiring of the controls are in Frm_SETTINGS.cpp, the tabs' controls and
+// their places in Frm_SETTINGS_Layout.cpp, the load and the commands in
 // Frm_SETTINGS_Commands.cpp, the language texts in Frm_SETTINGS_Texts.cpp.
 #include <QDialog>
 #include <QRect>
@@ -293,7 +294,7 @@ protected:
     void reject() override {}
 
 private:
-    // Frm_SETTINGS.cpp: the tabs and their controls.
+    // Frm_SETTINGS_Layout.cpp: the tabs and their controls; Frm_SETTINGS.cpp: the wiring.
     void Build_Indicator_Tab(QWidget* page);
     void Build_Depot_Tab(QWidget* page);
     void Build_Chart_Tab(QWidget* page);

@@ -1,10 +1,15 @@
 #include "shell/gui/SettingsWidgets.h"
 
 #include <algorithm>
+#include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/gui/NumberBox.h"
 #include "shell/gui/Pictograms.h"
@@ -36,6 +41,54 @@ public:
 };
 
 }  // namespace
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+    auto* label = placed(new QLabel(caption, parent), name, x, y, w, h);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void setBold(QWidget* control, bool bold) {
+    QFont font = control->font();
+    font.setBold(bold);
+    control->setFont(font);
+}
+
+QLabel* newHeader(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w) {
+    QLabel* label = newLabel(parent, name, caption, x, y, w, 16);
+    setBold(label, true);
+    return label;
+}
+
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+    auto* button = placed(new QPushButton(caption, parent), name, x, y, w, h);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox* newCheck(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w) {
+    return placed(new QCheckBox(caption, parent), name, x, y, w, 20);
+}
+
+QRadioButton* newOption(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w) {
+    return placed(new QRadioButton(caption, parent), name, x, y, w, 20);
+}
+
+QLineEdit* newBox(QWidget* parent, const QString& name, int x, int y, int w) {
+    return placed(new QLineEdit(parent), name, x, y, w, 21);
+}
+
+QGroupBox* newFrame(QWidget* page, const char* name, const QString& caption) {
+    auto* frame = placed(new QGroupBox(caption, page), QString::fromLatin1(name), kFramePlace.x(), kFramePlace.y(),
+                         kFramePlace.width(), kFramePlace.height());
+    setBold(frame, true);
+    return frame;
+}
+
+void keepFrameContentsPlain(QGroupBox* frame, const QFont& plain) {
+    for (QWidget* control : frame->findChildren<QWidget*>())
+        if (!control->testAttribute(Qt::WA_SetFont)) control->setFont(plain);
+}
 
 QColor colourOf(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
