@@ -13,7 +13,8 @@
 //   as the first run after the program's start does (the batch threads already run; start
 //   the benchmark with --benchmark_filter=<one first run> for a run in a new process);
 // and a cancel is timed from the moment the user's click is made (40 % into the run; the
-// progress window sees it at its next report) to the end of the run. At the end a table
+// progress window sees it at its next report) to the end of the run ("ended": the runs
+// ended before the progress saw the click). At the end a table
 // puts the figures side by side: 8 threads against 1, first and warm, the cancel, whether
 // 8 threads gave the same results as 1, and the process's peak resident memory during a
 // run on 8 threads (it includes the program and the workers other runs kept; run one
@@ -214,7 +215,10 @@ std::vector<Scenario> scenarios() {
                             system.Check_RUN_ALL_STOCKS = portfolio != nullptr;
                             if (portfolio) system.Combo_Index = QString::fromLatin1(portfolio);
                             const auto outcome = p.tradingSystems.runner.Run_HS_Simulation(
-                                system, QStringLiteral("AAPL"), p.engine, progress);
+                                system, QStringLiteral("AAPL"), p.engine,
+                                [&](std::size_t done, std::size_t total, const tradingsystems::RunningBacktest&) {
+                                    return !progress || progress(done, total);
+                                });
                             texts[name] = outcome.HS_Results_CSV;
                             return !outcome.cancelled;
                         },
@@ -314,7 +318,7 @@ std::vector<Scenario> scenarios() {
                     [](ProgramModules& p, const Progress& progress) {
                         depot::WatchlistTree tree(p.files, p.watchEvaluator);
                         QStringList texts;
-                        for (const PortfolioTreeNode& node : tree.Watchlist_Tree_Nodes(QStringLiteral("DEUTSCH"), progress))
+                        for (const PortfolioTreeNode& node : tree.Watchlist_Tree_Nodes(p.texts, progress))
                             texts << node.text;
                         treeText = texts.join("\n");
                         return true;
@@ -393,6 +397,9 @@ void timeCancel(benchmark::State& state, const Scenario& s, bool first) {
         sum += ms;
     }
     state.counters["cancelled_runs"] = cancelled;
+    // -1: every run ended before its progress saw the click (a run shorter than the
+    // progress interval); the table shows "ended".
+    figures()[s.name][first ? "cancel_first" : "cancel_warm"] = -1.0;
     if (cancelled == 0) return;
     state.counters["cancel_to_end_ms"] = sum / cancelled;
     state.counters["worst_ms"] = worst;
@@ -410,9 +417,15 @@ void printTable() {
         };
         const auto& r = resultsByThreads()[s.name];
         const bool same = r.count(1) && r.count(8) && r.at(1) == r.at(8);
-        std::printf("%-30s %9.1f %9.1f %6.2f %9.1f %9.1f %6.2f %8.1f %8.1f %5s %8.0f\n", s.name.c_str(), f["warm_1"],
+        const auto cancel = [&](const char* column) {
+            char text[16];
+            if (f[column] < 0) std::snprintf(text, sizeof text, "ended");
+            else std::snprintf(text, sizeof text, "%.1f", f[column]);
+            return std::string(text);
+        };
+        std::printf("%-30s %9.1f %9.1f %6.2f %9.1f %9.1f %6.2f %8s %8s %5s %8.0f\n", s.name.c_str(), f["warm_1"],
                     f["warm_8"], ratio("warm_1", "warm_8"), f["first_1"], f["first_8"], ratio("first_1", "first_8"),
-                    f["cancel_warm"], f["cancel_first"], same ? "yes" : "NO",
+                    cancel("cancel_warm").c_str(), cancel("cancel_first").c_str(), same ? "yes" : "NO",
                     std::max(f["peak_first_8"], f["peak_warm_8"]));
     }
 }

@@ -122,13 +122,25 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
         return outcome;
     }
 
+    // The time the user waits: from here (the check of every combination can take a while
+    // on a large grid) to the final message, less the time the boxes on the way are open.
+    const double begin = Stopwatch();
+    double inBoxes = 0.0;
+    const auto showBoxes = [&](const auto& show) {
+        const double opened = Stopwatch();
+        show();
+        inBoxes += Stopwatch() - opened;
+    };
     // The window's own system is optimised: stored systems run with their files' values,
     // which no combination changes.
     SimulationRecord base = system;
     base.Check_RUN_ALL_HS = false;
     const AcceptedRuns accepted = acceptedRuns(runner_, base, grid);
-    for (const RunCheck& refusal : accepted.refusals)
-        msg_.Show(refusal.title, refusal.text, platform::MsgStyleInformation);
+    if (!accepted.refusals.empty())
+        showBoxes([&] {
+            for (const RunCheck& refusal : accepted.refusals)
+                msg_.Show(refusal.title, refusal.text, platform::MsgStyleInformation);
+        });
     if (accepted.combinations.empty()) {
         outcome.end = OptimisationEnd::Refused;
         return outcome;
@@ -142,7 +154,8 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     // The system's problems are the same in every combination: each is shown once.
     SimulationRecord first = base;
     OptimiserGrid::Apply(grid.combination(accepted.combinations.front()), first);
-    runner_.Report_Problems(Compile_Trading_System(first).problems);
+    const std::vector<SetupProblem> problems = Compile_Trading_System(first).problems;
+    if (!problems.empty()) showBoxes([&] { runner_.Report_Problems(problems); });
 
     const std::size_t total = accepted.combinations.size();
     const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
@@ -150,8 +163,6 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     runner_.Prepare_Batch_Workers(static_cast<std::size_t>(wanted));
     std::vector<std::optional<OptRunFigures>> figures(total);
     bool cancelled = false;
-    // The time the user waits: from here to the final message, less the estimate question.
-    const double begin = Stopwatch();
     // Every thread's worker is made and holds the share before anything is timed, so the
     // estimate is of runs as the rest of the optimisation makes them.
     platform::BatchRun<int, int>::run(
@@ -196,7 +207,7 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
             break;
         }
     }
-    const double waited = timedUpTo - begin;
+    const double waited = timedUpTo - begin - inBoxes;
     outcome.estimatedAfter = waited;
     if (!cancelled && outcome.estimateSeconds > kOptimiserQuestionSeconds) {
         outcome.asked = true;

@@ -208,18 +208,32 @@ void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& param
     const std::size_t shares = static_cast<std::size_t>(job.paths.size());
     const std::size_t count = systems * shares;
     const QDate today = clock_.today();
-    // Items run share by share, so a worker mostly keeps its share loaded; the lines
-    // follow the run order, system by system.
-    const auto runIndex = [&](std::size_t item) { return (item % systems) * shares + item / systems; };
+    // The backtests run share by share (backtest b is system b % systems on share
+    // b / systems); the lines follow the run order, system by system.
+    const auto runIndex = [&](std::size_t backtest) {
+        return (backtest % systems) * shares + backtest / systems;
+    };
+    // A thread takes a share with a group of its systems at a time: every thread that
+    // takes a share has to read it and compute its indicators again, so a share goes to
+    // one thread whole when there are shares enough for every thread, and a run over few
+    // shares splits their systems only into groups of some size (a handful of systems on
+    // one share would otherwise cost more on many threads than on one).
+    const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
+    constexpr std::size_t kMinGroup = 4;
+    const std::size_t perThread = (count + static_cast<std::size_t>(wanted) - 1) / static_cast<std::size_t>(wanted);
+    const std::size_t group =
+        shares >= static_cast<std::size_t>(wanted) ? systems : std::min(systems, std::max(kMinGroup, perThread));
+    const std::size_t groupsPerShare = group > 0 ? (systems + group - 1) / group : 0;
+    const std::size_t items = shares * groupsPerShare;
     // Each thread takes a worker of its own; what a worker loaded in an earlier run is read
     // again, since the file may have changed.
-    const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
     Prepare_Batch_Workers(static_cast<std::size_t>(wanted));
     std::atomic<std::size_t> nextWorker{0};
-    // The item begun last (+1; 0 before the first) for the progress; items are handed out
-    // in order, so the highest begun is the last.
+    std::atomic<std::size_t> done{0};
+    // The backtest begun last (+1; 0 before the first) for the progress; shares are handed
+    // out in order, so the highest begun is close to the last.
     std::atomic<std::size_t> begun{0};
-    const auto reported = [&](std::size_t done, std::size_t total) {
+    const auto reported = [&](std::size_t, std::size_t) {
         RunningBacktest running;
         if (const std::size_t last = begun.load(std::memory_order_relaxed); last > 0) {
             const std::size_t system = (last - 1) % systems, share = (last - 1) / systems;
@@ -228,33 +242,46 @@ void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& param
             running.caption = Running_Backtest_Caption(job.mode, share, running.symbol, system, systems,
                                                        job.systemPaths[static_cast<qsizetype>(system)]);
         }
-        return progress(done, total, running);
+        return progress(done.load(std::memory_order_relaxed), count, running);
     };
     using Worker = BacktestWorker*;
-    const auto batch = platform::BatchRun<Worker, ItemResult>::run(
-        count, [&] { return &Batch_Worker(nextWorker++, parameters); },
+    using Lines = std::vector<ItemResult>;
+    const auto batch = platform::BatchRun<Worker, Lines>::run(
+        items, [&] { return &Batch_Worker(nextWorker++, parameters); },
         [&](Worker& worker, std::size_t item) {
-            for (std::size_t seen = begun.load(std::memory_order_relaxed);
-                 seen < item + 1 && !begun.compare_exchange_weak(seen, item + 1, std::memory_order_relaxed);) {
-            }
-            const std::size_t system = item % systems;
-            const std::size_t share = item / systems;
+            const std::size_t share = item / groupsPerShare;
+            const std::size_t first = (item % groupsPerShare) * group;
+            const std::size_t last = std::min(systems, first + group);
             worker->load(job.paths[static_cast<qsizetype>(share)]);
-            ItemResult result;
-            BacktestResult backtest = worker->run(job.setups[system]);
-            result.line =
-                Result_Line(job.systemNames[static_cast<qsizetype>(system)], job.symbols[static_cast<qsizetype>(share)],
-                            backtest, today, job.mode == RunMode::Portfolio);
-            if (runIndex(item) == count - 1) result.full = std::move(backtest);
-            return result;
+            Lines lines;
+            lines.reserve(last - first);
+            for (std::size_t system = first; system < last; ++system) {
+                const std::size_t backtest = share * systems + system;
+                for (std::size_t seen = begun.load(std::memory_order_relaxed);
+                     seen < backtest + 1 &&
+                     !begun.compare_exchange_weak(seen, backtest + 1, std::memory_order_relaxed);) {
+                }
+                ItemResult result;
+                BacktestResult run = worker->run(job.setups[system]);
+                result.line = Result_Line(job.systemNames[static_cast<qsizetype>(system)],
+                                          job.symbols[static_cast<qsizetype>(share)], run, today,
+                                          job.mode == RunMode::Portfolio);
+                if (runIndex(backtest) == count - 1) result.full = std::move(run);
+                lines.push_back(std::move(result));
+                done.fetch_add(1, std::memory_order_relaxed);
+            }
+            return lines;
         },
-        progress ? platform::BatchRun<Worker, ItemResult>::Progress(reported)
-                 : platform::BatchRun<Worker, ItemResult>::Progress(),
+        progress ? platform::BatchRun<Worker, Lines>::Progress(reported) : platform::BatchRun<Worker, Lines>::Progress(),
         platform::BatchOptions{threads, progressIntervalMs});
 
     std::vector<const ItemResult*> ordered(count, nullptr);
-    for (std::size_t item = 0; item < count; ++item)
-        if (batch.results[item]) ordered[runIndex(item)] = &*batch.results[item];
+    for (std::size_t item = 0; item < items; ++item) {
+        if (!batch.results[item]) continue;
+        const std::size_t first = (item / groupsPerShare) * systems + (item % groupsPerShare) * group;
+        for (std::size_t k = 0; k < batch.results[item]->size(); ++k)
+            ordered[runIndex(first + k)] = &(*batch.results[item])[k];
+    }
     for (const ItemResult* result : ordered) {
         if (!result) continue;
         outcome.HS_Results_CSV += result->line;

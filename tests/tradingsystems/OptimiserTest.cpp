@@ -307,6 +307,22 @@ TEST_F(Optimiser, TheEstimateTimesBatchesThatGrowUntilOneShowsThePace) {
     EXPECT_DOUBLE_EQ(outcome.seconds, 3.5);
 }
 
+TEST_F(Optimiser, TheWaitCountsTheCheckOfTheCombinationsButNotTheBoxesOnTheWay) {
+    // The clock starts before the combinations are checked (0); the two problem boxes are
+    // open from 5 to 6; the one run ends at 7 and the final message comes at 7.5.
+    SimulationRecord system = tstest::handFixtureSystem();
+    system.Check_ADD_STOP_LOSS = true;
+    system.Combo_Stop_Loss_Typ = "Trailing";
+    system.Combo_Verkauf_Parameter[0] = "FIFTY-FIVE";
+    steerStopwatch({0, 5, 6, 6, 7, 7, 7.5});
+    const OptimisationOutcome outcome = run(system, ranges({{OptParameter::BuyPeriod, {14, 14}}}));
+    EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
+    EXPECT_EQ(boxes.boxes.size(), 3u);
+    EXPECT_DOUBLE_EQ(outcome.estimatedAfter, 6.0);
+    EXPECT_DOUBLE_EQ(outcome.seconds, 6.5);
+    EXPECT_TRUE(lastBox().prompt.startsWith("1 HS-Simulationen getestet in 6 Msg_Calctime_Text_03\r\n"));
+}
+
 TEST_F(Optimiser, TheEstimateIsRoundedHalvesToEvenThenSplit) {
     texts.Msg_Calctime_Text_01 = "Geschätzte Rechenzeit: ";
     texts.Msg_Calctime_Text_02 = "Starten?";

@@ -241,6 +241,28 @@ TEST_F(Runner, TheBatchGivesTheSameResultsOnOneAndOnEightThreads) {
     EXPECT_EQ(lines[1].section(u',', 1), lines[7].section(u',', 1));
 }
 
+TEST_F(Runner, ManySystemsOnFewSharesGiveTheSameResultsOnOneAndOnEightThreads) {
+    // Few shares for many threads: each share's systems are split into groups.
+    storeSystems();
+    for (int k = 0; k < 10; ++k)
+        folder.writeFile(QStringLiteral("DATA/HANDELS_SIM/Trendfollower/T%1.SIM").arg(k),
+                         SIM_File_Text(averages(QByteArray::number(3 + k).constData(), QByteArray::number(25 + 3 * k).constData())).toUtf8() + "\r\n");
+    folder.writeFile("DATA/PORTFOLIOS/^TWO.List", "XOM\r\nAAPL\r\n");
+    SimulationRecord window = averages("10", "30");
+    window.Check_RUN_ALL_HS = true;
+    for (const bool portfolio : {false, true}) {
+        window.Check_RUN_ALL_STOCKS = portfolio;
+        window.Combo_Index = "^TWO";
+        runner.threads = 1;
+        const SimulationRunOutcome one = run(window, "AAPL");
+        runner.threads = 8;
+        const SimulationRunOutcome eight = run(window, "AAPL");
+        EXPECT_EQ(one.backtests, portfolio ? 26 : 13);
+        EXPECT_EQ(one.HS_Results_CSV, eight.HS_Results_CSV);
+        EXPECT_EQ(tstest::tradeDates(one.lastBacktest), tstest::tradeDates(eight.lastBacktest));
+    }
+}
+
 TEST_F(Runner, ACancelledRunKeepsTheLinesOfTheFinishedBacktestsInOrder) {
     QString many;
     for (int i = 0; i < 300; ++i) many += "AAPL\r\n";
