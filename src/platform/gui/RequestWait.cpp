@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
@@ -63,8 +65,10 @@ void RequestWaitWindow::wait(HttpWait& request) {
     waited.start();
     if (request.Answered(kQuickAnswerMs)) return;
     const MessageBoxService::Modal_Wait modal(msg_);
-    // The release of a button pressed before the wait would be dropped.
-    const ControlPressesEnded pressesEnded;
+    // The release of a mouse button held when the wait began is dropped: the press ends
+    // without it, as at a message box.
+    std::optional<ControlPressesEnded> pressesEnded;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) pressesEnded.emplace();
     InputGate gate;
     Frm_STATUS* shown = nullptr;
     const auto show = [&] {
