@@ -26,6 +26,7 @@
 #include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/TextPrinter.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "platform/gui/RequestWait.h"
 #include "platform/gui/WindowOpening.h"
 #include "screener/gui/Frm_FILTER.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
@@ -45,6 +46,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       depotHost_(std::make_unique<DepotHost>(*this)),
       settingsHost_(std::make_unique<SettingsHost>(*this)),
       printer_(std::make_unique<platform::QtTextPrinter>()),
+      requestWait_(std::make_unique<platform::RequestWaitWindow>(http, msg, [this]() -> Frm_STATUS& { return status(); })),
       webViews_(std::make_unique<WebViews>(*this)),
       analysesHost_(std::make_unique<AnalysesAppHost>(*this)),
       filterHost_(std::make_unique<FilterHost>(*this)),

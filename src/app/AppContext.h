@@ -58,6 +58,7 @@ struct SimulationWindowModules;
 struct SettingsDialogModules;
 namespace platform {
 class QtTextPrinter;
+class RequestWaitWindow;
 }
 
 class AppContext : public ProgramModules {
@@ -235,6 +236,8 @@ private:
     std::unique_ptr<DepotHost> depotHost_;
     std::unique_ptr<SettingsHost> settingsHost_;
     std::unique_ptr<platform::QtTextPrinter> printer_;
+    // The web client's waits repaint the windows and offer "Abbrechen" in the progress window.
+    std::unique_ptr<platform::RequestWaitWindow> requestWait_;
     std::unique_ptr<WebViews> webViews_;
     std::unique_ptr<AnalysesAppHost> analysesHost_;
     std::unique_ptr<FilterHost> filterHost_;

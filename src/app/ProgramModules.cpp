@@ -36,6 +36,8 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
                           fundamentals, indexComposition}),
       portfolioTable(files, priceFiles, fundamentals, engine, prices) {
     engine.setCandleEngine(&candles);
+    // A settings file that cannot be written is said, not only logged.
+    settings.Say_Failed_Writes_With(msg, texts);
     // Within one user action a quote service that gave no answer is not asked again.
     http.Set_User_Action_Source([this] { return msg.User_Action(); });
     // A share added to a portfolio gets its key figures and industry from the web.

@@ -7,18 +7,29 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 
 #include "app/WebViews.h"
 #include "marketdata/ListFiles.h"
 #include "marketdata/gui/StatusProgress.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/AtomicFile.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
+#include "shell/FileWriteMessage.h"
 #include "shell/StartAndQuit.h"
 #include "shell/gui/Frm_MAIN.h"
 
 namespace {
+
+// A price file the update could not extend stays as it was; the user is told so, as at
+// every other save.
+void Say_If_Price_File_Not_Written(platform::MessageBoxService& msg, const LanguageTexts& texts,
+                                   const marketdata::StaleUpdate& update) {
+    if (update.result == marketdata::StaleUpdate::Result::WriteFailed)
+        Show_File_Not_Written(msg, texts, {update.path, platform::systemReasonOf(update.problem), QString()});
+}
 
 // The wait cursor for as long as the object lives.
 struct WaitCursor {
@@ -104,9 +115,15 @@ void AppContext::Update_Stale_Portfolio_Prices(const QString& portfolioName) {
     const QString path = portfolios.Portfolio_File_Path(portfolioName);
     if (!files.File_Exists(path)) return;
     Frm_STATUS& progress = status();
-    stalePrices.Update_Stale_Kurse_Files(marketdata::readListFile(files, path),
-                                         progress.Batch_Progress(texts.Txt_Check_Current_Stockquote));
+    const marketdata::StalePrices::PortfolioUpdate run = stalePrices.Update_Stale_Kurse_Files(
+        marketdata::readListFile(files, path), progress.Batch_Progress(texts.Txt_Check_Current_Stockquote));
     progress.Finish_Batch();
+    // One message for the run, naming the first file that stays as it was (the error log
+    // names every one).
+    const auto failed = std::find_if(run.updates.begin(), run.updates.end(), [](const marketdata::StaleUpdate& u) {
+        return u.result == marketdata::StaleUpdate::Result::WriteFailed;
+    });
+    if (failed != run.updates.end()) Say_If_Price_File_Not_Written(msg, texts, *failed);
 }
 
 Frm_PRGINFO& AppContext::prgInfo() {
@@ -135,7 +152,9 @@ void AppContext::Wire_Chart_Window_Web(FRM_CHART& window) {
 }
 
 void AppContext::Wire_Share_Display_Web(ShareDisplay& display) {
-    display.Update_Stale_Kurse_File_Step = [this](const QString& symbol) { stalePrices.Update_Stale_Kurse_File(symbol); };
+    display.Update_Stale_Kurse_File_Step = [this](const QString& symbol) {
+        Say_If_Price_File_Not_Written(msg, texts, stalePrices.Update_Stale_Kurse_File(symbol));
+    };
     display.Update_Fundamental_File_Step = [this](const QString& symbol) {
         fundamentals.Update_Fundamental_File(symbol);
     };

@@ -68,8 +68,10 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, bool setNote, bool l
     lastUnanswered_ = answer.http.serviceSilent();
     if (answer.http.ok())
         answer.text = platform::decodeText(answer.http.body);
-    // A service not asked again was logged when it gave no answer.
-    else if (logErrors && answer.http.outcome != platform::HttpAnswer::Outcome::NotAsked)
+    // A service not asked again was logged when it gave no answer; a wait the user
+    // cancelled is no fault of the service.
+    else if (logErrors && answer.http.outcome != platform::HttpAnswer::Outcome::NotAsked &&
+             answer.http.outcome != platform::HttpAnswer::Outcome::Cancelled)
         files_.Log_Error(errorNumberOf(answer.http),
                          QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
     if (answer.empty() && setNote) Txtnote = kNoConnectionNote;

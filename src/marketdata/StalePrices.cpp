@@ -27,6 +27,7 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
     StaleUpdate update;
     QByteArray stored;
     if (path.isEmpty() || !platform::readFileBytes(path, stored)) return update;
+    update.path = path;
     const QString newest = newestStoredDate(stored);
     const QDate newestDay = priceFileDate(newest);
     if (!newestDay.isValid()) {

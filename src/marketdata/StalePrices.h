@@ -46,6 +46,7 @@ struct StaleUpdate {
     Result result = Result::NoFile;
     int daysAdded = 0;
     QString problem;  // the write error, or the start of an unreadable page
+    QString path;     // the price file (resolved), "" when there is none
 };
 
 // Asks for the page of a range; "" when no answer came.

@@ -7,20 +7,44 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <future>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
+// Shared by the caller and the worker: a caller whose wait was cancelled returns before the
+// worker has ended the request.
 struct Job {
     QUrl url;
     int timeoutMs = 0;
     qint64 maxBytes = 0;
     int maxRedirects = 0;
     std::promise<HttpAnswer> done;
+    // Set by the worker while the request runs (its thread only): gives the request up.
+    std::function<void()> abort;
 };
+
+// The thread waits for a request through the wait hook: a request it starts meanwhile
+// (from an event the hook let through) is not sent, and the client's lock is not taken twice.
+thread_local bool waitingThroughHook = false;
+
+struct WaitingThroughHook {
+    WaitingThroughHook() { waitingThroughHook = true; }
+    ~WaitingThroughHook() { waitingThroughHook = false; }
+    WaitingThroughHook(const WaitingThroughHook&) = delete;
+    WaitingThroughHook& operator=(const WaitingThroughHook&) = delete;
+};
+
+HttpAnswer failedAnswer(HttpAnswer::Outcome outcome, const QString& error) {
+    HttpAnswer answer;
+    answer.outcome = outcome;
+    answer.error = error;
+    return answer;
+}
 
 // A service as the memory of silent services knows it.
 QString serviceOf(const QUrl& url) {
@@ -61,6 +85,8 @@ QString outcomeName(HttpAnswer::Outcome outcome) {
             return QStringLiteral("invalid address");
         case HttpAnswer::Outcome::NotAsked:
             return QStringLiteral("not asked again");
+        case HttpAnswer::Outcome::Cancelled:
+            return QStringLiteral("cancelled");
     }
     return QString();
 }
@@ -69,7 +95,7 @@ QString outcomeName(HttpAnswer::Outcome outcome) {
 // from one request to the next.
 class HttpClient::Worker : public QObject {
 public:
-    void run(Job* job) {
+    void run(const std::shared_ptr<Job>& job) {
         if (!manager_) manager_ = new QNetworkAccessManager(this);
         QNetworkRequest request(job->url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -81,7 +107,11 @@ public:
         // past the cap is stopped there instead of being read whole into memory.
         reply->setReadBufferSize(kReadAheadBytes);
         auto* deadline = new QTimer(reply);
-        auto* state = new ReplyState{job, deadline, {}, false, false, {}};
+        auto* state = new ReplyState{job, deadline, {}, false, false, false, {}};
+        job->abort = [reply, state] {
+            state->cancelled = true;
+            reply->abort();
+        };
         deadline->setSingleShot(true);
         state->connections = {
             QObject::connect(deadline, &QTimer::timeout, reply,
@@ -116,11 +146,12 @@ private:
     static constexpr qint64 kReadAheadBytes = 256 * 1024;
 
     struct ReplyState {
-        Job* job;
+        std::shared_ptr<Job> job;
         QTimer* deadline;
         QByteArray body;
         bool timedOut;
         bool tooLarge;
+        bool cancelled;
         std::vector<QMetaObject::Connection> connections;  // ours only
     };
 
@@ -140,7 +171,10 @@ private:
             state->tooLarge = true;
             state->body.clear();
         }
-        if (state->timedOut) {
+        if (state->cancelled) {
+            answer.outcome = HttpAnswer::Outcome::Cancelled;
+            answer.error = QStringLiteral("the wait was cancelled");
+        } else if (state->timedOut) {
             answer.outcome = HttpAnswer::Outcome::TimedOut;
             answer.error = QStringLiteral("no complete answer within %1 ms").arg(state->job->timeoutMs);
         } else if (state->tooLarge) {
@@ -162,9 +196,9 @@ private:
         // nothing is sent there again.
         for (const QMetaObject::Connection& connection : state->connections) QObject::disconnect(connection);
         reply->deleteLater();
-        Job* job = state->job;
+        const std::shared_ptr<Job> job = std::move(state->job);
+        job->abort = nullptr;
         delete state;
-        // Last: the caller may return and drop the job as soon as the answer is set.
         job->done.set_value(std::move(answer));
     }
 
@@ -198,37 +232,92 @@ void HttpClient::Set_User_Action_Source(std::function<quint64()> currentAction) 
 
 HttpAnswer HttpClient::get(const QUrl& url) { return get(url, -1); }
 
-HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
+void HttpClient::Set_Wait_Hook(HttpWaitHook hook) {
     std::lock_guard lock(requestMutex_);
-    if (!isWebAddress(url)) {
-        HttpAnswer refused;
-        refused.error = QStringLiteral("not a web address: %1").arg(url.toString());
-        return refused;
+    waitHook_ = std::move(hook);
+    waitHookThread_ = waitHook_ ? QThread::currentThread() : nullptr;
+}
+
+namespace {
+
+// The wait of one request as the hook sees it.
+class JobWait final : public HttpWait {
+public:
+    JobWait(std::future<HttpAnswer>& answer, std::shared_ptr<Job> job, QObject* worker)
+        : answer_(answer), job_(std::move(job)), worker_(worker) {}
+
+    bool Answered(int ms) override {
+        return !cancelled_ && answer_.wait_for(std::chrono::milliseconds(std::max(ms, 0))) == std::future_status::ready;
     }
+    void Cancel() override {
+        if (cancelled_) return;
+        cancelled_ = true;
+        // The worker gives the request and its connection up, as at a time-out; the caller
+        // does not wait for that.
+        std::shared_ptr<Job> job = job_;
+        QMetaObject::invokeMethod(
+            worker_,
+            [job] {
+                // A copy: the abort ends the request, which drops the job's own.
+                if (const std::function<void()> abort = job->abort) abort();
+            },
+            Qt::QueuedConnection);
+    }
+    bool cancelled() const { return cancelled_; }
+
+private:
+    std::future<HttpAnswer>& answer_;
+    std::shared_ptr<Job> job_;
+    QObject* worker_;
+    bool cancelled_ = false;
+};
+
+}  // namespace
+
+HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
+    if (waitingThroughHook)
+        return failedAnswer(HttpAnswer::Outcome::Cancelled,
+                            QStringLiteral("another request of this thread is waiting; not sent"));
+    std::lock_guard lock(requestMutex_);
+    if (!isWebAddress(url)) return failedAnswer(HttpAnswer::Outcome::InvalidAddress,
+                                                QStringLiteral("not a web address: %1").arg(url.toString()));
     const quint64 action = currentAction_ ? currentAction_() : 0;
     if (action != silentAction_) {
         silentAction_ = action;
         silentServices_.clear();
+        actionCancelled_ = false;
     }
+    if (action != 0 && actionCancelled_)
+        return failedAnswer(HttpAnswer::Outcome::Cancelled,
+                            QStringLiteral("a wait of this action was cancelled; not sent"));
     const QString service = serviceOf(url);
-    if (action != 0 && silentServices_.contains(service)) {
-        HttpAnswer notAsked;
-        notAsked.outcome = HttpAnswer::Outcome::NotAsked;
-        notAsked.error = QStringLiteral("%1 gave no answer before; not asked again").arg(service);
-        return notAsked;
-    }
-    Job job;
-    job.url = url;
-    job.timeoutMs = std::max(1, timeoutMs > 0 ? timeoutMs : settings_.timeoutMs);
-    job.maxBytes = settings_.maxBodyBytes;
-    job.maxRedirects = settings_.maxRedirects;
-    std::future<HttpAnswer> answer = job.done.get_future();
+    if (action != 0 && silentServices_.contains(service))
+        return failedAnswer(HttpAnswer::Outcome::NotAsked,
+                            QStringLiteral("%1 gave no answer before; not asked again").arg(service));
+    auto job = std::make_shared<Job>();
+    job->url = url;
+    job->timeoutMs = std::max(1, timeoutMs > 0 ? timeoutMs : settings_.timeoutMs);
+    job->maxBytes = settings_.maxBodyBytes;
+    job->maxRedirects = settings_.maxRedirects;
+    std::future<HttpAnswer> answer = job->done.get_future();
     Worker* worker = worker_;
-    Job* pending = &job;
     QMetaObject::invokeMethod(
-        worker, [worker, pending] { worker->run(pending); }, Qt::QueuedConnection);
+        worker, [worker, job] { worker->run(job); }, Qt::QueuedConnection);
+    HttpAnswer result;
+    if (waitHook_ && QThread::currentThread() == waitHookThread_) {
+        JobWait wait(answer, job, worker);
+        {
+            const WaitingThroughHook waiting;
+            waitHook_(wait);
+        }
+        if (wait.cancelled()) {
+            result = failedAnswer(HttpAnswer::Outcome::Cancelled, QStringLiteral("the wait was cancelled"));
+            if (action != 0) actionCancelled_ = true;
+            return result;
+        }
+    }
     // The worker always answers: its deadline aborts a request that takes too long.
-    HttpAnswer result = answer.get();
+    result = answer.get();
     if (action != 0 && result.serviceSilent()) silentServices_.insert(service);
     return result;
 }

@@ -5,6 +5,11 @@
 // timer or button handler of the caller can run while a request is under way. Every
 // request ends within its time-out; TLS, redirects and the size cap are the client's.
 //
+// The user interface's thread hands its waits to a wait hook (Set_Wait_Hook): the windows
+// layer lets them repaint meanwhile, without running a handler, and may end a wait at
+// once (the user's "Abbrechen"); the request then answers Cancelled. A request that the
+// thread starts while it waits for another one is not sent.
+//
 // Within one user action a service that gave no answer is not asked again: the program
 // tells the client which action runs (Set_User_Action_Source), and a request to a service
 // (scheme, host and port) that timed out or could not be reached earlier in the same
@@ -38,6 +43,8 @@ struct HttpAnswer {
         ConnectionFailed,  // host not found, refused, TLS failure, too many redirects ...
         InvalidAddress,    // not an http or https address; nothing was sent
         NotAsked,          // the service gave no answer earlier in this user action; nothing was sent
+        Cancelled,         // the wait was ended before an answer came (the user's cancel, or an
+                           // earlier one in this user action), or the thread was waiting already
     };
     Outcome outcome = Outcome::InvalidAddress;
     int status = 0;  // 0 when no HTTP answer arrived
@@ -47,16 +54,29 @@ struct HttpAnswer {
     bool ok() const { return outcome == Outcome::Ok; }
     // The server was reached (it sent a status line), whatever it answered.
     bool reachedServer() const { return status > 0; }
-    // The service did not answer at all (time-out, refused, not found), or was not asked
-    // because it had not answered before in this action.
+    // The service did not answer at all (time-out, refused, not found), was not asked
+    // because it had not answered before in this action, or the wait for it was cancelled.
     bool serviceSilent() const {
-        return outcome == Outcome::TimedOut || outcome == Outcome::NotAsked ||
+        return outcome == Outcome::TimedOut || outcome == Outcome::NotAsked || outcome == Outcome::Cancelled ||
                (outcome == Outcome::ConnectionFailed && status == 0);
     }
 };
 
 // A short name of the outcome for logs and messages.
 QString outcomeName(HttpAnswer::Outcome outcome);
+
+// A request the user interface's thread waits for, as the wait hook sees it.
+class HttpWait {
+public:
+    virtual ~HttpWait() = default;
+    // Waits at most 'ms' for the answer; true once it is there.
+    virtual bool Answered(int ms) = 0;
+    // Ends the wait now: the request is given up, and its answer is Cancelled.
+    virtual void Cancel() = 0;
+};
+
+// Runs the whole wait of one request: returns once Answered gave true or after Cancel.
+using HttpWaitHook = std::function<void(HttpWait& wait)>;
 
 class HttpClient {
 public:
@@ -79,6 +99,12 @@ public:
     // that the user interface's thread uses.
     void Set_User_Action_Source(std::function<quint64()> currentAction);
 
+    // The wait of every request of the calling thread (the user interface's) goes through
+    // 'hook'; other threads (batch workers) block as before. nullptr takes it back. Within
+    // one user action a cancelled wait is the last: every later request of the action
+    // answers Cancelled at once, unsent.
+    void Set_Wait_Hook(HttpWaitHook hook);
+
     class Worker;
 
 private:
@@ -87,6 +113,9 @@ private:
     std::function<quint64()> currentAction_;
     quint64 silentAction_ = 0;      // the action the silent services below belong to
     QSet<QString> silentServices_;  // scheme://host:port
+    bool actionCancelled_ = false;  // the user cancelled a wait of silentAction_
+    HttpWaitHook waitHook_;
+    QThread* waitHookThread_ = nullptr;  // the thread whose waits go through the hook
     std::unique_ptr<QThread> thread_;
     Worker* worker_ = nullptr;  // lives in thread_
 };

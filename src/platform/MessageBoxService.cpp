@@ -29,7 +29,8 @@ int MessageBoxService::Show(const QString& title, const QString& prompt, int sty
     return Show();
 }
 
-MessageBoxService::Action::Action(MessageBoxService& service) : service_(service), entered_(!service.Box_Open()) {
+MessageBoxService::Action::Action(MessageBoxService& service)
+    : service_(service), entered_(!service.Box_Open() && !service.Waiting()) {
     if (!entered_) return;
     if (service_.actionDepth_++ == 0) ++service_.actionsStarted_;
 }
@@ -41,6 +42,13 @@ MessageBoxService::Action::~Action() {
     service_.runWaiting();
 }
 
+MessageBoxService::Modal_Wait::Modal_Wait(MessageBoxService& service) : service_(service) { ++service_.waits_; }
+
+MessageBoxService::Modal_Wait::~Modal_Wait() {
+    --service_.waits_;
+    service_.runWaiting();
+}
+
 void MessageBoxService::Run_After_Boxes(const void* key, std::function<void()> later) {
     std::erase_if(waiting_, [key](const auto& entry) { return entry.first == key; });
     if (!later) return;
@@ -49,7 +57,7 @@ void MessageBoxService::Run_After_Boxes(const void* key, std::function<void()> l
 }
 
 void MessageBoxService::runWaiting() {
-    if (openBoxes_ > 0 || actionDepth_ > 0) return;
+    if (openBoxes_ > 0 || actionDepth_ > 0 || waits_ > 0) return;
     // What runs may show boxes and leave new work; that waits for its own turn.
     auto now = std::move(waiting_);
     waiting_.clear();

@@ -119,7 +119,8 @@ public:
     // a resize) with everything it calls.
     // - While a box is open the user reaches only that box, so a handler entered
     //   meanwhile runs from the box's event loop (a slider's or button's auto-repeat, a
-    //   timer, a redraw): such an action is refused and the handler returns at once.
+    //   timer, a redraw): such an action is refused and the handler returns at once. So is
+    //   one entered while a request waits (Modal_Wait).
     // - Within one action a message is shown once: a box with the title, text and style
     //   of one already shown in this action is left out and answers as that one did.
     // An action started inside another one belongs to it.
@@ -149,6 +150,21 @@ public:
     // takes it back.
     void Run_After_Boxes(const void* key, std::function<void()> later);
 
+    // While the user interface waits for an answer from outside and lets its windows
+    // repaint meanwhile (a web request), the program is as modal as under a box: every new
+    // action is refused, and work left with Run_After_Boxes waits for the end of the wait.
+    class Modal_Wait {
+    public:
+        explicit Modal_Wait(MessageBoxService& service);
+        ~Modal_Wait();
+        Modal_Wait(const Modal_Wait&) = delete;
+        Modal_Wait& operator=(const Modal_Wait&) = delete;
+
+    private:
+        MessageBoxService& service_;
+    };
+    bool Waiting() const { return waits_ > 0; }
+
     // True while an action runs (a timer's work waits for the next tick then).
     bool In_Action() const { return actionDepth_ > 0; }
     // The number of the outermost action running, 0 when none runs; each action has its own.
@@ -164,6 +180,7 @@ private:
 
     MessageBoxBackend* backend_;
     int openBoxes_ = 0;
+    int waits_ = 0;
     int boxesShown_ = 0;
     int actionDepth_ = 0;
     quint64 actionsStarted_ = 0;

@@ -26,7 +26,13 @@ void Show_File_Not_Written(platform::MessageBoxService& msg, const LanguageTexts
     const QString shown = path.isEmpty() ? problem.path : path;
     // An older problem of another file says nothing about this one.
     if (problem.path != platform::resolvePath(shown)) problem = {};
-    msg.Show(texts.Msg_File_Not_Written_Header, File_Not_Written_Text(texts, shown, problem),
+    problem.path = shown;
+    Show_File_Not_Written(msg, texts, problem);
+}
+
+void Show_File_Not_Written(platform::MessageBoxService& msg, const LanguageTexts& texts,
+                           const FileWriteProblem& problem) {
+    msg.Show(texts.Msg_File_Not_Written_Header, File_Not_Written_Text(texts, problem.path, problem),
              platform::MsgStyleExclamation);
 }
 

@@ -15,6 +15,10 @@ class MessageBoxService;
 // it concerns that file.
 void Show_File_Not_Written(platform::MessageBoxService& msg, const LanguageTexts& texts, const FileServices& files,
                            const QString& path);
+// The message for a file written past the file services (the settings store, a price file
+// the update extends), whose problem the writer knows itself.
+void Show_File_Not_Written(platform::MessageBoxService& msg, const LanguageTexts& texts,
+                           const FileWriteProblem& problem);
 // Gives 'written'; when it is false, shows the message for the path (an empty path names no
 // file and is not said).
 bool Say_If_Not_Written(bool written, platform::MessageBoxService& msg, const LanguageTexts& texts,

@@ -4,7 +4,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtNumberText.h"
 #include "platform/SettingsStore.h"
+#include "platform/Services.h"
 #include "shell/FileServices.h"
+#include "shell/FileWriteMessage.h"
 
 namespace {
 
@@ -27,9 +29,25 @@ void ProgramSettings::Read_Setting(const QString& section, const QString& key) {
 bool ProgramSettings::Save_Setting(const QString& section, const QString& key, const QString& value) {
     Settings_App_Name = QString::fromLatin1(platform::kProductName);
     if (store_.setValue(section, key, value)) return true;
-    files_.Log_Error(FileServices::kFileAccessError, QStringLiteral("Save_Setting %1/%2: %3")
-                                              .arg(section, key, store_.lastError()));
+    storeNotWritten(QStringLiteral("Save_Setting %1/%2").arg(section, key));
     return false;
+}
+
+void ProgramSettings::storeNotWritten(const QString& what) {
+    files_.Log_Error(FileServices::kFileAccessError, QStringLiteral("%1: %2").arg(what, store_.lastError()));
+    if (!msg_) return;
+    // One message for the action: a later failure of the same action takes the place of
+    // an earlier one, and the message comes when the action has done its work.
+    platform::MessageBoxService& msg = *msg_;
+    const LanguageTexts& texts = *texts_;
+    msg.Run_After_Boxes(this, [&msg, &texts, problem = Last_Store_Problem()] {
+        Show_File_Not_Written(msg, texts, problem);
+    });
+}
+
+void ProgramSettings::Say_Failed_Writes_With(platform::MessageBoxService& msg, const LanguageTexts& texts) {
+    msg_ = &msg;
+    texts_ = &texts;
 }
 
 ProgramSettings::SaveBatch::SaveBatch(ProgramSettings& settings) : settings_(&settings) {
@@ -41,8 +59,7 @@ bool ProgramSettings::SaveBatch::finish() {
     ProgramSettings& settings = *settings_;
     settings_ = nullptr;
     if (settings.store_.endBatch()) return true;
-    settings.files_.Log_Error(FileServices::kFileAccessError,
-                              QStringLiteral("Save_Setting: %1").arg(settings.store_.lastError()));
+    settings.storeNotWritten(QStringLiteral("Save_Setting"));
     return false;
 }
 

@@ -7,9 +7,11 @@
 #include "platform/Steps.h"
 
 namespace platform {
+class MessageBoxService;
 class SettingsStore;
 }
 class FileServices;
+class LanguageTexts;
 struct FileWriteProblem;
 
 // What the depot loader puts into the settings dialog's controls.
@@ -40,14 +42,15 @@ public:
 
     // Store access. Setting_Value holds the result of the last Read_Setting.
     void Read_Setting(const QString& section, const QString& key);
-    // Stores the value; a refused write is logged and returns false.
+    // Stores the value; a refused write is logged, said (Say_Failed_Writes_With) and returns
+    // false.
     bool Save_Setting(const QString& section, const QString& key, const QString& value);
     // Read_Setting and return Setting_Value.
     QString Setting(const QString& section, const QString& key);
 
     // A sequence of saves (the quit, a dialog's OK, a loader's defaults) is written once,
     // atomically, when its batch ends; batches nest and the outermost one writes. A failed
-    // write is logged as a single Save_Setting's is.
+    // write is logged and said as a single Save_Setting's is.
     class SaveBatch {
     public:
         explicit SaveBatch(ProgramSettings& settings);
@@ -104,15 +107,24 @@ public:
 
     void setView(ProgramSettingsView* view) { view_ = view ? view : &defaultView_; }
 
-    // Why the last write of the settings file failed (its path and the system's reason), for
-    // the message of a dialog whose OK could not store its values.
+    // Why the last write of the settings file failed (its path and the system's reason).
     FileWriteProblem Last_Store_Problem() const;
 
+    // A write of the settings file that fails is said to the user with the file-not-written
+    // message (naming the file and the reason; the values stay in use for the run), once
+    // per user action: when the action ends, or at once outside one. Until this is called
+    // a failure is only logged.
+    void Say_Failed_Writes_With(platform::MessageBoxService& msg, const LanguageTexts& texts);
+
 private:
+    void storeNotWritten(const QString& what);
+
     QString programFile(const QString& relative) const;
 
     platform::SettingsStore& store_;
     FileServices& files_;
     ProgramSettingsView defaultView_;
     ProgramSettingsView* view_ = &defaultView_;
+    platform::MessageBoxService* msg_ = nullptr;
+    const LanguageTexts* texts_ = nullptr;
 };

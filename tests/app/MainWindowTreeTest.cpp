@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
@@ -103,6 +104,35 @@ TEST_F(MainWindowTreeTest, ClickingAPortfolioMakesItTheCurrentPortfolio) {
     EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "");
     EXPECT_EQ(window.Label_AMT_STOCKS->text(), "2");
     EXPECT_EQ(app->portfolios.Portfolio_Symbols, QStringList({"SAP.DE", "^GDAXI"}));
+}
+
+// A settings file that cannot be written (its folder has become a file) is said with the
+// file-not-written message naming it, once for each user action that stores a choice, and
+// the choice stays in use for the run; the quit says it once for all it stores.
+TEST_F(MainWindowTreeTest, AChoiceThatCannotBeStoredIsSaidOncePerAction) {
+    Frm_MAIN& window = started();
+    ASSERT_TRUE(QDir(folder.configPath()).removeRecursively());
+    QFile blocked(folder.configPath());
+    ASSERT_TRUE(blocked.open(QIODevice::WriteOnly));
+    blocked.close();
+    boxes->boxes.clear();
+    const auto saidNotStored = [this](std::size_t box) {
+        ASSERT_EQ(boxes->boxes.size(), box + 1);
+        EXPECT_EQ(boxes->boxes[box].title, app->texts.Msg_File_Not_Written_Header);
+        EXPECT_TRUE(boxes->boxes[box].prompt.contains(app->store.filePath())) << boxes->boxes[box].prompt.toStdString();
+    };
+    click(window, {"^_MEINE_FAVORITEN"});
+    saidNotStored(0);
+    click(window, {"^_MEINE_FAVORITEN", "SAP.DE"});
+    saidNotStored(1);
+    EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Name"), "^_MEINE_FAVORITEN");
+    EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Last_Stock_Show"), "SAP.DE");
+
+    boxes->answers.push_back(platform::MsgAnswerYes);
+    EXPECT_TRUE(window.Run_Quit_Sequence());
+    ASSERT_EQ(boxes->boxes.size(), 4u);
+    EXPECT_EQ(boxes->boxes[2].title, app->texts.Msg_Program_End_Header);
+    saidNotStored(3);
 }
 
 TEST_F(MainWindowTreeTest, ASectorListCountsItsOwnListAndItsSectorBecomesThePortfolio) {

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -21,6 +22,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/OutsideDownloader.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "support/WhileWaiting.h"
 
 using testsupport::CannedAnswer;
 using testsupport::CannedQuoteService;
@@ -269,6 +271,43 @@ TEST_F(WebCommandsInProgramTest, AShareClickAsksASilentServiceOnce) {
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "");
     EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+}
+
+// A share click against a quote service that never answers (with a time-out no test run
+// reaches): after half a second of waiting the progress window shows with "Abbrechen",
+// whose click ends the whole click at once: nothing more is asked, no box comes, and a
+// second click on the tree meanwhile opens nothing.
+TEST_F(WebCommandsInProgramTest, AbbrechenEndsAShareClickThatWaitsForASilentService) {
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "SAP.DE\r\nMSFT\r\nAAPL\r\n");
+    autoUpdates();
+    Frm_MAIN& window = startedOnTheService();
+    silenceService();
+    app->http.setSettings(platform::HttpSettings{600000, 1 << 20, 5});
+    server.clearRequests();
+    boxes->boxes.clear();
+    QTreeWidget* tree = window.TreeView_Portfolio;
+    QTreeWidgetItem* aapl = nullptr;
+    for (QTreeWidgetItemIterator node(tree); *node; ++node)
+        if ((*node)->text(0) == "AAPL") aapl = *node;
+    ASSERT_NE(aapl, nullptr);
+    tree->scrollToItem(aapl);
+    int shown = 0;
+    testsupport::PostedWork secondClick(
+        [&] { QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(aapl).center()); });
+    testsupport::PostedWork abbrechen([&] { QTest::mouseClick(app->status().CMD_Abbrechen, Qt::LeftButton); });
+    const testsupport::ShowWatch watch(app->status(), [&] {
+        ++shown;
+        secondClick.post();
+        abbrechen.post();
+    });
+    clickNode(window, "MSFT");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(app->status().isVisible());
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "MSFT");
+    EXPECT_EQ(tree->currentItem()->text(0), "MSFT");
 }
 
 // The key figures of a portfolio with a silent quote service: one request, one message

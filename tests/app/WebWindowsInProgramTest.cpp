@@ -24,6 +24,7 @@
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/gui/Frm_PRGINFO.h"
 #include "shell/gui/Frm_SUCHEN.h"
+#include "support/FileSizeLimit.h"
 
 using testsupport::CannedAnswer;
 using testsupport::CannedQuoteService;
@@ -153,4 +154,47 @@ TEST_F(WebWindowsInProgramTest, StalePricesOfTheShownShareAndOfAPortfolio) {
     EXPECT_EQ(folder.readFile("DATA/Kurse/SAP.DE.csv"), extended);
     EXPECT_FALSE(app->status().isVisible());
     EXPECT_EQ(app->status().windowTitle(), app->texts.Txt_Check_Current_Stockquote);
+}
+
+// A price file the update cannot extend (the disk is full) stays as it was, and the user is
+// told with the file-not-written message: once for the shown share, once for a portfolio's
+// run however many of its files stay.
+TEST_F(WebWindowsInProgramTest, APriceFileTheUpdateCannotWriteIsSaid) {
+    services.clock->at = QDateTime(QDate(2012, 1, 10), QTime(18, 0));
+    // Longer than any other file the program writes meanwhile (the error log, the settings).
+    QByteArray stored;
+    for (QDate day(1990, 1, 2); day < QDate(2012, 1, 4); day = day.addDays(3))
+        stored += day.toString("yyyy/MM/dd").toLatin1() + ",10.1,10.5,9.9,10.2,1000\r\n";
+    stored += "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QByteArray page = CannedQuoteService::historyPage(
+        {{"10-Jan-12", "11", "11.5", "10.9", "11.4", "1,000"}, {"5-Jan-12", "10.2", "10.8", "10", "10.7", "2,000"}});
+    for (const char* symbol : {"SAP.DE", "^GDAXI"}) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), stored);
+        service.setHistoryPage(symbol, CannedAnswer::html(page));
+    }
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    started();
+    boxes->boxes.clear();
+    const auto saidNotWritten = [this](const char* symbol) {
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        const testsupport::RecordedBox& box = boxes->boxes[0];
+        EXPECT_EQ(box.title, app->texts.Msg_File_Not_Written_Header);
+        EXPECT_TRUE(box.prompt.contains(folder.programPath() + QStringLiteral("/DATA/Kurse/%1.csv").arg(symbol)))
+            << box.prompt.toStdString();
+        EXPECT_TRUE(box.prompt.contains("File too large")) << box.prompt.toStdString();
+        boxes->boxes.clear();
+    };
+    {
+        const testsupport::FileSizeLimit fullDisk(static_cast<rlim_t>(stored.size()));
+        app->shareDisplay().Show_Stock("SAP.DE");
+    }
+    saidNotWritten("SAP.DE");
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "SAP.DE");
+    {
+        const testsupport::FileSizeLimit fullDisk(static_cast<rlim_t>(stored.size()));
+        app->Update_Stale_Portfolio_Prices("^_MEINE_FAVORITEN");
+    }
+    saidNotWritten("SAP.DE");
+    for (const char* symbol : {"SAP.DE", "^GDAXI"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
 }

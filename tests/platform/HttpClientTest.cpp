@@ -250,3 +250,116 @@ TEST_F(HttpClientTest, AServiceThatGaveNoAnswerIsNotAskedAgainInTheSameAction) {
     EXPECT_EQ(client.get(at("/silent"), 300).outcome, Outcome::TimedOut);
     EXPECT_EQ(server.requests().size(), 4u);
 }
+
+namespace {
+
+// A wait hook that records each wait and cancels it once it has waited 'patience' times in
+// vain (never: -1) and 'ready' (when given) says so, or five seconds have passed. 'during' runs at its first look, as an
+// event the hook lets through would.
+struct RecordingHook {
+    int waits = 0;
+    int patience = -1;
+    std::function<void()> during;
+    std::function<bool()> ready;
+
+    void operator()(platform::HttpWait& wait) {
+        ++waits;
+        for (int looks = 0;; ++looks) {
+            if (looks == 0 && during) during();
+            if (wait.Answered(5)) return;
+            if (patience >= 0 && looks >= patience && (!ready || ready() || looks > 1000)) return wait.Cancel();
+        }
+    }
+};
+
+}  // namespace
+
+// The user's cancel ends the wait for a silent service at once: the request answers
+// Cancelled (a silent service to its caller), and no later request of the same action is
+// sent; the next action asks again, and outside an action a cancel ends that request only.
+TEST_F(HttpClientTest, ACancelledWaitIsTheLastOfItsAction) {
+    client.setSettings(platform::HttpSettings{600000, 1 << 20, 5});
+    quint64 action = 1;
+    client.Set_User_Action_Source([&action] { return action; });
+    RecordingHook hook;
+    hook.patience = 2;
+    client.Set_Wait_Hook(std::ref(hook));
+    server.on("/silent", CannedAnswer::silence());
+    testsupport::LocalHttpServer other;
+    other.on("/page", CannedAnswer::text("other"));
+
+    const HttpAnswer cancelled = client.get(at("/silent"));
+    EXPECT_EQ(cancelled.outcome, Outcome::Cancelled);
+    EXPECT_TRUE(cancelled.serviceSilent());
+    EXPECT_FALSE(cancelled.reachedServer());
+    EXPECT_EQ(outcomeName(cancelled.outcome), "cancelled");
+    EXPECT_EQ(client.get(QUrl(other.baseAddress() + "/page")).outcome, Outcome::Cancelled);
+    EXPECT_EQ(client.get(at("/silent")).outcome, Outcome::Cancelled);
+    EXPECT_EQ(hook.waits, 1);
+    EXPECT_TRUE(other.requests().empty());
+
+    action = 2;
+    hook.patience = -1;
+    EXPECT_EQ(client.get(QUrl(other.baseAddress() + "/page")).body, "other");
+    action = 0;
+    hook.patience = 2;
+    EXPECT_EQ(client.get(at("/silent")).outcome, Outcome::Cancelled);
+    hook.patience = -1;
+    EXPECT_EQ(client.get(QUrl(other.baseAddress() + "/page")).body, "other");
+    EXPECT_EQ(other.requests().size(), 2u);
+    EXPECT_EQ(hook.waits, 4);
+}
+
+// A cancelled request gives its connection up, as a timed-out one does: the client goes on
+// working however often the user cancels.
+TEST_F(HttpClientTest, CancelledRequestsLeaveTheClientWorking) {
+    client.setSettings(platform::HttpSettings{600000, 1 << 20, 5});
+    RecordingHook hook;
+    hook.patience = 0;
+    // Each request is cancelled once the server holds it on a connection of its own.
+    hook.ready = [&] { return server.requests().size() == static_cast<std::size_t>(hook.waits); };
+    client.Set_Wait_Hook(std::ref(hook));
+    server.on("/quote", [](const testsupport::HttpRequestSeen& request) {
+        return request.queryValue("n") == "last" ? CannedAnswer::text("back") : CannedAnswer::silence();
+    });
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(client.get(at(QStringLiteral("/quote?n=%1").arg(k))).outcome, Outcome::Cancelled) << k;
+    hook.patience = -1;
+    const HttpAnswer answer = client.get(at("/quote?n=last"), 5000);
+    EXPECT_EQ(answer.outcome, Outcome::Ok) << answer.error.toStdString();
+    EXPECT_EQ(answer.body, "back");
+    // The client closed the connections of the requests it gave up; only the last one stays.
+    QElapsedTimer waited;
+    waited.start();
+    while (server.connectionsOpen() > 1 && waited.elapsed() < 10000) QThread::msleep(10);
+    EXPECT_EQ(server.connectionsOpen(), 1);
+}
+
+// The hook waits for the requests of the thread that plugged it in; a request that thread
+// starts while it waits (an event the hook let through) is not sent, and another thread's
+// requests block as before.
+TEST_F(HttpClientTest, TheWaitHookServesItsThreadAndRefusesARequestInsideAWait) {
+    server.on("/page", CannedAnswer::text("page"));
+    CannedAnswer slow = CannedAnswer::text("slow");
+    slow.delayMs = 200;
+    server.on("/slow", slow);
+    RecordingHook hook;
+    std::optional<HttpAnswer> inside;
+    hook.during = [&] { inside = client.get(at("/page")); };
+    client.Set_Wait_Hook(std::ref(hook));
+
+    EXPECT_EQ(client.get(at("/slow")).body, "slow");
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->outcome, Outcome::Cancelled);
+    EXPECT_EQ(server.targets(), QByteArrayList{"/slow"});
+    EXPECT_EQ(hook.waits, 1);
+
+    std::optional<HttpAnswer> fromWorker;
+    std::jthread([&] { fromWorker = client.get(at("/page")); }).join();
+    EXPECT_EQ(fromWorker->body, "page");
+    EXPECT_EQ(hook.waits, 1);
+
+    client.Set_Wait_Hook(nullptr);
+    EXPECT_EQ(client.get(at("/page")).body, "page");
+    EXPECT_EQ(hook.waits, 1);
+}

@@ -13,6 +13,7 @@
 #include "shell/IndicatorSettings.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
+#include "support/FileSizeLimit.h"
 #include "support/ShellFixtures.h"
 
 namespace {
@@ -71,4 +72,38 @@ TEST(SettingsWrites, ASequenceOfSavesIsOneWrite) {
         EXPECT_EQ(s.writeAttempts(), 1) << c.what;
         EXPECT_FALSE(s.settings->Setting(c.section, c.key).isEmpty()) << c.what;
     }
+}
+
+// With the program's messages plugged in, a write that fails is said with the
+// file-not-written message, naming the settings file and the system's reason: once for a
+// user action, when it has done its work, and at once for a save outside any action.
+TEST(SettingsWrites, AFailedWriteIsSaidOncePerUserAction) {
+    UnwritableSettings s;
+    s.texts.Msg_File_Not_Written_Header = "Datei nicht gespeichert";
+    s.settings->Say_Failed_Writes_With(s.msg, s.texts);
+    {
+        const platform::MessageBoxService::Action action(s.msg);
+        EXPECT_FALSE(s.chartSettings->Save_Chart_Flag("Chart_KAMA_Flag", true));
+        EXPECT_FALSE(s.settings->Save_Setting("Portfolio", "Portfolio_Name", "DAX"));
+        EXPECT_TRUE(s.boxes.boxes.empty());
+    }
+    EXPECT_EQ(s.writeAttempts(), 2);
+    ASSERT_EQ(s.boxes.boxes.size(), 1u);
+    EXPECT_EQ(s.boxes.boxes[0].title, "Datei nicht gespeichert");
+    EXPECT_EQ(s.boxes.boxes[0].style, platform::MsgStyleExclamation);
+    EXPECT_TRUE(s.boxes.boxes[0].prompt.contains(s.store->filePath())) << s.boxes.boxes[0].prompt.toStdString();
+
+    EXPECT_FALSE(s.indicatorSettings->Save_Indicator_Settings());
+    EXPECT_EQ(s.boxes.boxes.size(), 2u);
+
+    // A full disk: the reason is the system's.
+    testsupport::SettingsParts writable;
+    writable.settings.Say_Failed_Writes_With(s.msg, s.texts);
+    {
+        const testsupport::FileSizeLimit fullDisk(100);
+        EXPECT_FALSE(writable.settings.Save_Setting("CHART", "Chart_Bänder_Name", QString(1000, u'x')));
+    }
+    ASSERT_EQ(s.boxes.boxes.size(), 3u);
+    EXPECT_TRUE(s.boxes.boxes[2].prompt.contains(writable.store.filePath()));
+    EXPECT_TRUE(s.boxes.boxes[2].prompt.contains("(File too large)")) << s.boxes.boxes[2].prompt.toStdString();
 }

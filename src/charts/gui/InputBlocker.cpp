@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "platform/gui/UserInput.h"
+
 InputBlocker::InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
 
 InputBlocker::~InputBlocker() {
@@ -18,23 +20,5 @@ bool InputBlocker::eventFilter(QObject*, QEvent* event) {
     // Only what comes from the window system; events the program sends itself pass. A
     // message box the run brings up takes the user's answer (its modality keeps the input
     // away from every other window): without it the box could never be closed.
-    if (!event->spontaneous() || QApplication::activeModalWidget()) return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::ContextMenu:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
-    }
+    return platform::isUserInput(*event) && !QApplication::activeModalWidget();
 }

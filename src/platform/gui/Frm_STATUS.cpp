@@ -89,6 +89,33 @@ void Frm_STATUS::endBatch() {
 
 void Frm_STATUS::Finish_Batch() { endBatch(); }
 
+void Frm_STATUS::Begin_Request_Wait() {
+    beforeWait_ = {isVisible(), batchRunning_, endPending_};
+    // A batch that has just ended stays on through the wait, and ends after it.
+    endPending_ = false;
+    if (batchRunning_) return;
+    cancelRequested_ = false;
+    batchRunning_ = true;
+    CMD_Abbrechen->show();
+    if (beforeWait_.visible) return;
+    // How long the answer takes nobody knows: the bar shows that something goes on.
+    setWindowTitle(QStringLiteral("Status"));
+    Label_Statustext->clear();
+    Show_Progress(0, 0);
+    setWindowModality(Qt::ApplicationModal);
+    Show_Form_Topmost(this, 1);
+}
+
+void Frm_STATUS::End_Request_Wait() {
+    if (!beforeWait_.visible) return endBatch();
+    if (!beforeWait_.batchRunning) {
+        batchRunning_ = false;
+        CMD_Abbrechen->hide();
+    } else if (beforeWait_.endPending) {
+        endWhenIdle();
+    }
+}
+
 void Frm_STATUS::reject() {
     // The close box of a running batch cancels it; otherwise it closes as usual.
     if (batchRunning_) {

@@ -8,6 +8,8 @@
 // cancels. The window closes when its batch ends (the last report of a full bar, or the
 // cancel), as soon as the program waits for events again: a message the run shows at its
 // end comes without it, and a run of several batches keeps it from one to the next.
+//
+// A web request that keeps the program waiting shows it too (platform/gui/RequestWait.h).
 #include <QDialog>
 #include <cstddef>
 #include <functional>
@@ -36,6 +38,14 @@ public:
     std::function<bool(std::size_t done, std::size_t total)> Batch_Progress(const QString& caption);
     void Finish_Batch();
     bool Cancel_Requested() const { return cancelRequested_; }
+    // The window shows for a run that can be cancelled.
+    bool Batch_Running() const { return batchRunning_; }
+
+    // A web request the program waits for: the window shows with its "Abbrechen" (a run's
+    // window that shows already keeps its bar and caption, and its cancel ends the wait as
+    // well as the run) until End_Request_Wait leaves it as it was.
+    void Begin_Request_Wait();
+    void End_Request_Wait();
 
 protected:
     void reject() override;
@@ -47,6 +57,12 @@ private:
     void endWhenIdle();
     void endBatch();
 
+    struct BeforeWait {
+        bool visible = false;
+        bool batchRunning = false;
+        bool endPending = false;
+    };
+    BeforeWait beforeWait_;
     bool cancelRequested_ = false;
     bool batchRunning_ = false;
     bool endPending_ = false;

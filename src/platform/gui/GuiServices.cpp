@@ -1,51 +1,17 @@
 #include "platform/gui/GuiServices.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
 #include "platform/CoreServices.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WindowOpening.h"
 
 namespace platform {
-
-namespace {
-
-// The controls that go on acting while the mouse button is held on them: sliders and
-// scroll bars (page steps), spin boxes and auto-repeating buttons.
-bool canRepeat(const QWidget* widget) {
-    return qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
-           qobject_cast<const QAbstractButton*>(widget);
-}
-
-// QAbstractSlider leaves stopping its repeat to its subclasses; the member itself is
-// reached through one.
-struct SliderRepeat : QAbstractSlider {
-    static constexpr auto setRepeat = &SliderRepeat::setRepeatAction;
-};
-
-// Ends a press on the control without a click: a release of the left button outside it
-// (a control that is not pressed ignores it; a button gets it only while it is down), and
-// a slider's repeat stops.
-void endPress(QWidget* widget) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->isDown()) return;
-    const QPointF outside(-1, -1);
-    QMouseEvent release(QEvent::MouseButtonRelease, outside, widget->mapToGlobal(outside), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
-    if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
-        (slider->*SliderRepeat::setRepeat)(QAbstractSlider::SliderNoAction, 500, 50);
-}
-
-}  // namespace
 
 int QtMessageBoxBackend::show(const QString& title, const QString& prompt, int style) {
     QMessageBox box;
@@ -74,15 +40,11 @@ int QtMessageBoxBackend::show(const QString& title, const QString& prompt, int s
     // slider's page steps, a spin box's steps) inside the box's event loop and after it.
     // Its press ends here, and once more right after the box: a press handler that
     // opened the box starts the repeat only when it returns.
-    std::vector<QPointer<QWidget>> controls;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (canRepeat(widget)) controls.emplace_back(widget);
-    for (const QPointer<QWidget>& control : controls)
-        if (control) endPress(control);
-    const int pressed = box.exec();
-    for (const QPointer<QWidget>& control : controls)
-        if (QWidget* widget = control.data())
-            QMetaObject::invokeMethod(widget, [widget] { endPress(widget); }, Qt::QueuedConnection);
+    int pressed = 0;
+    {
+        const ControlPressesEnded pressesEnded;
+        pressed = box.exec();
+    }
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     switch (pressed) {
         case QMessageBox::Yes: return MsgAnswerYes;

@@ -20,7 +20,6 @@
 #include "platform/gui/WindowPlacement.h"
 #include "shell/ChartSettings.h"
 #include "shell/FileServices.h"
-#include "shell/FileWriteMessage.h"
 #include "shell/IndicatorSettings.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
@@ -169,9 +168,10 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
     indicators.Validate_Indicator_Settings(boxes);
     if (indicators.Settings_Invalid == 1) return;
 
-    bool stored = true;
     {
-        // Everything OK stores is written once, at the end of this block.
+        // Everything OK stores is written once, at the end of this block. The values are in
+        // use for this run; that they could not be kept for the next start is said there
+        // (ProgramSettings::Say_Failed_Writes_With).
         ProgramSettings::SaveBatch oneWrite(modules_.settings);
         // 2.-3.
         indicators.Take_Dialog_Entries(boxes, Check_GD_ENVELOPES->isChecked(), Check_GD_FLAECHE->isChecked());
@@ -182,14 +182,6 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
         Unload();
         // 12.
         indicators.Save_Indicator_Settings();
-        stored = oneWrite.finish();
-    }
-    // The values are in use for this run; that they could not be kept for the next start
-    // is said.
-    if (!stored) {
-        const FileWriteProblem problem = modules_.settings.Last_Store_Problem();
-        modules_.msg.Show(modules_.texts.Msg_File_Not_Written_Header,
-                          File_Not_Written_Text(modules_.texts, problem.path, problem), platform::MsgStyleExclamation);
     }
     // 13.-14. The share drawn again with the new parameters and colours.
     const int days = modules_.priceFiles.Chart_Width_Days;

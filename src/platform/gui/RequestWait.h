@@ -1,0 +1,44 @@
+#pragma once
+// How the user interface waits for a web answer. The HTTP client must not re-enter, yet a
+// silent service must not leave the windows unpainted for a whole time-out: the wait hands
+// the window system's events to the windows, so they repaint, but drops the user's input
+// to every window but the progress window, runs none of the program's timers and refuses
+// every new user action meanwhile (MessageBoxService::Modal_Wait). So no handler starts
+// inside a request, and a second click waits for nothing. After half a second the shared
+// progress window shows with "Abbrechen", which ends the wait at once: the request
+// answers Cancelled, and the rest of the user action asks nothing more.
+//
+// Only the thread that installs it (the user interface's) waits this way; batch workers
+// with clients of their own block as before. A quick answer costs no event at all.
+#include <QPointer>
+#include <functional>
+
+class Frm_STATUS;
+
+namespace platform {
+
+class HttpClient;
+class HttpWait;
+class MessageBoxService;
+
+class RequestWaitWindow {
+public:
+    static constexpr int kShowAfterMs = 500;
+
+    // progressWindow gives the shared progress window (made on first use).
+    RequestWaitWindow(HttpClient& client, MessageBoxService& msg, std::function<Frm_STATUS&()> progressWindow,
+                      int showAfterMs = kShowAfterMs);
+    ~RequestWaitWindow();
+    RequestWaitWindow(const RequestWaitWindow&) = delete;
+    RequestWaitWindow& operator=(const RequestWaitWindow&) = delete;
+
+private:
+    void wait(HttpWait& request);
+
+    HttpClient& client_;
+    MessageBoxService& msg_;
+    std::function<Frm_STATUS&()> progressWindow_;
+    int showAfterMs_;
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "platform/gui/UserInput.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace platform {
+
+namespace {
+
+// The controls that go on acting while the mouse button is held on them: sliders and
+// scroll bars (page steps), spin boxes and auto-repeating buttons.
+bool canRepeat(const QWidget* widget) {
+    return qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QAbstractButton*>(widget);
+}
+
+// QAbstractSlider leaves stopping its repeat to its subclasses; the member itself is
+// reached through one.
+struct SliderRepeat : QAbstractSlider {
+    static constexpr auto setRepeat = &SliderRepeat::setRepeatAction;
+};
+
+// Ends a press on the control without a click: a release of the left button outside it
+// (a control that is not pressed ignores it; a button gets it only while it is down), and
+// a slider's repeat stops.
+void endPress(QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->isDown()) return;
+    const QPointF outside(-1, -1);
+    QMouseEvent release(QEvent::MouseButtonRelease, outside, widget->mapToGlobal(outside), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
+        (slider->*SliderRepeat::setRepeat)(QAbstractSlider::SliderNoAction, 500, 50);
+}
+
+}  // namespace
+
+bool isUserInput(const QEvent& event) {
+    if (!event.spontaneous()) return false;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ControlPressesEnded::ControlPressesEnded() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (canRepeat(widget)) controls_.emplace_back(widget);
+    for (const QPointer<QWidget>& control : controls_)
+        if (control) endPress(control);
+}
+
+ControlPressesEnded::~ControlPressesEnded() {
+    for (const QPointer<QWidget>& control : controls_)
+        if (QWidget* widget = control.data())
+            QMetaObject::invokeMethod(widget, [widget] { endPress(widget); }, Qt::QueuedConnection);
+}
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+// How the user interface waits for a web answer against a local service that never
+// answers: the windows repaint, neither the user's input to them nor a timer nor a new
+// user action runs a handler inside the wait, the progress window shows with "Abbrechen",
+// and its click ends the wait as a cancelled request.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "platform/HttpClient.h"
+#include "platform/Services.h"
+#include "platform/gui/Frm_STATUS.h"
+#include "platform/gui/RequestWait.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestSupport.h"
+#include "support/WhileWaiting.h"
+
+using platform::HttpAnswer;
+using testsupport::CannedAnswer;
+using Outcome = HttpAnswer::Outcome;
+using testsupport::PostedWork;
+
+namespace {
+
+// A window that counts the paints it gets while a request runs.
+class PaintedWindow final : public QWidget {
+public:
+    bool requestRunning = false;
+    int paintsDuringRequest = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), Qt::white);
+        if (requestRunning) ++paintsDuringRequest;
+    }
+};
+
+struct RequestWaitTest : ::testing::Test {
+    testsupport::LocalHttpServer server;
+    // A time-out no test run reaches: only the cancel ends a wait for the silent service.
+    platform::HttpClient client{platform::HttpSettings{600000, 1 << 20, 5}};
+    testsupport::RecordingMessageBoxes boxes;
+    platform::MessageBoxService msg{boxes};
+    Frm_STATUS status;
+    platform::RequestWaitWindow waits{client, msg, [this]() -> Frm_STATUS& { return status; }};
+
+    RequestWaitTest() { server.on("/silent", CannedAnswer::silence()); }
+    QUrl at(const QString& target) const { return QUrl(server.baseAddress() + target); }
+
+    // The request from a handler of the program's event loop, as a click would start it.
+    HttpAnswer getFromHandler(const QUrl& url, const std::function<void()>& before = {}) {
+        std::optional<HttpAnswer> answer;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            if (before) before();
+            answer = client.get(url);
+            loop.quit();
+        });
+        loop.exec();
+        return answer.value_or(HttpAnswer{});
+    }
+};
+
+}  // namespace
+
+TEST_F(RequestWaitTest, TheWindowsRepaintWhileNoHandlerRunsAndAbbrechenEndsTheWait) {
+    PaintedWindow window;
+    window.resize(200, 100);
+    window.show();
+    QWidget other;
+    auto* button = new QPushButton("Aktualisieren", &other);
+    other.show();
+    QApplication::processEvents();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+
+    // While the program waits, the user clicks another window's button, presses a key and
+    // a handler tries to start a user action; then the progress window shows, and the
+    // user clicks its "Abbrechen".
+    bool actionRefused = false;
+    int ticksWhenShown = -1;
+    bool abbrechenShown = false;
+    PostedWork user([&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(button, Qt::Key_Space);
+        const platform::MessageBoxService::Action action(msg);
+        actionRefused = !action;
+        window.update();
+    });
+    PostedWork cancel([&] { QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton); });
+    const testsupport::ShowWatch watch(status, [&] {
+        ticksWhenShown = ticks;
+        abbrechenShown = !status.CMD_Abbrechen->isHidden();
+        cancel.post();
+    });
+    QPointer<QObject> given_up = new QObject;
+    const HttpAnswer answer = getFromHandler(at("/silent"), [&] {
+        // Deleted later by the action that asks: not while it waits.
+        given_up->deleteLater();
+        timer.start();
+        window.requestRunning = true;
+        window.update();
+        user.post();
+    });
+    window.requestRunning = false;
+    const bool givenUpKeptThroughTheWait = !given_up.isNull();
+
+    EXPECT_EQ(answer.outcome, Outcome::Cancelled);
+    EXPECT_GT(window.paintsDuringRequest, 0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(actionRefused);
+    EXPECT_EQ(ticksWhenShown, 0);
+    EXPECT_TRUE(abbrechenShown);
+    EXPECT_TRUE(givenUpKeptThroughTheWait);
+    EXPECT_FALSE(status.isVisible());
+    EXPECT_TRUE(boxes.boxes.empty());
+    // What waited runs now: the timer, and the user's actions again.
+    QTest::qWait(20);
+    EXPECT_GT(ticks, 0);
+    const platform::MessageBoxService::Action after(msg);
+    EXPECT_TRUE(after);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+// A run that shows the progress window already keeps it through a wait: its "Abbrechen"
+// ends the wait and the run, and the window stays until the run ends.
+TEST_F(RequestWaitTest, AbbrechenOfARunningBatchEndsTheWaitAndTheRun) {
+    const auto progress = status.Batch_Progress("Aktienkurse");
+    ASSERT_TRUE(progress(1, 5));
+    PostedWork cancel([&] { QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton); });
+    const HttpAnswer answer = getFromHandler(at("/silent"), [&] { cancel.post(); });
+    EXPECT_EQ(answer.outcome, Outcome::Cancelled);
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_EQ(status.windowTitle(), "Aktienkurse");
+    EXPECT_EQ(status.ProgressBar1->value(), 1);
+    EXPECT_FALSE(progress(2, 5));
+    QTest::qWait(20);
+    EXPECT_FALSE(status.isVisible());
+}
+
+// Work a refused action left for later runs once the wait is over, when no action runs.
+TEST_F(RequestWaitTest, WorkLeftDuringAWaitRunsAfterIt) {
+    int redraws = 0;
+    PostedWork resize([&] {
+        const platform::MessageBoxService::Action action(msg);
+        if (!action) msg.Run_After_Boxes(this, [&] { ++redraws; });
+    });
+    int redrawsInWait = -1;
+    PostedWork cancel([&] {
+        redrawsInWait = redraws;
+        QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton);
+    });
+    const testsupport::ShowWatch watch(status, [&] { cancel.post(); });
+    const HttpAnswer answer = getFromHandler(at("/silent"), [&] { resize.post(); });
+    EXPECT_EQ(answer.outcome, Outcome::Cancelled);
+    EXPECT_EQ(redrawsInWait, 0);
+    EXPECT_EQ(redraws, 1);
+}
