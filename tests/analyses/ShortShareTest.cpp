@@ -12,6 +12,7 @@
 #include "analyses/AnalysisExports.h"
 #include "analyses/Correlation.h"
 #include "analyses/DashboardTable.h"
+#include "analyses/OptimizerSlots.h"
 #include "analyses/TradingMap.h"
 #include "platform/NumberText.h"
 #include "support/TestSupport.h"
@@ -86,6 +87,41 @@ TEST_F(ShortShare, TheGridWalksOnlyDaysWithValues) {
     prices.Analysis_Days = 73;
     opt.Optimize_Thresholds(0, "RSI", 14, 0, 100, 0, 100);
     EXPECT_EQ(opt.Opt_Profit_Matrix, wide);
+}
+
+// The optimizer window's slot on a share of 3 days, too short for RSI at every period of
+// its search (10..35): no hit rate ("N/A", no stars), no last value and no signal, where
+// the reset record showed "100.00%" with five stars and a last value of 0.00. A share on
+// which some period has a value but none earns anything shows the reset record.
+TEST_F(ShortShare, TheOptimizerSlotOfATooShortShareHasNoHitRateAndNoLastValue) {
+    const struct {
+        int days;
+        const char* name;
+        bool tooShort;
+        const char* hitRate;
+        int hitRateStars;
+        const char* lastValue;
+        a::OptimiserSignal signal;
+    } cases[] = {
+        {3, "RSI", true, "N/A", 0, "N/A", a::OptimiserSignal::None},
+        // RSI 10 reads 20 days: one day of value, no trade.
+        {20, "RSI", false, "100.00%", 5, "0.00", a::OptimiserSignal::Hold},
+        // An unknown name is no short share.
+        {3, "NO SUCH", false, "100.00%", 5, "0.00", a::OptimiserSignal::Hold},
+    };
+    for (const auto& c : cases) {
+        keepNewest(c.days, 500);
+        const a::SlotRun run = a::Optimize_And_Show_HS(opt, 4, c.name);
+        EXPECT_EQ(opt.shareTooShort, c.tooShort) << c.days << " " << c.name;
+        EXPECT_EQ(run.figures.hitRate, QString::fromLatin1(c.hitRate)) << c.days << " " << c.name;
+        EXPECT_EQ(run.figures.hitRateStars, c.hitRateStars) << c.days << " " << c.name;
+        EXPECT_EQ(run.figures.lastValue, QString::fromLatin1(c.lastValue)) << c.days << " " << c.name;
+        EXPECT_EQ(run.signal, c.signal) << c.days << " " << c.name;
+        // Nothing was traded.
+        EXPECT_EQ(run.figures.totalResult, QStringLiteral("0.00%"));
+        EXPECT_EQ(run.figures.winsLosses, QStringLiteral("(0,0)"));
+        EXPECT_FALSE(run.chartReady);
+    }
 }
 
 TEST_F(ShortShare, TheDashboardShowsNAForAValueTheShareIsTooShortFor) {
