@@ -18,7 +18,6 @@ const QString kLineEnd = QStringLiteral("\r\n");
 struct ShareCloses {
     bool loaded = false;
     std::vector<float> closes;
-    int days() const { return closes.empty() ? 0 : static_cast<int>(closes.size()) - 1; }
 };
 
 ShareCloses loadCloses(AnalysisWorker& worker, const QString& programFolder, const QString& symbol, int days) {
@@ -54,9 +53,9 @@ LoadedList loadList(const CorrelationRequest& request, AnalysisWorkers& workers,
     return list;
 }
 
-// The days two shares both have, at most the N asked for.
-std::optional<double> coefficientOf(const ShareCloses& a, const ShareCloses& b) {
-    return Calc_Pearson_Correlation(std::min(a.days(), b.days()), a.closes, b.closes);
+// Over the N days asked for; a share with fewer has no coefficient.
+std::optional<double> coefficientOf(const ShareCloses& a, const ShareCloses& b, int days) {
+    return Calc_Pearson_Correlation(days, a.closes, b.closes);
 }
 
 void appendLine(CorrelationRun& run, const QString& line) {
@@ -84,8 +83,8 @@ CorrelationRun started(const QString& header) {
 }  // namespace
 
 std::optional<double> Calc_Pearson_Correlation(int n, const std::vector<float>& a, const std::vector<float>& b) {
-    n = std::min({n, static_cast<int>(a.size()) - 1, static_cast<int>(b.size()) - 1});
-    if (n < 2) return std::nullopt;
+    // A window longer than a series would compare days the share does not have.
+    if (n < 2 || n > static_cast<int>(a.size()) - 1 || n > static_cast<int>(b.size()) - 1) return std::nullopt;
     double sumA = 0.0, sumB = 0.0;
     for (int d = 1; d <= n; ++d) {
         sumA += a[static_cast<std::size_t>(d)];
@@ -147,7 +146,7 @@ CorrelationRun Run_Corr_1Dim_Shares(const CorrelationRequest& request, const Bat
     for (std::size_t i = 0; i < list.shares.size(); ++i) {
         if (!list.shares[i].loaded) continue;
         appendLine(run, Corr_Symbol(request.symbols[static_cast<qsizetype>(i)]) + u',' +
-                            Corr_Coefficient_Text(coefficientOf(reference, list.shares[i])));
+                            Corr_Coefficient_Text(coefficientOf(reference, list.shares[i], request.days)));
     }
     run.missing = missingOf(request.symbols, list.shares);
     return run;
@@ -183,7 +182,8 @@ CorrelationRun Run_Corr_2Dim_Shares(const CorrelationRequest& request, const Bat
                 const QString& second = symbols[static_cast<qsizetype>(j)];
                 if (!list.shares[j].loaded || second == first) continue;
                 row.text += first + u',' + second + u',' +
-                            Corr_Coefficient_Text(coefficientOf(list.shares[j], list.shares[i])) + kLineEnd;
+                            Corr_Coefficient_Text(coefficientOf(list.shares[j], list.shares[i], request.days)) +
+                            kLineEnd;
                 ++row.lines;
             }
             return row;
@@ -215,7 +215,7 @@ CorrelationRun Run_Corr_2Dim_Indicators(const CorrelationRequest& request) {
     }
     IndicatorEngine engine(prices);
     static_cast<IndicatorParameters&>(engine) = request.user;
-    const int n = std::min(request.days, prices.Days_Loaded);
+    const int n = std::clamp(request.days, 0, kMaxDays);
     // Each indicator once; the pairs then read the series computed.
     const QStringList& names = Corr_Indicator_Names();
     std::vector<std::vector<float>> series(static_cast<std::size_t>(names.size()));

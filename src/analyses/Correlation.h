@@ -25,7 +25,9 @@ class IndicatorEngine;
 namespace analyses {
 
 // The Pearson coefficient of days 1..n of two day series (element d holds day d, element
-// 0 is no day): none when n < 2 or either series does not vary over those days.
+// 0 is no day): none when n < 2, when either series holds fewer than the n days (a share,
+// or an indicator's values, too short for the window: the reach rule) or does not vary
+// over them.
 std::optional<double> Calc_Pearson_Correlation(int n, const std::vector<float>& a, const std::vector<float>& b);
 // "###0.00" of the coefficient as the single it is kept in; "N/A" for none.
 QString Corr_Coefficient_Text(const std::optional<double>& coefficient);
@@ -40,9 +42,9 @@ const QStringList& Corr_Indicator_Names();
 // Calc_Corr_Indicator_Series_A/_B: computes the named indicator (any case) with the
 // period over days 1..Analysis_Days of the engine's share and copies its days 1..n into
 // target (resized to n + 1, element 0 set to 0), as far as their values read loaded days
-// only (the engine's reach rule): on a shorter share target holds fewer days, and a pair is
-// compared over the days both series have ("N/A" below two). A name the table does not
-// hold leaves target unchanged and returns false.
+// only (the engine's reach rule): on a shorter share target holds fewer days, and a pair
+// with such a series has no coefficient ("N/A"). A name the table does not hold leaves
+// target unchanged and returns false.
 bool Calc_Corr_Indicator_Series(IndicatorEngine& engine, const QString& name, int period, int n,
                                 std::vector<float>& target);
 

@@ -116,6 +116,7 @@ CommandOutcome Optimierung_Berechnung::Optimize_Indicator(int mode, std::string_
     const PeriodGrids periods = Optimize_Thresholds_Over_Periods(mode, name, periodFrom, periodTo, buyFrom, buyTo,
                                                                  sellFrom, sellTo, false, progress);
     if (periods.outcome.cancelled) return periods.outcome;
+    bool anyValue = false;
     for (std::size_t i = 0; i < periods.grids.size(); ++i) {
         const int p = periodFrom + static_cast<int>(i);
         const BestPairRecord& best = periods.grids[i].grid.best;
@@ -124,7 +125,10 @@ CommandOutcome Optimierung_Berechnung::Optimize_Indicator(int mode, std::string_
         Opt_Period_Profit_Pct[p] = best.Thr_Best_Profit_Pct;
         Opt_Period_Summary_Text += Period_Summary_Line(p, best);
         Opt_Period_Summary_Text += "\r\n";
+        anyValue |= periods.grids[i].grid.newestValue.has_value();
     }
+    // An unknown name computed nothing: the reset record, as for no profitable period.
+    shareTooShort = periods.outcome.known && !periods.grids.empty() && !anyValue;
     return periods.outcome;
 }
 

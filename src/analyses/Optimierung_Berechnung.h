@@ -84,10 +84,11 @@ public:
 
     // --- The period search ----------------------------------------------------------------
     // Optimize_Thresholds for every period periodFrom..periodTo, on the worker pool: the
-    // overall-best record Opt_Best_..., Opt_Period_Profit_Pct and Opt_Period_Summary_Text
-    // (one line per period). The best-pair record, the range and the newest value are left
-    // as the last period's grid leaves them; the display's engine is not touched (its work
-    // series, the result table and the Bt_... results keep what they held).
+    // overall-best record Opt_Best_... (shareTooShort when no period had a value on the
+    // share), Opt_Period_Profit_Pct and Opt_Period_Summary_Text (one line per period). The
+    // best-pair record, the range and the newest value are left as the last period's grid
+    // leaves them; the display's engine is not touched (its work series, the result table
+    // and the Bt_... results keep what they held).
     CommandOutcome Optimize_Indicator(int mode, std::string_view name, int periodFrom, int periodTo, int buyFrom,
                                       int buyTo, int sellFrom, int sellTo, const BatchProgress& progress = {});
 

@@ -49,6 +49,11 @@ OptimiserFigures Optimiser_Figures(const OverallBestRecord& best) {
     f.profitStars = Profit_Stars(best.Opt_Best_Profit_Pct);
     f.profitPerDayStars = Profit_Per_Day_Stars(best.Opt_Best_Profit_Per_Day);
     f.hitRateStars = Hit_Rate_Stars(hit);
+    if (best.shareTooShort) {
+        const QString none = QStringLiteral("N/A");
+        f.hitRate = f.lastValue = none;
+        f.hitRateStars = 0;
+    }
     return f;
 }
 
@@ -58,6 +63,11 @@ OptimiserSignal Optimiser_Signal(int buyLevel, int sellLevel, float lastValue) {
     if (std::fabs(b - lastValue) < tolerance) return OptimiserSignal::Buy;
     if (std::fabs(s - lastValue) < tolerance) return OptimiserSignal::Sell;
     return OptimiserSignal::Hold;
+}
+
+OptimiserSignal Optimiser_Signal(const OverallBestRecord& best) {
+    if (best.shareTooShort) return OptimiserSignal::None;
+    return Optimiser_Signal(best.Opt_Best_Buy_Level, best.Opt_Best_Sell_Level, best.Opt_Best_Last_Indicator_Value);
 }
 
 QString Period_History_List_Text(const std::string& summary) {

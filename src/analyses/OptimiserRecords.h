@@ -73,6 +73,9 @@ struct OverallBestRecord {
     float Opt_Best_Buy_Distance = 0.0f;
     float Opt_Best_Sell_Distance = 0.0f;
     float Opt_Best_Max_Drawdown = 0.0f;
+    // The share was too short for the indicator at every period searched (the reach rule):
+    // no value to walk, and none to show as the last one.
+    bool shareTooShort = false;
 };
 
 // The best pair of a run as it is copied into the best-pair record; the last indicator

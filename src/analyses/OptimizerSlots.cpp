@@ -63,7 +63,7 @@ SlotRun Optimize_And_Show_HS(Optimierung_Berechnung& opt, int slot, const QStrin
     run.groupTitle = design.title + QStringLiteral(" (") + run.indicatorName + u')';
     run.nameLabel = run.indicatorName + u'(' + QString::number(opt.Opt_Best_Period) + u')';
     run.figures = Optimiser_Figures(opt);
-    run.signal = Optimiser_Signal(opt.Opt_Best_Buy_Level, opt.Opt_Best_Sell_Level, opt.Opt_Best_Last_Indicator_Value);
+    run.signal = Optimiser_Signal(opt);
     run.lines = Slot_Level_Lines(design.lineBase, opt.Opt_Best_Buy_Level, opt.Opt_Best_Sell_Level);
     run.tradeHistory = opt.Opt_Best_Trade_History;
     // Without a period that earned anything there is no best period to draw.

@@ -22,13 +22,14 @@ int dayOfDate(const PriceSeries& prices, const std::string& date) {
 }  // namespace
 
 std::optional<double> Swing_Change(std::span<const double> values, int daysLoaded, const SwingTest& test) {
-    // A share with fewer days than the N changes read has no swing over N days.
-    const double changes = std::floor(std::min(test.days, static_cast<double>(kMaxDays)));
+    // N days: the changes of the pairs (1, 2) to (N - 2, N - 1), which read N - 1 days; a
+    // share with fewer days has no swing over N days.
+    const double changes = std::floor(std::min(test.days, static_cast<double>(kMaxDays))) - 2;
     if (changes < 1 || daysLoaded < Window_Reach(static_cast<int>(changes), kChangeReach)) return std::nullopt;
     const double bound = std::fabs(test.bound);
-    // Pairs up to (N, N + 1), within the loaded days and the series.
+    // Within the loaded days and the series as well.
     const int lastDay = std::min({daysLoaded, kMaxDays, static_cast<int>(values.size()) - 1});
-    const double lastPair = std::min(test.days, static_cast<double>(lastDay - 1));
+    const double lastPair = std::min(changes, static_cast<double>(lastDay - 1));
     for (int j = 1; j <= lastPair; ++j) {
         const double change = dayChange(values[static_cast<std::size_t>(j)], values[static_cast<std::size_t>(j + 1)]);
         if (std::fabs(change) > bound) return change;

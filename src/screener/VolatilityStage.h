@@ -14,8 +14,9 @@
 namespace screener {
 
 // A swing: at least one day change over the last N days larger (in absolute value) than
-// the bound. N days hold N changes, the pairs (1, 2) to (N, N + 1); a share with fewer
-// than N + 1 days loaded is too short for the test and has no swing.
+// the bound. N days hold N - 2 changes, the pairs (1, 2) to (N - 2, N - 1), so N = 1 or 2
+// tests none; a share with fewer than the N - 1 days those pairs read is too short for the
+// test and has no swing.
 struct SwingTest {
     bool on = false;
     double bound = 0;  // in per cent, taken without its sign

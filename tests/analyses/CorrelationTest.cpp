@@ -49,9 +49,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Pearson,
                                            // A series that does not vary has no coefficient.
                                            PearsonCase{days({3, 3, 3, 3}), days({1, 2, 3, 4}), 4, "N/A"},
                                            PearsonCase{days({1, 2, 3, 4}), days({7, 7, 7, 7}), 4, "N/A"},
-                                           // Fewer than two days, and N beyond the days the series hold.
+                                           // Fewer than two days, and N beyond the days a series holds
+                                           // (a share too short for the window).
                                            PearsonCase{days({1, 2}), days({2, 1}), 1, "N/A"},
-                                           PearsonCase{days({1, 2, 3, 9}), days({1, 3, 2}), 200, "0.50"}));
+                                           PearsonCase{days({1, 2, 3, 9}), days({1, 3, 2}), 3, "0.50"},
+                                           PearsonCase{days({1, 2, 3, 9}), days({1, 3, 2}), 4, "N/A"},
+                                           PearsonCase{days({1, 3, 2}), days({1, 2, 3, 9}), 4, "N/A"}));
 
 TEST(PearsonValue, IsTheCoefficientItself) {
     const std::optional<double> r = analyses::Calc_Pearson_Correlation(4, days({1, 5, 2, 8}), days({3, 1, 4, 2}));
@@ -143,15 +146,26 @@ TEST_F(CorrelationFolder, PairsCountNTimesNMinusOneHalvesAndAListOfOneGivesTheHe
     EXPECT_EQ(lines(one), QStringList{analyses::kCorrHeaderPairs});
 }
 
-TEST_F(CorrelationFolder, NIsLimitedToTheDaysBothSharesHave) {
-    request.reference = QStringLiteral("SHORT");
-    request.symbols = {QStringLiteral("UP")};
-    request.days = 200;
-    const QStringList withAll = lines(analyses::Run_Corr_1Dim_Shares(request));
-    request.days = 30;
-    EXPECT_EQ(lines(analyses::Run_Corr_1Dim_Shares(request)), withAll);
-    request.days = 29;
-    EXPECT_NE(lines(analyses::Run_Corr_1Dim_Shares(request)), withAll);
+// A share of 30 days has a coefficient over 30 days at most; over more it has none ("N/A"),
+// where it was compared over its 30 days and listed like the others' 200.
+TEST_F(CorrelationFolder, AShareShorterThanTheWindowHasNoCoefficient) {
+    request.symbols = {QStringLiteral("UP"), QStringLiteral("SHORT")};
+    for (const int days : {30, 31, 200}) {
+        request.days = days;
+        const bool within = days <= 30;
+        request.reference = QStringLiteral("SHORT");
+        const QStringList fromShort = lines(analyses::Run_Corr_1Dim_Shares(request));
+        ASSERT_EQ(fromShort.size(), 3) << days;
+        const QString coefficient = fromShort[1].section(u',', 1);
+        EXPECT_EQ(coefficient == "N/A", !within) << days;
+        EXPECT_EQ(fromShort[2], within ? QStringLiteral("SHORT,1.00") : QStringLiteral("SHORT,N/A")) << days;
+        request.reference = QStringLiteral("UP");
+        EXPECT_EQ(lines(analyses::Run_Corr_1Dim_Shares(request)).mid(1),
+                  (QStringList{"UP,1.00", "SHORT," + coefficient}))
+            << days;
+        EXPECT_EQ(lines(analyses::Run_Corr_2Dim_Shares(request)).mid(1), QStringList{"UP,SHORT," + coefficient})
+            << days;
+    }
 }
 
 TEST_F(CorrelationFolder, AReferenceWithoutPricesStopsWithTheHeaderOnly) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "AnalysesBench.h"
 #include "analyses/Correlation.h"
@@ -143,6 +144,39 @@ TEST_F(CorrelationWindowTest, TheIndicatorRunChecksItsShareAndPeriod) {
     ASSERT_EQ(boxes->boxes.size(), 2u);
     EXPECT_EQ(boxes->boxes[1].title, bench->texts.Msg_No_Stockquotes_Available_Header);
     EXPECT_EQ(bench->resultLists.size(), 3u);
+}
+
+// A share of three days (the newest of IBM) among the 200 days asked for: "N/A" in every
+// run's list, where its 3 days were correlated and listed like the others' 200.
+TEST_F(CorrelationWindowTest, AShareShorterThanTheDaysAskedForHasNoCoefficient) {
+    const QStringList ibm = QString::fromUtf8(folder.readFile("DATA/Kurse/IBM.csv"))
+                                .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    folder.writeFile("DATA/Kurse/SHORT.csv", (ibm.mid(ibm.size() - 3).join("\r\n") + "\r\n").toUtf8());
+    folder.writeFile("DATA/PORTFOLIOS/^_KURZ.List", "IBM\r\nAAPL\r\nSHORT\r\n");
+    Frm_CORR_Auswahl& window = dialog();
+    choose("^_KURZ");
+    ASSERT_EQ(window.Combo_ANZ_TAGE->currentText(), "200");
+    window.CMD_CORR_AUSFÜHREN->click();
+    QStringList lines = resultLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], "IBM,1.00");
+    EXPECT_NE(lines[2].section(u',', 1), "N/A");
+    EXPECT_EQ(lines[3], "SHORT,N/A");
+
+    window.Option_CORR_2DIM_AKTIEN->click();
+    window.CMD_CORR_AUSFÜHREN->click();
+    lines = resultLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_NE(lines[1].section(u',', 2), "N/A");
+    EXPECT_EQ(lines.mid(2), (QStringList{"IBM,SHORT,N/A", "AAPL,SHORT,N/A"}));
+
+    window.Option_CORR_2DIM_INDIKATOREN->click();
+    window.Combo_Symbol->setEditText("SHORT");
+    window.CMD_CORR_AUSFÜHREN->click();
+    lines = resultLines();
+    ASSERT_EQ(lines.size(), 1 + 63 * 62 / 2);
+    for (const QString& line : lines.mid(1)) ASSERT_TRUE(line.endsWith(",N/A")) << line.toStdString();
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 TEST_F(CorrelationWindowTest, APortfolioWithoutAListKeepsTheListItHad) {

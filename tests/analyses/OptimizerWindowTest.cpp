@@ -10,13 +10,16 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include "AnalysesBench.h"
 #include "analyses/OptimizerCharts.h"
 #include "analyses/OptimizerSlots.h"
 #include "analyses/gui/AnalysisWidgets.h"
+#include "analyses/gui/FRM_INDI_OPT.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
+#include "analyses/gui/IndicatorCommands.h"
 #include "indicators/IndicatorEngine.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/ChartSettings.h"
@@ -141,6 +144,39 @@ TEST_F(OptimizerWindowTest, TheStartButtonFillsTheCheckedSlotAndDrawsItsChart) {
     EXPECT_EQ(window.HS[1].Label_NAME->text(), "DMI");
     EXPECT_TRUE(allGrey(window.HS[1].Chart));
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// A share of three days (the newest of NVDA) is too short for ADX at every period of the
+// search: the slot has no hit rate, no last value and no signal, like the trading map and
+// the dashboard for that share, where it showed "100.00%" with five stars and "0.00".
+TEST_F(OptimizerWindowTest, AShareTooShortForTheIndicatorHasNoHitRateAndNoLastValue) {
+    Frm_OPTIMIERUNG& window = w();
+    window.CMD_AUSWERTUNG->click();
+    const OptimizerSlotControls& s = window.HS[0];
+    ASSERT_FALSE(s.IMG_RATING_SICHERHEIT->pixmap().isNull());
+    ASSERT_FALSE(s.IMG_SIGNAL->pixmap().isNull());
+    const QStringList lines = QString::fromUtf8(folder.readFile("DATA/Kurse/NVDA.csv"))
+                                  .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    folder.writeFile("DATA/Kurse/SHORT.csv", (lines.mid(lines.size() - 3).join("\r\n") + "\r\n").toUtf8());
+    showShare("SHORT");
+    window.CMD_AUSWERTUNG->click();
+    EXPECT_EQ(s.Label_SICHERHEIT->text(), "N/A");
+    EXPECT_TRUE(s.IMG_RATING_SICHERHEIT->pixmap().isNull());
+    EXPECT_EQ(s.Label_Last_Optimum->text(), "N/A");
+    EXPECT_TRUE(s.IMG_SIGNAL->pixmap().isNull());
+    // Nothing was traded.
+    EXPECT_EQ(s.Label_GEWINNCHANCE->text(), "0.00%");
+    EXPECT_EQ(s.Label_dummy_Sicherheit->text(), "(0,0)");
+    EXPECT_TRUE(s.Opt_Trade_History.empty());
+    EXPECT_TRUE(allGrey(s.Chart));
+    EXPECT_TRUE(boxes->boxes.empty());
+
+    // The result panel of the indicator window's period search says the same.
+    Optimize_Indicator_Command(bench->modules(), *bench, "RSI");
+    FRM_INDI_OPT& panel = bench->indiOpt();
+    EXPECT_EQ(panel.Label_HS1_SICHERHEIT->text(), "N/A");
+    EXPECT_TRUE(panel.IMG_HS1_RATING_SICHERHEIT->pixmap().isNull());
+    EXPECT_EQ(panel.Label_HS1_Last_Value->text(), "N/A");
 }
 
 TEST_F(OptimizerWindowTest, TheHistoryListsTheSlotsTradesOrSaysThatItNeverRan) {

@@ -12,6 +12,7 @@
 #include "analyses/AnalysisExports.h"
 #include "analyses/Correlation.h"
 #include "analyses/DashboardTable.h"
+#include "analyses/OptimizerSlots.h"
 #include "analyses/TradingMap.h"
 #include "platform/NumberText.h"
 #include "support/TestSupport.h"
@@ -88,6 +89,41 @@ TEST_F(ShortShare, TheGridWalksOnlyDaysWithValues) {
     EXPECT_EQ(opt.Opt_Profit_Matrix, wide);
 }
 
+// The optimizer window's slot on a share of 3 days, too short for RSI at every period of
+// its search (10..35): no hit rate ("N/A", no stars), no last value and no signal, where
+// the reset record showed "100.00%" with five stars and a last value of 0.00. A share on
+// which some period has a value but none earns anything shows the reset record.
+TEST_F(ShortShare, TheOptimizerSlotOfATooShortShareHasNoHitRateAndNoLastValue) {
+    const struct {
+        int days;
+        const char* name;
+        bool tooShort;
+        const char* hitRate;
+        int hitRateStars;
+        const char* lastValue;
+        a::OptimiserSignal signal;
+    } cases[] = {
+        {3, "RSI", true, "N/A", 0, "N/A", a::OptimiserSignal::None},
+        // RSI 10 reads 20 days: one day of value, no trade.
+        {20, "RSI", false, "100.00%", 5, "0.00", a::OptimiserSignal::Hold},
+        // An unknown name is no short share.
+        {3, "NO SUCH", false, "100.00%", 5, "0.00", a::OptimiserSignal::Hold},
+    };
+    for (const auto& c : cases) {
+        keepNewest(c.days, 500);
+        const a::SlotRun run = a::Optimize_And_Show_HS(opt, 4, c.name);
+        EXPECT_EQ(opt.shareTooShort, c.tooShort) << c.days << " " << c.name;
+        EXPECT_EQ(run.figures.hitRate, QString::fromLatin1(c.hitRate)) << c.days << " " << c.name;
+        EXPECT_EQ(run.figures.hitRateStars, c.hitRateStars) << c.days << " " << c.name;
+        EXPECT_EQ(run.figures.lastValue, QString::fromLatin1(c.lastValue)) << c.days << " " << c.name;
+        EXPECT_EQ(run.signal, c.signal) << c.days << " " << c.name;
+        // Nothing was traded.
+        EXPECT_EQ(run.figures.totalResult, QStringLiteral("0.00%"));
+        EXPECT_EQ(run.figures.winsLosses, QStringLiteral("(0,0)"));
+        EXPECT_FALSE(run.chartReady);
+    }
+}
+
 TEST_F(ShortShare, TheDashboardShowsNAForAValueTheShareIsTooShortFor) {
     engine.RSI_Period_User = 10;
     keepNewest(3, 3);
@@ -107,9 +143,10 @@ TEST_F(ShortShare, TheDashboardShowsNAForAValueTheShareIsTooShortFor) {
     EXPECT_EQ(twenty.label, whole.label);
 }
 
-// The indicator correlation compares each pair over the days both indicators have values
-// for; a pair with fewer than two such days has no coefficient.
-TEST(ShortShareCorrelation, IndicatorsAreComparedOverTheDaysTheyHaveValuesFor) {
+// The indicator correlation compares each pair over the N days asked for; an indicator
+// whose values on those days would read days before the share's first price has no
+// coefficient with any other.
+TEST(ShortShareCorrelation, IndicatorsWithoutValuesOnTheWindowsDaysHaveNoCoefficient) {
     testsupport::TempProgramFolder folder;
     QStringList lines =
         QString::fromUtf8(testsupport::readTestData("DATA/Kurse/AAPL.csv")).split('\n', Qt::SkipEmptyParts);
@@ -118,20 +155,27 @@ TEST(ShortShareCorrelation, IndicatorsAreComparedOverTheDaysTheyHaveValuesFor) {
     request.programFolder = folder.programPath();
     request.reference = "SHORT";
     request.period = 10;
-    request.days = 200;
     enginetest::setDefaultParameters(request.user);
-    const a::CorrelationRun run = a::Run_Corr_2Dim_Indicators(request);
-    const auto coefficient = [&](const char* pair) {
+    const auto coefficient = [&](const a::CorrelationRun& run, const char* pair) {
         for (const QString& line : run.Corr_Result_Text.split("\r\n"))
             if (line.startsWith(QLatin1String(pair) + u',')) return line.section(u',', 2);
         return QStringLiteral("missing");
     };
-    // RSI 10 reads 20 days: one day of value. The closes and their 10-day average: 11 days.
-    EXPECT_EQ(coefficient("CLOSE,RSI"), QStringLiteral("N/A"));
-    EXPECT_EQ(coefficient("ADX,ADXR"), QStringLiteral("N/A"));
-    const QString closes = coefficient("CLOSE,GD(SMA)");
+    // The closes and their 10-day average have 11 days of value, RSI 10 one (it reads 20).
+    request.days = 11;
+    const a::CorrelationRun eleven = a::Run_Corr_2Dim_Indicators(request);
+    const QString closes = coefficient(eleven, "CLOSE,GD(SMA)");
     EXPECT_NE(closes, QStringLiteral("N/A"));
     EXPECT_NE(closes, QStringLiteral("missing"));
+    EXPECT_EQ(coefficient(eleven, "CLOSE,RSI"), QStringLiteral("N/A"));
+    EXPECT_EQ(coefficient(eleven, "ADX,ADXR"), QStringLiteral("N/A"));
+    request.days = 12;
+    EXPECT_EQ(coefficient(a::Run_Corr_2Dim_Indicators(request), "CLOSE,GD(SMA)"), QStringLiteral("N/A"));
+    // More days than the share has: no pair has a coefficient.
+    request.days = 200;
+    const a::CorrelationRun longer = a::Run_Corr_2Dim_Indicators(request);
+    EXPECT_EQ(longer.lines, 63 * 62 / 2);
+    EXPECT_EQ(longer.Corr_Result_Text.count(QStringLiteral(",N/A\r\n")), longer.lines);
 }
 
 // The indicator series export: a day whose value reaches before the first price is "N/A".

@@ -3,7 +3,10 @@
 // adding a share, and the main window's tree asked to follow every stored change.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,7 +175,8 @@ TEST_F(WatchlistWindowsTest, TheAddDialogPreviewsTheCloseWithABandAndAppendsTheE
     add.Combo_Indikator->setEditText("RSI");
     add.Combo_Add_Symbol_Click();
     EXPECT_EQ(add.Label_Stock_Name->text(), "International Business Machines, Corp");
-    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "92.46");
+    // The band proposed around the close is no band for RSI.
+    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "");
     add.Text_ADD_NEW_Untere->setText("30");
     add.Text_ADD_NEW_Obere->setText("70");
     add.CMD_ADD_STOCK_Click();
@@ -185,6 +189,72 @@ TEST_F(WatchlistWindowsTest, TheAddDialogPreviewsTheCloseWithABandAndAppendsTheE
     add.Combo_Add_Symbol->setEditText("XOM");
     add.CMD_ADD_STOCK_Click();
     EXPECT_TRUE(listFile().endsWith("XOM,,RSI,30,70\r\n"));
+}
+
+// The user types a symbol into the add dialog's symbol box and presses Return: the share is
+// chosen and previewed, nothing is added yet. Choosing another indicator then takes back
+// the band proposed around the close; thresholds the user typed stay; "CLOSE" proposes its
+// band again.
+TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndTheBandFollowsTheIndicator) {
+    Frm_WATCHLISTE& window = watchliste();
+    window.CMD_ADD_STOCK_TO_WATCHLIST_Click();
+    Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    ASSERT_TRUE(add.isVisible());
+    const QByteArray before = listFile();
+    const auto key = [](QWidget* box, int code, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(box, &press);
+    };
+    const auto typeInto = [&](QWidget* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::sendEvent(box, &selectAll);
+        for (const QChar c : text) key(box, Qt::Key_unknown, QString(c));
+    };
+    // A pick from the indicator list, as with the mouse: the list opened, an entry, Return.
+    const auto choose = [&](QComboBox* combo, const QString& entry) {
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        list->setCurrentIndex(list->model()->index(combo->findText(entry), 0));
+        key(list, Qt::Key_Return);
+    };
+
+    typeInto(add.Combo_Add_Symbol, "ibm");
+    key(add.Combo_Add_Symbol, Qt::Key_Return);
+    EXPECT_EQ(listFile(), before);
+    EXPECT_TRUE(add.isVisible());
+    EXPECT_EQ(add.Combo_Add_Symbol->currentText(), "IBM");
+    EXPECT_EQ(add.Combo_Indikator->currentText(), "CLOSE");
+    const depot::WatchEvaluator::Preview close = watchEvaluator.Preview_Entry("IBM", "CLOSE");
+    EXPECT_EQ(add.Label_Last_Value->text(), close.Label_Last_Value);
+    ASSERT_TRUE(close.Text_ADD_NEW_Untere && close.Text_ADD_NEW_Obere);
+    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), *close.Text_ADD_NEW_Untere);
+    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), *close.Text_ADD_NEW_Obere);
+
+    choose(add.Combo_Indikator, "RSI");
+    EXPECT_EQ(add.Combo_Indikator->currentText(), "RSI");
+    EXPECT_EQ(add.Label_Last_Value->text(), watchEvaluator.Preview_Entry("IBM", "RSI").Label_Last_Value);
+    EXPECT_NE(add.Label_Last_Value->text(), "NA");
+    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "");
+    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), "");
+
+    typeInto(add.Text_ADD_NEW_Untere, "30");
+    typeInto(add.Text_ADD_NEW_Obere, "70");
+    choose(add.Combo_Indikator, "MFI");
+    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "30");
+    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), "70");
+    choose(add.Combo_Indikator, "CLOSE");
+    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), *close.Text_ADD_NEW_Untere);
+    choose(add.Combo_Indikator, "RSI");
+    typeInto(add.Text_ADD_NEW_Untere, "30");
+    typeInto(add.Text_ADD_NEW_Obere, "70");
+    EXPECT_EQ(listFile(), before);
+
+    // Return in a threshold box presses the add button.
+    key(add.Text_ADD_NEW_Obere, Qt::Key_Return);
+    EXPECT_EQ(listFile(), before + "IBM,,RSI,30,70\r\n");
+    EXPECT_TRUE(add.isHidden());
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 TEST_F(WatchlistWindowsTest, ASymbolShowsTheShareAndOkStoresTheWatchlistAndRefillsTheTree) {

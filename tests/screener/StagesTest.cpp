@@ -90,24 +90,44 @@ TEST(FundamentalStage, FiguresCompareWithTheirUnitsAndMissingOnesFail) {
     EXPECT_EQ(screener::Comparison_Of("="), Comparison::None);
 }
 
-TEST(VolatilityStage, NDaysHoldNChanges) {
-    // Newest first: 94 fell from 100 (a change of 6.38 % against the newer day), then flat,
-    // then a jump of 50 % between days 4 and 5.
-    const std::vector<double> closes{0, 94, 100, 100, 100, 150};
-    screener::SwingTest test{true, 5, 1};
-    EXPECT_NEAR(*screener::Swing_Change(closes, 5, test), 600.0 / 94.0, 1e-9);
-    test.bound = -7;  // the bound's sign plays no part
-    test.days = 3;    // pairs (1,2) to (3,4): all below 7 %
-    EXPECT_FALSE(screener::Swing_Change(closes, 5, test));
-    test.days = 4;  // the pair (4,5) as well
-    EXPECT_NEAR(*screener::Swing_Change(closes, 5, test), 50.0, 1e-9);
-    // A share shorter than the N + 1 days the changes read has no swing over N days, even
-    // where a pair of its loaded days would pass.
-    EXPECT_FALSE(screener::Swing_Change(closes, 4, test));
-    test.days = 1e12;
-    EXPECT_FALSE(screener::Swing_Change(closes, 5, test));
-    test.days = 4.5;  // 4 changes
-    EXPECT_NEAR(*screener::Swing_Change(closes, 5, test), 50.0, 1e-9);
+// N days hold N - 2 changes: the pairs (1, 2) to (N - 2, N - 1), which read N - 1 days.
+// Each case has one change above the bound, at the pair (jump, jump + 1), in eight days of
+// 100 (a fall from 150 to 100: a change of +50 % against the newer day).
+TEST(VolatilityStage, NDaysTestThePairsUpToNMinusTwo) {
+    const struct {
+        double days;  // N
+        int jump;
+        int loaded;
+        bool passes;
+    } cases[] = {
+        {1, 1, 8, false},     // no change tested
+        {2, 1, 8, false},     // nor here
+        {3, 1, 8, true},      // only the pair (1, 2)
+        {3, 2, 8, false},     // (2, 3) lies outside
+        {5, 3, 8, true},      // the last pair of the window, (3, 4)
+        {5, 4, 8, false},     // (4, 5) lies outside it
+        {5, 3, 4, true},      // the window's 4 days are loaded
+        {5, 1, 3, false},     // a share shorter than them has no swing, whatever its pairs
+        {4.5, 2, 8, true},    // 4 days
+        {4.5, 3, 8, false},   // and their last pair is (2, 3)
+        {1e12, 1, 8, false},  // more days than any share has
+    };
+    for (const auto& c : cases) {
+        std::vector<double> closes(9, 100.0);
+        closes[0] = 0;
+        closes[static_cast<std::size_t>(c.jump + 1)] = 150;
+        const screener::SwingTest test{true, -7, c.days};  // the bound's sign plays no part
+        const std::optional<double> change = screener::Swing_Change(closes, c.loaded, test);
+        EXPECT_EQ(change.has_value(), c.passes) << "N " << c.days << ", jump " << c.jump << ", " << c.loaded << " days";
+        if (change && c.passes) {
+            EXPECT_DOUBLE_EQ(*change, 50.0);
+        }
+    }
+    // The first change beyond the bound, newest first, with its sign: the fall from 100 to
+    // 94 is +6.38 %, the rise from 90 to 100 before it -10 %.
+    const std::vector<double> closes{0, 94, 100, 90, 90};
+    EXPECT_NEAR(screener::Swing_Change(closes, 4, {true, 5, 4}).value_or(0), 600.0 / 94.0, 1e-9);
+    EXPECT_NEAR(screener::Swing_Change(closes, 4, {true, 6.5, 4}).value_or(0), -10.0, 1e-9);
 }
 
 TEST(VolatilityStage, ARangeNeedsBothDatesOfTheShare) {

@@ -131,7 +131,10 @@ void FRM_INDI_OPT::Show_Indicator_Opt_Result() {
     Label_HS1_AVG_INVEST_PROFIT->setText(figures.resultPerTrade);
     Label_HS1_Drawdown->setText(figures.drawdown);
     Label_HS1_SICHERHEIT->setText(figures.hitRate);
-    const auto stars = [this](int n) { return IMG_STAR[static_cast<std::size_t>(std::clamp(n, 1, 5) - 1)]->pixmap(); };
+    // No stars for a figure without value.
+    const auto stars = [this](int n) {
+        return n < 1 ? QPixmap() : IMG_STAR[static_cast<std::size_t>(std::min(n, 5) - 1)]->pixmap();
+    };
     IMG_HS1_RATING_GEWINN->setPixmap(stars(figures.profitStars));
     IMG_HS1_RATING_GEWINN_PRO_TAG->setPixmap(stars(figures.profitPerDayStars));
     IMG_HS1_RATING_SICHERHEIT->setPixmap(stars(figures.hitRateStars));

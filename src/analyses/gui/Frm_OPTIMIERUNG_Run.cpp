@@ -72,16 +72,18 @@ void Frm_OPTIMIERUNG::CMD_AUSWERTUNG_Click() {
         s.Label_AVG_INVEST_PROFIT->setText(f.resultPerTrade);
         s.Label_Drawdown->setText(f.drawdown);
         s.Label_SICHERHEIT->setText(f.hitRate);
+        // No stars for a figure without value.
         const auto stars = [this](int count) {
-            return IMG_STAR[static_cast<std::size_t>(std::clamp(count, 1, 5) - 1)]->pixmap();
+            return count < 1 ? QPixmap() : IMG_STAR[static_cast<std::size_t>(std::min(count, 5) - 1)]->pixmap();
         };
         s.IMG_RATING_GEWINN->setPixmap(stars(f.profitStars));
         s.IMG_RATING_GEWINN_PRO_TAG->setPixmap(stars(f.profitPerDayStars));
         s.IMG_RATING_SICHERHEIT->setPixmap(stars(f.hitRateStars));
         const QLabel* signal = run.signal == analyses::OptimiserSignal::Buy    ? IMG_KAUFEN
                                : run.signal == analyses::OptimiserSignal::Sell ? IMG_VERKAUFEN
-                                                                               : IMG_HALTEN;
-        s.IMG_SIGNAL->setPixmap(signal->pixmap());
+                               : run.signal == analyses::OptimiserSignal::Hold ? IMG_HALTEN
+                                                                               : nullptr;
+        s.IMG_SIGNAL->setPixmap(signal ? signal->pixmap() : QPixmap());
         placeLevelLines(n, run.lines.buyY, run.lines.sellY, run.lines.bandHeight, run.lines.bandTop,
                         run.lines.bandToolTip);
         s.Opt_Trade_History = run.tradeHistory;

@@ -1,6 +1,7 @@
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,7 @@ Frm_WATCHLISTE_ADD_STOCK::Frm_WATCHLISTE_ADD_STOCK(const DepotModules& modules, 
     CMD_CANCEL = button(this, QStringLiteral("CMD_CANCEL"), QStringLiteral("Abbruch"), kWidth - 110, kHeight - 42, 100, 28);
 
     connect(Combo_Add_Symbol, &QComboBox::activated, this, [this] { Combo_Add_Symbol_Click(); });
+    Combo_Add_Symbol->installEventFilter(this);
     onLostFocus(Combo_Add_Symbol, [this] { Combo_Add_Symbol_Click(); });
     connect(Combo_Indikator, &QComboBox::activated, this, [this] { Combo_Indikator_Click(); });
     connect(CMD_Stock_SHOW, &QPushButton::clicked, this, [this] { CMD_Stock_SHOW_Click(); });
@@ -101,8 +103,33 @@ void Frm_WATCHLISTE_ADD_STOCK::CMD_Stock_SHOW_Click() {
     const depot::WatchEvaluator::Preview preview =
         modules_.watchEvaluator.Preview_Entry(symbol, Combo_Indikator->currentText());
     Label_Last_Value->setText(preview.Label_Last_Value);
-    if (preview.Text_ADD_NEW_Untere) Text_ADD_NEW_Untere->setText(*preview.Text_ADD_NEW_Untere);
-    if (preview.Text_ADD_NEW_Obere) Text_ADD_NEW_Obere->setText(*preview.Text_ADD_NEW_Obere);
+    showProposal(*Text_ADD_NEW_Untere, preview.Text_ADD_NEW_Untere, proposedLower_);
+    showProposal(*Text_ADD_NEW_Obere, preview.Text_ADD_NEW_Obere, proposedUpper_);
+}
+
+void Frm_WATCHLISTE_ADD_STOCK::showProposal(QLineEdit& box, const std::optional<QString>& proposal, QString& proposed) {
+    if (proposal) {
+        box.setText(*proposal);
+        proposed = *proposal;
+        return;
+    }
+    // A band around the close is no band for another indicator.
+    if (box.text() == proposed) box.clear();
+    proposed.clear();
+}
+
+bool Frm_WATCHLISTE_ADD_STOCK::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Combo_Add_Symbol && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The symbol typed is chosen and previewed; the entry is added only when the
+            // user has seen it, with the indicator and band chosen for it.
+            platform::showComboChoice(*Combo_Add_Symbol, Combo_Add_Symbol->currentText());
+            Combo_Add_Symbol_Click();
+            return true;
+        }
+    }
+    return DepotDialog::eventFilter(watched, event);
 }
 
 void Frm_WATCHLISTE_ADD_STOCK::CMD_ADD_STOCK_Click() {

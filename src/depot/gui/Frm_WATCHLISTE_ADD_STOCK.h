@@ -2,7 +2,8 @@
 // The add dialog "Aktie zur Watchliste hinzufügen": the user picks a share and an
 // indicator, sees the indicator's newest value (and, for "CLOSE", a band proposed around
 // the close), and appends the entry to the current watchlist file. It is hidden after an
-// append, keeping its values, and closed by its cancel button.
+// append, keeping its values, and closed by its cancel button. Return in the symbol box
+// chooses the symbol typed there (its preview); elsewhere it presses the add button.
 #include <optional>
 
 #include "depot/DepotBuy.h"
@@ -56,10 +57,19 @@ public:
     QPushButton* CMD_ADD_STOCK;
     QPushButton* CMD_CANCEL;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Shows a preview's proposal in a threshold box; without one the box keeps what the
+    // user typed but not the proposal made for another indicator.
+    static void showProposal(QLineEdit& box, const std::optional<QString>& proposal, QString& proposed);
+
     DepotModules modules_;
     DepotWindowsHost& host_;
     // The share the name belongs to.
     QString previewedSymbol_;
     QString stockName_;
+    // What the previews last proposed in the threshold boxes.
+    QString proposedLower_, proposedUpper_;
 };
