@@ -42,7 +42,9 @@ void resetRun(BacktestResult& r) {
     r.Bt_Avg_Days = r.Bt_Profit_Per_Day = r.Bt_Avg_Profit_Pct = r.Bt_Max_Drawdown = 0.0f;
     r.Bt_Trade_History.clear();
     // A run without trades has no first buy; what an earlier run left is not kept.
-    r.Bt_First_Buy_Price_Text = "0";
+    // (Built by push_back: GCC 12's -Wrestrict warns falsely on assigning the literal here.)
+    r.Bt_First_Buy_Price_Text.clear();
+    r.Bt_First_Buy_Price_Text.push_back('0');
 }
 
 }  // namespace
