@@ -42,7 +42,7 @@ void resetRun(BacktestResult& r) {
     r.Bt_Avg_Days = r.Bt_Profit_Per_Day = r.Bt_Avg_Profit_Pct = r.Bt_Max_Drawdown = 0.0f;
     r.Bt_Trade_History.clear();
     // A run without trades has no first buy; what an earlier run left is not kept.
-    r.Bt_First_Buy_Price_Text = "0";
+    r.Bt_First_Buy_Price_Text.assign(1, '0');  // not = "0": GCC 12 warns falsely at -O3 (-Wrestrict)
 }
 
 }  // namespace
