@@ -22,19 +22,20 @@ struct BenchShare {
         for (std::string line; std::getline(file, line);)
             if (line.size() > 10) lines.push_back(line);
         // Newest line = day 1; the history is repeated into the past up to the capacity.
+        double* series[] = {prices.Open_Series.write().data(), prices.High_Series.write().data(),
+                            prices.Low_Series.write().data(), prices.Close_Series.write().data(),
+                            prices.Volume_Series.write().data()};
         for (int d = 1; d <= kMaxDays && !lines.empty(); ++d) {
             const std::string& line = lines[lines.size() - 1 - (d - 1) % lines.size()];
             const char* p = line.data() + 11;
             const char* end = line.data() + line.size();
-            DoubleSeries* series[] = {&prices.Open_Series, &prices.High_Series, &prices.Low_Series,
-                                      &prices.Close_Series, &prices.Volume_Series};
-            for (DoubleSeries* s : series) {
+            for (double* s : series) {
                 const char* stop = p;
-                (*s)[d] = platform::lenientNumberPrefix(p, end, &stop);
+                s[d] = platform::lenientNumberPrefix(p, end, &stop);
                 p = std::min(stop + 1, end);
             }
         }
-        prices.Close_Series[0] = prices.Close_Series[kMaxDays];
+        series[3][0] = series[3][kMaxDays];
         prices.Days_Loaded = kMaxDays;
         prices.Analysis_Days = kMaxDays;
         IndicatorParameters& p = engine;

@@ -1,6 +1,6 @@
 // kv-download's work against the local test server: 500 symbols of 5,400 days each,
 // fetched 8 at once, turned into price files and written atomically (goal: under 5 s),
-// and the conversion of one history on its own.
+// and the conversion of one history on its own. KV_BENCH_BRIEF: 20 symbols, once.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "BenchBrief.h"
 #include "marketdata/download/HistoryCsv.h"
 #include "marketdata/download/PriceDownload.h"
 #include "support/CannedQuoteService.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kSymbols = 500;
+const int kSymbols = bench::brief() ? 20 : 500;
 constexpr int kDays = 5400;
 constexpr int kDistinctHistories = 16;
 
@@ -58,7 +59,12 @@ void BM_Download500Symbols(benchmark::State& state) {
     }
     state.SetBytesProcessed(bytes);
 }
-BENCHMARK(BM_Download500Symbols)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Download500Symbols)
+    ->Arg(8)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::brief() ? 1 : 3);
 
 void BM_ConvertOneHistory(benchmark::State& state) {
     const QByteArray csv = history(1);

@@ -5,7 +5,7 @@
 // process's peak memory, and its memory after the window is closed.
 //
 // Long: one run takes from several seconds on a quiet machine to a minute on a busy one;
-// it runs once.
+// it runs once (with KV_BENCH_BRIEF over periods 2..12 only).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
@@ -21,6 +21,7 @@
 #include <chrono>
 #include <memory>
 
+#include "BenchBrief.h"
 #include "BenchSystems.h"
 #include "OffscreenApplication.h"
 #include "ProcessMemory.h"
@@ -66,6 +67,9 @@ void BM_OptimiserWindow998001Runs(benchmark::State& state) {
     // The grid steps the periods of the buy and the sell average.
     app->tradingSystems.record = benchsystems::movingAverageCrossing();
 
+    const int upper = bench::brief() ? 12 : 1000;
+    const QString upperText = QString::number(upper);
+    const std::size_t runs = static_cast<std::size_t>(upper - 1) * static_cast<std::size_t>(upper - 1);
     double waited = 0, reported = 0, listAfterEnd = 0, peak = 0, before = 0, afterRun = 0, afterClose = 0;
     std::size_t rows = 0;
     for (auto _ : state) {
@@ -75,9 +79,9 @@ void BM_OptimiserWindow998001Runs(benchmark::State& state) {
         w.CHECK_1VERKAUF_PER->setChecked(true);
         w.CHECK_1VERKAUF_PAR->setChecked(false);
         w.TXT_1KAUF_PER_UNTEN->setEditText("2");
-        w.TXT_1KAUF_PER_OBEN->setEditText("1000");
+        w.TXT_1KAUF_PER_OBEN->setEditText(upperText);
         w.TXT_1VERKAUF_PER_UNTEN->setEditText("2");
-        w.TXT_1VERKAUF_PER_OBEN->setEditText("1000");
+        w.TXT_1VERKAUF_PER_OBEN->setEditText(upperText);
         w.show();
         QCoreApplication::processEvents();
         before = benchmem::residentMegabytes();
@@ -98,7 +102,7 @@ void BM_OptimiserWindow998001Runs(benchmark::State& state) {
         QCoreApplication::processEvents();
         afterClose = benchmem::residentMegabytes();
     }
-    if (rows != 998001) state.SkipWithError("the list does not show every run");
+    if (rows != runs) state.SkipWithError("the list does not show every run");
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["waited_s"] = waited;
     state.counters["final_message_s"] = reported;

@@ -2,7 +2,7 @@
 // data folder (KV_PRICE_DATA names a folder holding DATA/Kurse, for example the project's
 // shared data), each copied five times under other names into a temporary program folder.
 // The table is built with its indicator columns on the batch workers, alone and as the
-// window fills it (offscreen); the check reads the same 500 files.
+// window fills it (offscreen); the check reads the same 500 files (KV_BENCH_BRIEF: 50).
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "BenchBrief.h"
 #include "BenchPriceFiles.h"
 #include "OffscreenApplication.h"
 #include "marketdata/DownloadCommands.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr int kShares = 500;
+const int kShares = bench::brief() ? 50 : 500;
 constexpr int kCopies = 5;
 
 struct SilentBoxes final : platform::MessageBoxBackend {

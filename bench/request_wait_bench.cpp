@@ -5,6 +5,7 @@
 // Counters: the longest time the window went without its paint while the request waited
 // (goal: under 0.5 s), when the progress window showed, and the time from the click to the
 // request's return (goal: under 0.2 s).
+#include "BenchBrief.h"
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -115,4 +116,9 @@ void BM_SilentServiceWait(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SilentServiceWait)->Arg(3000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Brief (the test suite's round): one wait cancelled after 0.7 s, past the window's showing.
+BENCHMARK(BM_SilentServiceWait)
+    ->Arg(bench::brief() ? 700 : 3000)
+    ->Iterations(bench::brief() ? 1 : 5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

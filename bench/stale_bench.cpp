@@ -1,7 +1,7 @@
 // The stale price update of a 100-share portfolio against the tests' local server: every
 // share's file holds 5,400 days up to a week ago and the history page brings the five new
 // days (goal: under 2 s). The pages answer after a delay like a real service's; the run
-// asks 8 (or 1) pages at once, each worker with its own client.
+// asks 8 (or 1) pages at once, each worker with its own client. KV_BENCH_BRIEF: 10 shares.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "BenchBrief.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
 #include "marketdata/PriceFiles.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kShares = 100;
+const int kShares = bench::brief() ? 10 : 100;
 constexpr int kStoredDays = 5400;
 const QDate kToday(2021, 4, 23);
 
@@ -121,6 +122,6 @@ BENCHMARK(BM_StalePortfolioUpdate)
     ->ArgNames({"threads", "delay_ms"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(3);
+    ->Iterations(bench::brief() ? 1 : 3);
 
 }  // namespace

@@ -44,7 +44,7 @@ struct TaDays {
           close(oldestFirst(p.Close_Series)),
           volume(oldestFirst(p.Volume_Series)) {}
 
-    static std::vector<double> oldestFirst(const std::vector<double>& series) {
+    static std::vector<double> oldestFirst(const DoubleSeries& series) {
         std::vector<double> x(kDays);
         for (int i = 0; i < kDays; ++i) x[i] = series[kDays - i];
         return x;

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 
+#include "BenchBrief.h"
 #include "BenchSystems.h"
 #include "marketdata/PriceFiles.h"
 #include "platform/CoreServices.h"
@@ -231,7 +232,7 @@ BENCHMARK(BM_OptimiserCancel)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(10);
+    ->Iterations(bench::brief() ? 1 : 10);
 
 // The optimiser's estimate against the real time on 8 threads: the time waited when the
 // estimate was made plus the estimate of the runs left, against the whole wait. Grids of
@@ -264,16 +265,28 @@ static void BM_OptimiserEstimate(benchmark::State& state) {
 }
 BENCHMARK(BM_OptimiserEstimate)
     ->Args({30, 45})
-    ->Args({304, 119})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(3);
-BENCHMARK(BM_OptimiserEstimate)->Args({1000, 1000})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    ->Iterations(bench::brief() ? 1 : 3);
+// The larger grids take minutes; a brief run (KV_BENCH_BRIEF) leaves them out.
+static void registerLargeEstimates() {
+    benchmark::RegisterBenchmark("BM_OptimiserEstimate", BM_OptimiserEstimate)
+        ->Args({304, 119})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("BM_OptimiserEstimate", BM_OptimiserEstimate)
+        ->Args({1000, 1000})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+}
 
 int main(int argc, char** argv) {
     if (const char* folder = std::getenv("KV_SHARED_DATA")) sharesFolder = QString::fromLocal8Bit(folder);
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--shares=", 9) == 0) sharesFolder = QString::fromLocal8Bit(argv[i] + 9);
+    if (!bench::brief()) registerLargeEstimates();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

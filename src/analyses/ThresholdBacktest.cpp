@@ -42,9 +42,7 @@ void resetRun(BacktestResult& r) {
     r.Bt_Avg_Days = r.Bt_Profit_Per_Day = r.Bt_Avg_Profit_Pct = r.Bt_Max_Drawdown = 0.0f;
     r.Bt_Trade_History.clear();
     // A run without trades has no first buy; what an earlier run left is not kept.
-    // (Built by push_back: GCC 12's -Wrestrict warns falsely on assigning the literal here.)
-    r.Bt_First_Buy_Price_Text.clear();
-    r.Bt_First_Buy_Price_Text.push_back('0');
+    r.Bt_First_Buy_Price_Text.assign(1, '0');  // not = "0": GCC 12 warns falsely at -O3 (-Wrestrict)
 }
 
 }  // namespace

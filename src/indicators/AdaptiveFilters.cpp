@@ -48,17 +48,17 @@ void IndicatorEngine::Calc_KAMA(int period) {
 
     // Each day's step is KAMA[k] = a·KAMA[k+1] + b with a = 1 − sc and b = sc·p[k]; a day
     // without volatility keeps the day before's value (a = 1, b = −0, which adds nothing).
+    // a and b are formed within the chain of steps, whose latency leaves room for them.
     const double fastest = 2.0 / 3.0, slowest = 2.0 / 31.0;
-    double* weight = work_.sumsC.data();
-    double* part = work_.sumsD.data();
-    for (int k = 0; k <= A - 1; ++k) {
+    const auto step = [median, volatility, n, fastest, slowest](int k, double before) {
         const double v = volatility[k];
         const double efficiency = std::fabs(median[k] - median[k + n]) / v;
         const double root = efficiency * (fastest - slowest) + slowest;
         const double factor = root * root;
-        weight[k] = v == 0.0 ? 1.0 : 1.0 - factor;
-        part[k] = v == 0.0 ? -0.0 : factor * median[k];
-    }
+        const double weight = v == 0.0 ? 1.0 : 1.0 - factor;
+        const double part = v == 0.0 ? -0.0 : factor * median[k];
+        return weight * before + part;
+    };
     // The days before the seed are 0: the chart's line runs to day A+2 (its oldest
     // segment lies left of the picture).
     float* kama = KAMA_Series.data();
@@ -67,9 +67,9 @@ void IndicatorEngine::Calc_KAMA(int period) {
     // The chain of dependent steps without the check; a step that is not finite makes the
     // later ones not finite, so the newest day tells whether to run it checked.
     float before = kama[A];
-    for (int k = A - 1; k >= 0; --k) kama[k] = before = static_cast<float>(weight[k] * before + part[k]);
+    for (int k = A - 1; k >= 0; --k) kama[k] = before = static_cast<float>(step(k, before));
     if (before - before == 0.0f) return;
-    for (int k = A - 1; k >= 0; --k) kama[k] = single(weight[k] * kama[k + 1] + part[k]);
+    for (int k = A - 1; k >= 0; --k) kama[k] = single(step(k, kama[k + 1]));
 }
 
 void IndicatorEngine::Calc_VIDYA(int period) {

@@ -218,12 +218,11 @@ void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines&
     }
     float* half = work_.localA.data();
     const double reciprocal = 1.0 / n;
+    // The factor may carry the range beyond single precision: 0 there.
     forEachWindowSumPair(c, True_Range_Series, end, n, 1, last, [&](int d, const SumPair& sums) {
-        band.middle[d] = static_cast<float>(sums.a * reciprocal);
-        half[d] = static_cast<float>(factor * (sums.b * reciprocal));
+        band.middle[d] = single(sums.a * reciprocal);
+        half[d] = single(factor * (sums.b * reciprocal));
     });
-    zeroWhereNotFinite(band.middle.data(), 1, last);
-    zeroWhereNotFinite(half, 1, last);
     storeBands(c, band.middle.data(), half, 1, last, band.upper.data(), band.lower.data(), band.width.data(),
                band.position.data(), 50.0);
 }

@@ -1,7 +1,13 @@
 #include "indicators/PriceSeries.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+
+std::uint64_t PriceDays::newStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 int PriceSeries::heldUpTo() const { return std::clamp(std::max({filledUpTo, Days_Loaded, Days_In_File}), 0, kMaxDays); }
 
@@ -10,12 +16,13 @@ void PriceSeries::copyShareFrom(const PriceSeries& other) {
     const int theirs = other.heldUpTo();
     const int mine = heldUpTo();
     const std::size_t bytes = static_cast<std::size_t>(theirs + 1) * sizeof(double);
-    DoubleSeries PriceSeries::*const prices[] = {&PriceSeries::Open_Series, &PriceSeries::High_Series,
-                                                 &PriceSeries::Low_Series, &PriceSeries::Close_Series,
-                                                 &PriceSeries::Volume_Series};
-    for (DoubleSeries PriceSeries::*series : prices) {
-        std::memcpy((this->*series).data(), (other.*series).data(), bytes);
-        if (mine > theirs) std::fill((this->*series).begin() + theirs + 1, (this->*series).begin() + mine + 1, 0.0);
+    PriceDays PriceSeries::*const prices[] = {&PriceSeries::Open_Series, &PriceSeries::High_Series,
+                                              &PriceSeries::Low_Series, &PriceSeries::Close_Series,
+                                              &PriceSeries::Volume_Series};
+    for (PriceDays PriceSeries::*series : prices) {
+        DoubleSeries& days = (this->*series).write();
+        std::memcpy(days.data(), (other.*series).data(), bytes);
+        if (mine > theirs) std::fill(days.begin() + theirs + 1, days.begin() + mine + 1, 0.0);
     }
     for (int d = 0; d <= theirs; ++d) Date_Series[static_cast<std::size_t>(d)] = other.Date_Series[static_cast<std::size_t>(d)];
     if (mine > theirs) Date_Series.clear(static_cast<std::size_t>(theirs + 1), static_cast<std::size_t>(mine));

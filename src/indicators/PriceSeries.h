@@ -5,19 +5,20 @@
 //
 // Like every day series they have room for 30000 days and read 0 (a date "") where
 // nothing was written, but hold memory only for the days written (DaySeries.h,
-// DayTexts.h): a batch worker's series cost what its shares hold.
+// DayTexts.h): a batch worker's series cost what its shares hold. The prices are written
+// through their write() (PriceDays.h), so the engines know when they changed.
 #include <string>
 
-#include "indicators/DaySeries.h"
 #include "indicators/DayTexts.h"
+#include "indicators/PriceDays.h"
 
 struct PriceSeries {
     DayTexts Date_Series;
-    DoubleSeries Open_Series;
-    DoubleSeries High_Series;
-    DoubleSeries Low_Series;
-    DoubleSeries Close_Series;
-    DoubleSeries Volume_Series;
+    PriceDays Open_Series;
+    PriceDays High_Series;
+    PriceDays Low_Series;
+    PriceDays Close_Series;
+    PriceDays Volume_Series;
 
     int Days_In_File = 0;       // records read from the file
     int Days_Loaded = 0;        // the oldest day kept after compression

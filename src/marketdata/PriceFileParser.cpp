@@ -63,25 +63,38 @@ const char* readLine(const char* p, Line& line) {
     return lineEnd(q);
 }
 
+// The five price series of a share, open for one stretch of writes (PriceDays::write()).
+struct WrittenPrices {
+    explicit WrittenPrices(PriceSeries& series)
+        : dates(series.Date_Series),
+          values{series.Open_Series.write().data(), series.High_Series.write().data(), series.Low_Series.write().data(),
+                 series.Close_Series.write().data(), series.Volume_Series.write().data()} {}
+
+    void copyDay(int from, int to) {
+        dates[to] = dates[from];
+        for (double* v : values) v[to] = v[from];
+    }
+
+    DayTexts& dates;
+    double* values[5];  // open, high, low, close, volume
+};
+
 class RecordWriter {
 public:
-    explicit RecordWriter(PriceSeries& series) : series_(series) {}
+    explicit RecordWriter(PriceSeries& series) : prices_(series) {}
 
     void write(const char* lineStart, const Line& line) {
         ++count_.total;
         if (count_.kept == kMaxDays) return;
         const int day = ++count_.kept;
-        series_.Date_Series[day].assign(lineStart, static_cast<std::size_t>(line.dateEnd - lineStart));
-        series_.Open_Series[day] = line.values[0];
-        series_.High_Series[day] = line.values[1];
-        series_.Low_Series[day] = line.values[2];
-        series_.Close_Series[day] = line.values[3];
-        series_.Volume_Series[day] = line.values[4];
+        prices_.dates[day].assign(lineStart, static_cast<std::size_t>(line.dateEnd - lineStart));
+        for (int k = 0; k < 5; ++k) prices_.values[k][day] = line.values[k];
     }
     const PriceRecordCount& count() const { return count_; }
+    WrittenPrices& prices() { return prices_; }
 
 private:
-    PriceSeries& series_;
+    WrittenPrices prices_;
     PriceRecordCount count_;
 };
 
@@ -99,15 +112,6 @@ void readCrSeparatedLines(const char* begin, const char* end, RecordWriter& writ
         if (!cr) return;
         end = cr;
     }
-}
-
-void copyDay(PriceSeries& series, int from, int to) {
-    series.Date_Series[to] = series.Date_Series[from];
-    series.Open_Series[to] = series.Open_Series[from];
-    series.High_Series[to] = series.High_Series[from];
-    series.Low_Series[to] = series.Low_Series[from];
-    series.Close_Series[to] = series.Close_Series[from];
-    series.Volume_Series[to] = series.Volume_Series[from];
 }
 
 }  // namespace
@@ -170,7 +174,7 @@ PriceRecordCount readPriceRecords(const PriceFileBytes& bytes, PriceSeries& seri
         end = lf;
     }
     const PriceRecordCount count = writer.count();
-    if (count.kept > 0) copyDay(series, count.kept, 0);
+    if (count.kept > 0) writer.prices().copyDay(count.kept, 0);
     return count;
 }
 
@@ -178,7 +182,8 @@ int compressPriceSeries(PriceSeries& series, int n, int f) {
     if (f <= 1) return n;
     // An empty history keeps no day at any factor (not day -1).
     const int last = n >= 1 ? (n - 1) / f : 0;
-    for (int m = 1; m <= last; ++m) copyDay(series, m * f, m);
+    WrittenPrices prices(series);
+    for (int m = 1; m <= last; ++m) prices.copyDay(m * f, m);
     return last;
 }
 
@@ -186,12 +191,8 @@ void clearPriceSeriesFrom(PriceSeries& series, int first, int extent) {
     first = std::max(first, 0);
     const int last = std::min(std::max(series.filledUpTo, extent), kMaxDays);
     if (first <= last) series.Date_Series.clear(static_cast<std::size_t>(first), static_cast<std::size_t>(last));
-    for (int i = first; i <= last; ++i) {
-        series.Open_Series[i] = 0.0;
-        series.High_Series[i] = 0.0;
-        series.Low_Series[i] = 0.0;
-        series.Close_Series[i] = 0.0;
-        series.Volume_Series[i] = 0.0;
+    if (first <= last) {
+        for (double* v : WrittenPrices(series).values) std::fill(v + first, v + last + 1, 0.0);
     }
     series.filledUpTo = std::max(first - 1, 0);
 }

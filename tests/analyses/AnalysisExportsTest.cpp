@@ -162,7 +162,7 @@ TEST(IndicatorSeries, StopsAtTheDaysLoaded) {
         if (QByteArray(symbol) == "SHORT") {
             for (int d = 1; d <= 100; ++d) {
                 prices.Date_Series[static_cast<std::size_t>(d)] = "2020/01/01";
-                prices.Close_Series[static_cast<std::size_t>(d)] = 10.0 + d;
+                prices.Close_Series.write()[static_cast<std::size_t>(d)] = 10.0 + d;
             }
             prices.Days_Loaded = prices.Analysis_Days = 100;
         } else {

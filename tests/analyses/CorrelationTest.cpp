@@ -213,7 +213,7 @@ TEST_F(CorrelationFolder, IndicatorsOfOneShareGiveEveryPairOnce) {
 
 TEST(CorrIndicatorSeries, CloseIsTheClosesAndAnUnknownNameLeavesTheTarget) {
     PriceSeries prices;
-    for (int d = 1; d <= 10; ++d) prices.Close_Series[static_cast<std::size_t>(d)] = 100.0 + d;
+    for (int d = 1; d <= 10; ++d) prices.Close_Series.write()[static_cast<std::size_t>(d)] = 100.0 + d;
     prices.Days_Loaded = prices.Analysis_Days = 10;
     IndicatorEngine engine(prices);
     std::vector<float> target{7.0f};

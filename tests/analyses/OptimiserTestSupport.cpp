@@ -27,13 +27,13 @@ void OptimiserFixture::walk(const std::vector<float>& values, const std::vector<
     for (int i = 0; i < m; ++i) {
         const int day = m - i;
         engine.Selected_Indicator_Series[static_cast<std::size_t>(day)] = values[static_cast<std::size_t>(i)];
-        prices.Close_Series[static_cast<std::size_t>(day)] =
+        prices.Close_Series.write()[static_cast<std::size_t>(day)] =
             closes.empty() ? 10.0 + i : closes[static_cast<std::size_t>(i)];
         prices.Date_Series[static_cast<std::size_t>(day)] = walkDate(i);
     }
     for (int day = m + 1; day <= m + 2; ++day) {
         engine.Selected_Indicator_Series[static_cast<std::size_t>(day)] = values.empty() ? 0.0f : values.front();
-        prices.Close_Series[static_cast<std::size_t>(day)] = 10.0;
+        prices.Close_Series.write()[static_cast<std::size_t>(day)] = 10.0;
         prices.Date_Series[static_cast<std::size_t>(day)] = walkDate(-(day - m));
     }
     prices.filledUpTo = m + 2;

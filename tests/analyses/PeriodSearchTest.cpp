@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "OptimiserTestSupport.h"
 
@@ -152,8 +153,19 @@ TEST_F(PeriodSearch, ACancelledSearchLeavesTheRecordResetAndTheTablesAsTheyWere)
     opt.Optimize_Indicator(1, "RSI", 10, 12, 0, 100, 0, 100);
     const std::map<int, float> before = opt.Opt_Period_Profit_Pct;
     opt.batchOptions.threads = 2;
+    // No period is computed before the search has asked whether to go on, so the cancel
+    // comes while periods are left, however fast the machine.
+    std::atomic<bool> asked{false};
+    opt.runner = [&asked](IndicatorEngine& e, const a::EngineCall& call) {
+        asked.wait(false);
+        a::runEngineCall(e, call);
+    };
     const a::CommandOutcome outcome =
-        opt.Optimize_Indicator(1, "RSI", 5, 60, 0, 100, 0, 100, [](std::size_t, std::size_t) { return false; });
+        opt.Optimize_Indicator(1, "RSI", 5, 60, 0, 100, 0, 100, [&asked](std::size_t, std::size_t) {
+            asked = true;
+            asked.notify_all();
+            return false;
+        });
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_EQ(opt.Opt_Best_Period, 0);
     EXPECT_TRUE(opt.Opt_Period_Summary_Text.empty());

@@ -28,8 +28,8 @@ struct ShortShare : optimisertest::OptimiserFixture {
         for (int d = days + 1; d <= loaded; ++d) {
             const auto i = static_cast<std::size_t>(d);
             prices.Date_Series[i].clear();
-            prices.Open_Series[i] = prices.High_Series[i] = prices.Low_Series[i] = prices.Close_Series[i] =
-                prices.Volume_Series[i] = 0.0;
+            prices.Open_Series.write()[i] = prices.High_Series.write()[i] = prices.Low_Series.write()[i] = prices.Close_Series.write()[i] =
+                prices.Volume_Series.write()[i] = 0.0;
         }
         prices.Days_Loaded = days;
         prices.Analysis_Days = analysisDays;

@@ -19,11 +19,11 @@ inline PriceSeries seriesOf(const std::vector<Day>& days) {
     for (std::size_t i = 0; i < days.size(); ++i) {
         const Day& d = days[i];
         p.Date_Series[i + 1] = d.date;
-        p.Open_Series[i + 1] = d.open;
-        p.High_Series[i + 1] = d.high;
-        p.Low_Series[i + 1] = d.low;
-        p.Close_Series[i + 1] = d.close;
-        p.Volume_Series[i + 1] = d.volume;
+        p.Open_Series.write()[i + 1] = d.open;
+        p.High_Series.write()[i + 1] = d.high;
+        p.Low_Series.write()[i + 1] = d.low;
+        p.Close_Series.write()[i + 1] = d.close;
+        p.Volume_Series.write()[i + 1] = d.volume;
     }
     p.Days_Loaded = static_cast<int>(days.size());
     p.Days_In_File = p.Days_Loaded;

@@ -25,11 +25,11 @@ void fillShare(PriceSeries& p) {
     double close = 50;
     for (int d = 400; d >= 1; --d) {
         close *= 1 + 0.02 * std::sin(d * 0.37) + 0.01 * std::cos(d * 1.3);
-        p.Open_Series[d] = close * (1 + 0.005 * std::sin(d * 2.1));
-        p.High_Series[d] = close * 1.015;
-        p.Low_Series[d] = close * 0.985;
-        p.Close_Series[d] = close;
-        p.Volume_Series[d] = 10000 + 3000 * std::sin(d * 0.7);
+        p.Open_Series.write()[d] = close * (1 + 0.005 * std::sin(d * 2.1));
+        p.High_Series.write()[d] = close * 1.015;
+        p.Low_Series.write()[d] = close * 0.985;
+        p.Close_Series.write()[d] = close;
+        p.Volume_Series.write()[d] = 10000 + 3000 * std::sin(d * 0.7);
         p.Date_Series[d] = "2020/01/01";
     }
     p.Days_Loaded = p.Days_In_File = 400;

@@ -82,9 +82,9 @@ TEST_F(LineOverlayTest, BlockLowsInRedThenBlockHighsInGreen) {
 TEST_F(LineOverlayTest, ZigzagLegsAreColouredByTheirDirectionAroundAWhiteCentre) {
     useSurface(10, kGrey);
     engine->ZigZag_Pct_User = 10;
-    prices.Close_Series[1] = 50;
-    prices.Close_Series[4] = 80;
-    prices.Close_Series[8] = 40;
+    prices.Close_Series.write()[1] = 50;
+    prices.Close_Series.write()[4] = 80;
+    prices.Close_Series.write()[8] = 40;
     engine->ZigZag_Turn_List[0] = 1;
     engine->ZigZag_Turn_List[1] = 4;
     engine->ZigZag_Turn_List[2] = 8;

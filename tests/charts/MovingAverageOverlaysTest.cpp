@@ -57,8 +57,8 @@ TEST_F(MovingAverageOverlayTest, AreaTintKeepsGreenAboveAndRedBelowTheAverage) {
     useSurface(2, RGB(100, 150, 200));
     engine->GD_Area_Flag = 1;
     fill(engine->GD_SMA_Series, 40);
-    prices.Close_Series[1] = 70;  // day 1 (column 1): the close above the average
-    prices.Close_Series[2] = 20;  // day 2 (column 0): below it
+    prices.Close_Series.write()[1] = 70;  // day 1 (column 1): the close above the average
+    prices.Close_Series.write()[2] = 20;  // day 2 (column 0): below it
     Draw_GD_SMA_Overlay(canvas(), 1);
     for (int y = 30; y < 60; ++y) EXPECT_EQ(surface.pixel(1, y), RGB(0, 150, 0)) << y;
     EXPECT_EQ(surface.pixel(1, 29), RGB(100, 150, 200));
@@ -94,7 +94,7 @@ TEST_F(MovingAverageOverlayTest, EnvelopesLieAtTheAverageTimesAndDividedByK) {
     useSurface(2, kGrey);
     engine->GD_Envelopes_Flag = 2;
     engine->GD_Area_Flag = -1;
-    prices.Close_Series[1] = 90;
+    prices.Close_Series.write()[1] = 90;
     Draw_GD_HMA_Overlay(canvas(), 2);
     EXPECT_EQ(rowsOf(1, RGB(0, 192, 0)), std::vector<int>{60});
     EXPECT_EQ(rowsOf(1, kGrey).size(), 99u);

@@ -24,7 +24,7 @@ struct OverlayTest : ::testing::Test {
     }
     void useSurface(int width, charts::Colour background) { surface = surfaceOf(width, 100, background); }
     // Every day's close.
-    void closes(double value) { std::fill(prices.Close_Series.begin(), prices.Close_Series.end(), value); }
+    void closes(double value) { std::ranges::fill(prices.Close_Series.write(), value); }
     // Every day of a series.
     static void fill(SingleSeries& series, float value) { std::fill(series.begin(), series.end(), value); }
     // The rows of a column holding a colour.

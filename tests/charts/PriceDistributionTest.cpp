@@ -41,7 +41,7 @@ struct PriceDistributionTest : ::testing::Test {
 TEST_F(PriceDistributionTest, EachRowShowsTheSmoothedCountOfItsPriceBucket) {
     // Six rows from 10 to 16: the closes of days 1..A-1 fall into buckets 1, 1, 1, 3, 6.
     const double closes[] = {11, 11, 11, 13, 16, 12};
-    for (int d = 1; d <= 6; ++d) prices.Close_Series[d] = closes[d - 1];
+    for (int d = 1; d <= 6; ++d) prices.Close_Series.write()[d] = closes[d - 1];
     prices.Analysis_Days = 6;  // day 6 is not counted
     draw(10.0f, 6.0f, 0.5f);
     // Smoothed counts of rows 1..6 (weights 1, 2, 2, 1 on buckets i..i+3): 5/6, 2/6, 2/6,
@@ -61,7 +61,7 @@ TEST_F(PriceDistributionTest, EachRowShowsTheSmoothedCountOfItsPriceBucket) {
 }
 
 TEST_F(PriceDistributionTest, LongRowsReachTheLeftEdgeAndNothingElseIsDrawn) {
-    for (int d = 1; d <= 40; ++d) prices.Close_Series[d] = 13;  // all in bucket 3
+    for (int d = 1; d <= 40; ++d) prices.Close_Series.write()[d] = 13;  // all in bucket 3
     prices.Analysis_Days = 40;
     draw(10.0f, 6.0f, 1.0f);
     // Rows 1..3 read bucket 3 at weights 1, 2, 2: lengths far beyond the surface.
@@ -69,19 +69,19 @@ TEST_F(PriceDistributionTest, LongRowsReachTheLeftEdgeAndNothingElseIsDrawn) {
 }
 
 TEST_F(PriceDistributionTest, NoHighestCloseOrNoRangeDrawsNothing) {
-    for (int d = 1; d <= 10; ++d) prices.Close_Series[d] = 12;
+    for (int d = 1; d <= 10; ++d) prices.Close_Series.write()[d] = 12;
     prices.Analysis_Days = 10;
     draw(10.0f, 6.0f, 0.0f);
     EXPECT_EQ(rowLengths(), std::vector<int>(6, 0));
     draw(12.0f, 0.0f, 12.0f);
     EXPECT_EQ(rowLengths(), std::vector<int>(6, 0));
     // Closes far outside the pane land in no row and reach no array beyond its end.
-    for (int d = 1; d <= 10; ++d) prices.Close_Series[d] = 1e9;
+    for (int d = 1; d <= 10; ++d) prices.Close_Series.write()[d] = 1e9;
     draw(10.0f, 6.0f, 12.0f);
     EXPECT_EQ(rowLengths(), std::vector<int>(6, 0));
     // A surface taller than the engine's 30000 buckets: the rows beyond stay empty.
     chart = charts::PixelSurface(2, kMaxDays + 10);
-    for (int d = 1; d <= 10; ++d) prices.Close_Series[d] = 10.0 + d * 0.001;
+    for (int d = 1; d <= 10; ++d) prices.Close_Series.write()[d] = 10.0 + d * 0.001;
     draw(10.0f, 6.0f, 0.001f);
     // Day 1 falls into bucket 5, which rows 2..5 show (the bottom pixel row is row 1).
     EXPECT_EQ(chart.pixel(1, chart.ScaleHeight() - 1), background);

@@ -140,8 +140,8 @@ TEST_F(AdaptiveFiltersTest, PivotLevelsOfADay) {
     for (const Case& k : cases) {
         enginetest::setCloses(prices, std::vector<double>(10, k.close), 1);
         for (int d = 1; d <= 10; ++d) {
-            prices.High_Series[d] = 12;
-            prices.Low_Series[d] = 8;
+            prices.High_Series.write()[d] = 12;
+            prices.Low_Series.write()[d] = 8;
         }
         engine.Calc_Pivot_Points(1);
         const double p = (12 + 8 + k.close) / 3;
@@ -157,7 +157,7 @@ TEST_F(AdaptiveFiltersTest, PivotLevelsOfADay) {
     }
     EXPECT_FLOAT_EQ(engine.Pivot_R2_Series[1] - engine.Pivot_S2_Series[1], 8.0f);
     // A close of 0: position and range percentage 0, not what an earlier call left.
-    prices.Close_Series[1] = 0;
+    prices.Close_Series.write()[1] = 0;
     engine.Calc_Pivot_Points(1);
     EXPECT_EQ(engine.Pivot_Position_Series[1], 0.0f);
     EXPECT_EQ(engine.Pivot_Range2_Pct_Series[1], 0.0f);
@@ -199,7 +199,7 @@ TEST_F(AdaptiveFiltersTest, PriceDistributionCountsTheVisibleClosesIntoRows) {
     // Closes 10..14 on days 1..5 on a pane 4 rows high from 10 to 14: one close per row
     // 0..4; day 5 (= A) and index 0 are not counted.
     enginetest::setCloses(prices, {10, 11, 12, 13, 14, 99}, 5);
-    prices.Close_Series[0] = 12;
+    prices.Close_Series.write()[0] = 12;
     engine.Work_Array_1[7] = 5;  // an earlier count above the pane
     engine.countPriceDistribution(4, 10.0f, 4.0f);
     const float counts[] = {1, 1, 1, 1, 0, 0, 0, 0};
@@ -208,7 +208,7 @@ TEST_F(AdaptiveFiltersTest, PriceDistributionCountsTheVisibleClosesIntoRows) {
     EXPECT_FLOAT_EQ(engine.Price_Distribution_Smooth[4], 0.0f);
 
     // A close outside the pane's range has no row; a range of 0 counts nothing.
-    prices.Close_Series[2] = 500;
+    prices.Close_Series.write()[2] = 500;
     engine.countPriceDistribution(4, 10.0f, 4.0f);
     EXPECT_EQ(engine.Work_Array_1[1], 0.0f);
     engine.countPriceDistribution(4, 10.0f, 0.0f);

@@ -70,8 +70,8 @@ TEST_F(BandsTest, EnvelopesLieAroundTheCloseAndDivideBelow) {
 
 TEST_F(BandsTest, AGapCountsInTheTrueRangeThroughTheCloseBefore) {
     enginetest::setCloses(prices, {104, 100, 100, 100}, 1);
-    prices.High_Series[1] = 108;
-    prices.Low_Series[1] = 101;
+    prices.High_Series.write()[1] = 108;
+    prices.Low_Series.write()[1] = 101;
     engine.Calc_ATR_Bands(1);
     EXPECT_FLOAT_EQ(engine.True_Range_Series[1], 8.0f);
     EXPECT_FLOAT_EQ(engine.ATR_Upper_Series[1], 112.0f);
@@ -115,7 +115,7 @@ TEST_F(BandsTest, BollingerFollowsItsFormula) {
 TEST_F(BandsTest, TheSqueezeDayIsTheNarrowestBandBelowDay180) {
     enginetest::fillRandomWalk(prices, 800, 23);
     // A very quiet stretch around day 200: the narrowest band of all, but too old.
-    for (int d = 185; d <= 240; ++d) prices.Close_Series[d] = 100.0 + 0.001 * (d % 2);
+    for (int d = 185; d <= 240; ++d) prices.Close_Series.write()[d] = 100.0 + 0.001 * (d % 2);
     prices.Analysis_Days = 400;
     engine.Calc_Bollinger(20);
     int expected = 0;
@@ -224,7 +224,7 @@ TEST_F(BandsTest, RegressionOfAStraightRiseIsAHundredPercent) {
     std::vector<double> closes;
     for (int d = 1; d <= 200; ++d) closes.push_back(100.0 - d * 0.25);  // rising by 0.25 a day
     enginetest::setCloses(prices, closes, 100);
-    prices.Close_Series[0] = closes.back();
+    prices.Close_Series.write()[0] = closes.back();
     engine.Calc_Linear_Regression(10);
     for (int d = 1; d <= 109; ++d) {
         ASSERT_NEAR(engine.LinReg_Slope_Series[d], 25.0, 1e-9) << d;

@@ -128,10 +128,10 @@ TEST_F(CandleBalanceTest, AllSixSeriesMatchTheReferenceOnARandomShare) {
     enginetest::fillRandomWalk(prices, 900, 12);
     // Some candles whose percentages are exact halves (range 8, body 1: 12.5 %).
     for (int d = 3; d <= 900; d += 5) {
-        prices.Low_Series[d] = 100;
-        prices.High_Series[d] = 108;
-        prices.Open_Series[d] = 103;
-        prices.Close_Series[d] = 104;
+        prices.Low_Series.write()[d] = 100;
+        prices.High_Series.write()[d] = 108;
+        prices.Open_Series.write()[d] = 103;
+        prices.Close_Series.write()[d] = 104;
     }
     prices.Analysis_Days = 600;
     for (int n : {1, 5, 8, 40}) {

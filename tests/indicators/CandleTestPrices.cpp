@@ -21,11 +21,11 @@ void loadCandles(PriceSeries& prices, const std::vector<Candle>& oldestFirst) {
     for (int k = 0; k < count; ++k) {
         const int day = count - k;
         const Candle& candle = oldestFirst[static_cast<std::size_t>(k)];
-        prices.Open_Series[day] = candle.O;
-        prices.High_Series[day] = candle.H;
-        prices.Low_Series[day] = candle.L;
-        prices.Close_Series[day] = candle.C;
-        prices.Volume_Series[day] = 1000;
+        prices.Open_Series.write()[day] = candle.O;
+        prices.High_Series.write()[day] = candle.H;
+        prices.Low_Series.write()[day] = candle.L;
+        prices.Close_Series.write()[day] = candle.C;
+        prices.Volume_Series.write()[day] = 1000;
         prices.Date_Series[day] = dayDate(day);
     }
     prices.Days_Loaded = count;
@@ -46,11 +46,11 @@ int loadPriceFile(PriceSeries& prices, const QString& path) {
         const QList<QByteArray> fields = records[records.size() - 1 - static_cast<std::size_t>(k)].split(',');
         const int day = k + 1;
         prices.Date_Series[day] = fields.value(0).toStdString();
-        prices.Open_Series[day] = platform::lenientNumber(fields.value(1).toStdString());
-        prices.High_Series[day] = platform::lenientNumber(fields.value(2).toStdString());
-        prices.Low_Series[day] = platform::lenientNumber(fields.value(3).toStdString());
-        prices.Close_Series[day] = platform::lenientNumber(fields.value(4).toStdString());
-        prices.Volume_Series[day] = platform::lenientNumber(fields.value(5).toStdString());
+        prices.Open_Series.write()[day] = platform::lenientNumber(fields.value(1).toStdString());
+        prices.High_Series.write()[day] = platform::lenientNumber(fields.value(2).toStdString());
+        prices.Low_Series.write()[day] = platform::lenientNumber(fields.value(3).toStdString());
+        prices.Close_Series.write()[day] = platform::lenientNumber(fields.value(4).toStdString());
+        prices.Volume_Series.write()[day] = platform::lenientNumber(fields.value(5).toStdString());
     }
     prices.Days_In_File = count;
     prices.Days_Loaded = count;

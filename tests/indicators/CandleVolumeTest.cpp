@@ -117,9 +117,9 @@ TEST_F(CandleVolumeTest, PlaceAndFlowIndicatorsMatchTheReference) {
 
 TEST_F(CandleVolumeTest, VolumeStatisticsOfTheVisibleDays) {
     // Days 1 and 2 of a chart three days wide: the sum of two days divided by three.
-    prices.Volume_Series[1] = 100;
-    prices.Volume_Series[2] = 200;
-    prices.Volume_Series[3] = 5;  // day w is not counted
+    prices.Volume_Series.write()[1] = 100;
+    prices.Volume_Series.write()[2] = 200;
+    prices.Volume_Series.write()[3] = 5;  // day w is not counted
     engine.Calc_Volume_Stats(3);
     EXPECT_EQ(engine.Volume_Min, 100.0);
     EXPECT_EQ(engine.Volume_Max, 200.0);
@@ -128,8 +128,8 @@ TEST_F(CandleVolumeTest, VolumeStatisticsOfTheVisibleDays) {
     EXPECT_DOUBLE_EQ(engine.Volume_Smooth_Series[1], (100 + 400 + 10 + 0) / 6.0);
 
     // Volumes of 40000 and more: the minimum is still the smallest of them.
-    prices.Volume_Series[1] = 2500000;
-    prices.Volume_Series[2] = 1800000;
+    prices.Volume_Series.write()[1] = 2500000;
+    prices.Volume_Series.write()[2] = 1800000;
     engine.Calc_Volume_Stats(3);
     EXPECT_EQ(engine.Volume_Min, 1800000.0);
     EXPECT_EQ(engine.Volume_Range, 700000.0);

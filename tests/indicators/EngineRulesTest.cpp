@@ -50,6 +50,30 @@ TEST(EngineRules, TheSameShareGivesTheSameSeriesWhateverRanBefore) {
     }
 }
 
+TEST(EngineRules, APriceWrittenBetweenTwoCalculationsIsReadByTheSecond) {
+    // The engine converts the prices once for many calculations; a day written after a
+    // calculation, in any of the five series, reaches the next one.
+    PriceDays PriceSeries::*const written[] = {&PriceSeries::Open_Series, &PriceSeries::High_Series,
+                                               &PriceSeries::Low_Series, &PriceSeries::Close_Series,
+                                               &PriceSeries::Volume_Series};
+    EngineUnderTest used;
+    enginetest::fillRandomWalk(used.prices, 400, 17);
+    used.prices.Analysis_Days = 250;
+    int writes = 0;
+    for (const enginetest::Calculation& calc : enginetest::allCalculations()) {
+        for (PriceDays PriceSeries::*series : written) {
+            calc.run(*used.engine, 14);
+            const double factor = ++writes % 2 ? 1.25 : 0.8;  // the prices stay near their level
+            for (int d : {1, 30, 262}) (used.prices.*series).write()[d] *= factor;
+            calc.run(*used.engine, 14);
+            EngineUnderTest fresh;
+            fresh.prices.copyShareFrom(used.prices);
+            calc.run(*fresh.engine, 14);
+            expectSameSeries(*fresh.engine, *used.engine, calc, 250);
+        }
+    }
+}
+
 // What the chart draws of each calculation: the series and the last day its drawing
 // reads, counted from Analysis_Days. The price chart, its volume pane and the indicator
 // pane are as wide as the analysed days, and most of their lines run from each day's
@@ -184,7 +208,7 @@ TEST(EngineRules, ResultsOfTheAnalysedDaysDoNotDependOnTheDaysLeftOver) {
     for (const enginetest::Calculation& calc : enginetest::allCalculations()) {
         enginetest::fillRandomWalk(a.prices, 1000, 21);
         enginetest::fillRandomWalk(b.prices, 1000, 21);
-        for (int d = 700; d <= 1000; ++d) b.prices.Close_Series[d] *= 1.5;
+        for (int d = 700; d <= 1000; ++d) b.prices.Close_Series.write()[d] *= 1.5;
         a.prices.Analysis_Days = b.prices.Analysis_Days = 300;
         calc.run(*a.engine, 10);
         calc.run(*b.engine, 10);
@@ -219,7 +243,7 @@ TEST(EngineRules, NoLoadedShareAndExtremePricesGiveNoNaN) {
         for (const SeriesRef& out : calc.outputs)
             for (int d = 0; d <= 220; ++d) ASSERT_TRUE(std::isfinite(out.value(*s.engine, d))) << calc.name;
         // Volumes at the limit of what a price file can hold.
-        for (int d = 1; d <= 7; ++d) s.prices.Volume_Series[d] = d % 3 ? 1.7e308 : -1.7e308;
+        for (int d = 1; d <= 7; ++d) s.prices.Volume_Series.write()[d] = d % 3 ? 1.7e308 : -1.7e308;
         calc.run(*s.engine, 3);
         for (const SeriesRef& out : calc.outputs)
             for (int d = 0; d <= 220; ++d) ASSERT_TRUE(std::isfinite(out.value(*s.engine, d))) << calc.name;

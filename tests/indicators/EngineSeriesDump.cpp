@@ -258,7 +258,7 @@ TEST(EngineSeriesDump, EverySeriesOfEveryCalculationOnRealShares) {
         auto prices = std::make_unique<PriceSeries>();
         const int days = enginetest::loadPriceFileAt(*prices, path);
         ASSERT_GT(days, 600) << path;
-        prices->Close_Series[0] = prices->Close_Series[days];
+        prices->Close_Series.write()[0] = prices->Close_Series[days];
         prices->Analysis_Days = days - 250;
         const std::string name = fs::path(path).stem().string();
         runShare(name, *prices, {1, 2, 5, 14, 50, 200});
@@ -268,14 +268,14 @@ TEST(EngineSeriesDump, EverySeriesOfEveryCalculationOnRealShares) {
             auto whole = std::make_unique<PriceSeries>(*prices);
             for (int d = days + 1; d <= kMaxDays; ++d) {
                 const int from = (d - 1) % days + 1;
-                whole->Open_Series[d] = prices->Open_Series[from];
-                whole->High_Series[d] = prices->High_Series[from];
-                whole->Low_Series[d] = prices->Low_Series[from];
-                whole->Close_Series[d] = prices->Close_Series[from];
-                whole->Volume_Series[d] = prices->Volume_Series[from];
+                whole->Open_Series.write()[d] = prices->Open_Series[from];
+                whole->High_Series.write()[d] = prices->High_Series[from];
+                whole->Low_Series.write()[d] = prices->Low_Series[from];
+                whole->Close_Series.write()[d] = prices->Close_Series[from];
+                whole->Volume_Series.write()[d] = prices->Volume_Series[from];
                 whole->Date_Series[d] = prices->Date_Series[from];
             }
-            whole->Close_Series[0] = whole->Close_Series[kMaxDays];
+            whole->Close_Series.write()[0] = whole->Close_Series[kMaxDays];
             whole->Days_Loaded = whole->Analysis_Days = kMaxDays;
             runShare(name + " whole capacity", *whole, {1, 14, 200});
         }

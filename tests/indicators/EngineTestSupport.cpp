@@ -14,9 +14,9 @@ namespace enginetest {
 void setCloses(PriceSeries& prices, const std::vector<double>& closes, int analysisDays) {
     for (std::size_t i = 0; i < closes.size(); ++i) {
         const std::size_t d = i + 1;
-        prices.Close_Series[d] = prices.Open_Series[d] = prices.High_Series[d] = prices.Low_Series[d] =
-            closes[i];
-        prices.Volume_Series[d] = 1000.0;
+        prices.Close_Series.write()[d] = prices.Open_Series.write()[d] = prices.High_Series.write()[d] =
+            prices.Low_Series.write()[d] = closes[i];
+        prices.Volume_Series.write()[d] = 1000.0;
     }
     prices.Days_Loaded = static_cast<int>(closes.size());
     prices.Analysis_Days = analysisDays;
@@ -40,18 +40,18 @@ void fillRandomWalk(PriceSeries& prices, int days, unsigned seed, double level) 
         const double high = std::max(open, close) * (1.0 + next() * 0.01);
         const double low = std::min(open, close) * (1.0 - next() * 0.01);
         // Prices as a price file holds them: two decimals.
-        prices.Open_Series[d] = std::round(open * 100.0) / 100.0;
-        prices.Close_Series[d] = std::round(close * 100.0) / 100.0;
-        prices.High_Series[d] = std::max({std::round(high * 100.0) / 100.0, prices.Open_Series[d],
-                                          prices.Close_Series[d]});
-        prices.Low_Series[d] = std::min({std::round(low * 100.0) / 100.0, prices.Open_Series[d],
-                                         prices.Close_Series[d]});
-        prices.Volume_Series[d] = std::round(100000.0 + next() * 900000.0);
+        prices.Open_Series.write()[d] = std::round(open * 100.0) / 100.0;
+        prices.Close_Series.write()[d] = std::round(close * 100.0) / 100.0;
+        prices.High_Series.write()[d] =
+            std::max({std::round(high * 100.0) / 100.0, prices.Open_Series[d], prices.Close_Series[d]});
+        prices.Low_Series.write()[d] =
+            std::min({std::round(low * 100.0) / 100.0, prices.Open_Series[d], prices.Close_Series[d]});
+        prices.Volume_Series.write()[d] = std::round(100000.0 + next() * 900000.0);
     }
     for (int d = days + 1; d <= kMaxDays; ++d)
-        prices.Close_Series[d] = prices.Open_Series[d] = prices.High_Series[d] = prices.Low_Series[d] =
-            prices.Volume_Series[d] = 0.0;
-    prices.Close_Series[0] = prices.Close_Series[days];
+        prices.Close_Series.write()[d] = prices.Open_Series.write()[d] = prices.High_Series.write()[d] =
+            prices.Low_Series.write()[d] = prices.Volume_Series.write()[d] = 0.0;
+    prices.Close_Series.write()[0] = prices.Close_Series[days];
     prices.Days_Loaded = days;
 }
 
@@ -75,11 +75,11 @@ int loadPriceFileAt(PriceSeries& prices, const std::string& path) {
             field = platform::lenientNumberPrefix(p, end, &stop);
             p = std::min(stop + 1, end);
         }
-        prices.Open_Series[d] = fields[0];
-        prices.High_Series[d] = fields[1];
-        prices.Low_Series[d] = fields[2];
-        prices.Close_Series[d] = fields[3];
-        prices.Volume_Series[d] = fields[4];
+        prices.Open_Series.write()[d] = fields[0];
+        prices.High_Series.write()[d] = fields[1];
+        prices.Low_Series.write()[d] = fields[2];
+        prices.Close_Series.write()[d] = fields[3];
+        prices.Volume_Series.write()[d] = fields[4];
         prices.Date_Series[d] = line.substr(0, 10);
     }
     prices.Days_Loaded = days;

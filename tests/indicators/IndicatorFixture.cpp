@@ -24,11 +24,11 @@ void IndicatorFixture::randomShare(int days, int analysisDays, unsigned seed) {
 
 void IndicatorFixture::candle(int first, int last, double open, double high, double low, double close) {
     for (int d = first; d <= last; ++d) {
-        prices.Open_Series[d] = open;
-        prices.High_Series[d] = high;
-        prices.Low_Series[d] = low;
-        prices.Close_Series[d] = close;
-        prices.Volume_Series[d] = 1000;
+        prices.Open_Series.write()[d] = open;
+        prices.High_Series.write()[d] = high;
+        prices.Low_Series.write()[d] = low;
+        prices.Close_Series.write()[d] = close;
+        prices.Volume_Series.write()[d] = 1000;
     }
 }
 

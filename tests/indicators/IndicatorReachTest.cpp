@@ -43,11 +43,11 @@ struct IndicatorReach : ::testing::Test {
         for (int d = 0; d <= days; ++d) {
             const auto i = static_cast<std::size_t>(d);
             cut.Date_Series[i] = whole.Date_Series[i];
-            cut.Open_Series[i] = whole.Open_Series[i];
-            cut.High_Series[i] = whole.High_Series[i];
-            cut.Low_Series[i] = whole.Low_Series[i];
-            cut.Close_Series[i] = whole.Close_Series[i];
-            cut.Volume_Series[i] = whole.Volume_Series[i];
+            cut.Open_Series.write()[i] = whole.Open_Series[i];
+            cut.High_Series.write()[i] = whole.High_Series[i];
+            cut.Low_Series.write()[i] = whole.Low_Series[i];
+            cut.Close_Series.write()[i] = whole.Close_Series[i];
+            cut.Volume_Series.write()[i] = whole.Volume_Series[i];
         }
         cut.Days_Loaded = cut.Analysis_Days = days;
         c.calculate(engine);

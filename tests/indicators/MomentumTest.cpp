@@ -36,8 +36,8 @@ TEST_F(MomentumTest, HandValuesOfTheEdgeCases) {
 
     // VELTRAKE: C 110 against 100, V 2000 against 1000, measured against the newer value.
     enginetest::setCloses(prices, {110, 100}, 1);
-    prices.Volume_Series[1] = 2000;
-    prices.Volume_Series[2] = 1000;
+    prices.Volume_Series.write()[1] = 2000;
+    prices.Volume_Series.write()[2] = 1000;
     engine.Calc_VELTRAKE(1);
     EXPECT_NEAR(engine.VELTRAKE_Price_ROC_Series[1], 9.0909, 1e-4);
     EXPECT_FLOAT_EQ(engine.VELTRAKE_Volume_ROC_Series[1], 50.0f);

@@ -30,10 +30,10 @@ std::vector<double> refEma(const std::vector<double>& x, int seed, int last, dou
 TEST_F(MovingAverageDifferencesTest, ConstantClosesGiveTheirNeutralValues) {
     std::vector<double> closes(400, 80.0);
     enginetest::setCloses(prices, closes, 150);
-    prices.Close_Series[0] = prices.Open_Series[0] = 80.0;  // index 0 repeats the oldest day
+    prices.Close_Series.write()[0] = prices.Open_Series.write()[0] = 80.0;  // index 0 repeats the oldest day
     for (int d = 0; d <= 300; ++d) {
-        prices.High_Series[d] = 81.0;
-        prices.Low_Series[d] = 79.0;
+        prices.High_Series.write()[d] = 81.0;
+        prices.Low_Series.write()[d] = 79.0;
     }
     engine.Calc_MACD(12, 26, 9);
     engine.Calc_PPO(9, 26);
@@ -62,7 +62,7 @@ TEST_F(MovingAverageDifferencesTest, ConstantClosesGiveTheirNeutralValues) {
     // With high = low = close nothing lies above the average: the scale is 0 and the
     // powers are 0, not a division by zero.
     enginetest::setCloses(prices, closes, 150);
-    prices.High_Series[0] = prices.Low_Series[0] = 80.0;
+    prices.High_Series.write()[0] = prices.Low_Series.write()[0] = 80.0;
     engine.Calc_Elder_Ray(13);
     EXPECT_EQ(engine.Scale_Max_Elder_Ray, 0.0f);
     for (int d = 0; d <= 164; ++d) ASSERT_EQ(engine.Elder_Ray_Bull_Series[d], 0.0f) << d;
@@ -284,8 +284,8 @@ TEST_F(MovingAverageDifferencesTest, HandValuesOfRaviAndTheAwesomeOscillator) {
 
     // Medians 11 and 10: the one-day average lies 0.5 above the two-day one, AO = 5.
     enginetest::setCloses(prices, std::vector<double>(40, 10.0), 1);
-    prices.High_Series[1] = 12.0;
-    prices.Low_Series[1] = 10.0;
+    prices.High_Series.write()[1] = 12.0;
+    prices.Low_Series.write()[1] = 10.0;
     engine.Calc_Awesome_Oscillator(1, 2);
     EXPECT_NEAR(engine.AO_Series[1], 5.0, 1e-5);
 }
@@ -297,7 +297,8 @@ TEST_F(MovingAverageDifferencesTest, PaneScalesComeFromTheDaysShownNotFromDayZer
     enginetest::fillRandomWalk(prices, 400, 31, 1000.0);
     const int A = 100;
     prices.Analysis_Days = A;
-    prices.Close_Series[0] = prices.Open_Series[0] = prices.High_Series[0] = prices.Low_Series[0] = 10000.0;
+    prices.Close_Series.write()[0] = prices.Open_Series.write()[0] = prices.High_Series.write()[0] =
+        prices.Low_Series.write()[0] = 10000.0;
 
     using E = IndicatorEngine;
     // Largest magnitude of a series over days first..last.

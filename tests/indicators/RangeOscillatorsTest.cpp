@@ -218,10 +218,10 @@ TEST_F(RangeOscillatorsTest, MfiComparesTypicalPricesAsTheirTextsRead) {
     };
     for (const Case& c : cases) {
         enginetest::setCloses(prices, {c.close, c.close2}, 1);
-        prices.High_Series[1] = c.high;
-        prices.Low_Series[1] = c.low;
-        prices.High_Series[2] = c.high2;
-        prices.Low_Series[2] = c.low2;
+        prices.High_Series.write()[1] = c.high;
+        prices.Low_Series.write()[1] = c.low;
+        prices.High_Series.write()[2] = c.high2;
+        prices.Low_Series.write()[2] = c.low2;
         engine.Calc_MFI(1);
         EXPECT_EQ(engine.MFI_Typical_Price_Series[1] > engine.MFI_Typical_Price_Series[2], c.rises) << c.day1;
         if (c.equalSums) {
@@ -252,10 +252,10 @@ TEST_F(RangeOscillatorsTest, RatioOscillatorsAtTheirEdges) {
     engine.Calc_CMO(10);
     for (int d = 1; d <= 41; ++d) ASSERT_EQ(engine.CMO_Series[d], 0.0f);
     // IMI: white candles only 100, black only 0.
-    for (int d = 1; d <= 100; ++d) prices.Open_Series[d] = 4.0;
+    for (int d = 1; d <= 100; ++d) prices.Open_Series.write()[d] = 4.0;
     engine.Calc_IMI(14);
     for (int d = 1; d <= 45; ++d) ASSERT_EQ(engine.IMI_Series[d], 100.0f);
-    for (int d = 1; d <= 100; ++d) prices.Open_Series[d] = 6.0;
+    for (int d = 1; d <= 100; ++d) prices.Open_Series.write()[d] = 6.0;
     engine.Calc_IMI(14);
     for (int d = 1; d <= 45; ++d) ASSERT_EQ(engine.IMI_Series[d], 0.0f);
 }

@@ -82,13 +82,13 @@ TEST(SeriesMemory, TheTextsOfTheDaysReadEmptyBeyondTheWrittenDays) {
 TEST(SeriesMemory, AShareCopiedOverAnotherReadsAsTheShareItself) {
     PriceSeries longer, shorter, target;
     for (int d = 0; d <= 300; ++d) {
-        longer.Close_Series[d] = 100.0 + d;
-        longer.Volume_Series[d] = 1000.0 * d;
+        longer.Close_Series.write()[d] = 100.0 + d;
+        longer.Volume_Series.write()[d] = 1000.0 * d;
         longer.Date_Series[d] = "day" + std::to_string(d);
     }
     longer.Days_In_File = longer.Days_Loaded = longer.filledUpTo = 300;
     longer.Analysis_Days = 250;
-    for (int d = 0; d <= 20; ++d) shorter.High_Series[d] = 5.0 + d;
+    for (int d = 0; d <= 20; ++d) shorter.High_Series.write()[d] = 5.0 + d;
     shorter.Days_Loaded = 20;
     shorter.filledUpTo = 20;
 
@@ -110,8 +110,10 @@ TEST(SeriesMemory, AnEngineOnAFreshArenaGivesWhatAnEngineThatComputedOtherShares
     // The engine keeps its series from one share to the next: what it computes for days
     // 1..Analysis_Days must not depend on what it held before.
     PriceSeries a, b;
-    for (int d = 1; d <= 2000; ++d) a.Close_Series[d] = a.High_Series[d] = a.Low_Series[d] = 50.0 + (d * 37 % 11);
-    for (int d = 1; d <= 400; ++d) b.Close_Series[d] = b.High_Series[d] = b.Low_Series[d] = 20.0 + (d * 13 % 7);
+    for (int d = 1; d <= 2000; ++d)
+        a.Close_Series.write()[d] = a.High_Series.write()[d] = a.Low_Series.write()[d] = 50.0 + (d * 37 % 11);
+    for (int d = 1; d <= 400; ++d)
+        b.Close_Series.write()[d] = b.High_Series.write()[d] = b.Low_Series.write()[d] = 20.0 + (d * 13 % 7);
     a.Days_Loaded = a.filledUpTo = a.Analysis_Days = 2000;
     b.Days_Loaded = b.filledUpTo = 400;
     b.Analysis_Days = 300;

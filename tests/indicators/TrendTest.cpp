@@ -18,8 +18,8 @@ struct TrendTest : enginetest::IndicatorFixture {
                  int analysisDays) {
         enginetest::setCloses(prices, closes, analysisDays);
         for (std::size_t i = 0; i < highs.size(); ++i) {
-            prices.High_Series[i + 1] = highs[i];
-            prices.Low_Series[i + 1] = lows[i];
+            prices.High_Series.write()[i + 1] = highs[i];
+            prices.Low_Series.write()[i + 1] = lows[i];
         }
     }
 };

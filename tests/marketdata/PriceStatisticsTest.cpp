@@ -17,7 +17,7 @@ struct PriceStatisticsTest : ::testing::Test {
         int d = 1;
         for (const auto& [date, close] : days) {
             prices.Date_Series[d] = date;
-            prices.Close_Series[d] = close;
+            prices.Close_Series.write()[d] = close;
             ++d;
         }
     }
@@ -100,7 +100,7 @@ TEST_F(PriceStatisticsTest, AWindowOfOneDayVisitsNoDay) {
 }
 
 TEST_F(PriceStatisticsTest, AWindowWiderThanTheSeriesStaysInside) {
-    prices.Close_Series[kMaxDays] = 3;
+    prices.Close_Series.write()[kMaxDays] = 3;
     marketdata::calcPriceStatistics(prices, kMaxDays + 100, 2026, stats);
     EXPECT_EQ(stats.Close_Diff_Series[kMaxDays - 1], -3);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSslSocket>
 #include <QThread>
 #include <QTimer>
@@ -25,6 +26,20 @@ struct HttpClientTest : ::testing::Test {
 
     QUrl at(const QString& target) const { return QUrl(server.baseAddress() + target); }
 };
+
+// The bytes this process has read from files and sockets so far, as the system counts
+// them (Linux: rchar of /proc/self/io); nothing where the system does not count them.
+std::optional<qint64> bytesReadByProcess() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return std::nullopt;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (!line.startsWith("rchar:")) continue;
+        bool ok = false;
+        const qint64 bytes = line.mid(6).trimmed().toLongLong(&ok);
+        if (ok) return bytes;
+    }
+    return std::nullopt;
+}
 
 // A port on 127.0.0.1 on which nothing listens (a server that has gone).
 quint16 closedPort() {
@@ -205,15 +220,19 @@ TEST_F(HttpClientTest, RequestsThatTimedOutLeaveTheClientWorking) {
     EXPECT_EQ(server.connectionsOpen(), 1);
 }
 
-// An answer without a length that never ends: the client stops reading at the cap, and
-// the server could send little more than that.
+// An answer without a length that never ends: the client stops reading at the cap. How
+// much the server gets to send before the client goes depends on the sockets' buffers and
+// the machine's speed; what the client reads does not (the cap and Qt's read-ahead).
 TEST_F(HttpClientTest, AnEndlessAnswerIsRefusedAtTheCap) {
     client.setSettings(platform::HttpSettings{20000, 1 << 20, 5});
     server.on("/endless", CannedAnswer::chunked(qint64(1) << 34));
+    const std::optional<qint64> before = bytesReadByProcess();
     const HttpAnswer answer = client.get(at("/endless"));
+    const std::optional<qint64> after = bytesReadByProcess();
     EXPECT_EQ(answer.outcome, Outcome::TooLarge) << answer.error.toStdString();
     EXPECT_TRUE(answer.body.isEmpty());
-    EXPECT_LT(server.streamedBytes(), qint64(4) << 20);
+    ASSERT_TRUE(before && after) << "the system does not count the bytes a process reads";
+    EXPECT_LT(*after - *before, qint64(2) << 20) << "the server sent " << server.streamedBytes();
     // A chunked answer within the cap comes whole.
     server.on("/chunked", CannedAnswer::chunked(700000));
     const HttpAnswer whole = client.get(at("/chunked"));

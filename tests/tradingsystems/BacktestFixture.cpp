@@ -27,17 +27,18 @@ void fillShare(PriceSeries& prices, QDate first, const std::vector<double>& clos
     const std::vector<std::string> dates = weekdays(first, n);
     for (int d = 0; d < kSeriesSize; ++d) {
         prices.Date_Series[d].clear();
-        prices.Open_Series[d] = prices.High_Series[d] = prices.Low_Series[d] = prices.Close_Series[d] = 0.0;
-        prices.Volume_Series[d] = 0.0;
+        prices.Open_Series.write()[d] = prices.High_Series.write()[d] = prices.Low_Series.write()[d] =
+            prices.Close_Series.write()[d] = 0.0;
+        prices.Volume_Series.write()[d] = 0.0;
     }
     for (int i = 0; i < n; ++i) {
         const int day = n - i;
         const std::size_t k = static_cast<std::size_t>(i);
         prices.Date_Series[day] = dates[k];
-        prices.Open_Series[day] = prices.Close_Series[day] = closes[k];
-        prices.High_Series[day] = highs.empty() ? closes[k] : highs[k];
-        prices.Low_Series[day] = lows.empty() ? closes[k] : lows[k];
-        prices.Volume_Series[day] = 1000.0;
+        prices.Open_Series.write()[day] = prices.Close_Series.write()[day] = closes[k];
+        prices.High_Series.write()[day] = highs.empty() ? closes[k] : highs[k];
+        prices.Low_Series.write()[day] = lows.empty() ? closes[k] : lows[k];
+        prices.Volume_Series.write()[day] = 1000.0;
     }
     prices.Days_In_File = prices.Days_Loaded = n;
     prices.filledUpTo = n;

@@ -229,10 +229,10 @@ TEST(Backtest, NoConditionLooksAhead) {
         PriceSeries& p = b.worker.prices;
         for (int d = 1; d < saleDay; ++d) {
             const double f = 0.7 + 0.6 * ((d * 7919) % 13) / 12.0;
-            p.Open_Series[d] *= f;
-            p.High_Series[d] *= f;
-            p.Low_Series[d] *= f;
-            p.Close_Series[d] *= f;
+            p.Open_Series.write()[d] *= f;
+            p.High_Series.write()[d] *= f;
+            p.Low_Series.write()[d] *= f;
+            p.Close_Series.write()[d] *= f;
         }
         const BacktestResult second = b.run(system);
         ASSERT_GE(second.trades.HS_Sell_Count, k) << Condition_List()[c].toStdString();

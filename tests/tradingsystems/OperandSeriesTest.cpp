@@ -58,9 +58,9 @@ TEST_F(OperandSeries, ANameIsUpperCasedButNotTrimmed) {
 TEST_F(OperandSeries, PricesAreCopiedAndTheTypicalPriceIsTheMeanOfHighLowAndClose) {
     const std::vector<float>& close = build("CLOSE", 14);
     for (int d = 1; d <= kDays; ++d) ASSERT_EQ(close[d], static_cast<float>(worker.prices.Close_Series[d]));
-    worker.prices.High_Series[3] = 12;
-    worker.prices.Low_Series[3] = 9;
-    worker.prices.Close_Series[3] = 10.5;
+    worker.prices.High_Series.write()[3] = 12;
+    worker.prices.Low_Series.write()[3] = 9;
+    worker.prices.Close_Series.write()[3] = 10.5;
     EXPECT_EQ(build("TYPICAL PRICE", 14)[3], 10.5f);
 }
 
@@ -88,7 +88,7 @@ TEST_F(OperandSeries, EachOperandRunsItsCalculationWithThePeriodInItsPlace) {
 
 TEST_F(OperandSeries, HighestHighAndLowestLowLookAtThePastDaysOnly) {
     // Closes 1..20 from the newest day back, then the windows of the three days before.
-    for (int d = 1; d <= 20; ++d) worker.prices.Close_Series[d] = d % 2 ? 10.0 + d : 30.0 - d;
+    for (int d = 1; d <= 20; ++d) worker.prices.Close_Series.write()[d] = d % 2 ? 10.0 + d : 30.0 - d;
     const std::vector<float> highest = build("HIGHEST HIGH", 3);
     const std::vector<float> lowest = build("LOWEST LOW", 3);
     for (int d = 1; d <= 17; ++d) {

@@ -35,7 +35,7 @@ struct Bookkeeping : ::testing::Test {
     PriceSeries prices;
     Bookkeeping() {
         prices.Date_Series[1] = "2011/01/03";
-        prices.Close_Series[1] = 30.0;
+        prices.Close_Series.write()[1] = 30.0;
         prices.Days_Loaded = 1;
     }
     HS_Statistics book(const std::vector<Trade>& trades, double capital, double fee = 0.0, int days = 1000) {

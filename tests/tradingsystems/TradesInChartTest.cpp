@@ -151,7 +151,8 @@ TEST(TradesInChart, DaysArePlacedByDateOnACompressedChart) {
     PriceSeries compressed = c.prices;
     for (int m = 1; m <= 9; ++m) {
         compressed.Date_Series[static_cast<std::size_t>(m)] = c.date(2 * m);
-        compressed.Close_Series[static_cast<std::size_t>(m)] = c.prices.Close_Series[static_cast<std::size_t>(2 * m)];
+        compressed.Close_Series.write()[static_cast<std::size_t>(m)] =
+            c.prices.Close_Series[static_cast<std::size_t>(2 * m)];
     }
     compressed.Days_Loaded = 9;
     struct Case {
