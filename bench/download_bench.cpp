@@ -1,6 +1,7 @@
 // kv-download's work against the local test server: 500 symbols of 5,400 days each,
 // fetched 8 at once, turned into price files and written atomically (goal: under 5 s),
-// and the conversion of one history on its own. KV_BENCH_BRIEF: 20 symbols, once.
+// the conversion of one history on its own, and its joining with the stored file.
+// KV_BENCH_BRIEF: 20 symbols, once.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include "BenchBrief.h"
 #include "marketdata/download/HistoryCsv.h"
 #include "marketdata/download/PriceDownload.h"
+#include "marketdata/download/PriceFileMerge.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
 
@@ -49,10 +51,16 @@ void BM_Download500Symbols(benchmark::State& state) {
     settings.historyAddress = server.baseAddress();
     settings.to = QDate(2021, 4, 21);
     settings.parallel = static_cast<int>(state.range(0));
+    // Over the files a download left (each answer joined with its file), or into an empty
+    // folder.
+    const bool overStoredFiles = state.range(1) != 0;
+    QTemporaryDir stored;
+    if (overStoredFiles) marketdata::downloadPrices(symbols, stored.path(), settings);
     qint64 bytes = 0;
     for (auto _ : state) {
-        QTemporaryDir folder;
-        const auto outcomes = marketdata::downloadPrices(symbols, folder.path(), settings);
+        QTemporaryDir empty;
+        const QString folder = overStoredFiles ? stored.path() : empty.path();
+        const auto outcomes = marketdata::downloadPrices(symbols, folder, settings);
         for (const auto& outcome : outcomes)
             if (!outcome.ok || outcome.days != kDays) state.SkipWithError("a download failed");
         bytes += static_cast<qint64>(kSymbols) * histories[0].size();
@@ -60,8 +68,9 @@ void BM_Download500Symbols(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_Download500Symbols)
-    ->Arg(8)
-    ->Arg(1)
+    ->Args({8, 0})
+    ->Args({1, 0})
+    ->Args({8, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(bench::brief() ? 1 : 3);
@@ -75,5 +84,23 @@ void BM_ConvertOneHistory(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * csv.size());
 }
 BENCHMARK(BM_ConvertOneHistory)->Unit(benchmark::kMicrosecond);
+
+// The answer of a day later joined with the file of the day before: 5,400 stored days, the
+// answer the same days and one more.
+void BM_JoinOneHistoryWithItsFile(benchmark::State& state) {
+    const QByteArray storedCsv = history(1);
+    const QByteArray answerCsv = testsupport::CannedQuoteService::historyCsv(kDays + 1, QDate(1999, 11, 1), 1);
+    const std::string stored =
+        marketdata::convertHistoryCsv(std::string_view(storedCsv.constData(), storedCsv.size()))->priceFile;
+    const std::string answer =
+        marketdata::convertHistoryCsv(std::string_view(answerCsv.constData(), answerCsv.size()))->priceFile;
+    for (auto _ : state) {
+        auto merge = marketdata::mergePriceFile(stored, answer);
+        if (merge.days != kDays + 1) state.SkipWithError("days lost");
+        benchmark::DoNotOptimize(merge);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stored.size()));
+}
+BENCHMARK(BM_JoinOneHistoryWithItsFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Saving the settings: the quit's per-run settings and one menu toggle, each a single
 // atomic write of the whole settings file (with its fsync), with the settings a fresh
 // installation writes at its first quit and with one further value of 20 MB in the file;
-// and start-up with settings files whose window places are broken.
+// start-up with settings files whose window places are broken, and with large language
+// files.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "OffscreenApplication.h"
@@ -91,15 +93,17 @@ static void BM_Atomic_Write_Of_The_Settings_Bytes(benchmark::State& state) {
 }
 BENCHMARK(BM_Atomic_Write_Of_The_Settings_Bytes)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Start-up (the main window's load, its windows created on the way) with the settings
-// files of a width at the int range (0), a height and top near it (1), and unreadable and
-// negative sizes (2).
-static void BM_Start_With_Broken_Window_Places(benchmark::State& state) {
-    static const char* const files[] = {
-        "[CHART]\nChart_FormSize_X=2147483647\n",
-        "[CHART]\nChart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\nChart_FormSize_INDI_Y=2147483647\n",
-        "[CHART]\nChart_FormSize_X=abc\nChart_FormSize_Y=-7300\nChart_FormSize_INDI_Y=nan\n",
-    };
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+// Times start-up (the main window's load, its windows created on the way) over a fresh
+// installation that 'prepare' changes first, untimed.
+void timeStartUp(benchmark::State& state, const std::function<void(const QString& program, const QString& config)>& prepare) {
     offscreenApplication();
     for (auto _ : state) {
         state.PauseTiming();
@@ -107,10 +111,7 @@ static void BM_Start_With_Broken_Window_Places(benchmark::State& state) {
         const QString program = dir.path() + "/program", config = dir.path() + "/config";
         platform::ProgramFolder(program).prepare(QStringLiteral(KV_SHIPPED_DATA));
         QDir().mkpath(config);
-        QFile settings(config + "/" + settingsFileName());
-        settings.open(QIODevice::WriteOnly);
-        settings.write(files[state.range(0)]);
-        settings.close();
+        prepare(program, config);
         state.ResumeTiming();
         auto app = std::make_unique<AppContext>(benchServices(config), program, config);
         if (!app->main().Form_Load()) state.SkipWithError("start-up ended");
@@ -120,4 +121,49 @@ static void BM_Start_With_Broken_Window_Places(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+}  // namespace
+
+// Start-up with the settings files of a width at the int range (0), a height and top near
+// it (1), and unreadable and negative sizes (2).
+static void BM_Start_With_Broken_Window_Places(benchmark::State& state) {
+    static const char* const files[] = {
+        "[CHART]\nChart_FormSize_X=2147483647\n",
+        "[CHART]\nChart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\nChart_FormSize_INDI_Y=2147483647\n",
+        "[CHART]\nChart_FormSize_X=abc\nChart_FormSize_Y=-7300\nChart_FormSize_INDI_Y=nan\n",
+    };
+    timeStartUp(state, [&](const QString&, const QString& config) {
+        writeFile(config + "/" + settingsFileName(), files[state.range(0)]);
+    });
+}
 BENCHMARK(BM_Start_With_Broken_Window_Places)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Start-up with the shipped German language file (0), the same file with ten of its first
+// values grown to 1 MB each, 10 MB in all (1), and with lines of 4,000 characters ahead of
+// its texts up to just under the 1 MB a language file is read to (2: every key missing
+// from the file is searched through them).
+static void BM_Start_With_A_Large_Language_File(benchmark::State& state) {
+    offscreenApplication();
+    QFile shipped(QStringLiteral(KV_SHIPPED_DATA) + "/Localization/Language_GER.txt");
+    shipped.open(QIODevice::ReadOnly);
+    QByteArray language = shipped.readAll();
+    if (state.range(0) == 1) {
+        qsizetype at = language.indexOf("\r\n") + 2;
+        for (int k = 0; k < 10; ++k) {
+            at = language.indexOf('=', at) + 1;
+            const qsizetype end = language.indexOf("\r\n", at);
+            language.replace(at, end - at, QByteArray(1 << 20, 'x'));
+            at += (1 << 20) + 2;
+        }
+    } else if (state.range(0) == 2) {
+        QByteArray padding;
+        for (int k = 0; padding.size() + language.size() + 4100 < (1 << 20); ++k)
+            padding += "PADDING_" + QByteArray::number(k) + "=" + QByteArray(4000, 'x') + "\r\n";
+        language.insert(language.indexOf("\r\n") + 2, padding);
+    }
+    timeStartUp(state, [&](const QString& program, const QString&) {
+        writeFile(program + "/Localization/Language_GER.txt", language);
+    });
+    state.counters["file_MB"] = static_cast<double>(language.size()) / (1 << 20);
+}
+BENCHMARK(BM_Start_With_A_Large_Language_File)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,10 @@
 #include "marketdata/ListFiles.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
 
+#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "platform/TextCodec.h"
 #include "shell/FileServices.h"
@@ -48,6 +51,26 @@ QString writtenItem(const QString& item) {
     return u'"' + item + u'"';
 }
 
+// A file whose bytes are text in Windows-1252: it holds bytes above 0x7F that are no
+// UTF-8 (the reader takes UTF-8 wherever the bytes are valid UTF-8).
+bool isWindows1252File(const QString& path) {
+    QByteArray bytes;
+    if (!platform::readFileBytes(path, bytes)) return false;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);  // the decoder works only when its result is taken
+    return decoder.hasError();
+}
+
+// Windows-1252 where it holds the text or the file already is in it; otherwise UTF-8.
+platform::TextEncoding listEncoding(const QString& path, const QString& text) {
+    QByteArray unused;
+    if (platform::encodeText(text, platform::TextEncoding::Windows1252, unused) || isWindows1252File(path))
+        return platform::TextEncoding::Windows1252;
+    return platform::TextEncoding::Utf8;
+}
+
 }  // namespace
 
 QStringList readListItems(const QString& text) {
@@ -72,7 +95,8 @@ bool writeListFile(FileServices& files, const QString& path, const QStringList& 
     QStringList lines;
     lines.reserve(entries.size());
     for (const QString& entry : entries) lines.append(writtenItem(entry));
-    return files.Write_Text_File(target, lines.join(QStringLiteral("\r\n")), platform::TextEncoding::Windows1252);
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    return files.Write_Text_File(target, text, listEncoding(target, text));
 }
 
 }  // namespace marketdata

@@ -20,8 +20,11 @@ QStringList readListFile(const FileServices& files, const QString& path);
 // empty list gives an empty file. An entry that would not read back as itself (empty,
 // holding a comma, with blanks at an end) is written in double quotes, so a list read
 // and rewritten keeps every item. The file is held in Windows-1252, as other installations
-// read it. A failed write (also an entry with a character that code page lacks) is logged,
-// kept as the file services' Last_Write_Problem and returns false.
+// read it, where that code page holds its text. A file read in UTF-8 (or a new one) whose
+// text Windows-1252 cannot hold ("ČEZ.PR") is written in UTF-8, so such a list can still be
+// changed; a file in Windows-1252 stays so. A failed write (also an entry with a character
+// a Windows-1252 file lacks) is logged, kept as the file services' Last_Write_Problem and
+// returns false.
 bool writeListFile(FileServices& files, const QString& path, const QStringList& entries);
 
 }  // namespace marketdata

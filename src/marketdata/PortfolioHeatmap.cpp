@@ -16,6 +16,8 @@ namespace marketdata {
 namespace {
 
 constexpr float kUsedKey = -2000.0f;
+// The window's caption after a run, whatever it showed.
+const QString kHeatmapCaption = QStringLiteral("Portfolio-HeatMap");
 
 int rgb(long long r, long long g, long long b) { return static_cast<int>(r + 256 * g + 65536 * b); }
 
@@ -85,7 +87,7 @@ std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QS
         sum += std::fabs(lists.Share_List_Value_B.back());
         if (progress && !progress(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(count))) {
             view.Set_Wait_Cursor(false);
-            view.Set_Caption(QStringLiteral("Portfolio-HeatMap"));
+            view.Set_Caption(kHeatmapCaption);
             return std::nullopt;
         }
     }
@@ -96,6 +98,7 @@ std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QS
     view.Reset_Tiles();
     if (sum == 0.0) {
         view.Show_No_Data(d.texts.Txt_No_Realtime_Data);
+        view.Set_Caption(kHeatmapCaption);  // the sorting is over here, too
         return {};
     }
     for (int i = 0; i < count; ++i) {
@@ -110,7 +113,7 @@ std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QS
         view.Show_Tile(i, Heatmap_Tile_Caption(symbol, lists.Share_List_Value_A[i], change), toolTip,
                        Heatmap_Tile_Colours(change));
     }
-    view.Set_Caption(QStringLiteral("Portfolio-HeatMap"));
+    view.Set_Caption(kHeatmapCaption);
     return lists;
 }
 

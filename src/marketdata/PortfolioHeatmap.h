@@ -80,7 +80,7 @@ using HeatmapProgress = std::function<bool(std::size_t done, std::size_t total)>
 // The run ("Anzeigen") over the first 100 symbols; returns the sorted lists (empty for no
 // share and when no share has a change). A share without a quote counts with price 0 and
 // change 0. A run the progress stopped shows nothing: the tiles stay as they were
-// (nullopt).
+// (nullopt). Every run ends with the caption "Portfolio-HeatMap", also one without quotes.
 std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& deps, const QStringList& symbols,
                                                   HeatmapView& view, const HeatmapProgress& progress = {});
 

@@ -1,5 +1,9 @@
 #include "marketdata/QuoteAnswers.h"
 
+#include <algorithm>
+
+#include "platform/QtNumberText.h"
+
 namespace marketdata {
 
 namespace {
@@ -11,6 +15,26 @@ bool endsInBOrM(const QString& text) { return text.endsWith(u'B') || text.endsWi
 // The field after the quote rules of the Part's cut: the text of a quoted trailing field
 // without its quotes.
 QString quotedRest(const CsvRecord& record, int k) { return withoutEnclosingQuotes(record.rest(k)); }
+
+bool isSaneText(const QString& text) {
+    if (text.size() > kMaxQuoteTextLength) return false;
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// "N/A", or a decimal number; with 'scaled' it may end in K, M, B or T (12.5B).
+bool isQuoteNumber(const QString& text, bool scaled = false) {
+    if (text == kNotAvailable) return true;
+    if (text.size() > kMaxQuoteNumberLength || !isSaneText(text)) return false;
+    QStringView number(text);
+    if (scaled && !number.isEmpty() && QStringLiteral("KMBT").contains(number.back())) number.chop(1);
+    return platform::strictNumberOf(number.toString()).has_value();
+}
+
+// Codes r e t8 j4 j1 (price/earnings, earnings per share, target, EBITDA, capitalisation).
+bool areKeyFigureNumbers(const QStringList& f) {
+    return isQuoteNumber(f[0]) && isQuoteNumber(f[1]) && isQuoteNumber(f[2]) && isQuoteNumber(f[3], true) &&
+           isQuoteNumber(f[4], true);
+}
 
 }  // namespace
 
@@ -100,12 +124,13 @@ std::optional<FundamentalFigures> readFundamentalFigures(const QString& answer) 
     if (record.count() < 6) return std::nullopt;
     const QStringList& f = record.fields;
     FundamentalFigures figures;
+    figures.name = quotedRest(record, 5).remove(u',');
+    if (!areKeyFigureNumbers(f) || !isSaneText(figures.name)) return std::nullopt;
     figures.kgv = f[0];
     figures.eps = f[1];
     figures.target = f[2];
     figures.ebitda = f[3];
     figures.capitalisation = endsInBOrM(f[4]) ? f[4] : kNotAvailable;
-    figures.name = quotedRest(record, 5).remove(u',');
     return figures;
 }
 
@@ -113,7 +138,10 @@ std::optional<KeyFigures> readKeyFigures(const QString& answer) {
     const CsvRecord record = splitCsvAnswer(answer);
     if (record.count() < 7) return std::nullopt;
     const QStringList& f = record.fields;
-    return KeyFigures{f[0], f[1], f[2], f[3], f[4], quotedRest(record, 6)};
+    KeyFigures figures{f[0], f[1], f[2], f[3], f[4], quotedRest(record, 6)};
+    // The average daily volume (code a2) is passed over, but it must be a number, too.
+    if (!areKeyFigureNumbers(f) || !isQuoteNumber(f[5]) || !isSaneText(figures.name)) return std::nullopt;
+    return figures;
 }
 
 std::optional<QString> readIndustry(const QString& page) {
@@ -126,7 +154,9 @@ std::optional<QString> readIndustry(const QString& page) {
     if (end < 0 || end < link + 6) return std::nullopt;
     const QString text = page.mid(link + 6, end - link - 6);
     if (text.contains(u'<')) return kNotAvailable;
-    return QString(text).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    const QString industry = QString(text).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    if (!isSaneText(industry)) return std::nullopt;
+    return industry;
 }
 
 std::optional<QString> readBusinessSummary(const QString& page) {

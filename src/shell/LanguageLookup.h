@@ -28,6 +28,26 @@ private:
 // Language_Lookup(text, "[OTHER]", "FRM_ID_OTHER_DATA_IS_CHECKED="): one key of one section.
 std::optional<QString> Language_Lookup(const QString& text, const QString& header, const QString& key);
 
-// The frame every loader and applier shares: the file's whole text, or nothing when the
-// path is empty or the file cannot be opened for reading (then nothing is to be applied).
-std::optional<QString> Read_Language_File(const FileServices& files, const QString& path);
+// A language file is read only as far as it fits: the shipped ones hold some 60 KB in
+// lines of at most a few hundred characters, and every loader and applier searches the
+// whole text key by key, so a file of megabytes (a broken or foreign one) would hold the
+// start-up for seconds or forever. Only the first kMaxLanguageFileBytes are read (up to
+// the last line end within them), and a line longer than kMaxLanguageLineLength
+// characters (a key with its value) is left out, as if the file had an empty line there:
+// its key is not found and its target keeps its text. The message that says so names
+// both limits.
+inline constexpr qint64 kMaxLanguageFileBytes = 1024 * 1024;
+inline constexpr qsizetype kMaxLanguageLineLength = 4096;
+
+// What the reading left out of a language file.
+struct LanguageFileCut {
+    bool tooLarge = false;  // the file is larger than kMaxLanguageFileBytes
+    int longLines = 0;      // lines left out for their length
+    explicit operator bool() const { return tooLarge || longLines > 0; }
+};
+
+// The frame every loader and applier shares: the file's text within the limits above, or
+// nothing when the path is empty or the file cannot be opened for reading (then nothing
+// is to be applied). 'cut' receives what was left out.
+std::optional<QString> Read_Language_File(const FileServices& files, const QString& path,
+                                          LanguageFileCut* cut = nullptr);

@@ -273,6 +273,9 @@
     /* window texts */ \
     X(Msg_No_Language_File_Header, "FRM_ID_MSGBOX_NO_LANGUAGE_FILE_HEADER=") \
     X(Msg_No_Language_File_Text_01, "FRM_ID_MSGBOX_NO_LANGUAGE_FILE_TEXT_01=") \
+    X(Msg_Language_File_Too_Large_Header, "FRM_ID_MSGBOX_LANGUAGE_FILE_TOO_LARGE_HEADER=") \
+    X(Msg_Language_File_Too_Large_Text_01, "FRM_ID_MSGBOX_LANGUAGE_FILE_TOO_LARGE_TEXT_01=") \
+    X(Msg_Language_File_Too_Large_Text_02, "FRM_ID_MSGBOX_LANGUAGE_FILE_TOO_LARGE_TEXT_02=") \
     /* end */
 
 // Section "[OTHER]": captions, status lines, input-box texts and result headers.

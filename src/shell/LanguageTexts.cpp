@@ -13,6 +13,17 @@ const QString kCrLf = QStringLiteral("\r\n");
 // start-up); it then falls back to these German texts, so it is never empty.
 const QString kNoLanguageFileTitle = QStringLiteral("Sprachdatei nicht gefunden");
 const QString kNoLanguageFileText = QStringLiteral("Die Sprachdatei wurde nicht gefunden: ");
+// So does the box about a language file too large to be read whole: the file itself is the
+// problem, and its own text for the box may lie beyond what was read.
+static_assert(kMaxLanguageFileBytes == 1024 * 1024 && kMaxLanguageLineLength == 4096,
+              "the message about a language file too large names both limits");
+const QString kLanguageFileTooLargeTitle = QStringLiteral("Sprachdatei zu groß");
+const QString kLanguageFileTooLargeText01 = QStringLiteral("Die Sprachdatei ist zu groß oder hat zu lange Zeilen: ");
+const QString kLanguageFileTooLargeText02 =
+    QStringLiteral("Das Programm verwendet nur die Texte im ersten MB der Datei und in Zeilen bis 4096 Zeichen; "
+                   "die übrigen Texte bleiben, wie sie waren.");
+
+const QString& textOr(const QString& text, const QString& fallback) { return text.isEmpty() ? fallback : text; }
 
 void loadSection(LanguageTexts& texts, const FileServices& files, const QString& path,
                  const char* header, const std::vector<LanguageTextKey>& keys) {
@@ -62,6 +73,10 @@ void LanguageTexts::Load_Language(const QString& code) {
     Load_Message_Texts(path);
     Load_Other_Texts(path);
     if (fileReadable) Load_Toolkit_Translations_Step(Toolkit_Locale_For_Code(code));
+    // Every reader of the file left out the same; it is said once, here, in the texts just
+    // loaded where they fit.
+    LanguageFileCut cut;
+    if (fileReadable && Read_Language_File(files_, path, &cut) && cut) Show_Language_File_Too_Large_Message(path);
 }
 
 void LanguageTexts::Load_Language_For_Name(const QString& languageName) {
@@ -86,9 +101,13 @@ QStringList LanguageTexts::Language_List_Names() const {
 }
 
 void LanguageTexts::Show_No_Language_File_Message(const QString& path) {
-    const QString title = Msg_No_Language_File_Header.isEmpty() ? kNoLanguageFileTitle
-                                                                : Msg_No_Language_File_Header;
-    const QString text = Msg_No_Language_File_Text_01.isEmpty() ? kNoLanguageFileText
-                                                                 : Msg_No_Language_File_Text_01;
-    msg_.Show(title, text + path + kCrLf, platform::MsgStyleInformation);
+    msg_.Show(textOr(Msg_No_Language_File_Header, kNoLanguageFileTitle),
+              textOr(Msg_No_Language_File_Text_01, kNoLanguageFileText) + path + kCrLf, platform::MsgStyleInformation);
+}
+
+void LanguageTexts::Show_Language_File_Too_Large_Message(const QString& path) {
+    msg_.Show(textOr(Msg_Language_File_Too_Large_Header, kLanguageFileTooLargeTitle),
+              textOr(Msg_Language_File_Too_Large_Text_01, kLanguageFileTooLargeText01) + path + kCrLf +
+                  textOr(Msg_Language_File_Too_Large_Text_02, kLanguageFileTooLargeText02),
+              platform::MsgStyleInformation);
 }

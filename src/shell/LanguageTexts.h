@@ -38,7 +38,8 @@ public:
     // the portfolio selection window in this order, then loads the message texts and the
     // other texts, and the toolkit's own texts (standard buttons, dialogs) follow the
     // language. A missing file is reported once, at the main window's turn; nothing else
-    // changes then.
+    // changes then. A file beyond the reading limits (Read_Language_File) is reported once
+    // at the end; the texts that fit are in use.
     void Load_Language(const QString& code);
     // The language choice at start-up (the setting "Sprache") and in the settings
     // dialog's list: maps the name by the code table and loads that language.
@@ -71,6 +72,7 @@ public:
 
 private:
     void Show_No_Language_File_Message(const QString& path);
+    void Show_Language_File_Too_Large_Message(const QString& path);
 
     const FileServices& files_;
     platform::MessageBoxService& msg_;

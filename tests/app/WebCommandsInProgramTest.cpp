@@ -109,13 +109,15 @@ TEST_F(WebCommandsInProgramTest, TheProgramsDownloaderWritesThePricesItGot) {
     EXPECT_EQ(started->exitCode, 1);
     EXPECT_TRUE(started->output.contains("3 of 4 symbols downloaded, 1 failed")) << started->output.toStdString();
     EXPECT_EQ(folder.readFile("DATA/Kurse/BAD.csv"), oldBad);
-    // The redraw right after the start showed the current share with its new prices.
-    EXPECT_EQ(app->prices.Days_In_File, 1501);
+    // The redraw right after the start showed the current share with its new prices. Each
+    // file keeps its stored day older than the answer's.
+    EXPECT_EQ(app->prices.Days_In_File, 1502);
     EXPECT_EQ(app->prices.Stock_Loaded_Flag, 1);
     for (int k = 0; k < good.size(); ++k) {
         app->shareDisplay().Show_Stock(good[k]);
-        EXPECT_EQ(app->prices.Days_In_File, 1500 + k) << good[k].toStdString();
-        EXPECT_EQ(app->prices.Date_Series[app->prices.Days_In_File], "2010/01/04");
+        EXPECT_EQ(app->prices.Days_In_File, 1501 + k) << good[k].toStdString();
+        EXPECT_EQ(app->prices.Date_Series[app->prices.Days_In_File], "2000/01/03");
+        EXPECT_EQ(app->prices.Date_Series[app->prices.Days_In_File - 1], "2010/01/04");
     }
     // The question, and once the download has ended, how many shares failed.
     for (int waited = 0; boxes->boxes.size() < 2 && waited < 5000; waited += 50) testsupport::processEventsFor(50);

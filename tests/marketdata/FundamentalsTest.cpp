@@ -76,6 +76,29 @@ TEST_F(FundamentalsTest, AnAnswerThatCannotBeReadKeepsAGoodFileAndGivesANewShare
     EXPECT_TRUE(errorLog().contains("Update_Fundamental_File NEW"));
 }
 
+// Garbage in a quote line of six fields or more (a 12 KB name, NUL and control bytes in
+// the P/E) is no answer: the stored figures stay, and nothing is shown.
+TEST_F(FundamentalsTest, GarbageInTheQuoteLineKeepsTheStoredFigures) {
+    const QByteArray stored = "Old,1,2,3,4,5B,Old industry\r\n";
+    folder.writeFile("DATA/FUNDAMENTAL/FOO.csv", stored);
+    const QByteArray garbage[] = {
+        "12.5,1.03,60.00,2.1B,45.3B,\"" + QByteArray(12 * 1024, 'X') + "\"\r\n",
+        QByteArray("1\0\x01\x1b,1.03,60.00,2.1B,45.3B,\"Foo\"\r\n", 34),
+    };
+    for (const QByteArray& answer : garbage) {
+        setShare("FOO", answer, "Semiconductors");
+        EXPECT_EQ(fundamentals.Update_Fundamental_File("FOO"), Result::Unchanged);
+        EXPECT_EQ(fileOf("FOO"), stored);
+        QByteArray keyLine = answer;
+        keyLine.insert(keyLine.indexOf(",\""), ",5123000");
+        service.setQuoteLine("FOO", "ret8j4j1a2n", keyLine);
+        EXPECT_FALSE(fundamentals.Fetch_Stock_Key_Figures("FOO"));
+        EXPECT_EQ(fundamentals.Key_Name, "");
+        EXPECT_EQ(fundamentals.Key_PE, "");
+    }
+    EXPECT_TRUE(errorLog().contains("Update_Fundamental_File FOO"));
+}
+
 // No answer (empty, 404, 500, a time-out, no server) to either request: the file stays.
 TEST_F(FundamentalsTest, WithoutAnAnswerTheFileStaysAsItWas) {
     const QByteArray old = "Old,1,2,3,4,5B,Old industry\r\n";

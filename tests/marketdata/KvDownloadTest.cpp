@@ -12,6 +12,7 @@
 #include "marketdata/download/DownloadOptions.h"
 #include "marketdata/download/HistoryCsv.h"
 #include "marketdata/download/PriceDownload.h"
+#include "marketdata/download/PriceFileMerge.h"
 #include "platform/CoreServices.h"
 
 using testsupport::CannedAnswer;
@@ -40,19 +41,51 @@ TEST(HistoryCsv, TheServicesCsvBecomesAPriceFile) {
                           "2012-01-02,13.5,14.0,13.4,13.9,900,13.8\n"),
               "2012/01/02,13.5,14.0,13.4,13.9,900\r\n2012/01/04,14.1,14.5,13.9,14.3,1200\r\n");
     // Oldest first, CR LF, slashes and blanks: kept in order.
-    EXPECT_EQ(priceFileOf("2012/01/02, 1.5 ,2,1,1.5,10\r\n2012/01/03,2,2.5,2,2,20\r\n"),
+    EXPECT_EQ(priceFileOf("Date,Open,High,Low,Close,Volume\r\n2012/01/02, 1.5 ,2,1,1.5,10\r\n2012/01/03,2,2.5,2,2,20\r\n"),
               "2012/01/02,1.5,2,1,1.5,10\r\n2012/01/03,2,2.5,2,2,20\r\n");
     // Mixed order and a repeated day: sorted, the day once.
-    EXPECT_EQ(priceFileOf("2012-01-03,2,2,2,2,2\n2012-01-02,1,1,1,1,1\n2012-01-04,3,3,3,3,3\n2012-01-02,1,1,1,1,1\n"),
+    EXPECT_EQ(priceFileOf("Date,Open,High,Low,Close,Volume\n2012-01-03,2,2,2,2,2\n2012-01-02,1,1,1,1,1\n"
+                          "2012-01-04,3,3,3,3,3\n2012-01-02,1,1,1,1,1\n"),
               "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n");
-    for (const char* nothing : {"", "Date,Open,High,Low,Close,Volume\n", "<html><body>Not found</body></html>",
-                                "2012-13-01,1,1,1,1,1\n", "2012-01-02,1,1,1,1\n", "12-01-02,1,1,1,1,1\n"})
-        EXPECT_FALSE(marketdata::convertHistoryCsv(nothing)) << nothing;
 
-    const auto counted = marketdata::convertHistoryCsv("Date,Open,High,Low,Close,Volume\n2012-01-02,1,1,1,1,1\nx\n");
+    const auto counted = marketdata::convertHistoryCsv(
+        "Date,Open,High,Low,Close,Volume\n2012-01-02,1,1,1,1,1\n2012-01-03,null,null,null,null,null\n"
+        "2012-01-02,1,1,1,1,1\n");
     ASSERT_TRUE(counted);
     EXPECT_EQ(counted->days, 1);
     EXPECT_EQ(counted->skipped, 2);
+}
+
+// An answer is a history only when it is one: the header line first, then rows. An error
+// page with status 200 that holds a line of a date and five numbers is none.
+TEST(HistoryCsv, AnythingButAHistoryIsNone) {
+    const char* header = "Date,Open,High,Low,Close,Volume\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "holds no daily prices"},
+        {header, "holds no daily prices"},
+        {std::string(header) + "2012-01-02,null,null,null,null,null\n", "holds no daily prices"},
+        {"<html><body><h1>Service unavailable</h1><pre>\n2021-04-22,1,2,3,4,5\n</pre></body></html>\n",
+         "does not begin with the line"},
+        {"2021-04-22,1,2,3,4,5\n", "does not begin with the line"},
+        {"Date,Open,High,Low,Close\n2021-04-22,1,2,3,4\n", "does not begin with the line"},
+        {"Date,Open,High,Low,Close,Adj Close,Volume\n2021-04-22,1,2,3,4,5,6\n", "does not begin with the line"},
+        {std::string(header) + "2012-01-02,1,1,1,1,1\n</pre></body></html>\n", "line 3 is no day"},
+        {std::string(header) + "2012-13-01,1,1,1,1,1\n", "line 2 is no day"},
+        {std::string(header) + "12-01-02,1,1,1,1,1\n", "line 2 is no day"},
+        {std::string(header) + "2012-01-02,1,1,1,1\n", "line 2 is no day"},
+        {std::string(header) + "2012-01-02,1,1,1,1,1,1\n", "line 2 is no day"},
+        {std::string(header) + "2012-01-02,1,1,x,1,1\n", "line 2 is no day"},
+        {std::string(header) + "\n2012-01-02,1,1,1,1,1\r\n2012-01-03,1,1,1,1,1\r2012-01-04,1,\x01,1,1,1\n",
+         "line 5 is no day"},
+    };
+    for (const auto& [answer, why] : cases) {
+        std::string problem;
+        EXPECT_FALSE(marketdata::convertHistoryCsv(answer, &problem)) << answer;
+        EXPECT_NE(problem.find(why), std::string::npos) << answer << " -> " << problem;
+    }
+    // The header's names in another letter case, blanks and a byte-order mark do no harm.
+    EXPECT_EQ(priceFileOf("\xEF\xBB\xBF date, open,HIGH,Low,Close,Volume \n2012-01-02,1,1,1,1,1\n"),
+              "2012/01/02,1,1,1,1,1\r\n");
 }
 
 TEST(HistoryCsv, AtMostTheNewest30000Days) {
@@ -64,6 +97,52 @@ TEST(HistoryCsv, AtMostTheNewest30000Days) {
     const QByteArray newest = csv.mid(csv.indexOf('\n') + 1, 10).replace('-', '/');
     const std::string& file = converted->priceFile;
     EXPECT_EQ(file.substr(file.rfind("\r\n", file.size() - 3) + 2, 10), newest.toStdString());
+}
+
+// A download never leaves fewer days than the file had: the answer's days replace those of
+// the same date, every other stored line stays byte for byte where it stood.
+TEST(PriceFileMerge, TheStoredDaysTheAnswerLacksStay) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        const char* answer;
+        const char* joined;
+        int storedDays, answerDays, days, keptDays;
+    };
+    const Case cases[] = {
+        {"no file yet", "", "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n",
+         "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n", 0, 2, 2, 0},
+        {"a short answer: the newest day corrected, one more",
+         "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n",
+         "2012/01/04,3,3.5,3,3.5,30\r\n2012/01/05,4,4,4,4,4\r\n",
+         "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3.5,3,3.5,30\r\n2012/01/05,4,4,4,4,4\r\n", 3,
+         2, 4, 2},
+        {"the same days: the file as it was, its own line ends and no last line end",
+         "2012/01/02,1,1,1,1,1\n2012/01/03,2,2,2,2,2", "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n",
+         "2012/01/02,1,1,1,1,1\n2012/01/03,2,2,2,2,2", 2, 2, 2, 0},
+        {"a day the answer passed over",
+         "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n",
+         "2012/01/02,1,1,1,1,1\r\n2012/01/04,3,3,3,3,3\r\n",
+         "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n", 3, 2, 3, 1},
+        {"older days than the file's",
+         "2012/01/04,3,3,3,3,3\r\n2012/01/05,4,4,4,4,4",
+         "2012/01/02,1,1,1,1,1\r\n2012/01/04,9,9,9,9,9\r\n2012/01/06,6,6,6,6,6\r\n",
+         "2012/01/02,1,1,1,1,1\r\n2012/01/04,9,9,9,9,9\r\n2012/01/05,4,4,4,4,4\r\n2012/01/06,6,6,6,6,6\r\n", 2, 3, 4, 1},
+        {"lines that are no dated day stay in their place",
+         "Date,Open,High,Low,Close,Volume\r\n2012/01/02,1,1,1,1,1\r\n\r\n2012/01/04,3,3,3,3,3\r\n",
+         "2012/01/03,2,2,2,2,2\r\n2012/01/05,5,5,5,5,5\r\n",
+         "Date,Open,High,Low,Close,Volume\r\n2012/01/02,1,1,1,1,1\r\n\r\n2012/01/03,2,2,2,2,2\r\n"
+         "2012/01/04,3,3,3,3,3\r\n2012/01/05,5,5,5,5,5\r\n",
+         3, 2, 5, 3},
+    };
+    for (const Case& c : cases) {
+        const marketdata::PriceFileMerge merge = marketdata::mergePriceFile(c.stored, c.answer);
+        EXPECT_EQ(merge.priceFile, c.joined) << c.what;
+        EXPECT_EQ(merge.storedDays, c.storedDays) << c.what;
+        EXPECT_EQ(merge.answerDays, c.answerDays) << c.what;
+        EXPECT_EQ(merge.days, c.days) << c.what;
+        EXPECT_EQ(merge.keptDays, c.keptDays) << c.what;
+    }
 }
 
 TEST(KvDownloadOptions, BothFormsAndOptionsOfItsOwn) {
@@ -119,6 +198,15 @@ namespace {
 
 struct KvDownloadTest : webtest::WebFixture {
     QString kurse() const { return folder.programPath() + "/DATA/Kurse"; }
+
+    // The program starts kv-download with a list of DATA/PORTFOLIOS; the launcher waits
+    // for it and keeps its exit code and output.
+    void runDownloader(marketdata::DownloaderForm form, const QString& listName) {
+        settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
+        marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
+        ASSERT_TRUE(downloader.Start_Downloader(form, downloader.Portfolio_List_File(listName)));
+    }
+    testsupport::WaitingLauncher launcher;
 };
 
 }  // namespace
@@ -133,14 +221,12 @@ TEST_F(KvDownloadTest, StartedWithFormAItWritesThePriceFiles) {
     service.setHistoryCsv("BAD", CannedAnswer::text("Date,Open\n2012-01-02,1\n", 500));
     const QByteArray oldBad = "2012/01/02,1,1,1,1,1\r\n";
     folder.writeFile("DATA/Kurse/BAD.csv", oldBad);
-    folder.writeFile("DATA/Kurse/msft.csv", "2000/01/03,9,9,9,9,9\r\n");  // rewritten in its own spelling
+    // Rewritten in its own spelling; its day older than the answer's stays.
+    const QByteArray oldMsft = "2000/01/03,9,9,9,9,9\r\n";
+    folder.writeFile("DATA/Kurse/msft.csv", oldMsft);
     folder.writeFile("DATA/PORTFOLIOS/temp.list", "AAPL\r\nMSFT\r\n^GDAXI\r\nBAD\r\n");
 
-    testsupport::WaitingLauncher launcher;
-    settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
-    marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
-    ASSERT_TRUE(
-        downloader.Start_Downloader(marketdata::DownloaderForm::A, downloader.Portfolio_List_File("temp.list")));
+    runDownloader(marketdata::DownloaderForm::A, "temp.list");
 
     EXPECT_EQ(launcher.exitCode, 1);
     EXPECT_TRUE(launcher.errors.contains("kv-download: BAD: ")) << launcher.errors.toStdString();
@@ -149,7 +235,7 @@ TEST_F(KvDownloadTest, StartedWithFormAItWritesThePriceFiles) {
     EXPECT_FALSE(QFile::exists(kurse() + "/MSFT.csv"));
     for (const QString& name : {QStringLiteral("AAPL.csv"), QStringLiteral("msft.csv"), QStringLiteral("^GDAXI.csv")}) {
         const QByteArray file = folder.readFile("DATA/Kurse/" + name);
-        EXPECT_TRUE(file.startsWith("2011/01/03,")) << name.toStdString();
+        EXPECT_TRUE(file.startsWith((name == "msft.csv" ? oldMsft : QByteArray()) + "2011/01/03,")) << name.toStdString();
         EXPECT_TRUE(file.endsWith("\r\n"));
     }
     // The history was asked for from 1900 to today.
@@ -166,22 +252,69 @@ TEST_F(KvDownloadTest, StartedWithFormAItWritesThePriceFiles) {
     PriceFiles loader(prices, statistics, files, settings, *services.clock);
     for (int k = 0; k < good.size(); ++k) {
         loader.Load_Kurse_File(good[k]);
-        EXPECT_EQ(prices.Days_In_File, 300 + k) << good[k].toStdString();
-        EXPECT_EQ(prices.Date_Series[prices.Days_In_File], "2011/01/03");
+        const bool msft = good[k] == "MSFT";
+        EXPECT_EQ(prices.Days_In_File, 300 + k + (msft ? 1 : 0)) << good[k].toStdString();
+        EXPECT_EQ(prices.Date_Series[prices.Days_In_File], msft ? "2000/01/03" : "2011/01/03");
         EXPECT_GT(prices.Close_Series[1], 0.0);
     }
+}
+
+// What "Kurse des geladenen Portfolio aktualisieren" starts (form B over the portfolio's
+// list), against shares with 5,402 stored days: an error page with status 200 that holds a
+// line of a date and five numbers leaves its share's file byte for byte, and an answer of
+// two days replaces the one day they share and adds the other, keeping the 5,401 before.
+TEST_F(KvDownloadTest, AnErrorPageOrAShortAnswerNeverCostsStoredDays) {
+    const QByteArray history = testsupport::CannedQuoteService::historyCsv(5402, QDate(2000, 1, 3), 5);
+    const QByteArray stored = QByteArray::fromStdString(
+        marketdata::convertHistoryCsv(std::string_view(history.constData(), history.size()))->priceFile);
+    ASSERT_EQ(stored.count('\n'), 5402);
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    folder.writeFile("DATA/Kurse/MSFT.csv", stored);
+    const qsizetype lastLine = stored.lastIndexOf("\r\n", stored.size() - 3) + 2;
+    const QByteArray newest = stored.mid(lastLine, 10);  // "yyyy/mm/dd"
+    const QDate newestDay = QDate::fromString(QString::fromLatin1(newest), "yyyy/MM/dd");
+    const QByteArray nextDay = newestDay.addDays(1).toString("yyyy-MM-dd").toLatin1();
+
+    service.setHistoryCsv("AAPL", CannedAnswer::html("<html><body><h1>Temporarily unavailable</h1>\n"
+                                                     "<p>Last good quote:</p><pre>\n2021-04-22,1,2,3,4,5\n</pre>"
+                                                     "</body></html>\n"));
+    service.setHistoryCsv("MSFT", CannedAnswer::text("Date,Open,High,Low,Close,Volume,Adj Close\n" + nextDay +
+                                                     ",50.5,51,50,50.75,1000,50.75\n" +
+                                                     newestDay.toString("yyyy-MM-dd").toLatin1() +
+                                                     ",49,50.5,48.5,50.25,900,50.25\n"));
+    folder.writeFile("DATA/PORTFOLIOS/^MINE.List", "AAPL\r\nMSFT\r\n");
+
+    runDownloader(marketdata::DownloaderForm::B, "^MINE.List");
+
+    EXPECT_EQ(launcher.exitCode, 1);
+    EXPECT_TRUE(launcher.errors.contains("kv-download: AAPL: the answer is no price history"))
+        << launcher.errors.toStdString();
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
+
+    const QByteArray msft = folder.readFile("DATA/Kurse/MSFT.csv");
+    EXPECT_EQ(msft, stored.left(lastLine) + newest + ",49,50.5,48.5,50.25,900\r\n" +
+                        QByteArray(nextDay).replace('-', '/') + ",50.5,51,50,50.75,1000\r\n");
+    EXPECT_TRUE(launcher.output.contains("kv-download: MSFT: the answer held 2 days, the file 5402; the file keeps "
+                                         "its other days and now holds 5403"))
+        << launcher.output.toStdString();
+    EXPECT_TRUE(launcher.output.contains("1 of 2 symbols downloaded, 1 failed, 1 with an answer shorter than the file"))
+        << launcher.output.toStdString();
 }
 
 TEST_F(KvDownloadTest, EverySymbolDownloadedEndsWithZero) {
     service.setHistoryCsv("AAPL",
                           CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 1)));
     folder.writeFile("DATA/PORTFOLIOS/one.list", "AAPL\r\n");
+    // What a killed run left behind goes; the folder holds only price files afterwards.
+    folder.writeFile("DATA/Kurse/.kvtmp-Ab12Cd", "2012/01/02,1,1,1,");
+    folder.writeFile("DATA/Kurse/AAPL.csv.kvtmp-9zY8xW", "2012/01/02,1,1,1,1,1\r\n2012/0");
     QProcess process;
     process.start(QStringLiteral(KV_DOWNLOAD_PROGRAM), {"-s", folder.programPath() + "/DATA/PORTFOLIOS/ONE.LIST", "-d",
                                                         kurse(), "--parallel", "2", "--settings", store.filePath()});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(folder.readFile("DATA/Kurse/AAPL.csv").startsWith("2012/01/02,"));
+    EXPECT_EQ(QDir(kurse()).entryList(QDir::Files | QDir::Hidden), QStringList{"AAPL.csv"});
 
     QProcess help;
     help.start(QStringLiteral(KV_DOWNLOAD_PROGRAM), {"--help"});

@@ -89,3 +89,38 @@ TEST_F(ListFileWriting, ListsAreWrittenInWindows1252) {
     EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^X.List"), "M\xDCV2.DE\r\nB\xC4R.SW\r\n");
     EXPECT_EQ(marketdata::readListFile(files, path()), QStringList({QString::fromUtf8("MÜV2.DE"), QString::fromUtf8("BÄR.SW")}));
 }
+
+// A list read in UTF-8 whose text Windows-1252 cannot hold ("ČEZ.PR") stays in UTF-8, so it
+// can still be changed; a list in Windows-1252 stays so, and what that code page lacks is
+// refused with the characters named.
+TEST_F(ListFileWriting, AListWindows1252CannotHoldStaysInUtf8) {
+    const QString cez = QString::fromUtf8("ČEZ.PR");
+    struct Case {
+        const char* what;
+        QByteArray file;  // "" for no file
+        QStringList entries;
+        QByteArray written;  // "" for refused
+    } cases[] = {
+        {"UTF-8, a share added", "\xC4\x8C" "EZ.PR\r\nSAP.DE\r\n", {cez, "SAP.DE", "BAS.DE"},
+         "\xC4\x8C" "EZ.PR\r\nSAP.DE\r\nBAS.DE\r\n"},
+        {"UTF-8, a share removed", "\xC4\x8C" "EZ.PR\r\nSAP.DE\r\n", {cez}, "\xC4\x8C" "EZ.PR\r\n"},
+        {"UTF-8 with umlauts", "M\xC3\x9CV2.DE\r\n", {QString::fromUtf8("MÜV2.DE"), cez},
+         "M\xC3\x9CV2.DE\r\n\xC4\x8C" "EZ.PR\r\n"},
+        {"plain ASCII", "SAP.DE\r\n", {"SAP.DE", cez}, "SAP.DE\r\n\xC4\x8C" "EZ.PR\r\n"},
+        {"a new list", "", {cez}, "\xC4\x8C" "EZ.PR\r\n"},
+        {"UTF-8, the last such share removed", "\xC4\x8C" "EZ.PR\r\nM\xC3\x9CV2.DE\r\n",
+         {QString::fromUtf8("MÜV2.DE")}, "M\xDCV2.DE\r\n"},
+        {"Windows-1252", "M\xDCV2.DE\r\n", {QString::fromUtf8("MÜV2.DE"), cez}, ""},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path());
+        if (!c.file.isEmpty()) folder.writeFile("DATA/PORTFOLIOS/^X.List", c.file);
+        const bool written = marketdata::writeListFile(files, path(), c.entries);
+        EXPECT_EQ(written, !c.written.isEmpty()) << c.what;
+        EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^X.List"), c.written.isEmpty() ? c.file : c.written) << c.what;
+        if (written) {
+            EXPECT_EQ(marketdata::readListFile(files, path()), c.entries) << c.what;
+        }
+    }
+    EXPECT_EQ(files.Last_Write_Problem().unstorable, QString::fromUtf8("Č"));
+}

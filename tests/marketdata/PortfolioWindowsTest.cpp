@@ -658,7 +658,7 @@ TEST_F(PortfolioWindowsTest, TheTileMapWithoutQuotesShowsItsTextOverTheWholeArea
     window.CMD_SHOW->click();
     EXPECT_EQ(window.PIECE[0]->text(), texts.Txt_No_Realtime_Data);
     EXPECT_EQ(window.PIECE[0]->geometry(), window.Picture1->contentsRect());
-    EXPECT_EQ(window.windowTitle(), texts.Txt_Sort_Elements);
+    EXPECT_EQ(window.windowTitle(), "Portfolio-HeatMap");  // the sorting text does not stay
     window.PIECE_Click(0);
     EXPECT_FALSE(rtSingle);
 }

@@ -136,12 +136,47 @@ TEST(QuoteAnswers, KeyFiguresPassTheVolumeOverAndKeepTheName) {
     EXPECT_FALSE(readKeyFigures(QStringLiteral("12.5,1.03,60.00,2.1B,45.3B,\"Foo\"\r\n")));
 }
 
+// Key figures are stored and shown as they come: an answer whose numbers are no numbers
+// or whose name is no sane text is no answer at all.
+TEST(QuoteAnswers, GarbageIsNoKeyFigures) {
+    const QString bigName = u'"' + QString(12 * 1024, u'X') + u'"';
+    const QString goodFundamentals = QStringLiteral("12.5,-1.03,60.00,-2.1B,45.3B,\"Foo\"\r\n");
+    ASSERT_TRUE(readFundamentalFigures(goodFundamentals));
+    ASSERT_TRUE(readFundamentalFigures(QStringLiteral("N/A,1e2,+3,812K,1.2T,\"Foo\"\r\n")));
+    const QString garbage[] = {
+        QStringLiteral("12.5,1.03,60.00,2.1B,45.3B,") + bigName,               // a 12 KB name
+        QStringLiteral("1") + QChar(0) + QStringLiteral("2,1.03,60,2.1B,45.3B,\"Foo\""),  // NUL in the P/E
+        QStringLiteral("\x07\x1b[2J,1.03,60,2.1B,45.3B,\"Foo\""),                 // control bytes
+        QStringLiteral("12.5,1.03,60,2.1B,45.3B,\"Foo\x01" "Bar\""),                   // in the name
+        QStringLiteral("12.5,1.03,\"60\n00\",2.1B,45.3B,\"Foo\""),                  // a line end
+        QStringLiteral("<html>,<body>,oops,2.1B,45.3B,\"Foo\""),
+        QStringLiteral("12.5,abc,60,2.1B,45.3B,\"Foo\""),
+        QStringLiteral("12.5,1.03,60,2.1X,45.3B,\"Foo\""),                        // no known suffix
+        QStringLiteral("12.5B,1.03,60,2.1B,45.3B,\"Foo\""),                       // a P/E has none
+        QStringLiteral("12.5,1.03,60,B,45.3B,\"Foo\""),
+        QStringLiteral("12.5,,60,2.1B,45.3B,\"Foo\""),
+        QString(40, u'1') + QStringLiteral(",1,60,2.1B,45.3B,\"Foo\""),          // a number of 40 digits
+        QStringLiteral("NA,1.03,60,2.1B,45.3B,\"Foo\""),
+    };
+    for (const QString& answer : garbage) {
+        EXPECT_FALSE(readFundamentalFigures(answer)) << answer.left(60).toStdString();
+        QString keyAnswer = answer;
+        keyAnswer.insert(answer.indexOf(QStringLiteral(",\"")), QStringLiteral(",5123000"));
+        EXPECT_FALSE(readKeyFigures(keyAnswer)) << keyAnswer.left(60).toStdString();
+    }
+    EXPECT_TRUE(readKeyFigures(QStringLiteral("12.5,1.03,60.00,2.1B,45.3B,N/A,\"Foo\"\r\n")));
+    EXPECT_FALSE(readKeyFigures(QStringLiteral("12.5,1.03,60.00,2.1B,45.3B,5O0,\"Foo\"\r\n")));  // the volume
+    EXPECT_TRUE(readFundamentalFigures(QStringLiteral("1,2,3,4B,5B,\"") + QString(kMaxQuoteTextLength, u'N') + u'"'));
+}
+
 TEST(QuoteAnswers, Industry) {
     const QString link = QStringLiteral("<td>Industry:</td><td><a href=\"http://biz.example/ic/812.html\">%1</a></td>");
     EXPECT_EQ(readIndustry(link.arg("Semiconductor - Broad Line")), "Semiconductor - Broad Line");
     EXPECT_EQ(readIndustry(link.arg("Oil &amp; Gas Drilling &amp; Exploration")), "Oil & Gas Drilling & Exploration");
     EXPECT_EQ(readIndustry(link.arg("Tools, Hardware, Accessories")), "Tools, Hardware, Accessories");
     EXPECT_EQ(readIndustry(link.arg("<span>N/A</span>")), "N/A");
+    EXPECT_FALSE(readIndustry(link.arg(QString(kMaxQuoteTextLength + 1, u'I'))));
+    EXPECT_FALSE(readIndustry(link.arg(QStringLiteral("Oil\tGas"))));
     EXPECT_FALSE(readIndustry(QStringLiteral("<td>Sector:</td><td>Technology</td>")));
     EXPECT_FALSE(readIndustry(QStringLiteral("<td>Industry:</td><td>no link</td>")));
     EXPECT_FALSE(readIndustry(QString()));

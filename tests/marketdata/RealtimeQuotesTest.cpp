@@ -249,7 +249,7 @@ TEST_F(RealtimeQuotesTest, NoChangeAnywhereShowsTheNoDataText) {
     EXPECT_TRUE(run({"FLAT", "NA", "NOANSWER"}).Share_List_Symbol.isEmpty());
     EXPECT_EQ(heatmap.noData, texts.Txt_No_Realtime_Data);
     EXPECT_TRUE(heatmap.tiles.empty());
-    EXPECT_EQ(heatmap.captions.back(), texts.Txt_Sort_Elements);
+    EXPECT_EQ(heatmap.captions.back(), "Portfolio-HeatMap");  // the sorting text does not stay
 
     RecordingHeatmap empty;
     marketdata::Run_Portfolio_Heatmap({quotes, fundamentals, files, texts}, {}, empty);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 
 #include "shell/FileServices.h"
@@ -76,4 +77,51 @@ TEST(Language_Lookup, ReadsTheFileOnlyWhenItCanBeOpened) {
     ASSERT_TRUE(ansi.has_value());
     const QString key = QString::fromUtf8("FRM_PRG_SETTINGS_ID_INDI_GD_Fläche=");
     EXPECT_EQ(Language_Lookup(*ansi, "[FRM_PRG_SETTINGS]", key), QString::fromUtf8("Fläche"));
+}
+
+// A language file is read only as far as it fits: the first MB up to its last line end,
+// without the lines longer than 4096 characters; what is left out is told to the caller.
+TEST(Language_Lookup, AFileIsReadOnlyAsFarAsItFits) {
+    testsupport::TempProgramFolder folder;
+    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
+    FileServices files(folder.programPath(), clock);
+    const QString path = folder.programPath() + "/Localization/Language_GER.txt";
+    const QByteArray longValue(kMaxLanguageLineLength, 'x');  // with its key, one too long
+
+    // Ten values of 1 MB between the texts: those before the first MB are read.
+    QByteArray large = "[OTHER]\r\nA_KEY=vorn\r\nB_KEY=" + longValue + "\r\nC_KEY=danach\r\n";
+    for (int k = 0; k < 10; ++k) large += "BIG_" + QByteArray::number(k) + "=" + QByteArray(1024 * 1024, 'y') + "\r\n";
+    large += "D_KEY=hinten\r\n";
+    folder.writeFile("Localization/Language_GER.txt", large);
+    LanguageFileCut cut;
+    std::optional<QString> text = Read_Language_File(files, path, &cut);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(cut.tooLarge);
+    EXPECT_EQ(cut.longLines, 1);
+    EXPECT_LE(text->size(), kMaxLanguageFileBytes);
+    EXPECT_EQ(Language_Lookup(*text, "[OTHER]", "A_KEY="), QString("vorn"));
+    EXPECT_FALSE(Language_Lookup(*text, "[OTHER]", "B_KEY=").has_value());
+    EXPECT_EQ(Language_Lookup(*text, "[OTHER]", "C_KEY="), QString("danach"));
+    EXPECT_FALSE(Language_Lookup(*text, "[OTHER]", "BIG_0=").has_value());
+    EXPECT_FALSE(Language_Lookup(*text, "[OTHER]", "D_KEY=").has_value());
+
+    // A file of a gigabyte (sparse: zeros after the texts) is read as far as it fits, too.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[OTHER]\nA_KEY=vorn\rC_KEY=" + QByteArray(kMaxLanguageLineLength - 6, 'z') + "\n");
+        ASSERT_TRUE(file.resize(qint64(1) << 30));
+    }
+    text = Read_Language_File(files, path, &cut);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(cut.tooLarge);
+    EXPECT_EQ(cut.longLines, 0);
+    EXPECT_EQ(Language_Lookup(*text, "[OTHER]", "A_KEY="), QString("vorn"));
+    EXPECT_EQ(Language_Lookup(*text, "[OTHER]", "C_KEY=")->size(), kMaxLanguageLineLength - 6);
+
+    // Within both limits nothing is left out.
+    folder.writeFile("Localization/Language_GER.txt", "[OTHER]\r\nA_KEY=" + longValue.left(100) + "\r\n");
+    text = Read_Language_File(files, path, &cut);
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(Language_Lookup(*text, "[OTHER]", "A_KEY=")->size(), 100);
 }

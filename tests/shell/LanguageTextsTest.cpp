@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "shell/LanguageCodes.h"
+#include "shell/LanguageLookup.h"
 #include "LanguageFixture.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(LanguageTextKeys, EveryKeyFillsTheVariableItsNameGives) {
         const char* prefix;
         const char* variablePrefix;
         size_t count;
-    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 255},
+    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 258},
                     {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 37}};
     QStringList allKeys;
     for (const Section& section : sections) {
@@ -167,4 +168,45 @@ TEST_F(LanguageTextsTest, TheLanguageListOffersTheLanguagesWhoseFileExists) {
     writeLanguage("ENG", "[OTHER]\r\n");
     writeLanguage("GER", "[OTHER]\r\n");
     EXPECT_EQ(texts.Language_List_Names(), QStringList({"DEUTSCH", "ENGLISH"}));
+}
+
+// A language file of 12 MB (ten values of 1 MB) starts with the texts that fit, and says so
+// once: in the file's own words where they fit, else in the program's German ones.
+TEST_F(LanguageTextsTest, ALanguageFileTooLargeStartsWithTheTextsThatFitAndSaysSoOnce) {
+    QByteArray tail;
+    for (int k = 0; k < 10; ++k) tail += "FRM_ID_OTHER_BIG_" + QByteArray::number(k) + "=" + QByteArray(1 << 20, 'y') + "\r\n";
+    tail += "[OTHER]\r\nFRM_ID_OTHER_SORT_ELEMENTS=Sorting\r\n";
+    int appliers = 0;
+    texts.Apply_Language_Texts_FRM_CHART_Step = [&](const QString&) { ++appliers; };
+    texts.Apply_Language_Texts_Frm_MAIN_Step = [&](const QString&) { ++appliers; };
+    const testsupport::RecordedBox* box = nullptr;
+
+    writeLanguage("ENG", "[MESSAGE_BOXES]\r\nFRM_ID_MSGBOX_PROGRAM_END_HEADER=Quit\r\n" + tail);
+    texts.Load_Language("ENG");
+    EXPECT_EQ(appliers, 2);
+    EXPECT_EQ(texts.Msg_Program_End_Header, "Quit");
+    EXPECT_EQ(texts.Txt_Sort_Elements, "");  // beyond the first MB
+    ASSERT_EQ(services.boxes->boxes.size(), 1u);
+    box = &services.boxes->boxes[0];
+    EXPECT_EQ(box->title, QString::fromUtf8("Sprachdatei zu groß"));
+    EXPECT_EQ(box->prompt, "Die Sprachdatei ist zu groß oder hat zu lange Zeilen: " + pathOf("ENG") +
+                               QString::fromUtf8("\r\nDas Programm verwendet nur die Texte im ersten MB der Datei "
+                                                 "und in Zeilen bis 4096 Zeichen; die übrigen Texte bleiben, wie sie "
+                                                 "waren."));
+    EXPECT_EQ(box->style, platform::MsgStyleInformation);
+
+    // The file's own texts for the box, where they fit; a long line alone is said, too.
+    writeLanguage("ENG", "[MESSAGE_BOXES]\r\nFRM_ID_MSGBOX_LANGUAGE_FILE_TOO_LARGE_HEADER=Too large\r\n"
+                         "FRM_ID_MSGBOX_LANGUAGE_FILE_TOO_LARGE_TEXT_01=Too large: \r\n"
+                         "FRM_ID_MSGBOX_LANGUAGE_FILE_TOO_LARGE_TEXT_02=Some texts stay.\r\n"
+                         "FRM_ID_MSGBOX_PROGRAM_END_TEXT=" +
+                             QByteArray(kMaxLanguageLineLength, 'x') +
+                             "\r\n[OTHER]\r\nFRM_ID_OTHER_SORT_ELEMENTS=Sorting\r\n");
+    texts.Load_Language("ENG");
+    EXPECT_EQ(texts.Txt_Sort_Elements, "Sorting");
+    EXPECT_EQ(texts.Msg_Program_End_Text, "");
+    ASSERT_EQ(services.boxes->boxes.size(), 2u);
+    box = &services.boxes->boxes[1];
+    EXPECT_EQ(box->title, "Too large");
+    EXPECT_EQ(box->prompt, "Too large: " + pathOf("ENG") + "\r\nSome texts stay.");
 }

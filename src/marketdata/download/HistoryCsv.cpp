@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "indicators/PriceSeries.h"
@@ -38,42 +39,104 @@ bool readDate(std::string_view text, std::array<char, 10>& date) {
     return true;
 }
 
-bool readDay(std::string_view line, Day& day) {
-    std::string_view fields[6];
-    for (int k = 0; k < 6; ++k) {
+// The fields of a line split at its commas into 'fields' (at most 'room'); the count of
+// fields the line has, or room + 1 when it has more.
+int splitFields(std::string_view line, std::string_view* fields, int room) {
+    for (int k = 0;; ++k) {
         const std::size_t comma = line.find(',');
-        if (k < 5 && comma == std::string_view::npos) return false;
-        fields[k] = comma == std::string_view::npos ? line : line.substr(0, comma);
-        line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
+        if (k == room) return room + 1;
+        fields[k] = line.substr(0, comma);
+        if (comma == std::string_view::npos) return k + 1;
+        line.remove_prefix(comma + 1);
     }
-    if (!readDate(fields[0], day.date)) return false;
-    for (int k = 0; k < 5; ++k) {
-        day.values[k] = trimmed(fields[k + 1]);
-        if (!platform::strictNumber(day.values[k])) return false;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[k]) != lower(b[k])) return false;
     }
     return true;
+}
+
+constexpr int kMaxColumns = 7;
+constexpr std::string_view kColumnNames[kMaxColumns] = {"Date", "Open", "High", "Low", "Close", "Volume", "Adj Close"};
+
+// The number of columns of the service's header line (6, or 7 with "Adj Close"); 0 for any
+// other line.
+int headerColumns(std::string_view line) {
+    std::string_view fields[kMaxColumns];
+    const int count = splitFields(line, fields, kMaxColumns);
+    if (count < kMaxColumns - 1 || count > kMaxColumns) return 0;
+    for (int k = 0; k < count; ++k)
+        if (!sameName(trimmed(fields[k]), kColumnNames[k])) return 0;
+    return count;
+}
+
+enum class RowKind { Day, NoPrices, NoRow };
+
+// A row of the history under a header of 'columns' columns.
+RowKind readRow(std::string_view line, int columns, Day& day) {
+    std::string_view fields[kMaxColumns];
+    if (splitFields(line, fields, columns) != columns || !readDate(fields[0], day.date)) return RowKind::NoRow;
+    bool withoutPrices = false;
+    for (int k = 1; k < columns; ++k) {
+        const std::string_view value = trimmed(fields[k]);
+        if (value == "null")
+            withoutPrices = true;
+        else if (!platform::strictNumber(value))
+            return RowKind::NoRow;
+        if (k <= 5) day.values[k - 1] = value;
+    }
+    return withoutPrices ? RowKind::NoPrices : RowKind::Day;
+}
+
+std::nullopt_t failed(std::string* problem, std::string text) {
+    if (problem) *problem = std::move(text);
+    return std::nullopt;
 }
 
 bool earlier(const Day& a, const Day& b) { return a.date < b.date; }
 
 }  // namespace
 
-std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv) {
+std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem) {
     HistoryConversion result;
     std::vector<Day> days;
     days.reserve(csv.size() / 48 + 1);
+    if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
+    int columns = 0;  // none until the header came
+    int lineNumber = 0;
     while (!csv.empty()) {
-        const std::size_t end = csv.find_first_of("\r\n");
+        // Lines end with LF, CR LF or a lone CR.
+        const std::size_t end = std::min(csv.find_first_of("\r\n"), csv.size());
         const std::string_view line = csv.substr(0, end);
-        csv = end == std::string_view::npos ? std::string_view() : csv.substr(end + 1);
+        const bool crLf = end + 1 < csv.size() && csv[end] == '\r' && csv[end + 1] == '\n';
+        csv.remove_prefix(std::min(csv.size(), end + (crLf ? 2 : 1)));
+        ++lineNumber;
         if (trimmed(line).empty()) continue;
+        if (columns == 0) {
+            columns = headerColumns(line);
+            if (columns == 0)
+                return failed(problem, "the answer is no price history (it does not begin with the line "
+                                       "Date,Open,High,Low,Close,Volume)");
+            continue;
+        }
         Day day;
-        if (readDay(line, day))
-            days.push_back(day);
-        else
-            ++result.skipped;
+        switch (readRow(line, columns, day)) {
+            case RowKind::Day:
+                days.push_back(day);
+                break;
+            case RowKind::NoPrices:
+                ++result.skipped;
+                break;
+            case RowKind::NoRow:
+                return failed(problem,
+                              "the answer is no price history (line " + std::to_string(lineNumber) + " is no day)");
+        }
     }
-    if (days.empty()) return std::nullopt;
+    if (days.empty()) return failed(problem, "the answer holds no daily prices");
 
     // The service lists the newest day first; other orders are sorted, and a date given
     // twice is written once.

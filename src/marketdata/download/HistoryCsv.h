@@ -11,15 +11,20 @@
 namespace marketdata {
 
 struct HistoryConversion {
-    std::string priceFile;  // the whole price file
+    std::string priceFile;  // the answer's days as a price file
     int days = 0;           // records written
-    int skipped = 0;        // lines that were no day (header, "null" values, bad dates)
+    int skipped = 0;        // rows that were no day ("null" values, a date given again)
 };
 
-// Rows whose date is no "yyyy-mm-dd" or "yyyy/mm/dd" or whose five values are not all
-// numbers are skipped; the values are written as the service gives them. Days come out
-// oldest first whatever the order of the rows; a date given twice is written once;
-// at most the newest 30000 days are kept. nullopt when no row is a day.
-std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv);
+// An answer is a history only when it is one: its first line that is not empty is the
+// service's header (the column names above, with or without "Adj Close"), and every
+// further line that is not empty is a row with as many fields as the header: a date
+// "yyyy-mm-dd" (or "yyyy/mm/dd") and values that are numbers, or "null" where the service
+// has no price for the day (such a row is passed over). Anything else (an error page
+// with status 200, a row of garbage, a cut row) is no history: nullopt, and *problem
+// says why. So is a history without a single day. The values are written as the service
+// gives them. Days come out oldest first whatever the order of the rows; a date given
+// twice is written once; at most the newest 30000 days are kept.
+std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem = nullptr);
 
 }  // namespace marketdata

@@ -1,5 +1,6 @@
 #include "marketdata/download/PriceDownload.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <atomic>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "marketdata/ListFiles.h"
 #include "marketdata/QuoteAddresses.h"
 #include "marketdata/download/HistoryCsv.h"
+#include "marketdata/download/PriceFileMerge.h"
 #include "platform/AtomicFile.h"
 #include "platform/BatchRun.h"
 #include "platform/HttpClient.h"
@@ -17,9 +19,14 @@ namespace marketdata {
 
 namespace {
 
+// A writer that rewrites what it read checks right before the rename that nobody changed
+// the file meanwhile (the program's stale-price update, another download); then it reads
+// the newer file and joins the answer with that, a few times at most.
+constexpr int kWriteAttempts = 3;
+
 SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, const QString& folder,
                           const QuoteAddresses& addresses, const PriceDownloadSettings& settings) {
-    SymbolOutcome outcome{symbol, false, 0, QString()};
+    SymbolOutcome outcome{symbol, false, 0, 0, 0, QString()};
     if (!platform::isSafeName(symbol)) {
         outcome.error = QStringLiteral("not a valid symbol");
         return outcome;
@@ -30,20 +37,50 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
         outcome.error = answer.error;
         return outcome;
     }
-    const auto converted = convertHistoryCsv(std::string_view(answer.body.constData(), answer.body.size()));
+    std::string problem;
+    const auto converted =
+        convertHistoryCsv(std::string_view(answer.body.constData(), answer.body.size()), &problem);
     if (!converted) {
-        outcome.error = QStringLiteral("the answer holds no daily prices");
+        outcome.error = QString::fromStdString(problem);
         return outcome;
     }
     // A file that exists in another letter case is rewritten, not doubled.
     const QString path = platform::resolvePath(folder + u'/' + symbol.toUpper() + QStringLiteral(".csv"));
-    QString error;
-    if (!platform::writeFileAtomic(path, QByteArray::fromStdString(converted->priceFile), &error)) {
-        outcome.error = error;
-        return outcome;
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        QByteArray stored;
+        const bool existed = QFileInfo::exists(path);
+        if (existed && !platform::readFileBytes(path, stored)) {
+            outcome.error = QStringLiteral("the stored file cannot be read");
+            return outcome;
+        }
+        const PriceFileMerge merge =
+            mergePriceFile(std::string_view(stored.constData(), stored.size()), converted->priceFile);
+        outcome.days = merge.days;
+        outcome.answerDays = merge.answerDays;
+        outcome.storedDays = merge.storedDays;
+        const QByteArray joined = QByteArray::fromStdString(merge.priceFile);
+        if (existed && joined == stored) {
+            outcome.ok = true;  // nothing new: the file stays as it is
+            return outcome;
+        }
+        bool changed = false;
+        const auto unchanged = [&] {
+            QByteArray now;
+            const bool exists = QFileInfo::exists(path);
+            changed = exists != existed || (exists && (!platform::readFileBytes(path, now) || now != stored));
+            return !changed;
+        };
+        QString error;
+        if (platform::writeFileAtomicIf(path, joined, unchanged, &error)) {
+            outcome.ok = true;
+            return outcome;
+        }
+        if (!changed) {
+            outcome.error = error;
+            return outcome;
+        }
     }
-    outcome.ok = true;
-    outcome.days = converted->days;
+    outcome.error = QStringLiteral("the file kept changing while it was written");
     return outcome;
 }
 

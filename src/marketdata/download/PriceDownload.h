@@ -2,7 +2,9 @@
 // The work of kv-download: the symbols of a list file, each symbol's daily history fetched
 // from the quote service's history address and written as <SYMBOL>.csv into the price
 // folder, several symbols at once (each download thread with its own HTTP client). A file
-// is replaced atomically and only by a complete, readable download.
+// is replaced atomically and only by a complete, readable history (see convertHistoryCsv),
+// joined with the days the file already holds (see mergePriceFile): a download never
+// leaves fewer days than the file had.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -22,8 +24,13 @@ struct PriceDownloadSettings {
 struct SymbolOutcome {
     QString symbol;
     bool ok = false;
-    int days = 0;
-    QString error;  // why the file was left as it was
+    int days = 0;        // days of the file written
+    int answerDays = 0;  // days of the answer
+    int storedDays = 0;  // days the file had before
+    QString error;       // why the file was left as it was
+
+    // The answer had fewer days than the file: the file kept its other days.
+    bool answerShorterThanFile() const { return ok && answerDays < storedDays; }
 };
 
 // The symbols of a list file's text: items trimmed, empty ones dropped, each symbol once

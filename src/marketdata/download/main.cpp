@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
         return wrongCall(QStringLiteral("cannot create the folder %1").arg(options.targetFolder));
     }
 
+    // What a killed run left in the folder: only the temporary files no live write holds.
+    platform::removeInterruptedWrites(folder, false);
+
     marketdata::PriceDownloadSettings settings;
     settings.historyAddress = historyAddress(options);
     settings.from = options.from;
@@ -87,15 +90,27 @@ int main(int argc, char** argv) {
     if (terminal) print(stderr, QStringLiteral("\n"));
 
     int failed = 0;
+    int shorter = 0;
     for (const auto& outcome : outcomes) {
+        if (outcome.answerShorterThanFile()) {
+            ++shorter;
+            print(stdout, QStringLiteral("kv-download: %1: the answer held %2 days, the file %3; the file keeps "
+                                         "its other days and now holds %4\n")
+                              .arg(outcome.symbol)
+                              .arg(outcome.answerDays)
+                              .arg(outcome.storedDays)
+                              .arg(outcome.days));
+        }
         if (outcome.ok) continue;
         ++failed;
         print(stderr, QStringLiteral("kv-download: %1: %2\n").arg(outcome.symbol, outcome.error));
     }
-    print(stdout, QStringLiteral("kv-download: %1 of %2 symbols downloaded, %3 failed\n")
+    print(stdout, QStringLiteral("kv-download: %1 of %2 symbols downloaded, %3 failed, %4 with an answer shorter "
+                                 "than the file\n")
                       .arg(outcomes.size() - static_cast<std::size_t>(failed))
                       .arg(outcomes.size())
-                      .arg(failed));
+                      .arg(failed)
+                      .arg(shorter));
     leaveResult(static_cast<int>(outcomes.size()), failed);
     return failed > 0 ? 1 : 0;
 }
