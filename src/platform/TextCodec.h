@@ -5,8 +5,9 @@
 // Written in one of two encodings. The files the program shares with other installations
 // (trading systems, filters, depots, watchlists, portfolio and sector lists, the CSV
 // exports) hold Windows-1252, one byte per character, as every reader of those formats
-// expects. The program's own files (settings, the report page) are UTF-8 without a
-// byte-order mark.
+// expects; a portfolio or sector list whose text Windows-1252 cannot hold is written in
+// UTF-8 instead (unless the file is already in Windows-1252), so it stays changeable. The
+// program's own files (settings, the report page) are UTF-8 without a byte-order mark.
 #include <QByteArray>
 #include <QString>
 
