@@ -5,6 +5,7 @@
 #include "indicators/PriceSeries.h"
 #include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
+#include "shell/LanguageTexts.h"
 
 namespace charts {
 
@@ -15,14 +16,9 @@ QString signedPrice(double value) { return (value > 0 ? QStringLiteral("+") : QS
 
 }  // namespace
 
-QStringList Daily_Values_Titles(const QString& languageName) {
-    const QString language = languageName.toUpper();
-    if (language == QStringLiteral("DEUTSCH") || language == QStringLiteral("GERMAN"))
-        return {QStringLiteral("Datum"), QStringLiteral("Kurs"),    QStringLiteral("+/-"),
-                QStringLiteral("%"),     QStringLiteral("Volumen"), QString::fromUtf8("Eröffnung"),
-                QStringLiteral("Tief"),  QStringLiteral("Hoch")};
-    return {QStringLiteral("Date"),   QStringLiteral("Quote"), QStringLiteral("+/-"), QStringLiteral("%"),
-            QStringLiteral("Volume"), QStringLiteral("Open"),  QStringLiteral("Low"), QStringLiteral("High")};
+QStringList Daily_Values_Titles(const LanguageTexts& t) {
+    return {t.Txt_Daily_Values_Date,   t.Txt_Daily_Values_Quote, QStringLiteral("+/-"),   QStringLiteral("%"),
+            t.Txt_Daily_Values_Volume, t.Txt_Daily_Values_Open,  t.Txt_Daily_Values_Low, t.Txt_Daily_Values_High};
 }
 
 const std::array<int, kDailyValuesColumns>& Daily_Values_Column_Widths() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class LanguageTexts;
 struct PriceSeries;
 
 namespace charts {
@@ -14,9 +15,9 @@ namespace charts {
 inline constexpr int kDailyValuesColumns = 8;
 using DailyValuesRow = std::array<QString, kDailyValuesColumns>;
 
-// The column titles: German for the language "DEUTSCH" or "GERMAN" (any letter case),
-// English for every other.
-QStringList Daily_Values_Titles(const QString& languageName);
+// The column titles in the interface's language (its texts Txt_Daily_Values_...), as every
+// other text the program shows; "+/-" and "%" are the same in every language.
+QStringList Daily_Values_Titles(const LanguageTexts& texts);
 // The designed column widths in twips.
 const std::array<int, kDailyValuesColumns>& Daily_Values_Column_Widths();
 

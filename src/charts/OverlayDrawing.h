@@ -18,7 +18,7 @@
 namespace charts {
 
 // The price chart an overlay draws on: its surface, scaled by the price statistics'
-// Close_Min and Close_Range (a flat window drawn as range 1), with the loaded prices and
+// Close_Min and Close_Range (a flat window across the middle), with the loaded prices and
 // the engine whose series the overlay's calculation has just filled.
 struct OverlayCanvas {
     OverlayCanvas(PixelSurface& surface_, const PriceSeries& prices_, const IndicatorEngine& engine_, double closeMin,

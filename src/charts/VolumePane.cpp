@@ -1,5 +1,6 @@
 #include "charts/VolumePane.h"
 
+#include "charts/ChartCoordinates.h"
 #include "platform/NumberText.h"
 
 namespace charts {
@@ -9,11 +10,11 @@ QString Draw_Volume_Chart(PixelSurface& s, const VolumeStatistics& v, const Pric
     const int wv = s.ScaleWidth();
     const int hv = s.ScaleHeight();
     if (v.Volume_Max > 0 && v.Volume_Smooth_Series) {
-        const double range = v.Volume_Range == 0 ? 1.0 : v.Volume_Range;
         for (int i = 1; i <= wv && i < kMaxDays; ++i) {
             const int x = wv - i;
             s.line(x, hv - v.Volume_Avg * hv / v.Volume_Max, x, hv, RGB(255, 255, 128));
-            double top = hv - (v.Volume_Smooth_Series[i] - v.Volume_Min) * hv / range;
+            // Every volume of the window equal (range 0): the columns reach half-way up.
+            double top = rowInRange(v.Volume_Smooth_Series[i], v.Volume_Min, v.Volume_Range, hv);
             if (top < 0) top = 0;
             const bool rising = prices.Close_Series[i] > prices.Close_Series[i + 1];
             PixelSurface::ColumnPixels pixels = s.column(x);

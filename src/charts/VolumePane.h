@@ -19,7 +19,8 @@ struct VolumeStatistics {
 };
 
 // Erases the pane and draws it; returns the text of Label_Volume_Max (the maximum in
-// thousands, cut, "0" without volumes). A range of 0 is drawn as 1.
+// thousands, cut, "0" without volumes). With every volume of the window equal (range 0)
+// the columns reach to the middle of the pane (rowInRange).
 QString Draw_Volume_Chart(PixelSurface& surface, const VolumeStatistics& stats, const PriceSeries& prices);
 
 }  // namespace charts

@@ -317,4 +317,10 @@
     X(Txt_Band_Position_Below, "FRM_ID_OTHER_BAND_POSITION_BELOW=") \
     X(Txt_Band_Position_Above, "FRM_ID_OTHER_BAND_POSITION_ABOVE=") \
     X(Txt_Band_Position_Inside, "FRM_ID_OTHER_BAND_POSITION_INSIDE=") \
+    X(Txt_Daily_Values_Date, "FRM_ID_OTHER_DAILY_VALUES_DATE=") \
+    X(Txt_Daily_Values_Quote, "FRM_ID_OTHER_DAILY_VALUES_QUOTE=") \
+    X(Txt_Daily_Values_Volume, "FRM_ID_OTHER_DAILY_VALUES_VOLUME=") \
+    X(Txt_Daily_Values_Open, "FRM_ID_OTHER_DAILY_VALUES_OPEN=") \
+    X(Txt_Daily_Values_Low, "FRM_ID_OTHER_DAILY_VALUES_LOW=") \
+    X(Txt_Daily_Values_High, "FRM_ID_OTHER_DAILY_VALUES_HIGH=") \
     /* end */

@@ -47,6 +47,9 @@ TEST_F(ReportCommandsTest, TheReportWritesItsPicturesAndPageAndOpensIt) {
     for (const char* word : {"CHARTS_TO_REPLACE", "AKTIEN_SYMBOL", "KGV_VALUE", "HEUTIGES_DATUM", "ANALYSE_ZEITRAUM"})
         EXPECT_FALSE(html.contains(word)) << word;
     EXPECT_TRUE(html.contains(" = (520) Tage"));
+    // Today (the test clock's 13 December 2026) as the program writes dates, whatever the
+    // desktop's language.
+    EXPECT_TRUE(html.contains("Bericht vom 2026/12/13 &middot; Analysezeitraum: 2021/04/21 bis ")) << html.toStdString();
 }
 
 TEST_F(ReportCommandsTest, WithoutAShareNothingIsWritten) {

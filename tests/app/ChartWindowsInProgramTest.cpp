@@ -84,6 +84,27 @@ TEST_F(ChartWindowsInProgramTest, TheCompanionWindowsOpenFromTheChartAndTheMainW
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
+// The daily values window's column titles after a start with the language setting given.
+static QStringList dailyValuesTitles(ProgramFixture& program, const char* language) {
+    if (language) program.context().settings.Save_Setting("_Programm", "Sprache", language);
+    EXPECT_TRUE(program.main().Form_Load());
+    FRM_WERTE& werte = program.app->werte();
+    werte.Open();
+    QStringList titles;
+    for (int k = 0; k < werte.ListView1->columnCount(); ++k) titles << werte.ListView1->headerItem()->text(k);
+    return titles;
+}
+
+TEST_F(ChartWindowsInProgramTest, WithNoLanguageStoredTheDailyValuesColumnsAreGermanAsTheWholeInterface) {
+    EXPECT_EQ(dailyValuesTitles(*this, nullptr),
+              QStringList({"Datum", "Kurs", "+/-", "%", "Volumen", QString::fromUtf8("Eröffnung"), "Tief", "Hoch"}));
+}
+
+TEST_F(ChartWindowsInProgramTest, TheDailyValuesColumnsFollowTheStoredLanguage) {
+    EXPECT_EQ(dailyValuesTitles(*this, "english"),
+              QStringList({"Date", "Quote", "+/-", "%", "Volume", "Open", "Low", "High"}));
+}
+
 TEST_F(ChartWindowsInProgramTest, TheMonthViewLeavesTheShownSharesPrices) {
     // A click in the tree shows the new share before it becomes the chosen one; the open
     // month view then reloads. What the chart shows after it (the levels table, the

@@ -206,8 +206,10 @@ TEST_F(BandOverlayTest, ABandFarOffTheChartTintsOnlyThePicturesRows) {
     EXPECT_EQ(rowsOf(1, kGrey).size(), 100u);
 }
 
-TEST_F(BandOverlayTest, AFlatPriceWindowIsDrawnAsARangeOfOne) {
-    // Close_Range 0 (every close equal): drawn on the range 1 above Close_Min.
+TEST_F(BandOverlayTest, AFlatPriceWindowIsDrawnAcrossTheMiddle) {
+    // Close_Range 0 (every close equal): Close_Min in the middle row, a price unit a whole
+    // height away. The upper line (50.5) lies in row 0, the middle (50.25) in row 25 and the
+    // lower line (50) in row 50, all inside the picture.
     useSurface(2, kGrey);
     closes(50);
     fill(engine->Bollinger_Upper_Series, 50.5f);
@@ -215,7 +217,7 @@ TEST_F(BandOverlayTest, AFlatPriceWindowIsDrawnAsARangeOfOne) {
     fill(engine->Bollinger_Lower_Series, 50);
     fill(engine->Bollinger_SD_Series, 0.1f);
     Draw_Bollinger_Overlay(canvas(50.0, 0.0));
-    EXPECT_EQ(rowsOf(1, kBlack), (std::vector<int>{50, 75}));  // the lower line lies on the bottom edge
-    EXPECT_EQ(surface.pixel(1, 60), onGrey({60, 0, 20}));
-    EXPECT_EQ(surface.pixel(1, 49), kGrey);
+    EXPECT_EQ(rowsOf(1, kBlack), (std::vector<int>{0, 25, 50}));
+    EXPECT_NE(surface.pixel(1, 40), kGrey);  // the band is tinted
+    EXPECT_EQ(surface.pixel(1, 60), kGrey);  // below the lower line nothing
 }

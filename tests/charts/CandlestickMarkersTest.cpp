@@ -212,11 +212,15 @@ TEST(CandlestickMarkers, TheDispatcherMarksTheCheckedBoxesOfAShownShare) {
     EXPECT_EQ(c.surface.pixel(9, 5), RGB(192, 0, 0));
 }
 
-TEST(CandlestickMarkers, AFlatChartDrawsItsMarkersAtTheBottom) {
-    MarkerChart c;
-    c.statistics.Close_Min = 5;
-    c.statistics.Close_Range = 0;  // every close equal: drawn as a range of 1
-    c.mark({c.date(5)}, CandleFamily::Bearish);
-    EXPECT_EQ(c.surface.pixel(5, 9), RGB(150, 0, 0));
-    EXPECT_EQ(c.surface.pixel(5, 7), kBlack);
+TEST(CandlestickMarkers, AFlatChartDrawsItsMarkersAcrossTheMiddle) {
+    // Every close equal (range 0): the closes lie in the middle row, 5 of 10, where a chart
+    // scaled 0..10 has them too.
+    MarkerChart flat;
+    flat.statistics.Close_Min = 5;
+    flat.statistics.Close_Range = 0;
+    flat.mark({flat.date(5)}, CandleFamily::Bearish);
+    MarkerChart scaled;
+    scaled.mark({scaled.date(5)}, CandleFamily::Bearish);
+    EXPECT_EQ(flat.surface.pixel(5, 5), RGB(150, 0, 0));
+    EXPECT_EQ(flat.surface.image(), scaled.surface.image());
 }

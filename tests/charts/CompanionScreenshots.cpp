@@ -50,7 +50,6 @@ TEST(CompanionScreenshots, EveryCompanionWindowAndTheChartsMouseWork) {
     ChartBench app(std::move(services.services), folder.programPath(), folder.configPath());
     app.settings.Load_All_Settings();
     app.texts.Load_Language(QStringLiteral("GER"));
-    app.settings.Language_Name = QStringLiteral("DEUTSCH");
 
     FRM_CHART& chart = app.chart();
     Frm_INDIKATOR& indikator = app.indikator();

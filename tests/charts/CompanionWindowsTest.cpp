@@ -40,8 +40,10 @@ struct CompanionWindowsTest : ShownShareFixture {
         return texts;
     }
     static bool near(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 8; }
+    // The language's window texts and other texts (what a language load leaves).
     void useLanguage(const char* code) {
         app->texts.Language_File_Path = testsupport::shippedDataPath() + "/Localization/Language_" + code + ".txt";
+        app->texts.Load_Other_Texts(app->texts.Language_File_Path);
     }
     int checkedBoxes() {
         int n = 0;
@@ -53,6 +55,7 @@ struct CompanionWindowsTest : ShownShareFixture {
 }  // namespace
 
 TEST_F(CompanionWindowsTest, TheDailyValuesListTheShareNewestFirst) {
+    useLanguage("ENG");
     QTest::mouseClick(chart().CMD_Tageskurse, Qt::LeftButton);
     EXPECT_TRUE(werte().isVisible());
     EXPECT_EQ(display().FRM_WERTE_Closed_Flag, 0);
@@ -78,7 +81,7 @@ TEST_F(CompanionWindowsTest, TheDailyValuesListTheShareNewestFirst) {
 }
 
 TEST_F(CompanionWindowsTest, AColumnSortsByItsNumbersAscendingFirstThenTurns) {
-    app->settings.Language_Name = "DEUTSCH";
+    useLanguage("GER");
     werte().Open();
     EXPECT_EQ(werte().ListView1->headerItem()->text(4), "Volumen");
     emit werte().ListView1->header()->sectionClicked(2);

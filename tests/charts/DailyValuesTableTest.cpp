@@ -1,5 +1,5 @@
-// The daily values table: its rows by span and loaded days, the texts of a row, the column
-// titles by language, and the sort by a column.
+// The daily values table: its rows by span and loaded days, the texts of a row and the sort
+// by a column (the column titles: CompanionWindowsTest and ChartWindowsInProgramTest).
 #include <gtest/gtest.h>
 
 #include "ChartDrawingSupport.h"
@@ -41,13 +41,6 @@ TEST(DailyValuesTable, ARowOfTexts) {
     EXPECT_EQ(rows[1][3], "-5.00");
     EXPECT_EQ(rows[2][2], "0.00");
     EXPECT_EQ(rows[2][3], "0.00");
-}
-
-TEST(DailyValuesTable, GermanOrEnglishTitles) {
-    EXPECT_EQ(Daily_Values_Titles("deutsch").first(), "Datum");
-    EXPECT_EQ(Daily_Values_Titles("GERMAN")[5], QString::fromUtf8("Eröffnung"));
-    EXPECT_EQ(Daily_Values_Titles("FRENCH"),
-              (QStringList{"Date", "Quote", "+/-", "%", "Volume", "Open", "Low", "High"}));
 }
 
 TEST(DailyValuesTable, SortsByNumbersAndKeepsEqualRowsInOrder) {

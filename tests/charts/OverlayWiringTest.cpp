@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColor>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -138,6 +140,38 @@ TEST_F(OverlayWiringTest, ThePLDotShadingShadesEveryPixelGreenRedOrBlack) {
     EXPECT_GT(green, 0);
     EXPECT_GT(red, 0);
     EXPECT_NE(shaded, before);
+}
+
+TEST_F(OverlayWiringTest, AShareWhoseClosesAreAllEqualDrawsItsLineOverlaysAndVolumesInTheMiddle) {
+    // 400 weekdays, every price 50 and every volume 1000: the price scale and the volume
+    // columns have a range of 0.
+    QByteArray text;
+    QDate day(2019, 1, 1);
+    for (int n = 0; n < 400; day = day.addDays(1)) {
+        if (day.dayOfWeek() > 5) continue;
+        text += day.toString("yyyy/MM/dd").toLatin1() + ",50,50,50,50,1000\r\n";
+        ++n;
+    }
+    folder.writeFile("DATA/Kurse/FLAT.csv", text);
+    chart().Aktien_Chart->resize(300, 160);
+    chart().Chart_Volume->resize(300, 60);
+    checkOnly({});
+    const QImage bare = drawn("FLAT");
+    ASSERT_EQ(app->prices.Stock_Loaded_Flag, 1);
+    ASSERT_EQ(app->priceStatistics.Close_Range, 0.0f);
+    // The close line runs through the middle row, from the newest day to the oldest shown.
+    for (int x = 0; x < 300; ++x) ASSERT_EQ(bare.pixel(x, 80), QColor(0, 0, 192).rgb()) << x;
+    // An overlay on the closes shows too.
+    checkOnly({"MENU_ADD_GD_SMA1"});
+    EXPECT_NE(drawn("FLAT"), bare);
+    // Every volume the same: the columns reach half-way up the pane, over the average band.
+    const charts::PixelSurface& volume = chart().Chart_Volume->surface();
+    const charts::Colour band = charts::RGB(255, 255, 128);
+    for (int x = 0; x < 300; ++x) {
+        EXPECT_EQ(volume.pixel(x, 29), band) << x;
+        EXPECT_NE(volume.pixel(x, 30), band) << x;
+        EXPECT_NE(volume.pixel(x, 59), band) << x;
+    }
 }
 
 TEST_F(OverlayWiringTest, PicturesOfARealShareWithItsOverlays) {

@@ -158,9 +158,13 @@ TEST(ChartCoordinates, DayOneAtTheRightEdgeAndTheScaleFromBottomToTop) {
     EXPECT_EQ(scale.dayAtColumn(599), 1);
 }
 
-TEST(ChartCoordinates, FlatWindowIsDrawnAsRangeOne) {
+TEST(ChartCoordinates, AFlatWindowIsDrawnAcrossTheMiddle) {
+    // Every close equal (range 0): the close in the middle row, not on the bottom edge
+    // below the last row shown; a price one unit away a whole height away.
     const PriceChartScale scale(10, 100, 20.0, 0.0);
-    EXPECT_DOUBLE_EQ(scale.closeRange(), 1.0);
-    EXPECT_DOUBLE_EQ(scale.y(20.0), 100.0);
-    EXPECT_DOUBLE_EQ(scale.y(20.5), 50.0);
+    EXPECT_DOUBLE_EQ(scale.y(20.0), 50.0);
+    EXPECT_DOUBLE_EQ(scale.y(20.25), 25.0);
+    EXPECT_DOUBLE_EQ(scale.y(19.5), 100.0);
+    EXPECT_DOUBLE_EQ(rowInRange(7.0, 7.0, 0.0, 31.0), 15.5);
+    EXPECT_DOUBLE_EQ(rowInRange(7.0, 7.0, 2.0, 31.0), 31.0);  // a range: the minimum on the bottom edge
 }

@@ -115,9 +115,19 @@ TEST(PriceChart, HighLowBandThenTheCloseLine) {
                                                  RGB(0, 128, 0)}));
 }
 
-TEST(PriceChart, FlatWindowIsDrawnAsRangeOne) {
+TEST(PriceChart, AFlatWindowIsDrawnAcrossTheMiddleInEveryType) {
+    // Every close equal (Close_Range 0): the closes lie in the middle row, 2 of rows 0..3,
+    // in every column and chart type, and nothing above them.
     const PriceSeries p = closesOf({7, 7, 7, 7});
-    PixelSurface s = surfaceOf(3, 4, kBlack);
-    Draw_Price_Chart(s, p, 7, 0, "AAPL", 3);  // y(7) = 4: the fill starts below the bottom
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(column(s, x), std::vector<Colour>(4, kBlack));
+    for (int type = 1; type <= 5; ++type) {
+        PixelSurface s = surfaceOf(3, 4, kBlack);
+        Draw_Price_Chart(s, p, 7, 0, "AAPL", type);
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_NE(s.pixel(x, 2), kBlack) << type << " " << x;
+            EXPECT_EQ(s.pixel(x, 1), kBlack) << type << " " << x;
+        }
+    }
+    PixelSurface line = surfaceOf(3, 4, kBlack);
+    Draw_Price_Chart(line, p, 7, 0, "AAPL", 1);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(column(line, x), (std::vector<Colour>{kBlack, kBlack, kShareLine, kBlack}));
 }

@@ -83,6 +83,22 @@ TEST_F(MovingAveragesTest, ConstantClosesGiveTheConstantInEveryKind) {
     }
 }
 
+TEST_F(MovingAveragesTest, ALongWindowOfAConstantCloseAveragesToThatCloseExactly) {
+    // The window sums are added in double precision and rounded once: added in single
+    // precision, 200 closes of 37.10 would average 37.10007 (and 50 of them 37.09998).
+    enginetest::setCloses(prices, std::vector<double>(600, 37.1), 300);
+    for (int n : {50, 200}) {
+        engine.Calc_GD(n, 0);
+        engine.Calc_GD(n, 1);
+        engine.Calc_PLDOT(n);
+        for (int d = 1; d <= 301; ++d) {
+            ASSERT_EQ(engine.GD_SMA_Series[d], 37.1f) << n << " " << d;
+            ASSERT_EQ(engine.GD_WMA_Series[d], 37.1f) << n << " " << d;
+            ASSERT_EQ(engine.PLDOT_Series[d], 37.1f) << n << " " << d;
+        }
+    }
+}
+
 TEST_F(MovingAveragesTest, OtherKindsWriteNothingAndKeepTheOtherSeries) {
     enginetest::setCloses(prices, std::vector<double>(100, 5.0), 50);
     engine.GD_WMA_Series[1] = -1.0f;

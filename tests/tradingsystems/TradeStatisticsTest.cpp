@@ -80,6 +80,16 @@ TEST_F(Bookkeeping, SharesAreRoundedHalvesToEvenWithoutTheRestCountedTwice) {
     EXPECT_EQ(s.HS_Shares_Series[2], 100);
 }
 
+TEST_F(Bookkeeping, AnAccountOfMillionsKeepsItsCents) {
+    // The money is booked in double precision: in single precision (seven digits) the
+    // account of 2,000,000.37 would be 2,000,000.375 and the end capital 2,050,000.375.
+    const HS_Statistics s = book({{"2010/03/02", 10.0f, "2010/03/05", 10.25f}}, 2000000.37);
+    EXPECT_EQ(s.HS_Shares_Series[1], 200000);
+    EXPECT_NEAR(s.HS_Cash_Rest_Series[1], 0.37, 1e-9);
+    EXPECT_DOUBLE_EQ(s.HS_Trade_Result_Series[1], 50000.0);
+    EXPECT_DOUBLE_EQ(s.End_Capital, 2050000.37);
+}
+
 TEST_F(Bookkeeping, AnAccountThatCannotPayTheBuyFeeBuysNoSharesNeverANegativeNumber) {
     // 1000 with fees of 300: the first trade leaves 50, less than the next buy fee, and the
     // trades after it buy nothing while the fees are still charged.

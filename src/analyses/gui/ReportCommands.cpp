@@ -1,7 +1,5 @@
 #include "analyses/gui/ReportCommands.h"
 
-#include <QLocale>
-
 #include "analyses/AnalysisExports.h"
 #include "analyses/HtmlReport.h"
 #include "analyses/gui/AnalysisWidgets.h"
@@ -101,7 +99,9 @@ void Write_HTML_Report(const AnalysesModules& modules, AnalysesHost& host) {
     if (!templateText) return;
 
     analyses::HtmlReportInputs inputs = host.Report_Inputs();
-    inputs.today = QLocale::system().toString(modules.platform.clock->today(), QLocale::ShortFormat);
+    // Written as the program writes every date (the period beside it too), whatever the
+    // desktop's language: a German report never gets an English month name.
+    inputs.today = modules.platform.clock->today().toString(QStringLiteral("yyyy/MM/dd"));
     const ChartSettings& colours = modules.chartSettings;
     inputs.colours = {charts::colourFromNumber(colours.Indicator_Threshold_Color),
                       charts::colourFromNumber(colours.Indicator_Line_Color),

@@ -68,7 +68,7 @@ void FRM_WERTE::Form_Load() {
 
     ListView1->clear();
     ListView1->setColumnCount(charts::kDailyValuesColumns);
-    ListView1->setHeaderLabels(charts::Daily_Values_Titles(modules_.settings.Language_Name));
+    ListView1->setHeaderLabels(charts::Daily_Values_Titles(modules_.texts));
     // The designed widths, and the date column at least as wide as a date in this font.
     for (int c = 0; c < charts::kDailyValuesColumns; ++c)
         ListView1->setColumnWidth(c, platform::twipsToPixels(charts::Daily_Values_Column_Widths()[c]));
