@@ -54,7 +54,7 @@ TEST(LanguageTextKeys, EveryKeyFillsTheVariableItsNameGives) {
         const char* prefix;
         const char* variablePrefix;
         size_t count;
-    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 255},
+    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 266},
                     {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 37}};
     QStringList allKeys;
     for (const Section& section : sections) {
