@@ -24,6 +24,7 @@
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/gui/CommonDialog.h"
 #include "shell/LanguageLookup.h"
+#include "shell/LanguageTexts.h"
 #include "shell/gui/Frm_SETTINGS.h"
 #include "shell/gui/Frm_SETTINGS_Texts.h"
 #include "shell/gui/SettingsWidgets.h"
@@ -183,9 +184,10 @@ TEST_F(SettingsDialogTest, EveryParameterBoxRefusesWhatItCannotTakeOrWhatIsBelow
 
 TEST_F(SettingsDialogTest, ARefusedBoxIsNamedWithTheRuleItBreaks) {
     Frm_SETTINGS& w = dialog();
-    const LanguageTexts& t = context().texts;
+    // Every message text names its key, so the test sees which text was shown.
+    LanguageTexts& t = context().texts;
+    for (const LanguageTextKey& key : messageTextKeys()) t.*key.variable = QString::fromLatin1(key.name);
     const QString tooLarge = t.Msg_Indicator_Setting_Too_Large_Text_01 + "32767";
-    ASSERT_FALSE(t.Msg_Indicator_Setting_Too_Large_Text_01.isEmpty());
     const struct {
         std::vector<std::pair<QLineEdit*, const char*>> typed;
         QString rule;
