@@ -2,6 +2,7 @@
 
 #include "marketdata/ListFiles.h"
 #include "platform/ServiceConnectionState.h"
+#include "shell/OpenerMessage.h"
 
 QString settingsFileName() { return QString::fromLatin1(platform::kSettingsFileName); }
 
@@ -38,6 +39,8 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
     engine.setCandleEngine(&candles);
     // A settings file that cannot be written is said, not only logged.
     settings.Say_Failed_Writes_With(msg, texts);
+    // Every file or address the program opens says once when no program could open it.
+    if (platform.opener) platform.opener = std::make_unique<SayingOpener>(std::move(platform.opener), msg, texts);
     // Within one user action a quote service that gave no answer is not asked again.
     http.Set_User_Action_Source([this] { return msg.User_Action(); });
     // A share added to a portfolio gets its key figures and industry from the web.

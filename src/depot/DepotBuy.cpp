@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberTooLargeMessage.h"
 
 namespace depot {
 namespace {
@@ -108,20 +109,27 @@ BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
                   platform::MsgStyleInformation);
         return BuyRefusal::Symbol;
     }
+    const auto tooLarge = [this](const QString& text, double largest, const QString& box) {
+        return Say_If_Too_Large(platform::lenientNumberOf(text), largest, msg_, texts_, box);
+    };
     if (storedPrice(in.Text_Kaufkurs) < kLeastPrice) {
         msg_.Show(texts_.Msg_Invalid_Buying_Quote_Header, texts_.Msg_Invalid_Buying_Quote_Text,
                   platform::MsgStyleInformation);
         return BuyRefusal::Price;
     }
+    if (tooLarge(in.Text_Kaufkurs, kLargestPrice, Box_Names.Text_Kaufkurs)) return BuyRefusal::Price;
     if (in.Text_Kaufmenge.trimmed().isEmpty() || platform::lenientNumberOf(in.Text_Kaufmenge) < 1.0) {
         msg_.Show(texts_.Msg_Invalid_Buying_Amount_Header, texts_.Msg_Invalid_Buying_Amount_Text,
                   platform::MsgStyleInformation);
         return BuyRefusal::Pieces;
     }
+    if (tooLarge(in.Text_Kaufmenge, kLargestPieces, Box_Names.Text_Kaufmenge)) return BuyRefusal::Pieces;
     if (storedPrice(in.Text_Kursziel) < kLeastPrice) {
         msg_.Show(texts_.Msg_Invalid_Target_Header, texts_.Msg_Invalid_Target_Text, platform::MsgStyleInformation);
         return BuyRefusal::Target;
     }
+    if (tooLarge(in.Text_Kursziel, kLargestPrice, Box_Names.Text_Kursziel)) return BuyRefusal::Target;
+    if (tooLarge(in.Text_Depot_Gebuehren, kLargestPrice, Box_Names.Text_Depot_Gebuehren)) return BuyRefusal::Fee;
     const QString path = depot_.Writable_Depot_Path();
     depot_.Load_Depot_File(path);
     if (!depot_.Append_Depot_Position(Purchase_Fields(in))) return BuyRefusal::NotWritten;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "depot/NumberLimits.h"
 #include "depot/QuoteLookup.h"
 #include "depot/ShareQuotes.h"
 
@@ -46,7 +47,16 @@ struct KeyFigures {
 };
 
 // The box a refused purchase puts the focus on (its whole text selected).
-enum class BuyRefusal { None, Symbol, Price, Pieces, Target, NotWritten };
+enum class BuyRefusal { None, Symbol, Price, Pieces, Target, Fee, NotWritten };
+
+// The names the buy dialog shows beside its number boxes; a number too large is refused
+// with the box's name.
+struct BuyBoxNames {
+    QString Text_Kaufkurs = QStringLiteral("Kaufkurs");
+    QString Text_Kaufmenge = QStringLiteral("Kauf-Menge");
+    QString Text_Kursziel = QStringLiteral("Kursziel");
+    QString Text_Depot_Gebuehren = QStringLiteral("Depot-Gebühren");
+};
 
 class DepotBuy {
 public:
@@ -77,8 +87,10 @@ public:
     static QString Key_Figures_Prompt(const KeyFigures& figures);
 
     // CMD_DEPOTZUGANG. Refuses, in this order and each with its message: a symbol that is
-    // empty or no share symbol, an index symbol, a buy price that is stored as 0.00, pieces
-    // empty or below 1, a target that is stored as 0.00. Then reads the depot, appends the
+    // empty or no share symbol, an index symbol, a buy price that is stored as 0.00 or is
+    // above kLargestPrice, pieces empty, below 1 or above kLargestPieces, a target that is
+    // stored as 0.00 or is above kLargestPrice, a fee above kLargestPrice (a number too
+    // large is named by its box, Box_Names). Then reads the depot, appends the
     // position to the depot file (created when missing; an empty depot path falls back to
     // the default), says so and reads the depot again so the list shows it. A failed write
     // is NotWritten: the not-written message instead of the success message, and the list
@@ -87,6 +99,9 @@ public:
 
     // The nine fields of the purchase as they are written.
     static QStringList Purchase_Fields(const BuyInputs& inputs);
+
+    // The window sets them from its captions once its texts are applied.
+    BuyBoxNames Box_Names;
 
 private:
     void showNoStockChosen();

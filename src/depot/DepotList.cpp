@@ -85,7 +85,7 @@ namespace {
 
 void finishLine(DepotEvaluationLine& line) {
     line.change = line.value - line.invested;
-    line.percent = line.invested == 0.0f ? 0.0f : line.change / line.invested * 100.0f;
+    line.percent = line.invested == 0.0 ? 0.0 : line.change / line.invested * 100.0;
     line.Invest_Text = patternText(line.invested, kPrice);
     line.Value_Text = patternText(line.value, kPrice);
     line.Change_Text = patternText(line.change, kPrice);
@@ -98,12 +98,12 @@ DepotEvaluation Depot_Evaluation(const DepotPositions& p, const CloseLookup& new
     DepotEvaluation evaluation;
     for (int k = 0; k < p.count(); ++k) {
         const double pieces = platform::lenientNumberOf(p.Depot_Quantities[k]);
-        const float invested = static_cast<float>(pieces * platform::lenientNumberOf(p.Depot_Buy_Prices[k]));
+        const double invested = pieces * platform::lenientNumberOf(p.Depot_Buy_Prices[k]);
         if (!p.isOpen(k)) {
-            evaluation.sold.value += static_cast<float>(pieces * platform::lenientNumberOf(p.Depot_Sell_Prices[k]));
+            evaluation.sold.value += pieces * platform::lenientNumberOf(p.Depot_Sell_Prices[k]);
             evaluation.sold.invested += invested;
         } else if (const std::optional<double> close = newestClose(p.Depot_Symbols[k])) {
-            evaluation.open.value += static_cast<float>(pieces * *close);
+            evaluation.open.value += pieces * *close;
             evaluation.open.invested += invested;
         } else {
             ++evaluation.Positions_Without_Prices;

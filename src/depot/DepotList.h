@@ -45,9 +45,10 @@ DepotRow Depot_Row(const DepotPositions& positions, int k, const QDate& today, c
 std::vector<DepotRow> Depot_List_Rows(const DepotPositions& positions, const ListScroll& scroll, const QDate& today,
                                       const CloseLookup& newestClose);
 
-// One line of the evaluation frame (single precision, as the program sums).
+// One line of the evaluation frame. Summed in double precision: single-precision sums
+// of large depots lost whole digits ("62000000000.00" for about 1.4e22).
 struct DepotEvaluationLine {
-    float invested = 0, value = 0, change = 0, percent = 0;
+    double invested = 0, value = 0, change = 0, percent = 0;
     QString Invest_Text, Value_Text, Change_Text, Percent_Text;  // "###0.00", "(" & pct & "%)"
 };
 struct DepotEvaluation {

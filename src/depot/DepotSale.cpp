@@ -6,6 +6,7 @@
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberTooLargeMessage.h"
 
 namespace depot {
 namespace {
@@ -80,6 +81,12 @@ SaleRefusal DepotSale::Record_Sale(const SaleInputs& in) {
                   platform::MsgStyleInformation);
         return SaleRefusal::Price;
     }
+    if (Say_If_Too_Large(platform::lenientNumberOf(in.TXT_VK_KURS), kLargestPrice, msg_, texts_,
+                         Box_Names.TXT_VK_KURS))
+        return SaleRefusal::Price;
+    if (Say_If_Too_Large(platform::lenientNumberOf(in.TXT_VK_PROVISION), kLargestPrice, msg_, texts_,
+                         Box_Names.TXT_VK_PROVISION))
+        return SaleRefusal::Fee;
     depot_.Depot_Sell_Dates[k] = dayText;
     depot_.Depot_Sell_Prices[k] = in.TXT_VK_KURS.trimmed();
     depot_.Depot_Sell_Fees[k] = in.TXT_VK_PROVISION.trimmed();

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "depot/NumberLimits.h"
 #include "depot/QuoteLookup.h"
 #include "depot/ShareQuotes.h"
 
@@ -32,7 +33,13 @@ struct SaleInputs {
     QString TXT_VK_PROVISION;
 };
 
-enum class SaleRefusal { None, Weekend, Future, BeforeBuy, Pieces, Price, NotOpen, NotWritten };
+enum class SaleRefusal { None, Weekend, Future, BeforeBuy, Pieces, Price, Fee, NotOpen, NotWritten };
+
+// The names the sale dialog shows beside its price and fee boxes.
+struct SaleBoxNames {
+    QString TXT_VK_KURS = QStringLiteral("Verkaufskurs");
+    QString TXT_VK_PROVISION = QStringLiteral("Verkaufs-Gebühren");
+};
 
 class DepotSale {
 public:
@@ -54,11 +61,16 @@ public:
     // message text, CR LF and Msg_Wrong_Entry_Text_02: a Saturday or Sunday, a day after
     // today, a day before the buy date, pieces other than the stored ones (compared as
     // trimmed texts: only whole positions are sold); then an empty or non-numeric sale
-    // price with the buy dialog's invalid-quote message. Then marks the position sold
+    // price with the buy dialog's invalid-quote message, a sale price or a fee above
+    // kLargestPrice with the too-large message naming the box (Box_Names). Then marks the
+    // position sold
     // (sell date dd/MM/yyyy, price and fee trimmed), rewrites the depot file and reads it
     // again (also after a failed write: NotWritten, said with the not-written message, and
     // the list shows the position as the file holds it).
     SaleRefusal Record_Sale(const SaleInputs& inputs);
+
+    // The window sets them from its captions once its texts are applied.
+    SaleBoxNames Box_Names;
 
 private:
     SaleRefusal refuse(SaleRefusal why, const QString& title, const QString& text);

@@ -139,6 +139,21 @@ QString parameterText(const P& parameters, const IndicatorSettingRow& row) {
     return QString::number(parameters.*row.integer);
 }
 
+// The rules a parameter box's text keeps, in the dialog's check.
+enum class BoxRule { Kept, NotANumber, BelowOne, TooLarge };
+
+BoxRule ruleBroken(const QString& text, K kind) {
+    const std::optional<double> number = platform::strictNumberOf(text);
+    if (!number || std::isnan(*number)) return BoxRule::NotANumber;
+    // Far outside the 16-bit range the conversion has nothing to round.
+    if (*number > 1e9) return BoxRule::TooLarge;
+    if (*number < -1e9) return BoxRule::BelowOne;
+    const std::optional<double> value = convert(text, kind);
+    if (!value) return *number < 0.0 ? BoxRule::BelowOne : BoxRule::TooLarge;
+    if (*value < 1.0) return BoxRule::BelowOne;
+    return *value > IndicatorSettings::kLargestBoxValue ? BoxRule::TooLarge : BoxRule::Kept;
+}
+
 // The parameter boxes: every row with a dialog control that is not a check box.
 bool hasBox(const IndicatorSettingRow& row) { return row.dialogControl && row.kind != K::Switch; }
 
@@ -190,18 +205,38 @@ bool IndicatorSettings::Save_Indicator_Settings() {
     return batch.finish() && allWritten;
 }
 
-void IndicatorSettings::Validate_Indicator_Settings(const BoxTexts& boxes) {
+void IndicatorSettings::Validate_Indicator_Settings(const BoxTexts& boxes,
+                                                    const std::function<QString(const QString& box)>& boxName) {
     Settings_Invalid = 0;
+    BoxRule broken = BoxRule::Kept;
+    QStringList named;
     for (const auto& [box, text] : boxes) {
         const IndicatorSettingRow* row = rowOfBox(box);
         if (!row) continue;
-        const std::optional<double> value = convert(text, row->kind);
-        if (!value || *value < 1.0) Settings_Invalid = 1;
+        const BoxRule rule = ruleBroken(text, row->kind);
+        if (rule == BoxRule::Kept) continue;
+        Settings_Invalid = 1;
+        if (broken == BoxRule::Kept) broken = rule;
+        if (rule == broken) named.append(boxName ? boxName(box) : box);
     }
-    if (Settings_Invalid == 1)
-        msg_.Show(texts_.Msg_Wrong_Entry_Header,
-                  texts_.Msg_Wrong_Indikator_Periode_Text_01 + QStringLiteral("\r\n") + texts_.Msg_Wrong_Entry_Text_02,
-                  platform::MsgStyleInformation);
+    if (Settings_Invalid != 1) return;
+    const QString crLf = QStringLiteral("\r\n");
+    QString text;
+    switch (broken) {
+        case BoxRule::NotANumber:
+            text = texts_.Msg_Indicator_Setting_Not_A_Number_Text_01;
+            break;
+        case BoxRule::BelowOne:
+            text = texts_.Msg_Wrong_Indikator_Periode_Text_01;
+            break;
+        case BoxRule::TooLarge:
+        case BoxRule::Kept:
+            text = texts_.Msg_Indicator_Setting_Too_Large_Text_01 + QString::number(kLargestBoxValue);
+            break;
+    }
+    text += crLf + texts_.Msg_Indicator_Setting_Boxes_Text_01 + named.join(QStringLiteral(", ")) + crLf +
+            texts_.Msg_Wrong_Entry_Text_02;
+    msg_.Show(texts_.Msg_Wrong_Entry_Header, text, platform::MsgStyleInformation);
 }
 
 IndicatorSettings::BoxTexts IndicatorSettings::Parameter_Texts() const {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -58,10 +59,17 @@ public:
     // Writes every key from its parameter; false when a key could not be written (the
     // store logs it).
     bool Save_Indicator_Settings();
+    // The largest number a parameter box takes: the largest the 16-bit periods hold. The
+    // factors get the same bound, far above any sensible one.
+    static constexpr int kLargestBoxValue = 32767;
     // Checks the dialog's parameter boxes: each must hold a number of its parameter's
-    // type of at least 1. Sets Settings_Invalid (1: refused) and shows one message for
-    // any number of refused boxes. Changes no parameter.
-    void Validate_Indicator_Settings(const BoxTexts& boxes);
+    // type of at least 1 and at most kLargestBoxValue. Sets Settings_Invalid (1: refused)
+    // and shows one message: the one of the rule the first refused box breaks (not a
+    // number, below 1, too large), naming every box that breaks it by 'boxName' (the
+    // name the dialog shows for a box; without it the box's control name). Changes no
+    // parameter.
+    void Validate_Indicator_Settings(const BoxTexts& boxes,
+                                     const std::function<QString(const QString& box)>& boxName = {});
     int Settings_Invalid = 0;
 
     // The texts the dialog's boxes show for the current parameters.

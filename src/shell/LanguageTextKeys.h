@@ -276,6 +276,20 @@
     X(Msg_Language_File_Too_Large_Header, "FRM_ID_MSGBOX_LANGUAGE_FILE_TOO_LARGE_HEADER=") \
     X(Msg_Language_File_Too_Large_Text_01, "FRM_ID_MSGBOX_LANGUAGE_FILE_TOO_LARGE_TEXT_01=") \
     X(Msg_Language_File_Too_Large_Text_02, "FRM_ID_MSGBOX_LANGUAGE_FILE_TOO_LARGE_TEXT_02=") \
+    /* a file or address the system could not open; a number above what its box takes */ \
+    X(Msg_Not_Opened_Header, "FRM_ID_MSGBOX_NOT_OPENED_HEADER=") \
+    X(Msg_File_Not_Opened_Text_01, "FRM_ID_MSGBOX_FILE_NOT_OPENED_TEXT_01=") \
+    X(Msg_File_Not_Opened_Text_02, "FRM_ID_MSGBOX_FILE_NOT_OPENED_TEXT_02=") \
+    X(Msg_Address_Not_Opened_Text_01, "FRM_ID_MSGBOX_ADDRESS_NOT_OPENED_TEXT_01=") \
+    X(Msg_Number_Too_Large_Header, "FRM_ID_MSGBOX_NUMBER_TOO_LARGE_HEADER=") \
+    X(Msg_Number_Too_Large_Text_01, "FRM_ID_MSGBOX_NUMBER_TOO_LARGE_TEXT_01=") \
+    X(Msg_Number_Too_Large_Text_02, "FRM_ID_MSGBOX_NUMBER_TOO_LARGE_TEXT_02=") \
+    /* the settings dialog's indicator boxes, one text per rule, and the boxes concerned */ \
+    X(Msg_Indicator_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_NOT_A_NUMBER_TEXT_01=") \
+    X(Msg_Indicator_Setting_Too_Large_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_TOO_LARGE_TEXT_01=") \
+    X(Msg_Indicator_Setting_Boxes_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_BOXES_TEXT_01=") \
+    /* the trading map's period bounds */ \
+    X(Msg_Wrong_Period_Bounds_Text_01, "FRM_ID_MSGBOX_WRONG_PERIOD_BOUNDS_TEXT_01=") \
     /* end */
 
 // Section "[OTHER]": captions, status lines, input-box texts and result headers.

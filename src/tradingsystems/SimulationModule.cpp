@@ -108,6 +108,8 @@ std::optional<TreeResultLabels> SimulationModule::Run_Tree_System(const QString&
                                                                   const SimulationRunner::Progress& progress) {
     const QString path = Trading_System_Path(deps_.files, category, system);
     if (path.isEmpty() || !deps_.files.File_Exists(path)) return std::nullopt;
+    // The window's caption names the system the tree ran, not one its dialogs chose before.
+    SIM_File_Name = File_Name_Of(path);
     Load_HS_SIM_File(path);
     const SimulationRunOutcome outcome = Run_HS_Simulation(currentSymbol, parameters, progress);
     return Tree_Result_Labels(outcome.refusal == RunRefusal::None ? outcome.lastBacktest.statistics

@@ -26,7 +26,11 @@ RuleOperand operand(const QString& text, const QString& periodText, bool numbers
     op.period = Rule_Period(periodText);
     if (numbersAllowed && Is_Number_Text(text)) {
         op.isNumber = true;
-        op.number = static_cast<float>(platform::lenientNumberOf(text));
+        // A German user's decimal comma is the decimal point: "2,5" is the threshold 2.5,
+        // never 2 ("1,000" still reads 1, as before).
+        QString pointed = text;
+        pointed.replace(u',', u'.');
+        op.number = static_cast<float>(platform::lenientNumberOf(pointed));
         return op;
     }
     op.row = Operand_Row(text);

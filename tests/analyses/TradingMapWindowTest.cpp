@@ -149,11 +149,15 @@ TEST_F(TradingMapWindowTest, AccumulateShowsTheMeanMapOfThePeriods) {
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_FALSE(bench->status().isVisible());
 
-    // A lower bound above the upper one does nothing.
+    // A lower bound above the upper one draws nothing and says so once.
     const QImage before = window.Picture_HEATMAP->surface().image();
     window.Text_untere_Grenze->setText("13");
     window.CMD_AKKUMULIEREN->click();
     EXPECT_EQ(window.Picture_HEATMAP->surface().image(), before);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Invalid_Entry_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt, bench->texts.Msg_Wrong_Period_Bounds_Text_01);
+    EXPECT_FALSE(bench->texts.Msg_Wrong_Period_Bounds_Text_01.isEmpty());
 }
 
 TEST_F(TradingMapWindowTest, ACancelledAccumulationLeavesTheMapAsItWas) {

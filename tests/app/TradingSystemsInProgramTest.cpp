@@ -127,6 +127,7 @@ TEST_F(TradingSystemsInProgramTest, TheTreeShowsTheCategoriesAndAClickRunsTheSys
     EXPECT_TRUE(simulation().isHidden());
     EXPECT_EQ(simulation().ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(simulation().Combo_Verkauf_Parameter[0]->currentText(), "55");
+    EXPECT_EQ(simulation().windowTitle(), "Trading-Simulation (Fixture.SIM)");
     EXPECT_TRUE(boxes->boxes.empty());
 
     // The simulation command opens the window named after the selected system.

@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
 #include "ShownShareFixture.h"
+#include "charts/CrosshairReadout.h"
 #include "charts/DateMarkers.h"
 #include "platform/NumberText.h"
 
@@ -82,6 +84,32 @@ TEST_F(ChartMouseTest, TheCrossHairShowsTheDayUnderTheMouseOnAllThreePanes) {
     hover(chart().Chart_Volume, {699, 10});
     EXPECT_EQ(chart().Label_Chart_Kurs_date->text(), dateOf(prices(), 1));
     EXPECT_EQ(chart().Line_Volumen->X1(), 699);
+}
+
+TEST_F(ChartMouseTest, TheCornerReadoutFollowsTheIndicatorChosenWithoutAMouseMove) {
+    indikator().Combo_Indikatoren->setEditText("RSI");
+    display().Show_Stock("AAPL");
+    // Day 50 under the mouse on the indicator pane.
+    hover(indikator().Chart_Indikator, {650, 30});
+    const QLabel* readout = indikator().Label_Indikator_Wert;
+    EXPECT_TRUE(readout->text().startsWith("RSI=")) << readout->text().toStdString();
+
+    // The user types another indicator into the list's box and takes it with Return.
+    QComboBox* combo = indikator().Combo_Indikatoren;
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "CCI");
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(indikator().Label_Indikator_Bezeichnung->text().isEmpty(), false);
+    const std::optional<QString> cci = charts::Crosshair_Indicator_Text(app->engine, "CCI", 50);
+    ASSERT_TRUE(cci.has_value());
+    EXPECT_TRUE(cci->startsWith("CCI="));
+    EXPECT_EQ(readout->text(), *cci);
+
+    // An indicator without a value text leaves no other indicator's value behind.
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "FOURIER");
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_FALSE(readout->text().startsWith("CCI=")) << readout->text().toStdString();
 }
 
 TEST_F(ChartMouseTest, TheCrossHairReadsNoDayOutsideTheChartAndNothingAfterARefusedShare) {

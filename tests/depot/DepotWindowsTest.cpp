@@ -9,10 +9,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "depot/DepotList.h"
 #include "depot/DepotWindowBench.h"
@@ -143,6 +145,101 @@ TEST_F(DepotWindowsTest, ARefusedPurchaseWritesNothing) {
         EXPECT_EQ(titles(), QStringList({c.title})) << c.price << " " << c.pieces << " " << c.target;
         EXPECT_TRUE(depotFile().isEmpty());
     }
+}
+
+TEST_F(DepotWindowsTest, ANumberTooLargeIsRefusedNamingItsBoxAndACommaIsTheDecimalPoint) {
+    currentShare = "AAPL";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    // A box of whole numbers refuses the comma where it is typed, and shows which keys it takes.
+    QToolTip::hideText();
+    buy.Text_Kaufmenge->setFocus();
+    buy.Text_Kaufmenge->selectAll();
+    QTest::keyClicks(buy.Text_Kaufmenge, "2,");
+    EXPECT_EQ(buy.Text_Kaufmenge->text(), "2");
+    EXPECT_EQ(QToolTip::text(), "0 – 9");
+    // Typed as a German user types: the comma is the decimal point, never a factor of ten.
+    for (QLineEdit* box : {buy.Text_Kaufkurs, buy.Text_Kursziel, buy.Text_Depot_Gebuehren}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "143,55");
+        EXPECT_EQ(box->text(), "143.55") << box->objectName().toStdString();
+    }
+    const struct {
+        QLineEdit* box;
+        const QLabel* caption;
+        const char* typed;
+        const char* largest;
+    } cases[] = {
+        {buy.Text_Kaufmenge, buy.Label_DUM_KaufMenge, "99999999999999999999", "10000000"},
+        {buy.Text_Kaufmenge, buy.Label_DUM_KaufMenge, "10000001", "10000000"},
+        {buy.Text_Kaufkurs, buy.Label_DUM_Kaufkurs, "1000000,01", "1000000"},
+        {buy.Text_Kursziel, buy.Label_DUM_Kursziel, "99999999", "1000000"},
+        {buy.Text_Depot_Gebuehren, buy.Label_DUM_Depotgebuehren, "99999999", "1000000"},
+    };
+    for (const auto& c : cases) {
+        buy.Text_Kaufmenge->setText("100");
+        buy.Text_Kaufkurs->setText("143.55");
+        buy.Text_Kursziel->setText("150");
+        buy.Text_Depot_Gebuehren->setText("9.95");
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClicks(c.box, c.typed);
+        boxes->boxes.clear();
+        buy.CMD_DEPOTZUGANG->click();
+        ASSERT_EQ(titles(), QStringList({"Msg_Number_Too_Large_Header"})) << c.typed;
+        EXPECT_FALSE(c.caption->text().isEmpty());
+        EXPECT_EQ(boxes->boxes[0].prompt, "Msg_Number_Too_Large_Text_01" + c.caption->text() +
+                                              "Msg_Number_Too_Large_Text_02" + c.largest);
+        EXPECT_EQ(buy.focusWidget(), c.box) << c.typed;
+        EXPECT_TRUE(depotFile().isEmpty());
+    }
+    // The largest numbers are taken.
+    buy.Text_Kaufmenge->setText("10000000");
+    buy.Text_Kaufkurs->setText("1000000");
+    buy.Text_Depot_Gebuehren->setText("9.95");
+    boxes->boxes.clear();
+    buy.CMD_DEPOTZUGANG->click();
+    EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
+    EXPECT_TRUE(depotFile().startsWith("AAPL,21/04/2021,10000000,1000000.00,")) << depotFile().toStdString();
+}
+
+TEST_F(DepotWindowsTest, ASaleAboveTheLargestPriceOrFeeIsRefusedNamingItsBox) {
+    writeDepot(openPosition("AAPL"));
+    depotListe().IMG_VERKAUFEN_Click(0);
+    Frm_DEPOT_SUB_AKTIE& sale = depotSubAktie();
+    const struct {
+        QLineEdit* box;
+        const QLabel* caption;
+    } cases[] = {{sale.TXT_VK_KURS, sale.Label_Verkaufskurs}, {sale.TXT_VK_PROVISION, sale.Label_Verkaufs_Provision}};
+    for (const auto& c : cases) {
+        sale.TXT_VK_KURS->setText("133.50");
+        sale.TXT_VK_PROVISION->setText("9.95");
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClicks(c.box, "1234567,8");
+        boxes->boxes.clear();
+        sale.CMD_DEPOT_ABGANG->click();
+        ASSERT_EQ(titles(), QStringList({"Msg_Number_Too_Large_Header"}));
+        EXPECT_EQ(boxes->boxes[0].prompt,
+                  "Msg_Number_Too_Large_Text_01" + c.caption->text() + "Msg_Number_Too_Large_Text_02" + "1000000");
+        EXPECT_EQ(sale.focusWidget(), c.box);
+        EXPECT_EQ(depotFile(), openPosition("AAPL"));
+    }
+}
+
+TEST_F(DepotWindowsTest, TheEvaluationSumsKeepEveryCentOfALargeDepot) {
+    // Single-precision sums lost the cents from about 100000 on, and whole digits of
+    // larger depots.
+    writeDepot("AAPL,15/03/2021,1000000,123.45,9.95,9.95,130.01,21/04/2021,130.00\r\n"
+               "XOM,15/03/2021,1,0.01,9.95,9.95,0.03,21/04/2021,130.00\r\n"
+               "CVX,15/03/2021,99999999,9999999.99,9.95,9.95,00.00,00-xxx-00,130.00\r\n"
+               "IBM,15/03/2021,99999999,9999999.99,9.95,9.95,00.00,00-xxx-00,130.00\r\n");
+    Frm_DEPOT_LISTE& list = depotListe();
+    EXPECT_EQ(list.Label_DepotInvest_SOLD->text(), "123450000.01");
+    EXPECT_EQ(list.Label_DEPOTWERT_SOLD->text(), "130010000.03");
+    EXPECT_EQ(list.Label_DepotCHANGE_SOLD->text(), "6560000.02");
+    // Two positions of the largest pieces and price, as a depot file may hold them.
+    EXPECT_EQ(list.Label_DepotInvest_NOTSOLD->text(), "1999999978000000.00");
 }
 
 TEST_F(DepotWindowsTest, ElevenPositionsShowTenRowsAndAScrollBarAndRemovalTakesTheClickedPosition) {
@@ -276,9 +373,10 @@ TEST_F(DepotWindowsTest, NumberBoxesTakeTheirCharactersAlsoWhenPastedAndAlwaysTh
         {buy.Text_Kaufmenge, "1", "-5", "1"},
         {buy.Text_Kaufkurs, "1", ".5", "1.5"},
         {buy.Text_Kaufkurs, "1.5", ".", "1.5"},
-        {buy.Text_Kaufkurs, "1", ",5", "1"},
+        {buy.Text_Kaufkurs, "1", ",5", "1.5"},  // a German decimal comma is the point
+        {buy.Text_Kaufkurs, "1.5", ",", "1.5"},
         {buy.Text_Kaufkurs, " 133.5", "1", " 133.51"},
-        {buy.Text_Depot_Gebuehren, "", "9,95", ""},
+        {buy.Text_Depot_Gebuehren, "", "9,95", "9.95"},
         {buy.Text_Depot_Gebuehren, "", "9.95", "9.95"},
     };
     for (const auto& c : cases) {

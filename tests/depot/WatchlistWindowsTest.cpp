@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -107,6 +108,17 @@ TEST_F(WatchlistWindowsTest, AnIndicatorOrBandChangeIsSavedAtOnceAndTheTreeFollo
     window.Text_obere_Schwelle_LostFocus(1);
     EXPECT_EQ(calls.size(), 3);
     EXPECT_EQ(base(window.Text_untere_Schwelle[1]), QColor(192, 0, 0));
+}
+
+TEST_F(WatchlistWindowsTest, AThresholdTypedWithADecimalCommaKeepsItsValue) {
+    Frm_WATCHLISTE& window = watchliste();
+    QLineEdit* lower = window.Text_untere_Schwelle[0];
+    lower->setFocus();
+    lower->selectAll();
+    QTest::keyClicks(lower, "-2,5");
+    EXPECT_EQ(lower->text(), "-2.5");
+    window.Text_untere_Schwelle_LostFocus(0);
+    EXPECT_TRUE(listFile().startsWith("AAPL,Apple Inc.,CLOSE,-2.5,120\r\n")) << listFile().toStdString();
 }
 
 // A full disk: the band typed is not stored, the user is told, and the row shows the band

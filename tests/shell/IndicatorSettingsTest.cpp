@@ -139,6 +139,7 @@ TEST_F(IndicatorSettingsTest, TheCheckRefusesEveryBoxBelowOneOrNotANumberWithOne
     texts.Msg_Wrong_Entry_Header = "Falsche Eingabe";
     texts.Msg_Wrong_Indikator_Periode_Text_01 = "Periode zu klein";
     texts.Msg_Wrong_Entry_Text_02 = "Bitte korrigieren";
+    texts.Msg_Indicator_Setting_Boxes_Text_01 = "Felder: ";
     indicatorSettings.Load_Indicator_Settings();
     const IndicatorSettings::BoxTexts valid = indicatorSettings.Parameter_Texts();
     indicatorSettings.Validate_Indicator_Settings(valid);
@@ -177,7 +178,7 @@ TEST_F(IndicatorSettingsTest, TheCheckRefusesEveryBoxBelowOneOrNotANumberWithOne
     indicatorSettings.Validate_Indicator_Settings(twoWrong);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Falsche Eingabe");
-    EXPECT_EQ(boxes.boxes[0].prompt, "Periode zu klein\r\nBitte korrigieren");
+    EXPECT_EQ(boxes.boxes[0].prompt, "Periode zu klein\r\nFelder: TEXT_ADX_User, TEXT_AO_LONG_User\r\nBitte korrigieren");
     EXPECT_EQ(boxes.boxes[0].style, platform::MsgStyleInformation);
     EXPECT_EQ(parameters.RSI_Period_User, 14);  // the check changes no parameter
 }

@@ -24,6 +24,7 @@
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/gui/CommonDialog.h"
 #include "shell/LanguageLookup.h"
+#include "shell/LanguageTexts.h"
 #include "shell/gui/Frm_SETTINGS.h"
 #include "shell/gui/Frm_SETTINGS_Texts.h"
 #include "shell/gui/SettingsWidgets.h"
@@ -181,6 +182,48 @@ TEST_F(SettingsDialogTest, EveryParameterBoxRefusesWhatItCannotTakeOrWhatIsBelow
     EXPECT_EQ(stored("Indikatoren", "REG_RSI_User_Setting"), "");
 }
 
+TEST_F(SettingsDialogTest, ARefusedBoxIsNamedWithTheRuleItBreaks) {
+    Frm_SETTINGS& w = dialog();
+    // Every message text names its key, so the test sees which text was shown.
+    LanguageTexts& t = context().texts;
+    for (const LanguageTextKey& key : messageTextKeys()) t.*key.variable = QString::fromLatin1(key.name);
+    const QString tooLarge = t.Msg_Indicator_Setting_Too_Large_Text_01 + "32767";
+    const struct {
+        std::vector<std::pair<QLineEdit*, const char*>> typed;
+        QString rule;
+        QString named;
+    } cases[] = {
+        {{{w.TEXT_RSI_User, "99999"}}, tooLarge, "RSI: Periode in Tagen"},
+        {{{w.TEXT_RSI_User, "32768"}}, tooLarge, "RSI: Periode in Tagen"},
+        {{{w.TEXT_Bollinger_SA_User, "40000.5"}}, tooLarge, "Bollinger Bänder: Faktor der Standardabweichung"},
+        {{{w.TEXT_RSI_User, "0"}}, t.Msg_Wrong_Indikator_Periode_Text_01, "RSI: Periode in Tagen"},
+        {{{w.TEXT_RSI_User, ""}}, t.Msg_Indicator_Setting_Not_A_Number_Text_01, "RSI: Periode in Tagen"},
+        // Every box that breaks the rule is named; a box breaking another rule waits.
+        {{{w.TEXT_ATR_User, "40000"}, {w.TEXT_RSI_User, "99999"}, {w.TEXT_ROC_User, "0"}},
+         tooLarge,
+         "ATR: Periode in Tagen, RSI: Periode in Tagen"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<QLineEdit*, QString>> loaded;
+        for (const auto& [box, text] : c.typed) {
+            loaded.emplace_back(box, box->text());
+            box->setFocus();
+            box->selectAll();
+            press(box, Qt::Key_Delete, "\x7f");
+            for (const QChar c : QString::fromUtf8(text)) press(box, static_cast<Qt::Key>(c.unicode()), c);
+            ASSERT_EQ(box->text(), QString::fromUtf8(text));
+        }
+        boxes->boxes.clear();
+        w.CMD_CLOSE_SETTINGS->click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << c.named.toStdString();
+        EXPECT_EQ(boxes->boxes[0].prompt, c.rule + "\r\n" + t.Msg_Indicator_Setting_Boxes_Text_01 + c.named +
+                                              "\r\n" + t.Msg_Wrong_Entry_Text_02);
+        EXPECT_TRUE(context().loaded());
+        for (const auto& [box, text] : loaded) box->setText(text);
+    }
+    EXPECT_EQ(stored("Indikatoren", "REG_RSI_User_Setting"), "");
+}
+
 TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnAgain) {
     context().priceFiles.Chart_Width_Days = 250;
     Frm_SETTINGS& w = dialog();
@@ -242,6 +285,9 @@ TEST_F(SettingsDialogTest, TheKeyFiltersOfTheBoxes) {
         {"TEXT_Starc_ATR_User", Qt::Key_Period, ".", "2", 1, "2."},
         {"TEXT_KBAUM_Faktor_User", Qt::Key_Period, ".", "2", 1, "2"},
         {"Text_GAPO_User", Qt::Key_Comma, ",", "5", 1, "5"},
+        // A German decimal comma is the point where the box takes one.
+        {"TEXT_Bollinger_SA_User", Qt::Key_Comma, ",", "2", 1, "2."},
+        {"Text_Kaufprovision", Qt::Key_Comma, ",", "1", 1, "1."},
         {"Text_Kaufprovision", Qt::Key_Period, ".", "1", 1, "1."},
         {"Text_Kaufprovision", Qt::Key_A, "a", "1", 1, "1"},
         {"Text_GEBUEHR_KAUF_FIX", Qt::Key_A, "a", "9", 1, "9a"},

@@ -35,13 +35,15 @@ public:
     QDateTime at;
 };
 
+// Records every target; 'result' false plays a system without a handler for it.
 class RecordingOpener final : public platform::Opener {
 public:
     bool open(const QString& target) override {
         opened.append(target);
-        return true;
+        return result;
     }
     QStringList opened;
+    bool result = true;
 };
 
 class RecordingLauncher final : public platform::ProcessLauncher {

@@ -108,7 +108,9 @@ TEST(RuleOperands, NumbersOnTheParameterSideAndRoundedPeriods) {
         bool number;
         float value;
     } cases[] = {{"70", true, 70},   {"-20", true, -20},  {"0.5", true, 0.5f}, {" 5.5 ", true, 5.5f},
-                 {"1,000", true, 1}, {"CLOSE", false, 0}, {"", false, 0},      {"7O", false, 0}};
+                 {"1,000", true, 1}, {"CLOSE", false, 0}, {"", false, 0},      {"7O", false, 0},
+                 // A decimal comma is the decimal point, never dropped with what follows it.
+                 {"2,5", true, 2.5f}, {"-0,5", true, -0.5f}};
     for (const Case& c : cases) {
         SimulationRecord r = tstest::handFixtureSystem();
         r.Combo_Kauf_Parameter[0] = c.text;

@@ -67,8 +67,8 @@ TEST_F(Module, AClickInTheTreeLoadsTheSystemAndRunsItOnTheShareShown) {
     EXPECT_EQ(labels->Label_Ergebnis, "Result:   -245.00");
     EXPECT_EQ(labels->Label_Drawdown, "Drawdown:  619.00");
     EXPECT_EQ(module.record.Combo_Verkauf_Parameter[0], "55");
-    // The window's caption names the file chosen last in its own dialogs (none yet).
-    EXPECT_EQ(view.captions.last(), "Trading-Simulation ()");
+    // The window's caption names the system the tree ran.
+    EXPECT_EQ(view.captions.last(), "Trading-Simulation (Fixture.SIM)");
     EXPECT_FALSE(module.Run_Tree_System("Other", "Missing", "FIX", parameters).has_value());
     EXPECT_FALSE(module.Run_Tree_System("..", "Fixture", "FIX", parameters).has_value());
     EXPECT_EQ(Tree_Category_Labels().Label_Bewertung, "Result/Drawdown:");

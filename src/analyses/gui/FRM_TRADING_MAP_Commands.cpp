@@ -118,7 +118,14 @@ void FRM_TRADING_MAP::showLegend(const analyses::TradingHeatmap& map) {
 
 void FRM_TRADING_MAP::CMD_AKKUMULIEREN_Click() {
     const auto bounds = analyses::Trading_Map_Period_Bounds(Text_untere_Grenze->text(), Text_obere_Grenze->text());
-    if (!bounds) return;
+    if (!bounds) {
+        // Bounds the wrong way round would run nothing; the user is told instead of left waiting.
+        modules_.msg.Show(modules_.texts.Msg_Invalid_Entry_Header, modules_.texts.Msg_Wrong_Period_Bounds_Text_01,
+                          platform::MsgStyleInformation);
+        Text_untere_Grenze->setFocus();
+        Text_untere_Grenze->selectAll();
+        return;
+    }
     const QString name = Combo_Indikatoren->currentText().trimmed();
     const auto wait = waitCursor();
     const ChartShareKept kept(modules_, host_.Current_Share(), Combo_Stocks->currentText());

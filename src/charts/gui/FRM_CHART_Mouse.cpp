@@ -104,13 +104,7 @@ void FRM_CHART::Show_Crosshair_Values(int x, int y) {
     Label_Chart_Kurs_Daylow->setText(d.Label_Chart_Kurs_Daylow);
     Label_Chart_Kurs_date->setText(d.Label_Chart_Kurs_date);
     Label_Chart_Kurs_Volumen->setText(d.Label_Chart_Kurs_Volumen);
-    if (d.Label_Indikator_Wert) {
-        // As wide as its text: two values with their names are longer than the designed box.
-        QLabel* value = indikator.Label_Indikator_Wert;
-        value->setText(*d.Label_Indikator_Wert);
-        const int width = value->sizeHint().width();
-        if (width > value->width()) value->resize(width, value->height());
-    }
+    indikator.Show_Crosshair_Value(d.day, d.Label_Indikator_Wert);
 }
 
 void FRM_CHART::Remove_Date_Markers() {

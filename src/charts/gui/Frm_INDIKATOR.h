@@ -121,6 +121,12 @@ public:
     void Picture_INFO_Click();
     bool isAnimating() const { return animating_; }
 
+    // The cross-hair's readout in the pane's corner (Label_Indikator_Wert): the value text
+    // of the cross-hair's day; none keeps the label's text. Every drawing of the pane
+    // shows the drawn indicator's value of that day again, so the readout follows a
+    // switch of the indicator or its period without a mouse move.
+    void Show_Crosshair_Value(int day, const std::optional<QString>& text);
+
     // The mouse on the pane: the cross-hair of the chart window follows it; a left drag draws
     // a trend line (no date markers here).
     void Chart_Indikator_MouseDown(Qt::MouseButton button, double x, double y);
@@ -163,4 +169,5 @@ private:
     bool sliderFromCode_ = false;
     bool animating_ = false;
     bool lastDrawKnown_ = true;
+    int crosshairDay_ = 0;  // the day the readout shows; 0: none yet
 };

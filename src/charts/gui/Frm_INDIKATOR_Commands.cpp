@@ -18,6 +18,7 @@
 #include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
+#include "charts/CrosshairReadout.h"
 #include "charts/IndicatorPaneDispatcher.h"
 #include "charts/IndicatorValuesExport.h"
 #include "charts/gui/ChartMessages.h"
@@ -76,10 +77,27 @@ void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
     }
     // The period the pane was drawn with (the slider holds it within its range).
     Label_Indikator_Periode->setText(platform::Plain_Number_Text(period));
+    // The readout of the cross-hair's day is the drawn indicator's, not the one before.
+    if (crosshairDay_ >= 1 && crosshairDay_ <= modules_.prices.Days_Loaded) {
+        const std::optional<QString> value =
+            charts::Crosshair_Indicator_Text(modules_.engine, Combo_Indikatoren->currentText(), crosshairDay_);
+        if (value) Show_Crosshair_Value(crosshairDay_, value);
+        else Label_Indikator_Wert->clear();
+    }
     emit indicatorDrawn(name, period);
 }
 
+void Frm_INDIKATOR::Show_Crosshair_Value(int day, const std::optional<QString>& text) {
+    crosshairDay_ = day;
+    if (!text) return;
+    // As wide as its text: two values with their names are longer than the designed box.
+    Label_Indikator_Wert->setText(*text);
+    const int width = Label_Indikator_Wert->sizeHint().width();
+    if (width > Label_Indikator_Wert->width()) Label_Indikator_Wert->resize(width, Label_Indikator_Wert->height());
+}
+
 void Frm_INDIKATOR::Clear_Pane() {
+    crosshairDay_ = 0;
     Chart_Indikator->Cls();
     Chart_Indikator->refreshSurface();
     for (QLabel* l : {Label_Indikator_Bezeichnung, Label_INDIKATOR_100, Label_INDIKATOR_80, Label_INDIKATOR_70,

@@ -57,7 +57,8 @@ inline const QColor kLightYellow{255, 255, 128};  // depot dialogs' boxes while 
 inline const QColor kYellow{255, 255, 0};         // watchlist threshold boxes while they have the focus
 
 // What a number box takes. Every box also takes the editing keys, and a validator checks
-// pasted text as well as typed keys, so no comma or other character slips in.
+// pasted text as well as typed keys, so no other character slips in (a decimal comma
+// becomes the point in the boxes that take one: platform/gui/NumberBox.h).
 enum class NumberInput {
     Digits,     // "0".."9"
     Decimal,    // digits and one "."

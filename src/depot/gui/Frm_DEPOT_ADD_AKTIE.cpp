@@ -111,6 +111,8 @@ void Frm_DEPOT_ADD_AKTIE::connectHandlers() {
 
 void Frm_DEPOT_ADD_AKTIE::Form_Load() {
     Apply_Language_Texts_Frm_DEPOT_ADD_AKTIE(modules_.files, modules_.texts.Language_File_Path, *this);
+    buy_.Box_Names = {Label_DUM_Kaufkurs->text(), Label_DUM_KaufMenge->text(), Label_DUM_Kursziel->text(),
+                      Label_DUM_Depotgebuehren->text()};
     platform::centreOnScreen(this);
     for (QLabel* currency : Label_Währung) currency->setText(QStringLiteral("$"));
     Combo_Symbol->clear();
@@ -191,6 +193,9 @@ void Frm_DEPOT_ADD_AKTIE::CMD_DEPOTZUGANG_Click() {
             break;
         case depot::BuyRefusal::Target:
             focusOn(Text_Kursziel);
+            break;
+        case depot::BuyRefusal::Fee:
+            focusOn(Text_Depot_Gebuehren);
             break;
         case depot::BuyRefusal::NotWritten:
             break;

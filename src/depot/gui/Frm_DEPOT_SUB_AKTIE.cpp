@@ -67,6 +67,7 @@ Frm_DEPOT_SUB_AKTIE::Frm_DEPOT_SUB_AKTIE(const DepotModules& modules)
 
 void Frm_DEPOT_SUB_AKTIE::Form_Load() {
     Apply_Language_Texts_Frm_DEPOT_SUB_AKTIE(modules_.files, modules_.texts.Language_File_Path, *this);
+    sale_.Box_Names = {Label_Verkaufskurs->text(), Label_Verkaufs_Provision->text()};
     platform::centreOnScreen(this);
 }
 
@@ -111,6 +112,10 @@ void Frm_DEPOT_SUB_AKTIE::CMD_DEPOT_ABGANG_Click() {
         case depot::SaleRefusal::Price:
             TXT_VK_KURS->setFocus();
             TXT_VK_KURS->selectAll();
+            break;
+        case depot::SaleRefusal::Fee:
+            TXT_VK_PROVISION->setFocus();
+            TXT_VK_PROVISION->selectAll();
             break;
         case depot::SaleRefusal::NotWritten:
             break;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 
@@ -26,10 +27,29 @@ public:
 
     State validate(QString& text, int&) const override {
         if (form_(text)) return Acceptable;
-        return isDeletionOf(text, shown_) ? Intermediate : Invalid;
+        // The decimal comma a German user types (or pastes) is the program's decimal point
+        // in a box that takes one: "2,5" becomes 2.5, never 25.
+        if (text.contains(u',')) {
+            QString pointed = text;
+            pointed.replace(u',', u'.');
+            if (form_(pointed)) {
+                text = pointed;
+                return Acceptable;
+            }
+        }
+        if (isDeletionOf(text, shown_)) return Intermediate;
+        // A box of whole numbers refuses the decimal separator, and says so at the box:
+        // "2,5" typed must not pass for 25 unseen.
+        if (separators(text) > separators(shown_) && form_(QStringLiteral("1")) && !form_(QStringLiteral("1.5")))
+            if (const auto* box = qobject_cast<const QLineEdit*>(parent()))
+                QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), QStringLiteral("0 – 9"),
+                                   const_cast<QLineEdit*>(box));
+        return Invalid;
     }
 
 private:
+    static qsizetype separators(const QString& text) { return text.count(u',') + text.count(u'.'); }
+
     NumberForm form_;
     QString shown_;  // the box's text before the edit being checked
 };

@@ -4,6 +4,9 @@
 // never sees the key presses: the combo box takes them), pasted, dropped, cut or undone.
 // Every editing key and shortcut works as in any other box (Backspace, Delete, the arrows,
 // Ctrl+A/C/V/X/Z); a pasted text is checked as a whole, together with what it joins.
+// A comma that the box's form refuses is taken as the decimal point where the form takes
+// a point there ("2,5" is 2.5): a German user's decimal comma never changes a number. A
+// box of whole numbers refuses a comma or point visibly: a tool tip "0 – 9" at the box.
 #include <QString>
 #include <functional>
 

@@ -165,7 +165,11 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
     // 1. A refused entry stops everything: nothing is stored, no parameter changes.
     const auto boxes = Parameter_Box_Texts();
     IndicatorSettings& indicators = modules_.indicatorSettings;
-    indicators.Validate_Indicator_Settings(boxes);
+    // A refused box is named as its tool tip names it ("RSI: Periode in Tagen").
+    indicators.Validate_Indicator_Settings(boxes, [this](const QString& name) {
+        const QLineEdit* box = Parameter_Box(name);
+        return box ? box->toolTip() : name;
+    });
     if (indicators.Settings_Invalid == 1) return;
 
     {
