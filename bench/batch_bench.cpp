@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchProgram.h"
 #include "BenchSystems.h"
 #include "ProcessMemory.h"
 #include "analyses/AnalysisExports.h"
@@ -118,8 +119,10 @@ struct BenchProgram {
             writeList(folder + QStringLiteral("/DATA/STOCKWATCHER/Liste%1.List").arg(w), lines);
         }
 
+        bench::ensureCoreApplication();
         platform::PlatformServices services;
         services.messageBoxes = std::make_unique<YesBoxes>();
+        services.launcher = std::make_unique<bench::NoLauncher>();
         services.clock = std::make_unique<platform::SystemClock>();
         program = std::make_unique<ProgramModules>(std::move(services), folder, root.path() + "/config");
         program->indicatorSettings.Load_Indicator_Settings();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "BenchBrief.h"
+#include "BenchProgram.h"
 #include "BenchPriceFiles.h"
 #include "OffscreenApplication.h"
 #include "marketdata/DownloadCommands.h"
@@ -41,9 +42,6 @@ constexpr int kCopies = 5;
 struct SilentBoxes final : platform::MessageBoxBackend {
     int show(const QString&, const QString&, int) override { return platform::MsgAnswerOk; }
 };
-struct NoLauncher final : platform::ProcessLauncher {
-    bool startDetached(const QString&, const QStringList&) override { return false; }
-};
 struct Connected final : platform::ConnectionState {
     bool isConnected() override { return true; }
 };
@@ -56,7 +54,7 @@ struct PortfolioBench : PortfolioWindowsHost {
 
     // The rest of the modules the table window takes.
     SilentBoxes boxes;
-    NoLauncher launcher;
+    bench::NoLauncher launcher;
     Connected connection;
     platform::PlatformServices services;
     std::unique_ptr<platform::MessageBoxService> msg;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "BenchProgram.h"
 #include "BenchSystems.h"
 #include "app/ProgramModules.h"
 #include "app/ScreenerModuleSet.h"
@@ -82,8 +83,10 @@ struct ScreenerBench {
         list.close();
         shares = static_cast<int>(symbols.size());
 
+        bench::ensureCoreApplication();
         platform::PlatformServices services;
         services.messageBoxes = std::make_unique<NoMessageBoxes>();
+        services.launcher = std::make_unique<bench::NoLauncher>();
         services.clock = std::make_unique<platform::SystemClock>();
         program = std::make_unique<ProgramModules>(std::move(services), folder, root.path() + "/config");
         program->indicatorSettings.Load_Indicator_Settings();
