@@ -236,6 +236,14 @@ TEST_F(ChartSettingsTest, SaversWriteWhatTheLoaderReadsBack) {
     EXPECT_EQ(view.rects.indicatorTop, 300);
 }
 
+namespace {
+// The two windows' rectangles as one list, so a difference shows every value.
+QList<int> rectValues(const ChartWindowRects& r) {
+    return {r.chartLeft,     r.chartTop,     r.chartWidth,     r.chartHeight,
+            r.indicatorLeft, r.indicatorTop, r.indicatorWidth, r.indicatorHeight};
+}
+}  // namespace
+
 // Settings files of a few lines as a user or a broken earlier run left them, on the
 // offscreen platform's screen of 800 x 600 pixels (12000 x 9000 twips).
 TEST(ChartWindowPlaces, StoredPlacesAreBoundedToTheScreen) {
@@ -285,13 +293,7 @@ TEST(ChartWindowPlaces, StoredPlacesAreBoundedToTheScreen) {
         chart.setView(&view);
         chart.Available_Screen_Step = [] { return QRect(0, 0, 800, 600); };
         chart.Load_Chart_Settings();
-        const ChartWindowRects& r = view.rects;
-        const ChartWindowRects& e = c.expected;
-        EXPECT_EQ(QList<int>({r.chartLeft, r.chartTop, r.chartWidth, r.chartHeight, r.indicatorLeft, r.indicatorTop,
-                              r.indicatorWidth, r.indicatorHeight}),
-                  QList<int>({e.chartLeft, e.chartTop, e.chartWidth, e.chartHeight, e.indicatorLeft, e.indicatorTop,
-                              e.indicatorWidth, e.indicatorHeight}))
-            << c.what;
+        EXPECT_EQ(rectValues(view.rects), rectValues(c.expected)) << c.what;
     }
 }
 
@@ -329,12 +331,7 @@ TEST(ChartWindowPlaces, TheIndicatorWindowBelowTheChartShrinksWithItInsteadOfCov
     };
     for (const Case& c : cases) {
         const ChartWindowRects r = ChartSettings::Bound_Window_Rects(c.stored, c.topStored, c.area, frame);
-        const ChartWindowRects& e = c.expected;
-        EXPECT_EQ(QList<int>({r.chartLeft, r.chartTop, r.chartWidth, r.chartHeight, r.indicatorLeft, r.indicatorTop,
-                              r.indicatorWidth, r.indicatorHeight}),
-                  QList<int>({e.chartLeft, e.chartTop, e.chartWidth, e.chartHeight, e.indicatorLeft, e.indicatorTop,
-                              e.indicatorWidth, e.indicatorHeight}))
-            << c.what;
+        EXPECT_EQ(rectValues(r), rectValues(c.expected)) << c.what;
         // Neither frame covers the other, and both lie on the screen.
         if (c.topStored && c.stored.indicatorTop == 300) continue;
         EXPECT_GE(r.indicatorTop, r.chartTop + r.chartHeight + frame.height()) << c.what;
