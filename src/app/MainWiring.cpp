@@ -41,11 +41,11 @@ void AppContext::MainHost::Show_Chart_Windows(int leftTwips, int topTwips) {
     // saved places are.
     FRM_CHART& chart = app_.chart();
     platform::moveFrame(&chart, {platform::twipsToPixels(leftTwips), platform::twipsToPixels(topTwips)});
-    Show_Form_Topmost(&chart, 1);
+    Show_Form_Topmost_Without_Focus(&chart, 1);
     Frm_INDIKATOR& indikator = app_.indikator();
     indikator.setRectTwips(leftTwips, chart.topTwips() + chart.heightTwips(),
                            platform::pixelsToTwips(indikator.width()), indikator.heightTwips());
-    Show_Form_Topmost(&indikator, 1);
+    Show_Form_Topmost_Without_Focus(&indikator, 1);
 }
 
 int AppContext::MainHost::Chart_Drawing_Width() { return app_.chart().Aktien_Chart->ScaleWidth(); }

@@ -50,4 +50,19 @@ QRect frameOnArea(const QRect& frame, const QRect& area) {
                  onArea(frame.y(), frame.height(), area.y(), area.height()), frame.width(), frame.height());
 }
 
+FittedInside fitInside(const QSize& designed, const QSize& room, int scrollBarExtent) {
+    FittedInside fitted;
+    fitted.scrollsDown = designed.height() > room.height();
+    fitted.scrollsAcross = designed.width() > room.width();
+    if (fitted.scrollsDown && !fitted.scrollsAcross) fitted.scrollsAcross = designed.width() + scrollBarExtent > room.width();
+    if (fitted.scrollsAcross && !fitted.scrollsDown)
+        fitted.scrollsDown = designed.height() + scrollBarExtent > room.height();
+    auto extent = [scrollBarExtent](int design, int space, bool scrolls, bool otherScrolls) {
+        return std::max(1, scrolls ? space : std::min(space, design + (otherScrolls ? scrollBarExtent : 0)));
+    };
+    fitted.size = QSize(extent(designed.width(), room.width(), fitted.scrollsAcross, fitted.scrollsDown),
+                        extent(designed.height(), room.height(), fitted.scrollsDown, fitted.scrollsAcross));
+    return fitted;
+}
+
 }  // namespace platform

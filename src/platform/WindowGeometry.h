@@ -4,6 +4,7 @@
 // width near the int range would otherwise resize every picture surface to it, and a sum
 // of two stored values could overflow.
 #include <QRect>
+#include <QSize>
 
 namespace platform {
 
@@ -42,5 +43,17 @@ TwipsRect boundToScreen(const TwipsRect& window, const QRect& areaTwips);
 // corner (the title bar and the close box) on the area when the frame is larger than the
 // area. A frame on the area keeps its place; an empty area keeps every frame.
 QRect frameOnArea(const QRect& frame, const QRect& area);
+
+// The inside of a window whose design is larger than the room it has (the available area
+// less its frame): as much of the design as fits, the rest shown by scroll bars of
+// `scrollBarExtent` pixels. A scroll bar takes room from the other direction, so a design
+// a little narrower than the room may still scroll across once it scrolls down.
+struct FittedInside {
+    QSize size;
+    bool scrollsAcross = false;
+    bool scrollsDown = false;
+    friend bool operator==(const FittedInside&, const FittedInside&) = default;
+};
+FittedInside fitInside(const QSize& designed, const QSize& room, int scrollBarExtent);
 
 }  // namespace platform

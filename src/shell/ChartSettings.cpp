@@ -96,27 +96,63 @@ int ChartSettings::sizeSetting(const char* key, int fallback) {
 }
 
 ChartWindowRects ChartSettings::boundedWindowRects() {
-    const QRect area = platform::screenTwips(Available_Screen_Step());
     const ChartWindowRects designed;
-    const platform::TwipsRect chart = platform::boundToScreen(
-        {twipsSetting("Chart_FormSize_LEFT", designed.chartLeft), twipsSetting("Chart_FormSize_TOP", designed.chartTop),
-         sizeSetting("Chart_FormSize_X", designed.chartWidth), sizeSetting("Chart_FormSize_Y", designed.chartHeight)},
+    ChartWindowRects stored;
+    stored.chartLeft = twipsSetting("Chart_FormSize_LEFT", designed.chartLeft);
+    stored.chartTop = twipsSetting("Chart_FormSize_TOP", designed.chartTop);
+    stored.chartWidth = sizeSetting("Chart_FormSize_X", designed.chartWidth);
+    stored.chartHeight = sizeSetting("Chart_FormSize_Y", designed.chartHeight);
+    const bool indicatorTopStored = !read("Chart_FormSize_INDI_TOP").isEmpty();
+    stored.indicatorTop = twipsSetting("Chart_FormSize_INDI_TOP", 0);
+    stored.indicatorHeight = sizeSetting("Chart_FormSize_INDI_Y", designed.indicatorHeight);
+    const QSize frame = Frame_Extent_Step().expandedTo(QSize(0, 0));
+    return Bound_Window_Rects(stored, indicatorTopStored, platform::screenTwips(Available_Screen_Step()),
+                              frame * platform::kTwipsPerPixel);
+}
+
+ChartWindowRects ChartSettings::Bound_Window_Rects(const ChartWindowRects& stored, bool indicatorTopStored,
+                                                   const QRect& areaTwips, const QSize& frameTwips) {
+    const QRect area = areaTwips.isEmpty() ? platform::screenTwips(QRect()) : areaTwips;
+    // Sizes near the int range are no sizes: they are bounded before the frame is added.
+    const auto withFrame = [area](int size, int frame) {
+        return static_cast<int>(std::min<long long>(std::max(size, 1), std::max(area.width(), area.height())) + frame);
+    };
+    const platform::TwipsRect chartFrame = platform::boundToScreen(
+        {stored.chartLeft, stored.chartTop, withFrame(stored.chartWidth, frameTwips.width()),
+         withFrame(stored.chartHeight, frameTwips.height())},
         area);
-    // The indicator window shares the chart window's left edge and width; without a stored
-    // top it lies directly below the (bounded) chart window.
-    const platform::TwipsRect indicator = platform::boundToScreen(
-        {chart.left, twipsSetting("Chart_FormSize_INDI_TOP", chart.top + chart.height), chart.width,
-         sizeSetting("Chart_FormSize_INDI_Y", designed.indicatorHeight)},
-        area);
+    const int chartWidth = std::max(chartFrame.width - frameTwips.width(), 1);
+    int chartHeight = std::max(chartFrame.height - frameTwips.height(), 1);
+    int indicatorHeight = stored.indicatorHeight;
+    int indicatorTop = chartFrame.top + chartHeight + frameTwips.height();
+    // Directly below the chart window: at its frame's bottom, or at its inside's bottom as
+    // the windows were placed before their frames were known.
+    const long long storedChartBottom = static_cast<long long>(stored.chartTop) + stored.chartHeight;
+    const bool stacked = !indicatorTopStored || (stored.indicatorTop >= storedChartBottom &&
+                                                 stored.indicatorTop <= storedChartBottom + frameTwips.height());
+    if (!stacked) {
+        indicatorTop = stored.indicatorTop;
+    } else {
+        const long long room =
+            static_cast<long long>(area.y()) + area.height() - chartFrame.top - 2LL * frameTwips.height();
+        const long long needed = static_cast<long long>(chartHeight) + std::min<long long>(indicatorHeight, area.height());
+        if (needed > room && room >= 2) {
+            chartHeight = static_cast<int>(std::max(1LL, chartHeight * room / needed));
+            indicatorHeight = static_cast<int>(std::max(1LL, room - chartHeight));
+            indicatorTop = chartFrame.top + chartHeight + frameTwips.height();
+        }
+    }
+    const platform::TwipsRect indicatorFrame = platform::boundToScreen(
+        {chartFrame.left, indicatorTop, chartFrame.width, withFrame(indicatorHeight, frameTwips.height())}, area);
     ChartWindowRects rects;
-    rects.chartLeft = chart.left;
-    rects.chartTop = chart.top;
-    rects.chartWidth = chart.width;
-    rects.chartHeight = chart.height;
-    rects.indicatorLeft = indicator.left;
-    rects.indicatorTop = indicator.top;
-    rects.indicatorWidth = indicator.width;
-    rects.indicatorHeight = indicator.height;
+    rects.chartLeft = chartFrame.left;
+    rects.chartTop = chartFrame.top;
+    rects.chartWidth = chartWidth;
+    rects.chartHeight = chartHeight;
+    rects.indicatorLeft = indicatorFrame.left;
+    rects.indicatorTop = indicatorFrame.top;
+    rects.indicatorWidth = chartWidth;
+    rects.indicatorHeight = std::max(indicatorFrame.height - frameTwips.height(), 1);
     return rects;
 }
 
@@ -205,8 +241,10 @@ void ChartSettings::Load_Chart_Settings() {
     view_->Set_Show_Trigger(wholeNumberOf(read("Chart_Indikator_Show_Trigger")));
 
     // 12. The windows, bounded to the screen.
-    view_->Set_Window_Rects(boundedWindowRects());
+    Place_Chart_Windows();
 }
+
+void ChartSettings::Place_Chart_Windows() { view_->Set_Window_Rects(boundedWindowRects()); }
 
 bool ChartSettings::Save_Chart_Flag(const QString& key, bool checked) {
     return settings_.Save_Setting(QString::fromLatin1(kSection), key, checked ? QStringLiteral("1") : QStringLiteral("0"));

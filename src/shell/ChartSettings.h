@@ -6,6 +6,7 @@
 // stored values there through ChartSettingsView. One table per kind of key (flags, bands,
 // compression menus, chart types) drives the loader and the menu handlers' savers.
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -105,15 +106,31 @@ public:
     int Chart_Type = 1;
 
     // The start-up loader; needs the chart and the indicator window (the view). The stored
-    // places and sizes are bounded to the available screen before the windows get them: a
-    // size that does not read as a sensible size (unreadable, negative, below 100 pixels)
-    // takes the designed default, a larger one the screen's size, and each window keeps at
-    // least a part of itself on the screen (platform::boundToScreen).
+    // places and sizes are bounded to the available screen before the windows get them
+    // (Bound_Window_Rects).
     void Load_Chart_Settings();
+    // Its last step alone: the windows placed again from the stored places, as the load
+    // places them (once the window manager has framed them and the frame is known).
+    void Place_Chart_Windows();
     // The available screen area in pixels (plugged in by the application; without it or
     // without a screen, platform::kFallbackScreenPixels).
     platform::StepList steps{"ChartSettings"};
     platform::Step<QRect()> Available_Screen_Step{steps, "Available_Screen_Step"};
+    // What a window's frame (title bar and borders) adds to its inside, across and down, in
+    // pixels; none while it is not known.
+    platform::Step<QSize()> Frame_Extent_Step{steps, "Frame_Extent_Step"};
+
+    // The stored rectangles (places of the frames, sizes of the insides) bounded to the area
+    // (twips), with frames of `frameTwips` around the insides. A size that does not read as
+    // a sensible size (unreadable, negative, below 100 pixels) has taken the designed default
+    // before; a larger one takes the screen's size, and each window keeps at least a part of
+    // itself on the screen (platform::boundToScreen). The indicator window shares the chart
+    // window's left edge and width. Where it lies directly below the chart window (no stored
+    // top, or a top at the chart's bottom), it stays there, and when the two do not fit below
+    // the chart's top, both heights shrink in the same proportion so that neither covers the
+    // other.
+    static ChartWindowRects Bound_Window_Rects(const ChartWindowRects& stored, bool indicatorTopStored,
+                                               const QRect& areaTwips, const QSize& frameTwips);
 
     // The menu handlers' savers: an overlay flag ("1"/"0"), the band name ("" for none),
     // the compression factor as a whole number.

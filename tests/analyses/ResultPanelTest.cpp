@@ -12,6 +12,8 @@
 #include "analyses/gui/FRM_INDI_OPT.h"
 #include "analyses/gui/IndicatorCommands.h"
 #include "platform/QtNumberText.h"
+#include "platform/WindowGeometry.h"
+#include "platform/gui/WindowPlacement.h"
 #include "platform/gui/Frm_STATUS.h"
 
 namespace {
@@ -98,7 +100,12 @@ TEST_F(ResultPanelTest, TheOptimiserButtonSearchesTenToThirtyAndOpensThePanelBel
     ASSERT_TRUE(bench->hasIndiOpt());
     FRM_INDI_OPT& panel = bench->indiOpt();
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_EQ(panel.frameGeometry().topLeft(), QPoint(100, 480));
+    // Below the indicator window, with its whole frame on the screen (800 pixels wide),
+    // once the window system has framed it.
+    testsupport::processEventsFor(100);
+    const QRect below(QPoint(100, 480), panel.frameGeometry().size());
+    EXPECT_EQ(panel.frameGeometry().topLeft(),
+              platform::frameOnArea(below, platform::availableScreenArea(&panel)).topLeft());
     EXPECT_EQ(opt().Opt_Period_From, 10);
     EXPECT_EQ(opt().Opt_Period_To, 30);
     EXPECT_EQ(QString::fromStdString(opt().Opt_Period_Summary_Text).count("\r\n"), 21);

@@ -23,6 +23,8 @@
 #include "charts/gui/ShareDisplay.h"
 #include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
+#include "platform/WindowGeometry.h"
+#include "platform/gui/WindowPlacement.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/gui/PictureCommand.h"
@@ -95,7 +97,12 @@ TEST_F(AnalysesWiringTest, TheHiddenOptimiserButtonOpensThePanelBelowTheIndicato
     ASSERT_TRUE(app->hasIndiOpt());
     FRM_INDI_OPT& panel = app->indiOpt();
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_EQ(panel.pos(), QPoint(indikator.frameGeometry().left(), indikator.frameGeometry().bottom() + 1));
+    // Below the indicator window, as near as its whole frame on the screen allows, once
+    // the window system has framed it.
+    testsupport::processEventsFor(100);
+    const QRect below(QPoint(indikator.frameGeometry().left(), indikator.frameGeometry().bottom() + 1),
+                      panel.frameGeometry().size());
+    EXPECT_EQ(panel.pos(), platform::frameOnArea(below, platform::availableScreenArea(&panel)).topLeft());
     EXPECT_EQ(app->shell.FRM_INDI_OPT_Closed_Flag, 0);
     EXPECT_EQ(panel.Label_HS1_Best_Periode->text(), platform::Plain_Number_Text(opt().Opt_Best_Period));
     EXPECT_EQ(panel.Label_Periode_GEWINN_OBEN->text(), "30");

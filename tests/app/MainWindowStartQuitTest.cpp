@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 
 #include "ProgramFixture.h"
+#include "platform/WindowGeometry.h"
+#include "platform/gui/WindowPlacement.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
@@ -155,9 +157,13 @@ TEST_F(MainWindowStartQuitTest, StartUpFillsTheIndicatorWindowAndTheChartWindows
         EXPECT_EQ(chart.Label_Jahr->text(), "2026");
         EXPECT_EQ(chart.Label_Vor_Jahr->text(), "2025");
         EXPECT_EQ(chart.Label_Trademark->text(), "KORVALIN-VESKA");
-        // The saved places, here the defaults, replace the start-up place.
-        EXPECT_EQ(chart.pos(), QPoint(305, 135));
-        EXPECT_EQ(indikator.pos(), QPoint(305, 135 + chart.height()));
+        // The saved places, here the defaults, replace the start-up place, with the whole
+        // frame on the screen (800 pixels wide) and the indicator window below the chart.
+        const int left =
+            platform::frameOnArea({QPoint(305, 135), chart.frameGeometry().size()}, platform::availableScreenArea(&chart))
+                .x();
+        EXPECT_EQ(chart.pos(), QPoint(left, 135));
+        EXPECT_EQ(indikator.pos(), QPoint(left, 135 + chart.height()));
         EXPECT_EQ(start.app->prices.Analysis_Days, chart.Aktien_Chart->ScaleWidth());
         EXPECT_EQ(start.app->chartSettings.Indicator_Line_Color, 0x008000);
         EXPECT_EQ(start.app->chartSettings.Indicator_Threshold_Color, 0x008000);

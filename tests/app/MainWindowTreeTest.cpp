@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "ProgramFixture.h"
+#include "TreeNodes.h"
 #include "charts/gui/ShareDisplay.h"
 #include "shell/gui/ImageList.h"
 #include "shell/gui/PictureCommand.h"
@@ -24,20 +25,7 @@ struct MainWindowTreeTest : ::testing::Test, ProgramFixture {
         return window;
     }
 
-    static QTreeWidgetItem* node(QTreeWidget* tree, const QStringList& path) {
-        QTreeWidgetItem* item = nullptr;
-        for (const QString& text : path) {
-            QTreeWidgetItem* found = nullptr;
-            const int count = item ? item->childCount() : tree->topLevelItemCount();
-            for (int k = 0; k < count && !found; ++k) {
-                QTreeWidgetItem* candidate = item ? item->child(k) : tree->topLevelItem(k);
-                if (candidate->text(0) == text) found = candidate;
-            }
-            if (!found) return nullptr;
-            item = found;
-        }
-        return item;
-    }
+    static QTreeWidgetItem* node(QTreeWidget* tree, const QStringList& path) { return testsupport::treeNode(tree, path); }
 
     void click(Frm_MAIN& window, const QStringList& path) {
         QTreeWidgetItem* item = node(window.TreeView_Portfolio, path);

@@ -78,8 +78,13 @@ TEST(StartWithBadWindowPlaces, EachReachesTheMainWindowWithVisibleBoundedWindows
         EXPECT_LE(surface.width(), screen.width()) << c.what;
         EXPECT_LE(surface.height(), screen.height()) << c.what;
         if (c.designedSizes) {  // 12000 x 7300 and 12000 x 3525 twips
-            EXPECT_EQ(app.chart().size(), QSize(800, 486)) << c.what;
-            EXPECT_EQ(app.indikator().size(), QSize(800, 235)) << c.what;
+            // The screen (800 x 800) does not hold both below the chart's top: both are
+            // lower alike.
+            EXPECT_EQ(app.chart().width(), 800) << c.what;
+            EXPECT_EQ(app.indikator().width(), 800) << c.what;
+            EXPECT_LE(app.chart().height(), 486) << c.what;
+            EXPECT_NEAR(static_cast<double>(app.chart().height()) / app.indikator().height(), 7300.0 / 3525.0, 0.02)
+                << c.what;
         }
 
         // Quit stores the bounded places, so the next start begins from them.

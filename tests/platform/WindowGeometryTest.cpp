@@ -70,3 +70,29 @@ TEST(WindowGeometry, AFrameComesWhollyOntoTheArea) {
     EXPECT_EQ(platform::frameOnArea({-1000, 100, 400, 300}, {-1280, 0, 2646, 1024}), QRect(-1000, 100, 400, 300));
     EXPECT_EQ(platform::frameOnArea({-1000, 100, 400, 300}, QRect()), QRect(-1000, 100, 400, 300));
 }
+
+TEST(WindowGeometry, ADesignLargerThanTheRoomScrollsWhereItMust) {
+    // The room of a laptop's screen (1366 x 768) less a frame, scroll bars of 15 pixels.
+    const QSize room(1364, 743);
+    struct Case {
+        const char* what;
+        QSize designed;
+        platform::FittedInside fitted;
+    } cases[] = {
+        {"fitting keeps its design", {800, 600}, {{800, 600}, false, false}},
+        {"filling the room keeps its design", {1364, 743}, {{1364, 743}, false, false}},
+        {"too tall scrolls down, wider by the bar", {1020, 786}, {{1035, 743}, false, true}},
+        {"too tall, the bar pushes it across", {1355, 800}, {{1364, 743}, true, true}},
+        {"too wide scrolls across, taller by the bar", {1470, 600}, {{1364, 615}, true, false}},
+        {"too wide, the bar pushes it down", {1470, 737}, {{1364, 743}, true, true}},
+        {"larger both ways", {2000, 1000}, {{1364, 743}, true, true}},
+    };
+    for (const Case& c : cases) {
+        const platform::FittedInside fitted = platform::fitInside(c.designed, room, 15);
+        EXPECT_EQ(fitted.size, c.fitted.size) << c.what;
+        EXPECT_EQ(fitted.scrollsAcross, c.fitted.scrollsAcross) << c.what;
+        EXPECT_EQ(fitted.scrollsDown, c.fitted.scrollsDown) << c.what;
+    }
+    // A room of nothing still leaves a pixel.
+    EXPECT_EQ(platform::fitInside({400, 300}, {0, -5}, 15).size, QSize(1, 1));
+}

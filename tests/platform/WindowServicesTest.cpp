@@ -119,7 +119,7 @@ TEST(Frm_STATUS, ARunOfSeveralBatchesKeepsTheWindowFromOneToTheNext) {
 TEST(Show_Form_Topmost, OpensEveryWindowWithItsWholeFrameOnTheScreen) {
     // A window nobody placed (it was shown with its inside at the screen's corner, its
     // title bar above the screen), one placed partly beyond the screen, and one larger than
-    // the screen (its title bar and close box come onto it).
+    // the screen (it is made smaller, to the screen's size with its frame).
     const QRect area = platform::availableScreenArea(nullptr);
     ASSERT_FALSE(area.isEmpty());
     const struct {
@@ -140,27 +140,41 @@ TEST(Show_Form_Topmost, OpensEveryWindowWithItsWholeFrameOnTheScreen) {
         testsupport::processEventsFor(100);
         const QRect frame = form.frameGeometry();
         EXPECT_GT(frame.width(), form.width()) << c.what << ": the platform gives windows a frame";
-        if (frame.width() <= area.width() && frame.height() <= area.height())
-            EXPECT_TRUE(area.contains(frame)) << c.what;
+        EXPECT_TRUE(area.contains(frame)) << c.what;
+        if (c.size.width() < area.width())
+            EXPECT_EQ(form.size(), c.size) << c.what;
         else
-            EXPECT_EQ(frame.topLeft(), area.topLeft()) << c.what;
-        EXPECT_EQ(form.size(), c.size) << c.what;
+            EXPECT_EQ(frame.size(), area.size()) << c.what;
     }
 }
 
+TEST(Show_Form_Topmost, AWindowTheUserOpensGetsTheFocus) {
+    QWidget focused;
+    focused.show();
+    focused.activateWindow();
+    testsupport::processEventsFor(50);
+    ASSERT_EQ(QApplication::activeWindow(), &focused);
+    QWidget form;
+    Show_Form_Topmost(&form, 1);
+    EXPECT_FALSE(form.testAttribute(Qt::WA_ShowWithoutActivating));
+    testsupport::processEventsFor(50);
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+}
+
 TEST(Show_Form_Topmost, ShowsAHiddenWindowInPlaceWithoutTakingTheFocus) {
+    // A window the program brings up on its own.
     QWidget focused;
     focused.show();
     focused.activateWindow();
     QWidget form;
     form.setGeometry(120, 80, 300, 200);
-    Show_Form_Topmost(&form, 1);
+    Show_Form_Topmost_Without_Focus(&form, 1);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.geometry(), QRect(120, 80, 300, 200));
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(form.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_NE(QApplication::activeWindow(), &form);
-    Show_Form_Topmost(&form, 0);
+    Show_Form_Topmost_Without_Focus(&form, 0);
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(form.geometry(), QRect(120, 80, 300, 200));
 }
@@ -175,11 +189,13 @@ TEST(Show_Form_Topmost, BringsAnOpenWindowToTheFront) {
             return QWidget::event(event);
         }
     } form;
-    Show_Form_Topmost(&form, 1);
+    Show_Form_Topmost_Without_Focus(&form, 1);
     const int afterFirst = form.raised;
-    Show_Form_Topmost(&form, 1);
+    Show_Form_Topmost_Without_Focus(&form, 1);
     EXPECT_GT(form.raised, afterFirst);
     EXPECT_NE(QApplication::activeWindow(), &form);
+    Show_Form_Topmost(&form, 1);
+    EXPECT_GT(form.raised, afterFirst + 1);
 }
 
 TEST(QtMessageBoxBackend, APressThatBringsUpABoxEndsWithIt) {

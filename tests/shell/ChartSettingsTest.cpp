@@ -6,6 +6,7 @@
 #include <QMap>
 
 #include "platform/SettingsStore.h"
+#include "platform/WindowGeometry.h"
 #include "shell/ChartSettings.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
@@ -235,6 +236,14 @@ TEST_F(ChartSettingsTest, SaversWriteWhatTheLoaderReadsBack) {
     EXPECT_EQ(view.rects.indicatorTop, 300);
 }
 
+namespace {
+// The two windows' rectangles as one list, so a difference shows every value.
+QList<int> rectValues(const ChartWindowRects& r) {
+    return {r.chartLeft,     r.chartTop,     r.chartWidth,     r.chartHeight,
+            r.indicatorLeft, r.indicatorTop, r.indicatorWidth, r.indicatorHeight};
+}
+}  // namespace
+
 // Settings files of a few lines as a user or a broken earlier run left them, on the
 // offscreen platform's screen of 800 x 600 pixels (12000 x 9000 twips).
 TEST(ChartWindowPlaces, StoredPlacesAreBoundedToTheScreen) {
@@ -243,26 +252,28 @@ TEST(ChartWindowPlaces, StoredPlacesAreBoundedToTheScreen) {
         const char* file;  // the CHART section's lines
         ChartWindowRects expected;
     } cases[] = {
-        {"nothing stored: the designed places, the indicator window brought onto the screen", "",
-         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
+        // The designed places; the two windows do not fit below the chart's top, so both
+        // heights shrink alike (7300 : 3525) and the indicator window stays below the chart.
+        {"nothing stored: the designed places, both windows lower alike", "",
+         {4575, 2025, 12000, 4703, 4575, 6728, 12000, 2272}},
         {"a width at the int range", "Chart_FormSize_X=2147483647\n",
-         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
+         {4575, 2025, 12000, 4703, 4575, 6728, 12000, 2272}},
         {"a height and top near the int range (their sum overflowed)",
          "Chart_FormSize_Y=2147483000\nChart_FormSize_TOP=2000000000\n",
-         {4575, 0, 12000, 9000, 4575, 5475, 12000, 3525}},
+         {4575, 0, 12000, 6467, 4575, 6467, 12000, 2533}},
         {"the indicator window far away", "Chart_FormSize_INDI_TOP=-2147483648\nChart_FormSize_INDI_Y=99999999999\n",
          {4575, 2025, 12000, 7300, 4575, 0, 12000, 9000}},
         {"unreadable and negative sizes: the designed ones",
          "Chart_FormSize_X=abc\nChart_FormSize_Y=-7300\nChart_FormSize_INDI_Y=nan\n",
-         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
+         {4575, 2025, 12000, 4703, 4575, 6728, 12000, 2272}},
         {"sizes too small to be a window", "Chart_FormSize_X=0\nChart_FormSize_Y=1\nChart_FormSize_INDI_Y=1499\n",
-         {4575, 2025, 12000, 7300, 4575, 5475, 12000, 3525}},
+         {4575, 2025, 12000, 4703, 4575, 6728, 12000, 2272}},
         {"a place on the screen stays as stored",
          "Chart_FormSize_LEFT=0\nChart_FormSize_TOP=15\nChart_FormSize_X=9000\nChart_FormSize_Y=5000\n"
          "Chart_FormSize_INDI_TOP=5100\nChart_FormSize_INDI_Y=3000\n",
          {0, 15, 9000, 5000, 0, 5100, 9000, 3000}},
         {"far off to the left and above", "Chart_FormSize_LEFT=-99999999\nChart_FormSize_TOP=-5000\n",
-         {0, 0, 12000, 7300, 0, 7300, 12000, 3525}},
+         {0, 0, 12000, 6069, 0, 6069, 12000, 2931}},
     };
     for (const Case& c : cases) {
         testsupport::FileParts parts;
@@ -282,12 +293,48 @@ TEST(ChartWindowPlaces, StoredPlacesAreBoundedToTheScreen) {
         chart.setView(&view);
         chart.Available_Screen_Step = [] { return QRect(0, 0, 800, 600); };
         chart.Load_Chart_Settings();
-        const ChartWindowRects& r = view.rects;
-        const ChartWindowRects& e = c.expected;
-        EXPECT_EQ(QList<int>({r.chartLeft, r.chartTop, r.chartWidth, r.chartHeight, r.indicatorLeft, r.indicatorTop,
-                              r.indicatorWidth, r.indicatorHeight}),
-                  QList<int>({e.chartLeft, e.chartTop, e.chartWidth, e.chartHeight, e.indicatorLeft, e.indicatorTop,
-                              e.indicatorWidth, e.indicatorHeight}))
-            << c.what;
+        EXPECT_EQ(rectValues(view.rects), rectValues(c.expected)) << c.what;
+    }
+}
+
+// The two windows with their frames (title bar and borders, here 2 x 25 pixels down and 2
+// across), as a window manager draws them: the indicator window directly below the chart
+// window's frame, and where the two do not fit below the chart's top, both heights shrink
+// in the designed proportion instead of one window covering the other.
+TEST(ChartWindowPlaces, TheIndicatorWindowBelowTheChartShrinksWithItInsteadOfCoveringIt) {
+    const QSize frame(2 * 15, 25 * 15);
+    const auto pixels = [](int width, int height) { return platform::screenTwips(QRect(0, 0, width, height)); };
+    ChartWindowRects designed;
+    ChartWindowRects stacked = designed;  // as the quit stored them: below the chart's frame
+    stacked.indicatorTop = designed.chartTop + designed.chartHeight + frame.height();
+    ChartWindowRects olderStack = designed;  // as an earlier start stored them: below the inside
+    olderStack.indicatorTop = designed.chartTop + designed.chartHeight;
+    ChartWindowRects apart = designed;  // the user put the indicator window elsewhere
+    apart.indicatorTop = 300;
+    struct Case {
+        const char* what;
+        ChartWindowRects stored;
+        bool topStored;
+        QRect area;
+        ChartWindowRects expected;
+    } cases[] = {
+        {"a large screen holds the design", designed, false, pixels(1920, 1200),
+         {4575, 2025, 12000, 7300, 4575, 9700, 12000, 3525}},
+        {"a laptop's screen: both lower alike", designed, false, pixels(1366, 768),
+         {4575, 2025, 12000, 5897, 4575, 8297, 12000, 2848}},
+        {"stored below the chart's frame", stacked, true, pixels(1366, 768),
+         {4575, 2025, 12000, 5897, 4575, 8297, 12000, 2848}},
+        {"stored below the chart's inside", olderStack, true, pixels(1366, 768),
+         {4575, 2025, 12000, 5897, 4575, 8297, 12000, 2848}},
+        {"put elsewhere by the user: kept", apart, true, pixels(1366, 768),
+         {4575, 2025, 12000, 7300, 4575, 300, 12000, 3525}},
+    };
+    for (const Case& c : cases) {
+        const ChartWindowRects r = ChartSettings::Bound_Window_Rects(c.stored, c.topStored, c.area, frame);
+        EXPECT_EQ(rectValues(r), rectValues(c.expected)) << c.what;
+        // Neither frame covers the other, and both lie on the screen.
+        if (c.topStored && c.stored.indicatorTop == 300) continue;
+        EXPECT_GE(r.indicatorTop, r.chartTop + r.chartHeight + frame.height()) << c.what;
+        EXPECT_LE(r.indicatorTop + r.indicatorHeight + frame.height(), c.area.bottom() + 1) << c.what;
     }
 }

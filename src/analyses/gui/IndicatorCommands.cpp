@@ -55,7 +55,7 @@ void Optimize_Indicator_Command(const AnalysesModules& modules, AnalysesHost& ho
     Show_Form_Topmost(&panel, 1);
     // Placed once shown, so the place is its frame's, right below the indicator window's.
     const QRect indicator = host.Indicator_Window_Frame();
-    panel.move(indicator.left(), indicator.bottom() + 1);
+    platform::moveFrame(&panel, {indicator.left(), indicator.bottom() + 1});
 }
 
 void Open_Trading_Map(AnalysesHost& host) { Show_Form_Topmost(&host.tradingMap(), 1); }

@@ -13,6 +13,7 @@
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "indicators/IndicatorEngine.h"
+#include "platform/gui/WindowFit.h"
 #include "platform/gui/WindowPlacement.h"
 #include "indicators/PriceStatistics.h"
 #include "shell/ChartSettings.h"
@@ -51,8 +52,26 @@ void Wire_Chart_Module_Steps(const ChartModules& modules, ChartWindowsHost& host
         modules.chartSettings.Load_Chart_Settings();
         display.endLayout();
         if (!display.inLayout()) display.Show_Stock(host.Current_Share());
+        // The window manager frames the windows a moment after they are shown: once both
+        // have their frames, they are placed again with the frames known. (A size given
+        // before the manager took a window on can also be lost: the window comes back at
+        // the size it was shown with.)
+        platform::whenFramed(&host.chart(), [modules, &host](const QMargins&) {
+            platform::whenFramed(&host.indikator(), [modules, &host](const QMargins&) {
+                const QSize chart = host.chart().size(), indicator = host.indikator().size();
+                ShareDisplay& shown = host.shareDisplay();
+                shown.beginLayout();
+                modules.chartSettings.Place_Chart_Windows();
+                shown.endLayout();
+                const bool resized = host.chart().size() != chart || host.indikator().size() != indicator;
+                if (resized && !shown.inLayout()) shown.Show_Stock(host.Current_Share());
+            });
+        });
     };
     modules.chartSettings.Available_Screen_Step = [&host] { return platform::availableScreenArea(&host.chart()); };
+    modules.chartSettings.Frame_Extent_Step = [&host] {
+        return platform::frameExtent(platform::expectedFrameMargins(&host.chart()));
+    };
     modules.texts.Apply_Language_Texts_FRM_CHART_Step = [modules, &host](const QString& path) {
         Apply_Language_Texts_FRM_CHART(modules.files, path, [&host]() -> QWidget& { return host.chart(); });
     };

@@ -11,6 +11,8 @@ CompanionWindow::CompanionWindow() : QDialog(nullptr) {
 
 void CompanionWindow::Show_Floating() { Show_Form_Topmost(this, 1); }
 
+void CompanionWindow::Show_Floating_Without_Focus() { Show_Form_Topmost_Without_Focus(this, 1); }
+
 void CompanionWindow::unload() {
     if (!loaded_) return;
     loaded_ = false;

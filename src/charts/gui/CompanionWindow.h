@@ -9,8 +9,10 @@ class CompanionWindow : public QDialog {
     Q_OBJECT
 public:
     bool isLoaded() const { return loaded_; }
-    // Shows the window above the others without activating it.
+    // Shows the window above the others, with the focus when the user opened it; one the
+    // program shows again for another share leaves the focus where it is.
     void Show_Floating();
+    void Show_Floating_Without_Focus();
 
 protected:
     CompanionWindow();

@@ -310,7 +310,7 @@ void FRM_CHART::buildButtons() {
 
     CMD_RESIZE_FORMS_BIGGER =
         button(this, QStringLiteral("CMD_RESIZE_FORMS_BIGGER"), QStringLiteral("+"), QStringLiteral("Chart vergrößern"),
-               width() - 20, 460);
+               width() - 20, kResizeButtonsTop);
     CMD_RESIZE_FORMS_SMALLER =
-        button(this, QStringLiteral("CMD_RESIZE_FORMS_SMALLER"), QStringLiteral("−"), QString(), width() - 40, 460);
+        button(this, QStringLiteral("CMD_RESIZE_FORMS_SMALLER"), QStringLiteral("−"), QString(), width() - 40, kResizeButtonsTop);
 }

@@ -314,6 +314,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The resize buttons' designed top (pixels).
+    static constexpr int kResizeButtonsTop = 460;
     void buildChartArea();
     void buildKeyFigures();
     void buildInfoBoxes();

@@ -69,9 +69,11 @@ void FRM_CHART::Form_Resize() {
     // end at the next column or at the frame, whichever comes first, and go the same
     // way; a caption goes with its value.
     Shape_Fundamental_Data->resize(Aktien_Chart->width(), Shape_Fundamental_Data->height());
-    CMD_RESIZE_FORMS_BIGGER->move(w - CMD_RESIZE_FORMS_BIGGER->width(), CMD_RESIZE_FORMS_BIGGER->y());
-    CMD_RESIZE_FORMS_SMALLER->move(CMD_RESIZE_FORMS_BIGGER->x() - CMD_RESIZE_FORMS_SMALLER->width(),
-                                   CMD_RESIZE_FORMS_SMALLER->y());
+    // They keep their designed top where the window holds it; in a lower window (a low
+    // screen) they stand on its bottom edge.
+    const int buttonTop = std::min(kResizeButtonsTop, h - CMD_RESIZE_FORMS_BIGGER->height());
+    CMD_RESIZE_FORMS_BIGGER->move(w - CMD_RESIZE_FORMS_BIGGER->width(), buttonTop);
+    CMD_RESIZE_FORMS_SMALLER->move(CMD_RESIZE_FORMS_BIGGER->x() - CMD_RESIZE_FORMS_SMALLER->width(), buttonTop);
     const int frameRight = Shape_Fundamental_Data->x() + Shape_Fundamental_Data->width();
     const struct {
         QLabel* caption;
@@ -139,9 +141,10 @@ void FRM_CHART::setWidthTwips(int twips) {
 }
 
 void FRM_CHART::Set_Window_Rects(const ChartWindowRects& rects) {
-    // The stored places are those of the frames (as x() and y() read them at the quit).
-    platform::moveFrame(this, {platform::twipsToPixels(rects.chartLeft), platform::twipsToPixels(rects.chartTop)});
+    // The stored places are those of the frames (as x() and y() read them at the quit); the
+    // size comes first, so the frame is kept on the screen at its new size.
     resize(platform::twipsToPixels(rects.chartWidth), platform::twipsToPixels(rects.chartHeight));
+    platform::moveFrame(this, {platform::twipsToPixels(rects.chartLeft), platform::twipsToPixels(rects.chartTop)});
     host_.indikator().setRectTwips(rects.indicatorLeft, rects.indicatorTop, rects.indicatorWidth,
                                   rects.indicatorHeight);
 }

@@ -64,7 +64,8 @@ void FRM_WERTE::Form_Load() {
     Apply_Language_Texts_FRM_WERTE(modules_.files, modules_.texts.Language_File_Path, *this);
     host_.shareDisplay().FRM_WERTE_Closed_Flag = 0;
     const QRect month = Month_View_Frame();
-    if (month.isValid()) move(month.left(), month.bottom() + 1);
+    // Below the month view; an open window stays wholly on the screen.
+    if (month.isValid()) platform::moveFrame(this, {month.left(), month.bottom() + 1});
 
     ListView1->clear();
     ListView1->setColumnCount(charts::kDailyValuesColumns);
@@ -106,7 +107,7 @@ void FRM_WERTE::Open() {
 
 void FRM_WERTE::Reload() {
     Form_Load();
-    Show_Floating();
+    Show_Floating_Without_Focus();
 }
 
 void FRM_WERTE::Form_Unload() { host_.shareDisplay().FRM_WERTE_Closed_Flag = 1; }

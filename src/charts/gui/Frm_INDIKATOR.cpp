@@ -273,8 +273,9 @@ void Frm_INDIKATOR::Show_No_Valid_Indicator_Message() {
 }
 
 void Frm_INDIKATOR::setRectTwips(int left, int top, int width, int height) {
-    platform::moveFrame(this, {platform::twipsToPixels(left), platform::twipsToPixels(top)});
+    // The size first: the frame is kept on the screen at its new size.
     resize(platform::twipsToPixels(width), platform::twipsToPixels(height));
+    platform::moveFrame(this, {platform::twipsToPixels(left), platform::twipsToPixels(top)});
 }
 
 int Frm_INDIKATOR::topTwips() const { return platform::pixelsToTwips(y()); }

@@ -124,7 +124,7 @@ QRect Frm_MONTH::Window_Frame() const {
 void Frm_MONTH::Form_Load() {
     Apply_Language_Texts_Frm_MONTH(modules_.files, modules_.texts.Language_File_Path, *this, weekdays);
     host_.shareDisplay().Frm_MONTH_Closed_Flag = 0;
-    move(placeBesideChart());
+    platform::moveFrame(this, placeBesideChart());
 
     // Today's month by its number, whatever the desktop's language.
     const QDate today = modules_.platform.clock->today();
@@ -151,7 +151,7 @@ void Frm_MONTH::Open_For(const QString& monthText) {
 
 void Frm_MONTH::Reload() {
     Form_Load();
-    Show_Floating();
+    Show_Floating_Without_Focus();
 }
 
 void Frm_MONTH::Form_Unload() { host_.shareDisplay().Frm_MONTH_Closed_Flag = 1; }

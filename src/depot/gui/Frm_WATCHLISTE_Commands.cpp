@@ -76,7 +76,7 @@ void Frm_WATCHLISTE::MENU_WATCHLIST_SAVE_Click() {
 
 void Frm_WATCHLISTE::CMD_ADD_STOCK_TO_WATCHLIST_Click() {
     Frm_WATCHLISTE_ADD_STOCK& add = host_.watchlisteAddStock();
-    add.move(pos());
+    platform::moveFrame(&add, pos());
     Show_Form_Topmost(&add, 1);
 }
 

@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <optional>
 
+#include "platform/gui/WindowFit.h"
+
 namespace platform {
 
 namespace {
@@ -72,10 +74,13 @@ private:
     void settle() {
         if (!clock_.isValid()) clock_.start();
         const QMargins margins = handle_->frameMargins();
-        const QRect inside = handle_->geometry();
+        const QRect area = availableScreenArea(window_);
+        // Now that the frame is known, a frame larger than the area is made to fit it.
+        fitFrameToArea(window_, margins, area);
+        const QRect inside(handle_->geometry().topLeft(), window_->size());
         QRect frame = inside.marginsAdded(margins);
         if (place_) frame.moveTopLeft(*place_);
-        const QPoint target = frameOnArea(frame, availableScreenArea(window_)).topLeft();
+        const QPoint target = frameOnArea(frame, area).topLeft();
         const QPoint now = inside.topLeft() - QPoint(margins.left(), margins.top());
         if (target == now || ++tries_ > kTries || clock_.elapsed() > kHoldMs) {
             armed_ = false;
@@ -83,7 +88,9 @@ private:
             return;
         }
         place_ = target;
-        handle_->setPosition(target + QPoint(margins.left(), margins.top()));
+        // With the widget's size: the native window's may still be the one it was shown
+        // with, and a resize given since would be undone.
+        handle_->setGeometry(QRect(target + QPoint(margins.left(), margins.top()), window_->size()));
     }
 
     static constexpr int kTries = 4;
@@ -125,12 +132,20 @@ QRect availableScreenArea(const QWidget* window) {
 
 void moveFrame(QWidget* window, const QPoint& frameTopLeft) {
     if (!window) return;
+    QPoint place = frameTopLeft;
+    // A window on the screen keeps its whole frame on the available area, wherever the
+    // program moves it (one not shown yet is put onto it when it opens).
+    if (window->isWindow() && window->isVisible()) {
+        const QMargins margins = expectedFrameMargins(window);
+        const QRect frame(place, window->size().grownBy(margins));
+        place = frameOnArea(frame, availableScreenArea(window)).topLeft();
+    }
     // Before it is framed, the window system takes the place as that of the inside; the
     // keeper gives it again once the frame is known.
-    window->move(frameTopLeft);
+    window->move(place);
     const QWindow* handle = window->windowHandle();
     FrameKeeper& keeper = FrameKeeper::of(window);
-    if (window->isVisible() && handle && (!handle->isExposed() || keeper.holding())) keeper.keepPlace(frameTopLeft);
+    if (window->isVisible() && handle && (!handle->isExposed() || keeper.holding())) keeper.keepPlace(place);
 }
 
 void prepareOpening(QWidget* window) {
@@ -139,11 +154,13 @@ void prepareOpening(QWidget* window) {
     // A window nobody placed would lie where the window system puts it: without a window
     // manager at the screen's corner, over the main window's menu. (A dialog places itself,
     // over the window it belongs to.)
-    if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window)) {
-        // Centred at the size it is shown with (a window not sized yet takes its layout's).
-        if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-        centreOnScreen(window);
-    }
+    const bool unplaced = !window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window);
+    // Centred at the size it is shown with (a window not sized yet takes its layout's).
+    if (unplaced && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    // A window larger than the screen is made to fit it, as far as its frame is known now
+    // (the keeper fits it again once it is framed).
+    fitFrameToArea(window, expectedFrameMargins(window), availableScreenArea(window));
+    if (unplaced) centreOnScreen(window);
     // A window with a place of its own gets it again once it is framed: until then the
     // window system may take the place as that of the inside (the frame came a title bar
     // higher than its place, at some openings of the same window and not at others).
@@ -155,11 +172,22 @@ void prepareOpening(QWidget* window) {
 
 }  // namespace platform
 
-void Show_Form_Topmost(QWidget* form, int topmost) {
+namespace {
+
+// An open window the program shows again comes wholly onto the available area.
+void keepOnArea(QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !handle->isExposed() || platform::FrameKeeper::of(window).holding()) return;
+    const QRect frame = handle->frameGeometry();
+    const QRect placed = platform::frameOnArea(frame, platform::availableScreenArea(window));
+    if (placed != frame) platform::moveFrame(window, placed.topLeft());
+}
+
+void showOnTop(QWidget* form, int topmost, bool takeFocus) {
     if (!form) return;
     const bool wantOnTop = topmost != 0;
     const bool isOnTop = form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    form->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    form->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
     if (wantOnTop != isOnTop) {
         const Qt::WindowFlags flags = form->windowFlags() ^ Qt::WindowStaysOnTopHint;
         if (!form->windowHandle()) {
@@ -176,9 +204,19 @@ void Show_Form_Topmost(QWidget* form, int topmost) {
             form->resize(size);
         }
     }
-    if (!form->isVisible()) platform::prepareOpening(form);
+    if (!form->isVisible())
+        platform::prepareOpening(form);
+    else
+        keepOnArea(form);
     form->show();
     // A window that was open already comes to the front of the others, as a topmost
     // placement of the window does; showing it alone would leave it behind them.
     form->raise();
+    if (takeFocus) form->activateWindow();
 }
+
+}  // namespace
+
+void Show_Form_Topmost(QWidget* form, int topmost) { showOnTop(form, topmost, true); }
+
+void Show_Form_Topmost_Without_Focus(QWidget* form, int topmost) { showOnTop(form, topmost, false); }

@@ -26,20 +26,27 @@ void centreOnScreen(QWidget* window);
 // window's screen (the primary screen when it has none); empty without any screen.
 QRect availableScreenArea(const QWidget* window);
 
-// Puts the window's frame with its top left corner at the point (in pixels). A window that
-// is shown but not framed yet is put there again once it is on the screen.
+// Puts the window's frame with its top left corner at the point (in pixels). A window on the
+// screen keeps its whole frame on the available area (as near to the point as it can); one
+// that is shown but not framed yet is put there again once it is on the screen.
 void moveFrame(QWidget* window, const QPoint& frameTopLeft);
 
-// Prepares a top-level window that is about to be shown: a window that has no place of its
-// own (never moved) is centred on the available area, and once it is on the screen with its
-// frame, a frame that reaches beyond the available area is moved wholly onto it (with its
-// title bar and close box on it when the window is larger than the area). Maximised and
-// full-screen windows are left alone.
+// Prepares a top-level window that is about to be shown: a window larger than the available
+// area is made to fit it (platform::fitFrameToArea, WindowFit.h), a window that has no place
+// of its own (never moved) is centred on the available area, and once it is on the screen
+// with its frame, the window is fitted again with its frame's real margins and a frame that
+// reaches beyond the available area is moved wholly onto it. Maximised and full-screen
+// windows are left alone.
 void prepareOpening(QWidget* window);
 
 }  // namespace platform
 
-// Shows the window without activating it and without moving or resizing it, in front of
-// the other windows, and puts it into the always-on-top band when topmost is not 0 (out of
-// it when 0). A window being opened comes onto the screen whole (platform::prepareOpening).
+// Shows the window the user asked for, with the focus (keys such as Enter and Escape go to
+// it), without moving or resizing it, in front of the other windows, and puts it into the
+// always-on-top band when topmost is not 0 (out of it when 0). A window being opened comes
+// onto the screen whole (platform::prepareOpening), and one that was open comes wholly back
+// onto it.
 void Show_Form_Topmost(QWidget* form, int topmost);
+// The same for a window the program brings up on its own (a companion window redrawn for
+// another share, the chart windows at the start): the window that has the focus keeps it.
+void Show_Form_Topmost_Without_Focus(QWidget* form, int topmost);

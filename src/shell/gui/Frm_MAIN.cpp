@@ -4,6 +4,8 @@
 // runs.
 #include "shell/gui/Frm_MAIN.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,6 +25,7 @@
 #include "shell/gui/CaptionLine.h"
 #include "shell/gui/ImageList.h"
 #include "shell/gui/MainPictures.h"
+#include "shell/gui/MenuShortcuts.h"
 #include "shell/gui/PictureCommand.h"
 
 namespace {
@@ -31,6 +34,13 @@ namespace {
 const QColor kWindowGrey(192, 192, 192);
 // The entry count's colour, &H00C00000 (blue).
 const QColor kCountBlue(0, 0, 192);
+// The watchlist panel and its tree as designed (twips), and the least height of the tree
+// on a low screen (pixels: a few rows).
+constexpr int kWatchlistPanelTop = 8880;
+constexpr int kWatchlistPanelHeight = 3135;
+constexpr int kWatchlistTreeTop = 9240;
+constexpr int kWatchlistTreeHeight = 2535;
+constexpr int kLeastTreeHeight = 60;
 
 int px(int twips) { return platform::twipsToPixels(twips); }
 
@@ -141,6 +151,8 @@ Frm_MAIN::Frm_MAIN(const MainWindowModules& modules, MainWindowHost& host)
     Create_Hidden_Controls();
     Connect_Commands();
     Attach_Views();
+    // The menu's shortcuts work in the program's other windows too.
+    new MenuShortcuts(*this);
 }
 
 Frm_MAIN::~Frm_MAIN() {
@@ -292,9 +304,22 @@ void Frm_MAIN::Create_Panels() {
     Label_Bewertung = resultLabel("Label_Bewertung", QStringLiteral("Bewertung:"), 2280, 8400);
 
     // Watchlists.
-    IMG_BOX_WATCHLIST = newPanelPicture(surface, "IMG_BOX_WATCHLIST", 0, 8880, 4500, 3135);
+    IMG_BOX_WATCHLIST = newPanelPicture(surface, "IMG_BOX_WATCHLIST", 0, kWatchlistPanelTop, 4500, kWatchlistPanelHeight);
     Label_HEADER_Watchlisten = newHeader(surface, "Label_HEADER_Watchlisten", QStringLiteral("Watchlisten"), 120, 8895);
-    TreeView_WATCHLIST = newTree(surface, "TreeView_WATCHLIST", 120, 9240, 4215, 2535);
+    TreeView_WATCHLIST = newTree(surface, "TreeView_WATCHLIST", 120, kWatchlistTreeTop, 4215, kWatchlistTreeHeight);
+}
+
+void Frm_MAIN::Fit_Watchlist_Panel() {
+    const int bottom = centralWidget()->height();
+    const int treeBelow = px(kWatchlistPanelTop + kWatchlistPanelHeight) - px(kWatchlistTreeTop + kWatchlistTreeHeight);
+    // The panel keeps at least its caption and a few rows of its tree.
+    const int least = px(kWatchlistTreeTop - kWatchlistPanelTop) + kLeastTreeHeight + treeBelow;
+    const int panel = std::clamp(bottom - IMG_BOX_WATCHLIST->y(), least, px(kWatchlistPanelHeight));
+    if (panel == IMG_BOX_WATCHLIST->height()) return;
+    IMG_BOX_WATCHLIST->resize(IMG_BOX_WATCHLIST->width(), panel);
+    IMG_BOX_WATCHLIST->setPixmap(drawPanelPicture(IMG_BOX_WATCHLIST->size()));
+    TreeView_WATCHLIST->resize(TreeView_WATCHLIST->width(),
+                               IMG_BOX_WATCHLIST->geometry().bottom() + 1 - treeBelow - TreeView_WATCHLIST->y());
 }
 
 void Frm_MAIN::Create_Function_Bar() {
@@ -437,6 +462,7 @@ bool Frm_MAIN::eventFilter(QObject* watched, QEvent* event) {
         !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         TreeView_HS_Click();
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) Hide_Chart_Crosshair();
+    if (watched == centralWidget() && event->type() == QEvent::Resize) Fit_Watchlist_Panel();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -215,6 +215,9 @@ private:
     // Frm_MAIN.cpp: the controls, the menus and their connections.
     void Create_Menus();
     void Create_Panels();
+    // The watchlist panel, lowest in the left column, ends at the window's bottom where the
+    // screen is lower than the design; its tree scrolls to what it leaves out.
+    void Fit_Watchlist_Panel();
     void Create_Function_Bar();
     void Create_Hidden_Controls();
     void Connect_Commands();

@@ -1,0 +1,199 @@
+#pragma once
+// What the cases under a window manager share: the program started as a user starts it,
+// waiting for the window manager, frames as the window system has them, how much of a
+// window the screen shows, and the screen saved as a picture (KV_SCREENSHOT_DIR).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ProgramFixture.h"
+#include "TreeNodes.h"
+#include "charts/gui/FRM_CHART.h"
+#include "charts/gui/Frm_INDIKATOR.h"
+#include "platform/gui/GuiServices.h"
+#include "app/PortfolioWindows.h"
+#include "shell/gui/Frm_MAIN.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QPoint& point, std::ostream* os) { *os << '(' << point.x() << ", " << point.y() << ')'; }
+inline void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << 'x' << size.height(); }
+inline void PrintTo(const QRect& rect, std::ostream* os) {
+    PrintTo(rect.topLeft(), os);
+    *os << ' ';
+    PrintTo(rect.size(), os);
+}
+
+inline bool underWindowManager() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("KV_WINDOW_MANAGER");
+}
+
+// Lets the window manager and the windows do their work until the condition holds.
+inline bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms) return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// On the screen with the frame the window manager gave it.
+inline bool framed(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return window.isVisible() && handle && handle->isExposed() &&
+           (!handle->frameMargins().isNull() || window.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// The frame as the window system has it (the widget's own idea of its frame can lag behind).
+inline QRect frameOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
+inline QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// How much of the window the screen shows (0 to 1): its pixels on the screen compared with
+// the window's own drawing. A window covered by another one shows little of itself.
+inline double seenOnScreen(QWidget& window) {
+    const QImage own = window.grab().toImage();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    int same = 0, all = 0;
+    for (int y = 0; y < own.height(); y += 3)
+        for (int x = 0; x < own.width(); x += 3) {
+            const QPoint at = window.mapToGlobal(QPoint(x, y));
+            if (!screen.rect().contains(at)) continue;
+            ++all;
+            if (screen.pixel(at) == own.pixel(x, y)) ++same;
+        }
+    return all ? static_cast<double>(same) / all : 0.0;
+}
+
+inline void screenPicture(const QString& name) {
+    const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name + ".png");
+}
+
+// What a box or dialog looked like while it was up.
+struct SeenBox {
+    QString title;
+    QRect frame;
+    double seen = 0;
+    bool active = false;
+    bool hasFocus = false;
+};
+
+// Looks at the modal box or dialog once it is up and framed, then answers it (No where
+// there is a No, else Escape).
+inline SeenBox lookAtTheModalWindow(const QString& picture) {
+    SeenBox seen;
+    QWidget* modal = nullptr;
+    if (!waitFor([&] {
+            modal = QApplication::activeModalWidget();
+            return modal && framed(*modal) && QApplication::activeWindow() == modal;
+        }))
+        modal = QApplication::activeModalWidget();
+    if (!modal) return seen;
+    QTest::qWait(200);
+    seen.title = modal->windowTitle();
+    seen.frame = frameOf(*modal);
+    seen.seen = seenOnScreen(*modal);
+    seen.active = QApplication::activeWindow() == modal;
+    seen.hasFocus = QApplication::focusWidget() && QApplication::focusWidget()->window() == modal;
+    screenPicture(picture);
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box && box->button(QMessageBox::No))
+        box->button(QMessageBox::No)->click();
+    else
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Escape);
+    return seen;
+}
+
+// The real message boxes; each is looked at once it is up, then answered.
+class WatchedBoxes final : public platform::MessageBoxBackend {
+public:
+    int show(const QString& title, const QString& prompt, int style) override {
+        const QString picture = QStringLiteral("message_box_%1_over_the_chart").arg(seen.size() + 1);
+        QTimer::singleShot(0, [this, picture] { seen.push_back(lookAtTheModalWindow(picture)); });
+        return real_.show(title, prompt, style);
+    }
+    std::vector<SeenBox> seen;
+
+private:
+    platform::QtMessageBoxBackend real_;
+};
+
+struct UnderWindowManager : ::testing::Test, ProgramFixture {
+    void SetUp() override {
+        if (!underWindowManager()) GTEST_SKIP() << "needs a window manager (scripts/under-window-manager.sh)";
+    }
+    // The program started as a user starts it, its chart and indicator windows framed.
+    Frm_MAIN& started() {
+        Frm_MAIN& window = main();
+        EXPECT_TRUE(window.Form_Load());
+        EXPECT_TRUE(waitFor([&] { return framed(app->chart()) && framed(app->indikator()); }));
+        QTest::qWait(300);
+        return window;
+    }
+    // Quits (saving the settings) and starts the program again over the same folders.
+    Frm_MAIN& restarted() {
+        boxes->answers = {platform::MsgAnswerYes};
+        main().MENU_prog_quit->trigger();
+        EXPECT_EQ(programEnds, 1);
+        programEnds = 0;
+        app.reset();
+        testsupport::TestServices next = testsupport::makeTestServices();
+        boxes = next.boxes;
+        services = std::move(next);
+        return started();
+    }
+    // A window of the program as the user opens it.
+    struct Opener {
+        const char* what;
+        std::function<QWidget&()> open;
+    };
+    Opener realtimeBoard() {
+        return {"realtime board", [this]() -> QWidget& {
+                    app->main().CMD_REALTIME->click();
+                    return app->realtime();
+                }};
+    }
+    // Opens the window and lets the window manager frame it.
+    static QWidget& openFramed(const Opener& opener) {
+        QWidget& shown = opener.open();
+        EXPECT_TRUE(waitFor([&] { return framed(shown); })) << opener.what;
+        QTest::qWait(300);
+        return shown;
+    }
+    // Clicks a node of the portfolio tree (its path from the top), as the user does.
+    static void clickInTree(Frm_MAIN& window, const QStringList& path) {
+        QTreeWidget* tree = window.TreeView_Portfolio;
+        QTreeWidgetItem* item = testsupport::treeNode(tree, path);
+        ASSERT_NE(item, nullptr) << qPrintable(path.join("\\"));
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) tree->expandItem(up);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+    }
+    static void expectWholeFrameOnTheScreen(const QWidget& window, const char* what) {
+        EXPECT_TRUE(framed(window)) << what;
+        const QRect frame = frameOf(window);
+        EXPECT_TRUE(area().contains(frame))
+            << what << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
+};
+
