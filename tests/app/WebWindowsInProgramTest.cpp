@@ -173,7 +173,10 @@ TEST_F(WebWindowsInProgramTest, APriceFileTheUpdateCannotWriteIsSaid) {
         service.setHistoryPage(symbol, CannedAnswer::html(page));
     }
     context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    started();
+    Frm_MAIN& window = started();
+    // The share chosen, as a click in the tree makes it: a redraw the windows ask for
+    // meanwhile (their frames arriving) draws it too.
+    window.Label_AktienSymbol->setText("SAP.DE");
     boxes->boxes.clear();
     const auto saidNotWritten = [this](const char* symbol) {
         ASSERT_EQ(boxes->boxes.size(), 1u);

@@ -64,7 +64,7 @@ void Wire_Chart_Module_Steps(const ChartModules& modules, ChartWindowsHost& host
                 modules.chartSettings.Place_Chart_Windows();
                 shown.endLayout();
                 const bool resized = host.chart().size() != chart || host.indikator().size() != indicator;
-                if (resized && !shown.inLayout()) shown.Show_Stock(host.Current_Share());
+                if (resized && !shown.inLayout()) shown.Redraw_Stock(host.Current_Share());
             });
         });
     };

@@ -109,7 +109,7 @@ void FRM_CHART::Form_Resize() {
 
     // 13. One redraw at the new size.
     display.endLayout();
-    if (!display.inLayout()) redraw();
+    if (!display.inLayout()) display.Redraw_Stock(currentShare());
 }
 
 void FRM_CHART::CMD_RESIZE_FORMS_BIGGER_Click() {

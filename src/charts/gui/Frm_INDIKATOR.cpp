@@ -254,7 +254,7 @@ void Frm_INDIKATOR::Form_Resize(bool redraw) {
 
     // 6. Redraw the current share.
     ShareDisplay& display = host_.shareDisplay();
-    if (redraw && !display.inLayout()) display.Show_Stock(currentShare());
+    if (redraw && !display.inLayout()) display.Redraw_Stock(currentShare());
 }
 
 QString Frm_INDIKATOR::currentShare() const { return host_.Current_Share(); }

@@ -71,7 +71,7 @@ void ShareDisplay::hideTrendLinesAndMarkers(bool markers) {
     chart.Line_Marker_Rechts->hide();
 }
 
-void ShareDisplay::showFundamentals(const QString& symbol, bool hasPrices) {
+void ShareDisplay::showFundamentals(const QString& symbol, bool hasPrices, bool askWeb) {
     FRM_CHART& chart = host_.chart();
     if (symbol.startsWith(u'^')) {
         // An index: its name from the index list, compared exactly; no key figures.
@@ -91,7 +91,7 @@ void ShareDisplay::showFundamentals(const QString& symbol, bool hasPrices) {
     // Only a share with prices is asked for on the web: a text without a price file is no
     // share (a typed name, the main window's designed caption at start). The update
     // fetches the industry itself, so the profile page is asked once.
-    if (hasPrices && platform::lenientNumberOf(modules_.settings.Auto_Update_Fundamentals_Flag) == 1.0 &&
+    if (askWeb && hasPrices && platform::lenientNumberOf(modules_.settings.Auto_Update_Fundamentals_Flag) == 1.0 &&
         Update_Fundamental_File_Step)
         Update_Fundamental_File_Step(symbol);
     const FundamentalTexts f = Load_Fundamental_File_Step ? Load_Fundamental_File_Step(symbol) : FundamentalTexts{};
@@ -131,14 +131,18 @@ void ShareDisplay::refuse() {
     clearShare(false);
 }
 
-void ShareDisplay::Show_Stock(const QString& symbol) {
+void ShareDisplay::Show_Stock(const QString& symbol) { display(symbol, true); }
+
+void ShareDisplay::Redraw_Stock(const QString& symbol) { display(symbol, symbol != webAskedFor_); }
+
+void ShareDisplay::display(const QString& symbol, bool askWeb) {
     if (inLayout()) return;
     // A redraw asked for while a message box is open (a resize or a timer in the box's
     // event loop) is made once the box is gone, for the share current then; the messages
     // of one display come once.
     const platform::MessageBoxService::Action action(modules_.msg);
     if (!action) {
-        modules_.msg.Run_After_Boxes(this, [this] { Show_Stock(host_.Current_Share()); });
+        modules_.msg.Run_After_Boxes(this, [this] { Redraw_Stock(host_.Current_Share()); });
         return;
     }
     FRM_CHART& chart = host_.chart();
@@ -154,17 +158,18 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
     }
 
     // 3. Stale prices from the web, for an existing price file only.
+    if (askWeb) webAskedFor_ = symbol;
     const QString path = modules_.priceFiles.Price_File_Path_For(symbol);
     const bool hasPrices = !path.isEmpty() && modules_.files.File_Exists(path);
     modules_.settings.Auto_Update_Prices_Flag =
         modules_.settings.Setting(QStringLiteral("_Programm"), QStringLiteral("AutoUpdate_Stock_Alte_Kurse"));
-    if (platform::lenientNumberOf(modules_.settings.Auto_Update_Prices_Flag) == 1.0 && hasPrices &&
+    if (askWeb && platform::lenientNumberOf(modules_.settings.Auto_Update_Prices_Flag) == 1.0 && hasPrices &&
         Update_Stale_Kurse_File_Step)
         Update_Stale_Kurse_File_Step(symbol);
 
     // 4.-5. Date markers off; the key figures (or the index name).
     hideTrendLinesAndMarkers(true);
-    showFundamentals(symbol, hasPrices);
+    showFundamentals(symbol, hasPrices, askWeb);
 
     // 6. Without a price file the panes are erased and nothing is drawn.
     if (!hasPrices) {

@@ -37,6 +37,10 @@ public:
     ShareDisplay& operator=(const ShareDisplay&) = delete;
 
     void Show_Stock(const QString& symbol);
+    // The share drawn again for a new size of the windows (or a display put off while a box
+    // was open): the web is asked only for a share it was not asked for last, so a resize
+    // during a wait for the quote service starts no second wait.
+    void Redraw_Stock(const QString& symbol);
 
     // The share on display: the symbol the last display drew; "" before the first one,
     // after an empty symbol and after a refusal (missing price file, too few days), when
@@ -92,7 +96,7 @@ public:
 
 private:
     void hideTrendLinesAndMarkers(bool markers);
-    void showFundamentals(const QString& symbol, bool hasPrices);
+    void showFundamentals(const QString& symbol, bool hasPrices, bool askWeb);
     void drawComparisonShare();
     void drawChart(const QString& symbol);
     void drawIndicatorPane();
@@ -101,9 +105,11 @@ private:
     void fillPivotLevels();
     void clearShare(bool keyFigures);
     void refuse();
+    void display(const QString& symbol, bool askWeb);
 
     ChartModules modules_;
     ChartWindowsHost& host_;
     int layoutDepth_ = 0;
     QString shownShare_;
+    QString webAskedFor_;  // the share the web refreshes were last asked for
 };
