@@ -2,7 +2,12 @@
 // name upper-casing and the shared building blocks.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "indicators/EngineMath.h"
@@ -175,6 +180,52 @@ TEST(EngineMath, WindowExtremesMatchAPlainScan) {
             }
             ASSERT_EQ(hi[d], h) << n << " " << d;
             ASSERT_EQ(lo[d], l) << n << " " << d;
+        }
+    }
+}
+
+TEST(EngineMath, ALinearChainInStretchesIsTheOneChainBitForBit) {
+    // The chain runs as stretches side by side, each but the oldest from a guess; whatever
+    // the weights, its values must be those of the plain chain from the seed, bit for bit:
+    // weights that draw two starts together, weights of 1 (a day without movement) over
+    // whole stretches, which never do, weights above 1, and a chain that leaves the range
+    // of single precision.
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<double(int, unsigned)> weight;
+        std::function<double(int, unsigned)> part;
+    };
+    const Case cases[] = {
+        {"contracting", [](int, unsigned r) { return 0.5 + (r % 1000) / 2100.0; },
+         [](int, unsigned r) { return (r % 7919) / 13.0; }},
+        {"slowly contracting", [](int, unsigned) { return 0.99609375; }, [](int, unsigned r) { return (r % 101) / 256.0; }},
+        {"without movement for thousands of days",
+         [](int k, unsigned r) { return (k / 2500) % 2 ? 1.0 : 0.6 + (r % 100) / 400.0; },
+         [](int k, unsigned r) { return (k / 2500) % 2 ? -0.0 : (r % 5000) / 7.0; }},
+        {"growing", [](int, unsigned r) { return 1.0001 + (r % 10) * 1e-5; }, [](int, unsigned) { return 0.25; }},
+        {"leaving single precision",
+         [](int k, unsigned r) { return k == 20000 ? 1e300 : 0.5 + (r % 1000) / 2100.0; },
+         [](int k, unsigned r) { return k == 9000 ? -kInf : (r % 7919) / 13.0; }},
+    };
+    for (const Case& c : cases) {
+        for (int seed : {kMaxDays, 1000}) {
+            std::vector<double> weight(seed), part(seed);
+            unsigned r = 12345;
+            for (int k = 0; k < seed; ++k) {
+                r = r * 1664525u + 1013904223u;
+                weight[k] = c.weight(k, r >> 8);
+                part[k] = c.part(k, r >> 8);
+            }
+            std::vector<float> chain(seed + 1), plain(seed + 1);
+            chain[seed] = plain[seed] = 40.0f;
+            indicator_math::linearChain(weight.data(), part.data(), chain.data(), seed,
+                                        [](int day) { return static_cast<float>(day % 97); });
+            for (int k = seed - 1; k >= 0; --k)
+                plain[k] = static_cast<float>(weight[k] * static_cast<double>(plain[k + 1]) + part[k]);
+            for (int k = 0; k <= seed; ++k)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(chain[k]), std::bit_cast<std::uint32_t>(plain[k]))
+                    << c.what << ", seed " << seed << ", day " << k << ": " << chain[k] << " " << plain[k];
         }
     }
 }
