@@ -44,6 +44,16 @@ inline double ratio(double num, double den, double fallback) {
     return den == 0.0 ? fallback : quotient;
 }
 
+// out[d] = single(value) on the days first..last where `where(d)` holds, once a loop has
+// counted `candidates` such days (or more: days that may be such). A day loop that forms a
+// quotient without the choice of ratio() and counts the days with a zero divisor, whose
+// fallback this sets afterwards, vectorises with fewer steps per day.
+template <class Where>
+void setWhere(float* out, int first, int last, int candidates, double value, Where where) {
+    for (int d = first; candidates > 0 && d <= last; ++d)
+        if (where(d)) out[d] = single(value);
+}
+
 // A single-precision value as its text form reads back: rounded to seven significant
 // digits (43.1000023 and 43.0999985 both read 43.1).
 double sevenDigitValue(float value);
