@@ -312,15 +312,18 @@ inline bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) 
 // day before it is exact; one that does not is recomputed from the exact value, day by day,
 // until it meets its own values again, and from there on they are the same. (Where the
 // weights are below 1, as on every day with a movement, two starts draw together and meet
-// within the run-in mostly.) The result is that of the one chain from the seed, bit for bit.
+// within the run-in mostly.) A recomputation may run past its stretch's end into the next
+// one, and ends where it meets that stretch's values. The result is that of the one chain
+// from the seed, bit for bit. Returns the most days one stretch recomputed (0: every run-in
+// ended on the exact value).
 template <class Guess>
-void linearChain(const double* weight, const double* part, float* y, int seed, Guess guess) {
+int linearChain(const double* weight, const double* part, float* y, int seed, Guess guess) {
     constexpr int kLanes = 8, kRunIn = 512;
     const int length = seed / kLanes;  // of every stretch but the newest, which takes the rest
     if (length < 4 * kRunIn) {
         float before = y[seed];
         for (int k = seed - 1; k >= 0; --k) y[k] = before = chainStep(weight[k], part[k], before);
-        return;
+        return 0;
     }
     // Stretch i begins at day top[i] (stretch 0 is the oldest, just below the seed).
     int top[kLanes];
@@ -343,15 +346,19 @@ void linearChain(const double* weight, const double* part, float* y, int seed, G
         y[k] = value[kLanes - 1] = chainStep(weight[k], part[k], value[kLanes - 1]);
     // From the oldest stretch to the newest: a stretch that did not start on the exact value
     // is recomputed until it meets its own values (or, past its end, the next stretch's).
+    int longest = 0;
     for (int i = 1; i < kLanes; ++i) {
         float before = y[top[i] + 1];
         if (sameBits(before, start[i])) continue;
-        for (int k = top[i]; k >= 0; --k) {
+        int k = top[i];
+        for (; k >= 0; --k) {
             const float exact = chainStep(weight[k], part[k], before);
             if (sameBits(exact, y[k])) break;
             y[k] = before = exact;
         }
+        longest = std::max(longest, top[i] - k);
     }
+    return longest;
 }
 
 // One step of a recursion in double precision whose values are stored in single
