@@ -127,11 +127,7 @@ void IndicatorEngine::Calc_Bollinger(int period) {
         upper[d] = single(middle[d] + half);
         lower[d] = single(middle[d] - half);
     }
-    for (int d = 1; d <= lastBand; ++d) {
-        const double w = static_cast<double>(upper[d]) - lower[d];
-        width[d] = single(w);
-        position[d] = single(ratio(100.0 * (c[d] - static_cast<double>(lower[d])), w, 50.0));
-    }
+    storeWidthAndPosition(c, upper, lower, 1, lastBand, width, position, 50.0);
     for (int d = 1; d <= lastBand; ++d) {
         const double bandWidth = width[d], mid = middle[d];
         const double value = 100.0 * bandWidth / mid;

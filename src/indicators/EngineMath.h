@@ -305,8 +305,8 @@ inline bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) 
 
 // y[k] = chainStep(weight[k], part[k], y[k+1]) for k = seed−1 down to 0, y[seed] given.
 //
-// Each step waits for the one before, so on many days the chain runs as eight stretches
-// side by side: each stretch but the oldest starts from a guess (`guess(day)`, the value
+// Each step waits for the one before, so from 8·kRunIn days on (a stretch at least as long
+// as its run-in) the chain runs as eight stretches side by side: each stretch but the oldest starts from a guess (`guess(day)`, the value
 // expected at that day) and is run in over the kRunIn days before its first. A step reads
 // nothing but the value before it, so a stretch whose run-in ends on the exact value of the
 // day before it is exact; one that does not is recomputed from the exact value, day by day,
@@ -320,7 +320,7 @@ template <class Guess>
 int linearChain(const double* weight, const double* part, float* y, int seed, Guess guess) {
     constexpr int kLanes = 8, kRunIn = 512;
     const int length = seed / kLanes;  // of every stretch but the newest, which takes the rest
-    if (length < 4 * kRunIn) {
+    if (length < kRunIn) {
         float before = y[seed];
         for (int k = seed - 1; k >= 0; --k) y[k] = before = chainStep(weight[k], part[k], before);
         return 0;

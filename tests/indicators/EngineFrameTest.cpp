@@ -192,7 +192,7 @@ TEST(EngineMath, ALinearChainInStretchesIsTheOneChainBitForBit) {
     // of single precision. The guesses are never the exact value, so a run-in that does
     // not draw together leaves a stretch to recompute: where weights of 1 cover more than
     // three stretches, such a recomputation runs on past its stretch's end into the next.
-    // Seeds on both sides of the length where the stretches begin (4·512 days each).
+    // Seeds on both sides of the length where the stretches begin (512 days each).
     constexpr double kInf = std::numeric_limits<double>::infinity();
     enum class Recomputed { Any, Some, PastAStretch };
     struct Case {
@@ -222,7 +222,7 @@ TEST(EngineMath, ALinearChainInStretchesIsTheOneChainBitForBit) {
          [](int k, int, unsigned r) { return k == 20000 ? 1e300 : 0.5 + (r % 1000) / 2100.0; },
          [](int k, int, unsigned r) { return k == 9000 ? -kInf : (r % 7919) / 13.0; }, Recomputed::Any},
     };
-    constexpr int kStretchesFrom = 8 * 4 * 512;
+    constexpr int kStretchesFrom = 8 * 512;
     for (const Case& c : cases) {
         for (int seed : {kMaxDays, kStretchesFrom + 7, kStretchesFrom, kStretchesFrom - 1, 1000}) {
             std::vector<double> weight(seed), part(seed);
