@@ -38,7 +38,7 @@ void IndicatorEngine::Calc_KAMA(int period) {
     const double* l = lows(A);
     // Median price of days 0..A (its single-precision value); the days beyond read 0.
     double* median = work_.paddedDouble.data();
-    for (int d = 0; d <= A; ++d) median[d] = single((h[d] + l[d]) / 2.0);
+    for (int d = 0; d <= A; ++d) median[d] = static_cast<float>((h[d] + l[d]) / 2.0);
     std::fill(median + A + 1, median + A + n + 2, 0.0);
     double* change = work_.sumsA.data();
     const int lastChange = lastDay(A + n - 1);
@@ -48,17 +48,29 @@ void IndicatorEngine::Calc_KAMA(int period) {
 
     // Each day's step is KAMA[k] = a·KAMA[k+1] + b with a = 1 − sc and b = sc·p[k]; a day
     // without volatility keeps the day before's value (a = 1, b = −0, which adds nothing).
-    // a and b are formed within the chain of steps, whose latency leaves room for them.
+    // a and b of every day first, in a plain loop over the days, so that the chain of steps
+    // is a multiplication and an addition each.
     const double fastest = 2.0 / 3.0, slowest = 2.0 / 31.0;
-    const auto step = [median, volatility, n, fastest, slowest](int k, double before) {
+    double* weight = work_.sumsD.data();
+    double* part = work_.sumsC.data();
+    // Days without volatility are few: they are set afterwards. (Counted on the volatility
+    // in single precision, which keeps the loop vectorised: a tiny one counts as well, and
+    // the days are told apart exactly when set.)
+    int still = 0;
+    for (int k = 0; k < A; ++k) {
         const double v = volatility[k];
         const double efficiency = std::fabs(median[k] - median[k + n]) / v;
         const double root = efficiency * (fastest - slowest) + slowest;
         const double factor = root * root;
-        const double weight = v == 0.0 ? 1.0 : 1.0 - factor;
-        const double part = v == 0.0 ? -0.0 : factor * median[k];
-        return weight * before + part;
-    };
+        weight[k] = 1.0 - factor;
+        part[k] = factor * median[k];
+        still += static_cast<float>(v) == 0.0f;
+    }
+    for (int k = 0; still > 0 && k < A; ++k) {
+        if (volatility[k] != 0.0) continue;
+        weight[k] = 1.0;
+        part[k] = -0.0;
+    }
     // The days before the seed are 0: the chart's line runs to day A+2 (its oldest
     // segment lies left of the picture).
     float* kama = KAMA_Series.data();
@@ -66,10 +78,9 @@ void IndicatorEngine::Calc_KAMA(int period) {
     for (int k = A + 1; k <= std::min(A + 2, kMaxDays); ++k) kama[k] = 0.0f;
     // The chain of dependent steps without the check; a step that is not finite makes the
     // later ones not finite, so the newest day tells whether to run it checked.
-    float before = kama[A];
-    for (int k = A - 1; k >= 0; --k) kama[k] = before = static_cast<float>(step(k, before));
-    if (before - before == 0.0f) return;
-    for (int k = A - 1; k >= 0; --k) kama[k] = single(step(k, kama[k + 1]));
+    linearChain(weight, part, kama, A, [median](int day) { return static_cast<float>(median[day]); });
+    if (kama[0] - kama[0] == 0.0f) return;
+    for (int k = A - 1; k >= 0; --k) kama[k] = single(weight[k] * kama[k + 1] + part[k]);
 }
 
 void IndicatorEngine::Calc_VIDYA(int period) {

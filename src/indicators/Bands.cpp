@@ -20,6 +20,20 @@ struct IndicatorEngine::BandLines {
 
 namespace {
 
+// The width between the lines of a band and the close's position in it (0 at the lower,
+// 100 at the upper line; `zeroWidthPosition` for a band of no width), days first..last.
+void storeWidthAndPosition(const double* close, const float* upper, const float* lower, int first, int last,
+                           float* width, float* position, double zeroWidthPosition) {
+    int zeroWidths = 0;  // (upper − lower is 0 exactly where the lines are equal)
+    for (int d = first; d <= last; ++d) {
+        const double w = static_cast<double>(upper[d]) - lower[d];
+        width[d] = single(w);
+        position[d] = single(100.0 * (close[d] - static_cast<double>(lower[d])) / w);
+        zeroWidths += upper[d] == lower[d];
+    }
+    setWhere(position, first, last, zeroWidths, zeroWidthPosition, [=](int d) { return upper[d] == lower[d]; });
+}
+
 // The lines of a band for days first..last: upper = middle + half, lower = middle − half,
 // the width between them and the close's position (0 at the lower, 100 at the upper
 // line; `zeroWidthPosition` for a band of no width). Plain loops over few series each, so
@@ -30,11 +44,7 @@ void storeBands(const double* close, const float* middle, const float* half, int
         upper[d] = single(static_cast<double>(middle[d]) + half[d]);
         lower[d] = single(static_cast<double>(middle[d]) - half[d]);
     }
-    for (int d = first; d <= last; ++d) {
-        const double w = static_cast<double>(upper[d]) - lower[d];
-        width[d] = single(w);
-        position[d] = single(ratio(100.0 * (close[d] - static_cast<double>(lower[d])), w, zeroWidthPosition));
-    }
+    storeWidthAndPosition(close, upper, lower, first, last, width, position, zeroWidthPosition);
 }
 
 // Σ (x[d+j] − c)² over the window of day d added up directly: by four window positions,
@@ -117,11 +127,7 @@ void IndicatorEngine::Calc_Bollinger(int period) {
         upper[d] = single(middle[d] + half);
         lower[d] = single(middle[d] - half);
     }
-    for (int d = 1; d <= lastBand; ++d) {
-        const double w = static_cast<double>(upper[d]) - lower[d];
-        width[d] = single(w);
-        position[d] = single(ratio(100.0 * (c[d] - static_cast<double>(lower[d])), w, 50.0));
-    }
+    storeWidthAndPosition(c, upper, lower, 1, lastBand, width, position, 50.0);
     for (int d = 1; d <= lastBand; ++d) {
         const double bandWidth = width[d], mid = middle[d];
         const double value = 100.0 * bandWidth / mid;
@@ -216,15 +222,27 @@ void IndicatorEngine::trueRangeBands(int period, double factor, const BandLines&
         const double before = c[d + 1];  // the close of the day before
         trueRange[d] = single(std::max(std::max(h[d] - l[d], std::fabs(h[d] - before)), std::fabs(l[d] - before)));
     }
-    float* half = work_.localA.data();
-    const double reciprocal = 1.0 / n;
-    // The factor may carry the range beyond single precision: 0 there.
-    forEachWindowSumPair(c, True_Range_Series, end, n, 1, last, [&](int d, const SumPair& sums) {
-        band.middle[d] = single(sums.a * reciprocal);
-        half[d] = single(factor * (sums.b * reciprocal));
+    // The window sums are stored as they come and the lines formed from them in plain
+    // loops over the days, which vectorise.
+    double* closeSum = work_.sumsA.data();
+    double* rangeSum = work_.sumsB.data();
+    forEachWindowSumPair(c, True_Range_Series, end, n, 1, last, [closeSum, rangeSum](int d, const SumPair& sums) {
+        closeSum[d] = sums.a;
+        rangeSum[d] = sums.b;
     });
-    storeBands(c, band.middle.data(), half, 1, last, band.upper.data(), band.lower.data(), band.width.data(),
-               band.position.data(), 50.0);
+    const double reciprocal = 1.0 / n;
+    float* middle = band.middle.data();
+    float* upper = band.upper.data();
+    float* lower = band.lower.data();
+    // The factor may carry the range beyond single precision: 0 there.
+    for (int d = 1; d <= last; ++d) {
+        const float m = single(closeSum[d] * reciprocal);
+        const float half = single(factor * (rangeSum[d] * reciprocal));
+        middle[d] = m;
+        upper[d] = single(static_cast<double>(m) + half);
+        lower[d] = single(static_cast<double>(m) - half);
+    }
+    storeWidthAndPosition(c, upper, lower, 1, last, band.width.data(), band.position.data(), 50.0);
 }
 
 void IndicatorEngine::Calc_STARC(int period, int factor) {

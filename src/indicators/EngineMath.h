@@ -7,6 +7,7 @@
 // capacity; no day beyond the capacity is written; a value of a day beyond the capacity
 // reads as 0 (as a price beyond the loaded days does); nothing stored is NaN or infinite.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -41,6 +42,16 @@ inline constexpr int kDayBlock = 512;
 inline double ratio(double num, double den, double fallback) {
     const double quotient = num / den;
     return den == 0.0 ? fallback : quotient;
+}
+
+// out[d] = single(value) on the days first..last where `where(d)` holds, once a loop has
+// counted `candidates` such days (or more: days that may be such). A day loop that forms a
+// quotient without the choice of ratio() and counts the days with a zero divisor, whose
+// fallback this sets afterwards, vectorises with fewer steps per day.
+template <class Where>
+void setWhere(float* out, int first, int last, int candidates, double value, Where where) {
+    for (int d = first; candidates > 0 && d <= last; ++d)
+        if (where(d)) out[d] = single(value);
 }
 
 // A single-precision value as its text form reads back: rounded to seven significant
@@ -285,6 +296,69 @@ void exponentialRecursion(const X& x, float* e, int seed, int last, float alpha)
         previous = single(previous + alpha * (static_cast<float>(x[k]) - previous));
         e[k] = previous;
     }
+}
+
+// One step of a linear recursion in double precision whose values are single precision.
+inline float chainStep(double weight, double part, float before) { return static_cast<float>(weight * before + part); }
+
+inline bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// y[k] = chainStep(weight[k], part[k], y[k+1]) for k = seed−1 down to 0, y[seed] given.
+//
+// Each step waits for the one before, so from 8·kRunIn days on (a stretch at least as long
+// as its run-in) the chain runs as eight stretches side by side: each stretch but the oldest starts from a guess (`guess(day)`, the value
+// expected at that day) and is run in over the kRunIn days before its first. A step reads
+// nothing but the value before it, so a stretch whose run-in ends on the exact value of the
+// day before it is exact; one that does not is recomputed from the exact value, day by day,
+// until it meets its own values again, and from there on they are the same. (Where the
+// weights are below 1, as on every day with a movement, two starts draw together and meet
+// within the run-in mostly.) A recomputation may run past its stretch's end into the next
+// one, and ends where it meets that stretch's values. The result is that of the one chain
+// from the seed, bit for bit. Returns the most days one stretch recomputed (0: every run-in
+// ended on the exact value).
+template <class Guess>
+int linearChain(const double* weight, const double* part, float* y, int seed, Guess guess) {
+    constexpr int kLanes = 8, kRunIn = 512;
+    const int length = seed / kLanes;  // of every stretch but the newest, which takes the rest
+    if (length < kRunIn) {
+        float before = y[seed];
+        for (int k = seed - 1; k >= 0; --k) y[k] = before = chainStep(weight[k], part[k], before);
+        return 0;
+    }
+    // Stretch i begins at day top[i] (stretch 0 is the oldest, just below the seed).
+    int top[kLanes];
+    float value[kLanes], start[kLanes];
+    for (int i = 0; i < kLanes; ++i) top[i] = seed - 1 - i * length;
+    value[0] = y[seed];
+    for (int i = 1; i < kLanes; ++i) value[i] = guess(top[i] + kRunIn + 1);
+    for (int t = kRunIn; t >= 1; --t)
+        for (int i = 1; i < kLanes; ++i) {
+            const int k = top[i] + t;
+            value[i] = chainStep(weight[k], part[k], value[i]);
+        }
+    for (int i = 0; i < kLanes; ++i) start[i] = value[i];
+    for (int t = 0; t < length; ++t)
+        for (int i = 0; i < kLanes; ++i) {
+            const int k = top[i] - t;
+            y[k] = value[i] = chainStep(weight[k], part[k], value[i]);
+        }
+    for (int k = top[kLanes - 1] - length; k >= 0; --k)
+        y[k] = value[kLanes - 1] = chainStep(weight[k], part[k], value[kLanes - 1]);
+    // From the oldest stretch to the newest: a stretch that did not start on the exact value
+    // is recomputed until it meets its own values (or, past its end, the next stretch's).
+    int longest = 0;
+    for (int i = 1; i < kLanes; ++i) {
+        float before = y[top[i] + 1];
+        if (sameBits(before, start[i])) continue;
+        int k = top[i];
+        for (; k >= 0; --k) {
+            const float exact = chainStep(weight[k], part[k], before);
+            if (sameBits(exact, y[k])) break;
+            y[k] = before = exact;
+        }
+        longest = std::max(longest, top[i] - k);
+    }
+    return longest;
 }
 
 // One step of a recursion in double precision whose values are stored in single

@@ -197,8 +197,8 @@ private:
                           int smoothLast);
     // out[d] = value(Σa, Σb) over the window of n days of every day 1..last, a and b
     // read for days 1..abLast; out is Raw_Indicator_Series unless given.
-    template <class Value>
-    void windowRatio(const double* a, const double* b, int abLast, int n, int last, Value value, float* out = nullptr);
+    template <class T, class Value>
+    void windowRatio(const T* a, const T* b, int abLast, int n, int last, Value value, float* out = nullptr);
     // Raw stochastic of the closes c over `period` days for days first..last into out.
     void rawStochastic(const double* c, int period, int first, int last, float* out);
     // FFT_N, FFT_N_Minus_1 and FFT_Section_Tag for a transform length.

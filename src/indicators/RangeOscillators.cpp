@@ -39,8 +39,8 @@ void upsAndDowns(const double* x, int last, double* up, double* down) {
 
 // out[d] = single(value(Σa, Σb)) over the window of every day 1..last, a and b read for
 // days 1..abLast (Raw_Indicator_Series unless another series is given).
-template <class Value>
-void IndicatorEngine::windowRatio(const double* a, const double* b, int abLast, int n, int last, Value value,
+template <class T, class Value>
+void IndicatorEngine::windowRatio(const T* a, const T* b, int abLast, int n, int last, Value value,
                                   float* out) {
     if (!out) out = Raw_Indicator_Series.data();
     double* sumA = work_.sumsC.data();
@@ -191,7 +191,17 @@ void IndicatorEngine::Calc_MFI(int period) {
     const int held = std::min(
         {lastFlow, static_cast<int>(prices_.Close_Series.size()) - 1, static_cast<int>(prices_.High_Series.size()) - 1,
          static_cast<int>(prices_.Low_Series.size()) - 1, static_cast<int>(prices_.Volume_Series.size()) - 1});
+    // Without a check per price: a day whose prices and volume are not all finite makes
+    // their sum not finite, and then the days are taken again, each price checked.
+    // (Counted on a single-precision difference, which keeps the loop vectorised.)
+    int notFinite = 0;
     for (int d = 1; d <= held; ++d) {
+        const double sum = h[d] + l[d] + c[d], all = sum + volume[d];
+        tp[d] = single(sum / 3.0);
+        flow[d] = single(volume[d] * tp[d]);
+        notFinite += !(static_cast<float>(all - all) == 0.0f);
+    }
+    for (int d = 1; notFinite > 0 && d <= held; ++d) {
         tp[d] = single((finiteOr0(h[d]) + finiteOr0(l[d]) + finiteOr0(c[d])) / 3.0);
         flow[d] = single(finiteOr0(volume[d]) * tp[d]);
     }
@@ -199,9 +209,10 @@ void IndicatorEngine::Calc_MFI(int period) {
     // Typical prices are compared as their texts read: two days whose prices add up alike
     // are unchanged even where single precision differs in the last bit, and an unchanged
     // typical price counts as negative flow. Most days differ clearly; the few close calls
-    // are settled through their texts afterwards.
-    double* positive = work_.sumsA.data();
-    double* negative = work_.sumsB.data();
+    // are settled through their texts afterwards. (The flows are single-precision values:
+    // their sides are kept so, and the window sums read them in double precision.)
+    float* positive = work_.localA.data();
+    float* negative = work_.localB.data();
     const int lastWindowDay = lastDay(lastRaw + n - 1);
     const int lastCompared = std::min(lastWindowDay, kMaxDays - 1);
     int closeCalls = 0;
@@ -209,19 +220,19 @@ void IndicatorEngine::Calc_MFI(int period) {
         const bool greater = tp[d] > tp[d + 1], apart = textsApart(tp[d], tp[d + 1]);
         const bool clearly = greater && apart;
         closeCalls += greater && !apart;
-        positive[d] = clearly ? flow[d] : 0.0;
-        negative[d] = clearly ? 0.0 : flow[d];
+        positive[d] = clearly ? flow[d] : 0.0f;
+        negative[d] = clearly ? 0.0f : flow[d];
     }
     for (int d = lastCompared + 1; d <= lastWindowDay; ++d) {  // the day before reads 0
         const bool rose = greaterAsText(tp[d], 0.0f);
-        positive[d] = rose ? flow[d] : 0.0;
-        negative[d] = rose ? 0.0 : flow[d];
+        positive[d] = rose ? flow[d] : 0.0f;
+        negative[d] = rose ? 0.0f : flow[d];
     }
     for (int d = 1; closeCalls > 0 && d <= lastCompared; ++d) {
         const bool close = tp[d] > tp[d + 1] && !textsApart(tp[d], tp[d + 1]);
         if (close && sevenDigitValue(tp[d]) > sevenDigitValue(tp[d + 1])) {
             positive[d] = flow[d];
-            negative[d] = 0.0;
+            negative[d] = 0.0f;
         }
     }
     windowRatio(positive, negative, lastWindowDay, n, lastRaw,

@@ -2,7 +2,12 @@
 // name upper-casing and the shared building blocks.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "indicators/EngineMath.h"
@@ -175,6 +180,76 @@ TEST(EngineMath, WindowExtremesMatchAPlainScan) {
             }
             ASSERT_EQ(hi[d], h) << n << " " << d;
             ASSERT_EQ(lo[d], l) << n << " " << d;
+        }
+    }
+}
+
+TEST(EngineMath, ALinearChainInStretchesIsTheOneChainBitForBit) {
+    // The chain runs as stretches side by side, each but the oldest from a guess; whatever
+    // the weights, its values must be those of the plain chain from the seed, bit for bit:
+    // weights that draw two starts together, weights of 1 (a day without movement) over
+    // whole stretches, which never do, weights above 1, and a chain that leaves the range
+    // of single precision. The guesses are never the exact value, so a run-in that does
+    // not draw together leaves a stretch to recompute: where weights of 1 cover more than
+    // three stretches, such a recomputation runs on past its stretch's end into the next.
+    // Seeds on both sides of the length where the stretches begin (512 days each).
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    enum class Recomputed { Any, Some, PastAStretch };
+    struct Case {
+        const char* what;
+        std::function<double(int, int, unsigned)> weight;  // of day, seed and a random number
+        std::function<double(int, int, unsigned)> part;
+        Recomputed recomputed;
+    };
+    const auto stillInTheMiddle = [](int k, int seed) { return k > 3 * seed / 10 && k < 7 * seed / 10; };
+    const Case cases[] = {
+        {"contracting", [](int, int, unsigned r) { return 0.5 + (r % 1000) / 2100.0; },
+         [](int, int, unsigned r) { return (r % 7919) / 13.0; }, Recomputed::Any},
+        {"slowly contracting", [](int, int, unsigned) { return 0.99609375; },
+         [](int, int, unsigned r) { return (r % 101) / 256.0; }, Recomputed::Some},
+        {"without movement for thousands of days",
+         [](int k, int, unsigned r) { return (k / 2500) % 2 ? 1.0 : 0.6 + (r % 100) / 400.0; },
+         [](int k, int, unsigned r) { return (k / 2500) % 2 ? -0.0 : (r % 5000) / 7.0; }, Recomputed::Some},
+        {"without movement over the middle two fifths",
+         [=](int k, int seed, unsigned r) { return stillInTheMiddle(k, seed) ? 1.0 : 0.6 + (r % 100) / 400.0; },
+         [=](int k, int seed, unsigned r) { return stillInTheMiddle(k, seed) ? -0.0 : (r % 5000) / 7.0; },
+         Recomputed::PastAStretch},
+        {"without movement at all", [](int, int, unsigned) { return 1.0; }, [](int, int, unsigned) { return -0.0; },
+         Recomputed::PastAStretch},
+        {"growing", [](int, int, unsigned r) { return 1.0001 + (r % 10) * 1e-5; },
+         [](int, int, unsigned) { return 0.25; }, Recomputed::Any},
+        {"leaving single precision",
+         [](int k, int, unsigned r) { return k == 20000 ? 1e300 : 0.5 + (r % 1000) / 2100.0; },
+         [](int k, int, unsigned r) { return k == 9000 ? -kInf : (r % 7919) / 13.0; }, Recomputed::Any},
+    };
+    constexpr int kStretchesFrom = 8 * 512;
+    for (const Case& c : cases) {
+        for (int seed : {kMaxDays, kStretchesFrom + 7, kStretchesFrom, kStretchesFrom - 1, 1000}) {
+            std::vector<double> weight(seed), part(seed);
+            unsigned r = 12345;
+            for (int k = 0; k < seed; ++k) {
+                r = r * 1664525u + 1013904223u;
+                weight[k] = c.weight(k, seed, r >> 8);
+                part[k] = c.part(k, seed, r >> 8);
+            }
+            std::vector<float> chain(seed + 1), plain(seed + 1);
+            chain[seed] = plain[seed] = 40.0f;
+            const int longest = indicator_math::linearChain(weight.data(), part.data(), chain.data(), seed,
+                                                            [](int day) { return day % 97 + 0.5f; });
+            for (int k = seed - 1; k >= 0; --k)
+                plain[k] = static_cast<float>(weight[k] * static_cast<double>(plain[k + 1]) + part[k]);
+            for (int k = 0; k <= seed; ++k)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(chain[k]), std::bit_cast<std::uint32_t>(plain[k]))
+                    << c.what << ", seed " << seed << ", day " << k << ": " << chain[k] << " " << plain[k];
+            // Below the length where the stretches begin, the chain is the plain one.
+            if (seed < kStretchesFrom) {
+                EXPECT_EQ(longest, 0) << c.what << ", seed " << seed;
+            } else if (c.recomputed == Recomputed::Some) {
+                EXPECT_GT(longest, 0) << c.what << ", seed " << seed;
+            } else if (c.recomputed == Recomputed::PastAStretch) {
+                // Longer than the newest stretch, the longest.
+                EXPECT_GT(longest, seed / 8 + 7) << c.what << ", seed " << seed;
+            }
         }
     }
 }
