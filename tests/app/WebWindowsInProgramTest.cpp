@@ -46,6 +46,17 @@ struct WebWindowsInProgramTest : ::testing::Test, ProgramFixture {
         service.setMakerPage("/KVESKA_DOWNLOAD/KVESKA_Update_Checker.htm",
                              CannedAnswer::html(CannedQuoteService::versionPage(version)));
     }
+    // SAP.DE and ^GDAXI stored as given, the service's page adding 2012/01/10, and the
+    // automatic update of old prices on.
+    void staleOnTheService(const QByteArray& stored) {
+        const QByteArray page = CannedQuoteService::historyPage(
+            {{"10-Jan-12", "11", "11.5", "10.9", "11.4", "1,000"}, {"5-Jan-12", "10.2", "10.8", "10", "10.7", "2,000"}});
+        for (const char* symbol : {"SAP.DE", "^GDAXI"}) {
+            folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), stored);
+            service.setHistoryPage(symbol, CannedAnswer::html(page));
+        }
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    }
     static void settle() { testsupport::settleWindows(); }
     static void screenshot(QWidget& window, const char* name) { testsupport::saveWindowPicture(window, name); }
 };
@@ -137,13 +148,7 @@ TEST_F(WebWindowsInProgramTest, TheAboutBoxIsMadeOnceAndHidden) {
 TEST_F(WebWindowsInProgramTest, StalePricesOfTheShownShareAndOfAPortfolio) {
     services.clock->at = QDateTime(QDate(2012, 1, 10), QTime(18, 0));
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    const QByteArray page = CannedQuoteService::historyPage(
-        {{"10-Jan-12", "11", "11.5", "10.9", "11.4", "1,000"}, {"5-Jan-12", "10.2", "10.8", "10", "10.7", "2,000"}});
-    for (const char* symbol : {"SAP.DE", "^GDAXI"}) {
-        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), stored);
-        service.setHistoryPage(symbol, CannedAnswer::html(page));
-    }
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    staleOnTheService(stored);
     started();
     app->shareDisplay().Show_Stock("SAP.DE");
     const QByteArray extended = stored + "2012/01/10,11,11.5,10.9,11.4,1000\r\n";
@@ -166,13 +171,7 @@ TEST_F(WebWindowsInProgramTest, APriceFileTheUpdateCannotWriteIsSaid) {
     for (QDate day(1990, 1, 2); day < QDate(2012, 1, 4); day = day.addDays(3))
         stored += day.toString("yyyy/MM/dd").toLatin1() + ",10.1,10.5,9.9,10.2,1000\r\n";
     stored += "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    const QByteArray page = CannedQuoteService::historyPage(
-        {{"10-Jan-12", "11", "11.5", "10.9", "11.4", "1,000"}, {"5-Jan-12", "10.2", "10.8", "10", "10.7", "2,000"}});
-    for (const char* symbol : {"SAP.DE", "^GDAXI"}) {
-        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), stored);
-        service.setHistoryPage(symbol, CannedAnswer::html(page));
-    }
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    staleOnTheService(stored);
     Frm_MAIN& window = started();
     // The share chosen, as a click in the tree makes it: a redraw the windows ask for
     // meanwhile (their frames arriving) draws it too.
