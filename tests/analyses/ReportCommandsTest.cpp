@@ -50,6 +50,8 @@ TEST_F(ReportCommandsTest, TheReportWritesItsPicturesAndPageAndOpensIt) {
     // Today (the test clock's 13 December 2026) as the program writes dates, whatever the
     // desktop's language.
     EXPECT_TRUE(html.contains("Bericht vom 2026/12/13 &middot; Analysezeitraum: 2021/04/21 bis ")) << html.toStdString();
+    // The period: the newest analysed day, the oldest (day 520 of NVDA) and their count.
+    EXPECT_TRUE(html.contains("Analysezeitraum: 2021/04/21 bis 2019/03/29 = (520) Tage"));
 }
 
 TEST_F(ReportCommandsTest, WithoutAShareNothingIsWritten) {

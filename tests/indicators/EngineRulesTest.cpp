@@ -1,10 +1,11 @@
 // Rules every calculation keeps: determinism (results depend only on the prices,
 // Analysis_Days and the parameters), repeatability, bounds at the 30000-day capacity with
-// the largest periods, and no NaN or infinity in any series.
+// the largest periods, no NaN or infinity in any series, and periods below 1 taken as 1.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +214,38 @@ TEST(EngineRules, ResultsOfTheAnalysedDaysDoNotDependOnTheDaysLeftOver) {
         calc.run(*a.engine, 10);
         calc.run(*b.engine, 10);
         expectSameSeries(*a.engine, *b.engine, calc, 300);
+    }
+}
+
+// A period below 1 (a typed 0, a stored -5) would divide by nothing or walk no window: every
+// calculation takes it as 1, each of its periods on its own.
+TEST(EngineRules, APeriodBelowOneComputesAsThePeriodOne) {
+    using E = IndicatorEngine;
+    // The calculations the table runs with periods made from one (2n, n + 3): here each of
+    // their periods below 1, against all of them 1.
+    const std::map<std::string, std::function<void(E&, bool)>> severalPeriods{
+        {"Coppock", [](E& e, bool below) { below ? e.Calc_Coppock(0, -2, 0) : e.Calc_Coppock(1, 1, 1); }},
+        {"MACD", [](E& e, bool below) { below ? e.Calc_MACD(0, -1, -7) : e.Calc_MACD(1, 1, 1); }},
+        {"PPO", [](E& e, bool below) { below ? e.Calc_PPO(0, -3) : e.Calc_PPO(1, 1); }},
+        {"STC", [](E& e, bool below) { below ? e.Calc_STC(-1, 0, -4) : e.Calc_STC(1, 1, 1); }},
+        {"TII", [](E& e, bool below) { below ? e.Calc_TII(-2, 0) : e.Calc_TII(1, 1); }},
+    };
+    EngineUnderTest one, below;
+    for (const enginetest::Calculation& calc : enginetest::allCalculations()) {
+        const auto several = severalPeriods.find(calc.name);
+        for (int period : {0, -5}) {
+            enginetest::fillRandomWalk(one.prices, 400, 13);
+            enginetest::fillRandomWalk(below.prices, 400, 13);
+            one.prices.Analysis_Days = below.prices.Analysis_Days = 250;
+            if (several != severalPeriods.end()) {
+                several->second(*one.engine, false);
+                several->second(*below.engine, true);
+            } else {
+                calc.run(*one.engine, 1);
+                calc.run(*below.engine, period);
+            }
+            expectSameSeries(*one.engine, *below.engine, calc, 250);
+        }
     }
 }
 

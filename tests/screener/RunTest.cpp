@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "marketdata/PriceFiles.h"
 #include "screener/FilterCriteria.h"
 #include "screener/ScreenerProgress.h"
 #include "shell/LanguageTexts.h"
@@ -233,6 +234,33 @@ TEST(ScreenerRun, TheResultsAreTheSameOnAnyNumberOfThreadsAndInAnyListOrder) {
         const qsizetype j = f.results().RSI_Pass.Symbols.indexOf(rsiSymbols[i]);
         ASSERT_GE(j, 0);
         EXPECT_EQ(f.results().RSI_Pass.Values[j], rsiValues[i]);
+    }
+}
+
+// The criteria count days of the price file: how the chart compresses its days and how many
+// it analyses changes no result.
+TEST(ScreenerRun, TheChartsCompressionAndAnalysisDaysChangeNoResult) {
+    ScreenerFixture f;
+    screener::FilterSettings s = aBusyRun(f.listOf(screenertest::fixtureShares()));
+    s.set("combo_ZEITRAUM_KURS_SCHWANKUNGEN", "3");  // the newest two days only
+    s.set("Combo_KURS_Schwankungen", "0");
+    ASSERT_TRUE(f.run(s));
+    const QStringList daily = allLists(f.results());
+
+    ASSERT_TRUE(f.program->settings.Save_Setting("CHART", "Chart_Stauchungs_Faktor", "5"));
+    ASSERT_EQ(f.program->priceFiles.Compression_Factor_For(400), 5);
+    f.program->prices.Analysis_Days = 60;
+    ASSERT_TRUE(f.run(s));
+    EXPECT_EQ(allLists(f.results()), daily);
+    // The swing is the change between the file's two newest days.
+    const screener::PassList& swings = f.results().Kurs_Swing_Pass;
+    ASSERT_GT(swings.count(), 0);
+    PriceSeries file;
+    marketdata::PriceFileBytes bytes;
+    for (qsizetype i = 0; i < swings.Symbols.size(); ++i) {
+        marketdata::loadWholeHistory(f.program->priceFiles.Price_File_Path_For(swings.Symbols[i]), file, bytes);
+        const double newest = file.Close_Series[1], before = file.Close_Series[2];
+        EXPECT_NEAR(swings.Values[i].toDouble(), (before - newest) / newest * 100, 1e-9) << swings.Symbols[i].toStdString();
     }
 }
 
