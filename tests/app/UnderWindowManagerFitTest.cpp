@@ -2,7 +2,9 @@
 // laptop's screen (1366 x 768) its whole frame lies on the available area and each of its
 // controls can be reached (seen on the screen, or brought into view by a scroll area the
 // window gives itself); on a large screen (1920 x 1200) the window shows its designed
-// layout, every control in view without scrolling.
+// layout, every control in view without scrolling. The windows that scroll on a laptop's
+// screen are worked there as a user works them: each click goes to the control seen under
+// the pointer, wherever the scroll area stands.
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
