@@ -51,8 +51,10 @@ OptimiserFigures Optimiser_Figures(const OverallBestRecord& best) {
     f.hitRateStars = Hit_Rate_Stars(hit);
     if (best.shareTooShort) {
         const QString none = QStringLiteral("N/A");
-        f.hitRate = f.lastValue = none;
-        f.hitRateStars = 0;
+        for (QString* figure : {&f.totalResult, &f.resultPerDay, &f.resultPerTrade, &f.meanDays, &f.hitRate,
+                                &f.drawdown, &f.buyLevel, &f.sellLevel, &f.period, &f.lastValue})
+            *figure = none;
+        f.profitStars = f.profitPerDayStars = f.hitRateStars = 0;
     }
     return f;
 }

@@ -18,23 +18,23 @@ struct OptimiserFigures {
     QString resultPerDay;       // Label_HSn_GEWINN_PRO_TAG: "0.08%"
     QString resultPerTrade;     // Label_HSn_AVG_INVEST_PROFIT: "3.13%"
     QString meanDays;           // Label_HSn_AVG_INVEST_DAYS: "38.25"
-    QString hitRate;            // Label_HSn_SICHERHEIT: "75.00%"; "N/A" on a share too short
+    QString hitRate;            // Label_HSn_SICHERHEIT: "75.00%"
     QString winsLosses;         // the panel's Label_HS1_Sicherheit_Gewinne_Verluste, the window's
                                 // Label_dummy_HSn_Sicherheit: "(3,1)"
     QString drawdown;           // Label_HSn_Drawdown: "-2.40" (price units)
     QString buyLevel;           // Label_HSn_Best_Buy: " 30"
     QString sellLevel;          // Label_HSn_Best_Sell: " 70"
     QString period;             // Label_HSn_Best_Periode: " 14"
-    QString lastValue;          // the panel's Label_HS1_Last_Value, the window's Label_HSn_Last_Optimum;
-                                // "N/A" on a share too short
-    int profitStars = 1;        // IMG_HSn_RATING_GEWINN: IMG_STAR_<n>
+    QString lastValue;          // the panel's Label_HS1_Last_Value, the window's Label_HSn_Last_Optimum
+    int profitStars = 1;        // IMG_HSn_RATING_GEWINN: IMG_STAR_<n>; 0 is no picture
     int profitPerDayStars = 1;  // IMG_HSn_RATING_GEWINN_PRO_TAG
-    int hitRateStars = 1;       // IMG_HSn_RATING_SICHERHEIT; 0 (no picture) on a share too short
+    int hitRateStars = 1;       // IMG_HSn_RATING_SICHERHEIT
 };
 // On a share too short for the indicator at every period searched (best.shareTooShort)
-// nothing was traded and there is no last value: the hit rate and the last value read
-// "N/A" and the hit rate has no stars, where the reset record would claim a full hit rate
-// and a last value of 0. The other figures are the reset record's.
+// no period had a value: there is no best period, no result, no levels and no last value,
+// so every figure reads "N/A" and no rating has stars, where the reset record would claim a
+// best period and levels of 0, results of 0.00 % with one star and a full hit rate. Only
+// the count of wins and losses, "(0,0)", is a figure there.
 OptimiserFigures Optimiser_Figures(const OverallBestRecord& best);
 
 // The hit rate in per cent: 100 x wins / (wins + losses), and 100 when there is no loss

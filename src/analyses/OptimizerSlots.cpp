@@ -61,7 +61,9 @@ SlotRun Optimize_And_Show_HS(Optimierung_Berechnung& opt, int slot, const QStrin
                                          bounds.from, bounds.to, progress);
     if (run.outcome.cancelled) return run;
     run.groupTitle = design.title + QStringLiteral(" (") + run.indicatorName + u')';
-    run.nameLabel = run.indicatorName + u'(' + QString::number(opt.Opt_Best_Period) + u')';
+    // A share too short for the indicator has no best period.
+    run.nameLabel = run.indicatorName + u'(' +
+                    (opt.shareTooShort ? QStringLiteral("N/A") : QString::number(opt.Opt_Best_Period)) + u')';
     run.figures = Optimiser_Figures(opt);
     run.signal = Optimiser_Signal(opt);
     run.lines = Slot_Level_Lines(design.lineBase, opt.Opt_Best_Buy_Level, opt.Opt_Best_Sell_Level);

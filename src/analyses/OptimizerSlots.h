@@ -57,7 +57,7 @@ struct SlotRun {
     CommandOutcome outcome;
     QString indicatorName;  // HSn_Indicator_Name: the combo text without surrounding blanks
     QString groupTitle;     // Label_HSn: "Trendbestimmer (ADX)"
-    QString nameLabel;      // Label_NAME_HSn: "ADX(14)"
+    QString nameLabel;      // Label_NAME_HSn: "ADX(14)"; "ADX(N/A)" on a share too short
     OptimiserFigures figures;
     OptimiserSignal signal = OptimiserSignal::Hold;
     SlotLevelLines lines;

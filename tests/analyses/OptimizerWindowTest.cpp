@@ -147,25 +147,29 @@ TEST_F(OptimizerWindowTest, TheStartButtonFillsTheCheckedSlotAndDrawsItsChart) {
 }
 
 // A share of three days (the newest of NVDA) is too short for ADX at every period of the
-// search: the slot has no hit rate, no last value and no signal, like the trading map and
-// the dashboard for that share, where it showed "100.00%" with five stars and "0.00".
-TEST_F(OptimizerWindowTest, AShareTooShortForTheIndicatorHasNoHitRateAndNoLastValue) {
+// search: the slot has no best period, no figure, no stars and no signal, like the trading
+// map and the dashboard for that share, where it showed "ADX(0)", "0.00%" with one star,
+// "100.00%" with five stars and "0.00".
+TEST_F(OptimizerWindowTest, AShareTooShortForTheIndicatorHasNoFigures) {
     Frm_OPTIMIERUNG& window = w();
     window.CMD_AUSWERTUNG->click();
     const OptimizerSlotControls& s = window.HS[0];
-    ASSERT_FALSE(s.IMG_RATING_SICHERHEIT->pixmap().isNull());
+    const QLabel* ratings[] = {s.IMG_RATING_GEWINN, s.IMG_RATING_GEWINN_PRO_TAG, s.IMG_RATING_SICHERHEIT};
+    for (const QLabel* stars : ratings) ASSERT_FALSE(stars->pixmap().isNull()) << qPrintable(stars->objectName());
     ASSERT_FALSE(s.IMG_SIGNAL->pixmap().isNull());
     const QStringList lines = QString::fromUtf8(folder.readFile("DATA/Kurse/NVDA.csv"))
                                   .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
     folder.writeFile("DATA/Kurse/SHORT.csv", (lines.mid(lines.size() - 3).join("\r\n") + "\r\n").toUtf8());
     showShare("SHORT");
     window.CMD_AUSWERTUNG->click();
-    EXPECT_EQ(s.Label_SICHERHEIT->text(), "N/A");
-    EXPECT_TRUE(s.IMG_RATING_SICHERHEIT->pixmap().isNull());
-    EXPECT_EQ(s.Label_Last_Optimum->text(), "N/A");
+    EXPECT_EQ(s.Label_NAME->text(), "ADX(N/A)");
+    for (const QLabel* figure : {s.Label_GEWINNCHANCE, s.Label_GEWINN_PRO_TAG, s.Label_AVG_INVEST_PROFIT,
+                                 s.Label_AVG_INVEST_DAYS, s.Label_SICHERHEIT, s.Label_Drawdown, s.Label_Best_Periode,
+                                 s.Label_Best_Buy, s.Label_Best_Sell, s.Label_Last_Optimum})
+        EXPECT_EQ(figure->text(), "N/A") << qPrintable(figure->objectName());
+    for (const QLabel* stars : ratings) EXPECT_TRUE(stars->pixmap().isNull()) << qPrintable(stars->objectName());
     EXPECT_TRUE(s.IMG_SIGNAL->pixmap().isNull());
     // Nothing was traded.
-    EXPECT_EQ(s.Label_GEWINNCHANCE->text(), "0.00%");
     EXPECT_EQ(s.Label_dummy_Sicherheit->text(), "(0,0)");
     EXPECT_TRUE(s.Opt_Trade_History.empty());
     EXPECT_TRUE(allGrey(s.Chart));
@@ -174,9 +178,12 @@ TEST_F(OptimizerWindowTest, AShareTooShortForTheIndicatorHasNoHitRateAndNoLastVa
     // The result panel of the indicator window's period search says the same.
     Optimize_Indicator_Command(bench->modules(), *bench, "RSI");
     FRM_INDI_OPT& panel = bench->indiOpt();
-    EXPECT_EQ(panel.Label_HS1_SICHERHEIT->text(), "N/A");
-    EXPECT_TRUE(panel.IMG_HS1_RATING_SICHERHEIT->pixmap().isNull());
-    EXPECT_EQ(panel.Label_HS1_Last_Value->text(), "N/A");
+    for (const QLabel* figure : {panel.Label_HS1_GEWINNCHANCE, panel.Label_HS1_GEWINN_PRO_TAG,
+                                 panel.Label_HS1_SICHERHEIT, panel.Label_HS1_Best_Periode, panel.Label_HS1_Last_Value})
+        EXPECT_EQ(figure->text(), "N/A") << qPrintable(figure->objectName());
+    for (const QLabel* stars :
+         {panel.IMG_HS1_RATING_GEWINN, panel.IMG_HS1_RATING_GEWINN_PRO_TAG, panel.IMG_HS1_RATING_SICHERHEIT})
+        EXPECT_TRUE(stars->pixmap().isNull()) << qPrintable(stars->objectName());
 }
 
 TEST_F(OptimizerWindowTest, TheHistoryListsTheSlotsTradesOrSaysThatItNeverRan) {

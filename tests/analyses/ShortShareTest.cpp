@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QStringList>
+#include <array>
+#include <string>
 
 #include "EngineTestSupport.h"
 #include "OptimiserTestSupport.h"
@@ -28,8 +30,8 @@ struct ShortShare : optimisertest::OptimiserFixture {
         for (int d = days + 1; d <= loaded; ++d) {
             const auto i = static_cast<std::size_t>(d);
             prices.Date_Series[i].clear();
-            prices.Open_Series.write()[i] = prices.High_Series.write()[i] = prices.Low_Series.write()[i] = prices.Close_Series.write()[i] =
-                prices.Volume_Series.write()[i] = 0.0;
+            prices.Open_Series.write()[i] = prices.High_Series.write()[i] = prices.Low_Series.write()[i] =
+                prices.Close_Series.write()[i] = prices.Volume_Series.write()[i] = 0.0;
         }
         prices.Days_Loaded = days;
         prices.Analysis_Days = analysisDays;
@@ -90,37 +92,40 @@ TEST_F(ShortShare, TheGridWalksOnlyDaysWithValues) {
 }
 
 // The optimizer window's slot on a share of 3 days, too short for RSI at every period of
-// its search (10..35): no hit rate ("N/A", no stars), no last value and no signal, where
-// the reset record showed "100.00%" with five stars and a last value of 0.00. A share on
-// which some period has a value but none earns anything shows the reset record.
-TEST_F(ShortShare, TheOptimizerSlotOfATooShortShareHasNoHitRateAndNoLastValue) {
+// its search (10..35): no best period, no figure but the count of trades (none), no stars
+// and no signal, where the reset record showed "RSI(0)", results of "0.00%" with one star,
+// a hit rate of "100.00%" with five stars and a last value of 0.00. A share on which some
+// period has a value but none earns anything shows the reset record.
+TEST_F(ShortShare, TheOptimizerSlotOfATooShortShareShowsNoFigures) {
     const struct {
         int days;
         const char* name;
         bool tooShort;
-        const char* hitRate;
-        int hitRateStars;
-        const char* lastValue;
-        a::OptimiserSignal signal;
+        const char* nameLabel;
     } cases[] = {
-        {3, "RSI", true, "N/A", 0, "N/A", a::OptimiserSignal::None},
+        {3, "RSI", true, "RSI(N/A)"},
         // RSI 10 reads 20 days: one day of value, no trade.
-        {20, "RSI", false, "100.00%", 5, "0.00", a::OptimiserSignal::Hold},
+        {20, "RSI", false, "RSI(0)"},
         // An unknown name is no short share.
-        {3, "NO SUCH", false, "100.00%", 5, "0.00", a::OptimiserSignal::Hold},
+        {3, "NO SUCH", false, "NO SUCH(0)"},
     };
+    const QStringList reset = {"0.00%", "0.00%", "0.00%", "0.00", "100.00%", "0.00", " 0", " 0", " 0", "0.00"};
     for (const auto& c : cases) {
         keepNewest(c.days, 500);
         const a::SlotRun run = a::Optimize_And_Show_HS(opt, 4, c.name);
-        EXPECT_EQ(opt.shareTooShort, c.tooShort) << c.days << " " << c.name;
-        EXPECT_EQ(run.figures.hitRate, QString::fromLatin1(c.hitRate)) << c.days << " " << c.name;
-        EXPECT_EQ(run.figures.hitRateStars, c.hitRateStars) << c.days << " " << c.name;
-        EXPECT_EQ(run.figures.lastValue, QString::fromLatin1(c.lastValue)) << c.days << " " << c.name;
-        EXPECT_EQ(run.signal, c.signal) << c.days << " " << c.name;
+        const a::OptimiserFigures& f = run.figures;
+        const std::string what = std::to_string(c.days) + " " + c.name;
+        EXPECT_EQ(opt.shareTooShort, c.tooShort) << what;
+        EXPECT_EQ(run.nameLabel, QString::fromLatin1(c.nameLabel)) << what;
+        const QStringList figures = {f.totalResult, f.resultPerDay, f.resultPerTrade, f.meanDays, f.hitRate,
+                                     f.drawdown,    f.buyLevel,     f.sellLevel,      f.period,   f.lastValue};
+        EXPECT_EQ(figures, c.tooShort ? QStringList(reset.size(), QStringLiteral("N/A")) : reset) << what;
+        const std::array<int, 3> stars = {f.profitStars, f.profitPerDayStars, f.hitRateStars};
+        EXPECT_EQ(stars, c.tooShort ? (std::array<int, 3>{0, 0, 0}) : (std::array<int, 3>{1, 1, 5})) << what;
+        EXPECT_EQ(run.signal, c.tooShort ? a::OptimiserSignal::None : a::OptimiserSignal::Hold) << what;
         // Nothing was traded.
-        EXPECT_EQ(run.figures.totalResult, QStringLiteral("0.00%"));
-        EXPECT_EQ(run.figures.winsLosses, QStringLiteral("(0,0)"));
-        EXPECT_FALSE(run.chartReady);
+        EXPECT_EQ(f.winsLosses, QStringLiteral("(0,0)")) << what;
+        EXPECT_FALSE(run.chartReady) << what;
     }
 }
 

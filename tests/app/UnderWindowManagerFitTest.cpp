@@ -2,11 +2,14 @@
 // laptop's screen (1366 x 768) its whole frame lies on the available area and each of its
 // controls can be reached (seen on the screen, or brought into view by a scroll area the
 // window gives itself); on a large screen (1920 x 1200) the window shows its designed
-// layout, every control in view without scrolling.
+// layout, every control in view without scrolling. The windows that scroll on a laptop's
+// screen are worked there as a user works them: each click goes to the control seen under
+// the pointer, wherever the scroll area stands.
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +17,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <optional>
 
 #include "UnderWindowManager.h"
 #include "analyses/gui/FRM_INDI_OPT.h"
@@ -46,6 +51,7 @@
 #include "shell/gui/Frm_PRGINFO.h"
 #include "shell/gui/Frm_SETTINGS.h"
 #include "shell/gui/Frm_SUCHEN.h"
+#include "tradingsystems/OptimiserResults.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 #include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
 #include "tradingsystems/gui/Frm_SIM_OPT.h"
@@ -79,7 +85,8 @@ QRect seenRect(const QWidget& control, bool scrolling) {
     while (!at->isWindow()) {
         const QWidget* parent = at->parentWidget();
         rect.translate(at->pos());
-        const auto* scrollArea = parent->parentWidget() ? qobject_cast<const QScrollArea*>(parent->parentWidget()) : nullptr;
+        const auto* scrollArea =
+            parent->parentWidget() ? qobject_cast<const QScrollArea*>(parent->parentWidget()) : nullptr;
         if (scrolling && scrollArea && scrollArea->viewport() == parent && scrollArea->widget() == at) {
             const QRect inContent = rect.intersected(at->geometry());
             rect = QRect(QPoint(), inContent.size().boundedTo(parent->size()));
@@ -119,6 +126,49 @@ struct Measured {
     QString what;
     QRect frame;
 };
+
+QScrollArea* screenFitScroll(const QWidget& window) {
+    return window.findChild<QScrollArea*>(QStringLiteral("ScreenFit_Scroll"));
+}
+
+// Scrolls the window's content to its top or its end.
+void scrollTo(const QWidget& window, bool end) {
+    if (QScrollArea* scroll = screenFitScroll(window)) {
+        for (QScrollBar* bar : {scroll->verticalScrollBar(), scroll->horizontalScrollBar()})
+            bar->setValue(end ? bar->maximum() : bar->minimum());
+        QTest::qWait(100);
+    }
+}
+
+// What the user points at: the widget under the pointer and the point in it.
+struct Pointed {
+    QWidget* widget = nullptr;
+    QPoint at;
+    bool on(const QWidget* control) const { return widget && (widget == control || control->isAncestorOf(widget)); }
+};
+
+// The user scrolls the control wholly into view (a text box alone would show only its
+// cursor) and points at its point `at`, its centre by default.
+Pointed pointAt(QWidget& window, QWidget* control, std::optional<QPoint> at = std::nullopt) {
+    if (QScrollArea* scroll = screenFitScroll(window); scroll && scroll->widget()->isAncestorOf(control)) {
+        const QPoint centre = control->mapTo(scroll->widget(), control->rect().center());
+        scroll->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+        QTest::qWait(50);
+    }
+    const QPoint inWindow = control->mapTo(&window, at.value_or(control->rect().center()));
+    QWidget* hit = window.childAt(inWindow);
+    return {hit, hit ? hit->mapFrom(&window, inWindow) : QPoint()};
+}
+
+// Clicks whatever is under the pointer there; true when that is the control.
+bool clickOn(QWidget& window, QWidget* control, std::optional<QPoint> at = std::nullopt) {
+    const Pointed pointed = pointAt(window, control, at);
+    if (pointed.widget) QTest::mouseClick(pointed.widget, Qt::LeftButton, Qt::NoModifier, pointed.at);
+    return pointed.on(control);
+}
+
+// A check box is clicked on its box.
+QPoint onTheBox(const QWidget* check) { return QPoint(8, check->height() / 2); }
 
 }  // namespace
 
@@ -347,4 +397,115 @@ TEST_F(UnderWindowManager, CompanionWindowsMovedForAnotherShareStayOnTheScreen) 
     EXPECT_GT(frameOf(values).top(), frameOf(month).top());
     // Brought up again by the program, they leave the focus in the main window's tree.
     EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
+// The trading-system window on a laptop's screen: its design is taller than the screen, so
+// its inside scrolls, and every control of it takes the user's clicks and keys there.
+TEST_F(UnderWindowManager, TheTradingSystemWindowTakesClicksAndKeysOnALaptopScreen) {
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "AAPL\r\nMSFT\r\nNVDA\r\n");
+    Frm_MAIN& window = started();
+    app->settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^_MEINE_FAVORITEN");
+    clickInTree(window, {"^_MEINE_FAVORITEN"});
+    clickInTree(window, {"^_MEINE_FAVORITEN", "MSFT"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    openFramed({"trading-system window", [&]() -> QWidget& {
+                    window.MENU_ANALYSEN_TRADING_SYSTEMS->trigger();
+                    return app->simulation();
+                }});
+    Frm_SIMULATION& w = app->simulation();
+    ASSERT_NE(screenFitScroll(w), nullptr) << "the design is taller than a laptop's screen";
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
+
+    // The buy conditions' tab, and back.
+    QTabBar* tabs = w.SSTab_HS->tabBar();
+    ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(1).center()));
+    EXPECT_EQ(w.SSTab_HS->currentIndex(), 1);
+    EXPECT_TRUE(pointAt(w, w.Combo_Kauf_Indikator[0]).on(w.Combo_Kauf_Indikator[0]));
+    ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(0).center()));
+    EXPECT_EQ(w.SSTab_HS->currentIndex(), 0);
+
+    // The portfolio run with a start capital of the user's.
+    ASSERT_TRUE(clickOn(w, w.Check_RUN_ALL_STOCKS, onTheBox(w.Check_RUN_ALL_STOCKS)));
+    EXPECT_TRUE(w.Check_RUN_ALL_STOCKS->isChecked());
+    EXPECT_EQ(w.Combo_Index->currentText(), "^_MEINE_FAVORITEN");
+    ASSERT_TRUE(clickOn(w, w.TXT_Startkapital));
+    ASSERT_EQ(QApplication::focusWidget(), w.TXT_Startkapital);
+    QTest::keyClick(w.TXT_Startkapital, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.TXT_Startkapital, "50000");
+    EXPECT_EQ(w.TXT_Startkapital->text(), "50000");
+    scrollTo(w, false);
+    screenPicture("trading_system_window_scrolled_to_the_top");
+    scrollTo(w, true);
+    screenPicture("trading_system_window_scrolled_to_the_end");
+    ASSERT_TRUE(clickOn(w, w.CMD_Start));
+    EXPECT_TRUE(boxes->boxes.empty());
+
+    // A backtest per share of the portfolio, the last one's figures on the result tab.
+    ASSERT_TRUE(app->hasFilterErgebnis());
+    const QTreeWidget* list = app->filterErgebnis().ListView1;
+    QStringList symbols;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) symbols << list->topLevelItem(i)->text(1);
+    EXPECT_EQ(symbols, QStringList({"AAPL", "MSFT", "NVDA"}));
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 3);
+    ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(3).center()));
+    QLabel* start = w.Value_Label("Label_HS_STARTKAPITAL");
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->text().startsWith("50000 (")) << qPrintable(start->text());
+    EXPECT_TRUE(pointAt(w, start).on(start));
+    screenPicture("trading_system_window_results");
+
+    // The equity chart of the last backtest.
+    ASSERT_TRUE(clickOn(w, w.CMD_TRADING_ERGEBNISSE_CHART));
+    ASSERT_TRUE(app->hasSimEquityChart());
+    EXPECT_TRUE(waitFor([&] { return framed(app->simEquityChart()); }));
+}
+
+// The trading-system optimiser on a laptop's screen: scrolled to its summary, each value
+// is beside its row's caption and under its column's head, and it is the value of the
+// optimisation the user started.
+TEST_F(UnderWindowManager, TheOptimiserSummaryKeepsItsValuesBesideTheirCaptionsWhenScrolled) {
+    Frm_MAIN& window = started();
+    clickInTree(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    window.MENU_ANALYSEN_TRADING_SYSTEMS->trigger();
+    openFramed({"trading-system optimiser", [&]() -> QWidget& {
+                    app->simulation().MENU_HS_OPTIMIERUNG->trigger();
+                    return app->simOpt();
+                }});
+    Frm_SIM_OPT& w = app->simOpt();
+    ASSERT_NE(screenFitScroll(w), nullptr) << "the design is taller than a laptop's screen";
+    scrollTo(w, false);
+    screenPicture("trading_system_optimiser_scrolled_to_the_top");
+    app->tradingSystems.optimiser.threads = 4;
+    // The range of the buy period, started.
+    ASSERT_FALSE(w.CHECK_1KAUF_PER->isChecked());
+    ASSERT_TRUE(clickOn(w, w.CHECK_1KAUF_PER, onTheBox(w.CHECK_1KAUF_PER)));
+    EXPECT_TRUE(w.CHECK_1KAUF_PER->isChecked());
+    ASSERT_TRUE(clickOn(w, w.CMD_START));
+    ASSERT_GT(app->tradingSystems.optimiser.results.HS_Opt_Run_Count, 1);
+
+    scrollTo(w, true);
+    screenPicture("trading_system_optimiser_scrolled_to_the_end");
+    QStringList values;
+    for (const tradingsystems::OptSummaryLabel& value :
+         tradingsystems::Opt_Summary_Labels(app->tradingSystems.optimiser.results))
+        values << value.text;
+    const QLabel* heads[] = {w.Label_DUM_MAXIMUM, w.Label_DUM_MINIMUM, w.Label_DUM_AVERAGE, w.Label_DUM_STDDEV};
+    const QLabel* captions[] = {w.Label_DUM_ERG_PER_DAY,     w.Label_DUM_ERG_ALL,  w.Label_DUM_PROFITFACTOR,
+                                w.Label_DUM_AVG_TRADEDAYS,   w.Label_DUM_DRAWDOWN, w.Label_RATIO_RESULT_DRAWDOWN_RATIO,
+                                w.Label_DUM_GEWINNERWARTUNG, w.Label_DUM_OPPFAKTOR};
+    const auto centreInWindow = [&w](const QWidget* label) { return label->mapTo(&w, label->rect().center()); };
+    const auto& rows = tradingsystems::Opt_Result_Rows();
+    ASSERT_EQ(std::size(captions), rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        // Seen where the user reads the row: across from its caption, below its column's head.
+        ASSERT_EQ(w.childAt(centreInWindow(captions[r])), captions[r]) << qPrintable(captions[r]->text());
+        for (std::size_t c = 0; c < 4; ++c) {
+            const QPoint seenAt(centreInWindow(heads[c]).x(), centreInWindow(captions[r]).y());
+            const auto* value = qobject_cast<const QLabel*>(w.childAt(seenAt));
+            ASSERT_NE(value, nullptr) << qPrintable(captions[r]->text()) << " / " << qPrintable(heads[c]->text());
+            EXPECT_EQ(value->objectName(), QString::fromLatin1(rows[r].labels[c])) << qPrintable(captions[r]->text());
+            EXPECT_EQ(value->text(), values[static_cast<qsizetype>(r * 4 + c)]) << qPrintable(captions[r]->text());
+        }
+    }
 }

@@ -18,6 +18,8 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTreeView>
+#include <QValueAxis>
+#include <cmath>
 #include <cstdlib>
 
 #include "BacktestFixture.h"
@@ -367,5 +369,61 @@ TEST_F(OptimiserWindowTest, TheTradesAxisOfALongBacktestKeepsItsLabelsLegible) {
         const double pixelsPerTrade = chart->plotArea().width() / (trades->max() - trades->min());
         const double apart = (trades->endValue(labels[1]) - trades->endValue(labels[0])) * pixelsPerTrade;
         EXPECT_GE(apart, QFontMetrics(trades->labelsFont()).height() + 8) << qPrintable(view->objectName());
+    }
+}
+
+namespace {
+
+QStringList& toolkitWarnings() {
+    static QStringList warnings;
+    return warnings;
+}
+
+}  // namespace
+
+// A single closed trade: each chart's value axis spans the trade's figure (a lone point has
+// no span of its own; the upper chart stayed empty and Qt warned of NaN on its axis) and the
+// figure lies within the plot area. So with a result of 0.
+TEST_F(OptimiserWindowTest, TheEquityChartOfOneTradeShowsItBetweenFiniteAxes) {
+    const struct {
+        double equity;
+        double result;
+    } cases[] = {{20150.4, 150.4}, {20000.0, 0.0}, {19870.5, -129.5}};
+    for (const auto& c : cases) {
+        BacktestResult& last = context().tradingSystems.lastBacktest;
+        last.trades.HS_Buy_Count = last.trades.HS_Sell_Count = 1;
+        last.statistics.HS_Equity_Series = {0.0, c.equity};
+        last.statistics.HS_Trade_Result_Series = {0.0, c.result};
+        toolkitWarnings().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { toolkitWarnings() << text; });
+        Frm_SIM_EQUITY_CHART& equity = context().equityWindow();
+        equity.show();
+        QCoreApplication::processEvents();
+        equity.grab();
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(toolkitWarnings().isEmpty()) << c.result << ": " << qPrintable(toolkitWarnings().join("; "));
+
+        const double shown[] = {static_cast<double>(platform::roundHalfEven(c.equity)),
+                                static_cast<double>(platform::roundHalfEven(c.result))};
+        const QChartView* views[] = {equity.MSChart1, equity.MSChart2};
+        for (int k = 0; k < 2; ++k) {
+            QChart* chart = views[k]->chart();
+            const auto* values = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+            ASSERT_NE(values, nullptr);
+            EXPECT_TRUE(std::isfinite(values->min()) && std::isfinite(values->max())) << c.result;
+            EXPECT_LT(values->min(), shown[k]) << c.result;
+            EXPECT_GT(values->max(), shown[k]) << c.result;
+            QAbstractSeries* series = chart->series().value(0);
+            ASSERT_NE(series, nullptr);
+            EXPECT_TRUE(chart->plotArea().contains(chart->mapToPosition(QPointF(0.0, shown[k]), series)))
+                << qPrintable(views[k]->objectName()) << " " << c.result;
+        }
+        const auto* line = qobject_cast<QLineSeries*>(equity.MSChart1->chart()->series().value(0));
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->count(), 1);
+        EXPECT_EQ(line->at(0), QPointF(0.0, shown[0]));
+        EXPECT_TRUE(line->pointsVisible());
+        equity.CMD_Close->click();
     }
 }

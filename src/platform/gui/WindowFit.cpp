@@ -106,7 +106,9 @@ private:
         const int menuHeight = menu_ ? menu_->height() : 0;
         auto* content = new QWidget;
         content->resize(designed.width(), designed.height() - menuHeight);
-        for (QObject* child : window_->children()) {
+        // A copy: each control given to the content leaves the window's list of children.
+        const QObjectList children = window_->children();
+        for (QObject* child : children) {
             auto* control = qobject_cast<QWidget*>(child);
             if (!control || control == menu_ || control == scroll_ || control->isWindow()) continue;
             const bool shown = !control->isHidden();

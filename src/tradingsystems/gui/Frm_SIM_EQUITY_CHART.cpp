@@ -9,6 +9,8 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
@@ -62,6 +64,18 @@ QValueAxis* addSeries(QChart* chart, QAbstractSeries* series, const QStringList&
     series->attachAxis(trades);
     series->attachAxis(values);
     return values;
+}
+
+// The values' range, rounded outwards to nice numbers. Values all alike (a single trade, a
+// result of 0) have no span: the chart would map them through a range of none and draw
+// nothing, so they get a range around their value.
+void fitValueRange(QValueAxis* axis) {
+    const double low = axis->min(), high = axis->max();
+    if (!(low < high)) {
+        const double margin = std::max(1.0, std::abs(low) / 10.0);
+        axis->setRange(low - margin, high + margin);
+    }
+    axis->applyNiceNumbers();
 }
 
 }  // namespace
@@ -120,8 +134,8 @@ void Frm_SIM_EQUITY_CHART::Form_Load() {
     for (QAbstractAxis* axis : lower->axes()) axis->setLabelsFont(small);
     result->setTickCount(3);
     if (!rows.empty()) {
-        capital->applyNiceNumbers();
-        result->applyNiceNumbers();
+        fitValueRange(capital);
+        fitValueRange(result);
     }
     Form_Resize();
 }
