@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "depot/ShareSymbol.h"
+#include "depot/WatchIndicators.h"
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
@@ -90,6 +91,14 @@ WatchEdit Watchlist::Add_Entry(const QString& symbol, const QString& name, const
         msg_.Show(texts_.Msg_No_Stock_Chosen_Header,
                   texts_.Msg_No_Stock_Chosen_Text_01 + kCrLf + texts_.Msg_Please_Verify_Selection_Text_01,
                   platform::MsgStyleExclamation);
+        return WatchEdit::Refused;
+    }
+    // An entry watches only an indicator the dialog offers: any other name (a typed one
+    // the list does not hold) never has a value, and the watchlist would show "NA" for it.
+    if (!findWatchIndicator(indicator.trimmed())) {
+        msg_.Show(texts_.Msg_Wrong_Entry_Header,
+                  texts_.Msg_Wrong_Entry_Text_01 + indicator.trimmed() + kCrLf + texts_.Msg_Wrong_Entry_Text_02,
+                  platform::MsgStyleInformation);
         return WatchEdit::Refused;
     }
     if (bandReversed(lowerThreshold, upperThreshold)) {

@@ -64,8 +64,8 @@ public:
 
     // --- The add dialog -------------------------------------------------------------------
     // CMD_ADD_STOCK: refuses an empty symbol or one that is no share symbol
-    // (Msg_No_Stock_Chosen_...), and a lower threshold above the upper one
-    // (Msg_Invalid_Treshold_...). Appends symbol (upper case), the name (Watch_Name_Text),
+    // (Msg_No_Stock_Chosen_...), an indicator that is none of the 68 names (Msg_Wrong_Entry_...
+    // naming it), and a lower threshold above the upper one (Msg_Invalid_Treshold_...). Appends symbol (upper case), the name (Watch_Name_Text),
     // the indicator (upper case) and the two thresholds to the current file (without a
     // current file: DATA/STOCKWATCHER/Meine_Stockliste.List, which becomes current), then
     // reads the file and shows it.

@@ -49,6 +49,18 @@ struct WatchlistWindowsTest : ::testing::Test, DepotWindowBench {
         box->setText(text);
         box->setModified(true);
     }
+    // A key pressed in the widget that has the focus (an editable combo box itself).
+    static void key(QWidget* box, int code, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(box, &press);
+    }
+    // The user selects the box's text and types over it.
+    static void typeInto(QWidget* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::sendEvent(box, &selectAll);
+        for (const QChar c : text) key(box, Qt::Key_unknown, QString(c));
+    }
 };
 
 }  // namespace
@@ -213,16 +225,6 @@ TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndTheBandFollow
     Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
     ASSERT_TRUE(add.isVisible());
     const QByteArray before = listFile();
-    const auto key = [](QWidget* box, int code, const QString& text = QString()) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(box, &press);
-    };
-    const auto typeInto = [&](QWidget* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-        QCoreApplication::sendEvent(box, &selectAll);
-        for (const QChar c : text) key(box, Qt::Key_unknown, QString(c));
-    };
     // A pick from the indicator list, as with the mouse: the list opened, an entry, Return.
     const auto choose = [&](QComboBox* combo, const QString& entry) {
         combo->showPopup();
@@ -266,6 +268,60 @@ TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndTheBandFollow
     key(add.Text_ADD_NEW_Obere, Qt::Key_Return);
     EXPECT_EQ(listFile(), before + "IBM,,RSI,30,70\r\n");
     EXPECT_TRUE(add.isHidden());
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// The user clicks behind "CLOSE" in the indicator box, types "RSI" and presses Return: that
+// chooses "CLOSERSI", which has no value; nothing is added. The add button then refuses the
+// name with a message naming it. Typed over, "rsi" and Return choose RSI, which is added.
+TEST_F(WatchlistWindowsTest, ReturnInTheIndicatorBoxChoosesAndANameNotOfferedIsRefused) {
+    Frm_WATCHLISTE& window = watchliste();
+    window.CMD_ADD_STOCK_TO_WATCHLIST_Click();
+    Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    const QByteArray before = listFile();
+    typeInto(add.Combo_Add_Symbol, "ibm");
+    key(add.Combo_Add_Symbol, Qt::Key_Return);
+
+    QComboBox* indicator = add.Combo_Indikator;
+    indicator->setFocus(Qt::MouseFocusReason);
+    key(indicator, Qt::Key_End);
+    for (const QChar c : QString("RSI")) key(indicator, Qt::Key_unknown, QString(c));
+    key(indicator, Qt::Key_Return);
+    EXPECT_EQ(listFile(), before);
+    EXPECT_TRUE(add.isVisible());
+    EXPECT_EQ(indicator->currentText(), "CLOSERSI");
+    EXPECT_EQ(add.Label_Last_Value->text(), "NA");
+
+    add.CMD_ADD_STOCK->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "Msg_Wrong_Entry_Header");
+    EXPECT_EQ(boxes->boxes[0].prompt, "Msg_Wrong_Entry_Text_01CLOSERSI\r\nMsg_Wrong_Entry_Text_02");
+    EXPECT_EQ(listFile(), before);
+    EXPECT_TRUE(add.isVisible());
+
+    typeInto(indicator, "rsi");
+    key(indicator, Qt::Key_Return);
+    EXPECT_EQ(indicator->currentText(), "RSI");
+    EXPECT_EQ(add.Label_Last_Value->text(), watchEvaluator.Preview_Entry("IBM", "RSI").Label_Last_Value);
+    EXPECT_EQ(listFile(), before);
+    typeInto(add.Text_ADD_NEW_Untere, "30");
+    typeInto(add.Text_ADD_NEW_Obere, "70");
+    add.CMD_ADD_STOCK->click();
+    EXPECT_EQ(listFile(), before + "IBM,,RSI,30,70\r\n");
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+}
+
+// The watchlist window's indicator boxes take no typed name: a row changes its indicator
+// only by a pick from its list.
+TEST_F(WatchlistWindowsTest, TheRowsIndicatorBoxTakesNoTypedName) {
+    Frm_WATCHLISTE& window = watchliste();
+    QComboBox* indicator = window.Combo_Indikator[0];
+    indicator->setFocus(Qt::MouseFocusReason);
+    key(indicator, Qt::Key_End);
+    for (const QChar c : QString("RSI")) key(indicator, Qt::Key_unknown, QString(c));
+    EXPECT_EQ(indicator->currentText(), "CLOSE");
+    window.CMD_Abbruch->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(listFile(), kEntries);
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
