@@ -325,6 +325,49 @@ TEST_F(WatchlistWindowsTest, TheRowsIndicatorBoxTakesNoTypedName) {
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
+// Twenty nines typed as a threshold are refused when the threshold is used, with the
+// message naming the box: at the add button in the add dialog, on leaving the box in the
+// watchlist window. The largest threshold in size is taken.
+TEST_F(WatchlistWindowsTest, AThresholdTooLargeIsRefusedNamingItsBox) {
+    const QString nines(20, u'9');
+    Frm_WATCHLISTE& window = watchliste();
+    window.CMD_ADD_STOCK_TO_WATCHLIST_Click();
+    Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    const auto tooLarge = [](const char* box) {
+        return QString("Msg_Number_Too_Large_Text_01%1Msg_Number_Too_Large_Text_021000000").arg(box);
+    };
+    typeInto(add.Text_ADD_NEW_Obere, nines);
+    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), nines);
+    EXPECT_TRUE(boxes->boxes.empty());
+    add.CMD_ADD_STOCK->click();
+    typeInto(add.Text_ADD_NEW_Obere, "1000000");
+    typeInto(add.Text_ADD_NEW_Untere, "-" + nines);
+    add.CMD_ADD_STOCK->click();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(titles(), QStringList({"Msg_Number_Too_Large_Header", "Msg_Number_Too_Large_Header"}));
+    EXPECT_EQ(boxes->boxes[0].prompt, tooLarge("Obere Schwelle"));
+    EXPECT_EQ(boxes->boxes[1].prompt, tooLarge("Untere Schwelle"));
+    EXPECT_EQ(listFile(), kEntries);
+    EXPECT_TRUE(add.isVisible());
+    typeInto(add.Text_ADD_NEW_Untere, "-1000000");
+    add.CMD_ADD_STOCK->click();
+    EXPECT_TRUE(listFile().endsWith("CVX,,CLOSE,-1000000,1000000\r\n")) << listFile().toStdString();
+
+    boxes->boxes.clear();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QByteArray before = listFile();
+    QLineEdit* upper = window.Text_obere_Schwelle[0];
+    QTest::mouseClick(upper, Qt::LeftButton);
+    upper->selectAll();
+    QTest::keyClicks(upper, nines);
+    QTest::mouseClick(window.Text_untere_Schwelle[1], Qt::LeftButton);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].prompt, tooLarge("oben"));
+    EXPECT_EQ(listFile(), before);
+}
+
 TEST_F(WatchlistWindowsTest, ASymbolShowsTheShareAndOkStoresTheWatchlistAndRefillsTheTree) {
     Frm_WATCHLISTE& window = watchliste();
     window.Label_Symbol_Click(2);

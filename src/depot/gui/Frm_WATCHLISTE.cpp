@@ -173,6 +173,8 @@ void Frm_WATCHLISTE::connectHandlers() {
 void Frm_WATCHLISTE::Form_Load() {
     Apply_Language_Texts_Frm_WATCHLISTE(modules_.files, modules_.texts.Language_File_Path, *this,
                                         modules_.watchlist.Txt_Watchlist_Amount_Label);
+    modules_.watchlist.Box_Names.Text_untere_Schwelle = Label_DUM_UNTEN->text();
+    modules_.watchlist.Box_Names.Text_obere_Schwelle = Label_DUM_OBEN->text();
     platform::centreOnScreen(this);
     Watch_Scroll_Offset = 0;
     const QStringList names = depot::Watch_Indicator_List_Names();

@@ -81,6 +81,8 @@ Frm_WATCHLISTE_ADD_STOCK::Frm_WATCHLISTE_ADD_STOCK(const DepotModules& modules, 
 
 void Frm_WATCHLISTE_ADD_STOCK::Form_Load() {
     Apply_Language_Texts_Frm_WATCHLISTE_ADD_STOCK(modules_.files, modules_.texts.Language_File_Path, *this);
+    modules_.watchlist.Box_Names.Text_ADD_NEW_Untere = Label_DUM_UNTERE_SCHWELLE->text();
+    modules_.watchlist.Box_Names.Text_ADD_NEW_Obere = Label_DUM_OBERE_SCHWELLE->text();
     Combo_Indikator->clear();
     Combo_Indikator->addItems(depot::Add_Dialog_Indicator_Names());
     Combo_Add_Symbol->clear();
