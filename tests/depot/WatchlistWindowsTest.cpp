@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "depot/DepotWindowBench.h"
 #include "depot/gui/DepotWindowTexts.h"
@@ -352,6 +353,13 @@ TEST_F(WatchlistWindowsTest, AThresholdTooLargeIsRefusedNamingItsBox) {
     typeInto(add.Text_ADD_NEW_Untere, "-1000000");
     add.CMD_ADD_STOCK->click();
     EXPECT_TRUE(listFile().endsWith("CVX,,CLOSE,-1000000,1000000\r\n")) << listFile().toStdString();
+    // The row shows them whole (the box's text less its frame and margins).
+    for (QLineEdit* box : {window.Text_untere_Schwelle[4], window.Text_obere_Schwelle[4]}) {
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 4 + 2 * frame, box->width())
+            << box->text().toStdString();
+    }
+    EXPECT_EQ(window.Text_untere_Schwelle[4]->text(), "-1000000.00");
 
     boxes->boxes.clear();
     window.show();
