@@ -109,8 +109,10 @@ BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
                   platform::MsgStyleInformation);
         return BuyRefusal::Symbol;
     }
+    using numberlimits::kLargestPieces;
+    using numberlimits::kLargestPrice;
     const auto tooLarge = [this](const QString& text, double largest, const QString& box) {
-        return Say_If_Too_Large(platform::lenientNumberOf(text), largest, msg_, texts_, box);
+        return Say_If_Too_Large(text, largest, msg_, texts_, box);
     };
     if (storedPrice(in.Text_Kaufkurs) < kLeastPrice) {
         msg_.Show(texts_.Msg_Invalid_Buying_Quote_Header, texts_.Msg_Invalid_Buying_Quote_Text,

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <optional>
 
-#include "depot/NumberLimits.h"
 #include "depot/QuoteLookup.h"
 #include "depot/ShareQuotes.h"
 

@@ -81,11 +81,9 @@ SaleRefusal DepotSale::Record_Sale(const SaleInputs& in) {
                   platform::MsgStyleInformation);
         return SaleRefusal::Price;
     }
-    if (Say_If_Too_Large(platform::lenientNumberOf(in.TXT_VK_KURS), kLargestPrice, msg_, texts_,
-                         Box_Names.TXT_VK_KURS))
+    if (Say_If_Too_Large(in.TXT_VK_KURS, numberlimits::kLargestPrice, msg_, texts_, Box_Names.TXT_VK_KURS))
         return SaleRefusal::Price;
-    if (Say_If_Too_Large(platform::lenientNumberOf(in.TXT_VK_PROVISION), kLargestPrice, msg_, texts_,
-                         Box_Names.TXT_VK_PROVISION))
+    if (Say_If_Too_Large(in.TXT_VK_PROVISION, numberlimits::kLargestPrice, msg_, texts_, Box_Names.TXT_VK_PROVISION))
         return SaleRefusal::Fee;
     depot_.Depot_Sell_Dates[k] = dayText;
     depot_.Depot_Sell_Prices[k] = in.TXT_VK_KURS.trimmed();

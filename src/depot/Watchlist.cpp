@@ -3,11 +3,13 @@
 #include <QFileInfo>
 
 #include "depot/ShareSymbol.h"
+#include "depot/WatchIndicators.h"
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberTooLargeMessage.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
 
@@ -41,6 +43,10 @@ bool Threshold_Text_Acceptable(const QString& text) {
 
 bool Watchlist::said(bool written, const QString& path) {
     return Say_If_Not_Written(written, msg_, texts_, files_, path);
+}
+
+bool Watchlist::thresholdTooLarge(const QString& text, const QString& boxName) {
+    return Say_If_Too_Large(text, numberlimits::kLargestPrice, msg_, texts_, boxName);
 }
 
 Watchlist::Watchlist(FileServices& files, ProgramSettings& settings, ShellState& shell,
@@ -92,6 +98,17 @@ WatchEdit Watchlist::Add_Entry(const QString& symbol, const QString& name, const
                   platform::MsgStyleExclamation);
         return WatchEdit::Refused;
     }
+    // An entry watches only an indicator the dialog offers: any other name (a typed one
+    // the list does not hold) never has a value, and the watchlist would show "NA" for it.
+    if (!findWatchIndicator(indicator.trimmed())) {
+        msg_.Show(texts_.Msg_Wrong_Entry_Header,
+                  texts_.Msg_Wrong_Entry_Text_01 + indicator.trimmed() + kCrLf + texts_.Msg_Wrong_Entry_Text_02,
+                  platform::MsgStyleInformation);
+        return WatchEdit::Refused;
+    }
+    if (thresholdTooLarge(lowerThreshold, Box_Names.Text_ADD_NEW_Untere) ||
+        thresholdTooLarge(upperThreshold, Box_Names.Text_ADD_NEW_Obere))
+        return WatchEdit::Refused;
     if (bandReversed(lowerThreshold, upperThreshold)) {
         msg_.Show(texts_.Msg_Invalid_Treshold_Header, texts_.Msg_Invalid_Treshold_Text_01,
                   platform::MsgStyleInformation);
@@ -141,6 +158,7 @@ WatchEdit Watchlist::Set_Indicator(int k, const QString& indicator) {
 
 WatchEdit Watchlist::Set_Lower_Threshold(int k, const QString& lowerText, const QString& upperText) {
     if (k < 0 || k >= count()) return WatchEdit::Refused;
+    if (thresholdTooLarge(lowerText, Box_Names.Text_untere_Schwelle)) return WatchEdit::Refused;
     if (bandReversed(lowerText, upperText)) {
         msg_.Show(texts_.Msg_Wrong_Lower_Treshold_Header,
                   texts_.Msg_Wrong_Lower_Treshold_Text_01 + lowerText + kCrLf +
@@ -155,6 +173,7 @@ WatchEdit Watchlist::Set_Lower_Threshold(int k, const QString& lowerText, const 
 
 WatchEdit Watchlist::Set_Upper_Threshold(int k, const QString& lowerText, const QString& upperText) {
     if (k < 0 || k >= count()) return WatchEdit::Refused;
+    if (thresholdTooLarge(upperText, Box_Names.Text_obere_Schwelle)) return WatchEdit::Refused;
     if (bandReversed(lowerText, upperText)) {
         msg_.Show(texts_.Msg_Invalid_Treshold_Header, texts_.Msg_Invalid_Treshold_Text_01,
                   platform::MsgStyleInformation);

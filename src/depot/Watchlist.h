@@ -29,6 +29,15 @@ public:
     virtual void Show_Watchlist() {}
 };
 
+// The threshold boxes as a message names them: the captions beside them, which the windows
+// set once their texts are applied.
+struct WatchBoxNames {
+    QString Text_ADD_NEW_Untere = QStringLiteral("Untere Schwelle");
+    QString Text_ADD_NEW_Obere = QStringLiteral("Obere Schwelle");
+    QString Text_untere_Schwelle = QStringLiteral("unten");
+    QString Text_obere_Schwelle = QStringLiteral("oben");
+};
+
 // What the add dialog's CMD_ADD_STOCK and the threshold edits end with.
 enum class WatchEdit { Stored, Refused, NotWritten };
 // What a removal ended with: FileDeleted means the window closes.
@@ -64,7 +73,9 @@ public:
 
     // --- The add dialog -------------------------------------------------------------------
     // CMD_ADD_STOCK: refuses an empty symbol or one that is no share symbol
-    // (Msg_No_Stock_Chosen_...), and a lower threshold above the upper one
+    // (Msg_No_Stock_Chosen_...), an indicator that is none of the 68 names (Msg_Wrong_Entry_...
+    // naming it), a threshold larger in size than numberlimits::kLargestPrice (the too-large
+    // message naming its box, Box_Names) and a lower threshold above the upper one
     // (Msg_Invalid_Treshold_...). Appends symbol (upper case), the name (Watch_Name_Text),
     // the indicator (upper case) and the two thresholds to the current file (without a
     // current file: DATA/STOCKWATCHER/Meine_Stockliste.List, which becomes current), then
@@ -81,12 +92,17 @@ public:
     // exists.
     WatchEdit Set_Indicator(int k, const QString& indicator);
     // Text_untere_Schwelle(i) LostFocus with the texts of the row's two boxes: refused with
+    // the too-large message when the lower is larger in size than kLargestPrice, and with
     // Msg_Wrong_Lower_Treshold_... when the upper is below the lower; otherwise the lower
     // threshold is stored (and saved when the file exists).
     WatchEdit Set_Lower_Threshold(int k, const QString& lowerText, const QString& upperText);
-    // Text_obere_Schwelle(i) LostFocus: refused with Msg_Invalid_Treshold_... when the lower
-    // is above the upper; otherwise the upper threshold is stored.
+    // Text_obere_Schwelle(i) LostFocus: refused when the upper is too large, and with
+    // Msg_Invalid_Treshold_... when the lower is above the upper; otherwise the upper
+    // threshold is stored.
     WatchEdit Set_Upper_Threshold(int k, const QString& lowerText, const QString& upperText);
+
+    // The windows set them from their captions once their texts are applied.
+    WatchBoxNames Box_Names;
     // IMG_Löschen(i): asks first (Msg_Warning_Data_Will_Be_Deleted_Header with the symbol).
     // Yes: the entry is removed from the file (the only entry of a file without skipped
     // lines: the file is deleted after
@@ -111,6 +127,8 @@ private:
     QString storedText(int leaveOut) const;
     // Says that the file could not be written when 'written' is false; gives 'written'.
     bool said(bool written, const QString& path);
+    // Whether a threshold is too large in size; then the message names its box.
+    bool thresholdTooLarge(const QString& text, const QString& boxName);
 
     FileServices& files_;
     ProgramSettings& settings_;

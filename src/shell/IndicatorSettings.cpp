@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
+#include "shell/SettingsDialogRules.h"
 
 namespace {
 
@@ -220,23 +221,20 @@ void IndicatorSettings::Validate_Indicator_Settings(const BoxTexts& boxes,
         if (rule == broken) named.append(boxName ? boxName(box) : box);
     }
     if (Settings_Invalid != 1) return;
-    const QString crLf = QStringLiteral("\r\n");
-    QString text;
+    QString rule;
     switch (broken) {
         case BoxRule::NotANumber:
-            text = texts_.Msg_Indicator_Setting_Not_A_Number_Text_01;
+            rule = texts_.Msg_Indicator_Setting_Not_A_Number_Text_01;
             break;
         case BoxRule::BelowOne:
-            text = texts_.Msg_Wrong_Indikator_Periode_Text_01;
+            rule = texts_.Msg_Wrong_Indikator_Periode_Text_01;
             break;
         case BoxRule::TooLarge:
         case BoxRule::Kept:
-            text = texts_.Msg_Indicator_Setting_Too_Large_Text_01 + QString::number(kLargestBoxValue);
+            rule = texts_.Msg_Indicator_Setting_Too_Large_Text_01 + QString::number(kLargestBoxValue);
             break;
     }
-    text += crLf + texts_.Msg_Indicator_Setting_Boxes_Text_01 + named.join(QStringLiteral(", ")) + crLf +
-            texts_.Msg_Wrong_Entry_Text_02;
-    msg_.Show(texts_.Msg_Wrong_Entry_Header, text, platform::MsgStyleInformation);
+    settingsdialog::Show_Refused_Boxes(msg_, texts_, rule, named);
 }
 
 IndicatorSettings::BoxTexts IndicatorSettings::Parameter_Texts() const {

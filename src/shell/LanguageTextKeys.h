@@ -288,6 +288,8 @@
     X(Msg_Indicator_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_NOT_A_NUMBER_TEXT_01=") \
     X(Msg_Indicator_Setting_Too_Large_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_TOO_LARGE_TEXT_01=") \
     X(Msg_Indicator_Setting_Boxes_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_BOXES_TEXT_01=") \
+    /* the settings dialog's fee boxes */ \
+    X(Msg_Fee_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_FEE_SETTING_NOT_A_NUMBER_TEXT_01=") \
     /* the trading map's period bounds */ \
     X(Msg_Wrong_Period_Bounds_Text_01, "FRM_ID_MSGBOX_WRONG_PERIOD_BOUNDS_TEXT_01=") \
     /* end */

@@ -10,9 +10,19 @@
 
 namespace {
 
+// A stored fee. Earlier versions stored the fee boxes as typed, so a German user's fee may
+// be stored with a decimal comma ("2,5"): that comma is the decimal point, as the boxes
+// now take it, and the dialog shows 2.5 (whose OK then stores "2.5"), never 2.
+double storedFeeOf(const QString& stored) {
+    if (stored.contains(u'.') || stored.count(u',') != 1) return platform::lenientNumberOf(stored);
+    QString pointed = stored;
+    pointed.replace(u',', u'.');
+    return platform::lenientNumberOf(pointed);
+}
+
 // A fixed fee: "5" when the setting is empty or reads as 0, else its number as text.
 QString fixedFeeText(const QString& stored) {
-    const double fee = platform::lenientNumberOf(stored);
+    const double fee = storedFeeOf(stored);
     if (stored.isEmpty() || fee == 0.0) return QStringLiteral("5");
     return platform::numberText(fee);
 }
@@ -122,13 +132,13 @@ void ProgramSettings::Load_Depot_Settings() {
     Sell_Provision_Pct_Text = Setting(section, QStringLiteral("REG_Provision_Verkauf_PCT"));
     Buy_Fee_Fixed_Text = Setting(section, QStringLiteral("REG_Provision_Kauf_FIX"));
     Sell_Fee_Fixed_Text = Setting(section, QStringLiteral("REG_Provision_Verkauf_FIX"));
-    Buy_Provision_Pct = static_cast<float>(platform::lenientNumberOf(Buy_Provision_Pct_Text));
+    Buy_Provision_Pct = static_cast<float>(storedFeeOf(Buy_Provision_Pct_Text));
 
     DepotDialogValues values;
     values.Slider_RISK = platform::wholeNumberOf(Investor_Profile_Risk);
     values.Slider_GAIN = platform::wholeNumberOf(Investor_Profile_Gain);
-    values.Text_Kaufprovision = platform::numberText(platform::lenientNumberOf(Buy_Provision_Pct_Text));
-    values.Text_VK_Provision = platform::numberText(platform::lenientNumberOf(Sell_Provision_Pct_Text));
+    values.Text_Kaufprovision = platform::numberText(storedFeeOf(Buy_Provision_Pct_Text));
+    values.Text_VK_Provision = platform::numberText(storedFeeOf(Sell_Provision_Pct_Text));
     values.Text_GEBUEHR_KAUF_FIX = fixedFeeText(Buy_Fee_Fixed_Text);
     values.Text_GEBUEHR_VERKAUF_FIX = fixedFeeText(Sell_Fee_Fixed_Text);
     view_->Show_Depot_Settings(values);

@@ -5,7 +5,10 @@
 
 #include "platform/NumberText.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtNumberText.h"
+#include "platform/Services.h"
 #include "shell/IndicatorSettings.h"
+#include "shell/LanguageTexts.h"
 
 namespace settingsdialog {
 
@@ -30,13 +33,38 @@ bool isParameterBox(const QString& boxName) {
 BoxInput Box_Input(const QString& boxName) {
     for (const char* name : kPointBoxes)
         if (boxName == QLatin1String(name)) return BoxInput::DigitsAndPoint;
+    if (boxName == u"Text_GEBUEHR_KAUF_FIX" || boxName == u"Text_GEBUEHR_VERKAUF_FIX") return BoxInput::Decimal;
     return isParameterBox(boxName) ? BoxInput::Digits : BoxInput::Free;
 }
 
 bool Typed_Character_Kept(BoxInput input, QChar typed) {
     if (input == BoxInput::Free || typed == u'\b') return true;
     if (typed >= u'0' && typed <= u'9') return true;
-    return input == BoxInput::DigitsAndPoint && typed == u'.';
+    return (input == BoxInput::DigitsAndPoint || input == BoxInput::Decimal) && typed == u'.';
+}
+
+bool Box_Text_Kept(BoxInput input, const QString& text) {
+    if (input == BoxInput::Decimal && text.count(u'.') > 1) return false;
+    return std::all_of(text.begin(), text.end(), [input](QChar c) { return Typed_Character_Kept(input, c); });
+}
+
+bool Fee_Text_Kept(const QString& text) {
+    return text.trimmed().isEmpty() || platform::strictNumberOf(text).has_value();
+}
+
+QString Box_Name_Of_Caption(const QString& caption) {
+    QString name = caption.trimmed();
+    if (name.endsWith(u':')) name.chop(1);
+    return name.trimmed();
+}
+
+void Show_Refused_Boxes(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& rule,
+                        const QStringList& boxNames) {
+    const QString crLf = QStringLiteral("\r\n");
+    msg.Show(texts.Msg_Wrong_Entry_Header,
+             rule + crLf + texts.Msg_Indicator_Setting_Boxes_Text_01 + boxNames.join(QStringLiteral(", ")) + crLf +
+                 texts.Msg_Wrong_Entry_Text_02,
+             platform::MsgStyleInformation);
 }
 
 QPoint Profile_Marker_Place(const QRect& pictureTwips, int markerWidthTwips, int markerHeightTwips, int gain,

@@ -1,32 +1,52 @@
 #pragma once
 // The rules of the settings dialog that need no window: what each input box takes from
-// the keyboard, where the investor profile's marker stands, where the dialog looks for
-// the price downloader, how a stored colour becomes a preview colour, and the factory
-// colours of the chart tab.
+// the keyboard, what a fee box must hold at OK and the message naming refused boxes, where
+// the investor profile's marker stands, where the dialog looks for the price downloader,
+// how a stored colour becomes a preview colour, and the factory colours of the chart tab.
 #include <QChar>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+class LanguageTexts;
+namespace platform {
+class MessageBoxService;
+}
+
 namespace settingsdialog {
 
 // What a box of the dialog takes from the keyboard.
 enum class BoxInput {
-    Free,            // no filter: fees, sound files, the downloader path, the language
+    Free,            // no filter: sound files, the downloader path, the language
     Digits,          // "0".."9"
     DigitsAndPoint,  // "0".."9" and "." (any number of points)
+    Decimal,         // "0".."9" and one "." (the fixed fees, as every money box)
 };
 
 // The filter of a box by its objectName: the 73 period boxes take digits, the Bollinger,
 // Keltner and Starc factor boxes and the two hidden percentage boxes digits and points,
-// every other box anything.
+// the two fixed fees digits and one point, every other box anything.
 BoxInput Box_Input(const QString& boxName);
 
 // Whether a typed character reaches a box of that kind. Backspace always does, so a
 // digit can be corrected; the editing and moving keys that type no character (Delete,
 // the arrows) are never filtered.
 bool Typed_Character_Kept(BoxInput input, QChar typed);
+// Whether a whole box text is of the box's kind (what the box's validator keeps; a decimal
+// comma becomes the point before, platform/gui/NumberBox.h).
+bool Box_Text_Kept(BoxInput input, const QString& text);
+
+// A fee box's text at OK: a number ("2.5") or nothing, which the next load shows as the
+// fixed fee of 5. Any other text is refused, naming its box.
+bool Fee_Text_Kept(const QString& text);
+// The name of a box for a message: its label's caption without the blanks and the colon
+// after it ("Kauf-Gebühr (in Währung) : " names "Kauf-Gebühr (in Währung)").
+QString Box_Name_Of_Caption(const QString& caption);
+// The dialog's one message for refused boxes: the rule broken, then every box that breaks
+// it, then the request to check the entry.
+void Show_Refused_Boxes(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& rule,
+                        const QStringList& boxNames);
 
 // The top-left corner of the profile marker, in twips: centred on the point of the two
 // slider values, one step being a hundredth of the picture (whole twips, integer

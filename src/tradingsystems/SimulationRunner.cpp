@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberTooLargeMessage.h"
 #include "tradingsystems/BacktestWorker.h"
 #include "tradingsystems/NumberTexts.h"
 #include "tradingsystems/SimCategories.h"
@@ -103,6 +104,13 @@ RunCheck SimulationRunner::Check_Record(const SimulationRecord& r) const {
     if (platform::lenientNumberOf(r.TXT_Startkapital) < 1000.0)
         return refuse(RunRefusal::TooLittleCapital, t.Msg_To_Little_Capital_Header, t.Msg_To_Little_Capital_Text_01,
                       t.Msg_To_Little_Capital_Text_02);
+    // A capital beyond any private investor's would only give results too long to show.
+    if (Number_Too_Large(r.TXT_Startkapital, numberlimits::kLargestCapital)) {
+        check.refusal = RunRefusal::TooMuchCapital;
+        check.title = t.Msg_Number_Too_Large_Header;
+        check.text = Number_Too_Large_Prompt(t, Start_Capital_Box_Name, numberlimits::kLargestCapital);
+        return check;
+    }
     if (r.Check_RUN_ALL_STOCKS) {
         const QString name = r.Combo_Index.trimmed();
         if (name.isEmpty())

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -23,6 +24,12 @@ struct PositionSizingWindowTest : ::testing::Test, DepotWindowBench {
         size_t count = 0;
         for (const testsupport::RecordedBox& box : boxes->boxes) count += box.title == "Der Stop-Loss ist zu eng!";
         return count;
+    }
+    QStringList tooLargeBoxes() const {
+        QStringList prompts;
+        for (const testsupport::RecordedBox& box : boxes->boxes)
+            if (box.title == texts.Msg_Number_Too_Large_Header) prompts << box.prompt;
+        return prompts;
     }
 };
 
@@ -176,4 +183,40 @@ TEST_F(PositionSizingWindowTest, ThePeriodLabelShowsThePeriodTheStopLossIsComput
     QTest::keyClick(slider, Qt::Key_PageDown);
     EXPECT_EQ(slider->value(), 95);
     EXPECT_EQ(window.Label_POS_PERIODE->text(), "30");
+}
+
+// Twenty nines typed as the capital: typing is free, and each calculation that would use the
+// capital (leaving the box, "Berechnen") is refused with the message naming the box; the
+// results stay as they were. The largest capital the box takes is calculated.
+TEST_F(PositionSizingWindowTest, ACapitalTooLargeIsRefusedWhenTheCalculationWouldUseIt) {
+    texts.Msg_Number_Too_Large_Header = "Zahl zu groß";
+    texts.Msg_Number_Too_Large_Text_01 = "Feld ";
+    texts.Msg_Number_Too_Large_Text_02 = ", höchstens ";
+    currentShare = "XOM";
+    FRM_POS_SIZE& window = posSize();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString pieces = window.Label_POSITIONEN_AMT->text();
+    QLineEdit* capital = window.TXT_GESAMTKAPITAL;
+    QTest::mouseClick(capital, Qt::LeftButton);
+    capital->selectAll();
+    QTest::keyClicks(capital, QString(20, u'9'));
+    EXPECT_EQ(capital->text(), QString(20, u'9'));
+    EXPECT_TRUE(tooLargeBoxes().isEmpty());
+
+    QTest::mouseClick(window.TXT_1R_PCT, Qt::LeftButton);
+    EXPECT_EQ(tooLargeBoxes(), QStringList({"Feld Gesamtkapital, höchstens 10000000"}));
+    window.CMD_OK->click();
+    EXPECT_EQ(tooLargeBoxes().size(), 2);
+    EXPECT_EQ(window.Label_RISK_PER_TRADE->text(), "200.00");
+    EXPECT_EQ(window.Label_POSITIONEN_AMT->text(), pieces);
+
+    QTest::mouseClick(capital, Qt::LeftButton);
+    capital->selectAll();
+    QTest::keyClicks(capital, "10000000");
+    const qsizetype refused = tooLargeBoxes().size();
+    window.CMD_OK->click();
+    EXPECT_EQ(tooLargeBoxes().size(), refused);
+    EXPECT_EQ(window.Label_RISK_PER_TRADE->text(), "100000.00");
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "depot/DepotWindowBench.h"
 #include "depot/gui/DepotWindowTexts.h"
@@ -48,6 +49,18 @@ struct WatchlistWindowsTest : ::testing::Test, DepotWindowBench {
     static void type(QLineEdit* box, const QString& text) {
         box->setText(text);
         box->setModified(true);
+    }
+    // A key pressed in the widget that has the focus (an editable combo box itself).
+    static void key(QWidget* box, int code, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(box, &press);
+    }
+    // The user selects the box's text and types over it.
+    static void typeInto(QWidget* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::sendEvent(box, &selectAll);
+        for (const QChar c : text) key(box, Qt::Key_unknown, QString(c));
     }
 };
 
@@ -213,16 +226,6 @@ TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndTheBandFollow
     Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
     ASSERT_TRUE(add.isVisible());
     const QByteArray before = listFile();
-    const auto key = [](QWidget* box, int code, const QString& text = QString()) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(box, &press);
-    };
-    const auto typeInto = [&](QWidget* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-        QCoreApplication::sendEvent(box, &selectAll);
-        for (const QChar c : text) key(box, Qt::Key_unknown, QString(c));
-    };
     // A pick from the indicator list, as with the mouse: the list opened, an entry, Return.
     const auto choose = [&](QComboBox* combo, const QString& entry) {
         combo->showPopup();
@@ -267,6 +270,110 @@ TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndTheBandFollow
     EXPECT_EQ(listFile(), before + "IBM,,RSI,30,70\r\n");
     EXPECT_TRUE(add.isHidden());
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// The user clicks behind "CLOSE" in the indicator box, types "RSI" and presses Return: that
+// chooses "CLOSERSI", which has no value; nothing is added. The add button then refuses the
+// name with a message naming it. Typed over, "rsi" and Return choose RSI, which is added.
+TEST_F(WatchlistWindowsTest, ReturnInTheIndicatorBoxChoosesAndANameNotOfferedIsRefused) {
+    Frm_WATCHLISTE& window = watchliste();
+    window.CMD_ADD_STOCK_TO_WATCHLIST_Click();
+    Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    const QByteArray before = listFile();
+    typeInto(add.Combo_Add_Symbol, "ibm");
+    key(add.Combo_Add_Symbol, Qt::Key_Return);
+
+    QComboBox* indicator = add.Combo_Indikator;
+    indicator->setFocus(Qt::MouseFocusReason);
+    key(indicator, Qt::Key_End);
+    for (const QChar c : QString("RSI")) key(indicator, Qt::Key_unknown, QString(c));
+    key(indicator, Qt::Key_Return);
+    EXPECT_EQ(listFile(), before);
+    EXPECT_TRUE(add.isVisible());
+    EXPECT_EQ(indicator->currentText(), "CLOSERSI");
+    EXPECT_EQ(add.Label_Last_Value->text(), "NA");
+
+    add.CMD_ADD_STOCK->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "Msg_Wrong_Entry_Header");
+    EXPECT_EQ(boxes->boxes[0].prompt, "Msg_Wrong_Entry_Text_01CLOSERSI\r\nMsg_Wrong_Entry_Text_02");
+    EXPECT_EQ(listFile(), before);
+    EXPECT_TRUE(add.isVisible());
+
+    typeInto(indicator, "rsi");
+    key(indicator, Qt::Key_Return);
+    EXPECT_EQ(indicator->currentText(), "RSI");
+    EXPECT_EQ(add.Label_Last_Value->text(), watchEvaluator.Preview_Entry("IBM", "RSI").Label_Last_Value);
+    EXPECT_EQ(listFile(), before);
+    typeInto(add.Text_ADD_NEW_Untere, "30");
+    typeInto(add.Text_ADD_NEW_Obere, "70");
+    add.CMD_ADD_STOCK->click();
+    EXPECT_EQ(listFile(), before + "IBM,,RSI,30,70\r\n");
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+}
+
+// The watchlist window's indicator boxes take no typed name: a row changes its indicator
+// only by a pick from its list.
+TEST_F(WatchlistWindowsTest, TheRowsIndicatorBoxTakesNoTypedName) {
+    Frm_WATCHLISTE& window = watchliste();
+    QComboBox* indicator = window.Combo_Indikator[0];
+    indicator->setFocus(Qt::MouseFocusReason);
+    key(indicator, Qt::Key_End);
+    for (const QChar c : QString("RSI")) key(indicator, Qt::Key_unknown, QString(c));
+    EXPECT_EQ(indicator->currentText(), "CLOSE");
+    window.CMD_Abbruch->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(listFile(), kEntries);
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// Twenty nines typed as a threshold are refused when the threshold is used, with the
+// message naming the box: at the add button in the add dialog, on leaving the box in the
+// watchlist window. The largest threshold in size is taken.
+TEST_F(WatchlistWindowsTest, AThresholdTooLargeIsRefusedNamingItsBox) {
+    const QString nines(20, u'9');
+    Frm_WATCHLISTE& window = watchliste();
+    window.CMD_ADD_STOCK_TO_WATCHLIST_Click();
+    Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    const auto tooLarge = [](const char* box) {
+        return QString("Msg_Number_Too_Large_Text_01%1Msg_Number_Too_Large_Text_021000000").arg(box);
+    };
+    typeInto(add.Text_ADD_NEW_Obere, nines);
+    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), nines);
+    EXPECT_TRUE(boxes->boxes.empty());
+    add.CMD_ADD_STOCK->click();
+    typeInto(add.Text_ADD_NEW_Obere, "1000000");
+    typeInto(add.Text_ADD_NEW_Untere, "-" + nines);
+    add.CMD_ADD_STOCK->click();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(titles(), QStringList({"Msg_Number_Too_Large_Header", "Msg_Number_Too_Large_Header"}));
+    EXPECT_EQ(boxes->boxes[0].prompt, tooLarge("Obere Schwelle"));
+    EXPECT_EQ(boxes->boxes[1].prompt, tooLarge("Untere Schwelle"));
+    EXPECT_EQ(listFile(), kEntries);
+    EXPECT_TRUE(add.isVisible());
+    typeInto(add.Text_ADD_NEW_Untere, "-1000000");
+    add.CMD_ADD_STOCK->click();
+    EXPECT_TRUE(listFile().endsWith("CVX,,CLOSE,-1000000,1000000\r\n")) << listFile().toStdString();
+    // The row shows them whole (the box's text less its frame and margins).
+    for (QLineEdit* box : {window.Text_untere_Schwelle[4], window.Text_obere_Schwelle[4]}) {
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 4 + 2 * frame, box->width())
+            << box->text().toStdString();
+    }
+    EXPECT_EQ(window.Text_untere_Schwelle[4]->text(), "-1000000.00");
+
+    boxes->boxes.clear();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QByteArray before = listFile();
+    QLineEdit* upper = window.Text_obere_Schwelle[0];
+    QTest::mouseClick(upper, Qt::LeftButton);
+    upper->selectAll();
+    QTest::keyClicks(upper, nines);
+    QTest::mouseClick(window.Text_untere_Schwelle[1], Qt::LeftButton);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].prompt, tooLarge("oben"));
+    EXPECT_EQ(listFile(), before);
 }
 
 TEST_F(WatchlistWindowsTest, ASymbolShowsTheShareAndOkStoresTheWatchlistAndRefillsTheTree) {

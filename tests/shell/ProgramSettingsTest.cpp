@@ -49,7 +49,7 @@ TEST_F(ProgramSettingsTest, FixedFeesShowTheirValueOrFive) {
     struct Case {
         const char* stored;
         const char* shown;
-    } cases[] = {{"9.95", "9.95"}, {"0", "5"}, {"", "5"}, {"7,5", "7"}, {"abc", "5"}};
+    } cases[] = {{"9.95", "9.95"}, {"0", "5"}, {"", "5"}, {"7,5", "7.5"}, {"abc", "5"}};
     for (const Case& c : cases) {
         settings.Save_Setting("Depot", "REG_Provision_Kauf_FIX", c.stored);
         settings.Save_Setting("Depot", "REG_Provision_Verkauf_FIX", c.stored);

@@ -23,7 +23,8 @@ TEST(SettingsDialogRules, SeventyThreeParameterBoxesTakeDigitsAndThreeAPointAsWe
     EXPECT_EQ(digits, 73);
     EXPECT_EQ(withPoint.join(", "), "TEXT_Bollinger_SA_User, TEXT_Keltner_BF_User, TEXT_Starc_ATR_User");
     EXPECT_EQ(settingsdialog::Box_Input("Text_VK_Provision"), BoxInput::DigitsAndPoint);
-    EXPECT_EQ(settingsdialog::Box_Input("Text_GEBUEHR_KAUF_FIX"), BoxInput::Free);
+    EXPECT_EQ(settingsdialog::Box_Input("Text_GEBUEHR_KAUF_FIX"), BoxInput::Decimal);
+    EXPECT_EQ(settingsdialog::Box_Input("Text_Programm_Start"), BoxInput::Free);
     EXPECT_EQ(settingsdialog::Box_Input("Check_GD_ENVELOPES"), BoxInput::Free);
 }
 

@@ -64,6 +64,13 @@ struct SettingsDialogTest : ::testing::Test, testsupport::ProgramFolderFixture {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(box, &event);
     }
+    // The user selects a box's text and types over it, key by key.
+    static void retype(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        press(box, Qt::Key_Delete, "\x7f");
+        for (const QChar c : text) press(box, static_cast<Qt::Key>(c.toUpper().unicode()), c);
+    }
 };
 
 int fillColour(const QWidget* shape) { return static_cast<const settingsdialog::ColourShape*>(shape)->FillColor(); }
@@ -207,10 +214,7 @@ TEST_F(SettingsDialogTest, ARefusedBoxIsNamedWithTheRuleItBreaks) {
         std::vector<std::pair<QLineEdit*, QString>> loaded;
         for (const auto& [box, text] : c.typed) {
             loaded.emplace_back(box, box->text());
-            box->setFocus();
-            box->selectAll();
-            press(box, Qt::Key_Delete, "\x7f");
-            for (const QChar c : QString::fromUtf8(text)) press(box, static_cast<Qt::Key>(c.unicode()), c);
+            retype(box, QString::fromUtf8(text));
             ASSERT_EQ(box->text(), QString::fromUtf8(text));
         }
         boxes->boxes.clear();
@@ -222,6 +226,55 @@ TEST_F(SettingsDialogTest, ARefusedBoxIsNamedWithTheRuleItBreaks) {
         for (const auto& [box, text] : loaded) box->setText(text);
     }
     EXPECT_EQ(stored("Indikatoren", "REG_RSI_User_Setting"), "");
+}
+
+// A German user types the fee with a decimal comma: it is the fee's decimal point, stored
+// as "2.5" and shown so at every later opening, whose OK keeps it. A fee stored with a comma
+// by an earlier version is shown with its fraction as well, never cut to its whole part.
+TEST_F(SettingsDialogTest, AFeeTypedWithADecimalCommaIsStoredWithItsFractionAndShownSoAgain) {
+    store("Depot", "REG_Provision_Verkauf_FIX", "4,95");
+    Frm_SETTINGS& w = dialog();
+    EXPECT_EQ(w.Text_GEBUEHR_VERKAUF_FIX->text(), "4.95");
+    retype(w.Text_GEBUEHR_KAUF_FIX, "2,5x,");
+    EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "2.5");
+    w.CMD_CLOSE_SETTINGS->click();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(context().loaded());
+    EXPECT_EQ(stored("Depot", "REG_Provision_Kauf_FIX"), "2.5");
+    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "4.95");
+
+    Frm_SETTINGS& again = dialog();
+    EXPECT_EQ(again.Text_GEBUEHR_KAUF_FIX->text(), "2.5");
+    EXPECT_EQ(again.Text_GEBUEHR_VERKAUF_FIX->text(), "4.95");
+    // An emptied fee is stored empty; the next opening shows the fee of 5.
+    retype(again.Text_GEBUEHR_VERKAUF_FIX, "");
+    again.CMD_CLOSE_SETTINGS->click();
+    EXPECT_EQ(stored("Depot", "REG_Provision_Kauf_FIX"), "2.5");
+    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "");
+    EXPECT_EQ(dialog().Text_GEBUEHR_VERKAUF_FIX->text(), "5");
+}
+
+// A fee box holding no number is refused at OK with the dialog's message for refused
+// boxes, naming each such box; nothing is stored and the dialog stays open.
+TEST_F(SettingsDialogTest, AFeeThatIsNoNumberIsRefusedNamingItsBox) {
+    LanguageTexts& t = context().texts;
+    for (const LanguageTextKey& key : messageTextKeys()) t.*key.variable = QString::fromLatin1(key.name);
+    Frm_SETTINGS& w = dialog();
+    const QByteArray before = storedFile();
+    retype(w.Text_GEBUEHR_KAUF_FIX, ".");
+    w.CMD_CLOSE_SETTINGS->click();
+    retype(w.Text_GEBUEHR_VERKAUF_FIX, ",");
+    w.CMD_CLOSE_SETTINGS->click();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    const QString rule = t.Msg_Fee_Setting_Not_A_Number_Text_01 + "\r\n" + t.Msg_Indicator_Setting_Boxes_Text_01;
+    EXPECT_EQ(boxes->boxes[0].title, t.Msg_Wrong_Entry_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt, rule + QString::fromUtf8("Kauf-Gebühr (in Währung)") + "\r\n" +
+                                          t.Msg_Wrong_Entry_Text_02);
+    EXPECT_EQ(boxes->boxes[1].prompt, rule + QString::fromUtf8("Kauf-Gebühr (in Währung), Verkauf-Gebühr (in Währung)") +
+                                          "\r\n" + t.Msg_Wrong_Entry_Text_02);
+    EXPECT_TRUE(context().loaded());
+    EXPECT_EQ(storedFile(), before);
+    EXPECT_FALSE(context().calls.contains("Show_Stock MSFT"));
 }
 
 TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnAgain) {
@@ -290,7 +343,11 @@ TEST_F(SettingsDialogTest, TheKeyFiltersOfTheBoxes) {
         {"Text_Kaufprovision", Qt::Key_Comma, ",", "1", 1, "1."},
         {"Text_Kaufprovision", Qt::Key_Period, ".", "1", 1, "1."},
         {"Text_Kaufprovision", Qt::Key_A, "a", "1", 1, "1"},
-        {"Text_GEBUEHR_KAUF_FIX", Qt::Key_A, "a", "9", 1, "9a"},
+        // The fixed fees take digits and one point, as every money box.
+        {"Text_GEBUEHR_KAUF_FIX", Qt::Key_A, "a", "9", 1, "9"},
+        {"Text_GEBUEHR_KAUF_FIX", Qt::Key_Comma, ",", "9", 1, "9."},
+        {"Text_GEBUEHR_VERKAUF_FIX", Qt::Key_Period, ".", "9.5", 3, "9.5"},
+        {"Text_GEBUEHR_VERKAUF_FIX", Qt::Key_Minus, "-", "9", 0, "9"},
         {"Text_Programm_Start", Qt::Key_Minus, "-", "x", 1, "x-"},
     };
     for (const auto& c : cases) {

@@ -205,9 +205,9 @@ TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
 }
 
 TEST_F(OptimiserWindowTest, TheSummaryShowsLargeResultsWhole) {
-    // A large start capital gives results of ten and more digits: each value is shown
-    // whole in its column, never cut to a shorter number.
-    record().TXT_Startkapital = "200000000";
+    // The largest start capital a run takes gives results of ten and more characters:
+    // each value is shown whole in its column, never cut to a shorter number.
+    record().TXT_Startkapital = "10000000";
     tickBuyPeriodOnly();
     ASSERT_EQ(w().CMD_START_Click().end, OptimisationEnd::Finished);
     ASSERT_GE(w().Summary_Label("Label_MAX_ERGEBNIS")->text().size(), 10);

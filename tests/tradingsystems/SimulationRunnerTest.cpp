@@ -77,6 +77,9 @@ TEST_F(Runner, WhatTheRunRefusesBeforeAnythingIsComputed) {
     } cases[] = {
         {"capital 999", [](SimulationRecord& r) { r.TXT_Startkapital = "999"; }, RunRefusal::TooLittleCapital,
          "Msg_To_Little_Capital_Header", "Msg_To_Little_Capital_Text_01\r\nMsg_To_Little_Capital_Text_02"},
+        {"capital of twenty nines", [](SimulationRecord& r) { r.TXT_Startkapital = "99999999999999999999"; },
+         RunRefusal::TooMuchCapital, "Msg_Number_Too_Large_Header",
+         "Msg_Number_Too_Large_Text_01Start-KapitalMsg_Number_Too_Large_Text_0210000000"},
         {"no portfolio",
          [](SimulationRecord& r) {
              r.Check_RUN_ALL_STOCKS = true;
@@ -114,13 +117,15 @@ TEST_F(Runner, WhatTheRunRefusesBeforeAnythingIsComputed) {
         EXPECT_EQ(boxes.boxes[0].style, platform::MsgStyleInformation);
     }
     // The limits themselves run.
-    for (const char* accepted : {"1000", "2", "14.5"}) {
+    for (const char* capital : {"1000", "10000000"}) {
         SimulationRecord record = tstest::handFixtureSystem();
-        if (QString(accepted) == "1000")
-            record.TXT_Startkapital = accepted;
-        else
-            record.Combo_Kauf_Indikator_Periode[0] = accepted;
-        EXPECT_EQ(run(record).refusal, RunRefusal::None) << accepted;
+        record.TXT_Startkapital = capital;
+        EXPECT_EQ(run(record).refusal, RunRefusal::None) << capital;
+    }
+    for (const char* period : {"2", "14.5"}) {
+        SimulationRecord record = tstest::handFixtureSystem();
+        record.Combo_Kauf_Indikator_Periode[0] = period;
+        EXPECT_EQ(run(record).refusal, RunRefusal::None) << period;
     }
 }
 

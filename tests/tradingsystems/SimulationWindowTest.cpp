@@ -25,6 +25,7 @@
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/gui/CommonDialog.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "shell/LanguageTexts.h"
 #include "support/ProgramFolderFixture.h"
 #include "tradingsystems/SimFile.h"
 #include "tradingsystems/SimulationLists.h"
@@ -533,6 +534,38 @@ TEST_F(SimulationWindowTest, EnterStartsARunCtrlEnterBeginsANewLineOfTheDescript
     press(window.Text_HS_Beschreibung, Qt::Key_Return, "\r");
     EXPECT_EQ(window.ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(record().Text_HS_Beschreibung, "A\n");
+}
+
+// Twenty nines typed as the start capital: typing is free; "Simulation" refuses the run
+// with the message naming the box, and nothing is computed. The largest start capital the
+// box takes runs.
+TEST_F(SimulationWindowTest, AStartCapitalTooLargeIsRefusedAtTheRunNamingItsBox) {
+    Frm_SIMULATION& window = w();
+    LanguageTexts& t = context().texts;
+    t.Msg_Number_Too_Large_Header = "Zahl zu groß";
+    t.Msg_Number_Too_Large_Text_01 = "Feld ";
+    t.Msg_Number_Too_Large_Text_02 = ", höchstens ";
+    enterHandFixtureSystem();
+    window.Check_SHOW_IN_CHART->setChecked(false);
+    context().currentShare = "FIX";
+    QLineEdit* capital = window.TXT_Startkapital;
+    capital->setFocus();
+    capital->selectAll();
+    type(capital, QString(20, u'9'));
+    EXPECT_EQ(capital->text(), QString(20, u'9'));
+    window.CMD_Start->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "Zahl zu groß");
+    EXPECT_EQ(boxes->boxes[0].prompt, "Feld Start-Kapital, höchstens 10000000");
+    EXPECT_EQ(window.ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(context().tradingSystems.lastBacktest.trades.HS_Sell_Count, 0);
+
+    capital->selectAll();
+    type(capital, "10000000");
+    window.CMD_Start->click();
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(window.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(window.Value_Label("Label_HS_STARTKAPITAL")->text(), "10000000 (2010/03/04)");
 }
 
 TEST_F(SimulationWindowTest, TheTextsComeFromTheLanguageFileAndTheFirstTabIsShown) {

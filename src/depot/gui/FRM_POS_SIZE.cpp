@@ -17,6 +17,7 @@
 #include "platform/Services.h"
 #include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/WindowPlacement.h"
+#include "shell/NumberTooLargeMessage.h"
 
 using namespace depotwidgets;
 
@@ -179,9 +180,7 @@ void FRM_POS_SIZE::connectHandlers() {
     for (QLineEdit* box : {TXT_GESAMTKAPITAL, TXT_1R_PCT, TXT_KAUFKURS}) onLostFocus(box, [this] { Input_LostFocus(); });
     connect(Slider_POS_Periode, &QSlider::valueChanged, this, [this] { Slider_POS_Periode_Change(); });
     // A drag is one action: the box waits until the slider is let go.
-    connect(Slider_POS_Periode, &QSlider::sliderReleased, this, [this] {
-        if (Calculate()) Show_Too_Tight_Box();
-    });
+    connect(Slider_POS_Periode, &QSlider::sliderReleased, this, [this] { Recalculate_For_User(); });
     connect(Slider_RISIKOAUFSCHLAG, &QSlider::valueChanged, this, [this] { Slider_RISIKOAUFSCHLAG_Change(); });
     connect(CMD_OK, &QPushButton::clicked, this, [this] { CMD_OK_Click(); });
     connect(CMD_CANCEL, &QPushButton::clicked, this, [this] { CMD_CANCEL_Click(); });
@@ -232,6 +231,11 @@ void FRM_POS_SIZE::Slider_RISIKOAUFSCHLAG_Change() {
 }
 
 void FRM_POS_SIZE::Recalculate_For_User() {
+    // Every calculation uses the capital: one beyond what the box takes is said, and
+    // nothing is computed with it (the results stay as they were).
+    if (Say_If_Too_Large(TXT_GESAMTKAPITAL->text(), numberlimits::kLargestCapital, modules_.msg, modules_.texts,
+                         Label_DUM_GESAMTKAPITAL->text()))
+        return;
     if (Calculate()) Show_Too_Tight_Box();
 }
 
@@ -241,6 +245,9 @@ void FRM_POS_SIZE::Show_Too_Tight_Box() {
 }
 
 bool FRM_POS_SIZE::Calculate() {
+    // A capital the box does not take computes nothing (a drag of the period slider says
+    // nothing; the user action around it does).
+    if (Number_Too_Large(TXT_GESAMTKAPITAL->text(), numberlimits::kLargestCapital)) return false;
     depot::SizingInputs inputs;
     inputs.TXT_GESAMTKAPITAL = TXT_GESAMTKAPITAL->text();
     inputs.TXT_1R_PCT = TXT_1R_PCT->text();

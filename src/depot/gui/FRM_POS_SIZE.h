@@ -41,7 +41,8 @@ public:
     void Slider_RISIKOAUFSCHLAG_Change();
 
     // The calculation with what the controls hold; shows the results and tells whether the
-    // stop-loss is too tight (the caller shows the box once per action).
+    // stop-loss is too tight (the caller shows the box once per action). A capital above
+    // numberlimits::kLargestCapital computes nothing.
     bool Calculate();
 
     // --- Controls ---
@@ -89,7 +90,7 @@ private:
     void buildResults();
     void connectHandlers();
     // Runs the calculation of one user action and shows the box when the stop-loss is too
-    // tight.
+    // tight; a capital too large is refused instead, with the message naming its box.
     void Recalculate_For_User();
     void Show_Too_Tight_Box();
 

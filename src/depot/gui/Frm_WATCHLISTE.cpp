@@ -24,13 +24,15 @@ using namespace depotwidgets;
 
 namespace {
 
-constexpr int kWidth = 716, kHeight = 432;
+constexpr int kWidth = 752, kHeight = 432;
 constexpr int kRowTop = 42, kRowStep = 26, kRowHeight = 22;
 struct Column {
     int x, w;
 };
-constexpr Column kAdmin{8, 40}, kSymbol{52, 64}, kName{120, 190}, kIndicator{314, 170}, kLower{488, 62},
-    kUpper{554, 62}, kValue{620, 44}, kMinimum{712, 50}, kMaximum{766, 50};
+// A threshold box shows the largest threshold a box takes whole ("-1000000.00"). Minimum
+// and maximum stand beyond the list's right edge, never filled.
+constexpr Column kAdmin{8, 40}, kSymbol{52, 64}, kName{120, 190}, kIndicator{314, 170}, kLower{488, 80},
+    kUpper{572, 80}, kValue{656, 44}, kMinimum{748, 50}, kMaximum{802, 50};
 
 }  // namespace
 
@@ -173,6 +175,8 @@ void Frm_WATCHLISTE::connectHandlers() {
 void Frm_WATCHLISTE::Form_Load() {
     Apply_Language_Texts_Frm_WATCHLISTE(modules_.files, modules_.texts.Language_File_Path, *this,
                                         modules_.watchlist.Txt_Watchlist_Amount_Label);
+    modules_.watchlist.Box_Names.Text_untere_Schwelle = Label_DUM_UNTEN->text();
+    modules_.watchlist.Box_Names.Text_obere_Schwelle = Label_DUM_OBEN->text();
     platform::centreOnScreen(this);
     Watch_Scroll_Offset = 0;
     const QStringList names = depot::Watch_Indicator_List_Names();

@@ -73,6 +73,7 @@ Frm_WATCHLISTE_ADD_STOCK::Frm_WATCHLISTE_ADD_STOCK(const DepotModules& modules, 
     Combo_Add_Symbol->installEventFilter(this);
     onLostFocus(Combo_Add_Symbol, [this] { Combo_Add_Symbol_Click(); });
     connect(Combo_Indikator, &QComboBox::activated, this, [this] { Combo_Indikator_Click(); });
+    Combo_Indikator->installEventFilter(this);
     connect(CMD_Stock_SHOW, &QPushButton::clicked, this, [this] { CMD_Stock_SHOW_Click(); });
     connect(CMD_ADD_STOCK, &QPushButton::clicked, this, [this] { CMD_ADD_STOCK_Click(); });
     connect(CMD_CANCEL, &QPushButton::clicked, this, [this] { CMD_CANCEL_Click(); });
@@ -80,6 +81,8 @@ Frm_WATCHLISTE_ADD_STOCK::Frm_WATCHLISTE_ADD_STOCK(const DepotModules& modules, 
 
 void Frm_WATCHLISTE_ADD_STOCK::Form_Load() {
     Apply_Language_Texts_Frm_WATCHLISTE_ADD_STOCK(modules_.files, modules_.texts.Language_File_Path, *this);
+    modules_.watchlist.Box_Names.Text_ADD_NEW_Untere = Label_DUM_UNTERE_SCHWELLE->text();
+    modules_.watchlist.Box_Names.Text_ADD_NEW_Obere = Label_DUM_OBERE_SCHWELLE->text();
     Combo_Indikator->clear();
     Combo_Indikator->addItems(depot::Add_Dialog_Indicator_Names());
     Combo_Add_Symbol->clear();
@@ -119,13 +122,17 @@ void Frm_WATCHLISTE_ADD_STOCK::showProposal(QLineEdit& box, const std::optional<
 }
 
 bool Frm_WATCHLISTE_ADD_STOCK::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Combo_Add_Symbol && event->type() == QEvent::KeyPress) {
+    if ((watched == Combo_Add_Symbol || watched == Combo_Indikator) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // The symbol typed is chosen and previewed; the entry is added only when the
-            // user has seen it, with the indicator and band chosen for it.
-            platform::showComboChoice(*Combo_Add_Symbol, Combo_Add_Symbol->currentText());
-            Combo_Add_Symbol_Click();
+            // The symbol or indicator typed is chosen and previewed; the entry is added only
+            // when the user has seen it, with the share, indicator and band chosen for it.
+            auto* combo = static_cast<QComboBox*>(watched);
+            platform::showComboChoice(*combo, combo->currentText());
+            if (combo == Combo_Add_Symbol)
+                Combo_Add_Symbol_Click();
+            else
+                Combo_Indikator_Click();
             return true;
         }
     }

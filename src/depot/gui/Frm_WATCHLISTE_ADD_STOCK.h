@@ -2,8 +2,9 @@
 // The add dialog "Aktie zur Watchliste hinzufügen": the user picks a share and an
 // indicator, sees the indicator's newest value (and, for "CLOSE", a band proposed around
 // the close), and appends the entry to the current watchlist file. It is hidden after an
-// append, keeping its values, and closed by its cancel button. Return in the symbol box
-// chooses the symbol typed there (its preview); elsewhere it presses the add button.
+// append, keeping its values, and closed by its cancel button. Return in the symbol or the
+// indicator box chooses what is typed there (its preview); elsewhere it presses the add
+// button.
 #include <optional>
 
 #include "depot/DepotBuy.h"

@@ -3,9 +3,10 @@
 // colours and background picture, start and end sounds, the investor profile and the
 // program options (web updates, the price downloader's path, the language). Modeless and
 // kept above the other windows. Its load reads every value from the settings store; OK
-// checks the parameters, stores everything in one write, closes the dialog and draws the
-// share again; the close box closes it without storing. The pickers, the colour buttons,
-// the mute box, the background picture box and the language list act at once.
+// checks the parameters and fees (refusing, by name, a box it cannot take), stores
+// everything in one write, closes the dialog and draws the share again; the close box
+// closes it without storing. The pickers, the colour buttons, the mute box, the
+// background picture box and the language list act at once.
 //
 // The frame and the wiring of the controls are in Frm_SETTINGS.cpp, the tabs' controls and
 // their places in Frm_SETTINGS_Layout.cpp, the load and the commands in
@@ -318,6 +319,9 @@ private:
     void Set_Profile(int value);
     // The boxes' names and texts, as the indicator settings take them.
     std::vector<std::pair<QString, QString>> Parameter_Box_Texts() const;
+    // OK's check of the four fee boxes: each holds a number or nothing; otherwise the
+    // message names every box that does not, and false.
+    bool Fees_Kept();
     void Store_Dialog_Values();
 
     SettingsDialogModules modules_;

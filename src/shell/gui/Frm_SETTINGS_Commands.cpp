@@ -171,6 +171,8 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
         return box ? box->toolTip() : name;
     });
     if (indicators.Settings_Invalid == 1) return;
+    // Likewise a fee that is no number.
+    if (!Fees_Kept()) return;
 
     {
         // Everything OK stores is written once, at the end of this block. The values are in
@@ -192,6 +194,22 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
     modules_.priceFiles.Calc_Price_Statistics(days);
     host_.Update_Chart_Info_Labels(days);
     host_.Show_Stock(host_.Current_Share());
+}
+
+bool Frm_SETTINGS::Fees_Kept() {
+    const std::pair<const QLabel*, const QLineEdit*> fees[] = {
+        {Label_DUM_KAUF_GEBUEHREN, Text_GEBUEHR_KAUF_FIX},
+        {Label_DUM_VERKAUF_GEBUEHREN, Text_GEBUEHR_VERKAUF_FIX},
+        {Label_DUM_KAUF_PROVISION, Text_Kaufprovision},
+        {Label_DUM_VK_PROVISION, Text_VK_Provision}};
+    QStringList refused;
+    for (const auto& [label, box] : fees)
+        if (!settingsdialog::Fee_Text_Kept(box->text()))
+            refused << settingsdialog::Box_Name_Of_Caption(label->text());
+    if (refused.isEmpty()) return true;
+    settingsdialog::Show_Refused_Boxes(modules_.msg, modules_.texts, modules_.texts.Msg_Fee_Setting_Not_A_Number_Text_01,
+                                       refused);
+    return false;
 }
 
 void Frm_SETTINGS::Store_Dialog_Values() {
@@ -217,7 +235,7 @@ void Frm_SETTINGS::Store_Dialog_Values() {
         settings.Save_Setting(chartSection(), colour.key, settingsdialog::Colour_Text(colour.preview->FillColor()));
         *colour.variable = colour.preview->FillColor();
     }
-    // 7. The fees are taken as typed.
+    // 7. The fees as typed (numbers, the decimal comma already the point).
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_GAIN"),
                           QString::number(Slider_GAIN->value()));
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_RISK"),

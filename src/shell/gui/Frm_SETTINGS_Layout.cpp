@@ -288,8 +288,8 @@ void Frm_SETTINGS::Build_Depot_Tab(QWidget* page) {
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              Option_Variable, Label_DUM_KAUF_PROVISION, Text_Kaufprovision, Label_DUM_VK_PROVISION, Text_VK_Provision})
         hidden->hide();
-    settingsdialog::filterInput(Text_Kaufprovision, BoxInput::DigitsAndPoint, false);
-    settingsdialog::filterInput(Text_VK_Provision, BoxInput::DigitsAndPoint, false);
+    for (QLineEdit* fee : {Text_GEBUEHR_KAUF_FIX, Text_GEBUEHR_VERKAUF_FIX, Text_Kaufprovision, Text_VK_Provision})
+        settingsdialog::filterInput(fee, settingsdialog::Box_Input(fee->objectName()), false);
 }
 
 void Frm_SETTINGS::Build_Chart_Tab(QWidget* page) {

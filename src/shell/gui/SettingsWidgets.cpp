@@ -111,9 +111,7 @@ void ColourShape::paintEvent(QPaintEvent*) {
 void filterInput(QLineEdit* box, BoxInput input, bool focusColours) {
     if (focusColours) new FocusColours(box);
     if (input == BoxInput::Free) return;
-    platform::allowOnly(*box, [input](const QString& text) {
-        return std::all_of(text.begin(), text.end(), [input](QChar c) { return Typed_Character_Kept(input, c); });
-    });
+    platform::allowOnly(*box, [input](const QString& text) { return Box_Text_Kept(input, text); });
 }
 
 QPixmap playSoundPicture(int size) {

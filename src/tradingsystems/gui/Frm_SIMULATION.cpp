@@ -177,6 +177,7 @@ void Frm_SIMULATION::connectCommands() {
 
 void Frm_SIMULATION::Form_Load() {
     Apply_Language_Texts_Frm_SIMULATION(modules_.files, modules_.texts.Language_File_Path, *this);
+    modules_.simulation.runner.Start_Capital_Box_Name = Label_DUM_INITIAL_INVEST->text();
     // The banner spans the screen, less 20 twips (and the window on a smaller screen).
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const int bannerWidth = std::max(width(), screen->geometry().width() - platform::twipsToPixels(20));
