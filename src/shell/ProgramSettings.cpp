@@ -124,6 +124,12 @@ void ProgramSettings::Load_Sound_Settings() {
     view_->Show_Mute_Flag(platform::wholeNumberOf(Mute_Flag));
 }
 
+QString ProgramSettings::Fee_Setting(const QString& key) {
+    const QString stored = Setting(QStringLiteral("Depot"), key);
+    if (stored.trimmed().isEmpty()) return stored;
+    return platform::numberText(storedFeeOf(stored));
+}
+
 void ProgramSettings::Load_Depot_Settings() {
     const QString section = QStringLiteral("Depot");
     Investor_Profile_Gain = Setting(section, QStringLiteral("REG_Anlegerprofil_GAIN"));

@@ -47,6 +47,9 @@ public:
     bool Save_Setting(const QString& section, const QString& key, const QString& value);
     // Read_Setting and return Setting_Value.
     QString Setting(const QString& section, const QString& key);
+    // A fee of section "Depot" as a number text with a decimal point: a fee stored by an
+    // earlier version with a decimal comma ("2,5") reads as 2.5, never as 2; empty stays empty.
+    QString Fee_Setting(const QString& key);
 
     // A sequence of saves (the quit, a dialog's OK, a loader's defaults) is written once,
     // atomically, when its batch ends; batches nest and the outermost one writes. A failed

@@ -24,17 +24,23 @@ struct Module : tstest::ModuleFixture {
 
 TEST_F(Module, ANewWindowTakesFeesAndPortfolioFromTheSettingsAndThePresetOfTheIndicator) {
     settings.Save_Setting("Depot", "REG_Provision_Kauf_FIX", "7.5");
+    // An earlier version stored the settings dialog's fee as typed, with a decimal comma.
+    settings.Save_Setting("Depot", "REG_Provision_Verkauf_FIX", "2,5");
     settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^TEST");
     module.Start_Window("rsi");
     const SimulationRecord& r = module.record;
     EXPECT_EQ(r.Text_HS_KAUFGebühr, "7.5");
-    EXPECT_EQ(r.Text_HS_VERKAUFGebühr, "");  // a missing key leaves the box empty
+    EXPECT_EQ(r.Text_HS_VERKAUFGebühr, "2.5");
     EXPECT_EQ(r.Combo_Index, "^TEST");
     EXPECT_EQ(r.Combo_Kauf_Indikator[1], "SRSI");
     EXPECT_EQ(r.Combo_Verkauf_Parameter[0], "RSI");
     EXPECT_EQ(view.categoryCaptions[4], "Other (1)");
     EXPECT_EQ(view.recordShown, 1);
     for (const ResultLabel& label : module.resultLabels) EXPECT_EQ(label.caption, "0");
+
+    settings.Save_Setting("Depot", "REG_Provision_Verkauf_FIX", "");
+    module.Start_Window("rsi");
+    EXPECT_EQ(module.record.Text_HS_VERKAUFGebühr, "");  // no fee stored leaves the box empty
 }
 
 TEST_F(Module, ARunIsShownAndARefusedRunChangesNothing) {
