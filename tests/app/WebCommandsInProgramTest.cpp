@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -22,7 +23,9 @@
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/OutsideDownloader.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "shell/gui/Frm_SETTINGS.h"
 #include "support/WhileWaiting.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
 
 using testsupport::CannedAnswer;
 using testsupport::CannedQuoteService;
@@ -360,6 +363,47 @@ TEST_F(WebCommandsInProgramTest, TheWaitOfAShareClickNamesTheServiceAndTheShare)
     EXPECT_EQ(text, "127.0.0.1: Kurse für MSFT");
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_FALSE(status.isVisible());
+}
+
+// The share display asks the web once per share: a settings OK, a trading system's trades
+// in the chart and a chart setting draw the share again without asking the history page
+// or the figures again; a share click and an update of the share ask again.
+TEST_F(WebCommandsInProgramTest, AShareIsAskedForOnceUntilTheUserAsksAgain) {
+    folder.writeFile("YGHD/kv-download", "#!/bin/sh\n");
+    context().store.setValue("_Programm", "Pfad_YGHD", folder.programPath() + "/YGHD/kv-download");
+    autoUpdates();
+    Frm_MAIN& window = startedOnTheService();
+    server.clearRequests();
+    clickNode(window, "MSFT");
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    EXPECT_EQ(requestsTo("/q/hp"), 1);
+    const std::size_t asked = server.requests().size();
+
+    window.MENU_Programm_Einstellungen->trigger();
+    app->settingsDialog().CMD_CLOSE_SETTINGS->click();
+    EXPECT_EQ(server.requests().size(), asked) << "settings OK";
+
+    window.commands.Fill_TreeView_HS();
+    QTreeWidgetItem* system = nullptr;
+    for (QTreeWidgetItemIterator node(window.TreeView_HS); *node; ++node)
+        if ((*node)->text(0) == "RSI-30-70") system = *node;
+    ASSERT_NE(system, nullptr);
+    app->simulation().Check_SHOW_IN_CHART->setChecked(true);
+    window.TreeView_HS->setCurrentItem(system);
+    emit window.TreeView_HS->itemClicked(system, 0);
+    EXPECT_EQ(app->shell.Selected_HS_Name, "RSI-30-70");
+    EXPECT_EQ(server.requests().size(), asked) << "trading-system click";
+
+    app->chart().menuEntry("MENU_ADD_GD_SMA1")->trigger();
+    EXPECT_EQ(server.requests().size(), asked) << "chart menu";
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    EXPECT_TRUE(boxes->boxes.empty());
+
+    clickNode(window, "MSFT");
+    EXPECT_EQ(requestsTo("/q/hp"), 2);
+    app->chart().CMD_Update_ONE_STOCK->click();
+    EXPECT_EQ(services.launcher->started.size(), 1u);
+    EXPECT_EQ(requestsTo("/q/hp"), 3);
 }
 
 // The connection test of a command (the chart's update of one share) says why the command
