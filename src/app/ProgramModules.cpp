@@ -3,6 +3,7 @@
 #include "marketdata/ListFiles.h"
 #include "platform/ServiceConnectionState.h"
 #include "shell/OpenerMessage.h"
+#include "shell/WebAnswerMessages.h"
 
 QString settingsFileName() { return QString::fromLatin1(platform::kSettingsFileName); }
 
@@ -41,8 +42,12 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
     settings.Say_Failed_Writes_With(msg, texts);
     // Every file or address the program opens says once when no program could open it.
     if (platform.opener) platform.opener = std::make_unique<SayingOpener>(std::move(platform.opener), msg, texts);
-    // Within one user action a quote service that gave no answer is not asked again.
+    // Within one user action a quote service that gave no answer is not asked again; one
+    // that let the user wait to its time-out is named once per action, and every wait
+    // names the service and what it is asked for.
     http.Set_User_Action_Source([this] { return msg.User_Action(); });
+    http.Set_No_Answer_Report(NoAnswerMessage(msg, texts));
+    quotes.Name_Waits_With(texts);
     // A share added to a portfolio gets its key figures and industry from the web.
     portfolios.Fetch_Key_Figures_Step = [this](const QString& symbol) {
         // One action: a silent quote service is asked for the key figures, not for the profile too.
@@ -55,5 +60,6 @@ void ProgramModules::Use_Service_Connection_Test() {
     if (systemConnection_) return;
     systemConnection_ = std::move(platform.connection);
     platform.connection = std::make_unique<platform::ServiceConnectionState>(
-        *systemConnection_, http, [this] { return QUrl(quotes.Addresses().quotes + u'/'); });
+        *systemConnection_, http, [this] { return QUrl(quotes.Addresses().quotes + u'/'); }, 5000,
+        [this] { return texts.Txt_Asking_Connection_Test; });
 }

@@ -94,6 +94,7 @@ private:
     public:
         explicit CurrentConnection(platform::PlatformServices& services) : services_(services) {}
         bool isConnected() override { return services_.connection->isConnected(); }
+        Found test() override { return services_.connection->test(); }
 
     private:
         platform::PlatformServices& services_;

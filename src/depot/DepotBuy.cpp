@@ -9,6 +9,7 @@
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "shell/NumberTooLargeMessage.h"
+#include "shell/WebAnswerMessages.h"
 
 namespace depot {
 namespace {
@@ -56,12 +57,8 @@ QString DepotBuy::Buy_Sum(const QString& price, const QString& pieces, const QSt
         "###0.00");
 }
 
-bool DepotBuy::Key_Figures_Allowed(const QString& comboText, bool connected) {
-    if (!connected) {
-        msg_.Show(texts_.Msg_Internet_Not_Available_Header, texts_.Msg_Internet_Not_Available_Text,
-                  platform::MsgStyleInformation);
-        return false;
-    }
+bool DepotBuy::Key_Figures_Allowed(const QString& comboText, platform::ConnectionState& connection) {
+    if (!Check_Internet_Connection(connection, msg_, texts_)) return false;
     if (comboText.trimmed().isEmpty()) {
         showNoStockChosen();
         return false;

@@ -14,6 +14,7 @@ class FileServices;
 class LanguageTexts;
 class PriceFiles;
 namespace platform {
+class ConnectionState;
 class MessageBoxService;
 }
 
@@ -78,9 +79,9 @@ public:
     // Text_Kursziel's proposal for a close.
     static QString Target_Proposal(double close, float defaultTargetPct);
 
-    // IMG_INFO_zur_AKTIE: without an internet connection or without a symbol the message
-    // says why and gives false; true: fetch the key figures and show them.
-    bool Key_Figures_Allowed(const QString& comboText, bool connected);
+    // IMG_INFO_zur_AKTIE: without an internet connection (tested first) or without a symbol
+    // the message says why and gives false; true: fetch the key figures and show them.
+    bool Key_Figures_Allowed(const QString& comboText, platform::ConnectionState& connection);
     // Shows the fetched key figures (Msg_More_Info_About_Stock_Header).
     void Show_Key_Figures(const KeyFigures& figures);
     static QString Key_Figures_Prompt(const KeyFigures& figures);

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
+#include "shell/WebAnswerMessages.h"
 
 namespace marketdata {
 
@@ -24,12 +25,7 @@ bool isListFile(const QString& name) { return name.endsWith(kListExtension, Qt::
 
 DownloadCommands::DownloadCommands(DownloadCommandsDeps deps) : d_(deps) {}
 
-bool DownloadCommands::requireConnection() {
-    if (d_.connection.isConnected()) return true;
-    d_.msg.Show(d_.texts.Msg_Internet_Not_Available_Header, d_.texts.Msg_Internet_Not_Available_Text,
-                platform::MsgStyleInformation);
-    return false;
-}
+bool DownloadCommands::requireConnection() { return Check_Internet_Connection(d_.connection, d_.msg, d_.texts); }
 
 void DownloadCommands::startAndRedraw(DownloaderForm form, const QString& listPath) {
     // The redraw does not wait for new prices: the downloader runs on its own.

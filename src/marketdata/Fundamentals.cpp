@@ -77,7 +77,8 @@ Fundamentals::UpdateResult Fundamentals::Update_Fundamental_File(const QString& 
         files_.Log_Error(kWebAnswerError, QStringLiteral("Update_Fundamental_File: no valid symbol: ") + symbol);
         return UpdateResult::Unchanged;
     }
-    const QuoteService::Answer answer = quotes_.Request(Quote_CSV_Url(quotes_.Addresses(), symbol, kFundamentalCodes));
+    const QuoteService::Answer answer = quotes_.Request(Quote_CSV_Url(quotes_.Addresses(), symbol, kFundamentalCodes),
+                                                        {QuoteService::Asking::Fundamental_Data, symbol});
     if (answer.empty()) return UpdateResult::Unchanged;
     const auto figures = readFundamentalFigures(answer.text);
     if (!figures) {
@@ -129,7 +130,8 @@ void Fundamentals::Load_Fundamental_File(const QString& symbol) {
 bool Fundamentals::Fetch_Stock_Key_Figures(const QString& symbol) {
     // A failed request leaves no key figures, not those of the share asked before.
     for (QString* text : {&Key_PE, &Key_EPS, &Key_Target, &Key_EBITDA, &Key_Capitalisation, &Key_Name}) text->clear();
-    const QuoteService::Answer answer = quotes_.Request(Quote_CSV_Url(quotes_.Addresses(), symbol, kKeyFigureCodes));
+    const QuoteService::Answer answer = quotes_.Request(Quote_CSV_Url(quotes_.Addresses(), symbol, kKeyFigureCodes),
+                                                        {QuoteService::Asking::Fundamental_Data, symbol});
     if (answer.empty()) return false;
     const auto figures = readKeyFigures(answer.text);
     if (!figures) {
@@ -146,7 +148,8 @@ bool Fundamentals::Fetch_Stock_Key_Figures(const QString& symbol) {
 }
 
 Fundamentals::IndustryResult Fundamentals::Fetch_Industry(const QString& symbol) {
-    const QuoteService::Answer answer = quotes_.Request(Profile_Page_Url(quotes_.Addresses(), symbol));
+    const QuoteService::Answer answer = quotes_.Request(Profile_Page_Url(quotes_.Addresses(), symbol),
+                                                        {QuoteService::Asking::Fundamental_Data, symbol});
     if (answer.empty()) return IndustryResult::NoAnswer;
     const auto industry = readIndustry(answer.text);
     if (!industry) {
@@ -160,7 +163,8 @@ Fundamentals::IndustryResult Fundamentals::Fetch_Industry(const QString& symbol)
 }
 
 bool Fundamentals::Show_Company_Profile(const QString& symbol) {
-    const QuoteService::Answer answer = quotes_.Request(Profile_Page_Url(quotes_.Addresses(), symbol));
+    const QuoteService::Answer answer = quotes_.Request(Profile_Page_Url(quotes_.Addresses(), symbol),
+                                                        {QuoteService::Asking::Fundamental_Data, symbol});
     if (answer.empty()) return false;
     const auto summary = readBusinessSummary(answer.text);
     if (!summary) {

@@ -19,6 +19,7 @@
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
+#include "shell/WebAnswerMessages.h"
 
 namespace marketdata {
 
@@ -334,11 +335,7 @@ void PortfolioSelection::CMD_SEARCH_NEW_Click() {
 
 void PortfolioSelection::Show_Stock_Info(const QString& symbol) {
     if (!view_) return;
-    const auto noConnection = [this] {
-        d_.msg.Show(d_.texts.Msg_Internet_Not_Available_Header, d_.texts.Msg_Internet_Not_Available_Text,
-                    platform::MsgStyleInformation);
-    };
-    if (!d_.connection.isConnected()) return noConnection();
+    if (!Check_Internet_Connection(d_.connection, d_.msg, d_.texts)) return;
     if (symbol.trimmed().isEmpty()) {
         d_.msg.Show(d_.texts.Msg_No_Stock_Chosen_Header,
                     d_.texts.Msg_No_Stock_Chosen_Text_01 + kCrLf + d_.texts.Msg_Please_Verify_Selection_Text_01,
@@ -350,8 +347,14 @@ void PortfolioSelection::Show_Stock_Info(const QString& symbol) {
         ViewWaitCursor wait(*view_);
         fetched = d_.fundamentals.Fetch_Stock_Key_Figures(symbol);
     }
-    // Without an answer the key figures would still be another share's.
-    if (!fetched) return noConnection();
+    // Without an answer the key figures would still be another share's. A wait that ran
+    // to its time-out has been said, and one the user cancelled needs no word.
+    if (!fetched) {
+        if (!d_.quotes.Last_Wait_Ended_Unanswered())
+            d_.msg.Show(d_.texts.Msg_Internet_Not_Available_Header, d_.texts.Msg_Internet_Not_Available_Text,
+                        platform::MsgStyleInformation);
+        return;
+    }
     const Fundamentals& f = d_.fundamentals;
     const QStringList lines = {f.Key_Name,
                                QStringLiteral("Price/Earning:") + f.Key_PE,

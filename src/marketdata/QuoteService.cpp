@@ -6,6 +6,7 @@
 #include "platform/QtNumberText.h"
 #include "platform/TextCodec.h"
 #include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 
 namespace marketdata {
@@ -54,9 +55,29 @@ QuoteService::QuoteService(platform::HttpClient& client, ProgramSettings& settin
 
 QuoteAddresses QuoteService::Addresses() { return QuoteAddresses::Read(settings_); }
 
-QuoteService::Answer QuoteService::Request(const QUrl& url, bool setNote, bool logErrors) {
+QString QuoteService::Asked_Text(const Asked& asked) const {
+    if (!texts_) return asked.subject;
+    switch (asked.what) {
+        case Asking::Quotes:
+            return texts_->Txt_Asking_Quotes + asked.subject;
+        case Asking::Fundamental_Data:
+            return texts_->Txt_Asking_Fundamental_Data + asked.subject;
+        case Asking::Search:
+            return texts_->Txt_Asking_Search + asked.subject;
+        case Asking::Index_Members:
+            return texts_->Txt_Asking_Index_Members + asked.subject;
+        case Asking::Program_Version:
+            return texts_->Txt_Asking_Program_Version;
+        case Asking::Report_Template:
+            return texts_->Txt_Asking_Report_Template;
+    }
+    return asked.subject;
+}
+
+QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, bool setNote, bool logErrors) {
     Txtnote.clear();
     lastUnanswered_ = false;
+    lastWaitEnded_ = false;
     Answer answer;
     if (!url.isValid()) {
         // A name that is no safe name was not sent; it answers nothing.
@@ -64,8 +85,9 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, bool setNote, bool l
         if (setNote) Txtnote = kNoConnectionNote;
         return answer;
     }
-    answer.http = client_.get(url);
+    answer.http = client_.get(url, -1, Asked_Text(asked));
     lastUnanswered_ = answer.http.serviceSilent();
+    lastWaitEnded_ = answer.http.noAnswerInTime() || answer.http.outcome == platform::HttpAnswer::Outcome::Cancelled;
     if (answer.http.ok())
         answer.text = platform::decodeText(answer.http.body);
     // A service not asked again was logged when it gave no answer; a wait the user
@@ -87,7 +109,8 @@ bool QuoteService::Fetch_Quick_Quote(const QString& symbol) {
     Quick_Last.clear();
     Quick_Change.clear();
     Quick_Pct_Change.clear();
-    const Answer answer = Request(Quote_CSV_Url(Addresses(), symbol, kQuickQuoteCodes), false, true);
+    const Answer answer =
+        Request(Quote_CSV_Url(Addresses(), symbol, kQuickQuoteCodes), {Asking::Quotes, symbol}, false, true);
     if (answer.empty()) return false;
     const auto quote = readQuickQuote(answer.text);
     if (!quote) {
@@ -104,7 +127,8 @@ bool QuoteService::Fetch_RT_Quote_Single(const QString& symbol) {
     for (QString* text : {&RT_Time, &RT_Last, &RT_Change, &RT_Pct_Change, &RT_Bid, &RT_Ask, &RT_Open, &RT_Volume,
                           &RT_Day_Range, &RT_Name, &RT_Ticker_Trend})
         text->clear();
-    const Answer answer = Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeSingleCodes), false, true);
+    const Answer answer =
+        Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeSingleCodes), {Asking::Quotes, symbol}, false, true);
     if (answer.empty()) return false;
     const auto quote = readRealtimeQuote(answer.text);
     if (!quote) {
@@ -127,7 +151,8 @@ bool QuoteService::Fetch_RT_Quote_Single(const QString& symbol) {
 
 RealtimeRowUpdate QuoteService::Fetch_RT_Quote_Row(const QString& symbol, int baseColour) {
     RealtimeRowUpdate update;
-    const Answer answer = Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeRowCodes), false, true);
+    const Answer answer =
+        Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeRowCodes), {Asking::Quotes, symbol}, false, true);
     if (answer.empty()) {
         update.noInternet = true;
         return update;
@@ -144,7 +169,7 @@ RealtimeRowUpdate QuoteService::Fetch_RT_Quote_Row(const QString& symbol, int ba
 }
 
 void QuoteService::Lookup_Symbol_Online(const QString& searchText) {
-    const Answer answer = Request(Lookup_Page_Url(Addresses(), searchText));
+    const Answer answer = Request(Lookup_Page_Url(Addresses(), searchText), {Asking::Search, searchText.trimmed()});
     if (answer.empty()) return;
     const auto hit = readLookupHit(answer.text);
     if (!hit) return Log_Unreadable_Answer("Lookup_Symbol_Online", searchText.trimmed(), answer.text);
@@ -158,19 +183,19 @@ void QuoteService::Lookup_Symbol_Online(const QString& searchText) {
 }
 
 void QuoteService::Download_Report_Template() {
-    Report_Template_Text = Request(Maker_Site_Url(settings_, kReportTemplatePath)).text;
+    Report_Template_Text = Request(Maker_Site_Url(settings_, kReportTemplatePath), {Asking::Report_Template, {}}).text;
 }
 
 QString QuoteService::Fetch_Index_Members_Page(const QString& index, int page) {
-    return Request(Index_Members_Url(Addresses(), index, page)).text;
+    return Request(Index_Members_Url(Addresses(), index, page), {Asking::Index_Members, u'^' + index}).text;
 }
 
 QString QuoteService::Fetch_History_Page_Text(const QString& symbol, const HistoryPageRange& range) {
-    return Request(History_Page_Url(Addresses(), symbol, range)).text;
+    return Request(History_Page_Url(Addresses(), symbol, range), {Asking::Quotes, symbol}).text;
 }
 
 QString QuoteService::Fetch_Server_Version_Page() {
-    return Request(Maker_Site_Url(settings_, kUpdateCheckerPath)).text;
+    return Request(Maker_Site_Url(settings_, kUpdateCheckerPath), {Asking::Program_Version, {}}).text;
 }
 
 }  // namespace marketdata

@@ -9,6 +9,9 @@
 // a refused connection, another status or an oversized answer is no answer. A reader
 // that cannot cut an answer logs the failure. The quotes of a failed request are no
 // values (empty texts), never those of the share asked before.
+//
+// Every request says what it asks for (Asked): while the user waits for it, the progress
+// window names it after the service's host ("finance.example.com: Kurse für IBM").
 #include <QString>
 #include <QUrl>
 
@@ -17,6 +20,7 @@
 #include "platform/HttpClient.h"
 
 class FileServices;
+class LanguageTexts;
 class ProgramSettings;
 
 namespace marketdata {
@@ -58,6 +62,17 @@ public:
     // The base addresses as the settings hold them now.
     QuoteAddresses Addresses();
 
+    // What a request asks for, and of what (a share, a search text, an index).
+    enum class Asking { Quotes, Fundamental_Data, Search, Index_Members, Program_Version, Report_Template };
+    struct Asked {
+        Asking what;
+        QString subject;
+    };
+    // The words for a wait's progress window come from the language texts; without them a
+    // wait names the subject only.
+    void Name_Waits_With(const LanguageTexts& texts) { texts_ = &texts; }
+    QString Asked_Text(const Asked& asked) const;
+
     // One request. Clears the note; the answer's text (UTF-8, else Windows-1252) or ""
     // when none came. setNote: put the no-connection note for an empty answer. logErrors:
     // append a failed request to the error log (the realtime requests do).
@@ -66,12 +81,16 @@ public:
         platform::HttpAnswer http;
         bool empty() const { return text.isEmpty(); }
     };
-    Answer Request(const QUrl& url, bool setNote = true, bool logErrors = false);
+    Answer Request(const QUrl& url, const Asked& asked, bool setNote = true, bool logErrors = false);
 
     // The service gave no answer to the last request: it timed out, could not be reached,
     // or was not asked again in this user action. A refresh that a timer starts waits for
     // the user before it asks such a service again, or every tick would cost a time-out.
     bool Last_Request_Unanswered() const { return lastUnanswered_; }
+    // The last request's wait ended without an answer that the user knows of already: the
+    // service let it run to its time-out (now or earlier in this user action; the wait's
+    // message names it) or the user cancelled it. No command says "no connection" then.
+    bool Last_Wait_Ended_Unanswered() const { return lastWaitEnded_; }
 
     // Logs a reader's failure: the routine, the symbol and the start of the answer.
     void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer);
@@ -112,7 +131,9 @@ private:
     platform::HttpClient& client_;
     ProgramSettings& settings_;
     FileServices& files_;
+    const LanguageTexts* texts_ = nullptr;
     bool lastUnanswered_ = false;
+    bool lastWaitEnded_ = false;
 };
 
 }  // namespace marketdata

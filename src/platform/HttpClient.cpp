@@ -230,7 +230,9 @@ void HttpClient::Set_User_Action_Source(std::function<quint64()> currentAction) 
     currentAction_ = std::move(currentAction);
 }
 
-HttpAnswer HttpClient::get(const QUrl& url) { return get(url, -1); }
+HttpAnswer HttpClient::get(const QUrl& url) { return get(url, -1, QString()); }
+
+HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) { return get(url, timeoutMs, QString()); }
 
 void HttpClient::Set_Wait_Hook(HttpWaitHook hook) {
     std::lock_guard lock(requestMutex_);
@@ -238,13 +240,19 @@ void HttpClient::Set_Wait_Hook(HttpWaitHook hook) {
     waitHookThread_ = waitHook_ ? QThread::currentThread() : nullptr;
 }
 
+void HttpClient::Set_No_Answer_Report(std::function<void(const QUrl& url)> report) {
+    std::lock_guard lock(requestMutex_);
+    noAnswerReport_ = std::move(report);
+    noAnswerReportThread_ = noAnswerReport_ ? QThread::currentThread() : nullptr;
+}
+
 namespace {
 
 // The wait of one request as the hook sees it.
 class JobWait final : public HttpWait {
 public:
-    JobWait(std::future<HttpAnswer>& answer, std::shared_ptr<Job> job, QObject* worker)
-        : answer_(answer), job_(std::move(job)), worker_(worker) {}
+    JobWait(std::future<HttpAnswer>& answer, std::shared_ptr<Job> job, QObject* worker, const QString& subject)
+        : answer_(answer), job_(std::move(job)), worker_(worker), subject_(subject) {}
 
     bool Answered(int ms) override {
         return !cancelled_ && answer_.wait_for(std::chrono::milliseconds(std::max(ms, 0))) == std::future_status::ready;
@@ -263,22 +271,39 @@ public:
             },
             Qt::QueuedConnection);
     }
+    QUrl Address() const override { return job_->url; }
+    QString Subject() const override { return subject_; }
     bool cancelled() const { return cancelled_; }
 
 private:
     std::future<HttpAnswer>& answer_;
     std::shared_ptr<Job> job_;
     QObject* worker_;
+    QString subject_;
     bool cancelled_ = false;
 };
 
 }  // namespace
 
-HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
+HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs, const QString& subject) {
     if (waitingThroughHook)
         return failedAnswer(HttpAnswer::Outcome::Cancelled,
                             QStringLiteral("another request of this thread is waiting; not sent"));
-    std::lock_guard lock(requestMutex_);
+    HttpAnswer answer;
+    std::function<void(const QUrl&)> report;
+    {
+        std::lock_guard lock(requestMutex_);
+        answer = request(url, timeoutMs, subject);
+        if (answer.outcome == HttpAnswer::Outcome::TimedOut && noAnswerReport_ &&
+            QThread::currentThread() == noAnswerReportThread_)
+            report = noAnswerReport_;
+    }
+    // Without the lock: a message box's event loop may start another request.
+    if (report) report(url);
+    return answer;
+}
+
+HttpAnswer HttpClient::request(const QUrl& url, int timeoutMs, const QString& subject) {
     if (!isWebAddress(url)) return failedAnswer(HttpAnswer::Outcome::InvalidAddress,
                                                 QStringLiteral("not a web address: %1").arg(url.toString()));
     const quint64 action = currentAction_ ? currentAction_() : 0;
@@ -291,9 +316,12 @@ HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
         return failedAnswer(HttpAnswer::Outcome::Cancelled,
                             QStringLiteral("a wait of this action was cancelled; not sent"));
     const QString service = serviceOf(url);
-    if (action != 0 && silentServices_.contains(service))
-        return failedAnswer(HttpAnswer::Outcome::NotAsked,
-                            QStringLiteral("%1 gave no answer before; not asked again").arg(service));
+    if (action != 0 && silentServices_.contains(service)) {
+        HttpAnswer notAsked = failedAnswer(HttpAnswer::Outcome::NotAsked,
+                                           QStringLiteral("%1 gave no answer before; not asked again").arg(service));
+        notAsked.timedOutBefore = silentServices_.value(service);
+        return notAsked;
+    }
     auto job = std::make_shared<Job>();
     job->url = url;
     job->timeoutMs = std::max(1, timeoutMs > 0 ? timeoutMs : settings_.timeoutMs);
@@ -305,7 +333,7 @@ HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
         worker, [worker, job] { worker->run(job); }, Qt::QueuedConnection);
     HttpAnswer result;
     if (waitHook_ && QThread::currentThread() == waitHookThread_) {
-        JobWait wait(answer, job, worker);
+        JobWait wait(answer, job, worker, subject);
         {
             const WaitingThroughHook waiting;
             waitHook_(wait);
@@ -318,7 +346,8 @@ HttpAnswer HttpClient::get(const QUrl& url, int timeoutMs) {
     }
     // The worker always answers: its deadline aborts a request that takes too long.
     result = answer.get();
-    if (action != 0 && result.serviceSilent()) silentServices_.insert(service);
+    if (action != 0 && result.serviceSilent())
+        silentServices_.insert(service, result.outcome == HttpAnswer::Outcome::TimedOut);
     return result;
 }
 

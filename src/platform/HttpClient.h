@@ -15,8 +15,13 @@
 // (scheme, host and port) that timed out or could not be reached earlier in the same
 // action ends at once as NotAsked. So an action over many shares waits for one time-out
 // at most, not for one per share.
+//
+// A request may say what it asks for ("Kurse für IBM"): the wait hook names it with the
+// service's host while the user waits. A request of the user interface's thread that runs
+// to its time-out is reported (Set_No_Answer_Report), so the program can say that the
+// service did not answer instead of ending a long wait without a word.
 #include <QByteArray>
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -50,6 +55,9 @@ struct HttpAnswer {
     int status = 0;  // 0 when no HTTP answer arrived
     QByteArray body;
     QString error;  // "" for Ok
+    // NotAsked: the service had let a request of this action run to its time-out (not:
+    // it could not be reached).
+    bool timedOutBefore = false;
 
     bool ok() const { return outcome == Outcome::Ok; }
     // The server was reached (it sent a status line), whatever it answered.
@@ -59,6 +67,11 @@ struct HttpAnswer {
     bool serviceSilent() const {
         return outcome == Outcome::TimedOut || outcome == Outcome::NotAsked || outcome == Outcome::Cancelled ||
                (outcome == Outcome::ConnectionFailed && status == 0);
+    }
+    // The service took the request and gave no answer within the time-out, now or earlier
+    // in this user action.
+    bool noAnswerInTime() const {
+        return outcome == Outcome::TimedOut || (outcome == Outcome::NotAsked && timedOutBefore);
     }
 };
 
@@ -73,6 +86,10 @@ public:
     virtual bool Answered(int ms) = 0;
     // Ends the wait now: the request is given up, and its answer is Cancelled.
     virtual void Cancel() = 0;
+    // The address asked, and what the request asks for in the user's words ("" when the
+    // caller did not say).
+    virtual QUrl Address() const = 0;
+    virtual QString Subject() const = 0;
 };
 
 // Runs the whole wait of one request: returns once Answered gave true or after Cancel.
@@ -89,6 +106,9 @@ public:
     // Requests from several threads on one client run one after the other.
     HttpAnswer get(const QUrl& url);
     HttpAnswer get(const QUrl& url, int timeoutMs);
+    // subject: what the request asks for, as the wait hook shows it ("Kurse für IBM").
+    // timeoutMs <= 0: the settings' time-out.
+    HttpAnswer get(const QUrl& url, int timeoutMs, const QString& subject);
 
     const HttpSettings& settings() const { return settings_; }
     void setSettings(const HttpSettings& settings);
@@ -105,17 +125,28 @@ public:
     // answers Cancelled at once, unsent.
     void Set_Wait_Hook(HttpWaitHook hook);
 
+    // Called with the address of every request of the calling thread (the user
+    // interface's) that ran to its time-out, after the request has ended and the client is
+    // free again (the report may show a message box). A service not asked again within the
+    // action is not reported again. nullptr takes it back.
+    void Set_No_Answer_Report(std::function<void(const QUrl& url)> report);
+
     class Worker;
 
 private:
+    // One request, with requestMutex_ held.
+    HttpAnswer request(const QUrl& url, int timeoutMs, const QString& subject);
+
     HttpSettings settings_;
     std::mutex requestMutex_;
     std::function<quint64()> currentAction_;
     quint64 silentAction_ = 0;      // the action the silent services below belong to
-    QSet<QString> silentServices_;  // scheme://host:port
+    QHash<QString, bool> silentServices_;  // scheme://host:port, and whether it timed out
     bool actionCancelled_ = false;  // the user cancelled a wait of silentAction_
     HttpWaitHook waitHook_;
     QThread* waitHookThread_ = nullptr;  // the thread whose waits go through the hook
+    std::function<void(const QUrl&)> noAnswerReport_;
+    QThread* noAnswerReportThread_ = nullptr;  // the thread whose time-outs are reported
     std::unique_ptr<QThread> thread_;
     Worker* worker_ = nullptr;  // lives in thread_
 };

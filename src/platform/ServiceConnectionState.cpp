@@ -1,17 +1,32 @@
 #include "platform/ServiceConnectionState.h"
 
+#include <algorithm>
+
 #include "platform/HttpClient.h"
 
 namespace platform {
 
 ServiceConnectionState::ServiceConnectionState(ConnectionState& system, HttpClient& client,
-                                               std::function<QUrl()> probeAddress, int probeTimeoutMs)
-    : system_(system), client_(client), probeAddress_(std::move(probeAddress)), probeTimeoutMs_(probeTimeoutMs) {}
+                                               std::function<QUrl()> probeAddress, int probeTimeoutMs,
+                                               std::function<QString()> probeSubject)
+    : system_(system),
+      client_(client),
+      probeAddress_(std::move(probeAddress)),
+      probeTimeoutMs_(probeTimeoutMs),
+      probeSubject_(std::move(probeSubject)) {}
 
-bool ServiceConnectionState::isConnected() {
-    if (!system_.isConnected()) return false;
-    if (!probeAddress_) return true;
-    return client_.get(probeAddress_(), probeTimeoutMs_).reachedServer();
+bool ServiceConnectionState::isConnected() { return test() == Found::Connected; }
+
+ConnectionState::Found ServiceConnectionState::test() {
+    if (!system_.isConnected()) return Found::NoConnection;
+    if (!probeAddress_) return Found::Connected;
+    // A short test: never longer than a request of the client would wait.
+    const int timeoutMs = std::min(probeTimeoutMs_, client_.settings().timeoutMs);
+    const HttpAnswer answer = client_.get(probeAddress_(), timeoutMs, probeSubject_ ? probeSubject_() : QString());
+    if (answer.reachedServer()) return Found::Connected;
+    if (answer.outcome == HttpAnswer::Outcome::Cancelled) return Found::CancelledByUser;
+    if (answer.noAnswerInTime()) return Found::NoAnswerInTime;
+    return Found::NoConnection;
 }
 
 }  // namespace platform

@@ -66,9 +66,17 @@ public:
 
 class ConnectionState {
 public:
+    // What a connection test found. A command that cannot go on says why: no connection,
+    // or a service that let the user wait to its time-out (said by the wait itself), or a
+    // wait the user ended with "Abbrechen" (the user knows).
+    enum class Found { Connected, NoConnection, NoAnswerInTime, CancelledByUser };
+
     virtual ~ConnectionState() = default;
     // True when the system reports an internet connection (or cannot tell).
     virtual bool isConnected() = 0;
+    // The test with its reason; a state that only knows the system's answer tells connected
+    // or not.
+    virtual Found test() { return isConnected() ? Found::Connected : Found::NoConnection; }
 };
 
 class SoundPlayer {

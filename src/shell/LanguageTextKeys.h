@@ -15,6 +15,9 @@
     X(Msg_YGHD_Not_Installed_Text_03, "FRM_ID_MSGBOX_YGHD_NOT_INSTALLED_TEXT_03=") \
     X(Msg_Internet_Not_Available_Header, "FRM_ID_MSGBOX_INTERNET_NOT_AVAILABLE_HEADER=") \
     X(Msg_Internet_Not_Available_Text, "FRM_ID_MSGBOX_INTERNET_NOT_AVAILABLE_TEXT=") \
+    X(Msg_Service_No_Answer_Header, "FRM_ID_MSGBOX_SERVICE_NO_ANSWER_HEADER=") \
+    X(Msg_Service_No_Answer_Text_01, "FRM_ID_MSGBOX_SERVICE_NO_ANSWER_TEXT_01=") \
+    X(Msg_Service_No_Answer_Text_02, "FRM_ID_MSGBOX_SERVICE_NO_ANSWER_TEXT_02=") \
     X(Msg_No_Vaild_Indicator_Header, "FRM_ID_MSGBOX_NO_VAILD_INDICATOR_HEADER=") \
     X(Msg_No_Vaild_Indicator_Text, "FRM_ID_MSGBOX_NO_VAILD_INDICATOR_TEXT=") \
     X(Msg_No_File_For_Index_Header, "FRM_ID_MSGBOX_NO_FILE_FOR_INDEX_HEADER=") \
@@ -339,4 +342,12 @@
     X(Txt_Daily_Values_Open, "FRM_ID_OTHER_DAILY_VALUES_OPEN=") \
     X(Txt_Daily_Values_Low, "FRM_ID_OTHER_DAILY_VALUES_LOW=") \
     X(Txt_Daily_Values_High, "FRM_ID_OTHER_DAILY_VALUES_HIGH=") \
+    /* what a web request asks for, as the progress window of its wait names it */ \
+    X(Txt_Asking_Quotes, "FRM_ID_OTHER_ASKING_QUOTES=") \
+    X(Txt_Asking_Fundamental_Data, "FRM_ID_OTHER_ASKING_FUNDAMENTAL_DATA=") \
+    X(Txt_Asking_Search, "FRM_ID_OTHER_ASKING_SEARCH=") \
+    X(Txt_Asking_Index_Members, "FRM_ID_OTHER_ASKING_INDEX_MEMBERS=") \
+    X(Txt_Asking_Program_Version, "FRM_ID_OTHER_ASKING_PROGRAM_VERSION=") \
+    X(Txt_Asking_Report_Template, "FRM_ID_OTHER_ASKING_REPORT_TEMPLATE=") \
+    X(Txt_Asking_Connection_Test, "FRM_ID_OTHER_ASKING_CONNECTION_TEST=") \
     /* end */

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -22,7 +23,9 @@
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/OutsideDownloader.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "shell/gui/Frm_SETTINGS.h"
 #include "support/WhileWaiting.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
 
 using testsupport::CannedAnswer;
 using testsupport::CannedQuoteService;
@@ -45,6 +48,16 @@ struct WebCommandsInProgramTest : ::testing::Test, ProgramFixture {
     void autoUpdates() {
         context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
         app->store.setValue("_Programm", "AutoUpdate_Stock_Fundamentaldata", "1");
+    }
+    // Three shares and the automatic updates, the program started; then the quote service
+    // falls silent, with a time-out no test run reaches (only "Abbrechen" ends a wait).
+    Frm_MAIN& startedBeforeTheServiceFallsSilent() {
+        folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "SAP.DE\r\nMSFT\r\nAAPL\r\n");
+        autoUpdates();
+        Frm_MAIN& window = startedOnTheService();
+        silenceService();
+        app->http.setSettings(platform::HttpSettings{600000, 1 << 20, 5});
+        return window;
     }
     // The quote service takes every request and never answers; requests time out soon.
     void silenceService() {
@@ -244,8 +257,9 @@ TEST_F(WebCommandsInProgramTest, AStartAndAShareClickAskEachPageOnceAndNothingFo
 }
 
 // A quote service that takes the requests and never answers: a share click waits for one
-// time-out, not one for each of its four requests, shows no box and leaves the tool tip
-// without the name of the share clicked before; the start waits for one as well.
+// time-out, not one for each of its four requests, says once that the service did not
+// answer and leaves the tool tip without the name of the share clicked before; the start
+// waits for one as well.
 TEST_F(WebCommandsInProgramTest, AShareClickAsksASilentServiceOnce) {
     folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "SAP.DE\r\nMSFT\r\nAAPL\r\n");
     autoUpdates();
@@ -270,7 +284,10 @@ TEST_F(WebCommandsInProgramTest, AShareClickAsksASilentServiceOnce) {
     boxes->boxes.clear();
     clickNode(window, "MSFT");
     EXPECT_EQ(server.requests().size(), 1u);
-    EXPECT_TRUE(boxes->boxes.empty());
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Service_No_Answer_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt,
+              app->texts.Msg_Service_No_Answer_Text_01 + "127.0.0.1" + app->texts.Msg_Service_No_Answer_Text_02);
     EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "");
     EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
 }
@@ -280,11 +297,7 @@ TEST_F(WebCommandsInProgramTest, AShareClickAsksASilentServiceOnce) {
 // whose click ends the whole click at once: nothing more is asked, no box comes, and a
 // second click on the tree meanwhile opens nothing.
 TEST_F(WebCommandsInProgramTest, AbbrechenEndsAShareClickThatWaitsForASilentService) {
-    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "SAP.DE\r\nMSFT\r\nAAPL\r\n");
-    autoUpdates();
-    Frm_MAIN& window = startedOnTheService();
-    silenceService();
-    app->http.setSettings(platform::HttpSettings{600000, 1 << 20, 5});
+    Frm_MAIN& window = startedBeforeTheServiceFallsSilent();
     server.clearRequests();
     boxes->boxes.clear();
     QTreeWidget* tree = window.TreeView_Portfolio;
@@ -312,8 +325,8 @@ TEST_F(WebCommandsInProgramTest, AbbrechenEndsAShareClickThatWaitsForASilentServ
     EXPECT_EQ(tree->currentItem()->text(0), "MSFT");
 }
 
-// The key figures of a portfolio with a silent quote service: one request, one message
-// that names every share as not updated.
+// The key figures of a portfolio with a silent quote service: one request, the service
+// named as silent once, and one message that names every share as not updated.
 TEST_F(WebCommandsInProgramTest, ThePortfoliosKeyFiguresAskASilentServiceOnce) {
     folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "SAP.DE\r\nMSFT\r\nAAPL\r\nIBM\r\nXOM\r\n");
     Frm_MAIN& window = startedOnTheService();
@@ -323,9 +336,126 @@ TEST_F(WebCommandsInProgramTest, ThePortfoliosKeyFiguresAskASilentServiceOnce) {
     boxes->boxes.clear();
     window.MENU_Update_ALL_Fundamentaldaten->trigger();
     EXPECT_EQ(server.requests().size(), 1u);
-    ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Update_Incomplete_Header);
-    EXPECT_TRUE(boxes->boxes[0].prompt.startsWith(app->texts.Msg_Update_Incomplete_Text_01 + "5"))
-        << boxes->boxes[0].prompt.toStdString();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Service_No_Answer_Header);
+    EXPECT_EQ(boxes->boxes[1].title, app->texts.Msg_Update_Incomplete_Header);
+    EXPECT_TRUE(boxes->boxes[1].prompt.startsWith(app->texts.Msg_Update_Incomplete_Text_01 + "5"))
+        << boxes->boxes[1].prompt.toStdString();
     EXPECT_FALSE(app->status().isVisible());
+}
+
+// A share click that waits for a silent quote service names what it waits for: the
+// service's host as the progress window's caption, host and share as its text. The
+// user's "Abbrechen" needs no word.
+TEST_F(WebCommandsInProgramTest, TheWaitOfAShareClickNamesTheServiceAndTheShare) {
+    Frm_MAIN& window = startedBeforeTheServiceFallsSilent();
+    boxes->boxes.clear();
+    Frm_STATUS& status = app->status();
+    QString caption, text;
+    testsupport::PostedWork abbrechen([&] {
+        caption = status.windowTitle();
+        text = status.Label_Statustext->text();
+        QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton);
+    });
+    const testsupport::ShowWatch watch(status, [&] { abbrechen.post(); });
+    clickNode(window, "MSFT");
+    EXPECT_EQ(caption, "127.0.0.1");
+    EXPECT_EQ(text, "127.0.0.1: Kurse für MSFT");
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(status.isVisible());
+}
+
+// The share display asks the web once per share: a settings OK, a trading system's trades
+// in the chart and a chart setting draw the share again without asking the history page
+// or the figures again; a share click and an update of the share ask again.
+TEST_F(WebCommandsInProgramTest, AShareIsAskedForOnceUntilTheUserAsksAgain) {
+    folder.writeFile("YGHD/kv-download", "#!/bin/sh\n");
+    context().store.setValue("_Programm", "Pfad_YGHD", folder.programPath() + "/YGHD/kv-download");
+    autoUpdates();
+    Frm_MAIN& window = startedOnTheService();
+    server.clearRequests();
+    clickNode(window, "MSFT");
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    EXPECT_EQ(requestsTo("/q/hp"), 1);
+    const std::size_t asked = server.requests().size();
+
+    window.MENU_Programm_Einstellungen->trigger();
+    app->settingsDialog().CMD_CLOSE_SETTINGS->click();
+    EXPECT_EQ(server.requests().size(), asked) << "settings OK";
+
+    window.commands.Fill_TreeView_HS();
+    QTreeWidgetItem* system = nullptr;
+    for (QTreeWidgetItemIterator node(window.TreeView_HS); *node; ++node)
+        if ((*node)->text(0) == "RSI-30-70") system = *node;
+    ASSERT_NE(system, nullptr);
+    app->simulation().Check_SHOW_IN_CHART->setChecked(true);
+    window.TreeView_HS->setCurrentItem(system);
+    emit window.TreeView_HS->itemClicked(system, 0);
+    EXPECT_EQ(app->shell.Selected_HS_Name, "RSI-30-70");
+    EXPECT_EQ(server.requests().size(), asked) << "trading-system click";
+
+    app->chart().menuEntry("MENU_ADD_GD_SMA1")->trigger();
+    EXPECT_EQ(server.requests().size(), asked) << "chart menu";
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    EXPECT_TRUE(boxes->boxes.empty());
+
+    clickNode(window, "MSFT");
+    EXPECT_EQ(requestsTo("/q/hp"), 2);
+    app->chart().CMD_Update_ONE_STOCK->click();
+    EXPECT_EQ(services.launcher->started.size(), 1u);
+    EXPECT_EQ(requestsTo("/q/hp"), 3);
+}
+
+// The connection test of a command (the chart's update of one share) says why the command
+// cannot go on: no connection; a service that did not answer in time, named once; after
+// the user's "Abbrechen" of the test's wait, which names the test, nothing. With an
+// answer the command goes on.
+TEST_F(WebCommandsInProgramTest, TheConnectionTestSaysWhyACommandCannotGoOn) {
+    folder.writeFile("YGHD/kv-download", "#!/bin/sh\n");
+    context().store.setValue("_Programm", "Pfad_YGHD", folder.programPath() + "/YGHD/kv-download");
+    context().Use_Service_Connection_Test();
+    Frm_MAIN& window = startedOnTheService();
+    window.Label_AktienSymbol->setText("MSFT");
+    Frm_STATUS& status = app->status();
+    const AppContext& program = *app;
+    struct Case {
+        const char* name;
+        bool systemConnected;
+        bool silent;
+        int timeoutMs;
+        bool cancel;
+        QStringList boxes;
+        std::size_t started;
+    } cases[] = {
+        {"answered", true, false, 20000, false, {}, 1},
+        {"no connection", false, false, 20000, false, {program.texts.Msg_Internet_Not_Available_Header}, 0},
+        {"no answer in time", true, true, 300, false, {program.texts.Msg_Service_No_Answer_Header}, 0},
+        {"cancelled", true, true, 600000, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        services.connection->connected = c.systemConnected;
+        server.on("/", c.silent ? CannedAnswer::silence() : CannedAnswer::notFound());
+        app->http.setSettings(platform::HttpSettings{c.timeoutMs, 1 << 20, 5});
+        boxes->boxes.clear();
+        services.launcher->started.clear();
+        QString text;
+        testsupport::PostedWork abbrechen([&] {
+            text = status.Label_Statustext->text();
+            QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton);
+        });
+        std::optional<testsupport::ShowWatch> watch;
+        if (c.cancel) watch.emplace(status, [&] { abbrechen.post(); });
+        app->chart().CMD_Update_ONE_STOCK->click();
+        QStringList titles;
+        for (const auto& box : boxes->boxes) titles << box.title;
+        EXPECT_EQ(titles, c.boxes) << c.name;
+        EXPECT_EQ(services.launcher->started.size(), c.started) << c.name;
+        if (c.cancel) {
+            EXPECT_EQ(text, "127.0.0.1: Verbindungstest");
+        }
+        if (c.silent && !c.cancel && !boxes->boxes.empty()) {
+            EXPECT_EQ(boxes->boxes[0].prompt, program.texts.Msg_Service_No_Answer_Text_01 + "127.0.0.1" +
+                                                  program.texts.Msg_Service_No_Answer_Text_02);
+        }
+    }
 }

@@ -40,9 +40,12 @@ TEST(DepotProposals, FeeAndTargetAreProposedFromTheClose) {
 }
 
 TEST_F(DepotTradeTest, KeyFiguresNeedAConnectionAndASymbolAndShowInOneBox) {
-    EXPECT_FALSE(buy.Key_Figures_Allowed("AAPL", false));
-    EXPECT_FALSE(buy.Key_Figures_Allowed(" ", true));
-    EXPECT_TRUE(buy.Key_Figures_Allowed("AAPL", true));
+    testsupport::FixedConnection connection;
+    connection.connected = false;
+    EXPECT_FALSE(buy.Key_Figures_Allowed("AAPL", connection));
+    connection.connected = true;
+    EXPECT_FALSE(buy.Key_Figures_Allowed(" ", connection));
+    EXPECT_TRUE(buy.Key_Figures_Allowed("AAPL", connection));
     buy.Show_Key_Figures({"Apple Inc.", "28.1", "5.11", "160", "110B", "2.2T"});
     EXPECT_EQ(titles(), QStringList({"Msg_Internet_Not_Available_Header", "Msg_No_Stock_Chosen_Header",
                                      "Msg_More_Info_About_Stock_Header"}));

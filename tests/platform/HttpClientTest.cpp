@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QSslSocket>
 #include <QThread>
 #include <QTimer>
@@ -381,4 +382,90 @@ TEST_F(HttpClientTest, TheWaitHookServesItsThreadAndRefusesARequestInsideAWait) 
     client.Set_Wait_Hook(nullptr);
     EXPECT_EQ(client.get(at("/page")).body, "page");
     EXPECT_EQ(hook.waits, 1);
+}
+
+// A request of the reporting thread that runs to its time-out is reported once the client
+// is free again (the report may ask the web itself, as a message box's event loop could);
+// a service not asked again in the action, one that could not be reached and another
+// thread's time-out are not reported.
+TEST_F(HttpClientTest, ARequestThatRanToItsTimeOutIsReported) {
+    testsupport::LocalHttpServer other;
+    QList<QUrl> reported;
+    std::optional<HttpAnswer> askedInReport;
+    client.Set_No_Answer_Report([&](const QUrl& url) {
+        reported.append(url);
+        if (!askedInReport) askedInReport = client.get(QUrl(other.baseAddress() + "/page"));
+    });
+    other.on("/page", CannedAnswer::text("other"));
+    server.on("/silent", CannedAnswer::silence());
+    quint64 action = 1;
+    client.Set_User_Action_Source([&action] { return action; });
+
+    const HttpAnswer timedOut = client.get(at("/silent?s=IBM"), 300);
+    EXPECT_EQ(timedOut.outcome, Outcome::TimedOut);
+    EXPECT_TRUE(timedOut.noAnswerInTime());
+    EXPECT_EQ(reported, QList<QUrl>{at("/silent?s=IBM")});
+    ASSERT_TRUE(askedInReport);
+    EXPECT_EQ(askedInReport->body, "other");
+    const HttpAnswer notAsked = client.get(at("/silent?s=MSFT"), 300);
+    EXPECT_EQ(notAsked.outcome, Outcome::NotAsked);
+    EXPECT_TRUE(notAsked.noAnswerInTime());
+
+    const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort()));
+    EXPECT_FALSE(client.get(nowhere).noAnswerInTime());
+    const HttpAnswer notAskedAgain = client.get(nowhere);
+    EXPECT_EQ(notAskedAgain.outcome, Outcome::NotAsked);
+    EXPECT_FALSE(notAskedAgain.noAnswerInTime());
+    EXPECT_EQ(reported.size(), 1);
+
+    action = 0;
+    std::jthread([&] { EXPECT_EQ(client.get(at("/silent"), 300).outcome, Outcome::TimedOut); }).join();
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_EQ(client.get(at("/silent"), 300).outcome, Outcome::TimedOut);
+    EXPECT_EQ(reported.size(), 2);
+    client.Set_No_Answer_Report(nullptr);
+    EXPECT_EQ(client.get(at("/silent"), 300).outcome, Outcome::TimedOut);
+    EXPECT_EQ(reported.size(), 2);
+}
+
+// The connection test tells apart what kept a command from its service: no connection
+// (the system's, or a service that cannot be reached), a service that let the probe run
+// to its time-out, and a wait the user cancelled. The wait names the probe.
+TEST_F(HttpClientTest, TheConnectionTestTellsNoConnectionFromASilentServiceAndACancel) {
+    using Found = platform::ConnectionState::Found;
+    server.on("/silent", CannedAnswer::silence());
+    const QUrl closed(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
+    struct Case {
+        const char* name;
+        bool systemConnected;
+        QUrl probe;
+        bool cancel;
+        Found found;
+    } cases[] = {
+        {"answered", true, at("/"), false, Found::Connected},
+        {"system offline", false, at("/"), false, Found::NoConnection},
+        {"not reachable", true, closed, false, Found::NoConnection},
+        {"silent", true, at("/silent"), false, Found::NoAnswerInTime},
+        {"cancelled", true, at("/silent"), true, Found::CancelledByUser},
+    };
+    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    for (const Case& c : cases) {
+        testsupport::FixedConnection system;
+        system.connected = c.systemConnected;
+        QString subject;
+        client.Set_Wait_Hook([&](platform::HttpWait& wait) {
+            subject = wait.Address().host() + ' ' + wait.Subject();
+            while (!wait.Answered(5)) {
+                if (c.cancel) return wait.Cancel();
+            }
+        });
+        platform::ServiceConnectionState state(
+            system, client, [&] { return c.probe; }, 5000, [] { return QStringLiteral("Verbindungstest"); });
+        EXPECT_EQ(state.test(), c.found) << c.name;
+        EXPECT_EQ(state.isConnected(), c.found == Found::Connected) << c.name;
+        if (c.systemConnected) {
+            EXPECT_EQ(subject, "127.0.0.1 Verbindungstest") << c.name;
+        }
+    }
+    client.Set_Wait_Hook(nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -56,12 +57,13 @@ struct RequestWaitTest : ::testing::Test {
     QUrl at(const QString& target) const { return QUrl(server.baseAddress() + target); }
 
     // The request from a handler of the program's event loop, as a click would start it.
-    HttpAnswer getFromHandler(const QUrl& url, const std::function<void()>& before = {}) {
+    HttpAnswer getFromHandler(const QUrl& url, const std::function<void()>& before = {},
+                              const QString& subject = QString()) {
         std::optional<HttpAnswer> answer;
         QEventLoop loop;
         QTimer::singleShot(0, &loop, [&] {
             if (before) before();
-            answer = client.get(url);
+            answer = client.get(url, -1, subject);
             loop.quit();
         });
         loop.exec();
@@ -168,4 +170,43 @@ TEST_F(RequestWaitTest, WorkLeftDuringAWaitRunsAfterIt) {
     EXPECT_EQ(answer.outcome, Outcome::Cancelled);
     EXPECT_EQ(redrawsInWait, 0);
     EXPECT_EQ(redraws, 1);
+}
+
+// The progress window of a wait names the service and what it is asked for: alone, with
+// the host as its caption; joining a run's window, in its status text, which the run gets
+// back after the wait.
+TEST_F(RequestWaitTest, TheProgressWindowNamesTheServiceAndWhatItIsAskedFor) {
+    QString caption, text;
+    PostedWork cancel([&] {
+        caption = status.windowTitle();
+        text = status.Label_Statustext->text();
+        QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton);
+    });
+    {
+        const testsupport::ShowWatch watch(status, [&] { cancel.post(); });
+        EXPECT_EQ(getFromHandler(at("/silent"), {}, "Kurse für IBM").outcome, Outcome::Cancelled);
+    }
+    EXPECT_EQ(caption, "127.0.0.1");
+    EXPECT_EQ(text, "127.0.0.1: Kurse für IBM");
+    EXPECT_FALSE(status.isVisible());
+
+    const auto progress = status.Batch_Progress("Aktienkurse");
+    ASSERT_TRUE(progress(3, 5));
+    status.Label_Statustext->setText("MSFT");
+    PostedWork look([&] {
+        caption = status.windowTitle();
+        text = status.Label_Statustext->text();
+    });
+    // A request of the run that gets its answer after the progress window has joined it.
+    CannedAnswer late = CannedAnswer::text("late");
+    late.delayMs = 300;
+    server.on("/late", late);
+    const HttpAnswer answer = getFromHandler(
+        at("/late"), [&] { look.post(); }, "Kurse für SAP");
+    EXPECT_EQ(answer.body, "late");
+    EXPECT_EQ(caption, "Aktienkurse");
+    EXPECT_EQ(text, "127.0.0.1: Kurse für SAP");
+    EXPECT_EQ(status.Label_Statustext->text(), "MSFT");
+    EXPECT_TRUE(status.isVisible());
+    status.Finish_Batch();
 }

@@ -3,12 +3,10 @@
 #include "charts/gui/ChartModules.h"
 #include "platform/Services.h"
 #include "shell/LanguageTexts.h"
+#include "shell/WebAnswerMessages.h"
 
 bool Require_Internet_Connection(const ChartModules& modules) {
-    if (modules.platform.connection->isConnected()) return true;
-    modules.msg.Show(modules.texts.Msg_Internet_Not_Available_Header, modules.texts.Msg_Internet_Not_Available_Text,
-                     platform::MsgStyleInformation);
-    return false;
+    return Check_Internet_Connection(*modules.platform.connection, modules.msg, modules.texts);
 }
 
 void Show_No_Stock_Chosen(const ChartModules& modules) {

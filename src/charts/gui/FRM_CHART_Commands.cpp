@@ -175,8 +175,9 @@ void FRM_CHART::IMG_WEB_Update_Click() {
 void FRM_CHART::CMD_Update_ONE_STOCK_Click() {
     if (!requireShare()) return;
     if (!Require_Internet_Connection(modules_)) return;
-    // The redraw shows the price file as it is: the downloader runs on its own.
-    if (commands.Start_Single_Share_Download(currentShare())) redraw();
+    // The display shows the price file as it is: the downloader runs on its own. An update
+    // the user asked for asks the web again.
+    if (commands.Start_Single_Share_Download(currentShare())) host_.shareDisplay().Show_Stock(currentShare());
 }
 
 // The sector list of the share's industry: the last list of the sector index whose

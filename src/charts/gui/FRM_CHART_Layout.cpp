@@ -151,4 +151,6 @@ void FRM_CHART::Set_Window_Rects(const ChartWindowRects& rects) {
 
 QString FRM_CHART::currentShare() const { return host_.Current_Share(); }
 
-void FRM_CHART::redraw() { host_.shareDisplay().Show_Stock(currentShare()); }
+// A changed chart setting draws the share again; the web is asked only by a new choice of
+// a share or an update.
+void FRM_CHART::redraw() { host_.shareDisplay().Redraw_Stock(currentShare()); }

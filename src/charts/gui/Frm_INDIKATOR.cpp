@@ -185,7 +185,7 @@ void Frm_INDIKATOR::connectHandlers() {
     // chart settings set the trigger box at start, the animation the optimum box).
     connect(Check_Finde_Optimum, &QCheckBox::toggled, this, [this] { Check_Finde_Optimum_Click(); });
     connect(Check_Show_Trigger, &QCheckBox::toggled, this,
-            [this] { host_.shareDisplay().Show_Stock(currentShare()); });
+            [this] { host_.shareDisplay().Redraw_Stock(currentShare()); });
     connect(CMD_ANIMATE_INDI, &QPushButton::clicked, this, [this] { CMD_ANIMATE_INDI_Click(); });
     connect(CMD_TRADING_MAP, &QPushButton::clicked, this, [this] { CMD_TRADING_MAP_Click(); });
     connect(CMD_INDI_DASHBOARD, &QPushButton::clicked, this, [this] { CMD_INDI_DASHBOARD_Click(); });

@@ -36,10 +36,14 @@ public:
     ShareDisplay(const ShareDisplay&) = delete;
     ShareDisplay& operator=(const ShareDisplay&) = delete;
 
+    // The user asks for the share (a share click, a search, an update): the web is asked
+    // for it again.
     void Show_Stock(const QString& symbol);
-    // The share drawn again for a new size of the windows (or a display put off while a box
-    // was open): the web is asked only for a share it was not asked for last, so a resize
-    // during a wait for the quote service starts no second wait.
+    // The share drawn again (a new size of the windows, a changed chart or program setting,
+    // a trading system's trades, a display put off while a box was open): the web is asked
+    // only for a share it was not asked for last, so a share is asked once until the user
+    // asks for it again, and a resize during a wait for the quote service starts no second
+    // wait.
     void Redraw_Stock(const QString& symbol);
 
     // The share on display: the symbol the last display drew; "" before the first one,

@@ -161,7 +161,7 @@ void Frm_DEPOT_ADD_AKTIE::Show_Buy_Sum() {
 }
 
 void Frm_DEPOT_ADD_AKTIE::IMG_INFO_zur_AKTIE_Click() {
-    if (!buy_.Key_Figures_Allowed(Combo_Symbol->currentText(), modules_.platform.connection->isConnected())) return;
+    if (!buy_.Key_Figures_Allowed(Combo_Symbol->currentText(), *modules_.platform.connection)) return;
     {
         const WaitCursor waiting;
         // Without an answer the box shows no figures, not those of the share asked before.

@@ -32,6 +32,7 @@
 #include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
 #include "shell/PortfolioTree.h"
+#include "shell/WebAnswerMessages.h"
 
 namespace {
 
@@ -251,10 +252,7 @@ void Frm_PORTFOLIO_LISTE::closeEvent(QCloseEvent* event) {
 }
 
 bool Frm_PORTFOLIO_LISTE::Require_Connection() {
-    if (modules_.platform.connection->isConnected()) return true;
-    modules_.msg.Show(modules_.texts.Msg_Internet_Not_Available_Header, modules_.texts.Msg_Internet_Not_Available_Text,
-                      platform::MsgStyleInformation);
-    return false;
+    return Check_Internet_Connection(*modules_.platform.connection, modules_.msg, modules_.texts);
 }
 
 void Frm_PORTFOLIO_LISTE::MENU_FUNDAMENTAL_UPDATE_Click() {

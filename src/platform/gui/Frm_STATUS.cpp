@@ -89,25 +89,31 @@ void Frm_STATUS::endBatch() {
 
 void Frm_STATUS::Finish_Batch() { endBatch(); }
 
-void Frm_STATUS::Begin_Request_Wait() {
-    beforeWait_ = {isVisible(), batchRunning_, endPending_};
+void Frm_STATUS::Begin_Request_Wait(const QString& caption, const QString& text) {
+    beforeWait_ = {isVisible(), batchRunning_, endPending_, Label_Statustext->text()};
     // A batch that has just ended stays on through the wait, and ends after it.
     endPending_ = false;
+    // What the program waits for; a run keeps its caption and bar, and its own status text
+    // comes back after the wait.
+    Label_Statustext->setText(text);
     if (batchRunning_) return;
     cancelRequested_ = false;
     batchRunning_ = true;
     CMD_Abbrechen->show();
     if (beforeWait_.visible) return;
     // How long the answer takes nobody knows: the bar shows that something goes on.
-    setWindowTitle(QStringLiteral("Status"));
-    Label_Statustext->clear();
+    setWindowTitle(caption);
     Show_Progress(0, 0);
     setWindowModality(Qt::ApplicationModal);
     Show_Form_Topmost(this, 1);
 }
 
 void Frm_STATUS::End_Request_Wait() {
-    if (!beforeWait_.visible) return endBatch();
+    if (!beforeWait_.visible) {
+        Label_Statustext->clear();
+        return endBatch();
+    }
+    Label_Statustext->setText(beforeWait_.statusText);
     if (!beforeWait_.batchRunning) {
         batchRunning_ = false;
         CMD_Abbrechen->hide();

@@ -41,10 +41,11 @@ public:
     // The window shows for a run that can be cancelled.
     bool Batch_Running() const { return batchRunning_; }
 
-    // A web request the program waits for: the window shows with its "Abbrechen" (a run's
-    // window that shows already keeps its bar and caption, and its cancel ends the wait as
-    // well as the run) until End_Request_Wait leaves it as it was.
-    void Begin_Request_Wait();
+    // A web request the program waits for: the window shows with its "Abbrechen", the
+    // caption (the service's host) and the text naming what is asked for (a run's window
+    // that shows already keeps its bar and caption, and its cancel ends the wait as well as
+    // the run) until End_Request_Wait leaves it as it was.
+    void Begin_Request_Wait(const QString& caption, const QString& text);
     void End_Request_Wait();
 
 protected:
@@ -61,6 +62,7 @@ private:
         bool visible = false;
         bool batchRunning = false;
         bool endPending = false;
+        QString statusText;
     };
     BeforeWait beforeWait_;
     bool cancelRequested_ = false;

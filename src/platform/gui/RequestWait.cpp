@@ -50,6 +50,13 @@ private:
     QPointer<QWidget> open_;
 };
 
+// "finance.example.com: Kurse für IBM": the service the user waits for and what it is asked.
+QString waitText(const HttpWait& request) {
+    const QString host = request.Address().host();
+    const QString subject = request.Subject();
+    return subject.isEmpty() ? host : host + QStringLiteral(": ") + subject;
+}
+
 }  // namespace
 
 RequestWaitWindow::RequestWaitWindow(HttpClient& client, MessageBoxService& msg,
@@ -73,7 +80,7 @@ void RequestWaitWindow::wait(HttpWait& request) {
     Frm_STATUS* shown = nullptr;
     const auto show = [&] {
         shown = &progressWindow_();
-        shown->Begin_Request_Wait();
+        shown->Begin_Request_Wait(request.Address().host(), waitText(request));
         gate.letThrough(shown);
     };
     // A run whose progress window shows already offers its "Abbrechen" from the start.

@@ -6,7 +6,9 @@
 // every new user action meanwhile (MessageBoxService::Modal_Wait). So no handler starts
 // inside a request, and a second click waits for nothing. After half a second the shared
 // progress window shows with "Abbrechen", which ends the wait at once: the request
-// answers Cancelled, and the rest of the user action asks nothing more.
+// answers Cancelled, and the rest of the user action asks nothing more. The window names
+// what the user waits for: the service's host as its caption, and host and subject of the
+// request as its text ("finance.example.com: Kurse für IBM").
 //
 // Only the thread that installs it (the user interface's) waits this way; batch workers
 // with clients of their own block as before. A quick answer costs no event at all.

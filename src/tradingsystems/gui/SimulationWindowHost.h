@@ -48,7 +48,8 @@ public:
     virtual QString Indicator_Box_Text() const = 0;
     // The main window's current portfolio (Label_PortfolioName).
     virtual void Set_Current_Portfolio(const QString& portfolioName) = 0;
-    // The share display (after a run on the current share with the chart option).
+    // The share display (after a run on the current share with the chart option): a redraw,
+    // the web is not asked again for a share it was asked for.
     virtual void Show_Stock(const QString& symbol) = 0;
     // The shared progress window.
     virtual Frm_STATUS& status() = 0;

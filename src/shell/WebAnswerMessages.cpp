@@ -1,0 +1,29 @@
+#include "shell/WebAnswerMessages.h"
+
+#include "shell/LanguageTexts.h"
+
+void NoAnswerMessage::operator()(const QUrl& url) {
+    const quint64 action = msg_->User_Action();
+    if (action != 0 && action == saidInAction_) return;
+    saidInAction_ = action;
+    msg_->Show(texts_->Msg_Service_No_Answer_Header,
+               texts_->Msg_Service_No_Answer_Text_01 + url.host() + texts_->Msg_Service_No_Answer_Text_02,
+               platform::MsgStyleInformation);
+}
+
+bool Check_Internet_Connection(platform::ConnectionState& connection, platform::MessageBoxService& msg,
+                               const LanguageTexts& texts) {
+    using Found = platform::ConnectionState::Found;
+    switch (connection.test()) {
+        case Found::Connected:
+            return true;
+        case Found::NoConnection:
+            msg.Show(texts.Msg_Internet_Not_Available_Header, texts.Msg_Internet_Not_Available_Text,
+                     platform::MsgStyleInformation);
+            return false;
+        case Found::NoAnswerInTime:
+        case Found::CancelledByUser:
+            return false;
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the user is told when a web command gets no answer: no connection, or a service
+// that let the user wait until the request's time-out. A wait the user ended with
+// "Abbrechen" is not said again: the user has just ended it, and the progress window that
+// named the service is gone with it.
+#include <QUrl>
+
+#include "platform/Services.h"
+
+class LanguageTexts;
+
+// The HTTP client's report of a request that ran to its time-out
+// (HttpClient::Set_No_Answer_Report): the service's host is named once per user action,
+// however many of its requests waited (outside an action, at every time-out).
+class NoAnswerMessage {
+public:
+    NoAnswerMessage(platform::MessageBoxService& msg, const LanguageTexts& texts) : msg_(&msg), texts_(&texts) {}
+    void operator()(const QUrl& url);
+
+private:
+    platform::MessageBoxService* msg_;
+    const LanguageTexts* texts_;
+    quint64 saidInAction_ = 0;
+};
+
+// The connection test of a web command: true when the command can go on. Otherwise the
+// no-connection message, or nothing more when the service let the test run to its
+// time-out (NoAnswerMessage has named it) or the user cancelled the test's wait.
+bool Check_Internet_Connection(platform::ConnectionState& connection, platform::MessageBoxService& msg,
+                               const LanguageTexts& texts);
