@@ -56,6 +56,8 @@ bool UpdateCheck::Fetch_Server_Version() {
     return true;
 }
 
+bool UpdateCheck::Wait_Ended_Unanswered() const { return quotes_.Last_Wait_Ended_Unanswered(); }
+
 QString Version_Text(const ProgramVersion& version) {
     return QStringLiteral("%1.%2.%3").arg(version.Major).arg(version.Minor).arg(version.Revision);
 }

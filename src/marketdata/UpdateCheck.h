@@ -30,6 +30,9 @@ public:
     // Fetch_Server_Version: reads the page; the numbers change only when all three could
     // be read. False when they could not (no answer, no version cell, no numbers).
     bool Fetch_Server_Version();
+    // The last fetch's wait ended without an answer the user knows of already (a time-out
+    // the wait's message named, or "Abbrechen"): no connection is to be claimed then.
+    bool Wait_Ended_Unanswered() const;
 
     ProgramVersion Server_Version() const { return {Server_Version_Major, Server_Version_Minor, Server_Version_Revision}; }
     // The published version is higher than this program's, compared as (major, minor,

@@ -77,6 +77,19 @@ TEST_F(UpdateWindowTest, WithoutTheSiteTheDialogSaysTheVersionCouldNotBeChecked)
     EXPECT_TRUE(window.IMG_UPDATE_KVEX->isHidden());
 }
 
+// A silent site is no missing connection: the dialog claims none (the time-out's message
+// names the site), and shows no version and no status either.
+TEST_F(UpdateWindowTest, ASilentSiteIsNotCalledAMissingConnection) {
+    texts.Load_Language_For_Name("DEUTSCH");
+    silenceService();
+    service.setMakerPage("/KVESKA_DOWNLOAD/KVESKA_Update_Checker.htm", CannedAnswer::silence());
+    window.Form_Load();
+    EXPECT_EQ(window.Label_Server_Version->text(), "");
+    EXPECT_EQ(window.Label_Update_Inform_User->text(), "");
+    EXPECT_TRUE(window.IMG_STATUS_LOKALE_VERSION->pixmap().isNull());
+    EXPECT_TRUE(window.IMG_UPDATE_KVEX->isHidden());
+}
+
 TEST_F(UpdateWindowTest, ItsTextsAndNotesComeFromItsSection) {
     EXPECT_EQ(Frm_UPDATE_KVESKA_Text_Table(window.Txt_Update_Description_New, window.Txt_Update_Description_OK)
                   .keys.size(),
