@@ -110,13 +110,16 @@ PriceRowCheck::Row PriceRowCheck::add(std::string_view date, const std::array<st
     const PriceDateReading reading = readPriceDate(date, &day.day);
     if (reading == PriceDateReading::NoDate) return Row::NoRow;
     // A value that is no number makes no row, whatever else is wrong with it.
-    for (std::size_t k = 0; k < values.size(); ++k)
-        if (readPriceValue(values[k], &day.values[k]) == PriceValueReading::NoNumber) return Row::NoRow;
+    std::array<PriceValueReading, 5> readings{};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        readings[k] = readPriceValue(values[k], &day.values[k]);
+        if (readings[k] == PriceValueReading::NoNumber) return Row::NoRow;
+    }
     if (reading == PriceDateReading::NoCalendarDay) return refuse(PriceRowFault::NoCalendarDay, date);
     if (day.day > latestDay_) return refuse(PriceRowFault::AfterToday, date);
-    for (const std::string_view value : values)
-        if (readPriceValue(value) == PriceValueReading::NotAPrice)
-            return refuse(PriceRowFault::NotAPrice, date, withoutBlanks(value));
+    for (std::size_t k = 0; k < values.size(); ++k)
+        if (readings[k] == PriceValueReading::NotAPrice)
+            return refuse(PriceRowFault::NotAPrice, date, withoutBlanks(values[k]));
     days_.push_back(day);
     return Row::Taken;
 }

@@ -139,7 +139,7 @@ PriceFileMerge mergePriceFile(std::string_view stored, std::string_view answer) 
         }
         placeNewDaysBefore(line.day());
         if (const Line* day = answerDay(line.day())) {
-            countChange(line, *day, merge);
+            if (day->text != line.text) countChange(line, *day, merge);
             // A day the answer gives as it stands keeps its own line end, too.
             append(*day, day->text == line.text ? line.end : std::string_view("\r\n"));
         } else {
