@@ -55,7 +55,7 @@ TEST(LanguageTextKeys, EveryKeyFillsTheVariableItsNameGives) {
         const char* prefix;
         const char* variablePrefix;
         size_t count;
-    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 269},
+    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 284},
                     {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 43}};
     QStringList allKeys;
     for (const Section& section : sections) {

@@ -39,7 +39,7 @@ QDateTime now() {
     return fixed.isValid() ? fixed : QDateTime::currentDateTime();
 }
 
-// "close of 2010/01/04, 312.5 %".
+// "312.5 % (the close of 2010/01/04)".
 QString largestChangeText(const marketdata::SymbolOutcome& outcome) {
     static const char* const kPrices[] = {"open", "high", "low", "close"};
     const QString percent = QString::number(outcome.largestChange * 100.0, 'f', 1) + QStringLiteral(" %");
