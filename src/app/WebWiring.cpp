@@ -153,7 +153,9 @@ void AppContext::Wire_Chart_Window_Web(FRM_CHART& window) {
 
 void AppContext::Wire_Share_Display_Web(ShareDisplay& display) {
     display.Update_Stale_Kurse_File_Step = [this](const QString& symbol) {
-        Say_If_Price_File_Not_Written(msg, texts, stalePrices.Update_Stale_Kurse_File(symbol));
+        const marketdata::StaleUpdate update = stalePrices.Update_Stale_Kurse_File(symbol);
+        Say_If_Price_File_Not_Written(msg, texts, update);
+        marketdata::Say_If_Prices_Refused(msg, texts, symbol, update);
     };
     display.Update_Fundamental_File_Step = [this](const QString& symbol) {
         fundamentals.Update_Fundamental_File(symbol);

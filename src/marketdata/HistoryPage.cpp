@@ -2,7 +2,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <map>
+#include <array>
+#include <string>
 
 #include "platform/QtNumberText.h"
 
@@ -55,6 +56,11 @@ QStringView nextTableRow(const QString& page, qsizetype& from) {
     return QStringView(page).mid(begin, end - begin);
 }
 
+bool sameRow(const HistoryRow& a, const HistoryRow& b) {
+    return a.date == b.date && a.open == b.open && a.high == b.high && a.low == b.low && a.close == b.close &&
+           a.volume == b.volume;
+}
+
 }  // namespace
 
 QString Convert_Web_Date(const QString& webDate) {
@@ -100,8 +106,9 @@ std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page, cons
             if (value) *value = *read;
         }
         if (!whole) continue;
-        // A day the page repeats is passed over.
-        if (!rows.empty() && day.date == rows.back().date) continue;
+        // A row the page repeats is passed over; the same day with other values stays, for
+        // the row check to refuse.
+        if (!rows.empty() && sameRow(day, rows.back())) continue;
         rows.push_back(day);
         if (day.date == newestStoredDate) break;
     }
@@ -133,21 +140,36 @@ QString newestStoredDate(const QByteArray& priceFile) {
     return QString();
 }
 
-QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestStored) {
-    std::map<QDate, const HistoryRow*> later;
-    for (const HistoryRow& row : rows) {
-        const QDate date = priceFileDate(row.date);
-        if (!date.isValid() || date <= newestStored || later.count(date)) continue;
-        const QString* values[] = {&row.open, &row.high, &row.low, &row.close, &row.volume};
-        if (std::all_of(std::begin(values), std::end(values),
-                        [](const QString* value) { return platform::strictNumberOf(*value).has_value(); }))
-            later[date] = &row;
+QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestStored, const QDate& today,
+                       PriceRowProblem* problem) {
+    // The texts the check reads, kept for its views.
+    std::vector<std::array<std::string, 6>> texts;
+    texts.reserve(rows.size());
+    for (const HistoryRow& row : rows)
+        texts.push_back({row.date.toStdString(), row.open.toStdString(), row.high.toStdString(), row.low.toStdString(),
+                         row.close.toStdString(), row.volume.toStdString()});
+    PriceRowCheck check(today.addDays(1).toJulianDay());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const auto& t = texts[k];
+        // A row that is no day (a date or a value the page cannot mean) is passed over.
+        if (check.add(t[0], {t[1], t[2], t[3], t[4], t[5]}, k) == PriceRowCheck::Row::Refused) {
+            if (problem) *problem = check.problem();
+            return {};
+        }
+    }
+    if (!check.finish()) {
+        if (problem) *problem = check.problem();
+        return {};
     }
     QByteArray lines;
-    for (const auto& [date, row] : later)
-        lines += (QStringList{row->date, row->open, row->high, row->low, row->close, row->volume}.join(u',') +
+    const long long newest = newestStored.toJulianDay();
+    for (const PriceRowCheck::Day& day : check.days()) {
+        if (day.day <= newest) continue;
+        const HistoryRow& row = rows[day.source];
+        lines += (QStringList{row.date, row.open, row.high, row.low, row.close, row.volume}.join(u',') +
                   QStringLiteral("\r\n"))
                      .toUtf8();
+    }
     return lines;
 }
 

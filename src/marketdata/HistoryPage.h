@@ -6,13 +6,15 @@
 //
 // A price file is only ever extended: the stored lines stay byte for byte, and only rows
 // later than the newest stored day, with a valid date and five values that read as
-// numbers, are appended, oldest first.
+// numbers, are appended, oldest first. A page with a row the price row check refuses
+// (PriceRowCheck.h) adds nothing.
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
 
+#include "marketdata/PriceRowCheck.h"
 #include "marketdata/QuoteAddresses.h"
 
 namespace marketdata {
@@ -29,8 +31,8 @@ struct HistoryRow {
 
 // Fetch_History_Page's reading: the rows after the table header "Close*</td>", newest
 // first, each read from its own cells ("<tr" to its "</tr>"); a row without the date and
-// six value cells (a dividend or split line) and a row with the date of the row before
-// are passed over; reading stops after the row of the newest stored day. nullopt when the
+// six value cells (a dividend or split line) and a row that repeats the row before are
+// passed over; reading stops after the row of the newest stored day. nullopt when the
 // page has no table header.
 std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page, const QString& newestStoredDate);
 
@@ -44,9 +46,12 @@ HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate
 QString newestStoredDate(const QByteArray& priceFile);
 
 // The lines ("date,open,high,low,close,volume" CR LF, oldest first) of the rows later
-// than the newest stored day whose date is valid and whose five values are numbers; each
-// date once.
-QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestStored);
+// than the newest stored day; each date once. A row whose date is no date or whose values
+// are not all numbers is passed over. Every other row goes through the price row check
+// with the day after 'today' as the latest day: when one fails (or a date comes twice with
+// different values) nothing is taken, and *problem says why.
+QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestStored, const QDate& today,
+                       PriceRowProblem* problem = nullptr);
 
 // "yyyy/mm/dd" as a date (invalid for any other text).
 QDate priceFileDate(const QString& text);

@@ -125,22 +125,38 @@ void OutsideDownloader::Check_Watched_Downloads() {
         QFile::remove(download->resultPath);
         download = watched_.erase(download);
         // Without a result (another downloader, or one that was ended) nothing can be said.
-        const std::optional<DownloadResult> result = Read_Download_Result(text);
-        if (result && result->failed > 0) unsaid_.push_back(*result);
+        if (const std::optional<DownloadResult> result = Read_Download_Result(text)) unsaid_.push_back(*result);
     }
     if (watched_.empty()) watchTimer_.stop();
-    if (!unsaid_.empty()) msg_.Run_After_Boxes(this, [this] { showEndedWithFailures(); });
+    if (!unsaid_.empty()) msg_.Run_After_Boxes(this, [this] { showEnded(); });
 }
 
-void OutsideDownloader::showEndedWithFailures() {
+QString OutsideDownloader::Download_Ended_Text(const DownloadResult& result) const {
+    QStringList lines;
+    if (result.failed == 0) {
+        lines.append(texts_.Msg_Download_Complete_Text_01 + QString::number(result.symbols) +
+                     texts_.Msg_Download_Complete_Text_02);
+    } else {
+        lines.append(texts_.Msg_Download_Incomplete_Text_01 + QString::number(result.failed) +
+                     texts_.Msg_Download_Incomplete_Text_02 + QString::number(result.symbols) +
+                     texts_.Msg_Download_Incomplete_Text_03);
+        // A box holds a few lines: a long list is cut (kv-download's output names every one).
+        QStringList named = result.failedSymbols.mid(0, kNamedFailedShares);
+        if (result.failedSymbols.size() > kNamedFailedShares) named.append(QStringLiteral("\u2026"));
+        if (!named.isEmpty()) lines.append(texts_.Msg_Download_Failed_Shares_Text + named.join(QStringLiteral(", ")));
+    }
+    lines.append(texts_.Msg_Download_Changed_Days_Text + QString::number(result.changed));
+    if (result.ended.isValid())
+        lines.append(texts_.Msg_Download_Ended_At_Text + result.ended.toString(QStringLiteral("yyyy/MM/dd hh:mm")));
+    return lines.join(kCrLf);
+}
+
+void OutsideDownloader::showEnded() {
     const std::vector<DownloadResult> ended = std::move(unsaid_);
     unsaid_.clear();
     for (const DownloadResult& result : ended)
-        msg_.Show(texts_.Msg_Update_Incomplete_Header,
-                  texts_.Msg_Download_Incomplete_Text_01 + QString::number(result.failed) +
-                      texts_.Msg_Download_Incomplete_Text_02 + QString::number(result.symbols) +
-                      texts_.Msg_Download_Incomplete_Text_03,
-                  platform::MsgStyleInformation);
+        msg_.Show(result.failed == 0 ? texts_.Msg_Download_Ended_Header : texts_.Msg_Update_Incomplete_Header,
+                  Download_Ended_Text(result), platform::MsgStyleInformation);
 }
 
 bool OutsideDownloader::Start_Single_Share_Download(const QString& symbol) {

@@ -7,8 +7,9 @@
 // shell, so paths with blanks stay single arguments.
 //
 // The program watches every download it started while it runs on: kv-download leaves its
-// counts in a result file (OutsideDownloaderResult.h), and a download that ended with
-// failed symbols is said once, when it has ended.
+// counts in a result file (OutsideDownloaderResult.h), and each download is said once,
+// when it has ended: the shares that failed, how many had stored days changed, and when it
+// ended.
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -80,9 +81,14 @@ public:
     int Watched_Downloads() const { return static_cast<int>(watched_.size()); }
     // The watch's look at the running downloads (its timer runs it every second while
     // there are any): one that has left its result, or whose process has gone, has ended.
-    // One that ended with failed symbols is said with Msg_Download_Incomplete_Text_01..03
-    // as soon as no box is open and no user action runs.
+    // One that left its result is said (Download_Ended_Text) as soon as no box is open and
+    // no user action runs; one without a result (another downloader) is not.
     void Check_Watched_Downloads();
+    // What an ended download is said with: all shares downloaded, or how many failed
+    // (Msg_Download_Incomplete_Text_01..03) and which (the first kNamedFailedShares); the
+    // count of shares whose stored days changed; when it ended.
+    QString Download_Ended_Text(const DownloadResult& result) const;
+    static constexpr int kNamedFailedShares = 20;
     void Show_Downloader_Not_Installed();
     void Show_File_Not_Available(const QString& path);
 
@@ -97,7 +103,7 @@ private:
         qint64 pid = 0;
         QString resultPath;
     };
-    void showEndedWithFailures();
+    void showEnded();
 
     FileServices& files_;
     ProgramSettings& settings_;

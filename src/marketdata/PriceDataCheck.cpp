@@ -5,6 +5,7 @@
 
 #include "indicators/PriceSeries.h"
 #include "marketdata/PriceFiles.h"
+#include "marketdata/PriceRowCheck.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
@@ -13,33 +14,12 @@ namespace marketdata {
 
 namespace {
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-long long daysFromCivil(int y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-bool digits(const std::string& text, std::size_t at, std::size_t count, int& value) {
-    value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
-// The day number of "yyyy/mm/dd" (or "yyyy-mm-dd"); nothing for any other text.
+// The day number of "yyyy/mm/dd" (or "yyyy-mm-dd"); nothing for any other text. A day
+// past its month's end counts on into the next month.
 std::optional<long long> dayNumber(const std::string& date) {
-    if (date.size() != 10 || (date[4] != '/' && date[4] != '-') || date[7] != date[4]) return std::nullopt;
-    int y = 0, m = 0, d = 0;
-    if (!digits(date, 0, 4, y) || !digits(date, 5, 2, m) || !digits(date, 8, 2, d)) return std::nullopt;
-    if (m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
-    return daysFromCivil(y, m, d);
+    long long day = 0;
+    if (readPriceDate(date, &day) == PriceDateReading::NoDate) return std::nullopt;
+    return day;
 }
 
 struct Worker {

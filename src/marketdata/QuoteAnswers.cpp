@@ -16,9 +16,26 @@ bool endsInBOrM(const QString& text) { return text.endsWith(u'B') || text.endsWi
 // without its quotes.
 QString quotedRest(const CsvRecord& record, int k) { return withoutEnclosingQuotes(record.rest(k)); }
 
+// A character that is not shown as itself but steers how the text around it is shown: a
+// control character, a format character (the right-to-left override that makes
+// "Apple \u202Eexe.cnI" read "Apple Inc.exe", zero-width joiners) or a line or paragraph
+// separator.
+bool isSteeringCharacter(char32_t c) {
+    switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool isSaneText(const QString& text) {
     if (text.size() > kMaxQuoteTextLength) return false;
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    const QList<uint> characters = text.toUcs4();
+    return std::none_of(characters.begin(), characters.end(), [](uint c) { return isSteeringCharacter(c); });
 }
 
 // "N/A", or a decimal number; with 'scaled' it may end in K, M, B or T (12.5B).

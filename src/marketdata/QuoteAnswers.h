@@ -65,8 +65,9 @@ std::optional<RealtimeRow> readRealtimeRow(const QString& answer);
 // The key figures are stored and shown as they come, so an answer gives them only when
 // each reads as what it is: a number field is "N/A" or a decimal number (EBITDA and
 // capitalisation with one of the suffixes K, M, B or T) of at most kMaxQuoteNumberLength
-// characters; a text (the name, the industry) holds no control character and at most
-// kMaxQuoteTextLength characters. An answer with a field that fails is no answer (nullopt).
+// characters; a text (the name, the industry) holds no control or format character and
+// no line or paragraph separator, and at most kMaxQuoteTextLength characters. An answer
+// with a field that fails is no answer (nullopt).
 inline constexpr int kMaxQuoteNumberLength = 32;
 inline constexpr int kMaxQuoteTextLength = 200;
 
@@ -87,7 +88,7 @@ std::optional<KeyFigures> readKeyFigures(const QString& answer);
 
 // The profile page's industry: the link text after "Industry:" with "&amp;" as "&";
 // "N/A" when that text holds markup. nullopt when the markers are missing or the text is
-// no sane text (control characters, longer than kMaxQuoteTextLength).
+// no sane text (control or format characters, longer than kMaxQuoteTextLength).
 std::optional<QString> readIndustry(const QString& page);
 
 // The profile page's business summary: the first table cell after ">BUSINESS SUMMARY<"

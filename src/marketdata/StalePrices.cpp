@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 #include "shell/FileServices.h"
+#include "shell/LanguageTexts.h"
 
 namespace marketdata {
 
@@ -19,6 +20,25 @@ namespace {
 using Result = StaleUpdate::Result;
 
 bool endsWithLineEnd(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
+
+QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
+    const PriceRowProblem& refusal = update.refusal;
+    const QString date = QString::fromStdString(refusal.date);
+    switch (refusal.fault) {
+        case PriceRowFault::None:
+            break;
+        case PriceRowFault::NoCalendarDay:
+            return texts.Msg_Prices_Refused_No_Calendar_Day + date;
+        case PriceRowFault::AfterToday:
+            return texts.Msg_Prices_Refused_After_Today + date;
+        case PriceRowFault::NotAPrice:
+            return texts.Msg_Prices_Refused_Not_A_Price + QString::fromStdString(refusal.value) + QStringLiteral(" (") +
+                   date + u')';
+        case PriceRowFault::DateTwice:
+            return texts.Msg_Prices_Refused_Date_Twice + date;
+    }
+    return texts.Msg_Prices_Refused_No_History;
+}
 
 }  // namespace
 
@@ -50,7 +70,12 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
         return update;
     }
     if (rowsRead) *rowsRead = *rows;
-    const QByteArray lines = newDayLines(*rows, newestDay);
+    const QByteArray lines = newDayLines(*rows, newestDay, today, &update.refusal);
+    if (update.refusal) {
+        update.result = Result::Refused;
+        update.problem = QString::fromStdString(update.refusal.reason());
+        return update;
+    }
     if (lines.isEmpty()) {
         update.result = Result::NothingNew;
         return update;
@@ -76,11 +101,21 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
     return update;
 }
 
+void Say_If_Prices_Refused(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& symbol,
+                           const StaleUpdate& update) {
+    if (!update.firstRefusal) return;
+    const QString crLf = QStringLiteral("\r\n");
+    msg.Show(texts.Msg_Prices_Refused_Header,
+             texts.Msg_Prices_Refused_Text_01 + symbol.toUpper() + texts.Msg_Prices_Refused_Text_02 + crLf +
+                 refusalReason(texts, update) + crLf + texts.Msg_Prices_Refused_Text_03,
+             platform::MsgStyleInformation);
+}
+
 StalePrices::StalePrices(QuoteService& quotes, PriceFiles& priceFiles, FileServices& files, platform::Clock& clock)
     : quotes_(quotes), priceFiles_(priceFiles), files_(files), clock_(clock) {}
 
 void StalePrices::logProblem(const QString& symbol, const StaleUpdate& update) {
-    if (update.result == Result::PageUnreadable)
+    if (update.result == Result::PageUnreadable || update.result == Result::Refused)
         quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbol, update.problem);
     else if (update.result == Result::WriteFailed)
         files_.Log_Error(FileServices::kFileAccessError, update.problem);
@@ -89,12 +124,24 @@ void StalePrices::logProblem(const QString& symbol, const StaleUpdate& update) {
 StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
     const QString path = platform::resolvePath(priceFiles_.Price_File_Path_For(symbol));
     New_Days.clear();
-    const StaleUpdate update =
-        updateStalePriceFile(path, clock_.today(), [this, &symbol](const HistoryPageRange& range) {
+    StaleUpdate update = updateStalePriceFile(
+        path, clock_.today(),
+        [this, &symbol](const HistoryPageRange& range) {
             return quotes_.Fetch_History_Page_Text(symbol.toUpper(), range);
-        }, &New_Days);
+        },
+        &New_Days);
     New_Days_Count = static_cast<int>(New_Days.size());
     logProblem(symbol, update);
+    // A page that is no history is the service's, whatever share was asked: said once in
+    // the run. Rows that cannot be right are the share's: said once for each share.
+    if (update.result == Result::PageUnreadable) {
+        update.firstRefusal = !pageRefusalSaid_;
+        pageRefusalSaid_ = true;
+    } else if (update.result == Result::Refused) {
+        const QString share = symbol.toUpper();
+        update.firstRefusal = !refusalsSaid_.contains(share);
+        refusalsSaid_.insert(share);
+    }
     return update;
 }
 
@@ -127,7 +174,7 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
         logProblem(symbols[k], update);
         if (update.result == Result::Extended) ++outcome.extended;
         if (update.result == Result::NoAnswer || update.result == Result::PageUnreadable ||
-            update.result == Result::WriteFailed)
+            update.result == Result::Refused || update.result == Result::WriteFailed)
             ++outcome.failed;
         outcome.updates.push_back(update);
     }

@@ -10,6 +10,7 @@
 // since it was read (the downloader runs on its own) is never overwritten from the
 // older copy.
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -19,10 +20,12 @@
 #include "marketdata/HistoryPage.h"
 
 class FileServices;
+class LanguageTexts;
 class PriceFiles;
 namespace platform {
 class Clock;
-}
+class MessageBoxService;
+}  // namespace platform
 
 namespace marketdata {
 
@@ -31,22 +34,27 @@ class QuoteService;
 // What one update did.
 struct StaleUpdate {
     enum class Result {
-        NoFile,         // no price file (or a symbol that is no safe name): nothing asked
-        NoStoredDay,    // the file holds no record with a valid date: nothing asked
-        Current,        // the newest stored day is today (or later): nothing asked
-        NoAnswer,       // the page did not come
-        PageUnreadable, // the page came without its table
-        NothingNew,     // the page had no later day
-        Extended,       // daysAdded days were appended
-        WriteFailed,    // the file could not be rewritten (it stays as it was)
+        NoFile,          // no price file (or a symbol that is no safe name): nothing asked
+        NoStoredDay,     // the file holds no record with a valid date: nothing asked
+        Current,         // the newest stored day is today (or later): nothing asked
+        NoAnswer,        // the page did not come
+        PageUnreadable,  // the page came without its table
+        Refused,         // a row of the page failed the price row check (refusal says which)
+        NothingNew,      // the page had no later day
+        Extended,        // daysAdded days were appended
+        WriteFailed,     // the file could not be rewritten (it stays as it was)
         // The file changed on disk after it was read (the downloader wrote it anew): the
         // newer file stays as it is.
         ReplacedMeanwhile,
     };
     Result result = Result::NoFile;
     int daysAdded = 0;
-    QString problem;  // the write error, or the start of an unreadable page
+    QString problem;  // the write error, the start of an unreadable page, or why rows were refused
     QString path;     // the price file (resolved), "" when there is none
+    PriceRowProblem refusal;
+    // Update_Stale_Kurse_File: the first PageUnreadable of the run, or the share's first
+    // Refused: the one to say to the user.
+    bool firstRefusal = false;
 };
 
 // Asks for the page of a range; "" when no answer came.
@@ -57,6 +65,11 @@ using HistoryPageFetch = std::function<QString(const HistoryPageRange& range)>;
 StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const HistoryPageFetch& fetchPage,
                                  std::vector<HistoryRow>* rowsRead = nullptr);
 
+// The share click's update that got a page it refused says so, once (firstRefusal): the
+// share, why, and that the price file stays as it was. Nothing for any other update.
+void Say_If_Prices_Refused(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& symbol,
+                           const StaleUpdate& update);
+
 class StalePrices {
 public:
     StalePrices(QuoteService& quotes, PriceFiles& priceFiles, FileServices& files, platform::Clock& clock);
@@ -66,7 +79,8 @@ public:
     int New_Days_Count = 0;
 
     // Update_Stale_Kurse_File: the share's file brought up to today through the program's
-    // client. An unreadable page is logged.
+    // client. An unreadable or refused page is logged, and marked firstRefusal the first
+    // time in the run (for a refused one: the first time for the share).
     StaleUpdate Update_Stale_Kurse_File(const QString& symbol);
 
     // Every share of the list, 'threads' at once, each worker with its own HTTP client.
@@ -76,7 +90,7 @@ public:
         std::vector<StaleUpdate> updates;  // by the list's order; a share left out is NoFile
         bool cancelled = false;
         int extended = 0;  // shares that gained days
-        int failed = 0;    // shares whose page did not come or could not be read or written
+        int failed = 0;    // shares whose page did not come, could not be read or was refused, or not written
     };
     PortfolioUpdate Update_Stale_Kurse_Files(const QStringList& symbols,
                                              const std::function<bool(std::size_t, std::size_t)>& progress = {},
@@ -89,6 +103,8 @@ private:
     PriceFiles& priceFiles_;
     FileServices& files_;
     platform::Clock& clock_;
+    QSet<QString> refusalsSaid_;  // shares whose refused page was marked to be said
+    bool pageRefusalSaid_ = false;
 };
 
 }  // namespace marketdata

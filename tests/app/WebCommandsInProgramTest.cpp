@@ -97,7 +97,7 @@ struct WebCommandsInProgramTest : ::testing::Test, ProgramFixture {
 
 // The main window's "all prices" starts kv-download with form A; three shares come, the
 // fourth fails and keeps its old file; the redraw after the start and later loads read
-// the new files; when the download has ended, the failed share is said.
+// the new files; when the download has ended, the failed share is named.
 TEST_F(WebCommandsInProgramTest, TheProgramsDownloaderWritesThePricesItGot) {
     QDir(folder.programPath() + "/DATA/Kurse").removeRecursively();
     const QStringList good = {"AAPL", "MSFT", "^GDAXI"};
@@ -137,9 +137,11 @@ TEST_F(WebCommandsInProgramTest, TheProgramsDownloaderWritesThePricesItGot) {
     ASSERT_EQ(boxes->boxes.size(), 2u);
     EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Update_All_Stocks_Header);
     EXPECT_EQ(boxes->boxes[1].title, app->texts.Msg_Update_Incomplete_Header);
-    EXPECT_EQ(boxes->boxes[1].prompt, app->texts.Msg_Download_Incomplete_Text_01 + "1" +
-                                          app->texts.Msg_Download_Incomplete_Text_02 + "4" +
-                                          app->texts.Msg_Download_Incomplete_Text_03);
+    EXPECT_TRUE(boxes->boxes[1].prompt.startsWith(
+        app->texts.Msg_Download_Incomplete_Text_01 + "1" + app->texts.Msg_Download_Incomplete_Text_02 + "4" +
+        app->texts.Msg_Download_Incomplete_Text_03 + "\r\n" + app->texts.Msg_Download_Failed_Shares_Text + "BAD\r\n" +
+        app->texts.Msg_Download_Changed_Days_Text + "0\r\n" + app->texts.Msg_Download_Ended_At_Text))
+        << boxes->boxes[1].prompt.toStdString();
     EXPECT_EQ(app->downloader.Watched_Downloads(), 0);
 }
 

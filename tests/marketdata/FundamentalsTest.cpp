@@ -77,13 +77,22 @@ TEST_F(FundamentalsTest, AnAnswerThatCannotBeReadKeepsAGoodFileAndGivesANewShare
 }
 
 // Garbage in a quote line of six fields or more (a 12 KB name, NUL and control bytes in
-// the P/E) is no answer: the stored figures stay, and nothing is shown.
+// the P/E, a name that steers how it is shown: a right-to-left override that makes
+// "Apple \u202Eexe.cnI" read "Apple Inc.exe", a line separator, a zero-width joiner, a
+// language tag beyond the 16-bit characters) is no answer: the stored figures stay, and
+// nothing is shown.
 TEST_F(FundamentalsTest, GarbageInTheQuoteLineKeepsTheStoredFigures) {
     const QByteArray stored = "Old,1,2,3,4,5B,Old industry\r\n";
     folder.writeFile("DATA/FUNDAMENTAL/FOO.csv", stored);
     const QByteArray garbage[] = {
         "12.5,1.03,60.00,2.1B,45.3B,\"" + QByteArray(12 * 1024, 'X') + "\"\r\n",
         QByteArray("1\0\x01\x1b,1.03,60.00,2.1B,45.3B,\"Foo\"\r\n", 34),
+        "12.5,1.03,60.00,2.1B,45.3B,\"Apple \xE2\x80\xAE"
+        "exe.cnI\"\r\n",
+        "12.5,1.03,60.00,2.1B,45.3B,\"Apple\xE2\x80\xA8Inc.\"\r\n",
+        "12.5,1.03,60.00,2.1B,45.3B,\"Apple\xE2\x80\xA9Inc.\"\r\n",
+        "12.5,1.03,60.00,2.1B,45.3B,\"App\xE2\x80\x8Dle Inc.\"\r\n",
+        "12.5,1.03,60.00,2.1B,45.3B,\"Apple Inc.\xF3\xA0\x80\x81\"\r\n",
     };
     for (const QByteArray& answer : garbage) {
         setShare("FOO", answer, "Semiconductors");

@@ -184,17 +184,29 @@ TEST(KvDownloadOptions, TheSymbolsOfTheList) {
 
 // What kv-download leaves for the program: both counts, or nothing that can be believed.
 TEST(DownloadResult, BothCountsOrNothing) {
-    const marketdata::DownloadResult written{507, 12};
+    const marketdata::DownloadResult written{
+        507, 2, 31, QDateTime(QDate(2026, 12, 13), QTime(14, 32, 5)), {"BAD", "SAP.DE"}};
     const auto read = marketdata::Read_Download_Result(marketdata::Download_Result_Text(written));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->symbols, 507);
-    EXPECT_EQ(read->failed, 12);
+    EXPECT_EQ(read->failed, 2);
+    EXPECT_EQ(read->changed, 31);
+    EXPECT_EQ(read->ended, written.ended);
+    EXPECT_EQ(read->failedSymbols, written.failedSymbols);
     for (const char* text :
          {"", "symbols=5\n", "failed=2\n", "symbols=2\nfailed=5\n", "symbols=x\nfailed=0\n", "symbols=3\nfailed=-1\n"})
         EXPECT_FALSE(marketdata::Read_Download_Result(text)) << text;
 }
 
 namespace {
+
+// The time kv-download takes as now, while the object lives.
+struct FixedDownloadTime {
+    explicit FixedDownloadTime(const char* time) { qputenv(marketdata::kDownloadNowVariable, time); }
+    ~FixedDownloadTime() { qunsetenv(marketdata::kDownloadNowVariable); }
+    FixedDownloadTime(const FixedDownloadTime&) = delete;
+    FixedDownloadTime& operator=(const FixedDownloadTime&) = delete;
+};
 
 struct KvDownloadTest : webtest::WebFixture {
     QString kurse() const { return folder.programPath() + "/DATA/Kurse"; }
@@ -294,11 +306,110 @@ TEST_F(KvDownloadTest, AnErrorPageOrAShortAnswerNeverCostsStoredDays) {
     const QByteArray msft = folder.readFile("DATA/Kurse/MSFT.csv");
     EXPECT_EQ(msft, stored.left(lastLine) + newest + ",49,50.5,48.5,50.25,900\r\n" +
                         QByteArray(nextDay).replace('-', '/') + ",50.5,51,50,50.75,1000\r\n");
-    EXPECT_TRUE(launcher.output.contains("kv-download: MSFT: the answer held 2 days, the file 5402; the file keeps "
-                                         "its other days and now holds 5403"))
+    // The answer changed the newest stored day: the file does not just keep its other days.
+    EXPECT_TRUE(
+        launcher.output.contains("kv-download: MSFT: the answer held 2 days, the file 5402; the file now "
+                                 "holds 5403\n"))
         << launcher.output.toStdString();
-    EXPECT_TRUE(launcher.output.contains("1 of 2 symbols downloaded, 1 failed, 1 with an answer shorter than the file"))
+    EXPECT_TRUE(
+        launcher.output.contains("kv-download: MSFT: the answer changed 1 of the 5402 stored days; the "
+                                 "largest price change "))
         << launcher.output.toStdString();
+    EXPECT_TRUE(
+        launcher.output.contains("1 of 2 symbols downloaded, 1 failed, 1 with an answer shorter than the file, "
+                                 "1 with changed stored days"))
+        << launcher.output.toStdString();
+}
+
+// Every answer is checked before it is joined, against three stored days up to 6 January
+// 2012, on the 10th: an answer with a row that cannot be a trading day of the share is
+// refused with its reason and the file stays byte for byte; what real services send
+// (tomorrow's day from a service a time zone ahead, zero prices and volumes, a high below
+// the low, a day repeated as it stands) is taken; a stored file with yyyy-mm-dd dates is
+// joined without a day twice and written in the program's form; an answer that changes
+// stored days (another share's history, a correction) is taken and said.
+TEST_F(KvDownloadTest, EveryAnswerIsCheckedAndWhatItChangedIsSaid) {
+    const QByteArray stored =
+        "2012/01/04,10,10.5,9.5,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n"
+        "2012/01/06,10.7,11,10.5,10.9,1500\r\n";
+    const QByteArray header = "Date,Open,High,Low,Close,Volume,Adj Close\n";
+    const QByteArray ninth = "2012-01-09,10.9,11.2,10.8,11.1,1800,11.1\n";
+    const struct {
+        const char* symbol;
+        QByteArray stored, answer;
+        QByteArray after;  // the file afterwards; empty: as it was
+        const char* said;  // a line of kv-download's output
+    } cases[] = {
+        {"FUTURE", stored, header + ninth + "2099-12-31,505,505,505,505,100,505\n", "",
+         "FUTURE: the answer is refused (line 3: 2099-12-31 lies after today)"},
+        {"AFTERTOMORROW", stored, header + "2012-01-12,11,11,11,11,1,11\n" + ninth, "",
+         "AFTERTOMORROW: the answer is refused (line 2: 2012-01-12 lies after today)"},
+        {"TOMORROW", stored, header + "2012-01-11,11.2,11.4,11,11.3,900,11.3\n",
+         stored + "2012/01/11,11.2,11.4,11,11.3,900\r\n",
+         "TOMORROW: the answer held 1 days, the file 3; the file keeps its other days and now holds 4"},
+        {"NODAY", stored, header + ninth + "2011-02-29,1,1,1,1,1,1\n", "",
+         "NODAY: the answer is refused (line 3: 2011-02-29 is no calendar day)"},
+        {"YEARZERO", stored, header + "0000-01-01,1,1,1,1,1,1\n", "",
+         "YEARZERO: the answer is refused (line 2: 0000-01-01 is no calendar day)"},
+        {"NEGATIVE", stored, header + "2012-01-09,10.9,11.2,10.8,-5,1800,11.1\n", "",
+         "NEGATIVE: the answer is refused (line 2: the value -5 of 2012-01-09 is no price or volume (it is "
+         "negative))"},
+        {"NEGVOLUME", stored, header + "2012-01-09,10.9,11.2,10.8,11.1,-1000,11.1\n", "",
+         "NEGVOLUME: the answer is refused (line 2: the value -1000 of 2012-01-09"},
+        {"HUGE", stored, header + "2012-01-09,10.9,11.2,10.8,1e308,1800,11.1\n", "",
+         "HUGE: the answer is refused (line 2: the value 1e308 of 2012-01-09 is no price or volume (it is no "
+         "finite number the program can compute with))"},
+        {"NAN", stored, header + "2012-01-09,nan,11.2,10.8,11.1,1800,11.1\n", "",
+         "NAN: the answer is refused (line 2: the value nan of 2012-01-09"},
+        {"TWICE", stored, header + ninth + "2012-01-09,10.9,11.2,10.8,11.5,1800,11.5\n", "",
+         "TWICE: the answer is refused (2012-01-09 is given twice with different prices)"},
+        {"TWICEBACK", stored, header + "2012-01-09,10.9,11.2,10.8,11.5,1800,11.5\n" + ninth, "",
+         "TWICEBACK: the answer is refused (2012-01-09 is given twice with different prices)"},
+        {"SAMEAGAIN", stored, header + ninth + ninth, stored + "2012/01/09,10.9,11.2,10.8,11.1,1800\r\n",
+         "SAMEAGAIN: the answer held 1 days, the file 3; the file keeps its other days and now holds 4"},
+        {"ZEROS", stored, header + "2012-01-10,11,10.5,11.2,11,0,11\n2012-01-09,0,0,0,0,0,0\n",
+         stored + "2012/01/09,0,0,0,0,0\r\n2012/01/10,11,10.5,11.2,11,0\r\n", "ZEROS: the answer held 2 days"},
+        {"DASHED", QByteArray(stored).replace('/', '-'), header + ninth + "2012-01-06,10.7,11,10.5,10.9,1500,10.9\n",
+         stored + "2012/01/09,10.9,11.2,10.8,11.1,1800\r\n",
+         "DASHED: the answer held 2 days, the file 3; the file keeps its other days and now holds 4"},
+        {"SWAPPED", stored,
+         header + "2012-01-06,27.8,28.5,27.6,28.4,52000,28.4\n2012-01-05,27.5,28,27,27.8,51000,27.8\n"
+                  "2012-01-04,27,28,26.5,27.5,50000,27.5\n",
+         "2012/01/04,27,28,26.5,27.5,50000\r\n2012/01/05,27.5,28,27,27.8,51000\r\n"
+         "2012/01/06,27.8,28.5,27.6,28.4,52000\r\n",
+         "SWAPPED: the answer changed 3 of the 3 stored days; the largest price change 178.9 % (the low of "
+         "2012/01/04)"},
+        {"CORRECTED", stored, header + ninth + "2012-01-06,10.7,11,10.5,11,1500,11\n",
+         QByteArray(stored).replace("10.9,1500", "11,1500") + "2012/01/09,10.9,11.2,10.8,11.1,1800\r\n",
+         "CORRECTED: the answer held 2 days, the file 3; the file now holds 4\n"},
+    };
+    QByteArray list;
+    for (const auto& c : cases) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.stored);
+        service.setHistoryCsv(c.symbol, CannedAnswer::text(c.answer));
+        list += QByteArray(c.symbol) + "\r\n";
+    }
+    folder.writeFile("DATA/PORTFOLIOS/^CHECKED.List", list);
+    const FixedDownloadTime now("2012-01-10T18:00:00");
+
+    runDownloader(marketdata::DownloaderForm::B, "^CHECKED.List");
+
+    const QString said = launcher.output + launcher.errors;
+    for (const auto& c : cases) {
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol)),
+                  c.after.isEmpty() ? c.stored : c.after)
+            << c.symbol;
+        EXPECT_TRUE(said.contains(QStringLiteral("kv-download: ") + c.said)) << c.said << "\n" << said.toStdString();
+    }
+    EXPECT_TRUE(
+        said.contains("kv-download: CORRECTED: the answer changed 1 of the 3 stored days; the largest price "
+                      "change 0.9 % (the close of 2012/01/06)"))
+        << said.toStdString();
+    EXPECT_TRUE(
+        said.contains("kv-download: 6 of 16 symbols downloaded, 10 failed, 5 with an answer shorter than the "
+                      "file, 2 with changed stored days"))
+        << said.toStdString();
+    EXPECT_EQ(launcher.exitCode, 1);
 }
 
 TEST_F(KvDownloadTest, EverySymbolDownloadedEndsWithZero) {
@@ -394,9 +505,9 @@ bool waitForTheEnd(const marketdata::OutsideDownloader& downloader) {
 
 }  // namespace
 
-// The program does not wait for the downloader but watches it: a download that ends with
-// failed symbols is said once, when it has ended; a download without failures, and one
-// by another downloader that leaves no result, say nothing.
+// The program does not wait for the downloader but watches it: a download is said once,
+// when it has ended, with the shares that failed; one by another downloader that leaves
+// no result says nothing.
 TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
     CannedAnswer slow = CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 1));
     slow.delayMs = 800;
@@ -407,6 +518,7 @@ TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
     folder.writeFile("DATA/PORTFOLIOS/temp.list", "AAPL\r\nMSFT\r\nBAD\r\nNONE\r\n");
     folder.writeFile("DATA/PORTFOLIOS/good.list", "AAPL\r\nMSFT\r\n");
     DetachedLauncherSeen launcher;
+    const FixedDownloadTime now("2026-12-13T14:32:05");
     settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
     marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
     const auto& boxes = services.boxes->boxes;
@@ -423,7 +535,10 @@ TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, texts.Msg_Update_Incomplete_Header);
     EXPECT_EQ(boxes[0].prompt, texts.Msg_Download_Incomplete_Text_01 + "2" + texts.Msg_Download_Incomplete_Text_02 +
-                                   "4" + texts.Msg_Download_Incomplete_Text_03);
+                                   "4" + texts.Msg_Download_Incomplete_Text_03 + "\r\n" +
+                                   texts.Msg_Download_Failed_Shares_Text + "BAD, NONE\r\n" +
+                                   texts.Msg_Download_Changed_Days_Text + "0\r\n" + texts.Msg_Download_Ended_At_Text +
+                                   "2026/12/13 14:32");
     EXPECT_EQ(boxes[0].style, platform::MsgStyleInformation);
     EXPECT_FALSE(QFile::exists(resultFile));
     testsupport::processEventsFor(1500);
@@ -432,6 +547,11 @@ TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
     ASSERT_TRUE(
         downloader.Start_Downloader(marketdata::DownloaderForm::B, downloader.Portfolio_List_File("good.list")));
     ASSERT_TRUE(waitForTheEnd(downloader));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, texts.Msg_Download_Ended_Header);
+    EXPECT_EQ(boxes[1].prompt, texts.Msg_Download_Complete_Text_01 + "2" + texts.Msg_Download_Complete_Text_02 +
+                                   "\r\n" + texts.Msg_Download_Changed_Days_Text + "0\r\n" +
+                                   texts.Msg_Download_Ended_At_Text + "2026/12/13 14:32");
     folder.writeFile("YGHD/other-downloader", "#!/bin/sh\nexit 3\n");
     const QString other = folder.programPath() + "/YGHD/other-downloader";
     QFile::setPermissions(other, QFile::permissions(other) | QFileDevice::ExeOwner);
@@ -440,5 +560,5 @@ TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
         downloader.Start_Downloader(marketdata::DownloaderForm::B, downloader.Portfolio_List_File("good.list")));
     ASSERT_TRUE(waitForTheEnd(downloader));
     EXPECT_FALSE(QFile::exists(launcher.resultFile()));
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.size(), 2u);
 }

@@ -148,6 +148,9 @@ TEST(QuoteAnswers, GarbageIsNoKeyFigures) {
         QStringLiteral("1") + QChar(0) + QStringLiteral("2,1.03,60,2.1B,45.3B,\"Foo\""),  // NUL in the P/E
         QStringLiteral("\x07\x1b[2J,1.03,60,2.1B,45.3B,\"Foo\""),                 // control bytes
         QStringLiteral("12.5,1.03,60,2.1B,45.3B,\"Foo\x01" "Bar\""),                   // in the name
+        QStringLiteral("12.5,1.03,60,2.1B,45.3B,\"Apple \u202Eexe.cnI\""),             // right-to-left override
+        QStringLiteral("12.5,1.03,60,2.1B,45.3B,\"Foo\u2028Bar\""),                   // a line separator
+        QStringLiteral("12.5,1.03,60,2.1B,45.3B,\"Foo\u200DBar\""),                   // a zero-width joiner
         QStringLiteral("12.5,1.03,\"60\n00\",2.1B,45.3B,\"Foo\""),                  // a line end
         QStringLiteral("<html>,<body>,oops,2.1B,45.3B,\"Foo\""),
         QStringLiteral("12.5,abc,60,2.1B,45.3B,\"Foo\""),

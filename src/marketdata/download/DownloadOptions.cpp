@@ -34,9 +34,13 @@ QString downloadUsage() {
         "Downloads the daily price history of every symbol in LIST (one symbol per line) from the\n"
         "quote service's history address and writes FOLDER/<SYMBOL>.csv in the price-file format\n"
         "(yyyy/mm/dd,open,high,low,close,volume, oldest day first). An answer counts only when it\n"
-        "is a whole history (the header line Date,Open,High,Low,Close,Volume, then days); a failed\n"
-        "symbol leaves its file as it was. The answer's days replace the stored days of the same\n"
-        "date, and every stored day the answer lacks stays: a file never loses days.\n"
+        "is a whole history (the header line Date,Open,High,Low,Close,Volume, then days) whose\n"
+        "rows can all be trading days: an answer with a date that is no calendar day, a day after\n"
+        "tomorrow, a negative or non-finite value, or one date twice with different prices is\n"
+        "refused. A failed symbol leaves its file as it was. The answer's days replace the stored\n"
+        "days of the same date (each symbol whose answer changed stored prices is printed with\n"
+        "the number of days and the largest change), and every stored day the answer lacks\n"
+        "stays: a file never loses days.\n"
         "\n"
         "  -s LIST                  the symbol list file\n"
         "  -d FOLDER                the price folder (created when missing)\n"
@@ -50,8 +54,9 @@ QString downloadUsage() {
         "The options -c -D -j -l -u -n -f (with a value) and -a -x are accepted and passed over.\n"
         "Exit status: 0 when every symbol was downloaded, 1 when any failed, 2 for a wrong call.\n"
         "When the variable KV_DOWNLOAD_RESULT names an existing file, the counts are written\n"
-        "into it at the end (symbols=N and failed=K, one per line) for the program that started\n"
-        "the download.\n");
+        "into it at the end (symbols=N, failed=K, changed=C, ended=TIME and failedSymbol=S for\n"
+        "each failed symbol, one per line) for the program that started the download.\n"
+        "KV_DOWNLOAD_NOW=yyyy-mm-ddThh:mm:ss sets the time taken as now instead of the system's.\n");
 }
 
 std::variant<DownloadOptions, QString> parseDownloadArguments(const QStringList& arguments) {

@@ -6,37 +6,17 @@
 #include <vector>
 
 #include "indicators/PriceSeries.h"
+#include "marketdata/PriceRowCheck.h"
 #include "platform/NumberText.h"
 
 namespace marketdata {
 
 namespace {
 
-struct Day {
-    std::array<char, 10> date;   // "yyyy/mm/dd"
-    std::string_view values[5];  // open, high, low, close, volume (trimmed)
-};
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
     return text;
-}
-
-// "yyyy-mm-dd" or "yyyy/mm/dd" with a month 01..12 and a day 01..31.
-bool readDate(std::string_view text, std::array<char, 10>& date) {
-    text = trimmed(text);
-    if (text.size() != 10 || (text[4] != '-' && text[4] != '/') || text[7] != text[4]) return false;
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (!isDigit(text[i])) return false;
-    const int month = (text[5] - '0') * 10 + (text[6] - '0');
-    const int day = (text[8] - '0') * 10 + (text[9] - '0');
-    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
-    std::copy(text.begin(), text.end(), date.begin());
-    date[4] = date[7] = '/';
-    return true;
 }
 
 // The fields of a line split at its commas into 'fields' (at most 'room'); the count of
@@ -74,22 +54,41 @@ int headerColumns(std::string_view line) {
     return count;
 }
 
-enum class RowKind { Day, NoPrices, NoRow };
+enum class RowKind { Day, NoPrices, NoRow, Refused };
 
-// A row of the history under a header of 'columns' columns.
-RowKind readRow(std::string_view line, int columns, Day& day) {
+// A row of the history under a header of 'columns' columns: its values (trimmed) into
+// 'values', and the day into the check.
+RowKind readRow(std::string_view line, int columns, std::array<std::string_view, 5>& values, PriceRowCheck& check,
+                std::size_t source) {
     std::string_view fields[kMaxColumns];
-    if (splitFields(line, fields, columns) != columns || !readDate(fields[0], day.date)) return RowKind::NoRow;
+    if (splitFields(line, fields, columns) != columns) return RowKind::NoRow;
+    const std::string_view date = trimmed(fields[0]);
     bool withoutPrices = false;
     for (int k = 1; k < columns; ++k) {
         const std::string_view value = trimmed(fields[k]);
-        if (value == "null")
-            withoutPrices = true;
-        else if (!platform::strictNumber(value))
-            return RowKind::NoRow;
-        if (k <= 5) day.values[k - 1] = value;
+        if (value == "null") withoutPrices = true;
+        if (k <= 5) values[static_cast<std::size_t>(k - 1)] = value;
     }
-    return withoutPrices ? RowKind::NoPrices : RowKind::Day;
+    if (withoutPrices) {
+        // A day without prices is passed over; a row that is no day is none the less.
+        if (readPriceDate(date) == PriceDateReading::NoDate) return RowKind::NoRow;
+        for (int k = 1; k < columns; ++k) {
+            const std::string_view value = trimmed(fields[k]);
+            if (value != "null" && readPriceValue(value) == PriceValueReading::NoNumber) return RowKind::NoRow;
+        }
+        return RowKind::NoPrices;
+    }
+    // The adjusted close is no value of the price file, but it must be a number, too.
+    if (columns == kMaxColumns && !platform::strictNumber(trimmed(fields[kMaxColumns - 1]))) return RowKind::NoRow;
+    switch (check.add(date, values, source)) {
+        case PriceRowCheck::Row::Taken:
+            return RowKind::Day;
+        case PriceRowCheck::Row::NoRow:
+            return RowKind::NoRow;
+        case PriceRowCheck::Row::Refused:
+            break;
+    }
+    return RowKind::Refused;
 }
 
 std::nullopt_t failed(std::string* problem, std::string text) {
@@ -97,14 +96,13 @@ std::nullopt_t failed(std::string* problem, std::string text) {
     return std::nullopt;
 }
 
-bool earlier(const Day& a, const Day& b) { return a.date < b.date; }
-
 }  // namespace
 
-std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem) {
+std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem, long long latestDay) {
     HistoryConversion result;
-    std::vector<Day> days;
-    days.reserve(csv.size() / 48 + 1);
+    PriceRowCheck check(latestDay);
+    std::vector<std::array<std::string_view, 5>> rows;  // the values of each day, by its source
+    rows.reserve(csv.size() / 48 + 1);
     if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
     int columns = 0;  // none until the header came
     int lineNumber = 0;
@@ -123,10 +121,10 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::st
                                        "Date,Open,High,Low,Close,Volume)");
             continue;
         }
-        Day day;
-        switch (readRow(line, columns, day)) {
+        std::array<std::string_view, 5> values;
+        switch (readRow(line, columns, values, check, rows.size())) {
             case RowKind::Day:
-                days.push_back(day);
+                rows.push_back(values);
                 break;
             case RowKind::NoPrices:
                 ++result.skipped;
@@ -134,27 +132,25 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::st
             case RowKind::NoRow:
                 return failed(problem,
                               "the answer is no price history (line " + std::to_string(lineNumber) + " is no day)");
+            case RowKind::Refused:
+                return failed(problem, "the answer is refused (line " + std::to_string(lineNumber) + ": " +
+                                           check.problem().reason() + ")");
         }
     }
-    if (days.empty()) return failed(problem, "the answer holds no daily prices");
+    if (rows.empty()) return failed(problem, "the answer holds no daily prices");
+    if (!check.finish()) return failed(problem, "the answer is refused (" + check.problem().reason() + ")");
+    result.skipped += check.repeated();
 
-    // The service lists the newest day first; other orders are sorted, and a date given
-    // twice is written once.
-    if (std::is_sorted(days.begin(), days.end(), [](const Day& a, const Day& b) { return earlier(b, a); }))
-        std::reverse(days.begin(), days.end());
-    else if (!std::is_sorted(days.begin(), days.end(), earlier))
-        std::stable_sort(days.begin(), days.end(), earlier);
-    const auto unique =
-        std::unique(days.begin(), days.end(), [](const Day& a, const Day& b) { return a.date == b.date; });
-    result.skipped += static_cast<int>(days.end() - unique);
-    days.erase(unique, days.end());
+    std::vector<PriceRowCheck::Day> days = check.days();
     if (days.size() > static_cast<std::size_t>(kMaxDays)) days.erase(days.begin(), days.end() - kMaxDays);
-
     std::string& out = result.priceFile;
     out.reserve(days.size() * 56);
-    for (const Day& day : days) {
-        out.append(day.date.data(), day.date.size());
-        for (const std::string_view value : day.values) {
+    for (const PriceRowCheck::Day& day : days) {
+        // The program's own form of the date, yyyy/mm/dd.
+        const std::size_t dateAt = out.size();
+        out.append(day.date);
+        out[dateAt + 4] = out[dateAt + 7] = '/';
+        for (const std::string_view value : rows[day.source]) {
             out.push_back(',');
             out.append(value);
         }

@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "marketdata/PriceRowCheck.h"
+
 namespace marketdata {
 
 struct HistoryConversion {
     std::string priceFile;  // the answer's days as a price file
     int days = 0;           // records written
-    int skipped = 0;        // rows that were no day ("null" values, a date given again)
+    int skipped = 0;        // rows that were no day ("null" values, a day given again)
 };
 
 // An answer is a history only when it is one: its first line that is not empty is the
@@ -22,9 +24,13 @@ struct HistoryConversion {
 // "yyyy-mm-dd" (or "yyyy/mm/dd") and values that are numbers, or "null" where the service
 // has no price for the day (such a row is passed over). Anything else (an error page
 // with status 200, a row of garbage, a cut row) is no history: nullopt, and *problem
-// says why. So is a history without a single day. The values are written as the service
-// gives them. Days come out oldest first whatever the order of the rows; a date given
-// twice is written once; at most the newest 30000 days are kept.
-std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem = nullptr);
+// says why. So is a history without a single day, and one with a row the price row check
+// refuses (PriceRowCheck.h: no calendar day, a day after 'latestDay', a value that cannot
+// be a price, a date given twice with different values). The values are written as the
+// service gives them. Days come out oldest first whatever the order of the rows; a date
+// given twice with the same values is written once; at most the newest 30000 days are
+// kept.
+std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem = nullptr,
+                                                   long long latestDay = kNoLatestDay);
 
 }  // namespace marketdata

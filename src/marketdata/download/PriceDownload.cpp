@@ -26,7 +26,8 @@ constexpr int kWriteAttempts = 3;
 
 SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, const QString& folder,
                           const QuoteAddresses& addresses, const PriceDownloadSettings& settings) {
-    SymbolOutcome outcome{symbol, false, 0, 0, 0, QString()};
+    SymbolOutcome outcome;
+    outcome.symbol = symbol;
     if (!platform::isSafeName(symbol)) {
         outcome.error = QStringLiteral("not a valid symbol");
         return outcome;
@@ -38,8 +39,9 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
         return outcome;
     }
     std::string problem;
+    const long long latestDay = settings.to.isValid() ? settings.to.addDays(1).toJulianDay() : kNoLatestDay;
     const auto converted =
-        convertHistoryCsv(std::string_view(answer.body.constData(), answer.body.size()), &problem);
+        convertHistoryCsv(std::string_view(answer.body.constData(), answer.body.size()), &problem, latestDay);
     if (!converted) {
         outcome.error = QString::fromStdString(problem);
         return outcome;
@@ -58,6 +60,10 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
         outcome.days = merge.days;
         outcome.answerDays = merge.answerDays;
         outcome.storedDays = merge.storedDays;
+        outcome.changedDays = merge.changedDays;
+        outcome.largestChange = merge.largestChange;
+        outcome.largestChangeDate = QString::fromStdString(merge.largestChangeDate);
+        outcome.largestChangeField = merge.largestChangeField;
         const QByteArray joined = QByteArray::fromStdString(merge.priceFile);
         if (existed && joined == stored) {
             outcome.ok = true;  // nothing new: the file stays as it is

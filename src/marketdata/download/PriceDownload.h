@@ -16,7 +16,9 @@ namespace marketdata {
 struct PriceDownloadSettings {
     QString historyAddress;  // base address of the history CSV
     QDate from{1900, 1, 1};
-    QDate to;  // usually today
+    // Today: the history is asked for up to it, and an answer with a day later than the
+    // day after it (the service may be a time zone ahead) is refused.
+    QDate to;
     int parallel = 8;
     int timeoutMs = 60000;
 };
@@ -28,9 +30,16 @@ struct SymbolOutcome {
     int answerDays = 0;  // days of the answer
     int storedDays = 0;  // days the file had before
     QString error;       // why the file was left as it was
+    // Stored days the answer gave other values for, and the largest relative change of a
+    // stored price among them (see PriceFileMerge).
+    int changedDays = 0;
+    double largestChange = 0.0;
+    QString largestChangeDate;
+    int largestChangeField = -1;
 
     // The answer had fewer days than the file: the file kept its other days.
     bool answerShorterThanFile() const { return ok && answerDays < storedDays; }
+    bool changedStoredDays() const { return ok && changedDays > 0; }
 };
 
 // The symbols of a list file's text: items trimmed, empty ones dropped, each symbol once

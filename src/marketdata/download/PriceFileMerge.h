@@ -8,7 +8,12 @@
 // lacks (those older than its oldest day, and any it passed over) stay byte for byte
 // where they stood, line ends included; the answer's days the file lacks are put before
 // the first stored day that is later. Lines of the stored file that are no dated record
-// (an empty line, a header) stay in their place.
+// (an empty line, a header) stay in their place. A stored date in the other form the
+// program reads, "yyyy-mm-dd", is the same day as "yyyy/mm/dd" and is written in the
+// program's form; the rest of its line stays.
+//
+// A service may correct or split-adjust its history, so an answer that changes stored
+// days is taken; what it changed is counted, for the downloader to say.
 #include <string>
 #include <string_view>
 
@@ -20,10 +25,16 @@ struct PriceFileMerge {
     int answerDays = 0;     // records of the answer
     int days = 0;           // records of the joined file (never fewer than storedDays)
     int keptDays = 0;       // stored records the answer has no day for, kept as they were
+    int changedDays = 0;    // stored records the answer gave other values for (as numbers)
+    // The largest relative change of a stored price (open, high, low or close; 0.25 is
+    // 25 %), its day and which price (0 open .. 3 close, -1 none).
+    double largestChange = 0.0;
+    std::string largestChangeDate;
+    int largestChangeField = -1;
 };
 
 // A record is a line with at least five commas (as the loader reads it); its date is the
-// text before the first comma when that is "yyyy/mm/dd".
+// text before the first comma when that is "yyyy/mm/dd" or "yyyy-mm-dd".
 PriceFileMerge mergePriceFile(std::string_view stored, std::string_view answer);
 
 }  // namespace marketdata

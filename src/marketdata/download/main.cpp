@@ -2,6 +2,7 @@
 // folder. See downloadUsage() for the command line.
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <cstdio>
 #include <unistd.h>
@@ -25,10 +26,26 @@ void print(std::FILE* stream, const QString& text) {
 
 // The counts for the program that started the download, into the file it named (only
 // while that file is there: a program that has ended took it away).
-void leaveResult(int symbols, int failed) {
+void leaveResult(const marketdata::DownloadResult& result) {
     const QString path = qEnvironmentVariable(marketdata::kDownloadResultVariable);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-    platform::writeFileAtomic(path, marketdata::Download_Result_Text({symbols, failed}));
+    platform::writeFileAtomic(path, marketdata::Download_Result_Text(result));
+}
+
+// The system's time, or the one KV_DOWNLOAD_NOW fixes (yyyy-mm-ddThh:mm:ss), so a test
+// knows which day is today and when the download ended.
+QDateTime now() {
+    const QDateTime fixed = QDateTime::fromString(qEnvironmentVariable(marketdata::kDownloadNowVariable), Qt::ISODate);
+    return fixed.isValid() ? fixed : QDateTime::currentDateTime();
+}
+
+// "312.5 % (the close of 2010/01/04)".
+QString largestChangeText(const marketdata::SymbolOutcome& outcome) {
+    static const char* const kPrices[] = {"open", "high", "low", "close"};
+    const QString percent = QString::number(outcome.largestChange * 100.0, 'f', 1) + QStringLiteral(" %");
+    if (outcome.largestChangeField < 0 || outcome.largestChangeField > 3) return percent;
+    return percent + QStringLiteral(" (the %1 of %2)")
+                         .arg(QLatin1String(kPrices[outcome.largestChangeField]), outcome.largestChangeDate);
 }
 
 int wrongCall(const QString& problem) {
@@ -69,7 +86,7 @@ int main(int argc, char** argv) {
     const QStringList symbols = marketdata::downloadSymbols(platform::decodeText(listBytes));
     const QString folder = platform::ensureFolder(options.targetFolder);
     if (folder.isEmpty()) {
-        leaveResult(static_cast<int>(symbols.size()), static_cast<int>(symbols.size()));
+        leaveResult({static_cast<int>(symbols.size()), static_cast<int>(symbols.size()), 0, now(), symbols});
         return wrongCall(QStringLiteral("cannot create the folder %1").arg(options.targetFolder));
     }
 
@@ -79,7 +96,7 @@ int main(int argc, char** argv) {
     marketdata::PriceDownloadSettings settings;
     settings.historyAddress = historyAddress(options);
     settings.from = options.from;
-    settings.to = QDate::currentDate();
+    settings.to = now().date();
     settings.parallel = options.parallel;
     settings.timeoutMs = options.timeoutSeconds * 1000;
 
@@ -89,28 +106,45 @@ int main(int argc, char** argv) {
     });
     if (terminal) print(stderr, QStringLiteral("\n"));
 
-    int failed = 0;
+    marketdata::DownloadResult result;
+    result.symbols = static_cast<int>(outcomes.size());
     int shorter = 0;
     for (const auto& outcome : outcomes) {
         if (outcome.answerShorterThanFile()) {
             ++shorter;
-            print(stdout, QStringLiteral("kv-download: %1: the answer held %2 days, the file %3; the file keeps "
-                                         "its other days and now holds %4\n")
+            // The file keeps the days the answer lacks; when the answer changed days it
+            // held, that is said on a line of its own.
+            print(stdout,
+                  QStringLiteral("kv-download: %1: the answer held %2 days, the file %3; the file %4now "
+                                 "holds %5\n")
+                      .arg(outcome.symbol)
+                      .arg(outcome.answerDays)
+                      .arg(outcome.storedDays)
+                      .arg(outcome.changedStoredDays() ? QString() : QStringLiteral("keeps its other days and "))
+                      .arg(outcome.days));
+        }
+        if (outcome.changedStoredDays()) {
+            ++result.changed;
+            print(stdout, QStringLiteral("kv-download: %1: the answer changed %2 of the %3 stored days; the largest "
+                                         "price change %4\n")
                               .arg(outcome.symbol)
-                              .arg(outcome.answerDays)
+                              .arg(outcome.changedDays)
                               .arg(outcome.storedDays)
-                              .arg(outcome.days));
+                              .arg(largestChangeText(outcome)));
         }
         if (outcome.ok) continue;
-        ++failed;
+        ++result.failed;
+        result.failedSymbols.append(outcome.symbol);
         print(stderr, QStringLiteral("kv-download: %1: %2\n").arg(outcome.symbol, outcome.error));
     }
     print(stdout, QStringLiteral("kv-download: %1 of %2 symbols downloaded, %3 failed, %4 with an answer shorter "
-                                 "than the file\n")
-                      .arg(outcomes.size() - static_cast<std::size_t>(failed))
-                      .arg(outcomes.size())
-                      .arg(failed)
-                      .arg(shorter));
-    leaveResult(static_cast<int>(outcomes.size()), failed);
-    return failed > 0 ? 1 : 0;
+                                 "than the file, %5 with changed stored days\n")
+                      .arg(result.symbols - result.failed)
+                      .arg(result.symbols)
+                      .arg(result.failed)
+                      .arg(shorter)
+                      .arg(result.changed));
+    result.ended = now();
+    leaveResult(result);
+    return result.failed > 0 ? 1 : 0;
 }

@@ -1,0 +1,148 @@
+#include "marketdata/PriceRowCheck.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "platform/NumberText.h"
+
+namespace marketdata {
+
+namespace {
+
+bool digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
+    value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+std::string_view withoutBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// A number the strict reader refuses only for its size or for being none at all: a
+// decimal beyond a double, NaN or infinity.
+bool isNonFiniteNumber(std::string_view text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin < end && *begin == '+') ++begin;
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    return stop == end && begin < end &&
+           (error == std::errc::result_out_of_range || (error == std::errc() && !std::isfinite(value)));
+}
+
+}  // namespace
+
+long long julianDayOf(int year, int month, int day) {
+    // Days since 1970-01-01 (H. Hinnant's civil-days algorithm), then moved to the Julian
+    // day count.
+    const long long y = year - (month <= 2 ? 1 : 0);
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yearOfEra = y - era * 400;
+    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    constexpr long long kJulianDayOf1970 = 2440588;
+    return era * 146097 + dayOfEra - 719468 + kJulianDayOf1970;
+}
+
+PriceDateReading readPriceDate(std::string_view text, long long* day) {
+    if (text.size() != 10 || (text[4] != '/' && text[4] != '-') || text[7] != text[4]) return PriceDateReading::NoDate;
+    int y = 0, m = 0, d = 0;
+    if (!digits(text, 0, 4, y) || !digits(text, 5, 2, m) || !digits(text, 8, 2, d)) return PriceDateReading::NoDate;
+    if (m < 1 || m > 12 || d < 1 || d > 31) return PriceDateReading::NoDate;
+    if (day) *day = julianDayOf(y, m, d);
+    return y == 0 || d > daysInMonth(y, m) ? PriceDateReading::NoCalendarDay : PriceDateReading::Day;
+}
+
+PriceValueReading readPriceValue(std::string_view text, double* value) {
+    text = withoutBlanks(text);
+    const std::optional<double> number = platform::strictNumber(text);
+    if (!number) return isNonFiniteNumber(text) ? PriceValueReading::NotAPrice : PriceValueReading::NoNumber;
+    if (*number < 0.0 || *number > static_cast<double>(std::numeric_limits<float>::max()))
+        return PriceValueReading::NotAPrice;
+    if (value) *value = *number;
+    return PriceValueReading::Number;
+}
+
+std::string PriceRowProblem::reason() const {
+    switch (fault) {
+        case PriceRowFault::None:
+            return {};
+        case PriceRowFault::NoCalendarDay:
+            return date + " is no calendar day";
+        case PriceRowFault::AfterToday:
+            return date + " lies after today";
+        case PriceRowFault::NotAPrice: {
+            const bool negative = withoutBlanks(value).substr(0, 1) == "-";
+            return "the value " + value + " of " + date + " is no price or volume (" +
+                   (negative ? "it is negative)" : "it is no finite number the program can compute with)");
+        }
+        case PriceRowFault::DateTwice:
+            return date + " is given twice with different prices";
+    }
+    return {};
+}
+
+PriceRowCheck::Row PriceRowCheck::refuse(PriceRowFault fault, std::string_view date, std::string_view value) {
+    problem_ = {fault, std::string(date), std::string(value)};
+    return Row::Refused;
+}
+
+PriceRowCheck::Row PriceRowCheck::add(std::string_view date, const std::array<std::string_view, 5>& values,
+                                      std::size_t source) {
+    Day day;
+    day.date = date;
+    day.source = source;
+    const PriceDateReading reading = readPriceDate(date, &day.day);
+    if (reading == PriceDateReading::NoDate) return Row::NoRow;
+    // A value that is no number makes no row, whatever else is wrong with it.
+    std::array<PriceValueReading, 5> readings{};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        readings[k] = readPriceValue(values[k], &day.values[k]);
+        if (readings[k] == PriceValueReading::NoNumber) return Row::NoRow;
+    }
+    if (reading == PriceDateReading::NoCalendarDay) return refuse(PriceRowFault::NoCalendarDay, date);
+    if (day.day > latestDay_) return refuse(PriceRowFault::AfterToday, date);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        if (readings[k] == PriceValueReading::NotAPrice)
+            return refuse(PriceRowFault::NotAPrice, date, withoutBlanks(values[k]));
+    days_.push_back(day);
+    return Row::Taken;
+}
+
+bool PriceRowCheck::finish() {
+    const auto earlier = [](const Day& a, const Day& b) { return a.day < b.day; };
+    // Services list the newest day first; other orders are sorted.
+    if (std::is_sorted(days_.begin(), days_.end(), [&](const Day& a, const Day& b) { return earlier(b, a); }))
+        std::reverse(days_.begin(), days_.end());
+    else if (!std::is_sorted(days_.begin(), days_.end(), earlier))
+        std::stable_sort(days_.begin(), days_.end(), earlier);
+    // Which of two different rows of one day is right cannot be told: neither is taken.
+    const auto twice = std::adjacent_find(
+        days_.begin(), days_.end(), [](const Day& a, const Day& b) { return a.day == b.day && a.values != b.values; });
+    if (twice != days_.end()) {
+        refuse(PriceRowFault::DateTwice, twice->date);
+        return false;
+    }
+    const auto unique =
+        std::unique(days_.begin(), days_.end(), [](const Day& a, const Day& b) { return a.day == b.day; });
+    repeated_ = static_cast<int>(days_.end() - unique);
+    days_.erase(unique, days_.end());
+    return true;
+}
+
+}  // namespace marketdata

@@ -1,0 +1,94 @@
+#pragma once
+// The one check of the rows a price update would store, whichever way they came: the
+// history CSV kv-download joins into a price file and the history page the share click
+// appends from. A price file holds what the chart draws and every indicator computes
+// with, so a row that cannot be a trading day of the share refuses the whole answer for
+// that share, and its file stays as it was. Plain C++.
+//
+// Refused: a date that is no calendar day (2021-02-31, 0000-01-01), a day after the
+// latest day allowed (today and one more for the time zones), a value that is negative or
+// no finite number within single precision (most of the program's series hold single
+// values, so a larger one turns into infinity there: 1e308, NaN, inf), and a date given
+// twice with different values. Kept as real services send them: zero volumes (holidays,
+// indices), zero prices, a high below the low.
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marketdata {
+
+// Days are counted as Julian day numbers, as QDate::toJulianDay counts them (proleptic
+// Gregorian calendar).
+long long julianDayOf(int year, int month, int day);
+
+enum class PriceDateReading { NoDate, NoCalendarDay, Day };
+// "yyyy/mm/dd" or "yyyy-mm-dd" exactly (digits, a month 01..12 and a day 01..31), or
+// NoDate. Such a text is a calendar day when its month has the day and its year is not 0
+// (the calendar has none). *day receives its number (a day past its month's end counting
+// on into the next month).
+PriceDateReading readPriceDate(std::string_view text, long long* day = nullptr);
+
+enum class PriceValueReading { NoNumber, NotAPrice, Number };
+// A decimal number ("." as decimal point, an exponent allowed, blanks around it) that a
+// price or a volume can be: not negative and at most the largest single value. NotAPrice
+// for a negative or larger number and for NaN, infinity and numbers beyond a double;
+// NoNumber for any other text.
+PriceValueReading readPriceValue(std::string_view text, double* value = nullptr);
+
+enum class PriceRowFault { None, NoCalendarDay, AfterToday, NotAPrice, DateTwice };
+
+struct PriceRowProblem {
+    PriceRowFault fault = PriceRowFault::None;
+    std::string date;   // the row's date as the answer gives it
+    std::string value;  // NotAPrice: the value as the answer gives it
+
+    explicit operator bool() const { return fault != PriceRowFault::None; }
+    // In English, for kv-download's output and the error log ("2021-02-31 is no calendar day").
+    std::string reason() const;
+};
+
+inline constexpr long long kNoLatestDay = std::numeric_limits<long long>::max();
+
+// The rows of one answer, checked one by one as the reader meets them and as a whole at
+// the end.
+class PriceRowCheck {
+public:
+    // latestDay: the last day a row may carry (today and one more), kNoLatestDay for no bound.
+    explicit PriceRowCheck(long long latestDay) : latestDay_(latestDay) {}
+
+    enum class Row {
+        Taken,    // a day to store
+        NoRow,    // the date is no date or a value no number: what that means is the reader's
+        Refused,  // the answer is to be refused; problem() says why
+    };
+    // A row: its date and its values open, high, low, close, volume. 'source' is the
+    // reader's own index of the row, given back with the day.
+    Row add(std::string_view date, const std::array<std::string_view, 5>& values, std::size_t source);
+
+    struct Day {
+        long long day = 0;
+        std::string_view date;  // as the answer gives it
+        std::array<double, 5> values{};
+        std::size_t source = 0;
+    };
+    // After the last row: the days taken, oldest first, a date given twice with the same
+    // values once. False when a date came twice with different values (problem()).
+    bool finish();
+    const std::vector<Day>& days() const { return days_; }
+    // Rows finish() passed over because they repeat a day.
+    int repeated() const { return repeated_; }
+    const PriceRowProblem& problem() const { return problem_; }
+
+private:
+    Row refuse(PriceRowFault fault, std::string_view date, std::string_view value = {});
+
+    long long latestDay_;
+    std::vector<Day> days_;
+    int repeated_ = 0;
+    PriceRowProblem problem_;
+};
+
+}  // namespace marketdata

@@ -1,0 +1,212 @@
+// The price updates in the whole program against the local quote service: a share click
+// that brings an old price file up to today takes only rows that can be trading days of
+// the share and says once what it refused; the portfolio's price download says at its end
+// which shares failed, how many had stored days changed, and when it ended.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "ProgramFixture.h"
+#include "charts/gui/ShareDisplay.h"
+#include "marketdata/OutsideDownloaderResult.h"
+#include "support/WhileWaiting.h"
+
+using testsupport::CannedAnswer;
+using testsupport::CannedQuoteService;
+using Row = CannedQuoteService::HistoryPageRow;
+
+namespace {
+
+struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
+    testsupport::LocalHttpServer server;
+    CannedQuoteService service{server};
+
+    PriceUpdatesInProgramTest() { services.clock->at = QDateTime(QDate(2012, 1, 10), QTime(18, 0)); }
+
+    // The program over the local quote service with the portfolio's shares in its tree,
+    // started.
+    Frm_MAIN& startedWith(const QStringList& portfolio) {
+        folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", portfolio.join("\r\n").toUtf8() + "\r\n");
+        service.pointSettingsAt(context().store);
+        Frm_MAIN& window = main();
+        EXPECT_TRUE(window.Form_Load());
+        return window;
+    }
+
+    // A click on the share's node of the portfolio tree.
+    void click(Frm_MAIN& window, const QString& symbol) {
+        QTreeWidget* tree = window.TreeView_Portfolio;
+        for (QTreeWidgetItemIterator node(tree); *node; ++node)
+            if ((*node)->text(0) == symbol && (*node)->parent()) {
+                tree->scrollToItem(*node);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*node).center());
+                return;
+            }
+        ADD_FAILURE() << "no node " << symbol.toStdString();
+    }
+
+    // The texts of the boxes with the title since the last look.
+    QStringList boxesTitled(const QString& title) {
+        QStringList prompts;
+        for (const testsupport::RecordedBox& box : boxes->boxes)
+            if (box.title == title) prompts.append(box.prompt);
+        boxes->boxes.clear();
+        return prompts;
+    }
+};
+
+// The time kv-download takes as now, while the object lives.
+struct FixedDownloadTime {
+    explicit FixedDownloadTime(const char* time) { qputenv(marketdata::kDownloadNowVariable, time); }
+    ~FixedDownloadTime() { qunsetenv(marketdata::kDownloadNowVariable); }
+    FixedDownloadTime(const FixedDownloadTime&) = delete;
+    FixedDownloadTime& operator=(const FixedDownloadTime&) = delete;
+};
+
+}  // namespace
+
+// Two stored days up to 5 January 2012, on the 10th, the automatic update of old prices
+// on: each share's page holds one thing real services sometimes send. A row that cannot
+// be a trading day refuses the whole page and the file stays byte for byte; a page that is
+// no price table is said once in the run, a refused row once for each share; what real
+// services send (tomorrow's day, zero prices and volumes, a high below the low) is taken.
+TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWhatItRefused) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
+    const Row ninth{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"};
+    const auto page = [&](std::vector<Row> rows) {
+        rows.push_back(fifth);
+        return CannedAnswer::html(CannedQuoteService::historyPage(rows));
+    };
+    const CannedAnswer errorPage = CannedAnswer::html("<html><body><h1>Service unavailable</h1></body></html>");
+    const QString crLf = QStringLiteral("\r\n");
+    const struct {
+        const char* symbol;
+        CannedAnswer answer;
+        QByteArray storedBefore;
+        QByteArray added;                // the days the file gains; empty: it stays as it was
+        QString LanguageTexts::*reason;  // the reason the box gives, with the detail; none: no box
+        const char* detail;
+    } cases[] = {
+        {"FUTURE", page({{"31-Dec-99", "505", "505", "505", "505", "100"}, ninth}), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_After_Today, "2099/12/31"},
+        {"TOMORROW", page({{"11-Jan-12", "11.00", "11.20", "10.90", "11.10", "700"}, ninth}), stored,
+         "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n2012/01/11,11.00,11.20,10.90,11.10,700\r\n", nullptr, ""},
+        {"NODAY", page({{"31-Feb-12", "1", "1", "1", "1", "1"}, ninth}), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_No_Calendar_Day, "2012/02/31"},
+        {"NEGATIVE", page({{"9-Jan-12", "10.90", "11.10", "10.80", "-5.00", "900,000"}}), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Not_A_Price, "-5.00 (2012/01/09)"},
+        {"NEGVOLUME", page({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "-1,000"}}), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Not_A_Price, "-1000 (2012/01/09)"},
+        {"HUGE", page({{"9-Jan-12", "10.90", "1e308", "10.80", "11.00", "900"}}), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Not_A_Price, "1e308 (2012/01/09)"},
+        {"TWICE", page({{"9-Jan-12", "10.90", "11.10", "10.80", "11.50", "900,000"}, ninth}), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Date_Twice, "2012/01/09"},
+        {"ZEROS", page({{"9-Jan-12", "0", "0", "0", "0", "0"}, {"6-Jan-12", "11.00", "10.50", "11.20", "11.00", "0"}}),
+         stored, "2012/01/06,11.00,10.50,11.20,11.00,0\r\n2012/01/09,0,0,0,0,0\r\n", nullptr, ""},
+        {"ERRORPAGE", errorPage, stored, "", &LanguageTexts::Msg_Prices_Refused_No_History, ""},
+        // The same page for another share: the service's state, said already.
+        {"ERRORAGAIN", errorPage, stored, "", nullptr, ""},
+        // A file with yyyy-mm-dd dates has no newest day the page could be asked from.
+        {"DASHED", page({ninth}), QByteArray(stored).replace('/', '-'), "", nullptr, ""},
+    };
+    QStringList portfolio;
+    for (const auto& c : cases) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.storedBefore);
+        service.setHistoryPage(c.symbol, c.answer);
+        portfolio.append(c.symbol);
+    }
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith(portfolio);
+    const LanguageTexts& t = app->texts;
+    boxes->boxes.clear();
+
+    for (const auto& c : cases) {
+        click(window, c.symbol);
+        EXPECT_EQ(window.Label_AktienSymbol->text(), c.symbol);
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol)), c.storedBefore + c.added)
+            << c.symbol;
+        const QStringList said = boxesTitled(t.Msg_Prices_Refused_Header);
+        if (!c.reason) {
+            EXPECT_TRUE(said.isEmpty()) << c.symbol << ": " << said.join(" | ").toStdString();
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1) << c.symbol;
+        EXPECT_EQ(said[0].toStdString(), (t.Msg_Prices_Refused_Text_01 + c.symbol + t.Msg_Prices_Refused_Text_02 +
+                                          crLf + t.*c.reason + c.detail + crLf + t.Msg_Prices_Refused_Text_03)
+                                             .toStdString());
+    }
+    // Asked again, the shares whose rows were refused are not said again; the error log
+    // has each refusal.
+    for (const char* symbol : {"FUTURE", "NEGATIVE", "ERRORPAGE"}) {
+        click(window, symbol);
+        EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty()) << symbol;
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
+    }
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_TRUE(log.contains("Fetch_History_Page FUTURE: answer could not be read: 2099/12/31 lies after today"))
+        << log.toStdString();
+}
+
+// "Kurse des geladenen Portfolio aktualisieren" starts kv-download for the portfolio and
+// goes on; when the download has ended it is said once: the shares that failed by name,
+// the count of shares whose stored days the answer changed (taken: a split is a real
+// change), and when it ended; also when nothing failed.
+TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChangedWhenItEnds) {
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QByteArray header = "Date,Open,High,Low,Close,Volume\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    folder.writeFile("DATA/Kurse/MSFT.csv", stored);
+    folder.writeFile("DATA/Kurse/FUTURE.csv", stored);
+    // MSFT split 1:2; AAPL gains a day; FUTURE's answer is refused; NONE is not known.
+    service.setHistoryCsv("AAPL", CannedAnswer::text(header + "2012-01-09,10.9,11.2,10.8,11.1,1800\n"));
+    service.setHistoryCsv("MSFT", CannedAnswer::text(header + "2012-01-05,5.1,5.4,5,5.35,4000\n"
+                                                              "2012-01-04,5,5.25,4.75,5.1,2000\n"));
+    service.setHistoryCsv("FUTURE", CannedAnswer::text(header + "2099-12-31,505,505,505,505,100\n"));
+    auto launcher = std::make_unique<testsupport::WaitingLauncher>();
+    testsupport::WaitingLauncher* started = launcher.get();
+    services.services.launcher = std::move(launcher);
+    context().store.setValue("_Programm", "Pfad_YGHD", KV_DOWNLOAD_PROGRAM);
+    const FixedDownloadTime now("2012-01-10T18:04:09");
+    Frm_MAIN& window = startedWith({"AAPL", "MSFT", "FUTURE", "NONE"});
+    const LanguageTexts& t = app->texts;
+    const QString crLf = QStringLiteral("\r\n");
+    const auto waitForTheEnd = [this] {
+        for (int waited = 0; app->downloader.Watched_Downloads() > 0 && waited < 60000; waited += 50)
+            testsupport::processEventsFor(50);
+        testsupport::processEventsFor(50);
+    };
+
+    window.Label_PortfolioName->setText("^_MEINE_FAVORITEN");
+    window.TreeView_Portfolio->setCurrentItem(nullptr);
+    boxes->boxes.clear();
+    window.MENU_Aktienkurse_PORTFOLIO_aktualisieren->trigger();
+    ASSERT_EQ(started->arguments.value(0), "-s");
+    waitForTheEnd();
+    EXPECT_EQ(boxesTitled(t.Msg_Update_Incomplete_Header),
+              QStringList{t.Msg_Download_Incomplete_Text_01 + "2" + t.Msg_Download_Incomplete_Text_02 + "4" +
+                          t.Msg_Download_Incomplete_Text_03 + crLf + t.Msg_Download_Failed_Shares_Text +
+                          "FUTURE, NONE" + crLf + t.Msg_Download_Changed_Days_Text + "1" + crLf +
+                          t.Msg_Download_Ended_At_Text + "2012/01/10 18:04"});
+    EXPECT_EQ(folder.readFile("DATA/Kurse/FUTURE.csv"), stored);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/MSFT.csv"),
+              "2012/01/04,5,5.25,4.75,5.1,2000\r\n2012/01/05,5.1,5.4,5,5.35,4000\r\n");
+    EXPECT_TRUE(
+        started->output.contains("kv-download: MSFT: the answer changed 2 of the 2 stored days; the largest "
+                                 "price change 50.0 % (the open of 2012/01/04)"))
+        << started->output.toStdString();
+
+    // Without a failure the end is said as well.
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "AAPL\r\nMSFT\r\n");
+    window.MENU_Aktienkurse_PORTFOLIO_aktualisieren->trigger();
+    waitForTheEnd();
+    EXPECT_EQ(
+        boxesTitled(t.Msg_Download_Ended_Header),
+        QStringList{t.Msg_Download_Complete_Text_01 + "2" + t.Msg_Download_Complete_Text_02 + crLf +
+                    t.Msg_Download_Changed_Days_Text + "0" + crLf + t.Msg_Download_Ended_At_Text + "2012/01/10 18:04"});
+    EXPECT_EQ(app->downloader.Watched_Downloads(), 0);
+}

@@ -1,0 +1,47 @@
+// The one check of the rows a price update stores: which texts are calendar days (counted
+// as QDate counts them) and which numbers a price or a volume can be.
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "marketdata/PriceRowCheck.h"
+
+using marketdata::PriceDateReading;
+using marketdata::PriceValueReading;
+
+// Every day of two centuries in both forms has QDate's day number; the days the calendar
+// lacks (30 February, 29 February of 1900 and 2100, a year 0) are no calendar day, a text
+// of another shape no date.
+TEST(PriceRowCheck, CalendarDaysAreQDatesDays) {
+    for (QDate day(1899, 12, 1); day <= QDate(2100, 3, 31); day = day.addDays(1)) {
+        for (const char* form : {"yyyy/MM/dd", "yyyy-MM-dd"}) {
+            const std::string text = day.toString(form).toStdString();
+            long long number = 0;
+            ASSERT_EQ(marketdata::readPriceDate(text, &number), PriceDateReading::Day) << text;
+            ASSERT_EQ(number, day.toJulianDay()) << text;
+        }
+    }
+    for (const char* text : {"2011/02/29", "1900-02-29", "2100/02/29", "2012/02/30", "2012/04/31", "0000-01-01"})
+        EXPECT_EQ(marketdata::readPriceDate(text), PriceDateReading::NoCalendarDay) << text;
+    for (const char* text : {"2012/13/01", "2012/00/10", "2012/01/00", "2012/01/32", "2012-01/02", "12-01-02",
+                             "2012/1/2", " 2012/01/02", "2012.01.02", "", "yyyy/mm/dd"})
+        EXPECT_EQ(marketdata::readPriceDate(text), PriceDateReading::NoDate) << text;
+}
+
+// What a price or a volume can be: from 0 up to the largest single value, which most of
+// the program's series hold.
+TEST(PriceRowCheck, ValuesThatCanBePricesOrVolumes) {
+    const std::pair<const char*, PriceValueReading> cases[] = {
+        {"0", PriceValueReading::Number},        {"-0", PriceValueReading::Number},
+        {" 10.50 ", PriceValueReading::Number},  {"1e6", PriceValueReading::Number},
+        {"3.4e38", PriceValueReading::Number},   {"3.5e38", PriceValueReading::NotAPrice},
+        {"1e308", PriceValueReading::NotAPrice}, {"1e400", PriceValueReading::NotAPrice},
+        {"-0.01", PriceValueReading::NotAPrice}, {"-1000", PriceValueReading::NotAPrice},
+        {"nan", PriceValueReading::NotAPrice},   {"NaN", PriceValueReading::NotAPrice},
+        {"inf", PriceValueReading::NotAPrice},   {"-Infinity", PriceValueReading::NotAPrice},
+        {"x", PriceValueReading::NoNumber},      {"", PriceValueReading::NoNumber},
+        {"1,5", PriceValueReading::NoNumber},    {"N/A", PriceValueReading::NoNumber},
+        {"12abc", PriceValueReading::NoNumber},  {"nano", PriceValueReading::NoNumber},
+    };
+    for (const auto& [text, reading] : cases) EXPECT_EQ(marketdata::readPriceValue(text), reading) << text;
+}
