@@ -13,9 +13,11 @@
 #include "ProgramFixture.h"
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/OutsideDownloaderResult.h"
+#include "support/FixedDownloadTime.h"
 #include "support/WhileWaiting.h"
 
 using testsupport::CannedAnswer;
+using testsupport::FixedDownloadTime;
 using testsupport::CannedQuoteService;
 using Row = CannedQuoteService::HistoryPageRow;
 
@@ -57,14 +59,6 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         boxes->boxes.clear();
         return prompts;
     }
-};
-
-// The time kv-download takes as now, while the object lives.
-struct FixedDownloadTime {
-    explicit FixedDownloadTime(const char* time) { qputenv(marketdata::kDownloadNowVariable, time); }
-    ~FixedDownloadTime() { qunsetenv(marketdata::kDownloadNowVariable); }
-    FixedDownloadTime(const FixedDownloadTime&) = delete;
-    FixedDownloadTime& operator=(const FixedDownloadTime&) = delete;
 };
 
 }  // namespace

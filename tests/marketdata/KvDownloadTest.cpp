@@ -14,8 +14,10 @@
 #include "marketdata/download/PriceDownload.h"
 #include "marketdata/download/PriceFileMerge.h"
 #include "platform/CoreServices.h"
+#include "support/FixedDownloadTime.h"
 
 using testsupport::CannedAnswer;
+using testsupport::FixedDownloadTime;
 
 namespace {
 
@@ -199,14 +201,6 @@ TEST(DownloadResult, BothCountsOrNothing) {
 }
 
 namespace {
-
-// The time kv-download takes as now, while the object lives.
-struct FixedDownloadTime {
-    explicit FixedDownloadTime(const char* time) { qputenv(marketdata::kDownloadNowVariable, time); }
-    ~FixedDownloadTime() { qunsetenv(marketdata::kDownloadNowVariable); }
-    FixedDownloadTime(const FixedDownloadTime&) = delete;
-    FixedDownloadTime& operator=(const FixedDownloadTime&) = delete;
-};
 
 struct KvDownloadTest : webtest::WebFixture {
     QString kurse() const { return folder.programPath() + "/DATA/Kurse"; }
