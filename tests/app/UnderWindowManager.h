@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ProgramFixture.h"
@@ -88,6 +90,41 @@ inline void screenPicture(const QString& name) {
     QDir().mkpath(folder);
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name + ".png");
 }
+
+// The scroll area a window fitted to a small screen shows its inside in (none otherwise).
+inline QScrollArea* screenFitScroll(const QWidget& window) {
+    return window.findChild<QScrollArea*>(QStringLiteral("ScreenFit_Scroll"));
+}
+
+// What the user points at: the widget under the pointer and the point in it.
+struct Pointed {
+    QWidget* widget = nullptr;
+    QPoint at;
+    bool on(const QWidget* control) const { return widget && (widget == control || control->isAncestorOf(widget)); }
+};
+
+// The user scrolls the control wholly into view (a text box alone would show only its
+// cursor) and points at its point `at`, its centre by default.
+inline Pointed pointAt(QWidget& window, QWidget* control, std::optional<QPoint> at = std::nullopt) {
+    if (QScrollArea* scroll = screenFitScroll(window); scroll && scroll->widget()->isAncestorOf(control)) {
+        const QPoint centre = control->mapTo(scroll->widget(), control->rect().center());
+        scroll->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+        QTest::qWait(50);
+    }
+    const QPoint inWindow = control->mapTo(&window, at.value_or(control->rect().center()));
+    QWidget* hit = window.childAt(inWindow);
+    return {hit, hit ? hit->mapFrom(&window, inWindow) : QPoint()};
+}
+
+// Clicks whatever is under the pointer there; true when that is the control.
+inline bool clickOn(QWidget& window, QWidget* control, std::optional<QPoint> at = std::nullopt) {
+    const Pointed pointed = pointAt(window, control, at);
+    if (pointed.widget) QTest::mouseClick(pointed.widget, Qt::LeftButton, Qt::NoModifier, pointed.at);
+    return pointed.on(control);
+}
+
+// A check box is clicked on its box.
+inline QPoint onTheBox(const QWidget* check) { return QPoint(8, check->height() / 2); }
 
 // What a box or dialog looked like while it was up.
 struct SeenBox {

@@ -127,10 +127,6 @@ struct Measured {
     QRect frame;
 };
 
-QScrollArea* screenFitScroll(const QWidget& window) {
-    return window.findChild<QScrollArea*>(QStringLiteral("ScreenFit_Scroll"));
-}
-
 // Scrolls the window's content to its top or its end.
 void scrollTo(const QWidget& window, bool end) {
     if (QScrollArea* scroll = screenFitScroll(window)) {
@@ -139,36 +135,6 @@ void scrollTo(const QWidget& window, bool end) {
         QTest::qWait(100);
     }
 }
-
-// What the user points at: the widget under the pointer and the point in it.
-struct Pointed {
-    QWidget* widget = nullptr;
-    QPoint at;
-    bool on(const QWidget* control) const { return widget && (widget == control || control->isAncestorOf(widget)); }
-};
-
-// The user scrolls the control wholly into view (a text box alone would show only its
-// cursor) and points at its point `at`, its centre by default.
-Pointed pointAt(QWidget& window, QWidget* control, std::optional<QPoint> at = std::nullopt) {
-    if (QScrollArea* scroll = screenFitScroll(window); scroll && scroll->widget()->isAncestorOf(control)) {
-        const QPoint centre = control->mapTo(scroll->widget(), control->rect().center());
-        scroll->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
-        QTest::qWait(50);
-    }
-    const QPoint inWindow = control->mapTo(&window, at.value_or(control->rect().center()));
-    QWidget* hit = window.childAt(inWindow);
-    return {hit, hit ? hit->mapFrom(&window, inWindow) : QPoint()};
-}
-
-// Clicks whatever is under the pointer there; true when that is the control.
-bool clickOn(QWidget& window, QWidget* control, std::optional<QPoint> at = std::nullopt) {
-    const Pointed pointed = pointAt(window, control, at);
-    if (pointed.widget) QTest::mouseClick(pointed.widget, Qt::LeftButton, Qt::NoModifier, pointed.at);
-    return pointed.on(control);
-}
-
-// A check box is clicked on its box.
-QPoint onTheBox(const QWidget* check) { return QPoint(8, check->height() / 2); }
 
 }  // namespace
 
