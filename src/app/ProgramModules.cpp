@@ -46,7 +46,7 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
     // that let the user wait to its time-out is named once per action, and every wait
     // names the service and what it is asked for.
     http.Set_User_Action_Source([this] { return msg.User_Action(); });
-    http.Set_No_Answer_Report(NoAnswerMessage(msg, texts));
+    Say_No_Answers_Of(http, msg, texts);
     quotes.Name_Waits_With(texts);
     // A share added to a portfolio gets its key figures and industry from the web.
     portfolios.Fetch_Key_Figures_Step = [this](const QString& symbol) {

@@ -1,5 +1,8 @@
 #include "shell/WebAnswerMessages.h"
 
+#include <memory>
+
+#include "platform/HttpClient.h"
 #include "shell/LanguageTexts.h"
 
 void NoAnswerMessage::operator()(const QUrl& url) {
@@ -9,6 +12,12 @@ void NoAnswerMessage::operator()(const QUrl& url) {
     msg_->Show(texts_->Msg_Service_No_Answer_Header,
                texts_->Msg_Service_No_Answer_Text_01 + url.host() + texts_->Msg_Service_No_Answer_Text_02,
                platform::MsgStyleInformation);
+}
+
+void Say_No_Answers_Of(platform::HttpClient& client, platform::MessageBoxService& msg, const LanguageTexts& texts) {
+    // The client keeps a copy of what it is given: the copies share the one message.
+    auto say = std::make_shared<NoAnswerMessage>(msg, texts);
+    client.Set_No_Answer_Report([say](const QUrl& url) { (*say)(url); });
 }
 
 bool Check_Internet_Connection(platform::ConnectionState& connection, platform::MessageBoxService& msg,

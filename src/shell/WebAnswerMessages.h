@@ -8,13 +8,20 @@
 #include "platform/Services.h"
 
 class LanguageTexts;
+namespace platform {
+class HttpClient;
+}
 
 // The HTTP client's report of a request that ran to its time-out
 // (HttpClient::Set_No_Answer_Report): the service's host is named once per user action,
 // however many of its requests waited (outside an action, at every time-out).
+// It keeps the action it has spoken in, so the client must call this one object (see
+// Say_No_Answers_Of), never a copy.
 class NoAnswerMessage {
 public:
     NoAnswerMessage(platform::MessageBoxService& msg, const LanguageTexts& texts) : msg_(&msg), texts_(&texts) {}
+    NoAnswerMessage(const NoAnswerMessage&) = delete;
+    NoAnswerMessage& operator=(const NoAnswerMessage&) = delete;
     void operator()(const QUrl& url);
 
 private:
@@ -22,6 +29,10 @@ private:
     const LanguageTexts* texts_;
     quint64 saidInAction_ = 0;
 };
+
+// Plugs one NoAnswerMessage into the client: every request of the client's thread that ran
+// to its time-out is said through it.
+void Say_No_Answers_Of(platform::HttpClient& client, platform::MessageBoxService& msg, const LanguageTexts& texts);
 
 // The connection test of a web command: true when the command can go on. Otherwise the
 // no-connection message, or nothing more when the service let the test run to its

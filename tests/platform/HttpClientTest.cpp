@@ -448,8 +448,10 @@ TEST_F(HttpClientTest, TheConnectionTestTellsNoConnectionFromASilentServiceAndAC
         {"silent", true, at("/silent"), false, Found::NoAnswerInTime},
         {"cancelled", true, at("/silent"), true, Found::CancelledByUser},
     };
-    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
     for (const Case& c : cases) {
+        // Only the silent service is waited for to the end: a short time-out there, and a
+        // long one where an answer or a refusal must come however slow the build.
+        client.setSettings(platform::HttpSettings{c.found == Found::NoAnswerInTime ? 300 : 20000, 1 << 20, 5});
         testsupport::FixedConnection system;
         system.connected = c.systemConnected;
         QString subject;

@@ -12,7 +12,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -193,14 +195,18 @@ TEST_F(RequestWaitTest, TheProgressWindowNamesTheServiceAndWhatItIsAskedFor) {
     const auto progress = status.Batch_Progress("Aktienkurse");
     ASSERT_TRUE(progress(3, 5));
     status.Label_Statustext->setText("MSFT");
+    std::atomic<bool> looked{false};
     PostedWork look([&] {
         caption = status.windowTitle();
         text = status.Label_Statustext->text();
+        looked = true;
     });
-    // A request of the run that gets its answer after the progress window has joined it.
-    CannedAnswer late = CannedAnswer::text("late");
-    late.delayMs = 300;
-    server.on("/late", late);
+    // A request of the run that gets its answer only once the progress window, joined by
+    // the wait, has been looked at (however slow the build).
+    server.on("/late", [&looked](const testsupport::HttpRequestSeen&) {
+        for (int waited = 0; !looked && waited < 20000; waited += 5) QThread::msleep(5);
+        return CannedAnswer::text("late");
+    });
     const HttpAnswer answer = getFromHandler(
         at("/late"), [&] { look.post(); }, "Kurse für SAP");
     EXPECT_EQ(answer.body, "late");
