@@ -12,8 +12,8 @@ const QString kNotAvailable = QStringLiteral("N/A");
 
 bool endsInBOrM(const QString& text) { return text.endsWith(u'B') || text.endsWith(u'M'); }
 
-// The field after the quote rules of the Part's cut: the text of a quoted trailing field
-// without its quotes.
+// The field after the answer's quote rules: the text of a quoted trailing field without
+// its quotes.
 QString quotedRest(const CsvRecord& record, int k) { return withoutEnclosingQuotes(record.rest(k)); }
 
 // A character that is not shown as itself but steers how the text around it is shown: a
@@ -110,6 +110,8 @@ std::optional<RealtimeQuote> readRealtimeQuote(const QString& answer) {
     quote.volume = f[7];
     quote.dayRange = withoutEnclosingQuotes(f[8]);
     quote.name = withoutEnclosingQuotes(f[9]);
+    // A name that would steer how the window shows it is no name: the quote is unreadable.
+    if (!isSaneText(quote.name)) return std::nullopt;
     quote.tickerTrend = record.rest(10);
     return quote;
 }
@@ -130,6 +132,7 @@ std::optional<RealtimeRow> readRealtimeRow(const QString& answer) {
     row.time = trade.mid(1, tag - 4);
     row.last = trade.mid(bold + 3, boldEnd - bold - 3);
     row.name = withoutQuotes(record.fields[1]);
+    if (!isSaneText(row.name)) return std::nullopt;
     row.bid = record.fields[2];
     row.ask = record.fields[3];
     row.change = quotedRest(record, 4);
@@ -203,6 +206,8 @@ std::optional<LookupHit> readLookupHit(const QString& page) {
     hit.symbol = page.mid(open + 1, close - open - 1);
     if (hit.symbol.contains(u'<')) hit.symbol.clear();
     hit.name = page.mid(nameOpen + 1, nameClose - nameOpen - 1);
+    // The symbol found stays; a name that would steer its own showing is not shown.
+    if (!isSaneText(hit.name)) hit.name.clear();
     return hit;
 }
 

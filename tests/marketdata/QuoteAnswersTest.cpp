@@ -63,6 +63,9 @@ TEST(QuoteAnswers, RealtimeQuoteKeepsBidAndAskWhenTheNameHasAComma) {
     EXPECT_EQ(quote->name, "Foo, Inc.");
     EXPECT_EQ(quote->tickerTrend, "\"&nbsp;+-=+&nbsp;\"");
     EXPECT_FALSE(readRealtimeQuote(QStringLiteral("\"4:00pm\",25.80,+0.20\r\n")));
+    QString steered = answer;
+    steered.replace(QStringLiteral("Foo, Inc."), QStringLiteral("Apple \u202Eexe.cnI"));
+    EXPECT_FALSE(readRealtimeQuote(steered));
 }
 
 TEST(QuoteAnswers, RealtimeRow) {
@@ -95,6 +98,9 @@ TEST(QuoteAnswers, RealtimeRow) {
     EXPECT_FALSE(readRealtimeRow(QStringLiteral("\"N/A\",\"Foo\",N/A,N/A,\"N/A - N/A\"\r\n")));
     EXPECT_FALSE(readRealtimeRow(QStringLiteral("\"4:00pm - <b>25.80\",\"Foo\",1,2,\"x\"\r\n")));
     EXPECT_FALSE(readRealtimeRow(QString()));
+    // A name that steers its own showing (right-to-left override, a line separator).
+    EXPECT_FALSE(readRealtimeRow(QStringLiteral("\"4:00pm - <b>25.80</b>\",\"Apple \u202Eexe.cnI\",1,2,\"x\"\r\n")));
+    EXPECT_FALSE(readRealtimeRow(QStringLiteral("\"4:00pm - <b>25.80</b>\",\"Foo\u2028Bar\",1,2,\"x\"\r\n")));
 }
 
 TEST(QuoteAnswers, FundamentalFigures) {
@@ -207,6 +213,11 @@ TEST(QuoteAnswers, LookupHit) {
     const auto markup = readLookupHit(QStringLiteral("<td><a href=\"/q?s=X\"><b>X</b></a></td><td>Name</td><td>"));
     ASSERT_TRUE(markup);
     EXPECT_EQ(markup->symbol, "");
+    const auto steered =
+        readLookupHit(QStringLiteral("<td><a href=\"/q?s=AAPL\">AAPL</a></td><td>Apple \u202Eexe.cnI</td><td>"));
+    ASSERT_TRUE(steered);
+    EXPECT_EQ(steered->symbol, "AAPL");
+    EXPECT_EQ(steered->name, "");
     EXPECT_FALSE(readLookupHit(QStringLiteral("<html>No results</html>")));
     EXPECT_FALSE(readLookupHit(QStringLiteral("<a href=\"/q?s=X\">X</a></td><td>Name")));
 }
