@@ -126,7 +126,10 @@ HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate
     return range;
 }
 
-QDate priceFileDate(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("yyyy/MM/dd")); }
+QDate priceFileDate(const QString& text) {
+    const QString date = text.trimmed();
+    return QDate::fromString(date, date.contains(u'-') ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy/MM/dd"));
+}
 
 QString newestStoredDate(const QByteArray& priceFile) {
     qsizetype end = priceFile.size();

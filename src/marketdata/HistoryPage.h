@@ -53,7 +53,7 @@ QString newestStoredDate(const QByteArray& priceFile);
 QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestStored, const QDate& today,
                        PriceRowProblem* problem = nullptr);
 
-// "yyyy/mm/dd" as a date (invalid for any other text).
+// "yyyy/mm/dd" or "yyyy-mm-dd" as a date (invalid for any other text).
 QDate priceFileDate(const QString& text);
 
 }  // namespace marketdata

@@ -48,8 +48,12 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
     QByteArray stored;
     if (path.isEmpty() || !platform::readFileBytes(path, stored)) return update;
     update.path = path;
-    const QString newest = newestStoredDate(stored);
-    const QDate newestDay = priceFileDate(newest);
+    const QString newestAsStored = newestStoredDate(stored);
+    const QDate newestDay = priceFileDate(newestAsStored);
+    // A file written with dashed dates (the loader reads them too) is read as the page
+    // writes dates, and gets its new days in its own form.
+    const bool dashed = newestAsStored.contains(u'-');
+    const QString newest = newestDay.toString(QStringLiteral("yyyy/MM/dd"));
     if (!newestDay.isValid()) {
         update.result = Result::NoStoredDay;
         return update;
@@ -70,7 +74,14 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
         return update;
     }
     if (rowsRead) *rowsRead = *rows;
-    const QByteArray lines = newDayLines(*rows, newestDay, today, &update.refusal);
+    QByteArray lines = newDayLines(*rows, newestDay, today, &update.refusal);
+    if (dashed) {
+        // Each line begins with its date, yyyy/mm/dd.
+        QList<QByteArray> dayLines = lines.split('\n');
+        for (QByteArray& line : dayLines)
+            if (line.size() > 10) line[4] = line[7] = '-';
+        lines = dayLines.join('\n');
+    }
     if (update.refusal) {
         update.result = Result::Refused;
         update.problem = QString::fromStdString(update.refusal.reason());

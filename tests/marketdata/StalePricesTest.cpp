@@ -102,6 +102,23 @@ TEST_F(StalePricesTest, AStaleFileGainsExactlyItsNewDays) {
     EXPECT_EQ(prices.Date_Series[5], "2012/01/04");
 }
 
+// A file written with dashed dates (which the loader reads) is asked for from its newest
+// day, as the other, and gets its new days in its own form.
+TEST_F(StalePricesTest, AFileWithDashedDatesGainsItsNewDaysInItsOwnForm) {
+    QByteArray dashed = kStored;
+    dashed.replace('/', '-');
+    folder.writeFile("DATA/Kurse/AAPL.csv", dashed);
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(januaryRows())));
+    const StaleUpdate update = stale.Update_Stale_Kurse_File("AAPL");
+    EXPECT_EQ(update.result, StaleUpdate::Result::Extended);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"),
+              dashed + "2012-01-06,10.70,11.00,10.60,10.90,800100\r\n"
+                       "2012-01-09,10.90,11.10,10.80,11.00,900000\r\n"
+                       "2012-01-10,11.00,11.50,10.90,11.40,1234500\r\n");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/q/hp?s=AAPL&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d");
+}
+
 // The downloader runs on its own: while the page is asked for, it writes the share's whole
 // history anew. That newer file is never overwritten from the copy read before.
 TEST_F(StalePricesTest, AFileChangedWhileThePageWasAskedForStaysAsItIs) {
