@@ -231,6 +231,9 @@ void FRM_POS_SIZE::Slider_RISIKOAUFSCHLAG_Change() {
 }
 
 void FRM_POS_SIZE::Recalculate_For_User() {
+    // A user's action, which may bring up a box: never run again from inside a box's loop.
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     // Every calculation uses the capital: one beyond what the box takes is said, and
     // nothing is computed with it (the results stay as they were).
     if (Say_If_Too_Large(TXT_GESAMTKAPITAL->text(), numberlimits::kLargestCapital, modules_.msg, modules_.texts,
