@@ -49,7 +49,7 @@ public:
     QString Current_Share() const override;
     QString Indicator_Box_Text() const override;
     void Set_Current_Portfolio(const QString& portfolioName) override;
-    void Show_Stock(const QString& symbol) override;
+    void Redraw_Stock(const QString& symbol) override;
     Frm_STATUS& status() override { return app_.status(); }
     void Show_Result_List(const QString& caption, const QString& header, const QString& resultText) override;
     void Draw_On_Price_Chart(const PriceChartDrawing& draw) override;
@@ -94,7 +94,7 @@ public:
     void Set_Chart_Background_Picture(const QString& path) override;
     void Remove_Chart_Background_Picture(int backColour) override;
     void Update_Chart_Info_Labels(int days) override;
-    void Show_Stock(const QString& symbol) override;
+    void Redraw_Stock(const QString& symbol) override;
 
     void Show_Portfolio_Selection(const QString& portfolioName, const QString& lastStock) override;
     void Show_Mute_Flag(int checked) override;

@@ -67,7 +67,7 @@ void AppContext::SettingsHost::Remove_Chart_Background_Picture(int backColour) {
 void AppContext::SettingsHost::Update_Chart_Info_Labels(int days) { app_.chart().Update_Chart_Info_Labels(days); }
 
 // New parameters and colours: the share is drawn again, not asked for on the web again.
-void AppContext::SettingsHost::Show_Stock(const QString& symbol) { app_.shareDisplay().Redraw_Stock(symbol); }
+void AppContext::SettingsHost::Redraw_Stock(const QString& symbol) { app_.shareDisplay().Redraw_Stock(symbol); }
 
 void AppContext::SettingsHost::Show_Portfolio_Selection(const QString& portfolioName, const QString& lastStock) {
     app_.main().Show_Portfolio_Selection(portfolioName, lastStock);

@@ -152,7 +152,7 @@ void AppContext::SimulationHost::Set_Current_Portfolio(const QString& portfolioN
 }
 
 // The run's trades go onto the share drawn again; the web is not asked again for it.
-void AppContext::SimulationHost::Show_Stock(const QString& symbol) { app_.shareDisplay().Redraw_Stock(symbol); }
+void AppContext::SimulationHost::Redraw_Stock(const QString& symbol) { app_.shareDisplay().Redraw_Stock(symbol); }
 
 void AppContext::SimulationHost::Draw_On_Price_Chart(const PriceChartDrawing& draw) {
     if (app_.prices.Stock_Loaded_Flag == 0 || app_.prices.Days_Loaded < 1) return;

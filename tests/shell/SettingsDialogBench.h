@@ -25,7 +25,7 @@ public:
     bool loaded() const { return static_cast<bool>(dialog_); }
     SettingsDialogModules modules();
 
-    // What the dialog asked of the chart windows, in order ("Show_Stock MSFT" ...).
+    // What the dialog asked of the chart windows, in order ("Redraw_Stock MSFT" ...).
     QStringList calls;
     std::vector<std::pair<QString, QString>> captions;
     QString currentShare = QStringLiteral("MSFT");
@@ -35,7 +35,7 @@ public:
     void Set_Chart_Background_Picture(const QString& path) override { calls << "Set_Chart_Background_Picture " + path; }
     void Remove_Chart_Background_Picture(int backColour) override;
     void Update_Chart_Info_Labels(int days) override { calls << QString("Update_Chart_Info_Labels %1").arg(days); }
-    void Show_Stock(const QString& symbol) override { calls << "Show_Stock " + symbol; }
+    void Redraw_Stock(const QString& symbol) override { calls << "Redraw_Stock " + symbol; }
 
     void Show_Mute_Flag(int checked) override;
     void Show_Depot_Settings(const DepotDialogValues& values) override;

@@ -165,7 +165,7 @@ TEST_F(SettingsDialogTest, RsiZeroIsRefusedAndNothingIsStored) {
     EXPECT_EQ(context().engine.RSI_Period_User, 14);
     EXPECT_EQ(context().engine.GD1_Period_User, 34);
     EXPECT_EQ(w.TEXT_RSI_User->text(), "0");
-    EXPECT_FALSE(context().calls.contains("Show_Stock MSFT"));
+    EXPECT_FALSE(context().calls.contains("Redraw_Stock MSFT"));
 }
 
 TEST_F(SettingsDialogTest, EveryParameterBoxRefusesWhatItCannotTakeOrWhatIsBelowOne) {
@@ -274,7 +274,7 @@ TEST_F(SettingsDialogTest, AFeeThatIsNoNumberIsRefusedNamingItsBox) {
                                           "\r\n" + t.Msg_Wrong_Entry_Text_02);
     EXPECT_TRUE(context().loaded());
     EXPECT_EQ(storedFile(), before);
-    EXPECT_FALSE(context().calls.contains("Show_Stock MSFT"));
+    EXPECT_FALSE(context().calls.contains("Redraw_Stock MSFT"));
 }
 
 TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnAgain) {
@@ -297,7 +297,7 @@ TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnA
               "MENU_ADD_GD_SMA1=SMA(21), MENU_ADD_GD_WMA1=WMA(21), MENU_ADD_GD_EMA1=EMA(21), "
               "MENU_ADD_GD_HMA1=HMA(21)");
     EXPECT_EQ(context().calls.join(" | "),
-              "Set_Moving_Average_Captions SMA(21) | Update_Chart_Info_Labels 250 | Show_Stock MSFT");
+              "Set_Moving_Average_Captions SMA(21) | Update_Chart_Info_Labels 250 | Redraw_Stock MSFT");
     // The next load shows the stored value.
     EXPECT_EQ(dialog().TEXT_GD1_User->text(), "21");
 }

@@ -35,7 +35,7 @@ public:
     void Set_Current_Portfolio(const QString& portfolioName) override {
         calls << "Set_Current_Portfolio " + portfolioName;
     }
-    void Show_Stock(const QString& symbol) override { calls << "Show_Stock " + symbol; }
+    void Redraw_Stock(const QString& symbol) override { calls << "Redraw_Stock " + symbol; }
     Frm_STATUS& status() override;
     void Show_Result_List(const QString& caption, const QString& header, const QString& resultText) override;
     // Draws on `priceChart` with the bench's prices and statistics (as the share display

@@ -308,7 +308,7 @@ TEST_F(SimulationWindowTest, ALoadedSystemRunsOnTheCurrentShareIntoTheLabelsAndT
     EXPECT_EQ(window.Value_Label("Label_HS_DRAWDOWN_MAX")->text(), "619.00");
     EXPECT_EQ(window.Value_Label("Label_HS_TRADE_FEES")->text(), "20.00");
     // With the chart option the share is shown again and its trades are marked.
-    EXPECT_EQ(context().calls, QStringList({"Show_Stock fix"}));
+    EXPECT_EQ(context().calls, QStringList({"Redraw_Stock fix"}));
     EXPECT_EQ(chartDrawings, 1);
     EXPECT_TRUE(context().resultLists.empty());
     EXPECT_FALSE(context().status().isVisible());
@@ -342,7 +342,7 @@ TEST_F(SimulationWindowTest, APortfolioRunListsTheSharesInListOrderOnAnyNumberOf
     EXPECT_EQ(column(window.ListView1, 0), QStringList(4, "User-defined"));
     EXPECT_EQ(window.ListView1->columnCount(), 19);
     // The share shown is left alone: no redraw after a portfolio run.
-    EXPECT_FALSE(context().calls.contains("Show_Stock MSFT"));
+    EXPECT_FALSE(context().calls.contains("Redraw_Stock MSFT"));
     EXPECT_FALSE(context().status().isVisible());
     EXPECT_EQ(window.windowTitle(), "Handels-Simulation");
 

@@ -193,7 +193,7 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
     const int days = modules_.priceFiles.Chart_Width_Days;
     modules_.priceFiles.Calc_Price_Statistics(days);
     host_.Update_Chart_Info_Labels(days);
-    host_.Show_Stock(host_.Current_Share());
+    host_.Redraw_Stock(host_.Current_Share());
 }
 
 bool Frm_SETTINGS::Fees_Kept() {

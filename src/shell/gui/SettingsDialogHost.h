@@ -48,5 +48,5 @@ public:
     virtual void Update_Chart_Info_Labels(int days) = 0;
     // The share drawn again in the chart window, the indicator window and the open
     // companion windows (a redraw: the web is not asked again for a share it was asked for).
-    virtual void Show_Stock(const QString& symbol) = 0;
+    virtual void Redraw_Stock(const QString& symbol) = 0;
 };

@@ -166,7 +166,7 @@ void Frm_SIMULATION::Show_Results(const tradingsystems::SimulationRunOutcome& ou
     showResultLabels();
     if (outcome.mode == tradingsystems::RunMode::Single) {
         if (modules_.simulation.record.Check_SHOW_IN_CHART) {
-            host_.Show_Stock(host_.Current_Share());
+            host_.Redraw_Stock(host_.Current_Share());
             commands.Draw_HS_Trades_In_Chart();
         }
         return;

@@ -50,7 +50,7 @@ public:
     virtual void Set_Current_Portfolio(const QString& portfolioName) = 0;
     // The share display (after a run on the current share with the chart option): a redraw,
     // the web is not asked again for a share it was asked for.
-    virtual void Show_Stock(const QString& symbol) = 0;
+    virtual void Redraw_Stock(const QString& symbol) = 0;
     // The shared progress window.
     virtual Frm_STATUS& status() = 0;
     // The shared result window, shown on top with the result text, its caption and header.
