@@ -234,6 +234,12 @@ TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndTheBandFollow
         key(list, Qt::Key_Return);
     };
 
+    // The share's name is asked for once a symbol chosen, not again for each indicator.
+    QStringList asked;
+    add.Fetch_Stock_Key_Figures = [&asked](const QString& symbol) -> std::optional<depot::KeyFigures> {
+        asked << symbol;
+        return std::nullopt;
+    };
     typeInto(add.Combo_Add_Symbol, "ibm");
     key(add.Combo_Add_Symbol, Qt::Key_Return);
     EXPECT_EQ(listFile(), before);
@@ -264,6 +270,7 @@ TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndTheBandFollow
     typeInto(add.Text_ADD_NEW_Untere, "30");
     typeInto(add.Text_ADD_NEW_Obere, "70");
     EXPECT_EQ(listFile(), before);
+    EXPECT_EQ(asked, QStringList({"IBM"}));
 
     // Return in a threshold box presses the add button.
     key(add.Text_ADD_NEW_Obere, Qt::Key_Return);

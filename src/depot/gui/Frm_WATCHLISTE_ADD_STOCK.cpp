@@ -101,7 +101,15 @@ void Frm_WATCHLISTE_ADD_STOCK::CMD_Stock_SHOW_Click() {
     previewedSymbol_ = symbol;
     stockName_ = figures ? figures->Key_Name : QString();
     Label_Stock_Name->setText(stockName_);
+    showPreview(symbol);
+}
 
+void Frm_WATCHLISTE_ADD_STOCK::Combo_Indikator_Click() {
+    if (depot::symbolOf(Combo_Add_Symbol->currentText()) != previewedSymbol_) return CMD_Stock_SHOW_Click();
+    showPreview(previewedSymbol_);
+}
+
+void Frm_WATCHLISTE_ADD_STOCK::showPreview(const QString& symbol) {
     const WaitCursor waiting;
     const depot::WatchEvaluator::Preview preview =
         modules_.watchEvaluator.Preview_Entry(symbol, Combo_Indikator->currentText());

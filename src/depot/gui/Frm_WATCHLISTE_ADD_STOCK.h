@@ -28,7 +28,9 @@ public:
 
     // --- Handlers ---
     void Combo_Add_Symbol_Click() { CMD_Stock_SHOW_Click(); }
-    void Combo_Indikator_Click() { CMD_Stock_SHOW_Click(); }
+    // Another indicator for the share previewed: its value and band, without asking the
+    // quote service for the share's name again.
+    void Combo_Indikator_Click();
     // The preview: the share's name, the indicator's newest value, the proposed band.
     void CMD_Stock_SHOW_Click();
     void CMD_ADD_STOCK_Click();
@@ -65,6 +67,8 @@ private:
     // Shows a preview's proposal in a threshold box; without one the box keeps what the
     // user typed but not the proposal made for another indicator.
     static void showProposal(QLineEdit& box, const std::optional<QString>& proposal, QString& proposed);
+    // The indicator's newest value for the symbol and the band proposed around it.
+    void showPreview(const QString& symbol);
 
     DepotModules modules_;
     DepotWindowsHost& host_;
