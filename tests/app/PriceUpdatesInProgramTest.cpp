@@ -105,8 +105,9 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         {"ERRORPAGE", errorPage, stored, "", &LanguageTexts::Msg_Prices_Refused_No_History, ""},
         // The same page for another share: the service's state, said already.
         {"ERRORAGAIN", errorPage, stored, "", nullptr, ""},
-        // A file with yyyy-mm-dd dates has no newest day the page could be asked from.
-        {"DASHED", page({ninth}), QByteArray(stored).replace('/', '-'), "", nullptr, ""},
+        // A file with yyyy-mm-dd dates gets its new days in its own form.
+        {"DASHED", page({ninth}), QByteArray(stored).replace('/', '-'), "2012-01-09,10.90,11.10,10.80,11.00,900000\r\n",
+         nullptr, ""},
     };
     QStringList portfolio;
     for (const auto& c : cases) {
