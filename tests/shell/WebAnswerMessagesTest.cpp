@@ -10,18 +10,19 @@
 namespace {
 
 struct WebAnswerMessagesTest : ::testing::Test, LanguageFixture {
-    testsupport::LocalHttpServer server;
+    // Two silent services under hosts of their own.
+    testsupport::LocalHttpServer server, other{QStringLiteral("127.0.0.2")};
     platform::HttpClient client{platform::HttpSettings{300, 1 << 20, 5}};
 
     WebAnswerMessagesTest() {
         const QString language = testsupport::shippedDataPath() + "/Localization/Language_GER.txt";
         texts.Load_Message_Texts(language);
-        server.on("/q/hp", testsupport::CannedAnswer::silence());
+        for (testsupport::LocalHttpServer* service : {&server, &other})
+            service->on("/q/hp", testsupport::CannedAnswer::silence());
         Say_No_Answers_Of(client, msg, texts);
     }
-    // The silent service under a name of its own: the loopback address or its host name.
-    QUrl silent(const char* host) const {
-        return QUrl(QStringLiteral("http://%1:%2/q/hp?s=IBM").arg(QLatin1String(host)).arg(server.port()));
+    static QUrl silent(const testsupport::LocalHttpServer& service) {
+        return QUrl(service.baseAddress() + QStringLiteral("/q/hp?s=IBM"));
     }
 };
 
@@ -30,8 +31,8 @@ struct WebAnswerMessagesTest : ::testing::Test, LanguageFixture {
 TEST_F(WebAnswerMessagesTest, AServiceWithoutAnAnswerIsNamedOncePerUserAction) {
     {
         const platform::MessageBoxService::Action action(msg);
-        EXPECT_EQ(client.get(silent("127.0.0.1")).outcome, platform::HttpAnswer::Outcome::TimedOut);
-        EXPECT_EQ(client.get(silent("localhost")).outcome, platform::HttpAnswer::Outcome::TimedOut);
+        EXPECT_EQ(client.get(silent(server)).outcome, platform::HttpAnswer::Outcome::TimedOut);
+        EXPECT_EQ(client.get(silent(other)).outcome, platform::HttpAnswer::Outcome::TimedOut);
     }
     ASSERT_EQ(services.boxes->boxes.size(), 1u);
     EXPECT_EQ(services.boxes->boxes[0].title, "Keine Antwort");
@@ -39,12 +40,12 @@ TEST_F(WebAnswerMessagesTest, AServiceWithoutAnAnswerIsNamedOncePerUserAction) {
               "Der Dienst 127.0.0.1 hat nicht rechtzeitig geantwortet. Bitte versuchen Sie es später erneut.");
     {
         const platform::MessageBoxService::Action next(msg);
-        client.get(silent("localhost"));
+        client.get(silent(other));
     }
     ASSERT_EQ(services.boxes->boxes.size(), 2u);
-    EXPECT_TRUE(services.boxes->boxes[1].prompt.contains("localhost"));
+    EXPECT_TRUE(services.boxes->boxes[1].prompt.contains("127.0.0.2"));
     // Outside an action every time-out is its own.
-    client.get(silent("127.0.0.1"));
-    client.get(silent("127.0.0.1"));
+    client.get(silent(server));
+    client.get(silent(server));
     EXPECT_EQ(services.boxes->boxes.size(), 4u);
 }

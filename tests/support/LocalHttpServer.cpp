@@ -88,9 +88,9 @@ class LocalHttpServer::Engine : public QObject {
 public:
     explicit Engine(LocalHttpServer& owner) : owner_(owner) {}
 
-    quint16 listen() {
+    quint16 listen(const QString& address) {
         server_ = new QTcpServer(this);
-        if (!server_->listen(QHostAddress::LocalHost, 0)) return 0;
+        if (!server_->listen(QHostAddress(address), 0)) return 0;
         QObject::connect(server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = server_->nextPendingConnection()) accept(socket);
         });
@@ -184,7 +184,8 @@ private:
     QTcpServer* server_ = nullptr;
 };
 
-LocalHttpServer::LocalHttpServer() : thread_(std::make_unique<QThread>()) {
+LocalHttpServer::LocalHttpServer(const QString& loopbackAddress)
+    : thread_(std::make_unique<QThread>()), address_(loopbackAddress) {
     thread_->setObjectName(QStringLiteral("LocalHttpServer"));
     engine_ = new Engine(*this);
     engine_->moveToThread(thread_.get());
@@ -192,7 +193,7 @@ LocalHttpServer::LocalHttpServer() : thread_(std::make_unique<QThread>()) {
     Engine* engine = engine_;
     quint16 port = 0;
     QMetaObject::invokeMethod(
-        engine, [engine, &port] { port = engine->listen(); }, Qt::BlockingQueuedConnection);
+        engine, [engine, &port, this] { port = engine->listen(address_); }, Qt::BlockingQueuedConnection);
     port_ = port;
 }
 
@@ -204,7 +205,7 @@ LocalHttpServer::~LocalHttpServer() {
     thread_->wait();
 }
 
-QString LocalHttpServer::baseAddress() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+QString LocalHttpServer::baseAddress() const { return QStringLiteral("http://%1:%2").arg(address_).arg(port_); }
 
 void LocalHttpServer::on(const QByteArray& path, Handler handler) {
     std::lock_guard lock(mutex_);

@@ -55,13 +55,15 @@ class LocalHttpServer {
 public:
     using Handler = std::function<CannedAnswer(const HttpRequestSeen&)>;
 
-    LocalHttpServer();
+    // Listens on the loopback address given: 127.0.0.1, or another of 127.0.0.0/8 where a
+    // test needs a second service under a host of its own (Linux routes them all to lo).
+    explicit LocalHttpServer(const QString& loopbackAddress = QStringLiteral("127.0.0.1"));
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     quint16 port() const { return port_; }
-    // "http://127.0.0.1:<port>"
+    // "http://<address>:<port>"
     QString baseAddress() const;
 
     // The answer for a path (without query); a later call for the same path replaces it.
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<QThread> thread_;
     Engine* engine_ = nullptr;
     quint16 port_ = 0;
+    QString address_;
 };
 
 }  // namespace testsupport
