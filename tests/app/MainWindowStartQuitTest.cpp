@@ -301,7 +301,7 @@ TEST_F(MainWindowStartQuitTest, EveryIndicatorIsDrawnAtStartAtItsStoredPeriod) {
     EXPECT_EQ(cases.size(), 43u);  // every name of the list has one
     cases.push_back({"RAVI", "REG_RAVI_LONG_User_Setting", 70, 50});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name + " " + c.key + "=" + std::to_string(c.stored));
+        SCOPED_TRACE(QString("%1 %2=%3").arg(QString::fromStdString(c.name), c.key).arg(c.stored).toStdString());
         ProgramFixture start;
         start.context().settings.Save_Setting("Indikatoren", c.key, QString::number(c.stored));
         start.context().settings.Save_Setting("CHART", "Chart_FAV_Indikator", QString::fromStdString(c.name));
@@ -311,7 +311,7 @@ TEST_F(MainWindowStartQuitTest, EveryIndicatorIsDrawnAtStartAtItsStoredPeriod) {
         ASSERT_TRUE(start.main().Form_Load());
         EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), c.slider);
         EXPECT_EQ(pane.shown(), std::make_pair(c.name, c.stored));
-        EXPECT_EQ(indikator.Label_Indikator_Periode->text().toStdString(), " " + std::to_string(c.stored));
+        EXPECT_EQ(indikator.Label_Indikator_Periode->text().toStdString(), QString(" %1").arg(c.stored).toStdString());
         EXPECT_TRUE(start.boxes->boxes.empty());
     }
 }
