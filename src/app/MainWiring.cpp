@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QSignalBlocker>
 
 #include "app/AppHosts.h"
 #include "app/ModuleSets.h"
@@ -86,15 +85,9 @@ void AppContext::MainHost::Fill_Indicator_List(const QStringList& entries, int i
 }
 
 void AppContext::MainHost::Set_Favourite_Indicator(const QString& text, int period) {
-    Frm_INDIKATOR& indikator = app_.indikator();
-    {
-        const QSignalBlocker comboQuiet(indikator.Combo_Indikatoren);
-        indikator.Combo_Indikatoren->setEditText(text);
-        indikator.Set_Slider_Value(period);
-    }
-    // The pane shows what the list says: the favourite at the slider's period (the list's
-    // first choice at start-up drew another indicator).
-    indikator.Slider_Indikator_Periode_Click();
+    // The pane shows what the list says: the favourite at its configured period (the
+    // list's first choice at start-up drew another indicator).
+    app_.indikator().Show_Favourite_Indicator(text, period);
 }
 
 void AppContext::MainHost::Show_Stock(const QString& symbol) { app_.shareDisplay().Show_Stock(symbol); }

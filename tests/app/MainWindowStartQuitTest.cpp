@@ -1,5 +1,5 @@
-// The start sequence in its order, the number-format refusal, the sounds, and the quit
-// sequence with the keys it writes.
+// The start sequence in its order, the indicator window at its stored periods, the
+// number-format refusal, the sounds, and the quit sequence with the keys it writes.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
+#include <QImage>
 #include <QSlider>
 #include <QTreeWidget>
+#include <QTest>
+#include <algorithm>
 
 #include "ProgramFixture.h"
 #include "platform/WindowGeometry.h"
@@ -21,6 +24,7 @@
 #include "shell/StartAndQuit.h"
 #include "platform/TextCodec.h"
 #include "shell/IndicatorSettings.h"
+#include "indicators/IndicatorNames.h"
 
 namespace {
 
@@ -68,6 +72,21 @@ public:
 private:
     StepLog& log_;
     std::function<QString()> state_;
+};
+
+// Every drawing of the indicator pane (name in upper case, period), in order; the last is
+// the one the pane shows.
+struct PaneDraws {
+    explicit PaneDraws(Frm_INDIKATOR& window) {
+        QObject::connect(&window, &Frm_INDIKATOR::indicatorDrawn, &context_, [this](const QString& name, int period) {
+            draws.emplace_back(name.toUpper().toStdString(), period);
+        });
+    }
+    std::pair<std::string, int> shown() const { return draws.empty() ? std::pair<std::string, int>() : draws.back(); }
+    std::vector<std::pair<std::string, int>> draws;
+
+private:
+    QObject context_;
 };
 
 }  // namespace
@@ -139,7 +158,8 @@ TEST_F(MainWindowStartQuitTest, StartUpFillsTheIndicatorWindowAndTheChartWindows
     const struct {
         const char* favourite;
         const char* shown;
-    } cases[] = {{"", "RSI"}, {"  ", "RSI"}, {"MACD", "MACD"}};
+        int period;  // the slider: the favourite's configured period (MACD's fast one)
+    } cases[] = {{"", "RSI", 14}, {"  ", "RSI", 14}, {"MACD", "MACD", 12}};
     for (const auto& c : cases) {
         ProgramFixture start;
         start.context().settings.Save_Setting("CHART", "Chart_FAV_Indikator", c.favourite);
@@ -150,7 +170,7 @@ TEST_F(MainWindowStartQuitTest, StartUpFillsTheIndicatorWindowAndTheChartWindows
         for (int k = 0; k < indikator.Combo_Indikatoren->count(); ++k) entries << indikator.Combo_Indikatoren->itemText(k);
         EXPECT_EQ(entries, Indicator_Combo_Entries());
         EXPECT_EQ(indikator.Combo_Indikatoren->currentText(), c.shown) << c.favourite;
-        EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), 14);
+        EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), c.period) << c.favourite;
         EXPECT_TRUE(indikator.isVisible());
         FRM_CHART& chart = start.app->chart();
         EXPECT_TRUE(chart.isVisible());
@@ -177,13 +197,14 @@ TEST_F(MainWindowStartQuitTest, AfterStartThePaneShowsTheIndicatorTheListNames) 
         const char* favourite;
         const char* share;  // the share restored at start
         const char* shown;  // the list's text
-        bool drawn;         // the pane shows that indicator at the slider's 14
+        int period;         // the indicator's configured period: the slider's value
+        bool drawn;         // the pane shows that indicator at that period
     } cases[] = {
-        {"", "AAPL", "RSI", true},
-        {"MACD", "AAPL", "MACD", true},
-        {"cci", "AAPL", "cci", true},
+        {"", "AAPL", "RSI", 14, true},
+        {"MACD", "AAPL", "MACD", 12, true},
+        {"cci", "AAPL", "cci", 20, true},
         // A restored share without prices is refused: the pane stays cleared.
-        {"MACD", "VTRS", "MACD", false},
+        {"MACD", "VTRS", "MACD", 12, false},
     };
     for (const auto& c : cases) {
         ProgramFixture start;
@@ -195,28 +216,103 @@ TEST_F(MainWindowStartQuitTest, AfterStartThePaneShowsTheIndicatorTheListNames) 
         // A configured AROON period the slider's 14 cannot hide.
         start.context().settings.Save_Setting("Indikatoren", "REG_AROON_User_Setting", "33");
         Frm_INDIKATOR& indikator = start.context().indikator();
-        QString drawnName;
-        int drawnPeriod = -1;
-        QObject::connect(&indikator, &Frm_INDIKATOR::indicatorDrawn, [&](const QString& name, int period) {
-            drawnName = name;
-            drawnPeriod = period;
-        });
+        const PaneDraws pane(indikator);
         ASSERT_TRUE(start.main().Form_Load()) << c.favourite;
-        // The list's first choice ran the selection handling (AROON's period).
-        EXPECT_EQ(start.app->engine.Indicator_Period_Selected, 33) << c.favourite;
         EXPECT_EQ(indikator.Combo_Indikatoren->currentText(), c.shown);
-        EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), 14);
+        EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), c.period) << c.favourite;
         const QString caption = indikator.Label_Indikator_Bezeichnung->text();
         if (c.drawn) {
-            EXPECT_EQ(drawnName.toUpper(), QString(c.shown).toUpper()) << c.favourite;
-            EXPECT_EQ(drawnPeriod, 14) << c.favourite;
-            EXPECT_EQ(indikator.Label_Indikator_Periode->text(), " 14");
+            // The list's first choice ran the selection handling (AROON at its period),
+            // then the favourite was drawn over it.
+            const std::pair<std::string, int> aroon("AROON", 33);
+            EXPECT_NE(std::find(pane.draws.begin(), pane.draws.end(), aroon), pane.draws.end()) << c.favourite;
+            EXPECT_EQ(pane.shown(), std::make_pair(QString(c.shown).toUpper().toStdString(), c.period)) << c.favourite;
+            EXPECT_EQ(indikator.Label_Indikator_Periode->text(), " " + QString::number(c.period));
             EXPECT_TRUE(caption.toUpper().startsWith(QString(c.shown).toUpper())) << qPrintable(caption);
         } else {
-            EXPECT_TRUE(drawnName.isEmpty()) << qPrintable(drawnName);
+            EXPECT_TRUE(pane.draws.empty()) << pane.shown().first;
             EXPECT_TRUE(caption.isEmpty()) << qPrintable(caption);
         }
         EXPECT_TRUE(start.boxes->boxes.empty()) << c.favourite;
+    }
+}
+
+TEST_F(MainWindowStartQuitTest, AStoredRsiPeriodIsTheOneDrawnAtStartAndByBestTrades) {
+    // The fault: the start drew the favourite at the slider's 14 under the caption
+    // "RSI und SRSI(5)", and "Beste Transaktionen" then said "Periode 14 Letzter 73.00"
+    // (RSI(14) of MSFT on 2021/04/21; RSI(5) is 66.80) until the next full redraw.
+    context().settings.Save_Setting("Indikatoren", "REG_RSI_User_Setting", "5");
+    context().settings.Save_Setting("CHART", "Chart_FAV_Indikator", "RSI");
+    context().settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "MSFT");
+    Frm_INDIKATOR& indikator = context().indikator();
+    const PaneDraws pane(indikator);
+    ASSERT_TRUE(main().Form_Load());
+    EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), 5);
+    EXPECT_EQ(pane.shown(), std::make_pair(std::string("RSI"), 5));
+    EXPECT_EQ(indikator.Label_Indikator_Bezeichnung->text().toStdString(), "RSI und SRSI(5)");
+    EXPECT_EQ(indikator.Label_Indikator_Periode->text().toStdString(), " 5");
+    EXPECT_EQ(indikator.Label_Indikator_LastValue->text().toStdString(), "66.80");
+    const QImage atStart = indikator.Chart_Indikator->surface().image().copy();
+
+    // "Beste Transaktionen" ticked: the central redraw at the slider's period.
+    QTest::mouseClick(indikator.Check_Finde_Optimum, Qt::LeftButton);
+    ASSERT_TRUE(indikator.Check_Finde_Optimum->isChecked());
+    EXPECT_TRUE(indikator.Picture_Chart_Details->isVisible());
+    EXPECT_EQ(pane.shown(), std::make_pair(std::string("RSI"), 5));
+    EXPECT_EQ(indikator.Label_Indikator_Periode->text().toStdString(), " 5");
+    EXPECT_EQ(indikator.Label_Indikator_LastValue->text().toStdString(), "66.80");
+    QTest::mouseClick(indikator.Check_Finde_Optimum, Qt::LeftButton);
+    ASSERT_FALSE(indikator.Check_Finde_Optimum->isChecked());
+
+    // The pane drawn at start is the one a full redraw of the share draws ("Trigger
+    // zeigen" clicked twice).
+    const bool trigger = indikator.Check_Show_Trigger->isChecked();
+    QTest::mouseClick(indikator.Check_Show_Trigger, Qt::LeftButton);
+    QTest::mouseClick(indikator.Check_Show_Trigger, Qt::LeftButton);
+    ASSERT_EQ(indikator.Check_Show_Trigger->isChecked(), trigger);
+    ASSERT_GE(pane.draws.size(), 5u);  // start (3), best trades on and off, two full redraws
+    EXPECT_EQ(pane.shown(), std::make_pair(std::string("RSI"), 5));
+    EXPECT_TRUE(indikator.Chart_Indikator->surface().image() == atStart);
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(MainWindowStartQuitTest, EveryIndicatorIsDrawnAtStartAtItsStoredPeriod) {
+    // Each listed indicator with a configured period as the favourite, its period stored
+    // at a value of its own that is not its default: the slider and the pane the start
+    // leaves take it. A period above the slider's 50 is drawn as a full redraw draws it.
+    struct Case {
+        std::string name;
+        const char* key;
+        int stored;
+        int slider;
+    };
+    std::vector<Case> cases;
+    int next = 5;
+    for (const IndicatorName& row : Indicator_Names()) {
+        if (!row.inIndicatorList || row.slider != PeriodSlider::Parameter) continue;
+        const auto setting = std::find_if(
+            IndicatorSettings::Indicator_Setting_Rows().begin(), IndicatorSettings::Indicator_Setting_Rows().end(),
+            [&row](const IndicatorSettingRow& r) { return r.integer == row.sliderParameter; });
+        ASSERT_NE(setting, IndicatorSettings::Indicator_Setting_Rows().end()) << row.name;
+        while (next == static_cast<int>(setting->defaultValue) || next == 14) ++next;
+        cases.push_back({std::string(row.name), setting->key, next, next});
+        ++next;
+    }
+    EXPECT_EQ(cases.size(), 43u);  // every name of the list has one
+    cases.push_back({"RAVI", "REG_RAVI_LONG_User_Setting", 70, 50});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2=%3").arg(QString::fromStdString(c.name), c.key).arg(c.stored).toStdString());
+        ProgramFixture start;
+        start.context().settings.Save_Setting("Indikatoren", c.key, QString::number(c.stored));
+        start.context().settings.Save_Setting("CHART", "Chart_FAV_Indikator", QString::fromStdString(c.name));
+        start.context().settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "AAPL");
+        Frm_INDIKATOR& indikator = start.context().indikator();
+        const PaneDraws pane(indikator);
+        ASSERT_TRUE(start.main().Form_Load());
+        EXPECT_EQ(indikator.Slider_Indikator_Periode->value(), c.slider);
+        EXPECT_EQ(pane.shown(), std::make_pair(c.name, c.stored));
+        EXPECT_EQ(indikator.Label_Indikator_Periode->text().toStdString(), QString(" %1").arg(c.stored).toStdString());
+        EXPECT_TRUE(start.boxes->boxes.empty());
     }
 }
 

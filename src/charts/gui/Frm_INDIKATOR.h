@@ -112,6 +112,13 @@ public:
     // The handlers (the controls' user signals run them).
     void Slider_Indikator_Periode_Click();  // the central redraw of the pane
     void Combo_Indikatoren_Click();
+
+    // The start's favourite indicator: the list's text and the slider's start value, then
+    // the indicator's configured period (a name without one keeps the start value), and
+    // the pane drawn at that period as a full redraw of the share draws it, so the pane
+    // at start is the one the next share click draws. Without a shown share the pane
+    // stays cleared (the central redraw's rule).
+    void Show_Favourite_Indicator(const QString& text, int startPeriod);
     void Check_Finde_Optimum_Click();
     void CMD_ANIMATE_INDI_Click();
     void CMD_TRADING_MAP_Click();

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
 
 #include "charts/gui/ChartModules.h"
 #include "indicators/IndicatorEngine.h"
+#include "indicators/IndicatorNames.h"
 #include "marketdata/PriceFiles.h"
 #include "platform/Services.h"
 #include "shell/ChartSettings.h"
@@ -158,6 +160,29 @@ void Frm_INDIKATOR::Combo_Indikatoren_Click() {
     const QString name = Combo_Indikatoren->currentText().trimmed().toUpper();
     if (!name.isEmpty()) modules_.engine.Set_Indicator_Period_Slider(name.toStdString());
     Slider_Indikator_Periode_Click();
+}
+
+void Frm_INDIKATOR::Show_Favourite_Indicator(const QString& text, int startPeriod) {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
+    {
+        const QSignalBlocker comboQuiet(Combo_Indikatoren);
+        Combo_Indikatoren->setEditText(text);
+    }
+    setSliderQuietly(startPeriod);
+    IndicatorEngine& engine = modules_.engine;
+    engine.Indicator_Period_Selected = static_cast<std::int16_t>(startPeriod);
+    // The configured period before anything is drawn: the caption names it, and every
+    // later full redraw draws it. A name the period service does not know keeps the start
+    // value without its box; the drawing says whether the pane knows it.
+    const QString name = Combo_Indikatoren->currentText().trimmed().toUpper();
+    const IndicatorName* entry = findIndicatorName(name.toStdString());
+    if (entry && entry->slider != PeriodSlider::Unknown) engine.Set_Indicator_Period_Slider(name.toStdString());
+    if (name.isEmpty() || host_.shareDisplay().Shown_Share().isEmpty()) {
+        Slider_Indikator_Periode_Click();
+        return;
+    }
+    Draw_Indicator_By_Name(name, engine.Indicator_Period_Selected);
 }
 
 void Frm_INDIKATOR::Check_Finde_Optimum_Click() { Slider_Indikator_Periode_Click(); }

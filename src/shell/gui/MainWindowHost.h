@@ -64,8 +64,9 @@ public:
     // Fills the indicator window's list and chooses the entry at 'index' as a choice in
     // the list does (slider to its period, pane redrawn).
     virtual void Fill_Indicator_List(const QStringList& entries, int index) = 0;
-    // The favourite indicator's text and the slider's value; the pane is drawn for them
-    // as the slider's redraw draws it, so it shows the indicator the list names.
+    // The favourite indicator's text and the slider's start value; the slider then takes
+    // the indicator's configured period and the pane is drawn at it, so it shows the
+    // indicator the list names at the period its caption names.
     virtual void Set_Favourite_Indicator(const QString& text, int period) = 0;
     virtual void Show_Stock(const QString& symbol) = 0;
     // The cross-hair of the chart windows that exist is hidden.
