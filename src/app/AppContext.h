@@ -258,6 +258,9 @@ private:
     // The window closed last: it is kept hidden until the next one is closed, since it is
     // given up from inside its own handlers.
     std::unique_ptr<Frm_SIMULATION> closedSimulation_;
+    // The analysis period's tool tip of the share drawn last ("Max Amount: <days>"), for a
+    // trading-system window made after it.
+    QString analysisPeriodToolTip_;
     std::unique_ptr<Frm_SIM_OPT> simOpt_;
     std::unique_ptr<Frm_SIM_EQUITY_CHART> simEquityChart_;
     std::unique_ptr<Frm_DEPOT_SUB_AKTIE> depotSubAktie_;

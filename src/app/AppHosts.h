@@ -95,6 +95,7 @@ public:
     void Remove_Chart_Background_Picture(int backColour) override;
     void Update_Chart_Info_Labels(int days) override;
     void Redraw_Stock(const QString& symbol) override;
+    void Take_Stored_Fees() override;
 
     void Show_Portfolio_Selection(const QString& portfolioName, const QString& lastStock) override;
     void Show_Mute_Flag(int checked) override;

@@ -1,6 +1,6 @@
 // The settings dialog's wiring: the modules it uses, its texts at every language load,
-// the main menu's command that shows it, the settings loaders' view that fills it, and
-// the chart windows as it changes them.
+// the main menu's command that shows it, the settings loaders' view that fills it, the
+// chart windows as it changes them and the trading systems' fees its OK sets.
 #include <QImage>
 #include <QLabel>
 
@@ -68,6 +68,10 @@ void AppContext::SettingsHost::Update_Chart_Info_Labels(int days) { app_.chart()
 
 // New parameters and colours: the share is drawn again, not asked for on the web again.
 void AppContext::SettingsHost::Redraw_Stock(const QString& symbol) { app_.shareDisplay().Redraw_Stock(symbol); }
+
+// A trading-system window made before (hidden for the tree's runs, or open) books the fees
+// set now; a new one takes them when it is made.
+void AppContext::SettingsHost::Take_Stored_Fees() { app_.tradingSystems.Take_Settings_Fees(); }
 
 void AppContext::SettingsHost::Show_Portfolio_Selection(const QString& portfolioName, const QString& lastStock) {
     app_.main().Show_Portfolio_Selection(portfolioName, lastStock);

@@ -1,8 +1,8 @@
 // The trading-system part's wiring: the simulation window (made on first use, hidden) with
 // its optimiser and equity chart windows and the trades on the price chart, the main
-// window's trading-system tree and its click, the main window's simulation command, the
-// share display's tool tip on the analysis period, and the rest of the program as the
-// simulation window sees it.
+// window's trading-system tree and its click, the main window's simulation command (which
+// shows the fees of the settings), the share display's tool tip on the analysis period,
+// and the rest of the program as the simulation window sees it.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +37,7 @@ Frm_SIMULATION& AppContext::simulation() {
         });
         Wire_Simulation_Window(*simulation_);
         simulation_->Form_Load();
+        simulation_->Text_Analyse_Zeitraum->setToolTip(analysisPeriodToolTip_);
     }
     return *simulation_;
 }
@@ -128,6 +129,9 @@ void AppContext::Wire_Main_Window_Trading(Frm_MAIN& window) {
     };
     window.commands.Open_Frm_SIMULATION = [this](const QString& systemName) {
         Frm_SIMULATION& simulationWindow = simulation();
+        // Opened, the window shows the fees of the settings (a window made hidden for the
+        // tree's runs may be older than them); one that is open keeps what the user typed.
+        if (!simulationWindow.isVisible()) tradingSystems.Take_Settings_Fees();
         if (!systemName.isEmpty())
             simulationWindow.setWindowTitle(QStringLiteral("Trading-Simulation (") + systemName +
                                             QStringLiteral(".SIM)"));
@@ -136,8 +140,11 @@ void AppContext::Wire_Main_Window_Trading(Frm_MAIN& window) {
 }
 
 void AppContext::Wire_Share_Display_Trading(ShareDisplay& display) {
+    // Drawing a share makes no trading-system window: one made then would take the fees of
+    // that moment. A window made later takes the tool tip when it is made.
     display.Set_Analysis_Period_ToolTip_Step = [this](const QString& toolTip) {
-        simulation().Text_Analyse_Zeitraum->setToolTip(toolTip);
+        analysisPeriodToolTip_ = toolTip;
+        if (simulation_) simulation_->Text_Analyse_Zeitraum->setToolTip(toolTip);
     };
 }
 

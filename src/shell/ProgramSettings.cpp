@@ -20,12 +20,6 @@ double storedFeeOf(const QString& stored) {
     return platform::lenientNumberOf(pointed);
 }
 
-// A fixed fee: "5" when the setting is empty or reads as 0, else its number as text.
-QString fixedFeeText(const QString& stored) {
-    const double fee = storedFeeOf(stored);
-    if (stored.isEmpty() || fee == 0.0) return QStringLiteral("5");
-    return platform::numberText(fee);
-}
 }  // namespace
 
 ProgramSettings::ProgramSettings(platform::SettingsStore& store, FileServices& files)
@@ -125,9 +119,11 @@ void ProgramSettings::Load_Sound_Settings() {
 }
 
 QString ProgramSettings::Fee_Setting(const QString& key) {
-    const QString stored = Setting(QStringLiteral("Depot"), key);
-    if (stored.trimmed().isEmpty()) return stored;
-    return platform::numberText(storedFeeOf(stored));
+    const QString section = QStringLiteral("Depot");
+    // The fee of 5 is for a user who never set one. A stored 0 (or a box the user emptied)
+    // is a broker who charges nothing: it stays 0, never becomes 5.
+    if (!store_.contains(section, key)) return QString::number(kFeeWhereNoneIsStored);
+    return platform::numberText(storedFeeOf(Setting(section, key)));
 }
 
 void ProgramSettings::Load_Depot_Settings() {
@@ -145,7 +141,7 @@ void ProgramSettings::Load_Depot_Settings() {
     values.Slider_GAIN = platform::wholeNumberOf(Investor_Profile_Gain);
     values.Text_Kaufprovision = platform::numberText(storedFeeOf(Buy_Provision_Pct_Text));
     values.Text_VK_Provision = platform::numberText(storedFeeOf(Sell_Provision_Pct_Text));
-    values.Text_GEBUEHR_KAUF_FIX = fixedFeeText(Buy_Fee_Fixed_Text);
-    values.Text_GEBUEHR_VERKAUF_FIX = fixedFeeText(Sell_Fee_Fixed_Text);
+    values.Text_GEBUEHR_KAUF_FIX = Fee_Setting(QStringLiteral("REG_Provision_Kauf_FIX"));
+    values.Text_GEBUEHR_VERKAUF_FIX = Fee_Setting(QStringLiteral("REG_Provision_Verkauf_FIX"));
     view_->Show_Depot_Settings(values);
 }

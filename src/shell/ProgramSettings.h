@@ -47,9 +47,13 @@ public:
     bool Save_Setting(const QString& section, const QString& key, const QString& value);
     // Read_Setting and return Setting_Value.
     QString Setting(const QString& section, const QString& key);
-    // A fee of section "Depot" as a number text with a decimal point: a fee stored by an
-    // earlier version with a decimal comma ("2,5") reads as 2.5, never as 2; empty stays empty.
+    // A fixed fee of section "Depot" (REG_Provision_Kauf_FIX, REG_Provision_Verkauf_FIX) as
+    // the settings dialog shows it and the trading-system window books it, a number text
+    // with a decimal point: kFeeWhereNoneIsStored where the key was never stored (a first
+    // start); else the stored number, read as every setting is, so an empty fee is 0, and
+    // a fee stored by an earlier version with a decimal comma ("2,5") reads 2.5, never 2.
     QString Fee_Setting(const QString& key);
+    static constexpr int kFeeWhereNoneIsStored = 5;
 
     // A sequence of saves (the quit, a dialog's OK, a loader's defaults) is written once,
     // atomically, when its batch ends; batches nest and the outermost one writes. A failed

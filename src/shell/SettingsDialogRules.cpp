@@ -52,6 +52,11 @@ bool Fee_Text_Kept(const QString& text) {
     return text.trimmed().isEmpty() || platform::strictNumberOf(text).has_value();
 }
 
+QString Fixed_Fee_Text_Stored(const QString& text) {
+    const QString fee = text.trimmed();
+    return fee.isEmpty() ? QStringLiteral("0") : fee;
+}
+
 QString Box_Name_Of_Caption(const QString& caption) {
     QString name = caption.trimmed();
     if (name.endsWith(u':')) name.chop(1);

@@ -37,9 +37,12 @@ bool Typed_Character_Kept(BoxInput input, QChar typed);
 // comma becomes the point before, platform/gui/NumberBox.h).
 bool Box_Text_Kept(BoxInput input, const QString& text);
 
-// A fee box's text at OK: a number ("2.5") or nothing, which the next load shows as the
-// fixed fee of 5. Any other text is refused, naming its box.
+// A fee box's text at OK: a number ("2.5") or nothing, which is no fee. Any other text is
+// refused, naming its box.
 bool Fee_Text_Kept(const QString& text);
+// What OK stores of a fixed fee box that Fee_Text_Kept took: the text without surrounding
+// blanks, and "0" for an emptied box (no fee), so the next load shows 0 as well.
+QString Fixed_Fee_Text_Stored(const QString& text);
 // The name of a box for a message: its label's caption without the blanks and the colon
 // after it ("Kauf-Gebühr (in Währung) : " names "Kauf-Gebühr (in Währung)").
 QString Box_Name_Of_Caption(const QString& caption);

@@ -27,6 +27,11 @@ void SimulationModule::Start_Window(const QString& indicatorBoxText) {
     view_->Show_Record();
 }
 
+void SimulationModule::Take_Settings_Fees() {
+    Take_Fees_From_Settings(record, deps_.settings);
+    view_->Show_Record();
+}
+
 QString SimulationModule::Window_Caption() const {
     return QStringLiteral("Trading-Simulation (") + SIM_File_Name + u')';
 }

@@ -81,6 +81,11 @@ public:
     // counts. The result labels show "0".
     void Start_Window(const QString& indicatorBoxText);
 
+    // The record's two fees from the settings (ProgramSettings::Fee_Setting), shown: at the
+    // settings dialog's OK, and when the window is opened, so no backtest books a fee older
+    // than the settings unless the user typed it into the window since it was opened.
+    void Take_Settings_Fees();
+
     // "Trading-Simulation (" + SIM_File_Name + ")".
     QString Window_Caption() const;
 

@@ -110,10 +110,14 @@ const RecordField* Record_Field(const QString& objectName) {
 SimulationRecord Initial_Simulation_Record(ProgramSettings& settings, const QString& indicatorBoxText) {
     SimulationRecord record;
     record.Combo_Index = settings.Setting(QStringLiteral("Handels-Simulation"), QStringLiteral("Simulation_Portfolio"));
-    record.Text_HS_KAUFGebühr = settings.Fee_Setting(QStringLiteral("REG_Provision_Kauf_FIX"));
-    record.Text_HS_VERKAUFGebühr = settings.Fee_Setting(QStringLiteral("REG_Provision_Verkauf_FIX"));
+    Take_Fees_From_Settings(record, settings);
     Apply_Indicator_Preset(record, indicatorBoxText);
     return record;
+}
+
+void Take_Fees_From_Settings(SimulationRecord& record, ProgramSettings& settings) {
+    record.Text_HS_KAUFGebühr = settings.Fee_Setting(QStringLiteral("REG_Provision_Kauf_FIX"));
+    record.Text_HS_VERKAUFGebühr = settings.Fee_Setting(QStringLiteral("REG_Provision_Verkauf_FIX"));
 }
 
 }  // namespace tradingsystems

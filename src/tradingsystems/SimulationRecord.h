@@ -82,10 +82,12 @@ const std::vector<RecordField>& Record_Fields();
 const RecordField* Record_Field(const QString& objectName);
 
 // The values a newly created simulation window starts with (its load sequence): the
-// defaults above, the fees from Depot/REG_Provision_Kauf_FIX and REG_Provision_Verkauf_FIX
-// and the portfolio from Handels-Simulation/Simulation_Portfolio as stored (a missing key
-// leaves a box empty), and the preset of the indicator chosen in the indicator window
-// (its box's text).
+// defaults above, the fees (Take_Fees_From_Settings), the portfolio from
+// Handels-Simulation/Simulation_Portfolio as stored (a missing key leaves the box empty),
+// and the preset of the indicator chosen in the indicator window (its box's text).
 SimulationRecord Initial_Simulation_Record(ProgramSettings& settings, const QString& indicatorBoxText);
+// The two fee boxes from Depot/REG_Provision_Kauf_FIX and REG_Provision_Verkauf_FIX, as the
+// settings dialog shows them (ProgramSettings::Fee_Setting: 5 where none is stored).
+void Take_Fees_From_Settings(SimulationRecord& record, ProgramSettings& settings);
 
 }  // namespace tradingsystems

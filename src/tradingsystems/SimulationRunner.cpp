@@ -104,13 +104,20 @@ RunCheck SimulationRunner::Check_Record(const SimulationRecord& r) const {
     if (platform::lenientNumberOf(r.TXT_Startkapital) < 1000.0)
         return refuse(RunRefusal::TooLittleCapital, t.Msg_To_Little_Capital_Header, t.Msg_To_Little_Capital_Text_01,
                       t.Msg_To_Little_Capital_Text_02);
-    // A capital beyond any private investor's would only give results too long to show.
-    if (Number_Too_Large(r.TXT_Startkapital, numberlimits::kLargestCapital)) {
-        check.refusal = RunRefusal::TooMuchCapital;
+    const auto tooLarge = [&check, &t](RunRefusal refusal, const QString& boxName, double largest) {
+        check.refusal = refusal;
         check.title = t.Msg_Number_Too_Large_Header;
-        check.text = Number_Too_Large_Prompt(t, Start_Capital_Box_Name, numberlimits::kLargestCapital);
+        check.text = Number_Too_Large_Prompt(t, boxName, largest);
         return check;
-    }
+    };
+    // A capital beyond any private investor's would only give results too long to show.
+    if (Number_Too_Large(r.TXT_Startkapital, numberlimits::kLargestCapital))
+        return tooLarge(RunRefusal::TooMuchCapital, Start_Capital_Box_Name, numberlimits::kLargestCapital);
+    // A fee beyond any broker's buys no share and books an end capital far below zero.
+    if (Number_Too_Large(r.Text_HS_KAUFGebühr, numberlimits::kLargestPrice))
+        return tooLarge(RunRefusal::FeeTooLarge, Buy_Fee_Box_Name, numberlimits::kLargestPrice);
+    if (Number_Too_Large(r.Text_HS_VERKAUFGebühr, numberlimits::kLargestPrice))
+        return tooLarge(RunRefusal::FeeTooLarge, Sell_Fee_Box_Name, numberlimits::kLargestPrice);
     if (r.Check_RUN_ALL_STOCKS) {
         const QString name = r.Combo_Index.trimmed();
         if (name.isEmpty())

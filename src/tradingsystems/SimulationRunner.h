@@ -37,6 +37,7 @@ enum class RunRefusal {
     None,
     TooLittleCapital,    // start capital below 1000
     TooMuchCapital,      // start capital above numberlimits::kLargestCapital
+    FeeTooLarge,         // a fee per buy or sale above numberlimits::kLargestPrice
     NoPortfolioName,     // portfolio mode with an empty portfolio box
     PortfolioMissing,    // portfolio mode, the list file is missing (or no safe name)
     BuyIndicatorPeriod,  // Combo_Kauf_Indikator_Periode(0) not a number above 1
@@ -112,12 +113,16 @@ public:
 
     // The checks a run makes before it computes anything, without showing their message:
     // the start capital (at least 1000; above numberlimits::kLargestCapital the too-large
-    // message names its box), the portfolio (its list file and the entries with a price
-    // file), the buy indicator's and buy parameter's periods and the analysis period.
+    // message names its box), the fees (above numberlimits::kLargestPrice likewise), the
+    // portfolio (its list file and the entries with a price file), the buy indicator's and
+    // buy parameter's periods and the analysis period.
     RunCheck Check_Record(const SimulationRecord& record) const;
-    // The start capital's box as the too-large message names it: the caption beside it,
-    // which the trading-system window sets once its texts are applied.
+    // The boxes of the start capital and of the fees as the too-large message names them:
+    // the captions beside them, which the trading-system window sets once its texts are
+    // applied.
     QString Start_Capital_Box_Name = QStringLiteral("Start-Kapital");
+    QString Buy_Fee_Box_Name = QStringLiteral("Trading-Gebühren pro Kauf");
+    QString Sell_Fee_Box_Name = QStringLiteral("Trading-Gebühren pro Verkauf");
 
     // The batch workers, for other batch work over the runner's shares (the optimiser):
     // Prepare_Batch_Workers makes room for `count` slots and lets each worker read its

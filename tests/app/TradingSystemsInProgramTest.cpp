@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "HandFixtureShare.h"
 #include "ProgramFixture.h"
 #include "charts/gui/ShareDisplay.h"
 #include "indicators/PriceSeries.h"
@@ -32,25 +33,8 @@
 
 namespace {
 
-// Twenty weekdays from Monday 2010/03/01 that give two trades to the system below.
-QByteArray handFixtureShare() {
-    const double closes[] = {45, 46, 48, 52, 55, 57, 54, 49, 47, 51, 53, 56, 48, 47, 47, 46, 47, 48, 49, 50};
-    QByteArray text;
-    QDate day(2010, 3, 1);
-    for (double close : closes) {
-        while (day.dayOfWeek() > 5) day = day.addDays(1);
-        const QByteArray c = QByteArray::number(close);
-        text += day.toString("yyyy/MM/dd").toLatin1() + ',' + c + ',' + c + ',' + c + ',' + c + ",1000\r\n";
-        day = day.addDays(1);
-    }
-    return text;
-}
-
-const char kHandFixtureSystem[] =
-    "HS_START=\r\nHS_ENDE=\r\nKAUF_INDIKATOR_1=CLOSE\r\nKAUF_INDIKATOR_PERIODE_1=14\r\n"
-    "KAUF_BEDINGUNG_1=Durchstösst von unten\r\nKAUF_PARAMETER_1=50\r\nKAUF_PARAMETER_PERIODE_1=14\r\n"
-    "VERKAUF_INDIKATOR_1=CLOSE\r\nVERKAUF_INDIKATOR_PERIODE_1=14\r\nVERKAUF_BEDINGUNG_1=Durchstösst von oben\r\n"
-    "VERKAUF_PARAMETER_1=55\r\nVERKAUF_PARAMETER_PERIODE_1=14\r\n\r\n";
+using testsupport::handFixtureShare;
+using testsupport::kHandFixtureSystem;
 
 struct TradingSystemsInProgramTest : ::testing::Test, ProgramFixture {
     TradingSystemsInProgramTest() {
@@ -144,13 +128,18 @@ TEST_F(TradingSystemsInProgramTest, TheTreeShowsTheCategoriesAndAClickRunsTheSys
     EXPECT_EQ(labels(), before);
 }
 
+// The tool tip of the share drawn, in a window made after the drawing (drawing a share
+// makes no window) and in one that exists.
 TEST_F(TradingSystemsInProgramTest, ShowingAShareSetsTheAnalysisPeriodToolTip) {
     EXPECT_FALSE(app->hasSimulation());
     app->shareDisplay().Show_Stock("MSFT");
-    ASSERT_TRUE(app->hasSimulation());
-    EXPECT_TRUE(simulation().isHidden());
-    EXPECT_EQ(simulation().Text_Analyse_Zeitraum->toolTip(), "Max Amount: " + QString::number(app->prices.Days_Loaded));
+    EXPECT_FALSE(app->hasSimulation());
     EXPECT_GT(app->prices.Days_Loaded, 100);
+    EXPECT_EQ(simulation().Text_Analyse_Zeitraum->toolTip(), "Max Amount: " + QString::number(app->prices.Days_Loaded));
+    EXPECT_TRUE(simulation().isHidden());
+    simulation().Text_Analyse_Zeitraum->setToolTip("earlier");
+    app->shareDisplay().Show_Stock("ORCL");
+    EXPECT_EQ(simulation().Text_Analyse_Zeitraum->toolTip(), "Max Amount: " + QString::number(app->prices.Days_Loaded));
 }
 
 TEST_F(TradingSystemsInProgramTest, APortfolioRunFillsTheSharedResultListInListOrder) {

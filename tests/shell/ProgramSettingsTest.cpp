@@ -45,17 +45,24 @@ TEST_F(ProgramSettingsTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_EQ(view.depot.Text_Kaufprovision, "0");
 }
 
-TEST_F(ProgramSettingsTest, FixedFeesShowTheirValueOrFive) {
+// The fee of 5 is for a user who never set a fee. A stored 0 is a broker who charges
+// nothing and stays 0, and so does an empty fee; the dialog shows what the trading-system
+// window books (Fee_Setting).
+TEST_F(ProgramSettingsTest, FixedFeesShowTheirValueAndFiveOnlyWhereNoneIsStored) {
+    settings.Load_Depot_Settings();
+    EXPECT_EQ(view.depot.Text_GEBUEHR_KAUF_FIX, "5");
+    EXPECT_EQ(settings.Fee_Setting("REG_Provision_Kauf_FIX"), "5");
     struct Case {
         const char* stored;
         const char* shown;
-    } cases[] = {{"9.95", "9.95"}, {"0", "5"}, {"", "5"}, {"7,5", "7.5"}, {"abc", "5"}};
+    } cases[] = {{"9.95", "9.95"}, {"0", "0"}, {"", "0"}, {"7,5", "7.5"}, {"abc", "0"}};
     for (const Case& c : cases) {
         settings.Save_Setting("Depot", "REG_Provision_Kauf_FIX", c.stored);
         settings.Save_Setting("Depot", "REG_Provision_Verkauf_FIX", c.stored);
         settings.Load_Depot_Settings();
         EXPECT_EQ(view.depot.Text_GEBUEHR_KAUF_FIX, c.shown) << c.stored;
         EXPECT_EQ(view.depot.Text_GEBUEHR_VERKAUF_FIX, c.shown) << c.stored;
+        EXPECT_EQ(settings.Fee_Setting("REG_Provision_Verkauf_FIX"), c.shown) << c.stored;
         EXPECT_EQ(settings.Buy_Fee_Fixed_Text, c.stored);
     }
 }

@@ -36,6 +36,7 @@ public:
     void Remove_Chart_Background_Picture(int backColour) override;
     void Update_Chart_Info_Labels(int days) override { calls << QString("Update_Chart_Info_Labels %1").arg(days); }
     void Redraw_Stock(const QString& symbol) override { calls << "Redraw_Stock " + symbol; }
+    void Take_Stored_Fees() override { calls << "Take_Stored_Fees"; }
 
     void Show_Mute_Flag(int checked) override;
     void Show_Depot_Settings(const DepotDialogValues& values) override;

@@ -102,7 +102,7 @@ TEST_F(SettingsDialogTest, TheLoadShowsTheStoredValues) {
     EXPECT_TRUE(w.Check_GD_ENVELOPES->isChecked());
     EXPECT_FALSE(w.Check_GD_FLAECHE->isChecked());
     EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "9.95");
-    EXPECT_EQ(w.Text_GEBUEHR_VERKAUF_FIX->text(), "5");
+    EXPECT_EQ(w.Text_GEBUEHR_VERKAUF_FIX->text(), "0");  // a broker who charges nothing
     EXPECT_EQ(w.Text_Kaufprovision->text(), "1.5");
     EXPECT_EQ(w.Slider_GAIN->value(), 30);
     EXPECT_EQ(w.Slider_RISK->value(), 70);
@@ -141,7 +141,7 @@ TEST_F(SettingsDialogTest, TheLoadShowsTheStoredValues) {
     EXPECT_EQ(stored("Indikatoren", "REG_MASS_Short_User_Setting"), "12");
     EXPECT_EQ(stored("Indikatoren", "REG_BOLLINGER_SA_User_Setting"), "2.5");
     EXPECT_EQ(stored("Indikatoren", "REG_GD_ENVELOPES_FLAG_User_Setting"), "1");
-    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "5");
+    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "0");
     EXPECT_EQ(stored("Depot", "REG_Anlegerprofil_RISK"), "70");
     EXPECT_EQ(stored("CHART", "Chart_Farbe_Indikator_Trigger"), "65535");
     EXPECT_EQ(stored("CHART", "Chart_Farbe_Ungerade_Monate"), "8421504");
@@ -246,12 +246,15 @@ TEST_F(SettingsDialogTest, AFeeTypedWithADecimalCommaIsStoredWithItsFractionAndS
     Frm_SETTINGS& again = dialog();
     EXPECT_EQ(again.Text_GEBUEHR_KAUF_FIX->text(), "2.5");
     EXPECT_EQ(again.Text_GEBUEHR_VERKAUF_FIX->text(), "4.95");
-    // An emptied fee is stored empty; the next opening shows the fee of 5.
+    // An emptied fee is no fee: stored as 0 and shown so at the next opening, whose OK
+    // keeps it (the fee of 5 is only for a fee never stored).
     retype(again.Text_GEBUEHR_VERKAUF_FIX, "");
     again.CMD_CLOSE_SETTINGS->click();
     EXPECT_EQ(stored("Depot", "REG_Provision_Kauf_FIX"), "2.5");
-    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "");
-    EXPECT_EQ(dialog().Text_GEBUEHR_VERKAUF_FIX->text(), "5");
+    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "0");
+    EXPECT_EQ(dialog().Text_GEBUEHR_VERKAUF_FIX->text(), "0");
+    dialog().CMD_CLOSE_SETTINGS->click();
+    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "0");
 }
 
 // A fee box holding no number is refused at OK with the dialog's message for refused
@@ -277,6 +280,41 @@ TEST_F(SettingsDialogTest, AFeeThatIsNoNumberIsRefusedNamingItsBox) {
     EXPECT_FALSE(context().calls.contains("Redraw_Stock MSFT"));
 }
 
+// Twenty nines in a fixed fee were stored, and the next OK rewrote them as
+// 100000000000000000000. OK refuses a fee above the largest fee with the too-large message
+// naming the box; nothing is stored and the dialog stays open. The largest fee is stored.
+TEST_F(SettingsDialogTest, AFeeTooLargeIsRefusedAtOkNamingItsBox) {
+    LanguageTexts& t = context().texts;
+    for (const LanguageTextKey& key : messageTextKeys()) t.*key.variable = QString::fromLatin1(key.name);
+    Frm_SETTINGS& w = dialog();
+    const QByteArray before = storedFile();
+    const struct {
+        QLineEdit* box;
+        const char* key;
+        const char* named;
+    } cases[] = {{w.Text_GEBUEHR_KAUF_FIX, "REG_Provision_Kauf_FIX", "Kauf-Gebühr (in Währung)"},
+                 {w.Text_GEBUEHR_VERKAUF_FIX, "REG_Provision_Verkauf_FIX", "Verkauf-Gebühr (in Währung)"}};
+    for (const auto& c : cases) {
+        boxes->boxes.clear();
+        retype(c.box, QString(20, u'9'));
+        w.CMD_CLOSE_SETTINGS->click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << c.key;
+        EXPECT_EQ(boxes->boxes[0].title, t.Msg_Number_Too_Large_Header);
+        EXPECT_EQ(boxes->boxes[0].prompt, t.Msg_Number_Too_Large_Text_01 + QString::fromUtf8(c.named) +
+                                              t.Msg_Number_Too_Large_Text_02 + "1000000");
+        EXPECT_TRUE(context().loaded());
+        EXPECT_EQ(storedFile(), before);
+        EXPECT_FALSE(context().calls.contains("Take_Stored_Fees"));
+        retype(c.box, "1000000");
+    }
+    boxes->boxes.clear();
+    w.CMD_CLOSE_SETTINGS->click();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(context().loaded());
+    EXPECT_EQ(stored("Depot", "REG_Provision_Kauf_FIX"), "1000000");
+    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "1000000");
+}
+
 TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnAgain) {
     context().priceFiles.Chart_Width_Days = 250;
     Frm_SETTINGS& w = dialog();
@@ -297,7 +335,8 @@ TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnA
               "MENU_ADD_GD_SMA1=SMA(21), MENU_ADD_GD_WMA1=WMA(21), MENU_ADD_GD_EMA1=EMA(21), "
               "MENU_ADD_GD_HMA1=HMA(21)");
     EXPECT_EQ(context().calls.join(" | "),
-              "Set_Moving_Average_Captions SMA(21) | Update_Chart_Info_Labels 250 | Redraw_Stock MSFT");
+              "Set_Moving_Average_Captions SMA(21) | Take_Stored_Fees | Update_Chart_Info_Labels 250 | "
+              "Redraw_Stock MSFT");
     // The next load shows the stored value.
     EXPECT_EQ(dialog().TEXT_GD1_User->text(), "21");
 }

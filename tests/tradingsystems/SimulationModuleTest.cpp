@@ -23,6 +23,11 @@ struct Module : tstest::ModuleFixture {
 }  // namespace
 
 TEST_F(Module, ANewWindowTakesFeesAndPortfolioFromTheSettingsAndThePresetOfTheIndicator) {
+    // No fee ever stored: the fee of 5 the settings dialog shows.
+    module.Start_Window("rsi");
+    EXPECT_EQ(module.record.Text_HS_KAUFGebühr, "5");
+    EXPECT_EQ(module.record.Text_HS_VERKAUFGebühr, "5");
+
     settings.Save_Setting("Depot", "REG_Provision_Kauf_FIX", "7.5");
     // An earlier version stored the settings dialog's fee as typed, with a decimal comma.
     settings.Save_Setting("Depot", "REG_Provision_Verkauf_FIX", "2,5");
@@ -35,12 +40,13 @@ TEST_F(Module, ANewWindowTakesFeesAndPortfolioFromTheSettingsAndThePresetOfTheIn
     EXPECT_EQ(r.Combo_Kauf_Indikator[1], "SRSI");
     EXPECT_EQ(r.Combo_Verkauf_Parameter[0], "RSI");
     EXPECT_EQ(view.categoryCaptions[4], "Other (1)");
-    EXPECT_EQ(view.recordShown, 1);
+    EXPECT_EQ(view.recordShown, 2);
     for (const ResultLabel& label : module.resultLabels) EXPECT_EQ(label.caption, "0");
 
+    // A stored fee that is empty (as an earlier version stored an emptied box) is no fee.
     settings.Save_Setting("Depot", "REG_Provision_Verkauf_FIX", "");
     module.Start_Window("rsi");
-    EXPECT_EQ(module.record.Text_HS_VERKAUFGebühr, "");  // no fee stored leaves the box empty
+    EXPECT_EQ(module.record.Text_HS_VERKAUFGebühr, "0");
 }
 
 TEST_F(Module, ARunIsShownAndARefusedRunChangesNothing) {

@@ -80,6 +80,12 @@ TEST_F(Runner, WhatTheRunRefusesBeforeAnythingIsComputed) {
         {"capital of twenty nines", [](SimulationRecord& r) { r.TXT_Startkapital = "99999999999999999999"; },
          RunRefusal::TooMuchCapital, "Msg_Number_Too_Large_Header",
          "Msg_Number_Too_Large_Text_01Start-KapitalMsg_Number_Too_Large_Text_0210000000"},
+        {"buy fee of twenty nines", [](SimulationRecord& r) { r.Text_HS_KAUFGebühr = "99999999999999999999"; },
+         RunRefusal::FeeTooLarge, "Msg_Number_Too_Large_Header",
+         "Msg_Number_Too_Large_Text_01Trading-Gebühren pro KaufMsg_Number_Too_Large_Text_021000000"},
+        {"sell fee above the largest price", [](SimulationRecord& r) { r.Text_HS_VERKAUFGebühr = "1000000.01"; },
+         RunRefusal::FeeTooLarge, "Msg_Number_Too_Large_Header",
+         "Msg_Number_Too_Large_Text_01Trading-Gebühren pro VerkaufMsg_Number_Too_Large_Text_021000000"},
         {"no portfolio",
          [](SimulationRecord& r) {
              r.Check_RUN_ALL_STOCKS = true;
@@ -121,6 +127,11 @@ TEST_F(Runner, WhatTheRunRefusesBeforeAnythingIsComputed) {
         SimulationRecord record = tstest::handFixtureSystem();
         record.TXT_Startkapital = capital;
         EXPECT_EQ(run(record).refusal, RunRefusal::None) << capital;
+    }
+    for (const char* fee : {"0", "1000000"}) {
+        SimulationRecord record = tstest::handFixtureSystem();
+        record.Text_HS_KAUFGebühr = record.Text_HS_VERKAUFGebühr = fee;
+        EXPECT_EQ(run(record).refusal, RunRefusal::None) << fee;
     }
     for (const char* period : {"2", "14.5"}) {
         SimulationRecord record = tstest::handFixtureSystem();

@@ -93,6 +93,16 @@ struct SimulationWindowTest : ::testing::Test, testsupport::ProgramFolderFixture
         w().Text_HS_VERKAUFGebühr->setText("5");
         w().Text_Analyse_Zeitraum->setText("20");
     }
+    // The hand fixture's system on its share, with the too-large message in short words.
+    void enterTooLargeRun() {
+        LanguageTexts& t = context().texts;
+        t.Msg_Number_Too_Large_Header = "Zahl zu groß";
+        t.Msg_Number_Too_Large_Text_01 = "Feld ";
+        t.Msg_Number_Too_Large_Text_02 = ", höchstens ";
+        enterHandFixtureSystem();
+        w().Check_SHOW_IN_CHART->setChecked(false);
+        context().currentShare = "FIX";
+    }
     // The common file dialog answers with this path (nullopt: cancelled) and records what
     // it was given.
     void answerDialog(std::optional<QString> path) {
@@ -150,7 +160,7 @@ TEST_F(SimulationWindowTest, ANewWindowTakesFeesPortfolioAndThePresetOfTheIndica
     context().indicatorBoxText = "Aroon";
     Frm_SIMULATION& window = w();
     EXPECT_EQ(window.Text_HS_KAUFGebühr->text(), "7.5");
-    EXPECT_EQ(window.Text_HS_VERKAUFGebühr->text(), "");  // a missing key leaves the box empty
+    EXPECT_EQ(window.Text_HS_VERKAUFGebühr->text(), "5");  // none stored: the settings dialog's 5
     EXPECT_EQ(window.Combo_Index->currentText(), "^TEST");
     EXPECT_EQ(window.Combo_Index->findText("^TEST"), 1);    // after ^_MEINE_FAVORITEN
     EXPECT_EQ(window.Combo_Index->findText("MyList"), -1);  // only "^" lists are portfolios here
@@ -541,13 +551,7 @@ TEST_F(SimulationWindowTest, EnterStartsARunCtrlEnterBeginsANewLineOfTheDescript
 // box takes runs.
 TEST_F(SimulationWindowTest, AStartCapitalTooLargeIsRefusedAtTheRunNamingItsBox) {
     Frm_SIMULATION& window = w();
-    LanguageTexts& t = context().texts;
-    t.Msg_Number_Too_Large_Header = "Zahl zu groß";
-    t.Msg_Number_Too_Large_Text_01 = "Feld ";
-    t.Msg_Number_Too_Large_Text_02 = ", höchstens ";
-    enterHandFixtureSystem();
-    window.Check_SHOW_IN_CHART->setChecked(false);
-    context().currentShare = "FIX";
+    enterTooLargeRun();
     QLineEdit* capital = window.TXT_Startkapital;
     capital->setFocus();
     capital->selectAll();
@@ -566,6 +570,43 @@ TEST_F(SimulationWindowTest, AStartCapitalTooLargeIsRefusedAtTheRunNamingItsBox)
     EXPECT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(window.ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(window.Value_Label("Label_HS_STARTKAPITAL")->text(), "10000000 (2010/03/04)");
+}
+
+// Twenty nines typed as a fee ran a backtest that bought no share and ended at -1e20,
+// shown as any result. "Simulation" refuses the run with the message naming the box by the
+// captions beside it, and nothing is computed; the largest fee the box takes runs.
+TEST_F(SimulationWindowTest, AFeeTooLargeIsRefusedAtTheRunNamingItsBox) {
+    Frm_SIMULATION& window = w();
+    enterTooLargeRun();
+    const struct {
+        QLineEdit* box;
+        const char* named;
+    } cases[] = {{window.Text_HS_KAUFGebühr, "Trading-Gebühren pro Kauf"},
+                 {window.Text_HS_VERKAUFGebühr, "Trading-Gebühren pro Verkauf"}};
+    for (const auto& c : cases) {
+        boxes->boxes.clear();
+        c.box->setFocus();
+        c.box->selectAll();
+        type(c.box, QString(20, u'9'));
+        ASSERT_EQ(c.box->text(), QString(20, u'9'));
+        const QString feesBefore = window.Value_Label("Label_HS_TRADE_FEES")->text();
+        window.CMD_Start->click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << c.named;
+        EXPECT_EQ(boxes->boxes[0].title, "Zahl zu groß");
+        EXPECT_EQ(boxes->boxes[0].prompt,
+                  QString::fromUtf8("Feld %1, höchstens 1000000").arg(QString::fromUtf8(c.named)));
+        EXPECT_EQ(window.ListView1->topLevelItemCount(), 0);
+        EXPECT_EQ(window.Value_Label("Label_HS_TRADE_FEES")->text(), feesBefore);
+
+        c.box->selectAll();
+        type(c.box, "1000000");
+        window.CMD_Start->click();
+        EXPECT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(window.ListView1->topLevelItemCount(), 2);
+        c.box->selectAll();
+        type(c.box, "5");
+        window.ListView1->clear();
+    }
 }
 
 TEST_F(SimulationWindowTest, TheTextsComeFromTheLanguageFileAndTheFirstTabIsShown) {

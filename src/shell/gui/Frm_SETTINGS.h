@@ -320,7 +320,9 @@ private:
     // The boxes' names and texts, as the indicator settings take them.
     std::vector<std::pair<QString, QString>> Parameter_Box_Texts() const;
     // OK's check of the four fee boxes: each holds a number or nothing; otherwise the
-    // message names every box that does not, and false.
+    // message names every box that does not, and false. Then a fixed fee above the largest
+    // fee (numberlimits::kLargestPrice): the too-large message names the first such box, and
+    // false.
     bool Fees_Kept();
     void Store_Dialog_Values();
 

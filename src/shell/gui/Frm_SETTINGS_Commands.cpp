@@ -22,6 +22,7 @@
 #include "shell/FileServices.h"
 #include "shell/IndicatorSettings.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberTooLargeMessage.h"
 #include "shell/ProgramSettings.h"
 #include "shell/SettingsDialogRules.h"
 #include "shell/gui/Frm_SETTINGS.h"
@@ -189,6 +190,8 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
         // 12.
         indicators.Save_Indicator_Settings();
     }
+    // The fees are booked as set from now on, also by a trading-system window made before.
+    host_.Take_Stored_Fees();
     // 13.-14. The share drawn again with the new parameters and colours.
     const int days = modules_.priceFiles.Chart_Width_Days;
     modules_.priceFiles.Calc_Price_Statistics(days);
@@ -206,10 +209,18 @@ bool Frm_SETTINGS::Fees_Kept() {
     for (const auto& [label, box] : fees)
         if (!settingsdialog::Fee_Text_Kept(box->text()))
             refused << settingsdialog::Box_Name_Of_Caption(label->text());
-    if (refused.isEmpty()) return true;
-    settingsdialog::Show_Refused_Boxes(modules_.msg, modules_.texts, modules_.texts.Msg_Fee_Setting_Not_A_Number_Text_01,
-                                       refused);
-    return false;
+    if (!refused.isEmpty()) {
+        settingsdialog::Show_Refused_Boxes(modules_.msg, modules_.texts,
+                                           modules_.texts.Msg_Fee_Setting_Not_A_Number_Text_01, refused);
+        return false;
+    }
+    // A fee beyond any broker's would only make every backtest buy nothing and end far
+    // below zero. The hidden percentages are left out: the user could not mend them.
+    for (const auto& [label, box] : {fees[0], fees[1]})
+        if (Say_If_Too_Large(box->text(), numberlimits::kLargestPrice, modules_.msg, modules_.texts,
+                             settingsdialog::Box_Name_Of_Caption(label->text())))
+            return false;
+    return true;
 }
 
 void Frm_SETTINGS::Store_Dialog_Values() {
@@ -235,7 +246,8 @@ void Frm_SETTINGS::Store_Dialog_Values() {
         settings.Save_Setting(chartSection(), colour.key, settingsdialog::Colour_Text(colour.preview->FillColor()));
         *colour.variable = colour.preview->FillColor();
     }
-    // 7. The fees as typed (numbers, the decimal comma already the point).
+    // 7. The fees as typed (numbers, the decimal comma already the point); an emptied fixed
+    // fee is no fee.
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_GAIN"),
                           QString::number(Slider_GAIN->value()));
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_RISK"),
@@ -245,9 +257,9 @@ void Frm_SETTINGS::Store_Dialog_Values() {
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Verkauf_PCT"),
                           Text_VK_Provision->text().trimmed());
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Kauf_FIX"),
-                          Text_GEBUEHR_KAUF_FIX->text().trimmed());
+                          settingsdialog::Fixed_Fee_Text_Stored(Text_GEBUEHR_KAUF_FIX->text()));
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Verkauf_FIX"),
-                          Text_GEBUEHR_VERKAUF_FIX->text().trimmed());
+                          settingsdialog::Fixed_Fee_Text_Stored(Text_GEBUEHR_VERKAUF_FIX->text()));
     // 8.
     settings.Save_Setting(kProgramSection, QStringLiteral("AutoUpdate_Stock_Alte_Kurse"),
                           checkDigits(Check_AUTO_KURSDATA));

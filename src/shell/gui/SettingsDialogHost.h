@@ -1,7 +1,7 @@
 #pragma once
 // What the settings dialog uses: the modules it reads and writes (by reference) and the
 // chart windows as it sees them, an interface the application implements by forwarding
-// to the chart part's windows.
+// to the chart part's windows (and, for the fees, to the trading-system window).
 #include <QString>
 #include <utility>
 #include <vector>
@@ -49,4 +49,7 @@ public:
     // The share drawn again in the chart window, the indicator window and the open
     // companion windows (a redraw: the web is not asked again for a share it was asked for).
     virtual void Redraw_Stock(const QString& symbol) = 0;
+    // OK has stored the fixed fees: the windows that book them (a trading-system window
+    // made before) take them now.
+    virtual void Take_Stored_Fees() = 0;
 };

@@ -177,7 +177,12 @@ void Frm_SIMULATION::connectCommands() {
 
 void Frm_SIMULATION::Form_Load() {
     Apply_Language_Texts_Frm_SIMULATION(modules_.files, modules_.texts.Language_File_Path, *this);
-    modules_.simulation.runner.Start_Capital_Box_Name = Label_DUM_INITIAL_INVEST->text();
+    tradingsystems::SimulationRunner& runner = modules_.simulation.runner;
+    runner.Start_Capital_Box_Name = Label_DUM_INITIAL_INVEST->text();
+    // "pro Kauf" alone would not say which box: the fees' caption goes before it.
+    const QString fees = Label_DUM_TRADING_FEE_PER_TRADE->text().trimmed() + u' ';
+    runner.Buy_Fee_Box_Name = fees + Label_FEE_PER_BUY_TRADE->text().trimmed();
+    runner.Sell_Fee_Box_Name = fees + Label_FEE_PER_SELL_TRADE->text().trimmed();
     // The banner spans the screen, less 20 twips (and the window on a smaller screen).
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const int bannerWidth = std::max(width(), screen->geometry().width() - platform::twipsToPixels(20));
