@@ -41,12 +41,12 @@ struct StaleUpdate {
     enum class Result {
         NoFile,          // no price file (or a symbol that is no safe name): nothing asked
         NoStoredDay,     // the file holds no record with a valid date: nothing asked
-        Current,         // the newest stored day is today (or later): nothing asked
+        Current,         // the newest stored day is today (or tomorrow): nothing asked
         NoAnswer,        // the page did not come
         PageUnreadable,  // the page came without its table
         Refused,         // a row of the page failed the price row check (refusal says which)
         NothingNew,      // the page had no later day
-        Extended,        // daysAdded days were appended
+        Extended,        // daysAdded days were added
         WriteFailed,     // the file could not be rewritten (it stays as it was)
         // The file changed on disk after it was read (the downloader wrote it anew): the
         // newer file stays as it is.

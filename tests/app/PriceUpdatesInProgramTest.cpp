@@ -1,7 +1,8 @@
 // The price updates in the whole program against the local quote service: a share click
 // that brings an old price file up to today takes only rows that can be trading days of
-// the share and says once what it refused; the portfolio's price download says at its end
-// which shares failed, how many had stored days changed, and when it ended.
+// the share, says once what it refused, and moves stored rows that can be no day aside;
+// the portfolio's price download says at its end which shares failed, how many had stored
+// days changed, and when it ended.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // The stale price update: the history page's reader, its query, and the price file it
-// extends (only by its new days, byte for byte, atomically) for one share and for a whole
-// portfolio at once.
+// extends (only by its new days, byte for byte, atomically; stored rows that can be no day
+// moved beside it) for one share and for a whole portfolio at once.
 #include <QDir>
 
 #include "indicators/PriceSeries.h"
