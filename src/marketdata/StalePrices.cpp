@@ -120,7 +120,6 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
         for (const PriceFileLine& line : lines) text.add(line.text, line.end);
         text.addLines(std::string_view(days.constData(), days.size()));
         written = QByteArray::fromStdString(text.text());
-        update.movedTo = refusedRowsPath(path);
         if (!putRefusedRowsAside(path, refused, &update.problem)) {
             update.result = Result::WriteFailed;
             update.daysAdded = 0;
@@ -136,6 +135,7 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
         update.daysAdded = 0;
         return update;
     }
+    if (!refused.empty()) update.movedTo = refusedRowsPath(path);
     update.movedRows = std::move(refused);
     return update;
 }
