@@ -618,6 +618,25 @@ TEST_F(KvDownloadTest, OutcomesInTheOrderOfTheSymbols) {
     EXPECT_EQ(server.requests().size(), 12u);
 }
 
+// Stored rows that cannot be put aside (the file beside cannot be written) stay in their
+// price file: the symbol fails and its file stays byte for byte.
+TEST_F(KvDownloadTest, RowsThatCannotBePutAsideFailTheSymbolAndStayInTheirFile) {
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n2099/12/31,505,505,505,505,100\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    ASSERT_TRUE(QDir().mkpath(kurse() + "/.AAPL.csv.refused"));
+    service.setHistoryCsv("AAPL", CannedAnswer::text("Date,Open,High,Low,Close,Volume\n2012-01-05,1,1,1,1,1\n"));
+    marketdata::PriceDownloadSettings settings;
+    settings.historyAddress = server.baseAddress();
+    settings.to = QDate(2012, 1, 10);
+    const auto outcomes = marketdata::downloadPrices({"AAPL"}, kurse(), settings);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].ok);
+    EXPECT_TRUE(outcomes[0].movedRows.empty());
+    EXPECT_TRUE(outcomes[0].error.startsWith("the stored rows that can be no prices could not be put aside"))
+        << outcomes[0].error.toStdString();
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
+}
+
 namespace {
 
 // The program's own launcher, with the environment of the last start kept.

@@ -432,3 +432,18 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
                                     "2012/01/03 is no price or volume (it is negative))"))
         << errorLog().toStdString();
 }
+
+// Rows that cannot be put aside (the file beside cannot be written) stay where they are:
+// the price file is not touched, and the failure is said as a write that failed.
+TEST_F(StalePricesTest, RowsThatCannotBePutAsideStayInThePriceFile) {
+    const QByteArray stored = kStored + "2099/12/31,505,505,505,505,100\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    ASSERT_TRUE(QDir().mkpath(folder.programPath() + "/DATA/Kurse/.AAPL.csv.refused"));
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(januaryRows())));
+    const StaleUpdate update = stale.Update_Stale_Kurse_File("AAPL");
+    EXPECT_EQ(update.result, StaleUpdate::Result::WriteFailed);
+    EXPECT_EQ(update.daysAdded, 0);
+    EXPECT_TRUE(update.movedRows.empty());
+    EXPECT_FALSE(update.firstMove);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
+}
