@@ -156,6 +156,7 @@ void AppContext::Wire_Share_Display_Web(ShareDisplay& display) {
         const marketdata::StaleUpdate update = stalePrices.Update_Stale_Kurse_File(symbol);
         Say_If_Price_File_Not_Written(msg, texts, update);
         marketdata::Say_If_Prices_Refused(msg, texts, symbol, update);
+        marketdata::Say_If_Price_Rows_Moved(msg, texts, symbol, update);
     };
     display.Update_Fundamental_File_Step = [this](const QString& symbol) {
         fundamentals.Update_Fundamental_File(symbol);

@@ -24,8 +24,17 @@ constexpr qsizetype kValueOffset = 7;
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
+// A cell's text without the blanks around it: a reformatted page writes line feeds, tabs
+// and (non-breaking) spaces there.
+QString cellText(QStringView text) {
+    while (!text.isEmpty() && text.front().isSpace()) text = text.mid(1);
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    return text.toString();
+}
+
 // The value of the next cell from 'from': the text after the next "right" up to its cell
-// end, commas removed; 'from' moves to that cell end. nullopt when the cell is missing.
+// end, trimmed, commas removed; 'from' moves to that cell end. nullopt when the cell is
+// missing.
 std::optional<QString> nextValue(const QString& page, qsizetype& from) {
     const qsizetype right = page.indexOf(kRight, from);
     if (right < 0) return std::nullopt;
@@ -33,7 +42,7 @@ std::optional<QString> nextValue(const QString& page, qsizetype& from) {
     const qsizetype end = page.indexOf(kCellEnd, start);
     if (end < 0) return std::nullopt;
     from = end;
-    return page.mid(start, end - start).remove(u',');
+    return cellText(QStringView(page).mid(start, end - start)).remove(u',');
 }
 
 // The next table row from 'from': the text from its "<tr" up to its "</tr>", the next
@@ -75,7 +84,7 @@ QString Convert_Web_Date(const QString& webDate) {
     return QStringLiteral("20") + webDate.right(2) + u'/' + month + u'/' + day;
 }
 
-std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page, const QString& newestStoredDate) {
+std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page) {
     const qsizetype header = page.indexOf(kTableHeader);
     if (header < 0) return std::nullopt;
     std::vector<HistoryRow> rows;
@@ -88,12 +97,11 @@ std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page, cons
         const QString row = rowText.toString();
         const qsizetype cell = row.indexOf(kDataCell);
         if (cell < 0) continue;
-        qsizetype end = row.indexOf(kCellEnd, cell);
+        const qsizetype dateAt = cell + kDataCell.size() + kDateOffset;
+        qsizetype end = row.indexOf(kCellEnd, dateAt);
         if (end < 0) continue;
-        QString text = row.mid(cell + kDataCell.size() + kDateOffset, 9);
-        if (text.size() == 9 && text[8] == u'<') text.chop(1);
         HistoryRow day;
-        day.date = Convert_Web_Date(text);
+        day.date = Convert_Web_Date(cellText(QStringView(row).mid(dateAt, end - dateAt)));
         // Open, high, low, close, volume, then the adjusted close, which is passed over.
         QString* values[] = {&day.open, &day.high, &day.low, &day.close, &day.volume, nullptr};
         bool whole = true;
@@ -110,7 +118,6 @@ std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page, cons
         // the row check to refuse.
         if (!rows.empty() && sameRow(day, rows.back())) continue;
         rows.push_back(day);
-        if (day.date == newestStoredDate) break;
     }
     return rows;
 }
@@ -126,25 +133,8 @@ HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate
     return range;
 }
 
-QDate priceFileDate(const QString& text) {
-    const QString date = text.trimmed();
-    return QDate::fromString(date, date.contains(u'-') ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy/MM/dd"));
-}
-
-QString newestStoredDate(const QByteArray& priceFile) {
-    qsizetype end = priceFile.size();
-    while (end > 0) {
-        qsizetype start = end - 1;
-        while (start >= 0 && priceFile[start] != '\n' && priceFile[start] != '\r') --start;
-        const QByteArray line = priceFile.mid(start + 1, end - start - 1);
-        if (line.count(',') >= 5) return QString::fromUtf8(line.left(line.indexOf(',')));
-        end = start;
-    }
-    return QString();
-}
-
 QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestStored, const QDate& today,
-                       PriceRowProblem* problem) {
+                       PriceRowProblem* problem, char separator) {
     // The texts the check reads, kept for its views.
     std::vector<std::array<std::string, 6>> texts;
     texts.reserve(rows.size());
@@ -154,8 +144,11 @@ QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestS
     PriceRowCheck check(today.addDays(1).toJulianDay());
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const auto& t = texts[k];
-        // A row that is no day (a date or a value the page cannot mean) is passed over.
-        if (check.add(t[0], {t[1], t[2], t[3], t[4], t[5]}, k) == PriceRowCheck::Row::Refused) {
+        // A row without a date is no day and passed over. A dated row with all its cells,
+        // one of them no number, is a day the page cannot give: taking the others would
+        // lose that day for good (the next page is asked from the newest day stored).
+        const PriceRowCheck::Row row = check.add(t[0], {t[1], t[2], t[3], t[4], t[5]}, k);
+        if (row == PriceRowCheck::Row::Refused || row == PriceRowCheck::Row::NoNumber) {
             if (problem) *problem = check.problem();
             return {};
         }
@@ -164,16 +157,11 @@ QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestS
         if (problem) *problem = check.problem();
         return {};
     }
-    QByteArray lines;
+    std::string lines;
     const long long newest = newestStored.toJulianDay();
-    for (const PriceRowCheck::Day& day : check.days()) {
-        if (day.day <= newest) continue;
-        const HistoryRow& row = rows[day.source];
-        lines += (QStringList{row.date, row.open, row.high, row.low, row.close, row.volume}.join(u',') +
-                  QStringLiteral("\r\n"))
-                     .toUtf8();
-    }
-    return lines;
+    for (const PriceRowCheck::Day& day : check.days())
+        if (day.day > newest) appendPriceFileRecord(lines, day, separator);
+    return QByteArray::fromStdString(lines);
 }
 
 }  // namespace marketdata

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <system_error>
 
@@ -27,11 +28,15 @@ int daysInMonth(int year, int month) {
     return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
 std::string_view withoutBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return text;
 }
+
+constexpr long long kJulianDayOf1970 = 2440588;
 
 // A number the strict reader refuses only for its size or for being none at all: a
 // decimal beyond a double, NaN or infinity.
@@ -55,8 +60,23 @@ long long julianDayOf(int year, int month, int day) {
     const long long yearOfEra = y - era * 400;
     const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    constexpr long long kJulianDayOf1970 = 2440588;
     return era * 146097 + dayOfEra - 719468 + kJulianDayOf1970;
+}
+
+std::string dateTextOf(long long julianDay) {
+    // H. Hinnant's civil-from-days algorithm.
+    const long long z = julianDay - kJulianDayOf1970 + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long dayOfEra = z - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long mp = (5 * dayOfYear + 2) / 153;
+    const long long day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const long long month = mp < 10 ? mp + 3 : mp - 9;
+    const long long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d", year, static_cast<int>(month), static_cast<int>(day));
+    return text;
 }
 
 PriceDateReading readPriceDate(std::string_view text, long long* day) {
@@ -68,8 +88,9 @@ PriceDateReading readPriceDate(std::string_view text, long long* day) {
     return y == 0 || d > daysInMonth(y, m) ? PriceDateReading::NoCalendarDay : PriceDateReading::Day;
 }
 
-PriceValueReading readPriceValue(std::string_view text, double* value) {
+PriceValueReading readPriceValue(std::string_view text, double* value, std::string_view* numberText) {
     text = withoutBlanks(text);
+    if (numberText) *numberText = text;
     const std::optional<double> number = platform::strictNumber(text);
     if (!number) return isNonFiniteNumber(text) ? PriceValueReading::NotAPrice : PriceValueReading::NoNumber;
     if (*number < 0.0 || *number > static_cast<double>(std::numeric_limits<float>::max()))
@@ -84,13 +105,17 @@ std::string PriceRowProblem::reason() const {
             return {};
         case PriceRowFault::NoCalendarDay:
             return date + " is no calendar day";
-        case PriceRowFault::AfterToday:
-            return date + " lies after today";
+        case PriceRowFault::AfterTomorrow:
+            return date + " lies after tomorrow, the latest day a service may give";
+        case PriceRowFault::BeforeFirstDay:
+            return date + " lies before " + limit + ", the first day asked for";
         case PriceRowFault::NotAPrice: {
             const bool negative = withoutBlanks(value).substr(0, 1) == "-";
             return "the value " + value + " of " + date + " is no price or volume (" +
                    (negative ? "it is negative)" : "it is no finite number the program can compute with)");
         }
+        case PriceRowFault::NoNumber:
+            return "the value " + (value.empty() ? std::string("\"\"") : value) + " of " + date + " is no number";
         case PriceRowFault::DateTwice:
             return date + " is given twice with different prices";
     }
@@ -98,7 +123,7 @@ std::string PriceRowProblem::reason() const {
 }
 
 PriceRowCheck::Row PriceRowCheck::refuse(PriceRowFault fault, std::string_view date, std::string_view value) {
-    problem_ = {fault, std::string(date), std::string(value)};
+    problem_ = {fault, std::string(date), std::string(value), {}};
     return Row::Refused;
 }
 
@@ -109,14 +134,22 @@ PriceRowCheck::Row PriceRowCheck::add(std::string_view date, const std::array<st
     day.source = source;
     const PriceDateReading reading = readPriceDate(date, &day.day);
     if (reading == PriceDateReading::NoDate) return Row::NoRow;
-    // A value that is no number makes no row, whatever else is wrong with it.
+    // A value that is no number makes no day, whatever else is wrong with the row.
     std::array<PriceValueReading, 5> readings{};
     for (std::size_t k = 0; k < values.size(); ++k) {
-        readings[k] = readPriceValue(values[k], &day.values[k]);
-        if (readings[k] == PriceValueReading::NoNumber) return Row::NoRow;
+        readings[k] = readPriceValue(values[k], &day.values[k], &day.numbers[k]);
+        if (readings[k] == PriceValueReading::NoNumber) {
+            refuse(PriceRowFault::NoNumber, date, withoutBlanks(values[k]));
+            return Row::NoNumber;
+        }
     }
     if (reading == PriceDateReading::NoCalendarDay) return refuse(PriceRowFault::NoCalendarDay, date);
-    if (day.day > latestDay_) return refuse(PriceRowFault::AfterToday, date);
+    if (day.day > latestDay_) return refuse(PriceRowFault::AfterTomorrow, date);
+    if (day.day < earliestDay_) {
+        refuse(PriceRowFault::BeforeFirstDay, date);
+        problem_.limit = dateTextOf(earliestDay_);
+        return Row::Refused;
+    }
     for (std::size_t k = 0; k < values.size(); ++k)
         if (readings[k] == PriceValueReading::NotAPrice)
             return refuse(PriceRowFault::NotAPrice, date, withoutBlanks(values[k]));
@@ -143,6 +176,17 @@ bool PriceRowCheck::finish() {
     repeated_ = static_cast<int>(days_.end() - unique);
     days_.erase(unique, days_.end());
     return true;
+}
+
+void appendPriceFileRecord(std::string& out, const PriceRowCheck::Day& day, char separator) {
+    const std::size_t dateAt = out.size();
+    out.append(day.date);
+    out[dateAt + 4] = out[dateAt + 7] = separator;
+    for (const std::string_view number : day.numbers) {
+        out.push_back(',');
+        out.append(number);
+    }
+    out.append("\r\n");
 }
 
 }  // namespace marketdata

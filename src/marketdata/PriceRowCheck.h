@@ -3,14 +3,18 @@
 // history CSV kv-download joins into a price file and the history page the share click
 // appends from. A price file holds what the chart draws and every indicator computes
 // with, so a row that cannot be a trading day of the share refuses the whole answer for
-// that share, and its file stays as it was. Plain C++.
+// that share, and its file stays as it was. The rows taken are written from what the
+// check read (priceFileRecord), so both updates store the same record for the same day.
+// Plain C++.
 //
 // Refused: a date that is no calendar day (2021-02-31, 0000-01-01), a day after the
-// latest day allowed (today and one more for the time zones), a value that is negative or
-// no finite number within single precision (most of the program's series hold single
-// values, so a larger one turns into infinity there: 1e308, NaN, inf), and a date given
-// twice with different values. Kept as real services send them: zero volumes (holidays,
-// indices), zero prices, a high below the low.
+// latest day allowed (today and one more for the time zones), a day before the earliest
+// day allowed (the first day asked for), a value that is negative or no finite number
+// within single precision (most of the program's series hold single values, so a larger
+// one turns into infinity there: 1e308, NaN, inf), and a date given twice with different
+// values. A dated row with a value that is no number at all is the reader's to judge
+// (Row::NoNumber). Kept as real services send them: zero volumes (holidays, indices),
+// zero prices, a high below the low.
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -31,19 +35,25 @@ enum class PriceDateReading { NoDate, NoCalendarDay, Day };
 // on into the next month).
 PriceDateReading readPriceDate(std::string_view text, long long* day = nullptr);
 
+// The day's date as "yyyy-mm-dd" (the inverse of julianDayOf).
+std::string dateTextOf(long long julianDay);
+
 enum class PriceValueReading { NoNumber, NotAPrice, Number };
 // A decimal number ("." as decimal point, an exponent allowed, blanks around it) that a
 // price or a volume can be: not negative and at most the largest single value. NotAPrice
 // for a negative or larger number and for NaN, infinity and numbers beyond a double;
-// NoNumber for any other text.
-PriceValueReading readPriceValue(std::string_view text, double* value = nullptr);
+// NoNumber for any other text. *numberText receives the number's own text, without the blanks
+// (spaces, tabs, line ends) around it.
+PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
+                                 std::string_view* numberText = nullptr);
 
-enum class PriceRowFault { None, NoCalendarDay, AfterToday, NotAPrice, DateTwice };
+enum class PriceRowFault { None, NoCalendarDay, AfterTomorrow, BeforeFirstDay, NotAPrice, NoNumber, DateTwice };
 
 struct PriceRowProblem {
     PriceRowFault fault = PriceRowFault::None;
     std::string date;   // the row's date as the answer gives it
-    std::string value;  // NotAPrice: the value as the answer gives it
+    std::string value;  // NotAPrice, NoNumber: the value as the answer gives it
+    std::string limit;  // BeforeFirstDay: the earliest day allowed, "yyyy-mm-dd"
 
     explicit operator bool() const { return fault != PriceRowFault::None; }
     // In English, for kv-download's output and the error log ("2021-02-31 is no calendar day").
@@ -51,18 +61,22 @@ struct PriceRowProblem {
 };
 
 inline constexpr long long kNoLatestDay = std::numeric_limits<long long>::max();
+inline constexpr long long kNoEarliestDay = std::numeric_limits<long long>::min();
 
 // The rows of one answer, checked one by one as the reader meets them and as a whole at
 // the end.
 class PriceRowCheck {
 public:
-    // latestDay: the last day a row may carry (today and one more), kNoLatestDay for no bound.
-    explicit PriceRowCheck(long long latestDay) : latestDay_(latestDay) {}
+    // latestDay: the last day a row may carry (today and one more), kNoLatestDay for no
+    // bound; earliestDay: the first (the first day asked for), kNoEarliestDay for none.
+    explicit PriceRowCheck(long long latestDay, long long earliestDay = kNoEarliestDay)
+        : latestDay_(latestDay), earliestDay_(earliestDay) {}
 
     enum class Row {
-        Taken,    // a day to store
-        NoRow,    // the date is no date or a value no number: what that means is the reader's
-        Refused,  // the answer is to be refused; problem() says why
+        Taken,     // a day to store
+        NoRow,     // the date is no date: what that means is the reader's
+        NoNumber,  // a date, but a value that is no number: the reader's to judge; problem() says which
+        Refused,   // the answer is to be refused; problem() says why
     };
     // A row: its date and its values open, high, low, close, volume. 'source' is the
     // reader's own index of the row, given back with the day.
@@ -72,6 +86,9 @@ public:
         long long day = 0;
         std::string_view date;  // as the answer gives it
         std::array<double, 5> values{};
+        // Each value's number as read: its own text, nothing around it (views into the
+        // texts given to add()).
+        std::array<std::string_view, 5> numbers{};
         std::size_t source = 0;
     };
     // After the last row: the days taken, oldest first, a date given twice with the same
@@ -86,9 +103,15 @@ private:
     Row refuse(PriceRowFault fault, std::string_view date, std::string_view value = {});
 
     long long latestDay_;
+    long long earliestDay_;
     std::vector<Day> days_;
     int repeated_ = 0;
     PriceRowProblem problem_;
 };
+
+// The day as a price file record in the program's own form: its date with 'separator'
+// between year, month and day ('/', or '-' for a file written so), the five numbers as the
+// check read them, CR LF.
+void appendPriceFileRecord(std::string& out, const PriceRowCheck::Day& day, char separator = '/');
 
 }  // namespace marketdata

@@ -4,6 +4,8 @@
 
 #include "marketdata/PriceFiles.h"
 #include "marketdata/QuoteService.h"
+#include "marketdata/RefusedPriceRows.h"
+#include "marketdata/ReplaceIfUnchanged.h"
 #include "platform/AtomicFile.h"
 #include "platform/BatchRun.h"
 #include "platform/HttpClient.h"
@@ -19,7 +21,48 @@ namespace {
 
 using Result = StaleUpdate::Result;
 
+// Rows of a stored file that can be no prices, in the error log.
+constexpr int kStoredRowsMovedError = 13;
+
 bool endsWithLineEnd(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
+
+// The page's days after the newest stored day (its line; none when the file has no dated
+// record), the update's result set to what came of asking.
+QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDate& today,
+                    const HistoryPageFetch& fetchPage, std::vector<HistoryRow>* rowsRead) {
+    if (!newest) {
+        update.result = Result::NoStoredDay;
+        return {};
+    }
+    const QDate newestDay = QDate::fromJulianDay(newest->day);
+    if (newestDay >= today) {
+        update.result = Result::Current;
+        return {};
+    }
+    const QString page = fetchPage(History_Page_Range(newestDay.toString(QStringLiteral("yyyy/MM/dd")), today));
+    if (page.isEmpty()) {
+        update.result = Result::NoAnswer;
+        return {};
+    }
+    const std::optional<std::vector<HistoryRow>> rows = readHistoryPage(page);
+    if (!rows) {
+        update.result = Result::PageUnreadable;
+        update.problem = page.left(80).simplified();
+        return {};
+    }
+    if (rowsRead) *rowsRead = *rows;
+    // A file written with dashed dates (the loader reads them too) gets its new days in its
+    // own form.
+    const QByteArray days = newDayLines(*rows, newestDay, today, &update.refusal, newest->dashed() ? '-' : '/');
+    if (update.refusal) {
+        update.result = Result::Refused;
+        update.problem = QString::fromStdString(update.refusal.reason());
+        return {};
+    }
+    update.result = days.isEmpty() ? Result::NothingNew : Result::Extended;
+    update.daysAdded = static_cast<int>(days.count('\n'));
+    return days;
+}
 
 QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
     const PriceRowProblem& refusal = update.refusal;
@@ -29,11 +72,17 @@ QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
             break;
         case PriceRowFault::NoCalendarDay:
             return texts.Msg_Prices_Refused_No_Calendar_Day + date;
-        case PriceRowFault::AfterToday:
+        case PriceRowFault::BeforeFirstDay:  // the page has no first day: older days are only left out
+            break;
+        case PriceRowFault::AfterTomorrow:
             return texts.Msg_Prices_Refused_After_Today + date;
         case PriceRowFault::NotAPrice:
             return texts.Msg_Prices_Refused_Not_A_Price + QString::fromStdString(refusal.value) + QStringLiteral(" (") +
                    date + u')';
+        case PriceRowFault::NoNumber:
+            return texts.Msg_Prices_Refused_No_Number +
+                   (refusal.value.empty() ? QStringLiteral("\"\"") : QString::fromStdString(refusal.value)) +
+                   QStringLiteral(" (") + date + u')';
         case PriceRowFault::DateTwice:
             return texts.Msg_Prices_Refused_Date_Twice + date;
     }
@@ -48,67 +97,46 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
     QByteArray stored;
     if (path.isEmpty() || !platform::readFileBytes(path, stored)) return update;
     update.path = path;
-    const QString newestAsStored = newestStoredDate(stored);
-    const QDate newestDay = priceFileDate(newestAsStored);
-    // A file written with dashed dates (the loader reads them too) is read as the page
-    // writes dates, and gets its new days in its own form.
-    const bool dashed = newestAsStored.contains(u'-');
-    const QString newest = newestDay.toString(QStringLiteral("yyyy/MM/dd"));
-    if (!newestDay.isValid()) {
-        update.result = Result::NoStoredDay;
-        return update;
+    // Rows that can be no trading day (a day after tomorrow, no calendar day, a negative
+    // value) are never the newest stored day, or one in the future would keep the share
+    // current for ever; they leave the price file.
+    std::vector<PriceFileLine> lines =
+        readPriceFileLines(std::string_view(stored.constData(), stored.size()), today.addDays(1).toJulianDay());
+    std::vector<RefusedPriceRow> refused = takeRefusedLines(lines);
+    const QByteArray days = pageDays(update, newestDatedLine(lines), today, fetchPage, rowsRead);
+    if (days.isEmpty() && refused.empty()) return update;
+
+    QByteArray written;
+    if (refused.empty()) {
+        // Only extended: the stored bytes stay as they are.
+        written = stored;
+        if (!written.isEmpty() && !endsWithLineEnd(written)) written += "\r\n";
+        written += days;
+    } else {
+        // The rest in date order, the new days after it; the rows taken out are kept beside
+        // the file before it loses them.
+        putDatedLinesInOrder(lines);
+        PriceFileText text;
+        for (const PriceFileLine& line : lines) text.add(line.text, line.end);
+        text.addLines(std::string_view(days.constData(), days.size()));
+        written = QByteArray::fromStdString(text.text());
+        if (!putRefusedRowsAside(path, refused, &update.problem)) {
+            update.result = Result::WriteFailed;
+            update.daysAdded = 0;
+            return update;
+        }
     }
-    if (newestDay >= today) {
-        update.result = Result::Current;
-        return update;
-    }
-    const QString page = fetchPage(History_Page_Range(newest, today));
-    if (page.isEmpty()) {
-        update.result = Result::NoAnswer;
-        return update;
-    }
-    const std::optional<std::vector<HistoryRow>> rows = readHistoryPage(page, newest);
-    if (!rows) {
-        update.result = Result::PageUnreadable;
-        update.problem = page.left(80).simplified();
-        return update;
-    }
-    if (rowsRead) *rowsRead = *rows;
-    QByteArray lines = newDayLines(*rows, newestDay, today, &update.refusal);
-    if (dashed) {
-        // Each line begins with its date, yyyy/mm/dd.
-        QList<QByteArray> dayLines = lines.split('\n');
-        for (QByteArray& line : dayLines)
-            if (line.size() > 10) line[4] = line[7] = '-';
-        lines = dayLines.join('\n');
-    }
-    if (update.refusal) {
-        update.result = Result::Refused;
-        update.problem = QString::fromStdString(update.refusal.reason());
-        return update;
-    }
-    if (lines.isEmpty()) {
-        update.result = Result::NothingNew;
-        return update;
-    }
-    QByteArray extended = stored;
-    if (!extended.isEmpty() && !endsWithLineEnd(extended)) extended += "\r\n";
-    extended += lines;
     // The page may take long; meanwhile the downloader may have written the share's whole
     // history anew. The file is read again right before it is replaced: one that differs
     // from what was read is newer and stays, never overwritten from the older copy.
     bool replaced = false;
-    const auto unchanged = [&] {
-        QByteArray now;
-        replaced = !platform::readFileBytes(path, now) || now != stored;
-        return !replaced;
-    };
-    if (!platform::writeFileAtomicIf(path, extended, unchanged, &update.problem)) {
+    if (!replaceIfUnchanged(path, true, stored, written, &replaced, &update.problem)) {
         update.result = replaced ? Result::ReplacedMeanwhile : Result::WriteFailed;
+        update.daysAdded = 0;
         return update;
     }
-    update.result = Result::Extended;
-    update.daysAdded = static_cast<int>(lines.count('\n'));
+    if (!refused.empty()) update.movedTo = refusedRowsPath(path);
+    update.movedRows = std::move(refused);
     return update;
 }
 
@@ -122,6 +150,22 @@ void Say_If_Prices_Refused(platform::MessageBoxService& msg, const LanguageTexts
              platform::MsgStyleInformation);
 }
 
+void Say_If_Price_Rows_Moved(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& symbol,
+                             const StaleUpdate& update) {
+    if (!update.firstMove) return;
+    constexpr qsizetype kNamed = 20;
+    QStringList dates = refusedRowDates(update.movedRows);
+    const bool more = dates.size() > kNamed;
+    dates = dates.mid(0, kNamed);
+    if (more) dates.append(QStringLiteral("…"));
+    const QString crLf = QStringLiteral("\r\n");
+    msg.Show(texts.Msg_Price_Rows_Moved_Header,
+             texts.Msg_Price_Rows_Moved_Text_01 + symbol.toUpper() + texts.Msg_Price_Rows_Moved_Text_02 + crLf +
+                 texts.Msg_Price_Rows_Moved_Text_03 + dates.join(QStringLiteral(", ")) + crLf +
+                 texts.Msg_Price_Rows_Moved_Text_04 + update.movedTo,
+             platform::MsgStyleInformation);
+}
+
 StalePrices::StalePrices(QuoteService& quotes, PriceFiles& priceFiles, FileServices& files, platform::Clock& clock)
     : quotes_(quotes), priceFiles_(priceFiles), files_(files), clock_(clock) {}
 
@@ -130,6 +174,10 @@ void StalePrices::logProblem(const QString& symbol, const StaleUpdate& update) {
         quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbol, update.problem);
     else if (update.result == Result::WriteFailed)
         files_.Log_Error(FileServices::kFileAccessError, update.problem);
+    if (!update.movedRows.empty())
+        files_.Log_Error(kStoredRowsMovedError,
+                         QStringLiteral("Update_Stale_Kurse_File %1: stored rows that can be no prices moved to %2: %3")
+                             .arg(symbol.toUpper(), update.movedTo, refusedRowsText(update.movedRows)));
 }
 
 StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
@@ -152,6 +200,13 @@ StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
         const QString share = symbol.toUpper();
         update.firstRefusal = !refusalsSaid_.contains(share);
         refusalsSaid_.insert(share);
+    }
+    // Rows moved out of a share's file: said once for the share (the error log names every
+    // move).
+    if (!update.movedRows.empty()) {
+        const QString share = symbol.toUpper();
+        update.firstMove = !movesSaid_.contains(share);
+        movesSaid_.insert(share);
     }
     return update;
 }

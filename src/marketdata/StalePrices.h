@@ -5,10 +5,14 @@
 // share by share on several threads at once, each with an HTTP client of its own.
 //
 // The file is only extended: its stored lines stay byte for byte, the new days are
-// appended oldest first and the file is rewritten atomically. Without an answer, or when
-// the page brings no later day, the file stays as it was; a file that changed on disk
-// since it was read (the downloader runs on its own) is never overwritten from the
-// older copy.
+// appended oldest first (written from the numbers the page's cells hold) and the file is
+// rewritten atomically. Without an answer, or when the page brings no later day, the file
+// stays as it was. Stored rows that can be no trading day of the share (a day after
+// tomorrow, no calendar day, a negative or non-finite value) are the one exception: they
+// are never taken for the newest stored day, but moved into the file beside the price file
+// (RefusedPriceRows.h), and the rest is written in date order with the new days. A file
+// that changed on disk since it was read (the downloader runs on its own) is never
+// overwritten from the older copy.
 #include <QDate>
 #include <QSet>
 #include <QString>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "marketdata/HistoryPage.h"
+#include "marketdata/PriceFileLines.h"
 
 class FileServices;
 class LanguageTexts;
@@ -36,12 +41,12 @@ struct StaleUpdate {
     enum class Result {
         NoFile,          // no price file (or a symbol that is no safe name): nothing asked
         NoStoredDay,     // the file holds no record with a valid date: nothing asked
-        Current,         // the newest stored day is today (or later): nothing asked
+        Current,         // the newest stored day is today (or tomorrow): nothing asked
         NoAnswer,        // the page did not come
         PageUnreadable,  // the page came without its table
         Refused,         // a row of the page failed the price row check (refusal says which)
         NothingNew,      // the page had no later day
-        Extended,        // daysAdded days were appended
+        Extended,        // daysAdded days were added
         WriteFailed,     // the file could not be rewritten (it stays as it was)
         // The file changed on disk after it was read (the downloader wrote it anew): the
         // newer file stays as it is.
@@ -55,6 +60,12 @@ struct StaleUpdate {
     // Update_Stale_Kurse_File: the first PageUnreadable of the run, or the share's first
     // Refused: the one to say to the user.
     bool firstRefusal = false;
+    // Stored rows moved out of the price file (whatever the result: also when nothing was
+    // asked or the page was refused), and the file they were put into.
+    std::vector<RefusedPriceRow> movedRows;
+    QString movedTo;
+    // Update_Stale_Kurse_File: the share's first move of the run, the one to say.
+    bool firstMove = false;
 };
 
 // Asks for the page of a range; "" when no answer came.
@@ -69,6 +80,11 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
 // share, why, and that the price file stays as it was. Nothing for any other update.
 void Say_If_Prices_Refused(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& symbol,
                            const StaleUpdate& update);
+
+// The share click's update that moved stored rows out of the price file says so, once for
+// the share (firstMove): which rows (their dates) and where they are kept.
+void Say_If_Price_Rows_Moved(platform::MessageBoxService& msg, const LanguageTexts& texts, const QString& symbol,
+                             const StaleUpdate& update);
 
 class StalePrices {
 public:
@@ -104,6 +120,7 @@ private:
     FileServices& files_;
     platform::Clock& clock_;
     QSet<QString> refusalsSaid_;  // shares whose refused page was marked to be said
+    QSet<QString> movesSaid_;     // shares whose moved rows were marked to be said
     bool pageRefusalSaid_ = false;
 };
 

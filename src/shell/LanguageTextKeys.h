@@ -310,6 +310,13 @@
     X(Msg_Fee_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_FEE_SETTING_NOT_A_NUMBER_TEXT_01=") \
     /* the trading map's period bounds */ \
     X(Msg_Wrong_Period_Bounds_Text_01, "FRM_ID_MSGBOX_WRONG_PERIOD_BOUNDS_TEXT_01=") \
+    /* the price updates: a page's value that is no number, stored rows moved out of a price file */ \
+    X(Msg_Prices_Refused_No_Number, "FRM_ID_MSGBOX_PRICES_REFUSED_NO_NUMBER=") \
+    X(Msg_Price_Rows_Moved_Header, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_HEADER=") \
+    X(Msg_Price_Rows_Moved_Text_01, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_TEXT_01=") \
+    X(Msg_Price_Rows_Moved_Text_02, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_TEXT_02=") \
+    X(Msg_Price_Rows_Moved_Text_03, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_TEXT_03=") \
+    X(Msg_Price_Rows_Moved_Text_04, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_TEXT_04=") \
     /* end */
 
 // Section "[OTHER]": captions, status lines, input-box texts and result headers.

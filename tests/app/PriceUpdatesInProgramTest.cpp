@@ -1,7 +1,8 @@
 // The price updates in the whole program against the local quote service: a share click
 // that brings an old price file up to today takes only rows that can be trading days of
-// the share and says once what it refused; the portfolio's price download says at its end
-// which shares failed, how many had stored days changed, and when it ended.
+// the share, says once what it refused, and moves stored rows that can be no day aside;
+// the portfolio's price download says at its end which shares failed, how many had stored
+// days changed, and when it ended.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -100,6 +101,10 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
          &LanguageTexts::Msg_Prices_Refused_Not_A_Price, "1e308 (2012/01/09)"},
         {"TWICE", page({{"9-Jan-12", "10.90", "11.10", "10.80", "11.50", "900,000"}, ninth}), stored, "",
          &LanguageTexts::Msg_Prices_Refused_Date_Twice, "2012/01/09"},
+        // A dated row whose close is no number: the day would be lost for good.
+        {"NONUMBER",
+         page({{"9-Jan-12", "10.90", "11.10", "10.80", "abc", "900,000"}, {"6-Jan-12", "1", "1", "1", "1", "1"}}),
+         stored, "", &LanguageTexts::Msg_Prices_Refused_No_Number, "abc (2012/01/09)"},
         {"ZEROS", page({{"9-Jan-12", "0", "0", "0", "0", "0"}, {"6-Jan-12", "11.00", "10.50", "11.20", "11.00", "0"}}),
          stored, "2012/01/06,11.00,10.50,11.20,11.00,0\r\n2012/01/09,0,0,0,0,0\r\n", nullptr, ""},
         {"ERRORPAGE", errorPage, stored, "", &LanguageTexts::Msg_Prices_Refused_No_History, ""},
@@ -143,7 +148,59 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
     }
     const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
-    EXPECT_TRUE(log.contains("Fetch_History_Page FUTURE: answer could not be read: 2099/12/31 lies after today"))
+    EXPECT_TRUE(log.contains("Fetch_History_Page FUTURE: answer could not be read: 2099/12/31 lies after tomorrow"))
+        << log.toStdString();
+}
+
+// A price file whose last row lies in 2099 (written by hand or by another program) and a
+// reformatted page whose cells begin with a line feed and blanks, on 10 January 2012: the
+// click takes the 2099 row out of the file into the file beside it, says so once with
+// where, and stores the page's new days as records the chart shows. Clicked again, the
+// share adds nothing and says nothing.
+TEST_F(PriceUpdatesInProgramTest, AShareClickMovesAStoredDayIn2099AsideAndStoresThePagesNumbers) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QByteArray future = "2099/12/31,505,505,505,505,100\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored + future);
+    folder.writeFile("DATA/Kurse/MSFT.csv", stored);
+    const QString nbsp(QChar(0x00A0));
+    service.setHistoryPage(
+        "AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
+                    {{"\n  9-Jan-12", "\n  10.90", "\n  11.10", "\t10.80\n", nbsp + "11.00", "\n  900,000\n"},
+                     {"\n  6-Jan-12", "\n  10.70", "\n  11.00", "\n  10.60", "\n  10.90", "\n  800,100"},
+                     {"\n  5-Jan-12", "\n  10.20", "\n  10.80", "\n  10.00", "\n  10.70", "\n  2,000"}})));
+    service.setHistoryPage("MSFT", CannedAnswer::html(CannedQuoteService::historyPage({})));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"AAPL", "MSFT"});
+    const LanguageTexts& t = app->texts;
+    const QString aside = folder.programPath() + "/DATA/Kurse/.AAPL.csv.refused";
+    const QByteArray extended = stored +
+                                "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
+                                "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n";
+    boxes->boxes.clear();
+
+    click(window, "AAPL");
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), extended);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/.AAPL.csv.refused"), future);
+    const QString crLf = QStringLiteral("\r\n");
+    EXPECT_EQ(
+        boxesTitled(t.Msg_Price_Rows_Moved_Header),
+        QStringList{t.Msg_Price_Rows_Moved_Text_01 + "AAPL" + t.Msg_Price_Rows_Moved_Text_02 + crLf +
+                    t.Msg_Price_Rows_Moved_Text_03 + "2099/12/31" + crLf + t.Msg_Price_Rows_Moved_Text_04 + aside});
+    // The chart holds the days written, the newest the page's 9 January.
+    EXPECT_EQ(app->prices.Days_In_File, 4);
+    EXPECT_EQ(app->prices.Date_Series[1], "2012/01/09");
+    EXPECT_DOUBLE_EQ(app->prices.Close_Series[1], 11.0);
+    EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
+
+    for (const char* symbol : {"MSFT", "AAPL"}) click(window, symbol);
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
+    EXPECT_TRUE(boxesTitled(t.Msg_Price_Rows_Moved_Header).isEmpty());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), extended);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/.AAPL.csv.refused"), future);
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_TRUE(log.contains("Update_Stale_Kurse_File AAPL: stored rows that can be no prices moved to " + aside +
+                             ": 2099/12/31,505,505,505,505,100 (2099/12/31 lies after tomorrow"))
         << log.toStdString();
 }
 

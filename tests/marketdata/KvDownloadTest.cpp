@@ -144,6 +144,55 @@ TEST(PriceFileMerge, TheStoredDaysTheAnswerLacksStay) {
         EXPECT_EQ(merge.answerDays, c.answerDays) << c.what;
         EXPECT_EQ(merge.days, c.days) << c.what;
         EXPECT_EQ(merge.keptDays, c.keptDays) << c.what;
+        // Joined again with the same answer, nothing changes.
+        EXPECT_EQ(marketdata::mergePriceFile(merge.priceFile, c.answer).priceFile, merge.priceFile) << c.what;
+    }
+}
+
+// The stored file is read as the loader reads it and written in date order; rows that
+// can be no trading day leave it; joining the same answer a second time changes nothing.
+TEST(PriceFileMerge, TheStoredFileIsReadAsTheLoaderReadsItAndWrittenInDateOrder) {
+    const long long latest = QDate(2012, 1, 11).toJulianDay();
+    struct Case {
+        const char* what;
+        std::string stored, answer, joined;
+        std::vector<std::string> refused;
+    };
+    const std::string answer = "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n";
+    const Case cases[] = {
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n",
+         answer,
+         answer,
+         {}},
+        {"lone CRs",
+         "2011/12/30,9,9,9,9,9\r2012/01/02,1,1,1,1,1\r",
+         answer,
+         "2011/12/30,9,9,9,9,9\r2012/01/02,1,1,1,1,1\r2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n",
+         {}},
+        {"a day out of order",
+         "2012/01/01,5,5,5,5,5\r\n2012/01/05,4,4,4,4,4\r\n2011/12/30,9,9,9,9,9\r\nno day\r\n",
+         answer,
+         "2011/12/30,9,9,9,9,9\r\n2012/01/01,5,5,5,5,5\r\n" + answer + "2012/01/05,4,4,4,4,4\r\nno day\r\n",
+         {}},
+        {"rows that can be no day",
+         "2012/01/01,5,5,5,5,5\r\n2012/02/30,1,1,1,1,1\r\n2012/01/02,1,-1,1,1,1\r\n2099/12/31,7,7,7,7,7\r\n"
+         "2012/01/03,2,2,2,2,N/A",
+         answer,
+         "2012/01/01,5,5,5,5,5\r\n" + answer,
+         {"2012/02/30,1,1,1,1,1", "2012/01/02,1,-1,1,1,1", "2099/12/31,7,7,7,7,7"}},
+    };
+    for (const Case& c : cases) {
+        const marketdata::PriceFileMerge merge = marketdata::mergePriceFile(c.stored, c.answer, latest);
+        EXPECT_EQ(merge.priceFile, c.joined) << c.what;
+        std::vector<std::string> refused;
+        for (const marketdata::RefusedPriceRow& row : merge.refusedRows) refused.push_back(row.line);
+        EXPECT_EQ(refused, c.refused) << c.what;
+        const marketdata::PriceFileMerge again = marketdata::mergePriceFile(merge.priceFile, c.answer, latest);
+        EXPECT_EQ(again.priceFile, merge.priceFile) << c.what;
+        EXPECT_TRUE(again.refusedRows.empty()) << c.what;
+        EXPECT_EQ(again.changedDays, 0) << c.what;
     }
 }
 
@@ -211,6 +260,18 @@ struct KvDownloadTest : webtest::WebFixture {
         settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
         marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
         ASSERT_TRUE(downloader.Start_Downloader(form, downloader.Portfolio_List_File(listName)));
+    }
+    // Each case's stored file and the service's answer for its symbol; the symbols in a list
+    // of DATA/PORTFOLIOS.
+    template <class Cases>
+    void storeAndServe(const Cases& cases, const QString& listName) {
+        QByteArray list;
+        for (const auto& c : cases) {
+            folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.stored);
+            service.setHistoryCsv(c.symbol, CannedAnswer::text(c.answer));
+            list += QByteArray(c.symbol) + "\r\n";
+        }
+        folder.writeFile("DATA/PORTFOLIOS/" + listName, list);
     }
     testsupport::WaitingLauncher launcher;
 };
@@ -335,9 +396,10 @@ TEST_F(KvDownloadTest, EveryAnswerIsCheckedAndWhatItChangedIsSaid) {
         const char* said;  // a line of kv-download's output
     } cases[] = {
         {"FUTURE", stored, header + ninth + "2099-12-31,505,505,505,505,100,505\n", "",
-         "FUTURE: the answer is refused (line 3: 2099-12-31 lies after today)"},
+         "FUTURE: the answer is refused (line 3: 2099-12-31 lies after tomorrow, the latest day a service may give)"},
         {"AFTERTOMORROW", stored, header + "2012-01-12,11,11,11,11,1,11\n" + ninth, "",
-         "AFTERTOMORROW: the answer is refused (line 2: 2012-01-12 lies after today)"},
+         "AFTERTOMORROW: the answer is refused (line 2: 2012-01-12 lies after tomorrow, the latest day a service "
+         "may give)"},
         {"TOMORROW", stored, header + "2012-01-11,11.2,11.4,11,11.3,900,11.3\n",
          stored + "2012/01/11,11.2,11.4,11,11.3,900\r\n",
          "TOMORROW: the answer held 1 days, the file 3; the file keeps its other days and now holds 4"},
@@ -377,13 +439,7 @@ TEST_F(KvDownloadTest, EveryAnswerIsCheckedAndWhatItChangedIsSaid) {
          QByteArray(stored).replace("10.9,1500", "11,1500") + "2012/01/09,10.9,11.2,10.8,11.1,1800\r\n",
          "CORRECTED: the answer held 2 days, the file 3; the file now holds 4\n"},
     };
-    QByteArray list;
-    for (const auto& c : cases) {
-        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.stored);
-        service.setHistoryCsv(c.symbol, CannedAnswer::text(c.answer));
-        list += QByteArray(c.symbol) + "\r\n";
-    }
-    folder.writeFile("DATA/PORTFOLIOS/^CHECKED.List", list);
+    storeAndServe(cases, "^CHECKED.List");
     const FixedDownloadTime now("2012-01-10T18:00:00");
 
     runDownloader(marketdata::DownloaderForm::B, "^CHECKED.List");
@@ -404,6 +460,100 @@ TEST_F(KvDownloadTest, EveryAnswerIsCheckedAndWhatItChangedIsSaid) {
                       "file, 2 with changed stored days"))
         << said.toStdString();
     EXPECT_EQ(launcher.exitCode, 1);
+}
+
+// A table of stored files and answers, on 10 January 2012, through the program the
+// program starts: the stored file is read as the loader reads it (a byte-order mark, lone
+// CRs) and written in date order; stored rows that can be no trading day leave it for the
+// file beside it, said with where; an answer with a day before the first day asked for
+// (1900-01-01) is refused as one after tomorrow is; a change of the volume alone is said
+// as one. Run a second time with the same answers, kv-download changes no file and moves
+// nothing; every file it wrote is read back through the loader.
+TEST_F(KvDownloadTest, EachStoredFileIsJoinedInDateOrderAndTheSameAnswerChangesNothingAgain) {
+    const QByteArray fourth = "2012/01/04,10,10.5,9.5,10.2,1000\r\n";
+    const QByteArray fifth = "2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QByteArray sixth = "2012/01/06,10.7,11,10.5,10.9,1500\r\n";
+    const QByteArray stored = fourth + fifth + sixth;
+    const QByteArray ninth = "2012/01/09,10.9,11.2,10.8,11.1,1800\r\n";
+    const QByteArray future = "2099/12/31,505,505,505,505,100\r\n";
+    const QByteArray header = "Date,Open,High,Low,Close,Volume,Adj Close\n";
+    const QByteArray ninthRow = "2012-01-09,10.9,11.2,10.8,11.1,1800,11.1\n";
+    const QByteArray whole = header + ninthRow + "2012-01-06,10.7,11,10.5,10.9,1500,10.9\n" +
+                             "2012-01-05,10.2,10.8,10,10.7,2000,10.7\n2012-01-04,10,10.5,9.5,10.2,1000,10.2\n";
+    const struct {
+        const char* symbol;
+        QByteArray stored, answer;
+        QByteArray after;  // the file afterwards; empty: as it was
+        QByteArray aside;  // the file beside it afterwards
+        const char* said;  // a line of kv-download's output ("": none)
+    } cases[] = {
+        {"BOM", "\xEF\xBB\xBF" + stored, whole, stored + ninth, "", ""},
+        {"LONECR", QByteArray(stored).replace("\r\n", "\r"), whole, QByteArray(stored).replace("\r\n", "\r") + ninth,
+         "", ""},
+        {"OUTOFORDER", fourth + sixth + fifth, header + ninthRow, stored + ninth, "",
+         "OUTOFORDER: the answer held 1 days, the file 3"},
+        {"STOREDFUTURE", stored + future, header + ninthRow, stored + ninth, future,
+         "STOREDFUTURE: 1 stored row that can be no price was moved to "},
+        {"STOREDBAD", fourth + "2012/01/05,10.2,10.8,10,-10.7,2000\r\n2012/02/30,1,1,1,1,1\r\n" + sixth,
+         header + ninthRow, fourth + sixth + ninth, "2012/01/05,10.2,10.8,10,-10.7,2000\r\n2012/02/30,1,1,1,1,1\r\n",
+         "STOREDBAD: 2 stored rows that can be no prices were moved to "},
+        {"ANCIENT", stored, header + ninthRow + "1066-10-14,1,1,1,1,1,1\n", "", "",
+         "ANCIENT: the answer is refused (line 3: 1066-10-14 lies before 1900-01-01, the first day asked for)"},
+        {"YEARONE", stored, header + "0001-01-01,1,1,1,1,1,1\n" + ninthRow, "", "",
+         "YEARONE: the answer is refused (line 2: 0001-01-01 lies before 1900-01-01, the first day asked for)"},
+        {"VOLUME", stored, header + ninthRow + "2012-01-06,10.7,11,10.5,10.9,3000,10.9\n",
+         fourth + fifth + "2012/01/06,10.7,11,10.5,10.9,3000\r\n" + ninth, "",
+         "VOLUME: the answer changed 1 of the 3 stored days; only volumes changed; the largest volume change "
+         "100.0 % (the volume of 2012/01/06)\n"},
+    };
+    storeAndServe(cases, "^JOINED.List");
+    const FixedDownloadTime now("2012-01-10T18:00:00");
+    PriceSeries prices;
+    PriceStatistics statistics;
+    PriceFiles loader(prices, statistics, files, settings, *services.clock);
+
+    runDownloader(marketdata::DownloaderForm::B, "^JOINED.List");
+    const QString said = launcher.output + launcher.errors;
+    for (const auto& c : cases) {
+        const QString file = QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol);
+        const QString aside = QStringLiteral("DATA/Kurse/.%1.csv.refused").arg(c.symbol);
+        EXPECT_EQ(folder.readFile(file), c.after.isEmpty() ? c.stored : c.after) << c.symbol;
+        EXPECT_EQ(folder.readFile(aside), c.aside) << c.symbol;
+        const QString line = *c.said ? QStringLiteral("kv-download: ") + c.said
+                                     : QStringLiteral("kv-download: %1:").arg(c.symbol);  // none of its own
+        EXPECT_EQ(said.contains(line), *c.said != 0) << line.toStdString() << "\n" << said.toStdString();
+        if (!c.aside.isEmpty()) {
+            EXPECT_TRUE(said.contains(c.symbol + QStringLiteral(": ") + QString::number(c.aside.count('\n')) +
+                                      " stored " + (c.aside.count('\n') == 1 ? "row" : "rows") + " that can be no " +
+                                      (c.aside.count('\n') == 1 ? "price was" : "prices were") + " moved to " +
+                                      folder.programPath() + "/" + aside + ": "))
+                << said.toStdString();
+        }
+        if (c.after.isEmpty()) continue;
+        loader.Load_Kurse_File(c.symbol);
+        EXPECT_EQ(prices.Days_In_File, c.after.count('\n') + c.after.count('\r') - c.after.count("\r\n")) << c.symbol;
+        EXPECT_EQ(prices.Date_Series[1], "2012/01/09") << c.symbol;
+        for (int day = 2; day <= prices.Days_In_File; ++day)
+            EXPECT_LT(prices.Date_Series[day], prices.Date_Series[day - 1]) << c.symbol << " day " << day;
+    }
+    EXPECT_TRUE(
+        said.contains("STOREDFUTURE.csv.refused: 2099/12/31,505,505,505,505,100 (2099/12/31 lies after "
+                      "tomorrow, the latest day a service may give)"))
+        << said.toStdString();
+
+    // The same answers again: no file changes, nothing is moved or said changed.
+    runDownloader(marketdata::DownloaderForm::B, "^JOINED.List");
+    for (const auto& c : cases) {
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol)),
+                  c.after.isEmpty() ? c.stored : c.after)
+            << c.symbol;
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/.%1.csv.refused").arg(c.symbol)), c.aside) << c.symbol;
+    }
+    EXPECT_FALSE(launcher.output.contains("moved to")) << launcher.output.toStdString();
+    EXPECT_TRUE(
+        launcher.output.contains("6 of 8 symbols downloaded, 2 failed, 4 with an answer shorter than the "
+                                 "file, 0 with changed stored days"))
+        << launcher.output.toStdString();
 }
 
 TEST_F(KvDownloadTest, EverySymbolDownloadedEndsWithZero) {
@@ -466,6 +616,25 @@ TEST_F(KvDownloadTest, OutcomesInTheOrderOfTheSymbols) {
     EXPECT_EQ(lastDone, 13);
     EXPECT_EQ(lastFailed, 5);
     EXPECT_EQ(server.requests().size(), 12u);
+}
+
+// Stored rows that cannot be put aside (the file beside cannot be written) stay in their
+// price file: the symbol fails and its file stays byte for byte.
+TEST_F(KvDownloadTest, RowsThatCannotBePutAsideFailTheSymbolAndStayInTheirFile) {
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n2099/12/31,505,505,505,505,100\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    ASSERT_TRUE(QDir().mkpath(kurse() + "/.AAPL.csv.refused"));
+    service.setHistoryCsv("AAPL", CannedAnswer::text("Date,Open,High,Low,Close,Volume\n2012-01-05,1,1,1,1,1\n"));
+    marketdata::PriceDownloadSettings settings;
+    settings.historyAddress = server.baseAddress();
+    settings.to = QDate(2012, 1, 10);
+    const auto outcomes = marketdata::downloadPrices({"AAPL"}, kurse(), settings);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].ok);
+    EXPECT_TRUE(outcomes[0].movedRows.empty());
+    EXPECT_TRUE(outcomes[0].error.startsWith("the stored rows that can be no prices could not be put aside"))
+        << outcomes[0].error.toStdString();
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
 }
 
 namespace {

@@ -9,9 +9,9 @@
 using marketdata::PriceDateReading;
 using marketdata::PriceValueReading;
 
-// Every day of two centuries in both forms has QDate's day number; the days the calendar
-// lacks (30 February, 29 February of 1900 and 2100, a year 0) are no calendar day, a text
-// of another shape no date.
+// Every day of two centuries in both forms has QDate's day number (and dateTextOf gives the
+// day back); the days the calendar lacks (30 February, 29 February of 1900 and 2100, a
+// year 0) are no calendar day, a text of another shape no date.
 TEST(PriceRowCheck, CalendarDaysAreQDatesDays) {
     for (QDate day(1899, 12, 1); day <= QDate(2100, 3, 31); day = day.addDays(1)) {
         for (const char* form : {"yyyy/MM/dd", "yyyy-MM-dd"}) {
@@ -20,6 +20,7 @@ TEST(PriceRowCheck, CalendarDaysAreQDatesDays) {
             ASSERT_EQ(marketdata::readPriceDate(text, &number), PriceDateReading::Day) << text;
             ASSERT_EQ(number, day.toJulianDay()) << text;
         }
+        ASSERT_EQ(marketdata::dateTextOf(day.toJulianDay()), day.toString("yyyy-MM-dd").toStdString());
     }
     for (const char* text : {"2011/02/29", "1900-02-29", "2100/02/29", "2012/02/30", "2012/04/31", "0000-01-01"})
         EXPECT_EQ(marketdata::readPriceDate(text), PriceDateReading::NoCalendarDay) << text;

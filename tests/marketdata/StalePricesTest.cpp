@@ -1,6 +1,6 @@
 // The stale price update: the history page's reader, its query, and the price file it
-// extends (only by its new days, byte for byte, atomically) for one share and for a whole
-// portfolio at once.
+// extends (only by its new days, byte for byte, atomically; stored rows that can be no day
+// moved beside it) for one share and for a whole portfolio at once.
 #include <QDir>
 
 #include "indicators/PriceSeries.h"
@@ -56,28 +56,51 @@ TEST(HistoryPage, TheQueryAsksFromTheNewestStoredDayToToday) {
               QStringList({"00", "05", "2012", "00", "10", "2012"}));
 }
 
-TEST(HistoryPage, RowsAreReadUpToTheNewestStoredDay) {
+// The page is read whole, whatever its order; only a row the page repeats is passed over.
+// Each cell is taken without the blanks around it (a reformatted page writes line feeds,
+// tabs and non-breaking spaces there).
+TEST(HistoryPage, EveryRowIsReadEachCellWithoutItsBlanks) {
     std::vector<Row> rows = januaryRows();
     rows.insert(rows.begin() + 1, rows[1]);  // the same day twice: the second is passed over
-    const auto read = marketdata::readHistoryPage(QString::fromUtf8(CannedQuoteService::historyPage(rows)), "2012/01/05");
+    const QString nbsp(QChar(0x00A0)), thin(QChar(0x2009));
+    rows[0] = {"\n   10-Jan-12 ",     "\n  11.00",        "\t11.50\t",
+               nbsp + "10.90" + nbsp, thin + "11.40\r\n", "\n 1,234,500 \n"};
+    const auto read = marketdata::readHistoryPage(QString::fromUtf8(CannedQuoteService::historyPage(rows)));
     ASSERT_TRUE(read);
-    ASSERT_EQ(read->size(), 4u);
-    EXPECT_EQ((*read)[0].date, "2012/01/10");
-    EXPECT_EQ((*read)[0].volume, "1234500");
+    ASSERT_EQ(read->size(), 5u);
+    const HistoryRow& tenth = (*read)[0];
+    EXPECT_EQ(QStringList({tenth.date, tenth.open, tenth.high, tenth.low, tenth.close, tenth.volume}),
+              QStringList({"2012/01/10", "11.00", "11.50", "10.90", "11.40", "1234500"}));
     EXPECT_EQ((*read)[1].date, "2012/01/09");
     EXPECT_EQ((*read)[3].date, "2012/01/05");
     EXPECT_EQ((*read)[3].close, "10.70");
-    EXPECT_FALSE(marketdata::readHistoryPage("<html>no table</html>", "2012/01/05"));
+    EXPECT_EQ((*read)[4].date, "2012/01/04");  // below the newest stored day: read all the same
+    EXPECT_FALSE(marketdata::readHistoryPage("<html>no table</html>"));
 }
 
-TEST(HistoryPage, OnlyLaterValidRowsWithNumbersBecomeLines) {
+TEST(HistoryPage, OnlyLaterValidRowsBecomeLines) {
     const std::vector<HistoryRow> rows = {
-        {"2012/01/10", "11", "12", "10", "11.5", "100"}, {"2012/01/09", "1", "2", "1", "x", "5"},  // no number
-        {"2012/13/06", "1", "2", "1", "1", "5"},                                                  // no date
-        {"2012/01/06", "10", "11", "9", "10.5", "90"},  {"2012/01/05", "9", "9", "9", "9", "9"},  // stored
-        {"2012/01/06", "10.0", "11", "9", "10.50", "90"}};                                        // again
+        {"2012/01/10", "11", "12", "10", "11.5", "100"}, {"2012//01", "1", "2", "1", "1", "5"},    // no date
+        {"2012/13/06", "1", "2", "1", "1", "5"},                                                   // no date
+        {"2012/01/06", "10", "11", "9", "10.5", "90"},   {"2012/01/05", "9", "9", "9", "9", "9"},  // stored
+        {"2012/01/06", "10.0", "11", "9", "10.50", "90"}};                                         // again
     EXPECT_EQ(marketdata::newDayLines(rows, QDate(2012, 1, 5), QDate(2012, 1, 10)),
               "2012/01/06,10,11,9,10.5,90\r\n2012/01/10,11,12,10,11.5,100\r\n");
+    EXPECT_EQ(marketdata::newDayLines(rows, QDate(2012, 1, 5), QDate(2012, 1, 10), nullptr, '-'),
+              "2012-01-06,10,11,9,10.5,90\r\n2012-01-10,11,12,10,11.5,100\r\n");
+    // A dated row whose cells are all there, one of them no number: the page gives a day it
+    // cannot mean, and nothing is taken.
+    const std::pair<std::vector<HistoryRow>, const char*> refused[] = {
+        {{rows[0], {"2012/01/09", "1", "2", "1", "abc", "5"}}, "the value abc of 2012/01/09 is no number"},
+        {{{"2012/01/09", "1", "2", "1", "1", ""}, rows[0]}, "the value \"\" of 2012/01/09 is no number"},
+        {{rows[0], {"2012/01/09", "1", "-", "1", "1", "5"}}, "the value - of 2012/01/09 is no number"},
+    };
+    for (const auto& [page, why] : refused) {
+        marketdata::PriceRowProblem problem;
+        EXPECT_EQ(marketdata::newDayLines(page, QDate(2012, 1, 5), QDate(2012, 1, 10), &problem), "") << why;
+        EXPECT_EQ(problem.fault, marketdata::PriceRowFault::NoNumber) << why;
+        EXPECT_EQ(problem.reason(), why);
+    }
 }
 
 TEST_F(StalePricesTest, AStaleFileGainsExactlyItsNewDays) {
@@ -90,7 +113,7 @@ TEST_F(StalePricesTest, AStaleFileGainsExactlyItsNewDays) {
               kStored + "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
                         "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
                         "2012/01/10,11.00,11.50,10.90,11.40,1234500\r\n");
-    EXPECT_EQ(stale.New_Days_Count, 4);
+    EXPECT_EQ(stale.New_Days_Count, 5);  // the whole page
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].target, "/q/hp?s=AAPL&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d");
 
@@ -260,4 +283,167 @@ TEST_F(StalePricesTest, APortfolioIsUpdatedAtOnceAndACancelLeavesEveryFileWhole)
         const QByteArray file = folder.readFile("DATA/Kurse/" + symbol + ".csv");
         EXPECT_TRUE(file == kStored || file == extended) << symbol.toStdString();
     }
+}
+
+namespace {
+
+// The lines the update writes for 6, 9 and 10 January from januaryRows(), in the
+// program's form.
+const QByteArray kNewDays =
+    "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
+    "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
+    "2012/01/10,11.00,11.50,10.90,11.40,1234500\r\n";
+
+std::vector<Row> rowsOf(const std::vector<int>& order) {
+    const std::vector<Row> january = januaryRows();
+    std::vector<Row> rows;
+    for (const int k : order) rows.push_back(january[static_cast<std::size_t>(k)]);
+    return rows;
+}
+
+// januaryRows() as a reformatted page writes them: every cell led or followed by blanks.
+std::vector<Row> blankRows() {
+    const QString nbsp(QChar(0x00A0));
+    std::vector<Row> rows = januaryRows();
+    for (Row& row : rows) {
+        row.date = "\n  " + row.date;
+        row.open = "\n  " + row.open;
+        row.high = "\t" + row.high + "\n";
+        row.low = nbsp + row.low;
+        row.close = "\n\t " + row.close + nbsp;
+        row.volume = "\r\n  " + row.volume + " ";
+    }
+    return rows;
+}
+
+}  // namespace
+
+// A table of pages and stored files, on 10 January 2012: what each update stores is a
+// record the loader reads (the numbers of the cells, not the blanks around them), every
+// day after the newest stored day whatever the page's order, nothing of a page with a
+// dated row whose value is no number; stored rows that can be no trading day are never
+// the newest stored day and leave the file for the file beside it, the rest in date order.
+// A second click adds nothing.
+TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) {
+    QByteArray dashed = kStored;
+    dashed.replace('/', '-');
+    QByteArray dashedNew = kNewDays;
+    dashedNew.replace('/', '-');
+    const QByteArray future = "2099/12/31,505,505,505,505,100\r\n";
+    const struct {
+        const char* symbol;
+        QByteArray stored;
+        std::vector<Row> page;  // none: no page is asked for
+        StaleUpdate::Result result;
+        QByteArray after;  // the price file afterwards
+        QByteArray aside;  // the file beside it afterwards ("" none)
+        const char* newest;
+    } cases[] = {
+        {"BLANKS", kStored, blankRows(), StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10"},
+        {"OLDESTFIRST", kStored, rowsOf({3, 2, 1, 0}), StaleUpdate::Result::Extended, kStored + kNewDays, "",
+         "2012/01/10"},
+        {"MIXED", kStored, rowsOf({1, 3, 0, 2}), StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10"},
+        {"NONUMBER",
+         kStored,
+         {{"10-Jan-12", "11.00", "11.50", "10.90", "11.40", "1,234,500"},
+          {"9-Jan-12", "10.90", "11.10", "10.80", "abc", "900,000"},
+          {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "700,000"}},
+         StaleUpdate::Result::Refused,
+         kStored,
+         "",
+         "2012/01/05"},
+        {"FUTURE", kStored + future, januaryRows(), StaleUpdate::Result::Extended, kStored + kNewDays,
+         "2098/01/01,1,1,1,1,1\r\n" + future, "2012/01/10"},
+        {"BADROWS",
+         "2012/01/05,10.2,10.8,10,10.7,N/A\r\n2012/02/31,1,1,1,1,1\r\n2012/01/03,9,9,-1,9,9\r\n"
+         "2012/01/04,10.1,10.5,9.9,10.2,1000,10.2\r\n2012/01/02,9,9,9,9,1e400\r\n",
+         januaryRows(), StaleUpdate::Result::Extended,
+         "2012/01/04,10.1,10.5,9.9,10.2,1000,10.2\r\n2012/01/05,10.2,10.8,10,10.7,N/A\r\n" + kNewDays,
+         "2012/02/31,1,1,1,1,1\r\n2012/01/03,9,9,-1,9,9\r\n2012/01/02,9,9,9,9,1e400\r\n", "2012/01/10"},
+        {"CURRENT",
+         kStored + "2012/01/10,11,11.5,10.9,11.4,5\r\n" + future,
+         {},
+         StaleUpdate::Result::Current,
+         kStored + "2012/01/10,11,11.5,10.9,11.4,5\r\n",
+         future,
+         "2012/01/10"},
+        {"DASHED", dashed + "2099-12-31,505,505,505,505,100", januaryRows(), StaleUpdate::Result::Extended,
+         dashed + dashedNew, "2099-12-31,505,505,505,505,100\r\n", "2012-01-10"},
+        {"ONLYFUTURE", future, {}, StaleUpdate::Result::NoStoredDay, "", future, ""},
+    };
+    // A file beside one price file from an earlier move: it is added to, not replaced.
+    folder.writeFile("DATA/Kurse/.FUTURE.csv.refused", "2098/01/01,1,1,1,1,1");
+    for (const auto& c : cases) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.stored);
+        if (!c.page.empty())
+            service.setHistoryPage(c.symbol, CannedAnswer::html(CannedQuoteService::historyPage(c.page)));
+    }
+    for (const auto& c : cases) {
+        const QString file = QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol);
+        const QString aside = QStringLiteral("DATA/Kurse/.%1.csv.refused").arg(c.symbol);
+        const StaleUpdate update = stale.Update_Stale_Kurse_File(c.symbol);
+        EXPECT_EQ(update.result, c.result) << c.symbol;
+        EXPECT_EQ(folder.readFile(file), c.after) << c.symbol;
+        EXPECT_EQ(folder.readFile(aside), c.aside) << c.symbol;
+        EXPECT_EQ(update.movedTo.isEmpty(), c.aside.isEmpty()) << c.symbol;
+        if (!c.aside.isEmpty()) {
+            EXPECT_EQ(update.movedTo, folder.programPath() + "/" + aside) << c.symbol;
+            EXPECT_TRUE(update.firstMove) << c.symbol;
+        }
+
+        // The loader reads every day written, newest first.
+        priceFiles.Load_Kurse_File_Whole_History(c.symbol);
+        EXPECT_EQ(prices.Days_In_File, c.after.count('\n')) << c.symbol;
+        EXPECT_EQ(prices.Date_Series[1], c.newest) << c.symbol;
+        for (int day = 2; day <= prices.Days_In_File; ++day)
+            EXPECT_LT(prices.Date_Series[day], prices.Date_Series[day - 1]) << c.symbol << " day " << day;
+        if (c.after.endsWith(kNewDays)) {
+            EXPECT_DOUBLE_EQ(prices.Close_Series[1], 11.4) << c.symbol;
+            EXPECT_DOUBLE_EQ(prices.Volume_Series[1], 1234500.0) << c.symbol;
+            EXPECT_DOUBLE_EQ(prices.Open_Series[3], 10.7) << c.symbol;
+        }
+
+        // Clicked again, nothing is added or moved.
+        const StaleUpdate again = stale.Update_Stale_Kurse_File(c.symbol);
+        EXPECT_NE(again.result, StaleUpdate::Result::Extended) << c.symbol;
+        EXPECT_TRUE(again.movedRows.empty()) << c.symbol;
+        EXPECT_EQ(folder.readFile(file), c.after) << c.symbol;
+        EXPECT_EQ(folder.readFile(aside), c.aside) << c.symbol;
+    }
+    // The stored day after tomorrow is never the newest stored day: the page is asked from
+    // the 5th.
+    bool askedFuture = false;
+    for (const auto& request : server.requests())
+        if (request.queryValue("s") == "FUTURE") {
+            askedFuture = true;
+            EXPECT_EQ(request.target, "/q/hp?s=FUTURE&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d");
+        }
+    EXPECT_TRUE(askedFuture);
+    // No list of the program's folder takes a file beside a price file for one.
+    files.List_Files_In_Folder(folder.programPath() + "/DATA/Kurse");
+    for (int k = 0; k <= files.Dir_File_Last_Index; ++k)
+        EXPECT_TRUE(files.Dir_File_Names[k].endsWith(".csv")) << files.Dir_File_Names[k].toStdString();
+    EXPECT_EQ(files.Dir_File_Last_Index + 1, static_cast<int>(std::size(cases)));
+    // Each move is in the error log, with why.
+    EXPECT_TRUE(errorLog().contains("Update_Stale_Kurse_File BADROWS: stored rows that can be no prices moved to " +
+                                    folder.programPath() +
+                                    "/DATA/Kurse/.BADROWS.csv.refused: 2012/02/31,1,1,1,1,1 "
+                                    "(2012/02/31 is no calendar day); 2012/01/03,9,9,-1,9,9 (the value -1 of "
+                                    "2012/01/03 is no price or volume (it is negative))"))
+        << errorLog().toStdString();
+}
+
+// Rows that cannot be put aside (the file beside cannot be written) stay where they are:
+// the price file is not touched, and the failure is said as a write that failed.
+TEST_F(StalePricesTest, RowsThatCannotBePutAsideStayInThePriceFile) {
+    const QByteArray stored = kStored + "2099/12/31,505,505,505,505,100\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    ASSERT_TRUE(QDir().mkpath(folder.programPath() + "/DATA/Kurse/.AAPL.csv.refused"));
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(januaryRows())));
+    const StaleUpdate update = stale.Update_Stale_Kurse_File("AAPL");
+    EXPECT_EQ(update.result, StaleUpdate::Result::WriteFailed);
+    EXPECT_EQ(update.daysAdded, 0);
+    EXPECT_TRUE(update.movedRows.empty());
+    EXPECT_FALSE(update.firstMove);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
 }

@@ -84,6 +84,7 @@ RowKind readRow(std::string_view line, int columns, std::array<std::string_view,
         case PriceRowCheck::Row::Taken:
             return RowKind::Day;
         case PriceRowCheck::Row::NoRow:
+        case PriceRowCheck::Row::NoNumber:
             return RowKind::NoRow;
         case PriceRowCheck::Row::Refused:
             break;
@@ -98,11 +99,11 @@ std::nullopt_t failed(std::string* problem, std::string text) {
 
 }  // namespace
 
-std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem, long long latestDay) {
+std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem, long long latestDay,
+                                                   long long earliestDay) {
     HistoryConversion result;
-    PriceRowCheck check(latestDay);
-    std::vector<std::array<std::string_view, 5>> rows;  // the values of each day, by its source
-    rows.reserve(csv.size() / 48 + 1);
+    PriceRowCheck check(latestDay, earliestDay);
+    std::size_t rows = 0;
     if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
     int columns = 0;  // none until the header came
     int lineNumber = 0;
@@ -122,9 +123,9 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::st
             continue;
         }
         std::array<std::string_view, 5> values;
-        switch (readRow(line, columns, values, check, rows.size())) {
+        switch (readRow(line, columns, values, check, rows)) {
             case RowKind::Day:
-                rows.push_back(values);
+                ++rows;
                 break;
             case RowKind::NoPrices:
                 ++result.skipped;
@@ -137,7 +138,7 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::st
                                            check.problem().reason() + ")");
         }
     }
-    if (rows.empty()) return failed(problem, "the answer holds no daily prices");
+    if (rows == 0) return failed(problem, "the answer holds no daily prices");
     if (!check.finish()) return failed(problem, "the answer is refused (" + check.problem().reason() + ")");
     result.skipped += check.repeated();
 
@@ -145,17 +146,7 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::st
     if (days.size() > static_cast<std::size_t>(kMaxDays)) days.erase(days.begin(), days.end() - kMaxDays);
     std::string& out = result.priceFile;
     out.reserve(days.size() * 56);
-    for (const PriceRowCheck::Day& day : days) {
-        // The program's own form of the date, yyyy/mm/dd.
-        const std::size_t dateAt = out.size();
-        out.append(day.date);
-        out[dateAt + 4] = out[dateAt + 7] = '/';
-        for (const std::string_view value : rows[day.source]) {
-            out.push_back(',');
-            out.append(value);
-        }
-        out.append("\r\n");
-    }
+    for (const PriceRowCheck::Day& day : days) appendPriceFileRecord(out, day);
     result.days = static_cast<int>(days.size());
     return result;
 }

@@ -25,12 +25,14 @@ struct HistoryConversion {
 // has no price for the day (such a row is passed over). Anything else (an error page
 // with status 200, a row of garbage, a cut row) is no history: nullopt, and *problem
 // says why. So is a history without a single day, and one with a row the price row check
-// refuses (PriceRowCheck.h: no calendar day, a day after 'latestDay', a value that cannot
-// be a price, a date given twice with different values). The values are written as the
-// service gives them. Days come out oldest first whatever the order of the rows; a date
-// given twice with the same values is written once; at most the newest 30000 days are
-// kept.
+// refuses (PriceRowCheck.h: no calendar day, a day after 'latestDay' or before
+// 'earliestDay', a value that cannot be a price, a date given twice with different values).
+// Each day is written as the check read it (appendPriceFileRecord: the numbers as the
+// service gives them, without the blanks around them). Days come out oldest first whatever
+// the order of the rows; a date given twice with the same values is written once; at most
+// the newest 30000 days are kept.
 std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem = nullptr,
-                                                   long long latestDay = kNoLatestDay);
+                                                   long long latestDay = kNoLatestDay,
+                                                   long long earliestDay = kNoEarliestDay);
 
 }  // namespace marketdata

@@ -7,6 +7,8 @@
 
 #include "marketdata/ListFiles.h"
 #include "marketdata/QuoteAddresses.h"
+#include "marketdata/RefusedPriceRows.h"
+#include "marketdata/ReplaceIfUnchanged.h"
 #include "marketdata/download/HistoryCsv.h"
 #include "marketdata/download/PriceFileMerge.h"
 #include "platform/AtomicFile.h"
@@ -40,8 +42,9 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
     }
     std::string problem;
     const long long latestDay = settings.to.isValid() ? settings.to.addDays(1).toJulianDay() : kNoLatestDay;
-    const auto converted =
-        convertHistoryCsv(std::string_view(answer.body.constData(), answer.body.size()), &problem, latestDay);
+    const long long earliestDay = settings.from.isValid() ? settings.from.toJulianDay() : kNoEarliestDay;
+    const auto converted = convertHistoryCsv(std::string_view(answer.body.constData(), answer.body.size()), &problem,
+                                             latestDay, earliestDay);
     if (!converted) {
         outcome.error = QString::fromStdString(problem);
         return outcome;
@@ -55,8 +58,8 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
             outcome.error = QStringLiteral("the stored file cannot be read");
             return outcome;
         }
-        const PriceFileMerge merge =
-            mergePriceFile(std::string_view(stored.constData(), stored.size()), converted->priceFile);
+        PriceFileMerge merge =
+            mergePriceFile(std::string_view(stored.constData(), stored.size()), converted->priceFile, latestDay);
         outcome.days = merge.days;
         outcome.answerDays = merge.answerDays;
         outcome.storedDays = merge.storedDays;
@@ -64,21 +67,28 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
         outcome.largestChange = merge.largestChange;
         outcome.largestChangeDate = QString::fromStdString(merge.largestChangeDate);
         outcome.largestChangeField = merge.largestChangeField;
+        outcome.volumeOnlyDays = merge.volumeOnlyDays;
+        outcome.largestVolumeChange = merge.largestVolumeChange;
+        outcome.largestVolumeChangeDate = QString::fromStdString(merge.largestVolumeChangeDate);
         const QByteArray joined = QByteArray::fromStdString(merge.priceFile);
         if (existed && joined == stored) {
             outcome.ok = true;  // nothing new: the file stays as it is
             return outcome;
         }
-        bool changed = false;
-        const auto unchanged = [&] {
-            QByteArray now;
-            const bool exists = QFileInfo::exists(path);
-            changed = exists != existed || (exists && (!platform::readFileBytes(path, now) || now != stored));
-            return !changed;
-        };
+        // The rows taken out are kept beside the file before it loses them.
         QString error;
-        if (platform::writeFileAtomicIf(path, joined, unchanged, &error)) {
+        if (!merge.refusedRows.empty()) {
+            outcome.movedTo = refusedRowsPath(path);
+            if (!putRefusedRowsAside(path, merge.refusedRows, &error)) {
+                outcome.error =
+                    QStringLiteral("the stored rows that can be no prices could not be put aside (%1)").arg(error);
+                return outcome;
+            }
+        }
+        bool changed = false;
+        if (replaceIfUnchanged(path, existed, stored, joined, &changed, &error)) {
             outcome.ok = true;
+            outcome.movedRows = std::move(merge.refusedRows);
             return outcome;
         }
         if (!changed) {

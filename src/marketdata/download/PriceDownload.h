@@ -4,17 +4,21 @@
 // folder, several symbols at once (each download thread with its own HTTP client). A file
 // is replaced atomically and only by a complete, readable history (see convertHistoryCsv),
 // joined with the days the file already holds (see mergePriceFile): a download never
-// leaves fewer days than the file had.
+// leaves fewer days than the file had. Stored rows that can be no trading day of the share
+// are put into the file beside it (RefusedPriceRows.h) before the price file is replaced.
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
+#include "marketdata/PriceFileLines.h"
+
 namespace marketdata {
 
 struct PriceDownloadSettings {
     QString historyAddress;  // base address of the history CSV
+    // The first day asked for: an answer with an earlier day is refused.
     QDate from{1900, 1, 1};
     // Today: the history is asked for up to it, and an answer with a day later than the
     // day after it (the service may be a time zone ahead) is refused.
@@ -36,6 +40,14 @@ struct SymbolOutcome {
     double largestChange = 0.0;
     QString largestChangeDate;
     int largestChangeField = -1;
+    // Changed days whose prices stayed, and the largest relative change of a stored volume.
+    int volumeOnlyDays = 0;
+    double largestVolumeChange = 0.0;
+    QString largestVolumeChangeDate;
+    // Stored rows taken out of the price file (they can be no trading day) and the file
+    // they were put into.
+    std::vector<RefusedPriceRow> movedRows;
+    QString movedTo;
 
     // The answer had fewer days than the file: the file kept its other days.
     bool answerShorterThanFile() const { return ok && answerDays < storedDays; }

@@ -9,6 +9,7 @@
 
 #include "marketdata/OutsideDownloaderResult.h"
 #include "marketdata/QuoteAddresses.h"
+#include "marketdata/RefusedPriceRows.h"
 #include "marketdata/download/DownloadOptions.h"
 #include "marketdata/download/PriceDownload.h"
 #include "platform/AtomicFile.h"
@@ -39,13 +40,19 @@ QDateTime now() {
     return fixed.isValid() ? fixed : QDateTime::currentDateTime();
 }
 
-// "312.5 % (the close of 2010/01/04)".
+// "the largest price change 312.5 % (the close of 2010/01/04)"; for days whose prices all
+// stayed, "only volumes changed; the largest volume change 25.0 % (the volume of 2012/01/06)".
 QString largestChangeText(const marketdata::SymbolOutcome& outcome) {
     static const char* const kPrices[] = {"open", "high", "low", "close"};
-    const QString percent = QString::number(outcome.largestChange * 100.0, 'f', 1) + QStringLiteral(" %");
-    if (outcome.largestChangeField < 0 || outcome.largestChangeField > 3) return percent;
-    return percent + QStringLiteral(" (the %1 of %2)")
-                         .arg(QLatin1String(kPrices[outcome.largestChangeField]), outcome.largestChangeDate);
+    const auto percent = [](double change) { return QString::number(change * 100.0, 'f', 1) + QStringLiteral(" %"); };
+    if (outcome.largestChangeField >= 0 && outcome.largestChangeField <= 3)
+        return QStringLiteral("the largest price change %1 (the %2 of %3)")
+            .arg(percent(outcome.largestChange), QLatin1String(kPrices[outcome.largestChangeField]),
+                 outcome.largestChangeDate);
+    if (outcome.volumeOnlyDays < outcome.changedDays) return QStringLiteral("prices stored as 0 changed");
+    if (outcome.largestVolumeChangeDate.isEmpty()) return QStringLiteral("only volumes changed");
+    return QStringLiteral("only volumes changed; the largest volume change %1 (the volume of %2)")
+        .arg(percent(outcome.largestVolumeChange), outcome.largestVolumeChangeDate);
 }
 
 int wrongCall(const QString& problem) {
@@ -125,12 +132,20 @@ int main(int argc, char** argv) {
         }
         if (outcome.changedStoredDays()) {
             ++result.changed;
-            print(stdout, QStringLiteral("kv-download: %1: the answer changed %2 of the %3 stored days; the largest "
-                                         "price change %4\n")
+            print(stdout, QStringLiteral("kv-download: %1: the answer changed %2 of the %3 stored days; %4\n")
                               .arg(outcome.symbol)
                               .arg(outcome.changedDays)
                               .arg(outcome.storedDays)
                               .arg(largestChangeText(outcome)));
+        }
+        if (!outcome.movedRows.empty()) {
+            const bool one = outcome.movedRows.size() == 1;
+            print(stdout, QStringLiteral("kv-download: %1: %2 stored %3 that can be no %4 moved to %5: %6\n")
+                              .arg(outcome.symbol)
+                              .arg(outcome.movedRows.size())
+                              .arg(one ? QStringLiteral("row") : QStringLiteral("rows"),
+                                   one ? QStringLiteral("price was") : QStringLiteral("prices were"), outcome.movedTo,
+                                   marketdata::refusedRowsText(outcome.movedRows)));
         }
         if (outcome.ok) continue;
         ++result.failed;
