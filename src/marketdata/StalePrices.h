@@ -39,6 +39,7 @@ struct StaleUpdate {
         Current,         // the newest stored day is today (or later): nothing asked
         NoAnswer,        // the page did not come
         PageUnreadable,  // the page came without its table
+        PageTooLarge,    // the page was larger than the client takes: refused unread
         Refused,         // a row of the page failed the price row check (refusal says which)
         NothingNew,      // the page had no later day
         Extended,        // daysAdded days were appended
@@ -52,8 +53,8 @@ struct StaleUpdate {
     QString problem;  // the write error, the start of an unreadable page, or why rows were refused
     QString path;     // the price file (resolved), "" when there is none
     PriceRowProblem refusal;
-    // Update_Stale_Kurse_File: the first PageUnreadable of the run, or the share's first
-    // Refused: the one to say to the user.
+    // Update_Stale_Kurse_File: the first PageUnreadable or PageTooLarge of the run, or the
+    // share's first Refused: the one to say to the user.
     bool firstRefusal = false;
 };
 
@@ -105,6 +106,7 @@ private:
     platform::Clock& clock_;
     QSet<QString> refusalsSaid_;  // shares whose refused page was marked to be said
     bool pageRefusalSaid_ = false;
+    bool tooLargeSaid_ = false;
 };
 
 }  // namespace marketdata
