@@ -90,20 +90,22 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, 
     lastOutcome_ = answer.http.outcome;
     lastUnanswered_ = answer.http.serviceSilent();
     lastWaitEnded_ = answer.http.noAnswerInTime() || answer.http.outcome == platform::HttpAnswer::Outcome::Cancelled;
-    if (answer.http.ok())
+    const auto outcome = answer.http.outcome;
+    using Outcome = platform::HttpAnswer::Outcome;
+    if (outcome == Outcome::Ok) {
         answer.text = platform::decodeText(answer.http.body);
-    // A service not asked again was logged when it gave no answer; a wait the user
-    // cancelled is no fault of the service.
-    // An answer over the size cap is refused unread, whatever asked for it: never without
-    // a line in the error log.
-    else if (answer.http.outcome == platform::HttpAnswer::Outcome::TooLarge)
-        files_.Log_Error(
-            kWebAnswerError,
-            QStringLiteral("%1: answer refused: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
-    else if (logErrors && answer.http.outcome != platform::HttpAnswer::Outcome::NotAsked &&
-             answer.http.outcome != platform::HttpAnswer::Outcome::Cancelled)
+    } else if (outcome == Outcome::TooLarge) {
+        // An answer over the size cap is refused unread, whatever asked for it: never
+        // without a line in the error log.
+        const QString subject = asked.subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(asked.subject);
+        files_.Log_Error(kWebAnswerError, QStringLiteral("%1%2: answer refused: %3")
+                                              .arg(url.toString(QUrl::RemoveQuery), subject, answer.http.error));
+    } else if (logErrors && outcome != Outcome::NotAsked && outcome != Outcome::Cancelled) {
+        // A service not asked again was logged when it gave no answer; a wait the user
+        // cancelled is no fault of the service.
         files_.Log_Error(errorNumberOf(answer.http),
                          QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
+    }
     if (answer.empty() && setNote) Txtnote = kNoConnectionNote;
     return answer;
 }

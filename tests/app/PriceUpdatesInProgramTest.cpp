@@ -172,7 +172,10 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickWhosePageIsOverTheSizeCapSaysSoOnce
     for (const char* symbol : {"BIG", "HUGE"})
         EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
     const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
-    EXPECT_EQ(log.count("/q/hp: answer refused: the answer exceeds 1048576 bytes"), 2) << log.toStdString();
+    for (const char* symbol : {"BIG", "HUGE"})
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("/q/hp (%1): answer refused: the answer exceeds 1048576 bytes").arg(symbol)))
+            << log.toStdString();
 }
 
 // "Kurse des geladenen Portfolio aktualisieren" starts kv-download for the portfolio and

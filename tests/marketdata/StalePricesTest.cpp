@@ -275,7 +275,7 @@ TEST_F(StalePricesTest, APageOverTheSizeCapIsRefusedLoggedAndSaidOnce) {
     EXPECT_EQ(big.result, StaleUpdate::Result::PageTooLarge);
     EXPECT_TRUE(big.firstRefusal);
     EXPECT_EQ(folder.readFile("DATA/Kurse/BIG.csv"), kStored);
-    EXPECT_TRUE(errorLog().contains("/q/hp: answer refused: the answer exceeds 1048576 bytes"))
+    EXPECT_TRUE(errorLog().contains("/q/hp (BIG): answer refused: the answer exceeds 1048576 bytes"))
         << errorLog().toStdString();
     marketdata::Say_If_Prices_Refused(msg, texts, "big", big);
     ASSERT_EQ(services.boxes->boxes.size(), 1u);
