@@ -1,5 +1,7 @@
 #include "app/ProgramModules.h"
 
+#include <memory>
+
 #include "marketdata/ListFiles.h"
 #include "platform/ServiceConnectionState.h"
 #include "shell/OpenerMessage.h"
@@ -48,6 +50,9 @@ ProgramModules::ProgramModules(platform::PlatformServices services, const QStrin
     http.Set_User_Action_Source([this] { return msg.User_Action(); });
     Say_No_Answers_Of(http, msg, texts);
     quotes.Name_Waits_With(texts);
+    // An answer refused for the characters of its name is said, not only logged.
+    const auto sayRefused = std::make_shared<RefusedAnswerMessage>(msg, texts);
+    quotes.Set_Refused_Answer_Report([sayRefused](const QString& share) { (*sayRefused)(share); });
     // A share added to a portfolio gets its key figures and industry from the web.
     portfolios.Fetch_Key_Figures_Step = [this](const QString& symbol) {
         // One action: a silent quote service is asked for the key figures, not for the profile too.

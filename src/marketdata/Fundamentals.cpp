@@ -133,7 +133,12 @@ bool Fundamentals::Fetch_Stock_Key_Figures(const QString& symbol) {
     const QuoteService::Answer answer = quotes_.Request(Quote_CSV_Url(quotes_.Addresses(), symbol, kKeyFigureCodes),
                                                         {QuoteService::Asking::Fundamental_Data, symbol});
     if (answer.empty()) return false;
-    const auto figures = readKeyFigures(answer.text);
+    bool nameRefused = false;
+    const auto figures = readKeyFigures(answer.text, &nameRefused);
+    if (nameRefused) {
+        quotes_.Refuse_Answer_For_Its_Name("Fetch_Stock_Key_Figures", symbol, answer.text);
+        return false;
+    }
     if (!figures) {
         quotes_.Log_Unreadable_Answer("Fetch_Stock_Key_Figures", symbol, answer.text);
         return false;

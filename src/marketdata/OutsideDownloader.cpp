@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include "marketdata/ListFiles.h"
 #include "platform/AtomicFile.h"
 #include "platform/NameValidator.h"
 #include "platform/PathResolver.h"
 #include "platform/Services.h"
+#include "platform/TextCodec.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
@@ -21,6 +23,19 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kProgramSection = QStringLiteral("_Programm");
 const QString kInitialUpdateKey = QStringLiteral("Stocks_initial_Update");
 constexpr int kWatchIntervalMs = 1000;
+
+// kv-download's reason for a failed share, short enough for one line of a box: an address
+// in it (Qt names the whole request) is named by its host, and nothing in it may steer how
+// the box shows it.
+QString shortReason(const QString& reason, int length) {
+    QStringList words = reason.simplified().split(u' ');
+    for (QString& word : words)
+        if (word.startsWith(QLatin1String("http://")) || word.startsWith(QLatin1String("https://")))
+            if (const QString host = QUrl(word).host(); !host.isEmpty()) word = host;
+    QString text = platform::withSteeringCharactersShown(words.join(u' '));
+    if (text.size() > length) text = text.left(length - 1) + QStringLiteral("\u2026");
+    return text;
+}
 
 // An empty file of the download's own in the temporary folder (created by this user
 // only, under a name nobody can guess); "" when none could be made.
@@ -131,7 +146,23 @@ void OutsideDownloader::Check_Watched_Downloads() {
     if (!unsaid_.empty()) msg_.Run_After_Boxes(this, [this] { showEnded(); });
 }
 
+QString OutsideDownloader::Changed_Field_Text(const QString& field) const {
+    if (field == QLatin1String("open")) return texts_.Msg_Download_Changed_Open;
+    if (field == QLatin1String("high")) return texts_.Msg_Download_Changed_High;
+    if (field == QLatin1String("low")) return texts_.Msg_Download_Changed_Low;
+    if (field == QLatin1String("close")) return texts_.Msg_Download_Changed_Close;
+    if (field == QLatin1String("volume")) return texts_.Msg_Download_Changed_Volume;
+    return field;
+}
+
 QString OutsideDownloader::Download_Ended_Text(const DownloadResult& result) const {
+    // What kv-download left is shown as text: nothing in it may steer how the box shows it.
+    const auto shown = [](const QString& text) { return platform::withSteeringCharactersShown(text); };
+    // A box holds a few lines: a long list is cut (kv-download's output names every one).
+    const auto appendCut = [](QStringList& lines, const QStringList& named) {
+        lines += named.mid(0, kNamedShares);
+        if (named.size() > kNamedShares) lines.append(QStringLiteral("\u2026"));
+    };
     QStringList lines;
     if (result.failed == 0) {
         lines.append(texts_.Msg_Download_Complete_Text_01 + QString::number(result.symbols) +
@@ -140,12 +171,31 @@ QString OutsideDownloader::Download_Ended_Text(const DownloadResult& result) con
         lines.append(texts_.Msg_Download_Incomplete_Text_01 + QString::number(result.failed) +
                      texts_.Msg_Download_Incomplete_Text_02 + QString::number(result.symbols) +
                      texts_.Msg_Download_Incomplete_Text_03);
-        // A box holds a few lines: a long list is cut (kv-download's output names every one).
-        QStringList named = result.failedSymbols.mid(0, kNamedFailedShares);
-        if (result.failedSymbols.size() > kNamedFailedShares) named.append(QStringLiteral("\u2026"));
-        if (!named.isEmpty()) lines.append(texts_.Msg_Download_Failed_Shares_Text + named.join(QStringLiteral(", ")));
+        // One line a share, with kv-download's reason in short.
+        QStringList failed;
+        for (qsizetype k = 0; k < result.failedSymbols.size(); ++k) {
+            const QString reason = shortReason(result.failedReasons.value(k), kReasonLength);
+            failed.append(shown(result.failedSymbols[k]) +
+                          (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')'));
+        }
+        if (!failed.isEmpty()) {
+            lines.append(texts_.Msg_Download_Failed_Shares_Text.trimmed());
+            appendCut(lines, failed);
+        }
     }
     lines.append(texts_.Msg_Download_Changed_Days_Text + QString::number(result.changed));
+    QStringList changed;
+    for (const ChangedShare& share : result.changedShares) {
+        QString line = shown(share.symbol) + texts_.Msg_Download_Changed_Share_Text_01 +
+                       QString::number(share.changedDays) + texts_.Msg_Download_Changed_Share_Text_02 +
+                       QString::number(share.storedDays) + texts_.Msg_Download_Changed_Share_Text_03;
+        if (!share.field.isEmpty())
+            line += texts_.Msg_Download_Changed_Share_Text_04 + QString::number(share.largestChangePercent, 'f', 1) +
+                    QStringLiteral(" % (") + Changed_Field_Text(share.field) +
+                    texts_.Msg_Download_Changed_Share_Text_05 + shown(share.date) + u')';
+        changed.append(line);
+    }
+    appendCut(lines, changed);
     if (result.ended.isValid())
         lines.append(texts_.Msg_Download_Ended_At_Text + result.ended.toString(QStringLiteral("yyyy/MM/dd hh:mm")));
     return lines.join(kCrLf);

@@ -8,8 +8,8 @@
 //
 // The program watches every download it started while it runs on: kv-download leaves its
 // counts in a result file (OutsideDownloaderResult.h), and each download is said once,
-// when it has ended: the shares that failed, how many had stored days changed, and when it
-// ended.
+// when it has ended: the shares that failed and why, which had stored days changed and how
+// much, and when it ended.
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -85,10 +85,13 @@ public:
     // no user action runs; one without a result (another downloader) is not.
     void Check_Watched_Downloads();
     // What an ended download is said with: all shares downloaded, or how many failed
-    // (Msg_Download_Incomplete_Text_01..03) and which (the first kNamedFailedShares); the
-    // count of shares whose stored days changed; when it ended.
+    // (Msg_Download_Incomplete_Text_01..03) and which, one line a share with kv-download's
+    // reason cut to kReasonLength characters; the count of shares whose stored days
+    // changed and, a line each, which with the days changed and the largest change; when
+    // it ended. Each list names its first kNamedShares, then "…".
     QString Download_Ended_Text(const DownloadResult& result) const;
-    static constexpr int kNamedFailedShares = 20;
+    static constexpr int kNamedShares = 20;
+    static constexpr int kReasonLength = 80;
     void Show_Downloader_Not_Installed();
     void Show_File_Not_Available(const QString& path);
 
@@ -99,6 +102,9 @@ public:
     void Run_Initial_Stock_Download(InitialDownloadView& view);
 
 private:
+    // "the low" / "Tagestief" for a field of the result file.
+    QString Changed_Field_Text(const QString& field) const;
+
     struct WatchedDownload {
         qint64 pid = 0;
         QString resultPath;

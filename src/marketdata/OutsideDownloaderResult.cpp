@@ -1,12 +1,15 @@
 #include "marketdata/OutsideDownloaderResult.h"
 
-#include <QList>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace marketdata {
 
 namespace {
 
 const QByteArray kFailedSymbolKey = "failedSymbol";
+const QByteArray kChangedSymbolKey = "changedSymbol";
 
 std::optional<int> countOf(const QByteArray& value) {
     bool ok = false;
@@ -14,14 +17,75 @@ std::optional<int> countOf(const QByteArray& value) {
     return ok && count >= 0 ? std::optional<int>(count) : std::nullopt;
 }
 
+// A text as one field of a line: a comma, a "%" and the control characters (line ends
+// among them) percent-encoded, everything else as it stands (UTF-8).
+QByteArray fieldOf(const QString& text) {
+    QByteArray field;
+    for (const char byte : text.toUtf8()) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c == ',' || c == '%' || c < 0x20 || c == 0x7F)
+            field += '%' + QByteArray::number(c, 16).rightJustified(2, '0').toUpper();
+        else
+            field += byte;
+    }
+    return field;
+}
+
+QString textOf(const QByteArray& field) { return QString::fromUtf8(QByteArray::fromPercentEncoding(field.trimmed())); }
+
+// "changedSymbol=S,<changed>,<stored>,<percent>,<field>,<date>"; nullopt for a line whose
+// symbol or counts cannot be read. A change that cannot be read is left out.
+std::optional<ChangedShare> changedShareOf(const QByteArray& value) {
+    const QList<QByteArray> fields = value.split(',');
+    if (fields.size() < 3) return std::nullopt;
+    ChangedShare share;
+    share.symbol = textOf(fields[0]);
+    const std::optional<int> changed = countOf(fields[1]);
+    const std::optional<int> stored = countOf(fields[2]);
+    if (share.symbol.isEmpty() || !changed || !stored) return std::nullopt;
+    share.changedDays = *changed;
+    share.storedDays = *stored;
+    bool ok = false;
+    const double percent = fields.value(3).trimmed().toDouble(&ok);
+    const QString field = textOf(fields.value(4));
+    const bool known =
+        std::find(std::begin(kChangedFields), std::end(kChangedFields), field.toLatin1()) != std::end(kChangedFields);
+    if (ok && std::isfinite(percent) && percent >= 0.0 && known) {
+        share.largestChangePercent = percent;
+        share.field = field;
+        share.date = textOf(fields.value(5));
+    }
+    return share;
+}
+
 }  // namespace
+
+QString Changed_Field_Name(int field) {
+    if (field < 0 || field >= static_cast<int>(std::size(kChangedFields))) return QString();
+    return QString::fromLatin1(kChangedFields[field]);
+}
 
 QByteArray Download_Result_Text(const DownloadResult& result) {
     QByteArray text = "symbols=" + QByteArray::number(result.symbols) +
                       "\nfailed=" + QByteArray::number(result.failed) +
                       "\nchanged=" + QByteArray::number(result.changed) + '\n';
     if (result.ended.isValid()) text += "ended=" + result.ended.toString(Qt::ISODate).toUtf8() + '\n';
-    for (const QString& symbol : result.failedSymbols) text += kFailedSymbolKey + '=' + symbol.toUtf8() + '\n';
+    for (qsizetype k = 0; k < result.failedSymbols.size(); ++k) {
+        text += kFailedSymbolKey + '=' + fieldOf(result.failedSymbols[k]);
+        const QString reason = result.failedReasons.value(k);
+        if (!reason.isEmpty()) text += ',' + fieldOf(reason);
+        text += '\n';
+    }
+    for (const ChangedShare& share : result.changedShares) {
+        text += kChangedSymbolKey + '=' + fieldOf(share.symbol) + ',' + QByteArray::number(share.changedDays) + ',' +
+                QByteArray::number(share.storedDays) + ',';
+        if (!share.field.isEmpty())
+            text += QByteArray::number(share.largestChangePercent, 'f', 1) + ',' + fieldOf(share.field) + ',' +
+                    fieldOf(share.date);
+        else
+            text += ",,";
+        text += '\n';
+    }
     return text;
 }
 
@@ -37,7 +101,14 @@ std::optional<DownloadResult> Read_Download_Result(const QByteArray& text) {
         if (key == "failed") failed = countOf(value);
         if (key == "changed") result.changed = countOf(value).value_or(0);
         if (key == "ended") result.ended = QDateTime::fromString(QString::fromUtf8(value.trimmed()), Qt::ISODate);
-        if (key == kFailedSymbolKey) result.failedSymbols.append(QString::fromUtf8(value.trimmed()));
+        if (key == kFailedSymbolKey) {
+            // An earlier kv-download wrote the symbol alone.
+            const qsizetype comma = value.indexOf(',');
+            result.failedSymbols.append(textOf(comma < 0 ? value : value.left(comma)));
+            result.failedReasons.append(comma < 0 ? QString() : textOf(value.mid(comma + 1)));
+        }
+        if (key == kChangedSymbolKey)
+            if (const std::optional<ChangedShare> share = changedShareOf(value)) result.changedShares.append(*share);
     }
     if (!symbols || !failed || *failed > *symbols) return std::nullopt;
     result.symbols = *symbols;

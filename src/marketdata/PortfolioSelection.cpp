@@ -348,9 +348,10 @@ void PortfolioSelection::Show_Stock_Info(const QString& symbol) {
         fetched = d_.fundamentals.Fetch_Stock_Key_Figures(symbol);
     }
     // Without an answer the key figures would still be another share's. A wait that ran
-    // to its time-out has been said, and one the user cancelled needs no word.
+    // to its time-out has been said, one the user cancelled needs no word, and an answer
+    // refused for its name has been said as such.
     if (!fetched) {
-        if (!d_.quotes.Last_Wait_Ended_Unanswered())
+        if (!d_.quotes.Last_Wait_Ended_Unanswered() && !d_.quotes.Last_Answer_Refused())
             d_.msg.Show(d_.texts.Msg_Internet_Not_Available_Header, d_.texts.Msg_Internet_Not_Available_Text,
                         platform::MsgStyleInformation);
         return;

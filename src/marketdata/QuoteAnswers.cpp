@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/QtNumberText.h"
+#include "platform/TextCodec.h"
 
 namespace marketdata {
 
@@ -16,26 +17,16 @@ bool endsInBOrM(const QString& text) { return text.endsWith(u'B') || text.endsWi
 // its quotes.
 QString quotedRest(const CsvRecord& record, int k) { return withoutEnclosingQuotes(record.rest(k)); }
 
-// A character that is not shown as itself but steers how the text around it is shown: a
-// control character, a format character (the right-to-left override that makes
-// "Apple \u202Eexe.cnI" read "Apple Inc.exe", zero-width joiners) or a line or paragraph
-// separator.
-bool isSteeringCharacter(char32_t c) {
-    switch (QChar::category(c)) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool isSaneText(const QString& text) {
     if (text.size() > kMaxQuoteTextLength) return false;
     const QList<uint> characters = text.toUcs4();
-    return std::none_of(characters.begin(), characters.end(), [](uint c) { return isSteeringCharacter(c); });
+    return std::none_of(characters.begin(), characters.end(), [](uint c) { return platform::isSteeringCharacter(c); });
+}
+
+// An answer refused for its name: the reader gives nothing and says why.
+std::nullopt_t refusedForItsName(bool* nameRefused) {
+    if (nameRefused) *nameRefused = true;
+    return std::nullopt;
 }
 
 // "N/A", or a decimal number; with 'scaled' it may end in K, M, B or T (12.5B).
@@ -95,7 +86,7 @@ std::optional<QuickQuote> readQuickQuote(const QString& answer) {
     return QuickQuote{record.fields[0], withoutQuotes(record.fields[1]), quotedRest(record, 2)};
 }
 
-std::optional<RealtimeQuote> readRealtimeQuote(const QString& answer) {
+std::optional<RealtimeQuote> readRealtimeQuote(const QString& answer, bool* nameRefused) {
     const CsvRecord record = splitCsvAnswer(answer);
     if (record.count() < 11) return std::nullopt;
     const QStringList& f = record.fields;
@@ -111,12 +102,12 @@ std::optional<RealtimeQuote> readRealtimeQuote(const QString& answer) {
     quote.dayRange = withoutEnclosingQuotes(f[8]);
     quote.name = withoutEnclosingQuotes(f[9]);
     // A name that would steer how the window shows it is no name: the quote is unreadable.
-    if (!isSaneText(quote.name)) return std::nullopt;
+    if (!isSaneText(quote.name)) return refusedForItsName(nameRefused);
     quote.tickerTrend = record.rest(10);
     return quote;
 }
 
-std::optional<RealtimeRow> readRealtimeRow(const QString& answer) {
+std::optional<RealtimeRow> readRealtimeRow(const QString& answer, bool* nameRefused) {
     const CsvRecord record = splitCsvAnswer(answer);
     if (record.count() < 5) return std::nullopt;
     // Field 1 is '"' time " - <b>" price "</b>"': the time ends four characters before
@@ -132,7 +123,7 @@ std::optional<RealtimeRow> readRealtimeRow(const QString& answer) {
     row.time = trade.mid(1, tag - 4);
     row.last = trade.mid(bold + 3, boldEnd - bold - 3);
     row.name = withoutQuotes(record.fields[1]);
-    if (!isSaneText(row.name)) return std::nullopt;
+    if (!isSaneText(row.name)) return refusedForItsName(nameRefused);
     row.bid = record.fields[2];
     row.ask = record.fields[3];
     row.change = quotedRest(record, 4);
@@ -154,13 +145,14 @@ std::optional<FundamentalFigures> readFundamentalFigures(const QString& answer) 
     return figures;
 }
 
-std::optional<KeyFigures> readKeyFigures(const QString& answer) {
+std::optional<KeyFigures> readKeyFigures(const QString& answer, bool* nameRefused) {
     const CsvRecord record = splitCsvAnswer(answer);
     if (record.count() < 7) return std::nullopt;
     const QStringList& f = record.fields;
     KeyFigures figures{f[0], f[1], f[2], f[3], f[4], quotedRest(record, 6)};
     // The average daily volume (code a2) is passed over, but it must be a number, too.
-    if (!areKeyFigureNumbers(f) || !isQuoteNumber(f[5]) || !isSaneText(figures.name)) return std::nullopt;
+    if (!areKeyFigureNumbers(f) || !isQuoteNumber(f[5])) return std::nullopt;
+    if (!isSaneText(figures.name)) return refusedForItsName(nameRefused);
     return figures;
 }
 
@@ -207,7 +199,10 @@ std::optional<LookupHit> readLookupHit(const QString& page) {
     if (hit.symbol.contains(u'<')) hit.symbol.clear();
     hit.name = page.mid(nameOpen + 1, nameClose - nameOpen - 1);
     // The symbol found stays; a name that would steer its own showing is not shown.
-    if (!isSaneText(hit.name)) hit.name.clear();
+    if (!isSaneText(hit.name)) {
+        hit.name.clear();
+        hit.nameRefused = true;
+    }
     return hit;
 }
 

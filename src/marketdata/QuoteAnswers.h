@@ -48,7 +48,9 @@ struct RealtimeQuote {
     QString name;         // field 10 without its quotes
     QString tickerTrend;  // the rest of the record from field 11 (its quotes stay)
 };
-std::optional<RealtimeQuote> readRealtimeQuote(const QString& answer);
+// A name that fails the text rule below refuses the answer: nullopt, and *nameRefused (when
+// given) is set, so the requester can say that the answer was refused.
+std::optional<RealtimeQuote> readRealtimeQuote(const QString& answer, bool* nameRefused = nullptr);
 
 // Codes k1nb3b2k2: one row of the realtime board.
 struct RealtimeRow {
@@ -59,8 +61,9 @@ struct RealtimeRow {
     QString ask;     // field 4
     QString change;  // the rest from field 5 without its quotes ("N/A - +1.23%")
 };
-// nullopt also when no "<" follows the trade time (no realtime price).
-std::optional<RealtimeRow> readRealtimeRow(const QString& answer);
+// nullopt also when no "<" follows the trade time (no realtime price); a refused name sets
+// *nameRefused, as readRealtimeQuote.
+std::optional<RealtimeRow> readRealtimeRow(const QString& answer, bool* nameRefused = nullptr);
 
 // The key figures are stored and shown as they come, so an answer gives them only when
 // each reads as what it is: a number field is "N/A" or a decimal number (EBITDA and
@@ -84,7 +87,8 @@ struct KeyFigures {
     QString pe, eps, target, ebitda, capitalisation;
     QString name;  // the rest of the record from field 7 without its quotes
 };
-std::optional<KeyFigures> readKeyFigures(const QString& answer);
+// A refused name sets *nameRefused, as readRealtimeQuote.
+std::optional<KeyFigures> readKeyFigures(const QString& answer, bool* nameRefused = nullptr);
 
 // The profile page's industry: the link text after "Industry:" with "&amp;" as "&";
 // "N/A" when that text holds markup. nullopt when the markers are missing or the text is
@@ -99,6 +103,7 @@ std::optional<QString> readBusinessSummary(const QString& page);
 struct LookupHit {
     QString symbol;
     QString name;
+    bool nameRefused = false;  // the hit's name failed the text rule: name is ""
 };
 std::optional<LookupHit> readLookupHit(const QString& page);
 

@@ -78,6 +78,7 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, 
     Txtnote.clear();
     lastUnanswered_ = false;
     lastWaitEnded_ = false;
+    lastRefused_ = false;
     Answer answer;
     if (!url.isValid()) {
         // A name that is no safe name was not sent; it answers nothing.
@@ -86,16 +87,25 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, 
         return answer;
     }
     answer.http = client_.get(url, -1, Asked_Text(asked));
+    lastOutcome_ = answer.http.outcome;
     lastUnanswered_ = answer.http.serviceSilent();
     lastWaitEnded_ = answer.http.noAnswerInTime() || answer.http.outcome == platform::HttpAnswer::Outcome::Cancelled;
-    if (answer.http.ok())
+    const auto outcome = answer.http.outcome;
+    using Outcome = platform::HttpAnswer::Outcome;
+    if (outcome == Outcome::Ok) {
         answer.text = platform::decodeText(answer.http.body);
-    // A service not asked again was logged when it gave no answer; a wait the user
-    // cancelled is no fault of the service.
-    else if (logErrors && answer.http.outcome != platform::HttpAnswer::Outcome::NotAsked &&
-             answer.http.outcome != platform::HttpAnswer::Outcome::Cancelled)
+    } else if (outcome == Outcome::TooLarge) {
+        // An answer over the size cap is refused unread, whatever asked for it: never
+        // without a line in the error log.
+        const QString subject = asked.subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(asked.subject);
+        files_.Log_Error(kWebAnswerError, QStringLiteral("%1%2: answer refused: %3")
+                                              .arg(url.toString(QUrl::RemoveQuery), subject, answer.http.error));
+    } else if (logErrors && outcome != Outcome::NotAsked && outcome != Outcome::Cancelled) {
+        // A service not asked again was logged when it gave no answer; a wait the user
+        // cancelled is no fault of the service.
         files_.Log_Error(errorNumberOf(answer.http),
                          QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
+    }
     if (answer.empty() && setNote) Txtnote = kNoConnectionNote;
     return answer;
 }
@@ -103,6 +113,14 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, 
 void QuoteService::Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer) {
     files_.Log_Error(kWebAnswerError, QStringLiteral("%1 %2: answer could not be read: %3")
                                           .arg(QString::fromLatin1(routine), subject, answer.left(80).simplified()));
+}
+
+void QuoteService::Refuse_Answer_For_Its_Name(const char* routine, const QString& share, const QString& answer) {
+    lastRefused_ = true;
+    files_.Log_Error(kWebAnswerError,
+                     QStringLiteral("%1 %2: answer refused, its name holds control or format characters: %3")
+                         .arg(QString::fromLatin1(routine), share, answer.left(120).simplified()));
+    if (refusedReport_) refusedReport_(share);
 }
 
 bool QuoteService::Fetch_Quick_Quote(const QString& symbol) {
@@ -130,7 +148,12 @@ bool QuoteService::Fetch_RT_Quote_Single(const QString& symbol) {
     const Answer answer =
         Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeSingleCodes), {Asking::Quotes, symbol}, false, true);
     if (answer.empty()) return false;
-    const auto quote = readRealtimeQuote(answer.text);
+    bool nameRefused = false;
+    const auto quote = readRealtimeQuote(answer.text, &nameRefused);
+    if (nameRefused) {
+        Refuse_Answer_For_Its_Name("Fetch_RT_Quote_Single", symbol, answer.text);
+        return false;
+    }
     if (!quote) {
         Log_Unreadable_Answer("Fetch_RT_Quote_Single", symbol, answer.text);
         return false;
@@ -155,9 +178,15 @@ RealtimeRowUpdate QuoteService::Fetch_RT_Quote_Row(const QString& symbol, int ba
         Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeRowCodes), {Asking::Quotes, symbol}, false, true);
     if (answer.empty()) {
         update.noInternet = true;
+        update.serviceDidNotAnswer = lastWaitEnded_;
         return update;
     }
-    const auto row = readRealtimeRow(answer.text);
+    bool nameRefused = false;
+    const auto row = readRealtimeRow(answer.text, &nameRefused);
+    if (nameRefused) {
+        Refuse_Answer_For_Its_Name("Fetch_RT_Quote_Row", symbol, answer.text);
+        return update;
+    }
     if (!row) {
         Log_Unreadable_Answer("Fetch_RT_Quote_Row", symbol, answer.text);
         return update;
@@ -180,6 +209,7 @@ void QuoteService::Lookup_Symbol_Online(const QString& searchText) {
     }
     Lookup_Symbol = hit->symbol;
     Lookup_Name = hit->name;
+    if (hit->nameRefused) Refuse_Answer_For_Its_Name("Lookup_Symbol_Online", hit->symbol, answer.text);
 }
 
 void QuoteService::Download_Report_Template() {

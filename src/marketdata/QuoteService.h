@@ -6,14 +6,16 @@
 // kept as the program kept it; nothing shows it to the user).
 //
 // An answer counts when the service answered with a 2xx status and a body; a time-out,
-// a refused connection, another status or an oversized answer is no answer. A reader
-// that cannot cut an answer logs the failure. The quotes of a failed request are no
+// a refused connection, another status or an oversized answer is no answer (an oversized
+// one is logged by every request: the service sent something the program refused). A
+// reader that cannot cut an answer logs the failure. The quotes of a failed request are no
 // values (empty texts), never those of the share asked before.
 //
 // Every request says what it asks for (Asked): while the user waits for it, the progress
 // window names it after the service's host ("finance.example.com: Kurse für IBM").
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 #include "marketdata/QuoteAddresses.h"
 #include "marketdata/QuoteAnswers.h"
@@ -34,6 +36,10 @@ inline constexpr int kWebAnswerError = 5;       // an answer that could not be r
 // it to its row controls.
 struct RealtimeRowUpdate {
     bool noInternet = false;  // no answer: show Label_NO_INTERNET and IMG_NO_INTERNET
+    // ... because the service let the request run to its time-out (now or earlier in the
+    // action) or the user cancelled the wait: the marks say that the service did not
+    // answer, not that there is no connection.
+    bool serviceDidNotAnswer = false;
     bool read = false;        // false: the row shows no quote (the marks hidden after an answer)
     RealtimeRow row;
     bool lastIsNotAvailable = false;  // "N/A": the captions stay, only the colours change
@@ -95,6 +101,19 @@ public:
     // Logs a reader's failure: the routine, the symbol and the start of the answer.
     void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer);
 
+    // An answer refused for its name (a name with control or format characters that would
+    // steer how the windows show it) is logged and reported with the share (or the
+    // search text): the program says it once (shell/WebAnswerMessages.h). The report may
+    // show a message box. Last_Answer_Refused(): the last request's answer was so refused.
+    void Set_Refused_Answer_Report(std::function<void(const QString& share)> report) {
+        refusedReport_ = std::move(report);
+    }
+    bool Last_Answer_Refused() const { return lastRefused_; }
+    // A reader refused the last request's answer for its name: logged and reported.
+    void Refuse_Answer_For_Its_Name(const char* routine, const QString& share, const QString& answer);
+    // How the last request ended (an answer over the client's size cap is TooLarge).
+    platform::HttpAnswer::Outcome Last_Outcome() const { return lastOutcome_; }
+
     // Fetch_Quick_Quote (the tile map): l1c1p2. No answer, or one that cannot be read,
     // leaves the three texts empty; false then.
     QString Quick_Last, Quick_Change, Quick_Pct_Change;
@@ -134,6 +153,9 @@ private:
     const LanguageTexts* texts_ = nullptr;
     bool lastUnanswered_ = false;
     bool lastWaitEnded_ = false;
+    bool lastRefused_ = false;
+    platform::HttpAnswer::Outcome lastOutcome_ = platform::HttpAnswer::Outcome::InvalidAddress;
+    std::function<void(const QString& share)> refusedReport_;
 };
 
 }  // namespace marketdata

@@ -65,6 +65,7 @@ QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDat
 }
 
 QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
+    if (update.result == Result::PageTooLarge) return texts.Msg_Prices_Refused_Too_Large;
     const PriceRowProblem& refusal = update.refusal;
     const QString date = QString::fromStdString(refusal.date);
     switch (refusal.fault) {
@@ -87,6 +88,14 @@ QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
             return texts.Msg_Prices_Refused_Date_Twice + date;
     }
     return texts.Msg_Prices_Refused_No_History;
+}
+
+// A page that did not come because the client refused it for its size is a refusal like
+// any other, not a silent service.
+void takeAsTooLarge(StaleUpdate& update, const QString& error) {
+    if (update.result != Result::NoAnswer) return;
+    update.result = Result::PageTooLarge;
+    update.problem = error;
 }
 
 }  // namespace
@@ -190,12 +199,18 @@ StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
         },
         &New_Days);
     New_Days_Count = static_cast<int>(New_Days.size());
+    // The request has logged the refusal of an oversized page.
+    if (quotes_.Last_Outcome() == platform::HttpAnswer::Outcome::TooLarge)
+        takeAsTooLarge(update, QStringLiteral("the page exceeds the size the program takes"));
     logProblem(symbol, update);
     // A page that is no history is the service's, whatever share was asked: said once in
     // the run. Rows that cannot be right are the share's: said once for each share.
     if (update.result == Result::PageUnreadable) {
         update.firstRefusal = !pageRefusalSaid_;
         pageRefusalSaid_ = true;
+    } else if (update.result == Result::PageTooLarge) {
+        update.firstRefusal = !tooLargeSaid_;
+        tooLargeSaid_ = true;
     } else if (update.result == Result::Refused) {
         const QString share = symbol.toUpper();
         update.firstRefusal = !refusalsSaid_.contains(share);
@@ -219,6 +234,8 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
     QStringList paths;
     for (const QString& symbol : symbols) paths.append(platform::resolvePath(priceFiles_.Price_File_Path_For(symbol)));
 
+    // Set by the worker of the share alone.
+    std::vector<QString> tooLarge(static_cast<std::size_t>(symbols.size()));
     using Client = std::unique_ptr<platform::HttpClient>;
     const auto run = platform::BatchRun<Client, StaleUpdate>::run(
         static_cast<std::size_t>(symbols.size()), [] { return std::make_unique<platform::HttpClient>(); },
@@ -228,6 +245,8 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
                                         [&](const HistoryPageRange& range) {
                                             const platform::HttpAnswer answer =
                                                 client->get(History_Page_Url(addresses, symbol, range));
+                                            if (answer.outcome == platform::HttpAnswer::Outcome::TooLarge)
+                                                tooLarge[index] = answer.error;
                                             return answer.ok() ? platform::decodeText(answer.body) : QString();
                                         });
         },
@@ -236,11 +255,17 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
     PortfolioUpdate outcome;
     outcome.cancelled = run.cancelled;
     for (qsizetype k = 0; k < symbols.size(); ++k) {
-        const StaleUpdate update = run.results[static_cast<std::size_t>(k)].value_or(StaleUpdate{});
+        StaleUpdate update = run.results[static_cast<std::size_t>(k)].value_or(StaleUpdate{});
+        const QString& tooLargeError = tooLarge[static_cast<std::size_t>(k)];
+        if (!tooLargeError.isEmpty()) {
+            takeAsTooLarge(update, tooLargeError);
+            quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbols[k], tooLargeError);
+        }
         logProblem(symbols[k], update);
         if (update.result == Result::Extended) ++outcome.extended;
         if (update.result == Result::NoAnswer || update.result == Result::PageUnreadable ||
-            update.result == Result::Refused || update.result == Result::WriteFailed)
+            update.result == Result::PageTooLarge || update.result == Result::Refused ||
+            update.result == Result::WriteFailed)
             ++outcome.failed;
         outcome.updates.push_back(update);
     }

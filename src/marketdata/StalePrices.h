@@ -44,6 +44,7 @@ struct StaleUpdate {
         Current,         // the newest stored day is today (or tomorrow): nothing asked
         NoAnswer,        // the page did not come
         PageUnreadable,  // the page came without its table
+        PageTooLarge,    // the page was larger than the client takes: refused unread
         Refused,         // a row of the page failed the price row check (refusal says which)
         NothingNew,      // the page had no later day
         Extended,        // daysAdded days were added
@@ -57,8 +58,8 @@ struct StaleUpdate {
     QString problem;  // the write error, the start of an unreadable page, or why rows were refused
     QString path;     // the price file (resolved), "" when there is none
     PriceRowProblem refusal;
-    // Update_Stale_Kurse_File: the first PageUnreadable of the run, or the share's first
-    // Refused: the one to say to the user.
+    // Update_Stale_Kurse_File: the first PageUnreadable or PageTooLarge of the run, or the
+    // share's first Refused: the one to say to the user.
     bool firstRefusal = false;
     // Stored rows moved out of the price file (whatever the result: also when nothing was
     // asked or the page was refused), and the file they were put into.
@@ -122,6 +123,7 @@ private:
     QSet<QString> refusalsSaid_;  // shares whose refused page was marked to be said
     QSet<QString> movesSaid_;     // shares whose moved rows were marked to be said
     bool pageRefusalSaid_ = false;
+    bool tooLargeSaid_ = false;
 };
 
 }  // namespace marketdata

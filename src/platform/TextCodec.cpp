@@ -1,7 +1,9 @@
 #include "platform/TextCodec.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -130,6 +132,32 @@ QString describeCharacters(const QString& characters) {
                          QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QChar(u'0')).toUpper() + u')');
     });
     return described.join(QStringLiteral(", "));
+}
+
+bool isSteeringCharacter(char32_t c) {
+    switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString withSteeringCharactersShown(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    if (std::none_of(characters.begin(), characters.end(), [](uint c) { return isSteeringCharacter(c); })) return text;
+    QString shown;
+    for (const uint code : characters) {
+        const char32_t c = code;
+        if (isSteeringCharacter(c))
+            shown += QStringLiteral("U+") + QStringLiteral("%1").arg(code, 4, 16, QChar(u'0')).toUpper();
+        else
+            shown += QString::fromUcs4(&c, 1);
+    }
+    return shown;
 }
 
 QStringList splitLines(const QString& text) {

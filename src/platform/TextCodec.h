@@ -39,6 +39,15 @@ QString windows1252Letters(const QString& text);
 // "Č" (U+010C), separated by a comma and a blank.
 QString describeCharacters(const QString& characters);
 
+// A character that is not shown as itself but steers how the text around it is shown: a
+// control character (line ends and tabs among them), a format character (the
+// right-to-left override that makes "Apple \u202Eexe.cnI" read "Apple Inc.exe",
+// zero-width joiners) or a line or paragraph separator.
+bool isSteeringCharacter(char32_t c);
+// The text with each steering character written as its code point, "U+202E", so a line
+// that holds it (the error log's) shows what came and nothing steers how it reads.
+QString withSteeringCharactersShown(const QString& text);
+
 // Splits a text into lines at CR LF, LF or a lone CR; a last line without line end is
 // kept; a final line end does not make an empty last line.
 QStringList splitLines(const QString& text);

@@ -156,9 +156,9 @@ int FileServices::Count_Commas(const QString& text) {
 
 void FileServices::Log_Error(ErrorInfo& error) {
     if (error.Number == 0) return;
-    const QString line = clock_.now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
-                         QStringLiteral("\t ; \t") + QString::number(error.Number) +
-                         QStringLiteral(" ; \t") + error.Description + kCrLf;
+    const QString line = clock_.now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QStringLiteral("\t ; \t") +
+                         QString::number(error.Number) + QStringLiteral(" ; \t") +
+                         platform::withSteeringCharactersShown(error.Description) + kCrLf;
     const QString target = platform::resolvePath(appPath_ + QStringLiteral("/Errhandler.txt"));
     // The log is the last resort: a failure to append is not logged again.
     platform::appendToFile(target, platform::encodeText(line));

@@ -87,7 +87,10 @@ public:
     static int Count_Commas(const QString& text);
 
     // Appends "date time TAB ; TAB number ; TAB description" to Errhandler.txt when the
-    // error's number is not 0, then clears the error.
+    // error's number is not 0, then clears the error. A description often holds what came
+    // from outside (a web answer, a file name): its control and format characters and
+    // line separators are written as code points ("U+202E"), so a line never breaks and
+    // nothing in it steers how it reads.
     void Log_Error(ErrorInfo& error);
     void Log_Error(int number, const QString& description);
 

@@ -317,6 +317,22 @@
     X(Msg_Price_Rows_Moved_Text_02, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_TEXT_02=") \
     X(Msg_Price_Rows_Moved_Text_03, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_TEXT_03=") \
     X(Msg_Price_Rows_Moved_Text_04, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_TEXT_04=") \
+    /* what a download changed, per share, and what the quote service's answers refused */ \
+    X(Msg_Download_Changed_Share_Text_01, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_SHARE_TEXT_01=") \
+    X(Msg_Download_Changed_Share_Text_02, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_SHARE_TEXT_02=") \
+    X(Msg_Download_Changed_Share_Text_03, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_SHARE_TEXT_03=") \
+    X(Msg_Download_Changed_Share_Text_04, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_SHARE_TEXT_04=") \
+    X(Msg_Download_Changed_Share_Text_05, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_SHARE_TEXT_05=") \
+    X(Msg_Download_Changed_Open, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_OPEN=") \
+    X(Msg_Download_Changed_High, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_HIGH=") \
+    X(Msg_Download_Changed_Low, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_LOW=") \
+    X(Msg_Download_Changed_Close, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_CLOSE=") \
+    X(Msg_Download_Changed_Volume, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_VOLUME=") \
+    X(Msg_Prices_Refused_Too_Large, "FRM_ID_MSGBOX_PRICES_REFUSED_TOO_LARGE=") \
+    X(Msg_Answer_Refused_Header, "FRM_ID_MSGBOX_ANSWER_REFUSED_HEADER=") \
+    X(Msg_Answer_Refused_Text_01, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_01=") \
+    X(Msg_Answer_Refused_Text_02, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_02=") \
+    X(Msg_Answer_Refused_Text_03, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_03=") \
     /* end */
 
 // Section "[OTHER]": captions, status lines, input-box texts and result headers.
@@ -372,4 +388,7 @@
     X(Txt_Asking_Program_Version, "FRM_ID_OTHER_ASKING_PROGRAM_VERSION=") \
     X(Txt_Asking_Report_Template, "FRM_ID_OTHER_ASKING_REPORT_TEMPLATE=") \
     X(Txt_Asking_Connection_Test, "FRM_ID_OTHER_ASKING_CONNECTION_TEST=") \
+    /* the realtime board after a quote service that did not answer */ \
+    X(Txt_Realtime_No_Answer, "FRM_ID_OTHER_REALTIME_NO_ANSWER=") \
+    X(Txt_Realtime_Not_Updating, "FRM_ID_OTHER_REALTIME_NOT_UPDATING=") \
     /* end */

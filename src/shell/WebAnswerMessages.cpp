@@ -14,6 +14,18 @@ void NoAnswerMessage::operator()(const QUrl& url) {
                platform::MsgStyleInformation);
 }
 
+void RefusedAnswerMessage::operator()(const QString& share) {
+    const QString name = share.toUpper();
+    const quint64 action = msg_->User_Action();
+    if ((action != 0 && action == saidInAction_) || said_.contains(name)) return;
+    saidInAction_ = action;
+    said_.insert(name);
+    msg_->Show(texts_->Msg_Answer_Refused_Header,
+               texts_->Msg_Answer_Refused_Text_01 + name + texts_->Msg_Answer_Refused_Text_02 + QStringLiteral("\r\n") +
+                   texts_->Msg_Answer_Refused_Text_03,
+               platform::MsgStyleInformation);
+}
+
 void Say_No_Answers_Of(platform::HttpClient& client, platform::MessageBoxService& msg, const LanguageTexts& texts) {
     // The client keeps a copy of what it is given: the copies share the one message.
     auto say = std::make_shared<NoAnswerMessage>(msg, texts);

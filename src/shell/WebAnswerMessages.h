@@ -3,6 +3,8 @@
 // that let the user wait until the request's time-out. A wait the user ended with
 // "Abbrechen" is not said again: the user has just ended it, and the progress window that
 // named the service is gone with it.
+#include <QSet>
+#include <QString>
 #include <QUrl>
 
 #include "platform/Services.h"
@@ -33,6 +35,24 @@ private:
 // Plugs one NoAnswerMessage into the client: every request of the client's thread that ran
 // to its time-out is said through it.
 void Say_No_Answers_Of(platform::HttpClient& client, platform::MessageBoxService& msg, const LanguageTexts& texts);
+
+// A quote service's answer the program refused to read (a name whose control or format
+// characters would change how it is shown): the share is named once per user action, and
+// not again in the run, for a window's timer would ask for the same share every few
+// seconds (the error log has every refusal).
+class RefusedAnswerMessage {
+public:
+    RefusedAnswerMessage(platform::MessageBoxService& msg, const LanguageTexts& texts) : msg_(&msg), texts_(&texts) {}
+    RefusedAnswerMessage(const RefusedAnswerMessage&) = delete;
+    RefusedAnswerMessage& operator=(const RefusedAnswerMessage&) = delete;
+    void operator()(const QString& share);
+
+private:
+    platform::MessageBoxService* msg_;
+    const LanguageTexts* texts_;
+    quint64 saidInAction_ = 0;
+    QSet<QString> said_;
+};
 
 // The connection test of a web command: true when the command can go on. Otherwise the
 // no-connection message, or nothing more when the service let the test run to its

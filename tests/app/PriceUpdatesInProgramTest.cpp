@@ -13,6 +13,7 @@
 
 #include "ProgramFixture.h"
 #include "charts/gui/ShareDisplay.h"
+#include "marketdata/OutsideDownloader.h"
 #include "marketdata/OutsideDownloaderResult.h"
 #include "support/FixedDownloadTime.h"
 #include "support/WhileWaiting.h"
@@ -204,10 +205,41 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickMovesAStoredDayIn2099AsideAndStores
         << log.toStdString();
 }
 
+// A share click whose history page is larger than the program takes refuses it like any
+// other page it cannot take: the file stays, the error log has it, and it is said once in
+// the run.
+TEST_F(PriceUpdatesInProgramTest, AShareClickWhosePageIsOverTheSizeCapSaysSoOnce) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    for (const char* symbol : {"BIG", "HUGE"}) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), stored);
+        service.setHistoryPage(symbol, CannedAnswer::chunked(2 << 20));
+    }
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"BIG", "HUGE"});
+    app->http.setSettings(platform::HttpSettings{20000, 1 << 20, 5});
+    const LanguageTexts& t = app->texts;
+    boxes->boxes.clear();
+
+    click(window, "BIG");
+    EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
+              QStringList{t.Msg_Prices_Refused_Text_01 + "BIG" + t.Msg_Prices_Refused_Text_02 + "\r\n" +
+                          t.Msg_Prices_Refused_Too_Large + "\r\n" + t.Msg_Prices_Refused_Text_03});
+    click(window, "HUGE");
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    for (const char* symbol : {"BIG", "HUGE"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    for (const char* symbol : {"BIG", "HUGE"})
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("/q/hp (%1): answer refused: the answer exceeds 1048576 bytes").arg(symbol)))
+            << log.toStdString();
+}
+
 // "Kurse des geladenen Portfolio aktualisieren" starts kv-download for the portfolio and
-// goes on; when the download has ended it is said once: the shares that failed by name,
-// the count of shares whose stored days the answer changed (taken: a split is a real
-// change), and when it ended; also when nothing failed.
+// goes on; when the download has ended it is said once: the shares that failed by name
+// with kv-download's reason, the shares whose stored days the answer changed (taken: a
+// split is a real change) with the days and the largest change, and when it ended; also
+// when nothing failed.
 TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChangedWhenItEnds) {
     const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const QByteArray header = "Date,Open,High,Low,Close,Volume\n";
@@ -239,10 +271,24 @@ TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChanged
     window.MENU_Aktienkurse_PORTFOLIO_aktualisieren->trigger();
     ASSERT_EQ(started->arguments.value(0), "-s");
     waitForTheEnd();
+    // Each failed share with the reason kv-download printed for it, each changed one with
+    // the days changed and the largest change.
+    const QString& errors = started->errors;
+    const QString futureSaid = QStringLiteral("kv-download: FUTURE: ");
+    const qsizetype futureAt = errors.indexOf(futureSaid) + futureSaid.size();
+    QString futureReason = errors.mid(futureAt, errors.indexOf(u'\n', futureAt) - futureAt);
+    ASSERT_FALSE(futureReason.isEmpty()) << errors.toStdString();
+    if (constexpr int cut = marketdata::OutsideDownloader::kReasonLength; futureReason.size() > cut)
+        futureReason = futureReason.left(cut - 1) + QStringLiteral("\u2026");
     EXPECT_EQ(boxesTitled(t.Msg_Update_Incomplete_Header),
               QStringList{t.Msg_Download_Incomplete_Text_01 + "2" + t.Msg_Download_Incomplete_Text_02 + "4" +
-                          t.Msg_Download_Incomplete_Text_03 + crLf + t.Msg_Download_Failed_Shares_Text +
-                          "FUTURE, NONE" + crLf + t.Msg_Download_Changed_Days_Text + "1" + crLf +
+                          t.Msg_Download_Incomplete_Text_03 + crLf + t.Msg_Download_Failed_Shares_Text.trimmed() +
+                          crLf + "FUTURE (" + futureReason + ")" + crLf +
+                          "NONE (Error transferring 127.0.0.1 - server replied: Not Found)" + crLf +
+                          t.Msg_Download_Changed_Days_Text + "1" + crLf + "MSFT" +
+                          t.Msg_Download_Changed_Share_Text_01 + "2" + t.Msg_Download_Changed_Share_Text_02 + "2" +
+                          t.Msg_Download_Changed_Share_Text_03 + t.Msg_Download_Changed_Share_Text_04 + "50.0 % (" +
+                          t.Msg_Download_Changed_Open + t.Msg_Download_Changed_Share_Text_05 + "2012/01/04)" + crLf +
                           t.Msg_Download_Ended_At_Text + "2012/01/10 18:04"});
     EXPECT_EQ(folder.readFile("DATA/Kurse/FUTURE.csv"), stored);
     EXPECT_EQ(folder.readFile("DATA/Kurse/MSFT.csv"),

@@ -22,6 +22,8 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/OutsideDownloader.h"
+#include "marketdata/gui/Frm_REALTIME.h"
+#include "platform/gui/ClickableLabel.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/gui/Frm_SETTINGS.h"
 #include "support/WhileWaiting.h"
@@ -139,7 +141,8 @@ TEST_F(WebCommandsInProgramTest, TheProgramsDownloaderWritesThePricesItGot) {
     EXPECT_EQ(boxes->boxes[1].title, app->texts.Msg_Update_Incomplete_Header);
     EXPECT_TRUE(boxes->boxes[1].prompt.startsWith(
         app->texts.Msg_Download_Incomplete_Text_01 + "1" + app->texts.Msg_Download_Incomplete_Text_02 + "4" +
-        app->texts.Msg_Download_Incomplete_Text_03 + "\r\n" + app->texts.Msg_Download_Failed_Shares_Text + "BAD\r\n" +
+        app->texts.Msg_Download_Incomplete_Text_03 + "\r\n" + app->texts.Msg_Download_Failed_Shares_Text.trimmed() +
+        "\r\nBAD (Error transferring 127.0.0.1 - server replied: Internal Server Error)\r\n" +
         app->texts.Msg_Download_Changed_Days_Text + "0\r\n" + app->texts.Msg_Download_Ended_At_Text))
         << boxes->boxes[1].prompt.toStdString();
     EXPECT_EQ(app->downloader.Watched_Downloads(), 0);
@@ -460,4 +463,55 @@ TEST_F(WebCommandsInProgramTest, TheConnectionTestSaysWhyACommandCannotGoOn) {
                                                   program.texts.Msg_Service_No_Answer_Text_02);
         }
     }
+}
+
+// A quote whose company name holds a right-to-left override ("Foo \u202Eexe.cnI" would
+// read "Foo Inc.exe") is refused, and said: the realtime board's refresh names the first
+// such share once (one message for the action, each share once in the run), the key
+// figures of such a share say so instead of "no connection", and the error log shows the
+// character as its code point, never raw.
+TEST_F(WebCommandsInProgramTest, AQuoteWhoseNameHoldsFormatCharactersIsSaidAsRefused) {
+    const QByteArray rlo = "\xE2\x80\xAE";  // U+202E in UTF-8
+    folder.writeFile("DATA/PORTFOLIOS/^MINE.List", "FOO\r\nBAR\r\nBAZ\r\n");
+    service.setQuoteLine("FOO", "k1nb3b2k2",
+                         "\"4:00pm - <b>11</b>\",\"Foo " + rlo + "exe.cnI\",10,14,\"N/A - +1.23%\"\r\n");
+    service.setQuoteLine("BAR", "k1nb3b2k2", "\"4:01pm - <b>20</b>\",\"Bar " + rlo + "\",19,21,\"+0.50 - +2.00%\"\r\n");
+    service.setQuoteLine("BAZ", "k1nb3b2k2", "\"4:02pm - <b>30</b>\",\"Baz\",29,31,\"+0.50 - +2.00%\"\r\n");
+    service.setQuoteLine("QUX", "ret8j4j1a2n", "17.5,5.1,150,9.1B,170B,1200000,\"Qux " + rlo + "exe.cnI\"\r\n");
+    Frm_MAIN& window = startedOnTheService();
+    const LanguageTexts& t = app->texts;
+    const auto refusedFor = [&](const QString& share) {
+        return t.Msg_Answer_Refused_Text_01 + share + t.Msg_Answer_Refused_Text_02 + "\r\n" +
+               t.Msg_Answer_Refused_Text_03;
+    };
+    app->portfolios.Load_Chosen_Portfolio("^MINE");
+    app->shell.Current_Portfolio_Name = "^MINE";
+    window.CMD_REALTIME->click();
+    Frm_REALTIME& board = app->realtime();
+    boxes->boxes.clear();
+
+    board.CMD_REALTIME->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, t.Msg_Answer_Refused_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt, refusedFor("FOO"));
+    EXPECT_EQ(board.Label_Symbol[0]->text(), "FOO");
+    EXPECT_EQ(board.Label_Name[0]->text(), "");
+    EXPECT_EQ(board.Label_Name[2]->text(), "Baz");
+    // The next refresh names the other share; after that nothing more is said.
+    board.CMD_REALTIME->click();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[1].prompt, refusedFor("BAR"));
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(boxes->boxes.size(), 2u);
+
+    boxes->boxes.clear();
+    app->portfolioSelection.Show_Stock_Info("QUX");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].prompt, refusedFor("QUX"));
+
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_TRUE(log.contains("Fetch_RT_Quote_Row FOO: answer refused")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Fetch_Stock_Key_Figures QUX: answer refused")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Foo U+202Eexe.cnI")) << log.toStdString();
+    EXPECT_FALSE(log.contains(QChar(0x202E))) << log.toStdString();
 }

@@ -359,3 +359,47 @@ TEST_F(DownloadCommandsTest, OfflineEveryCommandShowsTheNoConnectionMessage) {
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(progress.events.isEmpty());
 }
+
+// The closing message of a download names the first 20 shares that failed, a line each
+// with kv-download's reason in short (an address by its host, at most kReasonLength
+// characters, steering characters as code points), and the first 20 whose stored days
+// changed with the days and the largest change; then "…".
+TEST_F(DownloadCommandsTest, TheClosingMessageNamesTheFirstTwentySharesOfEachListWithWhatHappened) {
+    marketdata::DownloadResult result{60, 22, 25, QDateTime(QDate(2012, 1, 10), QTime(18, 4)), {}, {}, {}};
+    const QString rlo = QString::fromUtf8("\u202E");
+    const QString longReason = "the answer is refused (line 2: " + QString(100, u'x') + ")";
+    const QStringList reasons = {
+        longReason, "Error transferring http://127.0.0.1:4711/table.csv?s=NONE&a=00&b=1 - server replied: Not Found",
+        "no complete answer within 60000 ms", "", "the name " + rlo + "exe"};
+    for (int k = 0; k < 22; ++k) {
+        result.failedSymbols.append(k == 4 ? "R" + rlo + "TL" : QStringLiteral("F%1").arg(k));
+        result.failedReasons.append(reasons.value(k, QStringLiteral("HTTP status 500")));
+    }
+    for (int k = 0; k < 25; ++k)
+        result.changedShares.append({QStringLiteral("C%1").arg(k), k + 1, 5402, 178.94,
+                                     k == 1 ? QString() : QStringLiteral("low"), k == 1 ? QString() : "2003/05/01"});
+    const QStringList lines = downloader.Download_Ended_Text(result).split("\r\n");
+    ASSERT_EQ(lines.size(), 1 + 1 + 20 + 1 + 1 + 20 + 1 + 1) << lines.join("\n").toStdString();
+    EXPECT_EQ(lines[1], texts.Msg_Download_Failed_Shares_Text.trimmed());
+    EXPECT_EQ(lines[2], "F0 (" + longReason.left(marketdata::OutsideDownloader::kReasonLength - 1) + "\u2026)");
+    EXPECT_EQ(lines[3], "F1 (Error transferring 127.0.0.1 - server replied: Not Found)");
+    EXPECT_EQ(lines[4], "F2 (no complete answer within 60000 ms)");
+    EXPECT_EQ(lines[5], "F3");
+    EXPECT_EQ(lines[6], "RU+202ETL (the name U+202Eexe)");
+    EXPECT_EQ(lines[21], "F19 (HTTP status 500)");
+    EXPECT_EQ(lines[22], "\u2026");
+    EXPECT_EQ(lines[23], texts.Msg_Download_Changed_Days_Text + "25");
+    const QString days = texts.Msg_Download_Changed_Share_Text_02 + "5402" + texts.Msg_Download_Changed_Share_Text_03;
+    EXPECT_EQ(lines[24], "C0" + texts.Msg_Download_Changed_Share_Text_01 + "1" + days +
+                             texts.Msg_Download_Changed_Share_Text_04 + "178.9 % (" + texts.Msg_Download_Changed_Low +
+                             texts.Msg_Download_Changed_Share_Text_05 + "2003/05/01)");
+    EXPECT_EQ(lines[25], "C1" + texts.Msg_Download_Changed_Share_Text_01 + "2" + days);
+    EXPECT_TRUE(lines[43].startsWith("C19" + texts.Msg_Download_Changed_Share_Text_01 + "20"));
+    EXPECT_EQ(lines[44], "\u2026");
+    EXPECT_EQ(lines[45], texts.Msg_Download_Ended_At_Text + "2012/01/10 18:04");
+    // The German words.
+    EXPECT_TRUE(
+        lines[24].startsWith("C0: die Antwort änderte 1 der 5402 gespeicherten Tage; größte Änderung 178.9 % "
+                             "(Tagestief vom 2003/05/01)"))
+        << lines[24].toStdString();
+}

@@ -236,7 +236,7 @@ TEST(KvDownloadOptions, TheSymbolsOfTheList) {
 // What kv-download leaves for the program: both counts, or nothing that can be believed.
 TEST(DownloadResult, BothCountsOrNothing) {
     const marketdata::DownloadResult written{
-        507, 2, 31, QDateTime(QDate(2026, 12, 13), QTime(14, 32, 5)), {"BAD", "SAP.DE"}};
+        507, 2, 31, QDateTime(QDate(2026, 12, 13), QTime(14, 32, 5)), {"BAD", "SAP.DE"}, {}, {}};
     const auto read = marketdata::Read_Download_Result(marketdata::Download_Result_Text(written));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->symbols, 507);
@@ -247,6 +247,60 @@ TEST(DownloadResult, BothCountsOrNothing) {
     for (const char* text :
          {"", "symbols=5\n", "failed=2\n", "symbols=2\nfailed=5\n", "symbols=x\nfailed=0\n", "symbols=3\nfailed=-1\n"})
         EXPECT_FALSE(marketdata::Read_Download_Result(text)) << text;
+}
+
+// The shares that failed come back with their reasons and those whose stored days changed
+// with what changed, whatever their texts hold (a comma, a "%", a line end, a format
+// character); a result of an earlier kv-download (a failed symbol alone, no changed
+// shares) reads as before, and a changed-share line that cannot be read is passed over.
+TEST(DownloadResult, ReasonsAndChangedSharesComeBackAndAnEarlierResultStillReads) {
+    marketdata::DownloadResult written{
+        10,
+        3,
+        3,
+        QDateTime(QDate(2012, 1, 10), QTime(18, 4)),
+        {"BAD", "A,B", "RTL"},
+        {"HTTP status 500", "the answer is refused (line 2: 100%, then\nmore)", QString::fromUtf8("name \u202Eexe")},
+        {}};
+    written.changedShares = {{"SWAPPED", 5402, 5402, 178.9, "low", "2003/05/01"},
+                             {"VOL,UME", 1, 3, 12.5, "volume", "2012/01/06"},
+                             {"NOFIELD", 2, 2, 0.0, "", ""}};
+    const QByteArray text = marketdata::Download_Result_Text(written);
+    EXPECT_EQ(text.count('\n'), 10) << text.toStdString();
+    EXPECT_TRUE(text.contains("changedSymbol=SWAPPED,5402,5402,178.9,low,2003/05/01\n")) << text.toStdString();
+    const auto read = marketdata::Read_Download_Result(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->failedSymbols, written.failedSymbols);
+    EXPECT_EQ(read->failedReasons, written.failedReasons);
+    ASSERT_EQ(read->changedShares.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const marketdata::ChangedShare& a = read->changedShares[k];
+        const marketdata::ChangedShare& b = written.changedShares[k];
+        EXPECT_EQ(a.symbol, b.symbol);
+        EXPECT_EQ(a.changedDays, b.changedDays);
+        EXPECT_EQ(a.storedDays, b.storedDays);
+        EXPECT_DOUBLE_EQ(a.largestChangePercent, b.largestChangePercent);
+        EXPECT_EQ(a.field, b.field);
+        EXPECT_EQ(a.date, b.date);
+    }
+
+    const auto earlier = marketdata::Read_Download_Result(
+        "symbols=4\nfailed=2\nchanged=8\nended=2026-12-13T14:32:05\nfailedSymbol=BAD\nfailedSymbol=NONE\n");
+    ASSERT_TRUE(earlier);
+    EXPECT_EQ(earlier->failedSymbols, QStringList({"BAD", "NONE"}));
+    EXPECT_EQ(earlier->failedReasons, QStringList({"", ""}));
+    EXPECT_EQ(earlier->changed, 8);
+    EXPECT_TRUE(earlier->changedShares.isEmpty());
+
+    const auto broken = marketdata::Read_Download_Result(
+        "symbols=4\nfailed=0\nchanged=4\nchangedSymbol=X,many,3\nchangedSymbol=,1,2\nchangedSymbol=Y,1\n"
+        "changedSymbol=Z,1,2,lots,low,2012/01/04\nchangedSymbol=W,1,2,5.5,price,2012/01/04\n");
+    ASSERT_TRUE(broken);
+    ASSERT_EQ(broken->changedShares.size(), 2);
+    for (const marketdata::ChangedShare& share : broken->changedShares) {
+        EXPECT_EQ(share.changedDays, 1) << share.symbol.toStdString();
+        EXPECT_EQ(share.field, "") << share.symbol.toStdString();
+    }
 }
 
 namespace {
@@ -556,6 +610,88 @@ TEST_F(KvDownloadTest, EachStoredFileIsJoinedInDateOrderAndTheSameAnswerChangesN
         << launcher.output.toStdString();
 }
 
+// The result kv-download leaves names each share that failed with the reason it printed,
+// and each share whose stored days the answer changed with what it printed of the change;
+// the program's closing message names them, a line each, in the language's words.
+TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysThem) {
+    const QByteArray stored =
+        "2012/01/04,10,10.5,9.5,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n"
+        "2012/01/06,10.7,11,10.5,10.9,1500\r\n";
+    const QByteArray header = "Date,Open,High,Low,Close,Volume,Adj Close\n";
+    const QByteArray ninth = "2012-01-09,10.9,11.2,10.8,11.1,1800,11.1\n";
+    const QStringList list = {"SWAPPED", "BAD", "CORRECTED", "GOOD", "ERRORPAGE", "NONE"};
+    for (const QString& symbol : list) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+    service.setHistoryCsv("SWAPPED", CannedAnswer::text(header + "2012-01-06,27.8,28.5,27.6,28.4,52000,28.4\n"
+                                                                 "2012-01-05,27.5,28,27,27.8,51000,27.8\n"
+                                                                 "2012-01-04,27,28,26.5,27.5,50000,27.5\n"));
+    service.setHistoryCsv("BAD", CannedAnswer::text("oops", 500));
+    service.setHistoryCsv("CORRECTED", CannedAnswer::text(header + ninth + "2012-01-06,10.7,11,10.5,11,1500,11\n"));
+    service.setHistoryCsv("GOOD", CannedAnswer::text(header + ninth));
+    service.setHistoryCsv("ERRORPAGE", CannedAnswer::html("<html><body><h1>Service unavailable</h1></body></html>"));
+    folder.writeFile("DATA/PORTFOLIOS/^MINE.List", list.join("\r\n").toUtf8() + "\r\n");
+    folder.writeFile("result.txt", "");
+    const FixedDownloadTime now("2012-01-10T18:00:00");
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(marketdata::kDownloadResultVariable, folder.programPath() + "/result.txt");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KV_DOWNLOAD_PROGRAM), {"-s", folder.programPath() + "/DATA/PORTFOLIOS/^MINE.List",
+                                                        "-d", kurse(), "--settings", store.filePath()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(process.readAllStandardError());
+    const auto result = marketdata::Read_Download_Result(folder.readFile("result.txt"));
+    ASSERT_TRUE(result) << folder.readFile("result.txt").toStdString();
+    EXPECT_EQ(result->symbols, 6);
+    EXPECT_EQ(result->failed, 3);
+    EXPECT_EQ(result->changed, 2);
+    ASSERT_EQ(result->failedSymbols, QStringList({"BAD", "ERRORPAGE", "NONE"}));
+    ASSERT_EQ(result->failedReasons.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const QString& reason = result->failedReasons[k];
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_TRUE(printed.contains("kv-download: " + result->failedSymbols[k] + ": " + reason + "\n"))
+            << reason.toStdString() << "\n"
+            << printed.toStdString();
+    }
+    ASSERT_EQ(result->changedShares.size(), 2);
+    const marketdata::ChangedShare& swapped = result->changedShares[0];
+    EXPECT_EQ(swapped.symbol, "SWAPPED");
+    EXPECT_EQ(swapped.changedDays, 3);
+    EXPECT_EQ(swapped.storedDays, 3);
+    EXPECT_DOUBLE_EQ(swapped.largestChangePercent, 178.9);
+    EXPECT_EQ(swapped.field, "low");
+    EXPECT_EQ(swapped.date, "2012/01/04");
+    const marketdata::ChangedShare& corrected = result->changedShares[1];
+    EXPECT_EQ(corrected.symbol, "CORRECTED");
+    EXPECT_EQ(corrected.changedDays, 1);
+    EXPECT_DOUBLE_EQ(corrected.largestChangePercent, 0.9);
+    EXPECT_EQ(corrected.field, "close");
+    EXPECT_EQ(corrected.date, "2012/01/06");
+
+    marketdata::OutsideDownloader downloader(files, settings, msg, texts, *services.launcher);
+    const QStringList lines = downloader.Download_Ended_Text(*result).split("\r\n");
+    const auto changedLine = [&](const QString& symbol, int changed, const char* largest, const QString& field,
+                                 const char* date) {
+        return symbol + texts.Msg_Download_Changed_Share_Text_01 + QString::number(changed) +
+               texts.Msg_Download_Changed_Share_Text_02 + "3" + texts.Msg_Download_Changed_Share_Text_03 +
+               texts.Msg_Download_Changed_Share_Text_04 + largest + " % (" + field +
+               texts.Msg_Download_Changed_Share_Text_05 + date + ")";
+    };
+    ASSERT_EQ(lines.size(), 9) << lines.join("\n").toStdString();
+    EXPECT_EQ(lines[1], texts.Msg_Download_Failed_Shares_Text.trimmed());
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(lines[2 + k].startsWith(result->failedSymbols[k] + " (")) << lines[2 + k].toStdString();
+        EXPECT_TRUE(lines[2 + k].endsWith(")")) << lines[2 + k].toStdString();
+        EXPECT_LE(lines[2 + k].size(),
+                  result->failedSymbols[k].size() + 3 + marketdata::OutsideDownloader::kReasonLength);
+    }
+    EXPECT_EQ(lines[5], texts.Msg_Download_Changed_Days_Text + "2");
+    EXPECT_EQ(lines[6], changedLine("SWAPPED", 3, "178.9", texts.Msg_Download_Changed_Low, "2012/01/04"));
+    EXPECT_EQ(lines[7], changedLine("CORRECTED", 1, "0.9", texts.Msg_Download_Changed_Close, "2012/01/06"));
+    EXPECT_EQ(lines[8], texts.Msg_Download_Ended_At_Text + "2012/01/10 18:00");
+}
+
 TEST_F(KvDownloadTest, EverySymbolDownloadedEndsWithZero) {
     service.setHistoryCsv("AAPL",
                           CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 1)));
@@ -669,7 +805,7 @@ bool waitForTheEnd(const marketdata::OutsideDownloader& downloader) {
 }  // namespace
 
 // The program does not wait for the downloader but watches it: a download is said once,
-// when it has ended, with the shares that failed; one by another downloader that leaves
+// when it has ended, with the shares that failed and why; one by another downloader that leaves
 // no result says nothing.
 TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
     CannedAnswer slow = CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 1));
@@ -697,11 +833,15 @@ TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
     EXPECT_TRUE(QFile::exists(kurse() + "/AAPL.csv"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, texts.Msg_Update_Incomplete_Header);
-    EXPECT_EQ(boxes[0].prompt, texts.Msg_Download_Incomplete_Text_01 + "2" + texts.Msg_Download_Incomplete_Text_02 +
-                                   "4" + texts.Msg_Download_Incomplete_Text_03 + "\r\n" +
-                                   texts.Msg_Download_Failed_Shares_Text + "BAD, NONE\r\n" +
-                                   texts.Msg_Download_Changed_Days_Text + "0\r\n" + texts.Msg_Download_Ended_At_Text +
-                                   "2026/12/13 14:32");
+    // Each failed share on a line of its own with the reason kv-download gave, its address
+    // named by the host.
+    EXPECT_EQ(boxes[0].prompt.toStdString(),
+              (texts.Msg_Download_Incomplete_Text_01 + "2" + texts.Msg_Download_Incomplete_Text_02 + "4" +
+               texts.Msg_Download_Incomplete_Text_03 + "\r\n" + texts.Msg_Download_Failed_Shares_Text.trimmed() +
+               "\r\nBAD (Error transferring 127.0.0.1 - server replied: Internal Server Error)\r\n"
+               "NONE (Error transferring 127.0.0.1 - server replied: Not Found)\r\n" +
+               texts.Msg_Download_Changed_Days_Text + "0\r\n" + texts.Msg_Download_Ended_At_Text + "2026/12/13 14:32")
+                  .toStdString());
     EXPECT_EQ(boxes[0].style, platform::MsgStyleInformation);
     EXPECT_FALSE(QFile::exists(resultFile));
     testsupport::processEventsFor(1500);

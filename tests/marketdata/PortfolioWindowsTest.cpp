@@ -693,6 +693,43 @@ TEST_F(PortfolioWindowsTest, TheBoardsTicksLeaveASilentServiceToTheUser) {
     EXPECT_TRUE(services.boxes->boxes.empty());
 }
 
+// After a refresh whose quote service let the request run to its time-out, the board says
+// that the service did not answer (it is reachable: no "no connection"), and its caption
+// no longer claims that it updates itself while its ticks ask nothing; the user's
+// "Realtime" that gets answers brings both back. Without a connection the mark says so,
+// and the caption says the same.
+TEST_F(PortfolioWindowsTest, TheBoardSaysThatTheServiceDidNotAnswerAndThatItNoLongerUpdatesItself) {
+    writeList("^MINE", {"FOO", "BAR"});
+    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    for (const char* symbol : {"FOO", "BAR"}) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    const QString updating = "Realtime-Daten (Automat. Aktualisierung)";
+    const QString noConnection = QString::fromUtf8("Keine Internet-Verbindung verfügbar!");
+    EXPECT_EQ(board.windowTitle(), updating);
+
+    board.CMD_REALTIME->click();
+    EXPECT_FALSE(board.Label_NO_INTERNET->isHidden());
+    EXPECT_EQ(board.Label_NO_INTERNET->text(), texts.Txt_Realtime_No_Answer);
+    EXPECT_EQ(board.Label_NO_INTERNET->text(), "Der Kursdienst hat nicht geantwortet!");
+    EXPECT_EQ(board.windowTitle(), texts.Txt_Realtime_Not_Updating);
+    EXPECT_EQ(board.windowTitle(), "Realtime-Daten (Aktualisierung angehalten)");
+
+    rowQuote("FOO", "\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
+    rowQuote("BAR", "\"4:01pm - <b>20</b>\",\"Bar\",19,20.5,\"-0.50 - -2.00%\"\r\n");
+    board.CMD_REALTIME->click();
+    EXPECT_TRUE(board.Label_NO_INTERNET->isHidden());
+    EXPECT_EQ(board.windowTitle(), updating);
+
+    goOffline();
+    board.CMD_REALTIME->click();
+    EXPECT_FALSE(board.Label_NO_INTERNET->isHidden());
+    EXPECT_EQ(board.Label_NO_INTERNET->text(), noConnection);
+    EXPECT_EQ(board.windowTitle(), texts.Txt_Realtime_Not_Updating);
+    EXPECT_TRUE(services.boxes->boxes.empty());
+}
+
 // The single-share window: the tick whose request got no answer stops the refresh and the
 // window says that no current prices came; opening it again (a tile of the tile map) asks
 // again from the next tick.

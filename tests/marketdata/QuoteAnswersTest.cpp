@@ -2,6 +2,8 @@
 // lines, a name with a comma, other line ends, empty and cut answers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "marketdata/QuoteAnswers.h"
 
 using namespace marketdata;
@@ -220,4 +222,56 @@ TEST(QuoteAnswers, LookupHit) {
     EXPECT_EQ(steered->name, "");
     EXPECT_FALSE(readLookupHit(QStringLiteral("<html>No results</html>")));
     EXPECT_FALSE(readLookupHit(QStringLiteral("<a href=\"/q?s=X\">X</a></td><td>Name")));
+}
+
+// A name refused for the characters it holds is told apart from an answer that cannot be
+// read at all, so the requester can say that the answer was refused.
+TEST(QuoteAnswers, ANameRefusedForItsCharactersIsToldApartFromAnUnreadableAnswer) {
+    const QString steered = QStringLiteral("Apple \u202Eexe.cnI");
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& name, bool* refused)> read;  // read: the answer gave a value
+    };
+    const Case cases[] = {
+        {"realtime quote",
+         [](const QString& name, bool* refused) {
+             return readRealtimeQuote(
+                        "\"4:00pm\",25.80,+0.20,\"+0.78%\",25.79,25.81,25.60,1234500,\"25.50 - 26.10\",\"" + name +
+                            "\",\"&nbsp;+-=+&nbsp;\"\r\n",
+                        refused)
+                 .has_value();
+         }},
+        {"realtime row",
+         [](const QString& name, bool* refused) {
+             return readRealtimeRow("\"4:00pm - <b>25.80</b>\",\"" + name + "\",25.79,25.81,\"N/A - +1.23%\"\r\n",
+                                    refused)
+                 .has_value();
+         }},
+        {"key figures",
+         [](const QString& name, bool* refused) {
+             return readKeyFigures("12.5,1.03,60.00,2.1B,45.3B,5123000,\"" + name + "\"\r\n", refused).has_value();
+         }},
+        {"lookup hit",
+         [](const QString& name, bool* refused) {
+             const auto hit = readLookupHit("<td><a href=\"/q?s=AAPL\">AAPL</a></td><td>" + name + "</td><td>");
+             *refused = hit && hit->nameRefused;
+             return hit && !hit->name.isEmpty();
+         }},
+    };
+    for (const Case& c : cases) {
+        bool refused = false;
+        EXPECT_TRUE(c.read(QStringLiteral("Apple Inc."), &refused)) << c.what;
+        EXPECT_FALSE(refused) << c.what;
+        EXPECT_FALSE(c.read(steered, &refused)) << c.what;
+        EXPECT_TRUE(refused) << c.what;
+        refused = false;
+        EXPECT_FALSE(c.read(QStringLiteral("Foo\u2028Bar"), &refused)) << c.what;
+        EXPECT_TRUE(refused) << c.what;
+    }
+    // An answer that cannot be read for another reason is no refused name.
+    bool refused = false;
+    EXPECT_FALSE(readRealtimeRow(QStringLiteral("\"N/A\",\"Foo\",N/A,N/A,\"N/A - N/A\"\r\n"), &refused));
+    EXPECT_FALSE(readKeyFigures(QStringLiteral("12.5,abc,60,2.1B,45.3B,5123000,\"Foo\""), &refused));
+    EXPECT_FALSE(readRealtimeQuote(QStringLiteral("\"4:00pm\",25.80,+0.20\r\n"), &refused));
+    EXPECT_FALSE(refused);
 }

@@ -296,3 +296,52 @@ TEST_F(QuoteRequestsTest, OfflineEveryRequestEndsWithTheNote) {
     EXPECT_TRUE(services.boxes->boxes.empty());
     EXPECT_LT(timer.elapsed(), 3000);
 }
+
+// Each requester whose answer holds a name refused for its characters (the single-share
+// quote, a realtime row, the key figures, the search's hit) logs it with the character as
+// its code point and reports the share, so the program can say it; an answer that cannot
+// be read for another reason is only logged, as before.
+TEST_F(QuoteRequestsTest, AnAnswerRefusedForItsNameIsLoggedAndReportedWithItsShare) {
+    QStringList reported;
+    quotes.Set_Refused_Answer_Report([&](const QString& share) { reported.append(share); });
+    const QByteArray name =
+        "\"Apple \xE2\x80\xAE"
+        "exe.cnI\"";
+    service.setQuoteLine(
+        "AAPL", "t1l1c1p2b3b2ovmnt7",
+        "\"4:00pm\",25.80,+0.20,\"+0.78%\",25.79,25.81,25.60,1234500,\"25.50 - 26.10\"," + name + ",\"&nbsp;\"\r\n");
+    service.setQuoteLine("AAPL", "k1nb3b2k2", "\"4:00pm - <b>11</b>\"," + name + ",10,14,\"N/A - +1.23%\"\r\n");
+    service.setQuoteLine("AAPL", "ret8j4j1a2n", "17.5,5.1,150,9.1B,170B,1200000," + name + "\r\n");
+    service.setLookupPage("apple", CannedAnswer::html(testsupport::CannedQuoteService::lookupPage(
+                                       "AAPL", QString::fromUtf8("Apple \xE2\x80\xAE"
+                                                                 "exe.cnI"))));
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"Fetch_RT_Quote_Single", [&] { EXPECT_FALSE(quotes.Fetch_RT_Quote_Single("AAPL")); }},
+        {"Fetch_RT_Quote_Row", [&] { EXPECT_FALSE(quotes.Fetch_RT_Quote_Row("AAPL", 0).read); }},
+        {"Fetch_Stock_Key_Figures", [&] { EXPECT_FALSE(fundamentals.Fetch_Stock_Key_Figures("AAPL")); }},
+        {"Lookup_Symbol_Online",
+         [&] {
+             quotes.Lookup_Symbol.clear();
+             quotes.Lookup_Symbol_Online("apple");
+             EXPECT_EQ(quotes.Lookup_Symbol, "AAPL");
+             EXPECT_EQ(quotes.Lookup_Name, "");
+         }},
+    };
+    for (const auto& [routine, request] : requests) {
+        reported.clear();
+        request();
+        EXPECT_EQ(reported, QStringList{"AAPL"}) << routine;
+        EXPECT_TRUE(quotes.Last_Answer_Refused()) << routine;
+        EXPECT_TRUE(errorLog().contains(QStringLiteral("%1 AAPL: answer refused").arg(QLatin1String(routine))))
+            << routine << errorLog().toStdString();
+    }
+    EXPECT_TRUE(errorLog().contains("Apple U+202Eexe.cnI")) << errorLog().toStdString();
+    EXPECT_FALSE(errorLog().contains(QChar(0x202E)));
+
+    // Unreadable for another reason: logged, not reported; the next request forgets the refusal.
+    reported.clear();
+    service.setQuoteLine("AAPL", "k1nb3b2k2", "\"N/A\",\"Foo\",N/A,N/A,\"N/A - N/A\"\r\n");
+    EXPECT_FALSE(quotes.Fetch_RT_Quote_Row("AAPL", 0).read);
+    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_FALSE(quotes.Last_Answer_Refused());
+}

@@ -447,3 +447,41 @@ TEST_F(StalePricesTest, RowsThatCannotBePutAsideStayInThePriceFile) {
     EXPECT_FALSE(update.firstMove);
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
 }
+
+// A history page over the client's size cap is refused like every other page the update
+// cannot take: the file stays byte for byte, the error log has the refusal, and the share
+// click says it once in the run (the service's state, whatever share was asked); the
+// portfolio run logs it for each share and counts it failed.
+TEST_F(StalePricesTest, APageOverTheSizeCapIsRefusedLoggedAndSaidOnce) {
+    for (const char* symbol : {"BIG", "HUGE"}) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), kStored);
+        service.setHistoryPage(symbol, CannedAnswer::chunked(2 << 20));  // the fixture's client takes 1 MiB
+    }
+    const StaleUpdate big = stale.Update_Stale_Kurse_File("BIG");
+    EXPECT_EQ(big.result, StaleUpdate::Result::PageTooLarge);
+    EXPECT_TRUE(big.firstRefusal);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/BIG.csv"), kStored);
+    EXPECT_TRUE(errorLog().contains("/q/hp (BIG): answer refused: the answer exceeds 1048576 bytes"))
+        << errorLog().toStdString();
+    marketdata::Say_If_Prices_Refused(msg, texts, "big", big);
+    ASSERT_EQ(services.boxes->boxes.size(), 1u);
+    EXPECT_EQ(services.boxes->boxes[0].title, texts.Msg_Prices_Refused_Header);
+    EXPECT_EQ(services.boxes->boxes[0].prompt,
+              texts.Msg_Prices_Refused_Text_01 + "BIG" + texts.Msg_Prices_Refused_Text_02 + "\r\n" +
+                  texts.Msg_Prices_Refused_Too_Large + "\r\n" + texts.Msg_Prices_Refused_Text_03);
+
+    const StaleUpdate huge = stale.Update_Stale_Kurse_File("HUGE");
+    EXPECT_EQ(huge.result, StaleUpdate::Result::PageTooLarge);
+    EXPECT_FALSE(huge.firstRefusal);
+
+    // The portfolio's workers take the program's size cap (32 MiB).
+    service.setHistoryPage("HUGE", CannedAnswer::chunked(33 << 20));
+    const auto run = stale.Update_Stale_Kurse_Files({"HUGE"}, {}, 1);
+    ASSERT_EQ(run.updates.size(), 1u);
+    EXPECT_EQ(run.updates[0].result, StaleUpdate::Result::PageTooLarge);
+    EXPECT_EQ(run.failed, 1);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/HUGE.csv"), kStored);
+    EXPECT_TRUE(
+        errorLog().contains("Fetch_History_Page HUGE: answer could not be read: the answer exceeds 33554432 bytes"))
+        << errorLog().toStdString();
+}

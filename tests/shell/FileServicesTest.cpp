@@ -106,6 +106,18 @@ TEST_F(FileServicesTest, LogErrorAppendsOneLinePerErrorAndClearsIt) {
               "13.12.2026 09:05:07\t ; \t91 ; \tObject variable not set\r\n");
 }
 
+// What a description brings from outside (a web answer, a file name) cannot break the
+// log's lines or steer how they read: control and format characters and line separators
+// are written as their code points.
+TEST_F(FileServicesTest, TheErrorLogShowsControlAndFormatCharactersAsCodePoints) {
+    files.Log_Error(5, QString::fromUtf8("Foo \u202Eexe.cnI\r\nnext\tline\u2028\u200D \u00E4 \U0001F600"));
+    EXPECT_EQ(
+        folder.readFile("Errhandler.txt"),
+        QString::fromUtf8("13.12.2026 09:05:07\t ; \t5 ; \tFoo U+202Eexe.cnIU+000DU+000AnextU+0009lineU+2028U+200D "
+                          "\u00E4 \U0001F600\r\n")
+            .toUtf8());
+}
+
 TEST_F(FileServicesTest, SharedFilesAreWrittenInWindows1252AndAnAppendLeavesOneEncoding) {
     using platform::TextEncoding;
     QDir().mkpath(at("DATA/FILTER"));

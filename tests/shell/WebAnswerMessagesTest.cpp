@@ -49,3 +49,33 @@ TEST_F(WebAnswerMessagesTest, AServiceWithoutAnAnswerIsNamedOncePerUserAction) {
     client.get(silent(server));
     EXPECT_EQ(services.boxes->boxes.size(), 4u);
 }
+
+// An answer refused for its name: one message per user action, naming the share, and
+// each share once in the run (a window's timer asks for it every few seconds).
+TEST_F(WebAnswerMessagesTest, ARefusedAnswerIsNamedOncePerActionAndEachShareOnceInTheRun) {
+    RefusedAnswerMessage say(msg, texts);
+    const auto& boxes = services.boxes->boxes;
+    {
+        const platform::MessageBoxService::Action action(msg);
+        say("foo");
+        say("BAR");
+        say("FOO");
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Antwort nicht übernommen");
+    EXPECT_EQ(boxes[0].prompt,
+              "Die Antwort des Kursdienstes für FOO konnte nicht gelesen werden und wurde nicht übernommen: Der Name "
+              "darin enthält Steuerzeichen, die verändern würden, wie er angezeigt wird.\r\n"
+              "Für diese Aktie wird das bis zum nächsten Programmstart nicht noch einmal gemeldet.");
+    {
+        const platform::MessageBoxService::Action next(msg);
+        say("FOO");
+        say("BAR");
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].prompt.contains(" BAR "));
+    const platform::MessageBoxService::Action last(msg);
+    say("foo");
+    say("bar");
+    EXPECT_EQ(boxes.size(), 2u);
+}

@@ -55,6 +55,19 @@ QString largestChangeText(const marketdata::SymbolOutcome& outcome) {
         .arg(percent(outcome.largestVolumeChange), outcome.largestVolumeChangeDate);
 }
 
+// What the result file says of a symbol whose answer changed stored days.
+marketdata::ChangedShare changedShareOf(const marketdata::SymbolOutcome& outcome) {
+    marketdata::ChangedShare share;
+    share.symbol = outcome.symbol;
+    share.changedDays = outcome.changedDays;
+    share.storedDays = outcome.storedDays;
+    share.field = marketdata::Changed_Field_Name(outcome.largestChangeField);
+    if (share.field.isEmpty()) return share;
+    share.largestChangePercent = outcome.largestChange * 100.0;
+    share.date = outcome.largestChangeDate;
+    return share;
+}
+
 int wrongCall(const QString& problem) {
     print(stderr, QStringLiteral("kv-download: %1\nTry 'kv-download --help'.\n").arg(problem));
     return 2;
@@ -93,7 +106,12 @@ int main(int argc, char** argv) {
     const QStringList symbols = marketdata::downloadSymbols(platform::decodeText(listBytes));
     const QString folder = platform::ensureFolder(options.targetFolder);
     if (folder.isEmpty()) {
-        leaveResult({static_cast<int>(symbols.size()), static_cast<int>(symbols.size()), 0, now(), symbols});
+        marketdata::DownloadResult result;
+        result.symbols = result.failed = static_cast<int>(symbols.size());
+        result.ended = now();
+        result.failedSymbols = symbols;
+        result.failedReasons = QStringList(symbols.size(), QStringLiteral("the price folder cannot be created"));
+        leaveResult(result);
         return wrongCall(QStringLiteral("cannot create the folder %1").arg(options.targetFolder));
     }
 
@@ -137,6 +155,7 @@ int main(int argc, char** argv) {
                               .arg(outcome.changedDays)
                               .arg(outcome.storedDays)
                               .arg(largestChangeText(outcome)));
+            result.changedShares.append(changedShareOf(outcome));
         }
         if (!outcome.movedRows.empty()) {
             const bool one = outcome.movedRows.size() == 1;
@@ -150,6 +169,7 @@ int main(int argc, char** argv) {
         if (outcome.ok) continue;
         ++result.failed;
         result.failedSymbols.append(outcome.symbol);
+        result.failedReasons.append(outcome.error);
         print(stderr, QStringLiteral("kv-download: %1: %2\n").arg(outcome.symbol, outcome.error));
     }
     print(stdout, QStringLiteral("kv-download: %1 of %2 symbols downloaded, %3 failed, %4 with an answer shorter "

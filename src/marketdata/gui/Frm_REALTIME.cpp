@@ -149,6 +149,15 @@ void Frm_REALTIME::Create_Controls() {
 
 void Frm_REALTIME::Apply_Language_Texts_Frm_REALTIME(const QString& languageFilePath) {
     localisation::applyWindowTexts(modules_.files, languageFilePath, Frm_REALTIME_Text_Table(), *this);
+    updatingCaption_ = windowTitle();
+    noConnectionText_ = Label_NO_INTERNET->text();
+    Show_Updating_State();
+}
+
+void Frm_REALTIME::Show_Updating_State() {
+    // While the ticks ask nothing the caption does not claim that the board updates itself.
+    const QString& paused = modules_.texts.Txt_Realtime_Not_Updating;
+    setWindowTitle(unanswered_ && !paused.isEmpty() ? paused : updatingCaption_);
 }
 
 void Frm_REALTIME::Set_Up_Scroll_Bar() {
@@ -232,12 +241,17 @@ void Frm_REALTIME::Refresh_Quotes() {
     }
     progress.finish();
     unanswered_ = unanswered;
+    Show_Updating_State();
     if (timed) Timer_Realtime->start();
 }
 
 void Frm_REALTIME::Show_Row(int k, const QString& symbol, const marketdata::RealtimeRowUpdate& update) {
     IMG_NO_INTERNET->setVisible(update.noInternet);
     Label_NO_INTERNET->setVisible(update.noInternet);
+    // A service that let the request run to its time-out is reachable: it did not answer.
+    const QString& noAnswer = modules_.texts.Txt_Realtime_No_Answer;
+    if (update.noInternet)
+        Label_NO_INTERNET->setText(update.serviceDidNotAnswer && !noAnswer.isEmpty() ? noAnswer : noConnectionText_);
     // A row keeps no quote of the share it showed before, nor one the service did not give.
     if (!update.read || Label_Symbol[k]->text() != symbol) Clear_Row(k, true);
     Label_Symbol[k]->setText(symbol);

@@ -5,7 +5,9 @@
 // hides the board (its timer stopped) and draws the share; the portfolio picture switches
 // to the portfolio selection. The timer stands still while a refresh runs. After a refresh
 // whose quote service gave no answer the ticks ask nothing until the user's "Realtime"
-// gets one.
+// gets one; meanwhile the caption says that the board does not update itself, and the
+// no-connection mark says that the service did not answer when it let the request run to
+// its time-out (or the user cancelled the wait).
 #include <QWidget>
 #include <array>
 
@@ -80,10 +82,16 @@ private:
     void Clear_Rows(bool baseColours);
     void Clear_Row(int row, bool baseColours);
     void Show_Row(int row, const QString& symbol, const marketdata::RealtimeRowUpdate& update);
+    // The caption: the language file's, or Txt_Realtime_Not_Updating while the ticks wait
+    // for the user.
+    void Show_Updating_State();
 
     PortfolioWindowModules modules_;
     PortfolioWindowsHost& host_;
     // The last refresh met a service that gave no answer: every tick would block the
     // program for a whole time-out again.
     bool unanswered_ = false;
+    // The texts the language file gave the caption and Label_NO_INTERNET.
+    QString updatingCaption_ = QStringLiteral("Realtime-Daten (Automat. Aktualisierung)");
+    QString noConnectionText_ = QStringLiteral("Keine Internet-Verbindung verfügbar!");
 };
