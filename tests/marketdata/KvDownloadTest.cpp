@@ -619,7 +619,7 @@ TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysTh
         "2012/01/06,10.7,11,10.5,10.9,1500\r\n";
     const QByteArray header = "Date,Open,High,Low,Close,Volume,Adj Close\n";
     const QByteArray ninth = "2012-01-09,10.9,11.2,10.8,11.1,1800,11.1\n";
-    const QStringList list = {"SWAPPED", "BAD", "CORRECTED", "GOOD", "ERRORPAGE", "NONE"};
+    const QStringList list = {"SWAPPED", "BAD", "CORRECTED", "GOOD", "ERRORPAGE", "NONE", "VOLUME"};
     for (const QString& symbol : list) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
     service.setHistoryCsv("SWAPPED", CannedAnswer::text(header + "2012-01-06,27.8,28.5,27.6,28.4,52000,28.4\n"
                                                                  "2012-01-05,27.5,28,27,27.8,51000,27.8\n"
@@ -627,6 +627,7 @@ TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysTh
     service.setHistoryCsv("BAD", CannedAnswer::text("oops", 500));
     service.setHistoryCsv("CORRECTED", CannedAnswer::text(header + ninth + "2012-01-06,10.7,11,10.5,11,1500,11\n"));
     service.setHistoryCsv("GOOD", CannedAnswer::text(header + ninth));
+    service.setHistoryCsv("VOLUME", CannedAnswer::text(header + ninth + "2012-01-06,10.7,11,10.5,10.9,3000,10.9\n"));
     service.setHistoryCsv("ERRORPAGE", CannedAnswer::html("<html><body><h1>Service unavailable</h1></body></html>"));
     folder.writeFile("DATA/PORTFOLIOS/^MINE.List", list.join("\r\n").toUtf8() + "\r\n");
     folder.writeFile("result.txt", "");
@@ -642,9 +643,9 @@ TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysTh
     const QString printed = QString::fromUtf8(process.readAllStandardError());
     const auto result = marketdata::Read_Download_Result(folder.readFile("result.txt"));
     ASSERT_TRUE(result) << folder.readFile("result.txt").toStdString();
-    EXPECT_EQ(result->symbols, 6);
+    EXPECT_EQ(result->symbols, 7);
     EXPECT_EQ(result->failed, 3);
-    EXPECT_EQ(result->changed, 2);
+    EXPECT_EQ(result->changed, 3);
     ASSERT_EQ(result->failedSymbols, QStringList({"BAD", "ERRORPAGE", "NONE"}));
     ASSERT_EQ(result->failedReasons.size(), 3);
     for (int k = 0; k < 3; ++k) {
@@ -654,7 +655,7 @@ TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysTh
             << reason.toStdString() << "\n"
             << printed.toStdString();
     }
-    ASSERT_EQ(result->changedShares.size(), 2);
+    ASSERT_EQ(result->changedShares.size(), 3);
     const marketdata::ChangedShare& swapped = result->changedShares[0];
     EXPECT_EQ(swapped.symbol, "SWAPPED");
     EXPECT_EQ(swapped.changedDays, 3);
@@ -668,6 +669,12 @@ TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysTh
     EXPECT_DOUBLE_EQ(corrected.largestChangePercent, 0.9);
     EXPECT_EQ(corrected.field, "close");
     EXPECT_EQ(corrected.date, "2012/01/06");
+    // A change of the volume alone names the volume, as kv-download prints it.
+    const marketdata::ChangedShare& volume = result->changedShares[2];
+    EXPECT_EQ(volume.symbol, "VOLUME");
+    EXPECT_DOUBLE_EQ(volume.largestChangePercent, 100.0);
+    EXPECT_EQ(volume.field, "volume");
+    EXPECT_EQ(volume.date, "2012/01/06");
 
     marketdata::OutsideDownloader downloader(files, settings, msg, texts, *services.launcher);
     const QStringList lines = downloader.Download_Ended_Text(*result).split("\r\n");
@@ -678,7 +685,7 @@ TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysTh
                texts.Msg_Download_Changed_Share_Text_04 + largest + " % (" + field +
                texts.Msg_Download_Changed_Share_Text_05 + date + ")";
     };
-    ASSERT_EQ(lines.size(), 9) << lines.join("\n").toStdString();
+    ASSERT_EQ(lines.size(), 10) << lines.join("\n").toStdString();
     EXPECT_EQ(lines[1], texts.Msg_Download_Failed_Shares_Text.trimmed());
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(lines[2 + k].startsWith(result->failedSymbols[k] + " (")) << lines[2 + k].toStdString();
@@ -686,10 +693,11 @@ TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysTh
         EXPECT_LE(lines[2 + k].size(),
                   result->failedSymbols[k].size() + 3 + marketdata::OutsideDownloader::kReasonLength);
     }
-    EXPECT_EQ(lines[5], texts.Msg_Download_Changed_Days_Text + "2");
+    EXPECT_EQ(lines[5], texts.Msg_Download_Changed_Days_Text + "3");
     EXPECT_EQ(lines[6], changedLine("SWAPPED", 3, "178.9", texts.Msg_Download_Changed_Low, "2012/01/04"));
     EXPECT_EQ(lines[7], changedLine("CORRECTED", 1, "0.9", texts.Msg_Download_Changed_Close, "2012/01/06"));
-    EXPECT_EQ(lines[8], texts.Msg_Download_Ended_At_Text + "2012/01/10 18:00");
+    EXPECT_EQ(lines[8], changedLine("VOLUME", 1, "100.0", texts.Msg_Download_Changed_Volume, "2012/01/06"));
+    EXPECT_EQ(lines[9], texts.Msg_Download_Ended_At_Text + "2012/01/10 18:00");
 }
 
 TEST_F(KvDownloadTest, EverySymbolDownloadedEndsWithZero) {

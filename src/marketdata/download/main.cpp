@@ -62,9 +62,16 @@ marketdata::ChangedShare changedShareOf(const marketdata::SymbolOutcome& outcome
     share.changedDays = outcome.changedDays;
     share.storedDays = outcome.storedDays;
     share.field = marketdata::Changed_Field_Name(outcome.largestChangeField);
-    if (share.field.isEmpty()) return share;
-    share.largestChangePercent = outcome.largestChange * 100.0;
-    share.date = outcome.largestChangeDate;
+    if (!share.field.isEmpty()) {
+        share.largestChangePercent = outcome.largestChange * 100.0;
+        share.date = outcome.largestChangeDate;
+        return share;
+    }
+    // Days whose prices all stayed: the largest change is a volume's, as printed.
+    if (outcome.volumeOnlyDays < outcome.changedDays || outcome.largestVolumeChangeDate.isEmpty()) return share;
+    share.field = marketdata::Changed_Field_Name(4);
+    share.largestChangePercent = outcome.largestVolumeChange * 100.0;
+    share.date = outcome.largestVolumeChangeDate;
     return share;
 }
 
