@@ -153,8 +153,12 @@ void Say_If_Prices_Refused(platform::MessageBoxService& msg, const LanguageTexts
                            const StaleUpdate& update) {
     if (!update.firstRefusal) return;
     const QString crLf = QStringLiteral("\r\n");
+    // Stored rows moved aside in the same update changed the file: it gained no day, but it
+    // did not stay as it was.
+    const QString& notTaken =
+        update.movedRows.empty() ? texts.Msg_Prices_Refused_Text_02 : texts.Msg_Prices_Refused_Text_02_Rows_Moved;
     msg.Show(texts.Msg_Prices_Refused_Header,
-             texts.Msg_Prices_Refused_Text_01 + symbol.toUpper() + texts.Msg_Prices_Refused_Text_02 + crLf +
+             texts.Msg_Prices_Refused_Text_01 + symbol.toUpper() + notTaken + crLf +
                  refusalReason(texts, update) + crLf + texts.Msg_Prices_Refused_Text_03,
              platform::MsgStyleInformation);
 }

@@ -205,6 +205,35 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickMovesAStoredDayIn2099AsideAndStores
         << log.toStdString();
 }
 
+// A page refused while stored rows that can be no day leave the file: the rows go aside
+// all the same, and the refusal does not claim that the file stayed as it was.
+TEST_F(PriceUpdatesInProgramTest, ARefusedPageSaysNoDayWasTakenWhenStoredRowsWereMovedAside) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QByteArray future = "2099/12/31,505,505,505,505,100\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored + future);
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
+                                       {{"9-Jan-12", "10.90", "11.10", "10.80", "abc", "900,000"}})));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"AAPL"});
+    const LanguageTexts& t = app->texts;
+    boxes->boxes.clear();
+
+    click(window, "AAPL");
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/.AAPL.csv.refused"), future);
+    const QString crLf = QStringLiteral("\r\n");
+    QStringList refused, moved;
+    for (const testsupport::RecordedBox& box : boxes->boxes) {
+        if (box.title == t.Msg_Prices_Refused_Header) refused.append(box.prompt);
+        if (box.title == t.Msg_Price_Rows_Moved_Header) moved.append(box.prompt);
+    }
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0], t.Msg_Prices_Refused_Text_01 + "AAPL" + t.Msg_Prices_Refused_Text_02_Rows_Moved + crLf +
+                              t.Msg_Prices_Refused_No_Number + "abc (2012/01/09)" + crLf +
+                              t.Msg_Prices_Refused_Text_03);
+    EXPECT_EQ(moved.size(), 1);
+}
+
 // A share click whose history page is larger than the program takes refuses it like any
 // other page it cannot take: the file stays, the error log has it, and it is said once in
 // the run.
