@@ -97,8 +97,13 @@ std::optional<QString> Export_Indicator_Name(const QString& listText) {
     return QString::fromUtf8(row->name);
 }
 
-QString Indicator_Export_File_Name(const QString& exportName, const QDate& day) {
-    return exportName + u'_' + day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
+QString Indicator_Export_File_Name(const QString& exportName, const QString& share, const QDate& day,
+                                   const std::function<bool(const QString& fileName)>& exists) {
+    const QString stem = exportName + u'_' + share + u'_' + day.toString(QStringLiteral("yyyy-MM-dd"));
+    QString name = stem + QStringLiteral(".csv");
+    for (int copy = 2; exists && exists(name); ++copy)
+        name = stem + u'_' + QString::number(copy) + QStringLiteral(".csv");
+    return name;
 }
 
 QString Indicator_Export_Text(IndicatorEngine& engine, const QString& exportName, int days,

@@ -1,6 +1,6 @@
 #pragma once
 // The indicator window's two commands on the chosen indicator: the export of its values
-// for the days the pane shows into Auswertungen/Indikator_Werte/<name>_<yyyy-mm-dd>.csv,
+// for the days the pane shows into Auswertungen/Indikator_Werte/<name>_<share>_<yyyy-mm-dd>.csv,
 // and the address of its help page on the maker's web site.
 //
 // The export writes the series as the last calculation left them (normally the pane's own
@@ -19,8 +19,12 @@ namespace charts {
 // indicator has no series to export.
 std::optional<QString> Export_Indicator_Name(const QString& listText);
 
-// "<name>_<yyyy-mm-dd>.csv".
-QString Indicator_Export_File_Name(const QString& exportName, const QDate& day);
+// "<name>_<share>_<yyyy-mm-dd>.csv", or, when 'exists' says a file of that name is there,
+// the first of "<name>_<share>_<yyyy-mm-dd>_2.csv", "..._3.csv" ... that is not: an export
+// never overwrites an earlier one (another share's, or the same share's of another period
+// or width) without a word.
+QString Indicator_Export_File_Name(const QString& exportName, const QString& share, const QDate& day,
+                                   const std::function<bool(const QString& fileName)>& exists);
 
 // The file's text without the final line end: "<name>,Datum", then for days 1..days the
 // value in the plain number form, ",", and the day's date as the price file has it. The

@@ -9,6 +9,7 @@
 #include "shell/FileServices.h"
 #include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberLimits.h"
 #include "shell/NumberTooLargeMessage.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
@@ -23,6 +24,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 bool bandReversed(const QString& lowerText, const QString& upperText) {
     return platform::lenientNumberOf(lowerText) > platform::lenientNumberOf(upperText);
 }
+
+// A threshold box's text as it is checked and stored: a decimal comma ("2,5") is the point.
+// Read by its leading number it would pass the band check as 2, and the file, whose fields
+// lose their commas, would store "25".
+QString thresholdText(const QString& text) { return numberlimits::Decimal_Point_Text(text); }
 
 }  // namespace
 
@@ -90,7 +96,9 @@ QString Watchlist::storedText(int leaveOut) const {
 }
 
 WatchEdit Watchlist::Add_Entry(const QString& symbol, const QString& name, const QString& indicator,
-                               const QString& lowerThreshold, const QString& upperThreshold) {
+                               const QString& lowerText, const QString& upperText) {
+    const QString lowerThreshold = thresholdText(lowerText);
+    const QString upperThreshold = thresholdText(upperText);
     const QString stored = symbolOf(symbol);
     if (!isShareSymbol(stored)) {
         msg_.Show(texts_.Msg_No_Stock_Chosen_Header,
@@ -156,8 +164,10 @@ WatchEdit Watchlist::Set_Indicator(int k, const QString& indicator) {
     return storeEdit();
 }
 
-WatchEdit Watchlist::Set_Lower_Threshold(int k, const QString& lowerText, const QString& upperText) {
+WatchEdit Watchlist::Set_Lower_Threshold(int k, const QString& lowerBox, const QString& upperBox) {
     if (k < 0 || k >= count()) return WatchEdit::Refused;
+    const QString lowerText = thresholdText(lowerBox);
+    const QString upperText = thresholdText(upperBox);
     if (thresholdTooLarge(lowerText, Box_Names.Text_untere_Schwelle)) return WatchEdit::Refused;
     if (bandReversed(lowerText, upperText)) {
         msg_.Show(texts_.Msg_Wrong_Lower_Treshold_Header,
@@ -171,8 +181,10 @@ WatchEdit Watchlist::Set_Lower_Threshold(int k, const QString& lowerText, const 
     return storeEdit();
 }
 
-WatchEdit Watchlist::Set_Upper_Threshold(int k, const QString& lowerText, const QString& upperText) {
+WatchEdit Watchlist::Set_Upper_Threshold(int k, const QString& lowerBox, const QString& upperBox) {
     if (k < 0 || k >= count()) return WatchEdit::Refused;
+    const QString lowerText = thresholdText(lowerBox);
+    const QString upperText = thresholdText(upperBox);
     if (thresholdTooLarge(upperText, Box_Names.Text_obere_Schwelle)) return WatchEdit::Refused;
     if (bandReversed(lowerText, upperText)) {
         msg_.Show(texts_.Msg_Invalid_Treshold_Header, texts_.Msg_Invalid_Treshold_Text_01,

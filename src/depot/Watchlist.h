@@ -76,7 +76,9 @@ public:
     // (Msg_No_Stock_Chosen_...), an indicator that is none of the 68 names (Msg_Wrong_Entry_...
     // naming it), a threshold larger in size than numberlimits::kLargestPrice (the too-large
     // message naming its box, Box_Names) and a lower threshold above the upper one
-    // (Msg_Invalid_Treshold_...). Appends symbol (upper case), the name (Watch_Name_Text),
+    // (Msg_Invalid_Treshold_...). A threshold with a decimal comma ("2,5") is checked and
+    // stored with the point (numberlimits::Decimal_Point_Text), here and in the two edits
+    // below. Appends symbol (upper case), the name (Watch_Name_Text),
     // the indicator (upper case) and the two thresholds to the current file (without a
     // current file: DATA/STOCKWATCHER/Meine_Stockliste.List, which becomes current), then
     // reads the file and shows it.

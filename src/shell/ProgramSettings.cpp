@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/FileWriteMessage.h"
+#include "shell/NumberLimits.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ namespace {
 // be stored with a decimal comma ("2,5"): that comma is the decimal point, as the boxes
 // now take it, and the dialog shows 2.5 (whose OK then stores "2.5"), never 2.
 double storedFeeOf(const QString& stored) {
-    if (stored.contains(u'.') || stored.count(u',') != 1) return platform::lenientNumberOf(stored);
-    QString pointed = stored;
-    pointed.replace(u',', u'.');
-    return platform::lenientNumberOf(pointed);
+    return platform::lenientNumberOf(numberlimits::Decimal_Point_Text(stored));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -18,7 +21,9 @@
 #include "charts/gui/Frm_MONTH.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/NumberText.h"
 #include "platform/gui/WindowPlacement.h"
+#include "shell/gui/Frm_SUCHEN.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 
 namespace {
@@ -147,6 +152,56 @@ TEST_F(ChartWindowsInProgramTest, TheShareShownAtStartUpAnswersTheMouse) {
     QCoreApplication::sendEvent(box, &move);
     EXPECT_FALSE(chart().Label_Chart_Moving_Y_Value->text().isEmpty());
     EXPECT_TRUE(chart().Label_Chart_Moving_Y_Value->isVisibleTo(&chart()));
+}
+
+// The cross-hair read out MSFT's day; the search then shows ORCL. The readout block kept
+// MSFT's values (its close 127.13 of 2019/05/10) beside ORCL's chart. A readout belongs to
+// the share drawn: it goes with the share it was read from, and the next move reads out
+// the new one.
+TEST_F(ChartWindowsInProgramTest, AShareFoundBySearchLeavesNoReadoutOfTheShareBefore) {
+    app->settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "MSFT");
+    Frm_MAIN& window = main();
+    ASSERT_TRUE(window.Form_Load());
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    app->indikator().Combo_Indikatoren->setEditText("RSI");
+    PictureBox* box = chart().Aktien_Chart;
+    const QPointF at(box->width() / 2, box->height() / 2);
+    const auto hover = [&] {
+        QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &move);
+    };
+    QLabel* const values[] = {chart().Label_Chart_Kurs_date,      chart().Label_Chart_Kurs,
+                              chart().Label_Chart_Kurs_diff,      chart().Label_Chart_Kurs_pct,
+                              chart().Label_Chart_Kurs_Dayhigh,   chart().Label_Chart_Kurs_Daylow,
+                              chart().Label_Chart_Kurs_DayOpen,   chart().Label_Chart_Kurs_Volumen,
+                              chart().Label_Chart_Moving_Y_Value, app->indikator().Label_Indikator_Wert};
+    const auto readout = [&] {
+        QStringList texts;
+        for (const QLabel* l : values) texts << l->text();
+        return texts;
+    };
+    hover();
+    const QStringList msft = readout();
+    for (const QString& text : msft) ASSERT_FALSE(text.isEmpty()) << msft.join(" | ").toStdString();
+    const int day = box->width() - static_cast<int>(at.x());
+    ASSERT_EQ(chart().Label_Chart_Kurs_date->text(), QString::fromStdString(app->prices.Date_Series[day]));
+
+    window.CMD_SEARCH->click();
+    ASSERT_TRUE(app->hasSuchen());
+    app->suchen().Option_SUCHKRITERIUM[1]->setChecked(true);
+    app->suchen().Suchtext->setText("ORCL");
+    app->suchen().CMD_Search->click();
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "ORCL");
+    for (const QString& text : readout()) EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    EXPECT_FALSE(chart().Line_Kurs->isVisible());
+    EXPECT_FALSE(app->indikator().Line_Indikator->isVisible());
+
+    // The next move reads out ORCL's day.
+    hover();
+    EXPECT_EQ(chart().Label_Chart_Kurs_date->text(), QString::fromStdString(app->prices.Date_Series[day]));
+    EXPECT_EQ(chart().Label_Chart_Kurs->text(),
+              QString::fromStdString(platform::formatPattern(app->prices.Close_Series[day], "##0.00")));
+    EXPECT_NE(readout(), msft);
 }
 
 TEST_F(ChartWindowsInProgramTest, AtTheFirstStartBothWindowsLieWhollyOnTheScreen) {

@@ -1,5 +1,6 @@
 // The portfolio tree in the main window (fill, pictures, opening a node by click and by
-// key release) and the commands that check the current share before they open a window.
+// key release), the trading-system tree's keys, and the commands that check the current
+// share before they open a window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include "ProgramFixture.h"
 #include "TreeNodes.h"
 #include "charts/gui/ShareDisplay.h"
+#include "shell/ShellState.h"
+#include "shell/gui/Frm_PRGINFO.h"
 #include "shell/gui/ImageList.h"
 #include "shell/gui/PictureCommand.h"
 
@@ -26,6 +29,15 @@ struct MainWindowTreeTest : ::testing::Test, ProgramFixture {
     }
 
     static QTreeWidgetItem* node(QTreeWidget* tree, const QStringList& path) { return testsupport::treeNode(tree, path); }
+
+    // A program whose last quit showed AAPL, started: it shows AAPL again.
+    static void startShowingAapl(ProgramFixture& start) {
+        QFile aapl(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
+        ASSERT_TRUE(aapl.open(QIODevice::ReadOnly));
+        start.folder.writeFile("DATA/Kurse/AAPL.csv", aapl.readAll());
+        start.context().settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "AAPL");
+        ASSERT_TRUE(start.main().Form_Load());
+    }
 
     void click(Frm_MAIN& window, const QStringList& path) {
         QTreeWidgetItem* item = node(window.TreeView_Portfolio, path);
@@ -184,12 +196,8 @@ TEST_F(MainWindowTreeTest, OnlyANodeTheUserSelectedOpensAndACancelledQuitChanges
     };
     for (const auto& c : cases) {
         ProgramFixture start;
-        QFile aapl(testsupport::testDataPath("DATA/Kurse/AAPL.csv"));
-        ASSERT_TRUE(aapl.open(QIODevice::ReadOnly));
-        start.folder.writeFile("DATA/Kurse/AAPL.csv", aapl.readAll());
-        start.context().settings.Save_Setting("Portfolio", "Portfolio_Last_Stock_Show", "AAPL");
+        ASSERT_NO_FATAL_FAILURE(startShowingAapl(start));
         Frm_MAIN& window = start.main();
-        ASSERT_TRUE(window.Form_Load());
         QTreeWidget* tree = window.TreeView_Portfolio;
         if (c.start == Start::ShareSelected) {
             tree->setCurrentItem(node(tree, {"^_MEINE_FAVORITEN", "SAP.DE"}));
@@ -218,6 +226,88 @@ TEST_F(MainWindowTreeTest, OnlyANodeTheUserSelectedOpensAndACancelledQuitChanges
         EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL") << c.name;
         EXPECT_EQ(start.app->shareDisplay().Shown_Share(), "AAPL") << c.name;
         EXPECT_EQ(start.storedSettings(), settingsBefore) << c.name;
+    }
+}
+
+// The trading-system tree runs the selected system when a key pressed in the tree is let
+// go, as the portfolio tree opens its node. The release of the Return that closed the about
+// box or answered a message box reaches the tree only because it has the focus again: it
+// ran the system again (its summary changed, its trades were painted on the chart), and a
+// run that shows a box brought that box back at every Return.
+TEST_F(MainWindowTreeTest, TheTradingSystemTreeRunsOnlyOnAKeyPressedAndLetGoInIt) {
+    enum class Before { Nothing, AboutBoxClosedWithReturn, QuitAnsweredNo, ControlHeldThroughTheQuestion };
+    using Keys = std::vector<std::pair<QEvent::Type, Qt::Key>>;
+    const struct {
+        const char* name;
+        bool selected;  // the system selected, or only current (as the tree's first focus makes it)
+        Before before;
+        Keys after;  // keys the tree gets then
+        bool runs;
+    } cases[] = {
+        {"the release of the Return that closed the about box", true, Before::AboutBoxClosedWithReturn,
+         {{QEvent::KeyRelease, Qt::Key_Return}}, false},
+        {"the release of the Return that answered the quit question", true, Before::QuitAnsweredNo,
+         {{QEvent::KeyRelease, Qt::Key_Return}}, false},
+        {"Control held in the tree through the question", true, Before::ControlHeldThroughTheQuestion,
+         {{QEvent::KeyRelease, Qt::Key_Control}}, false},
+        {"a key pressed and let go, nothing selected", false, Before::Nothing,
+         {{QEvent::KeyPress, Qt::Key_Shift}, {QEvent::KeyRelease, Qt::Key_Shift}}, false},
+        {"a key pressed and let go on the selected system", true, Before::Nothing,
+         {{QEvent::KeyPress, Qt::Key_Shift}, {QEvent::KeyRelease, Qt::Key_Shift}}, true},
+    };
+    for (const auto& c : cases) {
+        ProgramFixture start;
+        ASSERT_NO_FATAL_FAILURE(startShowingAapl(start));
+        Frm_MAIN& window = start.main();
+        ASSERT_EQ(start.app->shareDisplay().Shown_Share(), "AAPL") << c.name;
+        window.commands.Fill_TreeView_HS();
+        int runs = 0;
+        const auto run = window.commands.Run_Trading_System.function();
+        window.commands.Run_Trading_System = [&runs, run](const QString& category, const QString& system) {
+            ++runs;
+            run(category, system);
+        };
+        QTreeWidget* tree = window.TreeView_HS;
+        QTreeWidgetItem* system = node(tree, {"Oscillators", "RSI-30-70"});
+        ASSERT_NE(system, nullptr);
+        if (c.selected) {
+            tree->setCurrentItem(system);
+        } else {
+            tree->selectionModel()->setCurrentIndex(tree->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+            ASSERT_FALSE(tree->currentItem()->isSelected());
+        }
+        const QStringList designed = {window.Label_Drawdown->text(), window.Label_Ergebnis->text()};
+        const auto send = [](QWidget* to, QEvent::Type type, Qt::Key key) {
+            QKeyEvent event(type, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(to, &event);
+        };
+        switch (c.before) {
+            case Before::Nothing:
+                break;
+            case Before::AboutBoxClosedWithReturn:
+                window.MENU_About->trigger();
+                ASSERT_TRUE(start.app->prgInfo().isVisible());
+                send(&start.app->prgInfo(), QEvent::KeyPress, Qt::Key_Return);
+                ASSERT_FALSE(start.app->prgInfo().isVisible());
+                break;
+            case Before::QuitAnsweredNo:
+                window.MENU_prog_quit->trigger();
+                break;
+            case Before::ControlHeldThroughTheQuestion:
+                send(tree, QEvent::KeyPress, Qt::Key_Control);
+                window.MENU_prog_quit->trigger();
+                break;
+        }
+        for (const auto& [type, key] : c.after) send(tree, type, key);
+        EXPECT_EQ(start.programEnds, 0) << c.name;
+        EXPECT_EQ(runs, c.runs ? 1 : 0) << c.name;
+        const QStringList shown = {window.Label_Drawdown->text(), window.Label_Ergebnis->text()};
+        if (c.runs) {
+            EXPECT_NE(shown, designed) << c.name;
+            EXPECT_EQ(start.app->shell.Selected_HS_Name, "RSI-30-70") << c.name;
+        } else {
+            EXPECT_EQ(shown, designed) << c.name;
+        }
     }
 }
 

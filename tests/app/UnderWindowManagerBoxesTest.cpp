@@ -3,7 +3,7 @@
 // the control under the pointer, keys to the widget that has the focus. A fee typed with a
 // decimal comma keeps its fraction, Return in the indicator box chooses instead of adding,
 // a name the dialog does not offer is refused, and a capital of twenty nines is refused
-// when it would be used.
+// when it would be used, once, its box left open to mend it.
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -143,4 +143,47 @@ TEST_F(UnderWindowManager, PositionSizingRefusesACapitalOfTwentyNinesWhenItCalcu
     EXPECT_EQ(boxes->boxes.size(), said);
     EXPECT_NE(w.Label_RISK_PER_TRADE->text(), risk);
     screenPicture("position_sizing_at_the_largest_capital");
+}
+
+// The real box for a capital too large, answered; the user clicks back into the capital box
+// to mend it. Leaving the risk box calculated again and brought up the same box, which took
+// the keys meant for the capital, at every try. Here the capital is said once: the click
+// puts the focus into the capital box, the keys mend it, and "Berechnen" calculates.
+TEST_F(UnderWindowManager, PositionSizingSaysACapitalTooLargeOnceAndLeavesItsBoxOpenToMend) {
+    auto watched = std::make_unique<WatchedBoxes>();
+    WatchedBoxes& seen = *watched;
+    services.services.messageBoxes = std::move(watched);
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "AAPL\r\nMSFT\r\nNVDA\r\n");
+    Frm_MAIN& window = started();
+    clickInTree(window, {"^_MEINE_FAVORITEN"});
+    clickInTree(window, {"^_MEINE_FAVORITEN", "MSFT"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    openFramed({"position sizing", [&]() -> QWidget& {
+                    window.IMG_POSITIONSIZING_Click();
+                    return app->posSize();
+                }});
+    FRM_POS_SIZE& w = app->posSize();
+    const std::size_t before = seen.seen.size();
+    const auto backInTheWindow = [&] {
+        return waitFor([&] { return QApplication::activeWindow() == &w && !QApplication::activeModalWidget(); });
+    };
+
+    typeOver(w, w.TXT_GESAMTKAPITAL, QString(20, u'9'));
+    ASSERT_TRUE(clickOn(w, w.TXT_1R_PCT));
+    ASSERT_TRUE(backInTheWindow());
+    ASSERT_EQ(seen.seen.size(), before + 1);
+    EXPECT_EQ(seen.seen.back().title, app->texts.Msg_Number_Too_Large_Header);
+
+    // Back into the capital box: no box, the focus and the keys are the capital's.
+    ASSERT_TRUE(clickOn(w, w.TXT_GESAMTKAPITAL));
+    ASSERT_TRUE(backInTheWindow());
+    EXPECT_EQ(seen.seen.size(), before + 1);
+    ASSERT_EQ(QApplication::focusWidget(), w.TXT_GESAMTKAPITAL);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "50000");
+    EXPECT_EQ(w.TXT_GESAMTKAPITAL->text(), "50000");
+    ASSERT_TRUE(clickOn(w, w.CMD_OK));
+    EXPECT_EQ(seen.seen.size(), before + 1);
+    EXPECT_EQ(w.Label_RISK_PER_TRADE->text(), "500.00");
+    screenPicture("position_sizing_after_the_capital_was_mended");
 }

@@ -215,6 +215,70 @@ TEST_F(CompanionWindowsTest, The3DViewDrawsWithItsTextBoxesAndRedrawsOnEveryChan
     EXPECT_EQ(grid(50, 50), 50);
 }
 
+// Twenty nines typed into the amplitude box drew only stripes (every point thrown to the
+// edge of the coordinates). A view setting beyond its bound is refused when the view is
+// drawn, the message naming its box, and the picture stays; the animation says it once.
+TEST_F(CompanionWindowsTest, The3DViewRefusesASettingTooLargeNamingItsBox) {
+    app->texts.Msg_Number_Too_Large_Header = "Zahl zu groß";
+    app->texts.Msg_Number_Too_Large_Text_01 = "Feld ";
+    app->texts.Msg_Number_Too_Large_Text_02 = ", höchstens ";
+    charts::Surface3DGrid& grid = app->surface3D;
+    for (int j = 0; j <= 100; ++j)
+        for (int i = 0; i <= 100; ++i) grid.at(j, i) = 50;
+    Frm_3DFKT& view = view3D();
+    view.Open();
+    const auto typeAndEnter = [&](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);  // "Anzeigen" is the default button
+    };
+    const auto prompts = [&] {
+        QStringList all;
+        for (const testsupport::RecordedBox& box : boxes->boxes) all << box.prompt;
+        return all;
+    };
+    QTest::keyClick(&view, Qt::Key_Return);
+    const QImage drawn = view.Bild1->surface().image();
+    const struct {
+        QLineEdit* box;
+        const char* name;
+        const char* designed;
+    } settings[] = {{view.TXT_AMPLITUDE, "Amplitude", "14"},
+                    {view.TXT_STAUCHUNG, "Stauchung", "500"},
+                    {view.TXT_DREHUNG, "Drehung", "12"}};
+    for (const auto& s : settings) {
+        ASSERT_EQ(view.Bild1->surface().image(), drawn) << s.name;
+        for (const QString& tooLarge : {QString(20, u'9'), "-" + QString(20, u'9'), QString("1000.5")}) {
+            boxes->boxes.clear();
+            typeAndEnter(s.box, tooLarge);
+            EXPECT_EQ(prompts(), QStringList({QString("Feld ") + s.name + ", höchstens 1000"})) << s.name;
+            EXPECT_EQ(view.Bild1->surface().image(), drawn) << s.name;
+        }
+        // A slider moved meanwhile draws nothing either.
+        boxes->boxes.clear();
+        view.Slider_x->setValue(view.Slider_x->value() + 10);
+        EXPECT_EQ(prompts().size(), 1) << s.name;
+        EXPECT_EQ(view.Bild1->surface().image(), drawn) << s.name;
+        view.Slider_x->setValue(view.Slider_x->value() - 10);
+        // The animation says it once, not at each of its steps; its own amplitudes replace
+        // an amplitude too large.
+        boxes->boxes.clear();
+        view.CMD_AMPLI_ANIM_Click();
+        EXPECT_EQ(prompts().size(), s.box == view.TXT_AMPLITUDE ? 0 : 1) << s.name;
+        typeAndEnter(s.box, s.designed);
+        typeAndEnter(view.TXT_AMPLITUDE, "14");
+    }
+    // The bound itself draws.
+    boxes->boxes.clear();
+    typeAndEnter(view.TXT_AMPLITUDE, "1000");
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_NE(view.Bild1->surface().image(), drawn);
+    typeAndEnter(view.TXT_AMPLITUDE, "14");
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(view.Bild1->surface().image(), drawn);
+}
+
 TEST_F(CompanionWindowsTest, TheHiddenChartButtonShowsThreeIndicatorRidges) {
     app->engine.MFI_Period_User = 14;
     app->engine.TII_Short_User = 30;

@@ -28,6 +28,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "support/TestSupport.h"
 
@@ -270,17 +271,51 @@ TEST_F(IndicatorWindowTest, ExportWritesTheShownDaysUnderTheTablesName) {
     w().Chart_Indikator->resize(3, 100);
     choose(" rsi ");
     w().MENU_INDI_EXPORT_EXCEL->trigger();
-    const QString file = "Auswertungen/Indikator_Werte/RSI_2026-12-13.csv";
+    const QString file = "Auswertungen/Indikator_Werte/RSI_AAPL_2026-12-13.csv";
     EXPECT_EQ(folder.readFile(file),
               QByteArray("RSI,Datum\r\n 45.23,2024/03/15\r\n-1.5,2024/03/14\r\n 100,2024/03/13\r\n"));
     EXPECT_EQ(opener->opened, QStringList{folder.programPath() + "/" + file});
     EXPECT_EQ(app->engine.Selected_Indicator_Series[1], 45.23f);
     EXPECT_EQ(app->status().windowTitle(), "Speichern: 3 /  3");
     EXPECT_TRUE(boxes->boxes.empty());
-    // A second export of the day replaces the file.
+    // A second export of the day (another period, say) goes beside the first, which stays.
     app->engine.RSI_Series[1] = 50.0f;
     w().MENU_INDI_EXPORT_EXCEL->trigger();
-    EXPECT_TRUE(folder.readFile(file).startsWith("RSI,Datum\r\n 50,2024/03/15\r\n"));
+    const QString second = "Auswertungen/Indikator_Werte/RSI_AAPL_2026-12-13_2.csv";
+    EXPECT_TRUE(folder.readFile(second).startsWith("RSI,Datum\r\n 50,2024/03/15\r\n"));
+    EXPECT_TRUE(folder.readFile(file).startsWith("RSI,Datum\r\n 45.23,2024/03/15\r\n"));
+    EXPECT_EQ(opener->opened.last(), folder.programPath() + "/" + second);
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// Two shares' exports of one indicator on one day: each file is named after its share and
+// holds that share's values; the second overwrote the first without a word, both named
+// RSI_<date>.csv.
+TEST_F(IndicatorWindowTest, ExportsOfTwoSharesOnOneDayAreBothKept) {
+    QFile xom(testsupport::testDataPath("DATA/Kurse/XOM.csv"));
+    ASSERT_TRUE(xom.open(QIODevice::ReadOnly));
+    folder.writeFile("DATA/Kurse/XOM.csv", xom.readAll());
+    choose("RSI");
+    const auto exportOf = [&](const QString& share) {
+        app->currentShare = share;
+        app->shareDisplay().Show_Stock(share);
+        EXPECT_EQ(app->shareDisplay().Shown_Share(), share);
+        w().Chart_Indikator->resize(2, 100);
+        w().MENU_INDI_EXPORT_EXCEL->trigger();
+        // What the file must hold: the share's RSI of its two newest days.
+        QString text = "RSI,Datum";
+        for (int d = 1; d <= 2; ++d)
+            text += "\r\n" + platform::Plain_Number_Text(app->engine.RSI_Series[d]) + "," +
+                    QString::fromStdString(app->prices.Date_Series[d]);
+        return (text + "\r\n").toLatin1();
+    };
+    const QByteArray aapl = exportOf("AAPL");
+    const QByteArray xomValues = exportOf("XOM");
+    ASSERT_NE(aapl, xomValues);
+    EXPECT_EQ(folder.readFile("Auswertungen/Indikator_Werte/RSI_AAPL_2026-12-13.csv"), aapl);
+    EXPECT_EQ(folder.readFile("Auswertungen/Indikator_Werte/RSI_XOM_2026-12-13.csv"), xomValues);
+    EXPECT_EQ(QDir(folder.programPath() + "/Auswertungen/Indikator_Werte").entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 TEST_F(IndicatorWindowTest, ExportOfANameWithoutSeriesWritesNothingAndSaysSo) {

@@ -2,6 +2,7 @@
 // and the too-tight message shown once per user action, however often the calculation runs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -207,8 +208,9 @@ TEST_F(PositionSizingWindowTest, ACapitalTooLargeIsRefusedWhenTheCalculationWoul
 
     QTest::mouseClick(window.TXT_1R_PCT, Qt::LeftButton);
     EXPECT_EQ(tooLargeBoxes(), QStringList({"Feld Gesamtkapital, höchstens 10000000"}));
+    // Said once for the capital the box holds: "Berechnen" computes nothing with it.
     window.CMD_OK->click();
-    EXPECT_EQ(tooLargeBoxes().size(), 2);
+    EXPECT_EQ(tooLargeBoxes().size(), 1);
     EXPECT_EQ(window.Label_RISK_PER_TRADE->text(), "200.00");
     EXPECT_EQ(window.Label_POSITIONEN_AMT->text(), pieces);
 
@@ -219,4 +221,54 @@ TEST_F(PositionSizingWindowTest, ACapitalTooLargeIsRefusedWhenTheCalculationWoul
     window.CMD_OK->click();
     EXPECT_EQ(tooLargeBoxes().size(), refused);
     EXPECT_EQ(window.Label_RISK_PER_TRADE->text(), "100000.00");
+}
+
+// After the box for a capital too large, the user clicks back into the capital box to mend
+// it. That click left the risk box, whose leaving calculated and showed the same box again
+// (and again at every try), and the keys meant for the capital went to that box. Here a
+// capital is said once: the way back into its box is open, the keys mend it, and the
+// mended capital calculates; another capital too large is said again.
+TEST_F(PositionSizingWindowTest, ACapitalTooLargeIsSaidOnceAndItsBoxIsLeftOpenToMendIt) {
+    texts.Msg_Number_Too_Large_Header = "Zahl zu groß";
+    currentShare = "XOM";
+    FRM_POS_SIZE& window = posSize();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit* capital = window.TXT_GESAMTKAPITAL;
+    const auto clickInto = [](QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+    };
+    const auto typeOver = [](QWidget* box, const QString& text) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    const QString pieces = window.Label_POSITIONEN_AMT->text();
+
+    clickInto(capital);
+    typeOver(capital, QString(20, u'9'));
+    clickInto(window.TXT_1R_PCT);
+    EXPECT_EQ(tooLargeBoxes().size(), 1);
+    // Back into the capital box: no box, the keys go to the capital.
+    clickInto(capital);
+    EXPECT_EQ(tooLargeBoxes().size(), 1);
+    QTest::mouseClick(window.CMD_OK, Qt::LeftButton);
+    EXPECT_EQ(tooLargeBoxes().size(), 1);
+    EXPECT_EQ(window.Label_POSITIONEN_AMT->text(), pieces);
+    clickInto(capital);
+    typeOver(capital, "50000");
+    EXPECT_EQ(capital->text(), "50000");
+    clickInto(window.TXT_KAUFKURS);
+    EXPECT_EQ(tooLargeBoxes().size(), 1);
+    EXPECT_EQ(window.Label_RISK_PER_TRADE->text(), "500.00");
+
+    // Another capital too large: said once again.
+    clickInto(capital);
+    typeOver(capital, "20000000");
+    clickInto(window.TXT_1R_PCT);
+    EXPECT_EQ(tooLargeBoxes().size(), 2);
+    clickInto(capital);
+    EXPECT_EQ(tooLargeBoxes().size(), 2);
+    EXPECT_EQ(window.Label_RISK_PER_TRADE->text(), "500.00");
 }

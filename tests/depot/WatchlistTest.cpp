@@ -81,6 +81,47 @@ TEST_F(WatchlistTest, AnEntryWithoutSymbolOrWithAReversedBandIsRefused) {
     EXPECT_FALSE(files.File_Exists(shell.Watchlist_File_Path));
 }
 
+// A threshold with a decimal comma (pasted, or a text the box did not make) is one number
+// for the band check and for the file: "2,5" is 2.5 in both. Read by its leading number it
+// passed the check as 2, and the file, whose fields lose their commas, stored "25".
+TEST_F(WatchlistTest, AThresholdWithADecimalCommaIsCheckedAndStoredAsTheSameNumber) {
+    enum class Edit { Add, Lower, Upper };
+    const struct {
+        const char* name;
+        Edit edit;
+        const char *lower, *upper;
+        const char* stored;  // the entry's line afterwards, nullptr: refused
+        const char* title;   // the message of a refusal
+    } cases[] = {
+        {"added", Edit::Add, "2,5", "10", "AAPL,Apple,RSI,2.5,10\r\n", nullptr},
+        {"added above the upper", Edit::Add, "2,5", "2", nullptr, "Msg_Invalid_Treshold_Header"},
+        {"added below the lower", Edit::Add, "3", "2,5", nullptr, "Msg_Invalid_Treshold_Header"},
+        {"a lower edited", Edit::Lower, "2,5", "70", "AAPL,Apple Inc.,RSI,2.5,70\r\n", nullptr},
+        {"a lower above the upper", Edit::Lower, "2,5", "2", nullptr, "Msg_Wrong_Lower_Treshold_Header"},
+        {"an upper edited", Edit::Upper, "30", "30,5", "AAPL,Apple Inc.,RSI,30,30.5\r\n", nullptr},
+        {"an upper below the lower", Edit::Upper, "2,5", "2", nullptr, "Msg_Invalid_Treshold_Header"},
+    };
+    for (const auto& c : cases) {
+        shell.Watchlist_File_Path = path(listFile);
+        writeList(c.edit == Edit::Add ? QByteArray() : kList);
+        load();
+        forgetBoxes();
+        const QByteArray before = bytes(listFile);
+        const WatchEdit result = c.edit == Edit::Add     ? watchlist.Add_Entry("AAPL", "Apple", "RSI", c.lower, c.upper)
+                                 : c.edit == Edit::Lower ? watchlist.Set_Lower_Threshold(0, c.lower, c.upper)
+                                                         : watchlist.Set_Upper_Threshold(0, c.lower, c.upper);
+        if (!c.stored) {
+            EXPECT_EQ(result, WatchEdit::Refused) << c.name;
+            EXPECT_EQ(titles(), QStringList({c.title})) << c.name;
+            EXPECT_EQ(bytes(listFile), before) << c.name;
+            continue;
+        }
+        EXPECT_EQ(result, WatchEdit::Stored) << c.name;
+        EXPECT_TRUE(titles().isEmpty()) << c.name;
+        EXPECT_TRUE(bytes(listFile).startsWith(c.stored)) << c.name << ": " << bytes(listFile).constData();
+    }
+}
+
 TEST_F(WatchlistTest, ThresholdAndIndicatorEditsAreSavedAtOnceOrRefused) {
     writeList(kList);
     load();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -132,6 +134,43 @@ TEST_F(WatchlistWindowsTest, AThresholdTypedWithADecimalCommaKeepsItsValue) {
     EXPECT_EQ(lower->text(), "-2.5");
     window.Text_untere_Schwelle_LostFocus(0);
     EXPECT_TRUE(listFile().startsWith("AAPL,Apple Inc.,CLOSE,-2.5,120\r\n")) << listFile().toStdString();
+}
+
+// "2,5" pasted into a threshold box (the box turns the comma into the point) and the box
+// left by a click into another: the band is checked with 2.5 and the file stores 2.5. The
+// pasted text did not count as an edit, so leaving the box stored nothing; and read by its
+// leading number the comma's text was checked as 2 and stored as "25".
+TEST_F(WatchlistWindowsTest, AThresholdPastedWithADecimalCommaIsCheckedAndStoredAsItShows) {
+    Frm_WATCHLISTE& window = watchliste();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto pasteAndLeave = [&](QLineEdit* box, const QString& text, QWidget* next) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(next, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), next);
+    };
+    // ZZZ's band is 1 to 2: a lower 2.5 lies above it and is refused, naming 2.5.
+    QLineEdit* lower = window.Text_untere_Schwelle[3];
+    pasteAndLeave(lower, "2,5", window.Text_obere_Schwelle[0]);
+    EXPECT_EQ(lower->text(), "2.5");
+    ASSERT_EQ(titles(), QStringList({"Msg_Wrong_Lower_Treshold_Header"}));
+    EXPECT_TRUE(boxes->boxes[0].prompt.startsWith("Msg_Wrong_Lower_Treshold_Text_012.5\r\n"))
+        << qPrintable(boxes->boxes[0].prompt);
+    EXPECT_EQ(listFile(), kEntries);
+
+    // 1,5 lies inside: stored as 1.5 and shown so.
+    boxes->boxes.clear();
+    pasteAndLeave(lower, "1,5", window.Text_obere_Schwelle[0]);
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_TRUE(listFile().endsWith("ZZZ,No prices,CLOSE,1.5,2\r\n")) << listFile().toStdString();
+    EXPECT_EQ(lower->text(), "01.50");
+    modules().watchlist.Load_Watchlist_File(files.App_Path() + "/" + kList);
+    EXPECT_EQ(modules().watchlist.Watch_Lower_Thresholds[3], "1.5");
 }
 
 // A full disk: the band typed is not stored, the user is told, and the row shows the band

@@ -288,6 +288,10 @@ public:
     // Shows the cross-hair at (x, y) of the pane under the mouse: moves the line shapes on
     // the three panes and fills the day box; draws nothing on any surface.
     void Show_Crosshair_Values(int x, int y);
+    // The cross-hair and its readout go (its lines on the three panes, the price at the
+    // mouse, the day box's values, the indicator value), until the next move reads out
+    // the share then drawn: a readout belongs to the share it was read from.
+    void Clear_Crosshair_Readout();
     void Aktien_Chart_MouseDown(Qt::MouseButton button, double x, double y);
     void Aktien_Chart_MouseMove(Qt::MouseButtons buttons, double x, double y);
     void Aktien_Chart_MouseUp(Qt::MouseButton button, double x, double y);

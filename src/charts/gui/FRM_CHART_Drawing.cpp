@@ -101,11 +101,9 @@ void FRM_CHART::Clear_Share_Texts(bool keyFigures) {
         // The price scale.
         Label_Maximum, Label_Mittelwert, Label_Minimum, obere_Hälfte[0], obere_Hälfte[1], obere_Hälfte[2],
         obere_Hälfte[3], untere_Hälfte[0], untere_Hälfte[1], untere_Hälfte[2], untere_Hälfte[3],
-        // The newest day and the cross-hair readout.
+        // The newest day.
         Label_last_Date, Label_LAST_VALUE, Label_LAST_CHG, Label_Last_PCT, Label_Tages_Hoch, Label_Tages_Tief,
-        Label_Tages_Open, Label_Tages_Volumen, Label_Chart_Kurs_date, Label_Chart_Kurs, Label_Chart_Kurs_diff,
-        Label_Chart_Kurs_pct, Label_Chart_Kurs_Dayhigh, Label_Chart_Kurs_Daylow, Label_Chart_Kurs_DayOpen,
-        Label_Chart_Kurs_Volumen,
+        Label_Tages_Open, Label_Tages_Volumen,
         // This year and last year.
         Label_Jahr_UP_DOWN, Label_MIN_CURRENT, Label_MAX_CURRENT, Label_Vor_Jahr_UP_DOWN, Label_MIN_Last,
         Label_MAX_Last,
@@ -118,6 +116,7 @@ void FRM_CHART::Clear_Share_Texts(bool keyFigures) {
         // Only the dates of the extremes are tool tips of these labels.
         l->setToolTip(QString());
     }
+    Clear_Crosshair_Readout();
     if (keyFigures)
         for (QLabel* l : {Label_Name, Label_KGV, Label_Ziel, Label_EBITA, Label_Kapitalisierung, Label_Branche})
             l->clear();

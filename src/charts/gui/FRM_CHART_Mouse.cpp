@@ -107,6 +107,23 @@ void FRM_CHART::Show_Crosshair_Values(int x, int y) {
     indikator.Show_Crosshair_Value(d.day, d.Label_Indikator_Wert);
 }
 
+void FRM_CHART::Clear_Crosshair_Readout() {
+    Frm_INDIKATOR& indikator = host_.indikator();
+    for (OverlayLine* line : {Line_horizont, Line_Kurs, Line_Volumen, indikator.Line_Indikator}) line->hide();
+    Label_Chart_Moving_Y_Value->hide();
+    Label_Chart_Moving_Y_Value->clear();
+    for (QLabel* l :
+         {Label_Chart_Kurs_date, Label_Chart_Kurs, Label_Chart_Kurs_diff, Label_Chart_Kurs_pct,
+          Label_Chart_Kurs_Dayhigh, Label_Chart_Kurs_Daylow, Label_Chart_Kurs_DayOpen, Label_Chart_Kurs_Volumen})
+        l->clear();
+    crosshairChange_.reset();
+    Img_Arrow_Status->setPixmap(Img_Arrow_No_change->pixmap());
+    // The indicator window reads its value out again for the cross-hair's day after every
+    // drawing of its pane: there is no such day now.
+    indikator.Show_Crosshair_Value(0, std::nullopt);
+    indikator.Label_Indikator_Wert->clear();
+}
+
 void FRM_CHART::Remove_Date_Markers() {
     ShareDisplay& display = host_.shareDisplay();
     Label_M1->clear();

@@ -14,8 +14,10 @@
 #include "charts/gui/PictureBox.h"
 #include "indicators/IndicatorEngine.h"
 #include "platform/QtNumberText.h"
+#include "platform/Services.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberTooLargeMessage.h"
 
 using chartwidgets::label;
 using platform::pixelsToTwips;
@@ -151,7 +153,21 @@ void Frm_3DFKT::Open() {
     Show_Floating();
 }
 
+bool Frm_3DFKT::View_Setting_Too_Large() {
+    const std::pair<const QLineEdit*, const QLabel*> boxes[] = {
+        {TXT_AMPLITUDE, Label_Amplitude}, {TXT_STAUCHUNG, Label_Stauchung}, {TXT_DREHUNG, Label_Drehung}};
+    for (const auto& [box, caption] : boxes)
+        if (Say_If_Too_Large(box->text(), numberlimits::kLargest3DViewSetting, modules_.msg, modules_.texts,
+                             caption->text()))
+            return true;
+    return false;
+}
+
 void Frm_3DFKT::Draw_3D_Surface() {
+    // Every redraw is one the user asked for (a click, Enter, a slider) or the animation's:
+    // a view setting beyond what its box takes draws nothing, and is said once per action.
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action || View_Setting_Too_Large()) return;
     chartwidgets::WaitCursor wait;
     const charts::Surface3DView view{platform::lenientNumberOf(TXT_X_Ausrichtung->text()),
                                      platform::lenientNumberOf(TXT_Y_Ausrichtung->text()),
@@ -165,6 +181,9 @@ void Frm_3DFKT::Draw_3D_Surface() {
 }
 
 void Frm_3DFKT::CMD_AMPLI_ANIM_Click() {
+    // One action: a setting too large is said once, not at each of the 31 steps.
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     // Each step is seen: the picture is painted at once.
     for (int a = -15; a <= 15; ++a) {
         Slider_Amplitude->setValue(a);
@@ -193,6 +212,8 @@ void Frm_3DFKT::Form_Resize() {
 }
 
 void Frm_3DFKT::Show_Indicator_Ridges() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     Open();
     TXT_AMPLITUDE->setText(QStringLiteral("40"));
     Slider_Amplitude->setValue(16);

@@ -47,7 +47,9 @@ public:
     void Form_Load();
     // Loads the window unless it is loaded, shows it and floats it.
     void Open();
-    // Draws the grid with the settings of the text boxes and the two shift sliders.
+    // Draws the grid with the settings of the text boxes and the two shift sliders. An
+    // amplitude, compression or rotation larger in size than
+    // numberlimits::kLargest3DViewSetting draws nothing: the message names its box.
     void Draw_3D_Surface();
     void CMD_AMPLI_ANIM_Click();
     void Form_Resize();
@@ -61,6 +63,8 @@ protected:
 private:
     void build();
     void setDesignedValues();
+    // Whether a view setting is beyond its bound; then the message names the first such box.
+    bool View_Setting_Too_Large();
 
     ChartModules modules_;
     ChartWindowsHost& host_;

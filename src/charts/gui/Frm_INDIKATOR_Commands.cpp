@@ -255,9 +255,13 @@ void Frm_INDIKATOR::MENU_INDI_EXPORT_EXCEL_Click() {
         return;
     }
     const QString folder = platform::ensureFolder(modules_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte"));
+    const QString exportFolder =
+        folder.isEmpty() ? modules_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte") : folder;
     const QString path =
-        (folder.isEmpty() ? modules_.files.App_Path() + QStringLiteral("/Auswertungen/Indikator_Werte") : folder) + u'/' +
-        charts::Indicator_Export_File_Name(*name, modules_.platform.clock->today());
+        exportFolder + u'/' +
+        charts::Indicator_Export_File_Name(
+            *name, host_.shareDisplay().Shown_Share(), modules_.platform.clock->today(),
+            [&](const QString& file) { return modules_.files.File_Exists(exportFolder + u'/' + file); });
     const int days = Chart_Indikator->ScaleWidth();
 
     bool written = false;

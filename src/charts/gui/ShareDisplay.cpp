@@ -198,7 +198,8 @@ void ShareDisplay::display(const QString& symbol, bool askWeb) {
     }
     shownShare_ = symbol;
 
-    // 11.
+    // 11. The cross-hair's readout was read from the share drawn before: it goes.
+    chart.Clear_Crosshair_Readout();
     chart.Label_Stock->setText(symbol);
     chart.Label_Stock->show();
     for (QLabel* l : {chart.Label_Chart_Kurs, chart.Label_Chart_Kurs_pct, chart.Label_Chart_Kurs_date}) l->show();

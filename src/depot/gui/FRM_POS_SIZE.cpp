@@ -178,6 +178,8 @@ void FRM_POS_SIZE::connectHandlers() {
     connect(Combo_Pivot_Punkte, &QComboBox::activated, this, [this] { Combo_Pivot_Punkte_Click(); });
     connect(Check_Risikoaufschlag_PCT, &QCheckBox::clicked, this, [this] { Check_Risikoaufschlag_PCT_Click(); });
     for (QLineEdit* box : {TXT_GESAMTKAPITAL, TXT_1R_PCT, TXT_KAUFKURS}) onLostFocus(box, [this] { Input_LostFocus(); });
+    // Another capital is another value to say about.
+    connect(TXT_GESAMTKAPITAL, &QLineEdit::textChanged, this, [this] { capitalTooLargeSaid_ = false; });
     connect(Slider_POS_Periode, &QSlider::valueChanged, this, [this] { Slider_POS_Periode_Change(); });
     // A drag is one action: the box waits until the slider is let go.
     connect(Slider_POS_Periode, &QSlider::sliderReleased, this, [this] { Recalculate_For_User(); });
@@ -234,11 +236,17 @@ void FRM_POS_SIZE::Recalculate_For_User() {
     // A user's action, which may bring up a box: never run again from inside a box's loop.
     const platform::MessageBoxService::Action action(modules_.msg);
     if (!action) return;
-    // Every calculation uses the capital: one beyond what the box takes is said, and
-    // nothing is computed with it (the results stay as they were).
-    if (Say_If_Too_Large(TXT_GESAMTKAPITAL->text(), numberlimits::kLargestCapital, modules_.msg, modules_.texts,
-                         Label_DUM_GESAMTKAPITAL->text()))
+    // Every calculation uses the capital: one beyond what the box takes computes nothing
+    // (the results stay as they were), and is said once. Every leaving of a box
+    // recalculates, so the user who clicks back into the capital box to mend it would get
+    // the same box again, and the keys meant for the capital would go to that box.
+    if (Number_Too_Large(TXT_GESAMTKAPITAL->text(), numberlimits::kLargestCapital)) {
+        if (!capitalTooLargeSaid_)
+            Show_Number_Too_Large(modules_.msg, modules_.texts, Label_DUM_GESAMTKAPITAL->text(),
+                                  numberlimits::kLargestCapital);
+        capitalTooLargeSaid_ = true;
         return;
+    }
     if (Calculate()) Show_Too_Tight_Box();
 }
 

@@ -90,11 +90,13 @@ private:
     void buildResults();
     void connectHandlers();
     // Runs the calculation of one user action and shows the box when the stop-loss is too
-    // tight; a capital too large is refused instead, with the message naming its box.
+    // tight; a capital too large is refused instead, with the message naming its box, once
+    // for each capital the box holds.
     void Recalculate_For_User();
     void Show_Too_Tight_Box();
 
     DepotModules modules_;
     DepotWindowsHost& host_;
     depot::PositionSizing sizing_;
+    bool capitalTooLargeSaid_ = false;  // for the capital the box holds now
 };

@@ -23,6 +23,10 @@ class NumberValidator final : public QValidator {
 public:
     NumberValidator(QLineEdit& box, NumberForm form) : QValidator(&box), form_(std::move(form)), shown_(box.text()) {
         connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+        // A text this validator changes (a comma made the point) is set anew, which the
+        // box takes for no edit of the user's: "2,5" pasted showed 2.5 but did not count as
+        // changed, and a handler that stores only a changed box dropped it.
+        connect(&box, &QLineEdit::textEdited, this, [&box] { box.setModified(true); });
     }
 
     State validate(QString& text, int&) const override {

@@ -5,7 +5,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "platform/Services.h"
 
 namespace platform {
 
@@ -72,6 +75,29 @@ ControlPressesEnded::~ControlPressesEnded() {
     for (const QPointer<QWidget>& control : controls_)
         if (QWidget* widget = control.data())
             QMetaObject::invokeMethod(widget, [widget] { endPress(widget); }, Qt::QueuedConnection);
+}
+
+bool KeyReleasesAfterPress::releasedHere(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            if (key.isAutoRepeat()) return false;
+            if (boxesAtPress_ != msg_.Boxes_Shown()) down_.clear();
+            down_.insert(key.key());
+            boxesAtPress_ = msg_.Boxes_Shown();
+            return false;
+        }
+        case QEvent::KeyRelease: {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            if (key.isAutoRepeat() || !down_.remove(key.key())) return false;
+            return boxesAtPress_ == msg_.Boxes_Shown();
+        }
+        case QEvent::FocusOut:
+            down_.clear();
+            return false;
+        default:
+            return false;
+    }
 }
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -127,7 +126,11 @@ QPushButton* newHiddenButton(QWidget* parent, const char* name, const QString& c
 }  // namespace
 
 Frm_MAIN::Frm_MAIN(const MainWindowModules& modules, MainWindowHost& host)
-    : modules_(modules), host_(host), portfolioView_(*this) {
+    : modules_(modules),
+      host_(host),
+      portfolioView_(*this),
+      portfolioTreeKeys_(modules.msg),
+      tradingSystemTreeKeys_(modules.msg) {
     setObjectName(QStringLiteral("Frm_MAIN"));
     End_Program = [] { QCoreApplication::exit(0); };
     ImageList1 = new ImageList(this);
@@ -457,39 +460,11 @@ void Frm_MAIN::Connect_Commands() {
 }
 
 bool Frm_MAIN::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TreeView_Portfolio) Tree_Key_Event(event);
-    if (watched == TreeView_HS && event->type() == QEvent::KeyRelease &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        TreeView_HS_Click();
+    // A key opens the portfolio tree's selected node, or runs the selected trading system,
+    // when it is let go, if it was pressed in that tree too.
+    if (watched == TreeView_Portfolio && portfolioTreeKeys_.releasedHere(*event)) TreeView_Portfolio_Node_Action();
+    if (watched == TreeView_HS && tradingSystemTreeKeys_.releasedHere(*event)) TreeView_HS_Click();
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) Hide_Chart_Crosshair();
     if (watched == centralWidget() && event->type() == QEvent::Resize) Fit_Watchlist_Panel();
     return QMainWindow::eventFilter(watched, event);
-}
-
-void Frm_MAIN::Tree_Key_Event(QEvent* event) {
-    // A key opens the selected node when it is let go, if it was pressed in the tree too:
-    // the release of a key that answered a message box (Escape, Return) or of one held
-    // while a box was open belongs to that box, and the tree gets it only because it has
-    // the focus again.
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat()) break;
-        if (treeKeysBoxes_ != modules_.msg.Boxes_Shown()) treeKeysDown_.clear();
-        treeKeysDown_.insert(key->key());
-        treeKeysBoxes_ = modules_.msg.Boxes_Shown();
-        break;
-    }
-    case QEvent::KeyRelease: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat() || !treeKeysDown_.remove(key->key())) break;
-        if (treeKeysBoxes_ == modules_.msg.Boxes_Shown()) TreeView_Portfolio_Node_Action();
-        break;
-    }
-    case QEvent::FocusOut:
-        treeKeysDown_.clear();
-        break;
-    default:
-        break;
-    }
 }

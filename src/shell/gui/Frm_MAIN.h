@@ -8,12 +8,12 @@
 // (Frm_MAIN_Tree.cpp), start and quit (Frm_MAIN_StartQuit.cpp) and its language texts
 // (Frm_MAIN_Texts.cpp).
 #include <QMainWindow>
-#include <QSet>
 #include <functional>
 
 #include "marketdata/PortfolioLists.h"
 #include "shell/PortfolioTree.h"
 #include "shell/ProgramSettings.h"
+#include "platform/gui/UserInput.h"
 #include "shell/gui/MainWindowHost.h"
 
 class CaptionLine;
@@ -232,9 +232,6 @@ private:
     // Frm_MAIN_Tree.cpp
     void Show_Stock(const QString& symbol);
     void Add_Tree_Nodes(QTreeWidget* tree, const std::vector<PortfolioTreeNode>& nodes);
-    // Frm_MAIN.cpp: the keys of the portfolio tree.
-    void Tree_Key_Event(QEvent* event);
-
     // Frm_MAIN_Commands.cpp
     void Show_No_Stock_Chosen(const QString& separator);
     QString Current_Symbol() const;
@@ -242,8 +239,8 @@ private:
     MainWindowModules modules_;
     MainWindowHost& host_;
     PortfolioView portfolioView_;
-    // The keys pressed in the portfolio tree and not let go yet, and the message boxes
-    // shown by the time they were pressed.
-    QSet<int> treeKeysDown_;
-    int treeKeysBoxes_ = 0;
+    // The keys pressed in the portfolio tree and in the trading-system tree: a release
+    // acts only after a press in the same tree, with no box in between.
+    platform::KeyReleasesAfterPress portfolioTreeKeys_;
+    platform::KeyReleasesAfterPress tradingSystemTreeKeys_;
 };

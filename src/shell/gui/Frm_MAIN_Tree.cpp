@@ -91,8 +91,10 @@ void Frm_MAIN::TreeView_Portfolio_Node_Action() {
 }
 
 void Frm_MAIN::TreeView_HS_Click() {
+    // As in the portfolio tree, only a node the user selected runs: the current row without
+    // a selection (the first row, once the tree has had the focus) is no choice.
     const QTreeWidgetItem* node = TreeView_HS->currentItem();
-    if (!node) return;
+    if (!node || !node->isSelected()) return;
     if (!node->parent()) {
         commands.Run_Trading_System(node->text(0), QString());
         return;
