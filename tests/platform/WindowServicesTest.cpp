@@ -9,6 +9,10 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QSlider>
 #include <QTimer>
 #include <functional>
@@ -250,5 +254,50 @@ TEST(QtMessageBoxBackend, APressThatBringsUpABoxEndsWithIt) {
         testsupport::processEventsFor(1500);
         EXPECT_EQ(boxes, 1) << c.name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+    }
+}
+
+TEST(QtMessageBoxBackend, ATextTallerThanTheScreenScrollsAndTheButtonsStayOnIt) {
+    // A download's end names up to twenty failed and twenty changed shares, a line each:
+    // taller than a laptop screen. The box keeps its buttons on the screen and scrolls its
+    // text; a short text is shown as Qt shows it.
+    platform::QtMessageBoxBackend backend;
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QString longText;
+    for (int k = 0; k < 120; ++k) longText += QStringLiteral("SYM%1: die Antwort änderte 5402 Tage\r\n").arg(k);
+    longText += QStringLiteral("Ende");
+    for (const QString& text : {longText, QStringLiteral("Kurz")}) {
+        // What the box shows, seen from inside its loop; it is closed before anything is
+        // asserted, so a failure cannot leave it open.
+        struct Seen {
+            bool looked = false, okOnTheBox = false, scrolls = false, wholeText = false;
+            int height = 0;
+        } seen;
+        QTimer looker;
+        QObject::connect(&looker, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            looker.stop();
+            seen.looked = true;
+            seen.height = box->height();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            seen.okOnTheBox = QRect(QPoint(), box->size()).contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+            if (auto* scroll = box->findChild<QScrollArea*>(QStringLiteral("MessageTextScroll"))) {
+                seen.scrolls = scroll->verticalScrollBar()->maximum() > 0;
+                // The whole text is there to scroll to, its last line too.
+                auto* label = qobject_cast<QLabel*>(scroll->widget());
+                seen.wholeText = label && label->text() == longText &&
+                                 label->height() >= label->heightForWidth(label->width());
+            }
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        looker.start(20);
+        EXPECT_EQ(backend.show(QStringLiteral("Download beendet"), text, platform::MsgStyleInformation),
+                  platform::MsgAnswerOk);
+        ASSERT_TRUE(seen.looked);
+        EXPECT_LE(seen.height, screen.height());
+        EXPECT_TRUE(seen.okOnTheBox);
+        EXPECT_EQ(seen.scrolls, text == longText);
+        EXPECT_EQ(seen.wholeText, text == longText);
     }
 }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/CoreServices.h"
+#include "platform/gui/MessageBoxFit.h"
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WindowOpening.h"
 
@@ -34,6 +35,7 @@ int QtMessageBoxBackend::show(const QString& title, const QString& prompt, int s
         case 4: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
         default: box.setStandardButtons(QMessageBox::Ok); break;
     }
+    fitMessageBoxToScreen(box);
     if (QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::ArrowCursor);
     // The mouse button that was pressed to bring the box up is let go on the box, so the
     // control it was pressed on never sees the release and would go on repeating (a
