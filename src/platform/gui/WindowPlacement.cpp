@@ -25,12 +25,26 @@ namespace {
 // until its next change). Early reports of the window system may still show the window
 // where it was asked to be before, so the keeper holds the place until the window is seen
 // there, for a short time and a few tries at most.
+//
+// It also keeps the place and size the program last gave the window on the screen until the
+// window system reports the window so. A window manager answers the program's requests in
+// turn: after a new place or size was asked, it may still report the window where it was
+// asked to be before (the size it was shown with, a place asked before it took the window
+// on). Qt takes each report as the window's geometry, so whoever places a window from such a
+// report (the chart window's layout places the indicator window from the indicator window's
+// place and height) would ask for the old geometry again, and that request, answered last,
+// would stay.
 class FrameKeeper final : public QObject {
 public:
-    static FrameKeeper& of(QWidget* window) {
+    static FrameKeeper* find(const QWidget* window) {
+        if (!window) return nullptr;
         for (QObject* child : window->children())
-            if (auto* keeper = dynamic_cast<FrameKeeper*>(child)) return *keeper;
-        return *new FrameKeeper(window);
+            if (auto* keeper = dynamic_cast<FrameKeeper*>(child)) return keeper;
+        return nullptr;
+    }
+    static FrameKeeper& of(QWidget* window) {
+        FrameKeeper* keeper = find(window);
+        return keeper ? *keeper : *new FrameKeeper(window);
     }
 
     // Checks the frame the next time the window comes onto the screen.
@@ -47,19 +61,46 @@ public:
     }
     bool holding() const { return armed_; }
 
+    // The frame's place and the inside's size the program asked for last, until the window
+    // system reports the window so; then where the window system has it (the native window's:
+    // the widget learns a report's place only after its size, so a layout run by the resize
+    // still sees the place before).
+    QPoint placedPosition() const {
+        if (asked_) return asked_->frameTopLeft;
+        if (!shown()) return window_->pos();
+        const QMargins margins = handle_->frameMargins();
+        return handle_->geometry().topLeft() - QPoint(margins.left(), margins.top());
+    }
+    QSize placedSize() const {
+        if (asked_) return asked_->inside;
+        return shown() ? handle_->geometry().size() : window_->size();
+    }
+    bool pending() const { return asked_.has_value(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show) {
-            watch();
-        } else if (watched == handle_ && armed_ && handle_->isExposed()) {
-            const QEvent::Type type = event->type();
-            if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) settle();
+        const QEvent::Type type = event->type();
+        const bool geometry = type == QEvent::Move || type == QEvent::Resize;
+        if (watched == window_) {
+            if (type == QEvent::Show) watch();
+            if (type == QEvent::Hide) forget();
+            // The program's own move or resize of a window on the screen (the window
+            // system's reports come as spontaneous events). Each asks for the whole geometry:
+            // a move takes the size along, a resize the place.
+            if (geometry && !event->spontaneous() && window_->isVisible() && window_->windowHandle())
+                asked(window_->pos(), window_->size());
+        } else if (watched == handle_) {
+            if (geometry && event->spontaneous()) reported();
+            if (armed_ && handle_->isExposed() && (geometry || type == QEvent::Expose)) settle();
         }
         return false;
     }
 
 private:
-    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+        watch();
+    }
 
     // The native window exists from the showing on (and is made anew when the window's
     // kind changes).
@@ -71,13 +112,39 @@ private:
         if (handle_) handle_->installEventFilter(this);
     }
 
+    bool shown() const { return window_->isVisible() && handle_ && handle_ == window_->windowHandle(); }
+
+    void asked(const QPoint& frameTopLeft, const QSize& inside) {
+        if (!pending()) requests_ = reports_ = 0;
+        asked_ = {frameTopLeft, inside};
+        ++requests_;
+    }
+
+    void reported() {
+        const QRect inside = handle_->geometry();
+        if (inside == lastReport_) return;
+        lastReport_ = inside;
+        if (!pending()) return;
+        const QMargins margins = handle_->frameMargins();
+        const QPoint frame = inside.topLeft() - QPoint(margins.left(), margins.top());
+        const bool there = asked_->frameTopLeft == frame && asked_->inside == inside.size();
+        // Every request is answered with a report or two; many more come only from the
+        // window system's own doing (the user drags the window): it is where that put it.
+        if (there || ++reports_ > 3 * (requests_ + 1)) forget();
+    }
+
+    void forget() { asked_.reset(); }
+
     void settle() {
         if (!clock_.isValid()) clock_.start();
         const QMargins margins = handle_->frameMargins();
         const QRect area = availableScreenArea(window_);
         // Now that the frame is known, a frame larger than the area is made to fit it.
         fitFrameToArea(window_, margins, area);
-        const QRect inside(handle_->geometry().topLeft(), window_->size());
+        // With the size the program gave: the native window's, and the widget's, may still be
+        // one it was shown with or had before, and a resize given since would be undone.
+        const QSize size = placedSize();
+        const QRect inside(handle_->geometry().topLeft(), size);
         QRect frame = inside.marginsAdded(margins);
         if (place_) frame.moveTopLeft(*place_);
         const QPoint target = frameOnArea(frame, area).topLeft();
@@ -88,9 +155,8 @@ private:
             return;
         }
         place_ = target;
-        // With the widget's size: the native window's may still be the one it was shown
-        // with, and a resize given since would be undone.
-        handle_->setGeometry(QRect(target + QPoint(margins.left(), margins.top()), window_->size()));
+        handle_->setGeometry(QRect(target + QPoint(margins.left(), margins.top()), size));
+        asked(target, size);
     }
 
     static constexpr int kTries = 4;
@@ -101,6 +167,14 @@ private:
     int tries_ = 0;
     QElapsedTimer clock_;
     std::optional<QPoint> place_;
+    struct Placement {
+        QPoint frameTopLeft;
+        QSize inside;
+    };
+    std::optional<Placement> asked_;
+    int requests_ = 0;
+    int reports_ = 0;
+    QRect lastReport_;
 };
 
 bool isFramedWindow(const QWidget* window) {
@@ -121,8 +195,7 @@ void centreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
+    window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
 }
 
 QRect availableScreenArea(const QWidget* window) {
@@ -132,20 +205,39 @@ QRect availableScreenArea(const QWidget* window) {
 
 void moveFrame(QWidget* window, const QPoint& frameTopLeft) {
     if (!window) return;
+    FrameKeeper& keeper = FrameKeeper::of(window);
     QPoint place = frameTopLeft;
+    // A move takes the native window's size along: one the window system reported from an
+    // earlier request would become the window's again. The size the program gave it goes.
+    const QSize size = placedSize(window);
+    if (window->isWindow() && window->isVisible() && size != window->size()) window->resize(size);
     // A window on the screen keeps its whole frame on the available area, wherever the
     // program moves it (one not shown yet is put onto it when it opens).
     if (window->isWindow() && window->isVisible()) {
         const QMargins margins = expectedFrameMargins(window);
-        const QRect frame(place, window->size().grownBy(margins));
+        const QRect frame(place, size.grownBy(margins));
         place = frameOnArea(frame, availableScreenArea(window)).topLeft();
     }
     // Before it is framed, the window system takes the place as that of the inside; the
     // keeper gives it again once the frame is known.
     window->move(place);
     const QWindow* handle = window->windowHandle();
-    FrameKeeper& keeper = FrameKeeper::of(window);
     if (window->isVisible() && handle && (!handle->isExposed() || keeper.holding())) keeper.keepPlace(place);
+}
+
+QPoint placedFramePosition(const QWidget* window) {
+    const FrameKeeper* keeper = FrameKeeper::find(window);
+    return keeper ? keeper->placedPosition() : window ? window->pos() : QPoint();
+}
+
+QSize placedSize(const QWidget* window) {
+    const FrameKeeper* keeper = FrameKeeper::find(window);
+    return keeper ? keeper->placedSize() : window ? window->size() : QSize();
+}
+
+bool placementPending(const QWidget* window) {
+    const FrameKeeper* keeper = FrameKeeper::find(window);
+    return keeper && keeper->pending();
 }
 
 void prepareOpening(QWidget* window) {

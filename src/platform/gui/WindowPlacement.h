@@ -9,6 +9,7 @@
 // given in between.
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include "platform/WindowGeometry.h"
 
@@ -30,6 +31,18 @@ QRect availableScreenArea(const QWidget* window);
 // screen keeps its whole frame on the available area (as near to the point as it can); one
 // that is shown but not framed yet is put there again once it is on the screen.
 void moveFrame(QWidget* window, const QPoint& frameTopLeft);
+
+// Where the program last put the window's frame (moveFrame, move) and the size it last gave
+// its inside, until the window system reports the window so; from then on pos() and size().
+// A window manager answers the program's requests in turn and may report a window where it
+// was asked to be before (the size it was shown with, a place asked before it framed the
+// window) after the program asked for another place: code that places a window from another
+// window's place or size reads these. Without moveFrame having placed the window, they are
+// pos() and size().
+QPoint placedFramePosition(const QWidget* window);
+QSize placedSize(const QWidget* window);
+// Whether the window system has yet to report the window where the program placed it last.
+bool placementPending(const QWidget* window);
 
 // Prepares a top-level window that is about to be shown: a window larger than the available
 // area is made to fit it (platform::fitFrameToArea, WindowFit.h), a window that has no place
