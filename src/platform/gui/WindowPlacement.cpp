@@ -8,7 +8,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/gui/WindowFit.h"
 
@@ -26,14 +28,17 @@ namespace {
 // where it was asked to be before, so the keeper holds the place until the window is seen
 // there, for a short time and a few tries at most.
 //
-// It also keeps the place and size the program last gave the window on the screen until the
-// window system reports the window so. A window manager answers the program's requests in
-// turn: after a new place or size was asked, it may still report the window where it was
-// asked to be before (the size it was shown with, a place asked before it took the window
-// on). Qt takes each report as the window's geometry, so whoever places a window from such a
-// report (the chart window's layout places the indicator window from the indicator window's
-// place and height) would ask for the old geometry again, and that request, answered last,
-// would stay.
+// It also keeps where the program placed the window on the screen. A window manager answers
+// the program's requests one after the other, and its reports come late and out of turn:
+// after the program asked for a new place or size, the window may still be reported where
+// an earlier request put it (the size it was shown with, a place asked before it was
+// framed), or with an earlier request's size at the newer place. Qt takes each report as
+// the window's geometry; whoever placed a window from it (the chart window's layout places
+// the indicator window from the indicator window's place and height) would ask for an
+// earlier geometry again, and that request, answered last, would stay. So a report of a
+// place and a size the program asked for is taken as such a late answer; one of a place or
+// a size it never asked for is the window system's own doing (the user dragged the window,
+// the manager placed it) and is where the window is.
 class FrameKeeper final : public QObject {
 public:
     static FrameKeeper* find(const QWidget* window) {
@@ -60,37 +65,42 @@ public:
         arm();
     }
     bool holding() const { return armed_; }
-
-    // The frame's place and the inside's size the program asked for last, until the window
-    // system reports the window so; then where the window system has it (the native window's:
-    // the widget learns a report's place only after its size, so a layout run by the resize
-    // still sees the place before).
-    QPoint placedPosition() const {
-        if (asked_) return asked_->frameTopLeft;
-        if (!shown()) return window_->pos();
+    // Asks the window system for the frame's place and the inside's size, unless that is what
+    // it was asked for last.
+    void ask(const QPoint& frameTopLeft, const QSize& inside) {
+        if (!shown()) return;
         const QMargins margins = handle_->frameMargins();
-        return handle_->geometry().topLeft() - QPoint(margins.left(), margins.top());
+        const QRect native(frameTopLeft + QPoint(margins.left(), margins.top()), inside);
+        if (native == last_) return;
+        handle_->setGeometry(native);
+        asked();
     }
-    QSize placedSize() const {
-        if (asked_) return asked_->inside;
-        return shown() ? handle_->geometry().size() : window_->size();
-    }
-    bool pending() const { return asked_.has_value(); }
+
+    // Where the program placed the window on the screen (its frame's place, its inside's
+    // size), as far as the window system's reports since tell; else where the widget is.
+    QPoint placedPosition() const { return placed_ ? placed_->frameTopLeft : window_->pos(); }
+    QSize placedSize() const { return placed_ ? placed_->inside : window_->size(); }
+    // The window system has not yet reported the window where it was asked to be last.
+    bool pending() const { return placed_ && !answered_ && shown(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         const bool geometry = type == QEvent::Move || type == QEvent::Resize;
         if (watched == window_) {
-            if (type == QEvent::Show) watch();
-            if (type == QEvent::Hide) forget();
+            if (type == QEvent::Show) {
+                watch();
+                // The native window is shown as the widget stands: a request of its own.
+                if (shown()) asked();
+            }
+            // Hidden, or maximised and back (the manager restores a place asked for before):
+            // what was asked for before is no answer to wait for.
+            if (type == QEvent::Hide || type == QEvent::WindowStateChange) forget();
             // The program's own move or resize of a window on the screen (the window
-            // system's reports come as spontaneous events). Each asks for the whole geometry:
-            // a move takes the size along, a resize the place.
-            if (geometry && !event->spontaneous() && window_->isVisible() && window_->windowHandle())
-                asked(window_->pos(), window_->size());
+            // system's reports come as spontaneous events).
+            if (geometry && !event->spontaneous() && shown()) asked();
         } else if (watched == handle_) {
-            if (geometry && event->spontaneous()) reported();
+            if (geometry && event->spontaneous() && shown()) reported();
             if (armed_ && handle_->isExposed() && (geometry || type == QEvent::Expose)) settle();
         }
         return false;
@@ -114,26 +124,55 @@ private:
 
     bool shown() const { return window_->isVisible() && handle_ && handle_ == window_->windowHandle(); }
 
-    void asked(const QPoint& frameTopLeft, const QSize& inside) {
-        if (!pending()) requests_ = reports_ = 0;
-        asked_ = {frameTopLeft, inside};
-        ++requests_;
-    }
-
-    void reported() {
-        const QRect inside = handle_->geometry();
-        if (inside == lastReport_) return;
-        lastReport_ = inside;
-        if (!pending()) return;
+    QPoint frameTopLeft(const QRect& native) const {
         const QMargins margins = handle_->frameMargins();
-        const QPoint frame = inside.topLeft() - QPoint(margins.left(), margins.top());
-        const bool there = asked_->frameTopLeft == frame && asked_->inside == inside.size();
-        // Every request is answered with a report or two; many more come only from the
-        // window system's own doing (the user drags the window): it is where that put it.
-        if (there || ++reports_ > 3 * (requests_ + 1)) forget();
+        return native.topLeft() - QPoint(margins.left(), margins.top());
     }
 
-    void forget() { asked_.reset(); }
+    // What the native window was just asked for: a widget's move takes the native window's
+    // size along, its resize the native window's place (either may still be a late report's
+    // while the widget has its own).
+    void asked() {
+        const QRect native = handle_->geometry();
+        last_ = native;
+        answered_ = false;
+        placed_ = Placement{frameTopLeft(native), native.size()};
+        remember(native);
+    }
+
+    // A place counts as asked for when the inside was asked to be there, or the frame (a
+    // manager takes a place asked for before it framed the window as the frame's).
+    void reported() {
+        const QRect native = handle_->geometry();
+        const auto has = [](const auto& list, const auto& value) {
+            return std::find(list.begin(), list.end(), value) != list.end();
+        };
+        const bool askedPlace = has(insidePlaces_, native.topLeft()) || has(framePlaces_, frameTopLeft(native));
+        if (native == last_) answered_ = true;
+        if (askedPlace && has(sizes_, native.size())) return;
+        last_ = native;
+        answered_ = true;
+        placed_ = Placement{frameTopLeft(native), native.size()};
+        remember(native);
+    }
+
+    void remember(const QRect& native) {
+        const auto add = [](auto& list, const auto& value) {
+            list.push_back(value);
+            if (list.size() > kRemembered) list.erase(list.begin());
+        };
+        add(insidePlaces_, native.topLeft());
+        add(framePlaces_, frameTopLeft(native));
+        add(sizes_, native.size());
+    }
+
+    void forget() {
+        placed_.reset();
+        last_ = QRect();
+        insidePlaces_.clear();
+        framePlaces_.clear();
+        sizes_.clear();
+    }
 
     void settle() {
         if (!clock_.isValid()) clock_.start();
@@ -142,7 +181,7 @@ private:
         // Now that the frame is known, a frame larger than the area is made to fit it.
         fitFrameToArea(window_, margins, area);
         // With the size the program gave: the native window's, and the widget's, may still be
-        // one it was shown with or had before, and a resize given since would be undone.
+        // one reported from an earlier request, and the resize given since would be undone.
         const QSize size = placedSize();
         const QRect inside(handle_->geometry().topLeft(), size);
         QRect frame = inside.marginsAdded(margins);
@@ -155,12 +194,14 @@ private:
             return;
         }
         place_ = target;
-        handle_->setGeometry(QRect(target + QPoint(margins.left(), margins.top()), size));
-        asked(target, size);
+        ask(target, size);
     }
 
     static constexpr int kTries = 4;
     static constexpr qint64 kHoldMs = 2000;
+    // Requests whose answers may still come (a window placed twice at its opening, its keeper's
+    // own requests, layouts that follow each size).
+    static constexpr std::size_t kRemembered = 16;
     QWidget* window_;
     QPointer<QWindow> handle_;
     bool armed_ = false;
@@ -171,10 +212,13 @@ private:
         QPoint frameTopLeft;
         QSize inside;
     };
-    std::optional<Placement> asked_;
-    int requests_ = 0;
-    int reports_ = 0;
-    QRect lastReport_;
+    std::optional<Placement> placed_;
+    // The native geometry asked for last, or given by the window system itself since.
+    QRect last_;
+    bool answered_ = false;
+    std::vector<QPoint> insidePlaces_;
+    std::vector<QPoint> framePlaces_;
+    std::vector<QSize> sizes_;
 };
 
 bool isFramedWindow(const QWidget* window) {
@@ -221,6 +265,9 @@ void moveFrame(QWidget* window, const QPoint& frameTopLeft) {
     // Before it is framed, the window system takes the place as that of the inside; the
     // keeper gives it again once the frame is known.
     window->move(place);
+    // The widget may take itself to be there already while the native window stands where a
+    // report put it: then the move asked for nothing (or for that report's size).
+    keeper.ask(place, size);
     const QWindow* handle = window->windowHandle();
     if (window->isVisible() && handle && (!handle->isExposed() || keeper.holding())) keeper.keepPlace(place);
 }

@@ -32,16 +32,18 @@ QRect availableScreenArea(const QWidget* window);
 // that is shown but not framed yet is put there again once it is on the screen.
 void moveFrame(QWidget* window, const QPoint& frameTopLeft);
 
-// Where the program last put the window's frame (moveFrame, move) and the size it last gave
-// its inside, until the window system reports the window so; from then on pos() and size().
-// A window manager answers the program's requests in turn and may report a window where it
-// was asked to be before (the size it was shown with, a place asked before it framed the
-// window) after the program asked for another place: code that places a window from another
-// window's place or size reads these. Without moveFrame having placed the window, they are
+// Where the program last put the window's frame and the size it last gave its inside, or
+// where the window system put the window on its own since (the user dragged or resized it,
+// the manager placed it). A window manager answers the program's requests in turn and
+// reports late and out of turn: after the program asked for a new place it may still report
+// the window where an earlier request put it, and Qt takes each report as the window's
+// geometry (pos(), size()). Code that places a window from another window's place or size
+// reads these. For a window that neither moveFrame nor prepareOpening has seen, they are
 // pos() and size().
 QPoint placedFramePosition(const QWidget* window);
 QSize placedSize(const QWidget* window);
-// Whether the window system has yet to report the window where the program placed it last.
+// Whether the window system has yet to report the window where the program asked for it last
+// (what a test waits for before it looks at the screen).
 bool placementPending(const QWidget* window);
 
 // Prepares a top-level window that is about to be shown: a window larger than the available
