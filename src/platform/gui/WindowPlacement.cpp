@@ -80,8 +80,13 @@ public:
     // size), as far as the window system's reports since tell; else where the widget is.
     QPoint placedPosition() const { return placed_ ? placed_->frameTopLeft : window_->pos(); }
     QSize placedSize() const { return placed_ ? placed_->inside : window_->size(); }
-    // The window system has not yet reported the window where it was asked to be last.
-    bool pending() const { return placed_ && !answered_ && shown(); }
+    // The window system has not yet reported the window where it was asked to be last, or a
+    // late report still has it elsewhere.
+    bool pending() const {
+        if (!placed_ || !shown()) return false;
+        const QRect native = handle_->geometry();
+        return !answered_ || frameTopLeft(native) != placed_->frameTopLeft || native.size() != placed_->inside;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -42,8 +42,9 @@ void moveFrame(QWidget* window, const QPoint& frameTopLeft);
 // pos() and size().
 QPoint placedFramePosition(const QWidget* window);
 QSize placedSize(const QWidget* window);
-// Whether the window system has yet to report the window where the program asked for it last
-// (what a test waits for before it looks at the screen).
+// Whether the window system has yet to report the window where the program asked for it last,
+// or a late report still shows it elsewhere (what a test waits for before it looks at the
+// screen).
 bool placementPending(const QWidget* window);
 
 // Prepares a top-level window that is about to be shown: a window larger than the available
