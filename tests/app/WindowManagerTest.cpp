@@ -6,8 +6,8 @@
 //     windows at the first start, the realtime board, the tile map, the single-share window);
 //   - the chart and indicator windows come back where they were left, start after start,
 //     and placed twice in a row (as at every start) they end where the second placement put
-//     them, whatever earlier places the window manager still reports (ChartWindowPlaces plays
-//     such a manager offscreen);
+//     them, whatever earlier places the window manager still reports (offscreen,
+//     ChartWindowsWithALateWindowManager plays such a manager);
 //   - a window closed and opened again comes back where it was, not moved by its frame;
 //   - a message box or a dialog comes above the chart windows and takes the focus;
 //   - the dashboard opened from the menu stays above the main window, and the menu entry
@@ -119,15 +119,15 @@ TEST_F(UnderWindowManager, TheChartWindowsComeBackWhereTheyWereLeft) {
 }
 
 // At a start the chart windows are placed twice in a row: before the window manager framed
-// them, and again with the frames known. It answers the requests in turn and may report the
-// first places and sizes after the program asked for the second: the chart window's layout,
-// which gives the indicator window the chart window's left edge and width at each size,
-// keeps the indicator window's place and height from the second placement (it came back a
-// title bar higher, or at the height it was shown with). Here both placements go out before
-// any answer is read; whether the first answers are seen depends on how soon the manager
-// sends the later ones (the toolkit drops a report when a later one for the window is
-// already in), so a few rounds are placed. ChartWindowPlaces plays the late reports offscreen,
-// every time alike.
+// them, and again with the frames known. Its reports come late and out of turn: it may
+// report the first places and sizes after the program asked for the second. The chart
+// window's layout, which gives the indicator window the chart window's left edge and width
+// at each size, keeps the indicator window's place and height from the second placement (it
+// came back a title bar higher, or at the height it was shown with). Here both placements go
+// out before any answer is read; whether the first answers are seen depends on how soon the
+// manager sends the later ones (the toolkit drops a report when a later one for the window
+// is already in), so a few rounds are placed. ChartWindowsWithALateWindowManager plays the
+// late reports offscreen, every time alike.
 TEST_F(UnderWindowManager, TheChartWindowsPlacedTwiceInARowEndWhereTheSecondPlacementPutThem) {
     started();
     FRM_CHART& chart = app->chart();
@@ -159,17 +159,17 @@ TEST_F(UnderWindowManager, TheChartWindowsPlacedTwiceInARowEndWhereTheSecondPlac
     }
 }
 
-// A window manager answers the program's requests in turn: after the program has asked for
-// another place it may still report a window where it stood before (at a start the chart
-// windows are placed twice before they are framed and placed again once the frames are
-// known). Offscreen the test plays such a manager: it reports the indicator window where it
-// stood and the chart window at the first of two placements, then answers the chart window's
-// last request. The chart window's layout, run at each size reported, gives the indicator
-// window the chart window's left edge and width; the indicator window keeps the place and
-// height of the program's last placement.
-struct ChartWindowPlaces : ::testing::Test, ProgramFixture {};
+// A window manager's reports come late: after the program has asked for another place it
+// may still report a window where it stood before (at a start the chart windows are placed
+// twice, before they are framed and again once the frames are known). Offscreen the test
+// plays such a manager: it reports the indicator window where it stood and the chart window
+// at the first of two placements, then answers the chart window's last request. The chart
+// window's layout, run at each size reported, gives the indicator window the chart window's
+// left edge and width; the indicator window keeps the place and height of the program's
+// last placement.
+struct ChartWindowsWithALateWindowManager : ::testing::Test, ProgramFixture {};
 
-TEST_F(ChartWindowPlaces, TheIndicatorWindowKeepsItsPlaceWhenTheWindowManagerReportsAnEarlierOne) {
+TEST_F(ChartWindowsWithALateWindowManager, TheIndicatorWindowKeepsItsPlaceWhenTheWindowManagerReportsAnEarlierOne) {
     ASSERT_TRUE(main().Form_Load());
     QApplication::processEvents();
     FRM_CHART& chart = app->chart();
@@ -264,8 +264,7 @@ TEST_F(UnderWindowManager, BoxesAndDialogsComeAboveTheChartWindowsWithTheFocus) 
         EXPECT_GT(box.seen, 0.95) << box.title.toStdString();
         EXPECT_TRUE(box.active) << box.title.toStdString();
         EXPECT_TRUE(box.hasFocus) << box.title.toStdString();
-        EXPECT_TRUE(box.frame.intersects(frameOf(app->chart())) ||
-                    box.frame.intersects(frameOf(app->indikator())))
+        EXPECT_TRUE(box.frame.intersects(frameOf(app->chart())) || box.frame.intersects(frameOf(app->indikator())))
             << box.title.toStdString();
     }
 
