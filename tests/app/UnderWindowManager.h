@@ -26,6 +26,7 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "platform/gui/GuiServices.h"
+#include "platform/gui/WindowPlacement.h"
 #include "app/PortfolioWindows.h"
 #include "shell/gui/Frm_MAIN.h"
 
@@ -179,11 +180,19 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
     void SetUp() override {
         if (!underWindowManager()) GTEST_SKIP() << "needs a window manager (scripts/under-window-manager.sh)";
     }
-    // The program started as a user starts it, its chart and indicator windows framed.
+    // The chart and indicator windows framed, and shown by the window system where and as
+    // large as the program placed them last: the window manager answers the program's
+    // requests in turn, and until it has answered the last one a window may still stand where
+    // it was asked to be before.
+    bool chartWindowsPlaced() const {
+        return framed(app->chart()) && framed(app->indikator()) && !platform::placementPending(&app->chart()) &&
+               !platform::placementPending(&app->indikator());
+    }
+    // The program started as a user starts it, its chart and indicator windows placed.
     Frm_MAIN& started() {
         Frm_MAIN& window = main();
         EXPECT_TRUE(window.Form_Load());
-        EXPECT_TRUE(waitFor([&] { return framed(app->chart()) && framed(app->indikator()); }));
+        EXPECT_TRUE(waitFor([&] { return chartWindowsPlaced(); }));
         QTest::qWait(300);
         return window;
     }
@@ -233,4 +242,3 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
             << what << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     }
 };
-

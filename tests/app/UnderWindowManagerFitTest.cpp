@@ -1,8 +1,10 @@
 // Every window of the program on the screen it is opened on, under a window manager: on a
 // laptop's screen (1366 x 768) its whole frame lies on the available area and each of its
 // controls can be reached (seen on the screen, or brought into view by a scroll area the
-// window gives itself); on a large screen (1920 x 1200) the window shows its designed
-// layout, every control in view without scrolling. The windows that scroll on a laptop's
+// window gives itself) and is found there: scrolled to, the widget under the pointer at its
+// centre is the control or a part of it (a control left on the window behind the scroll
+// area is seen through it, but takes no click); on a large screen (1920 x 1200) the window
+// shows its designed layout, every control in view without scrolling. The windows that scroll on a laptop's
 // screen are worked there as a user works them: each click goes to the control seen under
 // the pointer, wherever the scroll area stands.
 #include <QAbstractItemView>
@@ -117,6 +119,30 @@ QStringList unreachableControls(const QWidget& window, bool scrolling) {
         }
     }
     return unreachable;
+}
+
+// The controls of the window the user cannot point at: scrolled into view where the window
+// scrolls, the widget under the pointer at the control's centre is neither the control nor a
+// part of it (a control left behind the scroll area, or covered by another), or that point
+// lies off the screen.
+QStringList controlsNotUnderThePointer(QWidget& window) {
+    QStringList missed;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!isControl(*control) || !control->isVisibleTo(&window) || insideAControl(*control)) continue;
+        const Pointed pointed = pointAt(window, control);
+        const QPoint centre = control->mapToGlobal(control->rect().center());
+        if (pointed.on(control) && area().contains(centre)) continue;
+        QString hit = QStringLiteral("nothing");
+        if (pointed.widget) {
+            hit = QString::fromLatin1(pointed.widget->metaObject()->className());
+            if (!pointed.widget->objectName().isEmpty()) hit = pointed.widget->objectName() + ' ' + hit;
+        }
+        missed << QStringLiteral("%1 %2: %3 at its centre %4,%5")
+                      .arg(control->objectName(), QString::fromLatin1(control->metaObject()->className()), hit)
+                      .arg(centre.x())
+                      .arg(centre.y());
+    }
+    return missed;
 }
 
 // A screen that holds every window at its designed size.
@@ -289,6 +315,9 @@ TEST_F(UnderWindowManager, EveryWindowFitsTheScreenWithItsControlsReachable) {
         expectWholeFrameOnTheScreen(opened, w.what);
         const QStringList unreachable = unreachableControls(opened, !large);
         EXPECT_TRUE(unreachable.isEmpty()) << w.what << ": " << qPrintable(unreachable.join("\n  "));
+        // And the user finds each where it is seen: under the pointer at its centre.
+        const QStringList missed = controlsNotUnderThePointer(opened);
+        EXPECT_TRUE(missed.isEmpty()) << w.what << ": " << qPrintable(missed.join("\n  "));
         // A screen that holds the design shows it as designed, without scroll bars of its own.
         if (large) {
             EXPECT_EQ(opened.findChild<QScrollArea*>("ScreenFit_Scroll"), nullptr) << w.what;

@@ -4,7 +4,10 @@
 // offscreen platform has no window manager) they are skipped.
 //   - every window opens with its whole frame on the screen (the chart and indicator
 //     windows at the first start, the realtime board, the tile map, the single-share window);
-//   - the chart and indicator windows come back where they were left, start after start;
+//   - the chart and indicator windows come back where they were left, start after start,
+//     and placed twice in a row (as at every start) they end where the second placement put
+//     them, whatever earlier places the window manager still reports (offscreen,
+//     ChartWindowsWithALateWindowManager plays such a manager);
 //   - a window closed and opened again comes back where it was, not moved by its frame;
 //   - a message box or a dialog comes above the chart windows and takes the focus;
 //   - the dashboard opened from the menu stays above the main window, and the menu entry
@@ -42,6 +45,24 @@
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/WindowPlacement.h"
+
+namespace {
+
+// The two chart windows' places and sizes in pixels, as the settings hand them over (twips);
+// the indicator window shares the chart window's left edge and width.
+ChartWindowRects chartWindowRects(int left, int top, int width, int chartHeight, int indicatorTop,
+                                  int indicatorHeight) {
+    ChartWindowRects rects;
+    rects.chartLeft = rects.indicatorLeft = platform::pixelsToTwips(left);
+    rects.chartTop = platform::pixelsToTwips(top);
+    rects.chartWidth = rects.indicatorWidth = platform::pixelsToTwips(width);
+    rects.chartHeight = platform::pixelsToTwips(chartHeight);
+    rects.indicatorTop = platform::pixelsToTwips(indicatorTop);
+    rects.indicatorHeight = platform::pixelsToTwips(indicatorHeight);
+    return rects;
+}
+
+}  // namespace
 
 TEST_F(UnderWindowManager, EveryWindowOpensWithItsWholeFrameOnTheScreen) {
     Frm_MAIN& window = started();
@@ -83,20 +104,98 @@ TEST_F(UnderWindowManager, TheChartWindowsComeBackWhereTheyWereLeft) {
     // The user puts them elsewhere.
     platform::moveFrame(&app->chart(), {260, 170});
     platform::moveFrame(&app->indikator(), {300, 480});
-    ASSERT_TRUE(waitFor([&] {
-        return frameOf(app->chart()).topLeft() == QPoint(260, 170) &&
-               frameOf(app->indikator()).topLeft() == QPoint(300, 480);
-    }));
+    ASSERT_TRUE(waitFor([&] { return chartWindowsPlaced(); }));
     const QRect chart = frameOf(app->chart());
     const QRect indicator = frameOf(app->indikator());
+    ASSERT_EQ(chart.topLeft(), QPoint(260, 170));
+    ASSERT_EQ(indicator.topLeft(), QPoint(300, 480));
     for (int start = 1; start <= 3; ++start) {
         restarted();
         EXPECT_EQ(frameOf(app->chart()), chart) << "start " << start;
         // The indicator window takes the chart window's left edge and width.
-        EXPECT_EQ(frameOf(app->indikator()),
-                  QRect(chart.left(), indicator.top(), chart.width(), indicator.height()))
+        EXPECT_EQ(frameOf(app->indikator()), QRect(chart.left(), indicator.top(), chart.width(), indicator.height()))
             << "start " << start;
     }
+}
+
+// At a start the chart windows are placed twice in a row: before the window manager framed
+// them, and again with the frames known. Its reports come late and out of turn: it may
+// report the first places and sizes after the program asked for the second. The chart
+// window's layout, which gives the indicator window the chart window's left edge and width
+// at each size, keeps the indicator window's place and height from the second placement (it
+// came back a title bar higher, or at the height it was shown with). Here both placements go
+// out before any answer is read; whether the first answers are seen depends on how soon the
+// manager sends the later ones (the toolkit drops a report when a later one for the window
+// is already in), so a few rounds are placed. ChartWindowsWithALateWindowManager plays the
+// late reports offscreen, every time alike.
+TEST_F(UnderWindowManager, TheChartWindowsPlacedTwiceInARowEndWhereTheSecondPlacementPutThem) {
+    started();
+    FRM_CHART& chart = app->chart();
+    Frm_INDIKATOR& indikator = app->indikator();
+    const struct {
+        ChartWindowRects first, second;
+    } rounds[] = {
+        {chartWindowRects(200, 100, 760, 360, 520, 150), chartWindowRects(240, 120, 820, 380, 560, 170)},
+        {chartWindowRects(300, 80, 700, 400, 540, 180), chartWindowRects(220, 140, 860, 340, 500, 160)},
+        {chartWindowRects(260, 60, 840, 420, 520, 200), chartWindowRects(280, 90, 780, 370, 510, 190)},
+        {chartWindowRects(240, 150, 720, 300, 480, 140), chartWindowRects(200, 110, 800, 390, 560, 175)},
+    };
+    ShareDisplay& display = app->shareDisplay();
+    for (const auto& round : rounds) {
+        display.beginLayout();
+        chart.Set_Window_Rects(round.first);
+        chart.Set_Window_Rects(round.second);
+        display.endLayout();
+        ASSERT_TRUE(waitFor([&] { return chartWindowsPlaced(); }));
+        const QRect placed(
+            platform::twipsToPixels(round.second.chartLeft), platform::twipsToPixels(round.second.indicatorTop),
+            platform::twipsToPixels(round.second.chartWidth), platform::twipsToPixels(round.second.indicatorHeight));
+        const QMargins margins = indikator.windowHandle()->frameMargins();
+        EXPECT_EQ(frameOf(indikator), QRect(placed.topLeft(), placed.size().grownBy(margins)));
+        EXPECT_EQ(frameOf(chart).topLeft(), QPoint(placed.left(), platform::twipsToPixels(round.second.chartTop)));
+        // The program reads them where the window system shows them.
+        EXPECT_EQ(indikator.pos(), placed.topLeft());
+        EXPECT_EQ(indikator.size(), placed.size());
+    }
+}
+
+// A window manager's reports come late: after the program has asked for another place it
+// may still report a window where it stood before (at a start the chart windows are placed
+// twice, before they are framed and again once the frames are known). Offscreen the test
+// plays such a manager: it reports the indicator window where it stood and the chart window
+// at the first of two placements, then answers the chart window's last request. The chart
+// window's layout, run at each size reported, gives the indicator window the chart window's
+// left edge and width; the indicator window keeps the place and height of the program's
+// last placement.
+struct ChartWindowsWithALateWindowManager : ::testing::Test, ProgramFixture {};
+
+TEST_F(ChartWindowsWithALateWindowManager, TheIndicatorWindowKeepsItsPlaceWhenTheWindowManagerReportsAnEarlierOne) {
+    ASSERT_TRUE(main().Form_Load());
+    QApplication::processEvents();
+    FRM_CHART& chart = app->chart();
+    Frm_INDIKATOR& indikator = app->indikator();
+    const QRect indicatorBefore = indikator.windowHandle()->geometry();
+    ShareDisplay& display = app->shareDisplay();
+    display.beginLayout();
+    chart.Set_Window_Rects(chartWindowRects(10, 20, 700, 300, 360, 120));
+    const QRect chartFirst = chart.windowHandle()->geometry();
+    chart.Set_Window_Rects(chartWindowRects(30, 40, 740, 320, 400, 150));
+    const QRect chartSecond = chart.windowHandle()->geometry();
+    display.endLayout();
+    ASSERT_NE(chartFirst.size(), chartSecond.size());
+
+    indikator.windowHandle()->setGeometry(indicatorBefore);
+    chart.windowHandle()->setGeometry(chartFirst);
+    QApplication::processEvents();
+    chart.windowHandle()->setGeometry(chartSecond);
+    QApplication::processEvents();
+
+    EXPECT_EQ(chart.pos(), QPoint(30, 40));
+    EXPECT_EQ(chart.size(), QSize(740, 320));
+    // Asked for there last, where the window system shows it once it has answered.
+    EXPECT_EQ(indikator.pos(), QPoint(30, 400));
+    EXPECT_EQ(indikator.size(), QSize(740, 150));
+    EXPECT_EQ(indikator.windowHandle()->geometry().size(), QSize(740, 150));
 }
 
 TEST_F(UnderWindowManager, AWindowClosedAndOpenedAgainComesBackToTheSamePlace) {
@@ -165,8 +264,7 @@ TEST_F(UnderWindowManager, BoxesAndDialogsComeAboveTheChartWindowsWithTheFocus) 
         EXPECT_GT(box.seen, 0.95) << box.title.toStdString();
         EXPECT_TRUE(box.active) << box.title.toStdString();
         EXPECT_TRUE(box.hasFocus) << box.title.toStdString();
-        EXPECT_TRUE(box.frame.intersects(frameOf(app->chart())) ||
-                    box.frame.intersects(frameOf(app->indikator())))
+        EXPECT_TRUE(box.frame.intersects(frameOf(app->chart())) || box.frame.intersects(frameOf(app->indikator())))
             << box.title.toStdString();
     }
 

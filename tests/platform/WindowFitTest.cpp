@@ -101,6 +101,11 @@ struct DesignedWindow {
 
 }  // namespace
 
+// Placed: the controls go into the content one by one, in a loop over the window's children
+// that each move takes out of that list. LaidOut: the window gives its layout, with the
+// controls it holds, to the content at once; it never runs that loop, so it cannot see a fault
+// of it (walking the window's own list instead of a copy leaves every second control of a
+// placed window behind the scroll area: Placed fails then, LaidOut passes).
 class WindowFitOfEveryKind : public ::testing::TestWithParam<DesignedWindow::Kind> {};
 
 TEST_P(WindowFitOfEveryKind, EveryControlIsFoundAndWorkedInTheScrollArea) {

@@ -307,7 +307,8 @@ public:
     void Set_Show_Trigger(int value) override;
     void Set_Window_Rects(const ChartWindowRects& rects) override;
 
-    // Window position and outer size in twips.
+    // Window position and outer size in twips, as the program placed the window last
+    // (platform::placedFramePosition, placedSize).
     int leftTwips() const;
     int topTwips() const;
     int widthTwips() const;
@@ -342,5 +343,5 @@ private:
     ChartWindowsHost& host_;
     TrendLinePen trendLines_{Line_Trend};
     std::optional<charts::DayChange> crosshairChange_;  // the direction the day box shows
-    bool laying_ = false;  // inside Form_Resize: nested resizes do not redraw again
+    bool laying_ = false;                               // inside Form_Resize: nested resizes do not redraw again
 };

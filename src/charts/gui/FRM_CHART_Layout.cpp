@@ -126,17 +126,20 @@ void FRM_CHART::CMD_RESIZE_FORMS_SMALLER_Click() {
     }
 }
 
-int FRM_CHART::leftTwips() const { return platform::pixelsToTwips(x()); }
-int FRM_CHART::topTwips() const { return platform::pixelsToTwips(y()); }
-int FRM_CHART::widthTwips() const { return platform::pixelsToTwips(width()); }
-int FRM_CHART::heightTwips() const { return platform::pixelsToTwips(height()); }
+// Where the program placed the window, not where the window manager last reported it: while
+// it still answers earlier requests, layout step 12 would put the indicator window back at
+// an earlier place or height, and that request, answered last, would stay.
+int FRM_CHART::leftTwips() const { return platform::pixelsToTwips(platform::placedFramePosition(this).x()); }
+int FRM_CHART::topTwips() const { return platform::pixelsToTwips(platform::placedFramePosition(this).y()); }
+int FRM_CHART::widthTwips() const { return platform::pixelsToTwips(platform::placedSize(this).width()); }
+int FRM_CHART::heightTwips() const { return platform::pixelsToTwips(platform::placedSize(this).height()); }
 
 void FRM_CHART::setWidthTwips(int twips) {
     // The resize itself is laid out by the caller (the resize buttons), not a second time.
     host_.shareDisplay().beginLayout();
     // Twips to whole pixels, rounded, so 2500 twips more after a width of 13995 give 16500.
     resize(static_cast<int>(platform::roundHalfEven(twips / static_cast<double>(platform::kTwipsPerPixel))),
-           height());
+           platform::placedSize(this).height());
     host_.shareDisplay().endLayout();
 }
 

@@ -278,5 +278,6 @@ void Frm_INDIKATOR::setRectTwips(int left, int top, int width, int height) {
     platform::moveFrame(this, {platform::twipsToPixels(left), platform::twipsToPixels(top)});
 }
 
-int Frm_INDIKATOR::topTwips() const { return platform::pixelsToTwips(y()); }
-int Frm_INDIKATOR::heightTwips() const { return platform::pixelsToTwips(height()); }
+// As the program placed it (see FRM_CHART::leftTwips).
+int Frm_INDIKATOR::topTwips() const { return platform::pixelsToTwips(platform::placedFramePosition(this).y()); }
+int Frm_INDIKATOR::heightTwips() const { return platform::pixelsToTwips(platform::placedSize(this).height()); }

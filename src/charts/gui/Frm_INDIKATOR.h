@@ -145,7 +145,8 @@ public:
     void Set_Slider_Value(int value) override;
     void Show_No_Valid_Indicator_Message() override;
 
-    // Window position and outer size in twips.
+    // Window position and outer size in twips, as the program placed the window last
+    // (platform::placedFramePosition, placedSize).
     void setRectTwips(int left, int top, int width, int height);
     int topTwips() const;
     int heightTwips() const;

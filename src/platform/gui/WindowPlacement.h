@@ -9,6 +9,7 @@
 // given in between.
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include "platform/WindowGeometry.h"
 
@@ -30,6 +31,21 @@ QRect availableScreenArea(const QWidget* window);
 // screen keeps its whole frame on the available area (as near to the point as it can); one
 // that is shown but not framed yet is put there again once it is on the screen.
 void moveFrame(QWidget* window, const QPoint& frameTopLeft);
+
+// Where the program last put the window's frame and the size it last gave its inside, or
+// where the window system put the window on its own since (the user dragged or resized it,
+// the manager placed it). A window manager answers the program's requests in turn and
+// reports late and out of turn: after the program asked for a new place it may still report
+// the window where an earlier request put it, and Qt takes each report as the window's
+// geometry (pos(), size()). Code that places a window from another window's place or size
+// reads these. For a window that neither moveFrame nor prepareOpening has seen, they are
+// pos() and size().
+QPoint placedFramePosition(const QWidget* window);
+QSize placedSize(const QWidget* window);
+// Whether the window system has yet to report the window where the program asked for it last,
+// or a late report still shows it elsewhere (what a test waits for before it looks at the
+// screen).
+bool placementPending(const QWidget* window);
 
 // Prepares a top-level window that is about to be shown: a window larger than the available
 // area is made to fit it (platform::fitFrameToArea, WindowFit.h), a window that has no place
