@@ -4,6 +4,8 @@
 // never answers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -65,6 +67,17 @@ struct PortfolioWindowsTest : portfoliotest::PortfolioWindowBench {
         clock.start();
         while (!done() && clock.elapsed() < ms) runEventsFor(10);
         return done();
+    }
+    // The board of FOO and BAR, loaded, over a quote service that takes their request and
+    // never answers (a short time-out).
+    std::unique_ptr<Frm_REALTIME> boardOverASilentService() {
+        writeList("^MINE", {"FOO", "BAR"});
+        client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+        for (const char* symbol : {"FOO", "BAR"}) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
+        shell.Current_Portfolio_Name = "";
+        auto board = std::make_unique<Frm_REALTIME>(modules(), *this);
+        board->Form_Load();
+        return board;
     }
 };
 
@@ -668,12 +681,8 @@ TEST_F(PortfolioWindowsTest, TheTileMapWithoutQuotesShowsItsTextOverTheWholeArea
 // for a whole time-out again: the board's ticks wait until the user's "Realtime" gets an
 // answer.
 TEST_F(PortfolioWindowsTest, TheBoardsTicksLeaveASilentServiceToTheUser) {
-    writeList("^MINE", {"FOO", "BAR"});
-    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
-    for (const char* symbol : {"FOO", "BAR"}) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
-    shell.Current_Portfolio_Name = "";
-    Frm_REALTIME board(modules(), *this);
-    board.Form_Load();
+    const std::unique_ptr<Frm_REALTIME> silent = boardOverASilentService();
+    Frm_REALTIME& board = *silent;
     board.Timer_Realtime->setInterval(30);
     runEventsFor(1200);
     EXPECT_EQ(quoteRequests(), 1u);
@@ -699,12 +708,8 @@ TEST_F(PortfolioWindowsTest, TheBoardsTicksLeaveASilentServiceToTheUser) {
 // "Realtime" that gets answers brings both back. Without a connection the mark says so,
 // and the caption says the same.
 TEST_F(PortfolioWindowsTest, TheBoardSaysThatTheServiceDidNotAnswerAndThatItNoLongerUpdatesItself) {
-    writeList("^MINE", {"FOO", "BAR"});
-    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
-    for (const char* symbol : {"FOO", "BAR"}) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
-    shell.Current_Portfolio_Name = "";
-    Frm_REALTIME board(modules(), *this);
-    board.Form_Load();
+    const std::unique_ptr<Frm_REALTIME> silent = boardOverASilentService();
+    Frm_REALTIME& board = *silent;
     const QString updating = "Realtime-Daten (Automat. Aktualisierung)";
     const QString noConnection = QString::fromUtf8("Keine Internet-Verbindung verfügbar!");
     EXPECT_EQ(board.windowTitle(), updating);
