@@ -15,7 +15,16 @@ bool endsInBOrM(const QString& text) { return text.endsWith(u'B') || text.endsWi
 
 // The field after the answer's quote rules: the text of a quoted trailing field without
 // its quotes.
-QString quotedRest(const CsvRecord& record, int k) { return withoutEnclosingQuotes(record.rest(k)); }
+QString quotedRest(const CsvRecord& record, int k) { return withoutEnclosingQuotes(record.rest(k).trimmed()).trimmed(); }
+
+// The fields as what they hold: a value is shown and stored without the blanks around it
+// (spaces, tabs, non-breaking spaces), as a reformatted answer may put them there.
+QStringList valuesOf(const CsvRecord& record) {
+    QStringList values;
+    values.reserve(record.fields.size());
+    for (const QString& field : record.fields) values.append(field.trimmed());
+    return values;
+}
 
 bool isSaneText(const QString& text) {
     if (text.size() > kMaxQuoteTextLength) return false;
@@ -83,24 +92,25 @@ QString withoutQuotes(const QString& text) { return QString(text).remove(u'"'); 
 std::optional<QuickQuote> readQuickQuote(const QString& answer) {
     const CsvRecord record = splitCsvAnswer(answer);
     if (record.count() < 3) return std::nullopt;
-    return QuickQuote{record.fields[0], withoutQuotes(record.fields[1]), quotedRest(record, 2)};
+    const QStringList f = valuesOf(record);
+    return QuickQuote{f[0], withoutQuotes(f[1]).trimmed(), quotedRest(record, 2)};
 }
 
 std::optional<RealtimeQuote> readRealtimeQuote(const QString& answer, bool* nameRefused) {
     const CsvRecord record = splitCsvAnswer(answer);
     if (record.count() < 11) return std::nullopt;
-    const QStringList& f = record.fields;
+    const QStringList f = valuesOf(record);
     RealtimeQuote quote;
     quote.time = f[0].mid(1);
     quote.last = f[1];
     quote.change = f[2];
-    quote.pctChange = withoutQuotes(f[3]);
+    quote.pctChange = withoutQuotes(f[3]).trimmed();
     quote.bid = f[4];
     quote.ask = f[5];
     quote.open = f[6];
     quote.volume = f[7];
-    quote.dayRange = withoutEnclosingQuotes(f[8]);
-    quote.name = withoutEnclosingQuotes(f[9]);
+    quote.dayRange = withoutEnclosingQuotes(f[8]).trimmed();
+    quote.name = withoutEnclosingQuotes(f[9]).trimmed();
     // A name that would steer how the window shows it is no name: the quote is unreadable.
     if (!isSaneText(quote.name)) return refusedForItsName(nameRefused);
     quote.tickerTrend = record.rest(10);
@@ -112,7 +122,8 @@ std::optional<RealtimeRow> readRealtimeRow(const QString& answer, bool* nameRefu
     if (record.count() < 5) return std::nullopt;
     // Field 1 is '"' time " - <b>" price "</b>"': the time ends four characters before
     // the first "<" after the opening quote.
-    const QString& trade = record.fields[0];
+    const QStringList f = valuesOf(record);
+    const QString& trade = f[0];
     const qsizetype tag = trade.indexOf(u'<', 1);
     if (tag < 4) return std::nullopt;
     const qsizetype from = tag - 3;
@@ -120,12 +131,12 @@ std::optional<RealtimeRow> readRealtimeRow(const QString& answer, bool* nameRefu
     const qsizetype boldEnd = bold < 0 ? -1 : trade.indexOf(QStringLiteral("</b>"), bold + 3);
     if (boldEnd < 0) return std::nullopt;
     RealtimeRow row;
-    row.time = trade.mid(1, tag - 4);
-    row.last = trade.mid(bold + 3, boldEnd - bold - 3);
-    row.name = withoutQuotes(record.fields[1]);
+    row.time = trade.mid(1, tag - 4).trimmed();
+    row.last = trade.mid(bold + 3, boldEnd - bold - 3).trimmed();
+    row.name = withoutQuotes(f[1]).trimmed();
     if (!isSaneText(row.name)) return refusedForItsName(nameRefused);
-    row.bid = record.fields[2];
-    row.ask = record.fields[3];
+    row.bid = f[2];
+    row.ask = f[3];
     row.change = quotedRest(record, 4);
     return row;
 }
@@ -133,7 +144,7 @@ std::optional<RealtimeRow> readRealtimeRow(const QString& answer, bool* nameRefu
 std::optional<FundamentalFigures> readFundamentalFigures(const QString& answer) {
     const CsvRecord record = splitCsvAnswer(answer);
     if (record.count() < 6) return std::nullopt;
-    const QStringList& f = record.fields;
+    const QStringList f = valuesOf(record);
     FundamentalFigures figures;
     figures.name = quotedRest(record, 5).remove(u',');
     if (!areKeyFigureNumbers(f) || !isSaneText(figures.name)) return std::nullopt;
@@ -148,7 +159,7 @@ std::optional<FundamentalFigures> readFundamentalFigures(const QString& answer) 
 std::optional<KeyFigures> readKeyFigures(const QString& answer, bool* nameRefused) {
     const CsvRecord record = splitCsvAnswer(answer);
     if (record.count() < 7) return std::nullopt;
-    const QStringList& f = record.fields;
+    const QStringList f = valuesOf(record);
     KeyFigures figures{f[0], f[1], f[2], f[3], f[4], quotedRest(record, 6)};
     // The average daily volume (code a2) is passed over, but it must be a number, too.
     if (!areKeyFigureNumbers(f) || !isQuoteNumber(f[5])) return std::nullopt;

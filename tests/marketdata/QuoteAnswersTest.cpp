@@ -43,6 +43,12 @@ TEST(QuoteAnswers, QuickQuote) {
     EXPECT_EQ(quote->change, "+0.20");
     EXPECT_EQ(quote->pctChange, "+0.78%");
     EXPECT_EQ(readQuickQuote(QStringLiteral("N/A,N/A,\"N/A\"\n"))->pctChange, "N/A");
+    // Blanks around a value are no part of it.
+    const auto spaced = readQuickQuote(QString::fromUtf8("\t25.80\xC2\xA0, \"+0.20\" ,\" +0.78% \"\r\n"));
+    ASSERT_TRUE(spaced);
+    EXPECT_EQ(spaced->last, "25.80");
+    EXPECT_EQ(spaced->change, "+0.20");
+    EXPECT_EQ(spaced->pctChange, "+0.78%");
     EXPECT_FALSE(readQuickQuote(QStringLiteral("25.80\r\n")));
     EXPECT_FALSE(readQuickQuote(QString()));
 }
@@ -85,6 +91,10 @@ TEST(QuoteAnswers, RealtimeRow) {
          "25.79", "25.81", "N/A - +1.23%"},
         {"\"Dec 12 - <b>11</b>\",\"Foo, Inc.\",10,14,\"+0.20 - +1.23%\"\n", "Dec 12", "11", "Foo, Inc.", "10", "14",
          "+0.20 - +1.23%"},
+        // A reformatted answer's blanks (tabs, non-breaking spaces) around the values are
+        // no part of them: what is shown is what they hold.
+        {"\"4:00pm - <b> 25.80\xC2\xA0</b>\", \"Foo Corp\" ,\t25.79 ,\xC2\xA0" "25.81,\" N/A - +1.23% \"\r\n", "4:00pm",
+         "25.80", "Foo Corp", "25.79", "25.81", "N/A - +1.23%"},
     };
     for (const Case& c : cases) {
         const auto row = readRealtimeRow(QString::fromUtf8(c.answer));
@@ -142,6 +152,15 @@ TEST(QuoteAnswers, KeyFiguresPassTheVolumeOverAndKeepTheName) {
     EXPECT_EQ(figures->capitalisation, "45.3B");
     EXPECT_EQ(figures->name, "Foo, Inc.");  // neither the comma rule nor the N/A rule
     EXPECT_FALSE(readKeyFigures(QStringLiteral("12.5,1.03,60.00,2.1B,45.3B,\"Foo\"\r\n")));
+    // Blanks around the figures (a tab, a non-breaking space) are no part of them.
+    const auto spaced =
+        readKeyFigures(QString::fromUtf8("\t12.5, 1.03 ,60.00\xC2\xA0,2.1B ,45.3B,5123000, \"Foo, Inc.\" \r\n"));
+    ASSERT_TRUE(spaced);
+    EXPECT_EQ(spaced->pe, "12.5");
+    EXPECT_EQ(spaced->eps, "1.03");
+    EXPECT_EQ(spaced->target, "60.00");
+    EXPECT_EQ(spaced->ebitda, "2.1B");
+    EXPECT_EQ(spaced->name, "Foo, Inc.");
 }
 
 // Key figures are stored and shown as they come: an answer whose numbers are no numbers
