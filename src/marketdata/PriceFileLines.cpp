@@ -14,23 +14,28 @@ namespace {
 // beyond single precision (so "-5abc", which the loader reads as -5) and for one that is no
 // finite number; a value that is no number at all reads as 0 and is none of that.
 bool canBeStored(std::string_view field) {
-    if (readPriceValue(field) == PriceValueReading::NotAPrice) return false;
+    // Digits with at most one point, as every price file holds them: a number the loader
+    // reads as it stands, neither negative nor NaN; only its size is to be checked.
+    const bool plain = !field.empty() && field.size() <= 24 && std::count(field.begin(), field.end(), '.') <= 1 &&
+                       std::all_of(field.begin(), field.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    if (!plain && readPriceValue(field) == PriceValueReading::NotAPrice) return false;
     const double read = platform::lenientNumber(field);
     return read >= 0.0 && read <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
-void checkRecord(PriceFileLine& line, long long latestDay) {
+void checkRecord(PriceFileLine& line, long long latestDay, bool checkValues) {
     std::string_view rest = line.text;
     const std::string_view date = rest.substr(0, rest.find(','));
     long long day = 0;
     const PriceDateReading reading = readPriceDate(date, &day);
     if (reading == PriceDateReading::NoDate) return;  // a record of no date: it stays as it is
     const auto refuse = [&](PriceRowFault fault, std::string_view value = {}) {
-        line.refusal = {fault, std::string(date), std::string(value), {}};
+        line.refusal = fault;
+        line.refusedValue = value;
     };
     if (reading == PriceDateReading::NoCalendarDay) return refuse(PriceRowFault::NoCalendarDay);
     if (day > latestDay) return refuse(PriceRowFault::AfterTomorrow);
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; checkValues && k < 5; ++k) {
         rest.remove_prefix(rest.find(',') + 1);
         const std::string_view field = rest.substr(0, rest.find(','));
         if (!canBeStored(field)) return refuse(PriceRowFault::NotAPrice, field);
@@ -47,7 +52,7 @@ std::string PriceFileLine::slashedDate() const {
     return date;
 }
 
-std::vector<PriceFileLine> readPriceFileLines(std::string_view file, long long latestDay) {
+std::vector<PriceFileLine> readPriceFileLines(std::string_view file, long long latestDay, bool checkValues) {
     if (file.substr(0, 3) == "\xEF\xBB\xBF") file.remove_prefix(3);
     std::vector<PriceFileLine> lines;
     lines.reserve(file.size() / 40 + 1);
@@ -59,7 +64,7 @@ std::vector<PriceFileLine> readPriceFileLines(std::string_view file, long long l
         line.text = file.substr(0, end);
         line.end = file.substr(end, next - end);
         line.record = std::count(line.text.begin(), line.text.end(), ',') >= 5;
-        if (line.record) checkRecord(line, latestDay);
+        if (line.record) checkRecord(line, latestDay, checkValues);
         lines.push_back(line);
         file.remove_prefix(next);
     }
@@ -68,9 +73,14 @@ std::vector<PriceFileLine> readPriceFileLines(std::string_view file, long long l
 
 std::vector<RefusedPriceRow> takeRefusedLines(std::vector<PriceFileLine>& lines) {
     std::vector<RefusedPriceRow> refused;
-    for (const PriceFileLine& line : lines)
-        if (line.refusal) refused.push_back({std::string(line.text), line.refusal});
-    if (!refused.empty()) std::erase_if(lines, [](const PriceFileLine& line) { return bool(line.refusal); });
+    for (const PriceFileLine& line : lines) {
+        if (line.refusal == PriceRowFault::None) continue;
+        const std::string_view date = line.text.substr(0, line.text.find(','));
+        refused.push_back(
+            {std::string(line.text), {line.refusal, std::string(date), std::string(line.refusedValue), {}}});
+    }
+    if (!refused.empty())
+        std::erase_if(lines, [](const PriceFileLine& line) { return line.refusal != PriceRowFault::None; });
     return refused;
 }
 

@@ -19,12 +19,15 @@
 namespace marketdata {
 
 struct PriceFileLine {
-    std::string_view text;    // without its line end
-    std::string_view end;     // CR LF, LF, a lone CR, or nothing on a last line
-    bool record = false;      // at least five commas: the loader reads it as a day
-    bool dated = false;       // a record of a calendar day the check takes
-    long long day = 0;        // a dated record's day
-    PriceRowProblem refusal;  // a record the check refuses (then not dated)
+    std::string_view text;  // without its line end
+    std::string_view end;   // CR LF, LF, a lone CR, or nothing on a last line
+    bool record = false;    // at least five commas: the loader reads it as a day
+    bool dated = false;     // a record of a calendar day the check takes
+    long long day = 0;      // a dated record's day
+    // A record the check refuses (then not dated): why, and the value it refused. Kept
+    // small, as a file holds thousands of lines; takeRefusedLines says it whole.
+    PriceRowFault refusal = PriceRowFault::None;
+    std::string_view refusedValue;
 
     // A date written "yyyy-mm-dd" is not the program's form.
     bool dashed() const { return dated && text[4] == '-'; }
@@ -39,8 +42,10 @@ struct RefusedPriceRow {
 };
 
 // The lines of a stored price file, each record checked with 'latestDay' as the last day
-// allowed.
-std::vector<PriceFileLine> readPriceFileLines(std::string_view file, long long latestDay = kNoLatestDay);
+// allowed. Without 'checkValues' only the dates are: for a text whose values were checked
+// when it was made (the answer kv-download converted).
+std::vector<PriceFileLine> readPriceFileLines(std::string_view file, long long latestDay = kNoLatestDay,
+                                              bool checkValues = true);
 
 // Takes the records the check refused out of the lines; they come back in the file's order.
 std::vector<RefusedPriceRow> takeRefusedLines(std::vector<PriceFileLine>& lines);

@@ -52,7 +52,8 @@ void countChange(const PriceFileLine& stored, const PriceFileLine& answer, Price
 PriceFileMerge mergePriceFile(std::string_view stored, std::string_view answer, long long latestDay) {
     PriceFileMerge merge;
     std::vector<PriceFileLine> days;  // the answer's dated records, oldest first, each day once
-    for (const PriceFileLine& line : readPriceFileLines(answer))
+    // The answer is the price file convertHistoryCsv made of a history it checked row by row.
+    for (const PriceFileLine& line : readPriceFileLines(answer, kNoLatestDay, false))
         if (line.dated) days.push_back(line);
     const auto earlier = [](const PriceFileLine& a, const PriceFileLine& b) { return a.day < b.day; };
     std::stable_sort(days.begin(), days.end(), earlier);
