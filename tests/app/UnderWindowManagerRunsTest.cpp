@@ -147,7 +147,7 @@ TEST_F(UnderWindowManager, TheRealtimeBoardSaysThatTheServiceDidNotAnswerUntilIt
                 }});
     Frm_REALTIME& board = app->realtime();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &board; }));
-    const QString updating = board.windowHandle()->title();
+    const std::string updating = board.windowHandle()->title().toStdString();
     EXPECT_EQ(updating, "Realtime-Daten (Automat. Aktualisierung)");
     QLabel* line = board.Label_NO_INTERNET;
 
@@ -156,10 +156,10 @@ TEST_F(UnderWindowManager, TheRealtimeBoardSaysThatTheServiceDidNotAnswerUntilIt
     ASSERT_EQ(seen.seen.size(), 1u);
     EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Service_No_Answer_Header);
     EXPECT_TRUE(line->isVisible());
-    EXPECT_EQ(line->text(), "Der Kursdienst hat nicht geantwortet!");
+    EXPECT_EQ(line->text().toStdString(), "Der Kursdienst hat nicht geantwortet!");
     EXPECT_TRUE(pointAt(board, line).on(line));
     EXPECT_GT(seenOnScreen(*line), 0.9);
-    EXPECT_EQ(board.windowHandle()->title(), "Realtime-Daten (Aktualisierung angehalten)");
+    EXPECT_EQ(board.windowHandle()->title().toStdString(), "Realtime-Daten (Aktualisierung angehalten)");
     EXPECT_EQ(board.Label_Symbol[1]->text(), "BAR");
     screenPicture("realtime_board_after_a_silent_service");
 
@@ -170,7 +170,8 @@ TEST_F(UnderWindowManager, TheRealtimeBoardSaysThatTheServiceDidNotAnswerUntilIt
     EXPECT_FALSE(line->isVisible());
     EXPECT_EQ(board.Label_Last_Value[0]->text(), "11");
     EXPECT_EQ(board.Label_Last_Value[1]->text(), "20");
-    EXPECT_TRUE(waitFor([&] { return board.windowHandle()->title() == updating; }));
+    EXPECT_TRUE(waitFor([&] { return board.windowHandle()->title().toStdString() == updating; }))
+        << qPrintable(board.windowHandle()->title());
     screenPicture("realtime_board_answered_again");
 }
 
@@ -194,10 +195,12 @@ TEST_F(UnderWindowManager, TheTradingSystemTreeRunsOnAKeyPressedInItNotOnTheRetu
     };
     const auto summary = [&] {
         return QStringList{window.Label_Drawdown->text(), window.Label_Profitfaktor->text(),
-                           window.Label_Ergebnis->text(), window.Label_Bewertung->text()};
+                           window.Label_Ergebnis->text(), window.Label_Bewertung->text()}
+            .join(" | ")
+            .toStdString();
     };
     ASSERT_NO_FATAL_FAILURE(clickTheSystem());
-    const QStringList before = summary();
+    const std::string before = summary();
     EXPECT_NE(window.Label_Ergebnis->text(), "Result:") << "the click ran no system";
     ASSERT_TRUE(system->isSelected());
     ASSERT_NO_FATAL_FAILURE(setBuyFeeInTheSettings(*app, window, "500"));
@@ -217,7 +220,7 @@ TEST_F(UnderWindowManager, TheTradingSystemTreeRunsOnAKeyPressedInItNotOnTheRetu
 
     QTest::keyPress(window.windowHandle(), Qt::Key_Return);
     QTest::keyRelease(window.windowHandle(), Qt::Key_Return);
-    const QStringList withTheNewFee = summary();
+    const std::string withTheNewFee = summary();
     EXPECT_NE(withTheNewFee, before);
     ASSERT_NO_FATAL_FAILURE(clickTheSystem());
     EXPECT_EQ(summary(), withTheNewFee);
@@ -225,8 +228,10 @@ TEST_F(UnderWindowManager, TheTradingSystemTreeRunsOnAKeyPressedInItNotOnTheRetu
 
 // A download whose end names twenty failed shares with their reasons and twenty whose stored
 // days the answers changed (and says that there are more): the closing message is taller
-// than a laptop's screen. Its frame lies on the screen, its OK is the control under the
-// pointer at the button's centre, and a click there closes it.
+// than a laptop's screen. Its frame lies on the screen, its OK is the control the window
+// system finds under the pointer at the button's centre, and a click there closes it.
+// (Fitted as any window to the screen, the box became a small scrolled window whose OK lay
+// out of view.)
 TEST_F(UnderWindowManager, TheLongMessageAtADownloadsEndKeepsItsOkOnTheScreenUnderThePointer) {
     WatchedBoxes& seen = realBoxes();
     testsupport::LocalHttpServer server;
@@ -252,8 +257,13 @@ TEST_F(UnderWindowManager, TheLongMessageAtADownloadsEndKeepsItsOkOnTheScreenUnd
     seen.answers.push_back([&closing](QMessageBox& box) {
         QAbstractButton* ok = box.button(QMessageBox::Ok);
         if (!ok) return box.reject();
-        closing.okOnTheScreen = area().contains(ok->mapToGlobal(ok->rect().center()));
-        closing.okUnderThePointer = clickOn(box, ok);
+        // Where the button is drawn, the window system finds it: not scrolled away inside
+        // a box too small for its text, nor off the screen.
+        const QPoint centre = ok->mapToGlobal(ok->rect().center());
+        closing.okOnTheScreen = area().contains(centre);
+        QWidget* pointed = QApplication::widgetAt(centre);
+        closing.okUnderThePointer = pointed == ok;
+        if (pointed) QTest::mouseClick(pointed, Qt::LeftButton, Qt::NoModifier, pointed->mapFromGlobal(centre));
         closing.closedByTheClick = waitFor([&] { return !box.isVisible(); }, 3000);
         // A box the click did not close is ended, so the test goes on and fails.
         if (!closing.closedByTheClick) box.done(QMessageBox::Ok);
