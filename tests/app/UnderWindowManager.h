@@ -224,9 +224,16 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
         services.services.messageBoxes = std::move(watched);
         return boxesSeen;
     }
-    // The window is the active one again, no box or dialog over it.
-    static bool backIn(const QWidget& window) {
-        return waitFor([&] { return QApplication::activeWindow() == &window && !QApplication::activeModalWidget(); });
+    // The window is the active one again, no box or dialog over it; otherwise the failure
+    // names the window that is.
+    static ::testing::AssertionResult backIn(const QWidget& window) {
+        if (waitFor([&] { return QApplication::activeWindow() == &window && !QApplication::activeModalWidget(); }))
+            return ::testing::AssertionSuccess();
+        const auto named = [](const QWidget* w) {
+            return w ? (w->objectName() + " \"" + w->windowTitle() + '"').toStdString() : std::string("none");
+        };
+        return ::testing::AssertionFailure() << "active: " << named(QApplication::activeWindow())
+                                             << ", modal: " << named(QApplication::activeModalWidget());
     }
     // The chart and indicator windows framed, and shown by the window system where and as
     // large as the program placed them last: the window manager answers the program's

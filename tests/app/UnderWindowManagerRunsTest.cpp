@@ -17,6 +17,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/gui/Frm_REALTIME.h"
 #include "platform/gui/ClickableLabel.h"
+#include "platform/gui/Frm_STATUS.h"
 #include "shell/gui/Frm_PRGINFO.h"
 #include "shell/gui/Frm_SETTINGS.h"
 #include "shell/gui/PictureCommand.h"
@@ -34,6 +35,18 @@ void clickTab(QWidget& window, QTabWidget* tabs, int index) {
     ASSERT_TRUE(clickOn(window, tabs->tabBar(), tabs->tabBar()->tabRect(index).center()));
     ASSERT_EQ(tabs->currentIndex(), index);
 }
+
+// Counts the times a window is shown after the last message box closed.
+struct ShownAfterABox : QObject {
+    explicit ShownAfterABox(const QWidget& watched) : window(watched) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Hide && qobject_cast<QMessageBox*>(object)) shown = 0;
+        if (event->type() == QEvent::Show && object == &window) ++shown;
+        return false;
+    }
+    const QWidget& window;
+    int shown = 0;
+};
 
 // Einstellungen from the main menu: the fixed buy fee typed on the fees' tab, then OK (the
 // dialog closes). The sale fee the dialog showed goes to `saleFee`.
@@ -127,10 +140,13 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowBooksTheFeeOfTheSettingsAndRefu
 }
 
 // The realtime board over a quote service that takes the request and never answers: after
-// the user's "Realtime" has waited its time-out, the board's line says that the service did
-// not answer (not that there is no connection) and its caption that it no longer updates
-// itself, as the window manager shows them. The user's "Realtime" that gets answers shows
-// the quotes and brings back the caption of a board that updates itself.
+// the user's "Realtime" has waited its time-out (longer than the progress window's delay),
+// the board's line says that the service did not answer (not that there is no connection)
+// and its caption that it no longer updates itself, as the window manager shows them; the
+// box answered, the board has the focus again, and no progress window comes after the box
+// for the rows left (shown and hidden at once, it took the focus with it after it was gone,
+// now and then). The user's "Realtime" that gets answers shows the quotes and brings back
+// the caption of a board that updates itself.
 TEST_F(UnderWindowManager, TheRealtimeBoardSaysThatTheServiceDidNotAnswerUntilItAnswersAgain) {
     WatchedBoxes& seen = realBoxes();
     testsupport::LocalHttpServer server;
@@ -139,7 +155,7 @@ TEST_F(UnderWindowManager, TheRealtimeBoardSaysThatTheServiceDidNotAnswerUntilIt
     service.pointSettingsAt(context().store);
     Frm_MAIN& window = started();
     clickInTree(window, {"^_MEINE_FAVORITEN"});
-    app->http.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    app->http.setSettings(platform::HttpSettings{700, 1 << 20, 5});
     for (const char* symbol : {"FOO", "BAR"}) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
     openFramed({"realtime board", [&]() -> QWidget& {
                     EXPECT_TRUE(clickOn(window, window.CMD_REALTIME));
@@ -151,8 +167,10 @@ TEST_F(UnderWindowManager, TheRealtimeBoardSaysThatTheServiceDidNotAnswerUntilIt
     EXPECT_EQ(updating, "Realtime-Daten (Automat. Aktualisierung)");
     QLabel* line = board.Label_NO_INTERNET;
 
+    const ShownAfterABox progress(app->status());
     ASSERT_TRUE(clickOn(board, board.CMD_REALTIME));
     ASSERT_TRUE(backIn(board));
+    EXPECT_EQ(progress.shown, 0);
     ASSERT_EQ(seen.seen.size(), 1u);
     EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Service_No_Answer_Header);
     EXPECT_TRUE(line->isVisible());
