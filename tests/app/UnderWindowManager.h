@@ -90,6 +90,8 @@ inline double seenOnScreen(QWidget& window) {
 inline void screenPicture(const QString& name) {
     const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
+    // What the windows were just told to show is painted first.
+    QTest::qWait(100);
     QDir().mkpath(folder);
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name + ".png");
 }
