@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -88,6 +90,8 @@ inline double seenOnScreen(QWidget& window) {
 inline void screenPicture(const QString& name) {
     const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
+    // What the windows were just told to show is painted first.
+    QTest::qWait(100);
     QDir().mkpath(folder);
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name + ".png");
 }
@@ -127,18 +131,39 @@ inline bool clickOn(QWidget& window, QWidget* control, std::optional<QPoint> at 
 // A check box is clicked on its box.
 inline QPoint onTheBox(const QWidget* check) { return QPoint(8, check->height() / 2); }
 
+// The user clicks into the box, selects what it holds and types over it.
+inline void typeOver(QWidget& window, QWidget* box, const QString& text) {
+    ASSERT_TRUE(clickOn(window, box));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+// The user clicks into the box, selects what it holds and pastes the text over it (Ctrl+V).
+inline void pasteOver(QWidget& window, QWidget* box, const QString& text) {
+    ASSERT_TRUE(clickOn(window, box));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
 // What a box or dialog looked like while it was up.
 struct SeenBox {
     QString title;
+    QString prompt;
     QRect frame;
     double seen = 0;
     bool active = false;
     bool hasFocus = false;
 };
 
-// Looks at the modal box or dialog once it is up and framed, then answers it (No where
-// there is a No, else Escape).
-inline SeenBox lookAtTheModalWindow(const QString& picture) {
+// How the user answers a message box, from inside its loop once it is up and looked at.
+using BoxAnswer = std::function<void(QMessageBox&)>;
+
+// Looks at the modal box or dialog once it is up and framed, then answers it: as `answer`
+// says for a message box, else No where there is a No, else Escape.
+inline SeenBox lookAtTheModalWindow(const QString& picture, const BoxAnswer& answer = nullptr) {
     SeenBox seen;
     QWidget* modal = nullptr;
     if (!waitFor([&] {
@@ -155,7 +180,9 @@ inline SeenBox lookAtTheModalWindow(const QString& picture) {
     seen.hasFocus = QApplication::focusWidget() && QApplication::focusWidget()->window() == modal;
     screenPicture(picture);
     auto* box = qobject_cast<QMessageBox*>(modal);
-    if (box && box->button(QMessageBox::No))
+    if (box && answer)
+        answer(*box);
+    else if (box && box->button(QMessageBox::No))
         box->button(QMessageBox::No)->click();
     else
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Escape);
@@ -167,10 +194,21 @@ class WatchedBoxes final : public platform::MessageBoxBackend {
 public:
     int show(const QString& title, const QString& prompt, int style) override {
         const QString picture = QStringLiteral("message_box_%1_over_the_chart").arg(seen.size() + 1);
-        QTimer::singleShot(0, [this, picture] { seen.push_back(lookAtTheModalWindow(picture)); });
+        BoxAnswer answer;
+        if (!answers.empty()) {
+            answer = std::move(answers.front());
+            answers.pop_front();
+        }
+        QTimer::singleShot(0, [this, picture, prompt, answer] {
+            SeenBox box = lookAtTheModalWindow(picture, answer);
+            box.prompt = prompt;
+            seen.push_back(box);
+        });
         return real_.show(title, prompt, style);
     }
     std::vector<SeenBox> seen;
+    // How the user answers the next boxes; the boxes after them get the default answer.
+    std::deque<BoxAnswer> answers;
 
 private:
     platform::QtMessageBoxBackend real_;
@@ -179,6 +217,25 @@ private:
 struct UnderWindowManager : ::testing::Test, ProgramFixture {
     void SetUp() override {
         if (!underWindowManager()) GTEST_SKIP() << "needs a window manager (scripts/under-window-manager.sh)";
+    }
+    // The program shows its real message boxes, each looked at and answered (call before
+    // the program is made).
+    WatchedBoxes& realBoxes() {
+        auto watched = std::make_unique<WatchedBoxes>();
+        WatchedBoxes& boxesSeen = *watched;
+        services.services.messageBoxes = std::move(watched);
+        return boxesSeen;
+    }
+    // The window is the active one again, no box or dialog over it; otherwise the failure
+    // names the window that is.
+    static ::testing::AssertionResult backIn(const QWidget& window) {
+        if (waitFor([&] { return QApplication::activeWindow() == &window && !QApplication::activeModalWidget(); }))
+            return ::testing::AssertionSuccess();
+        const auto named = [](const QWidget* w) {
+            return w ? (w->objectName() + " \"" + w->windowTitle() + '"').toStdString() : std::string("none");
+        };
+        return ::testing::AssertionFailure() << "active: " << named(QApplication::activeWindow())
+                                             << ", modal: " << named(QApplication::activeModalWidget());
     }
     // The chart and indicator windows framed, and shown by the window system where and as
     // large as the program placed them last: the window manager answers the program's

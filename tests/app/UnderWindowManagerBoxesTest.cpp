@@ -1,9 +1,11 @@
-// The number and name boxes of the settings dialog, the watchlist's add dialog and position
-// sizing on a laptop's screen under a window manager, worked as a user works them: clicks on
-// the control under the pointer, keys to the widget that has the focus. A fee typed with a
-// decimal comma keeps its fraction, Return in the indicator box chooses instead of adding,
-// a name the dialog does not offer is refused, and a capital of twenty nines is refused
-// when it would be used, once, its box left open to mend it.
+// The number and name boxes of the settings dialog, the watchlist window and its add dialog,
+// position sizing and the 3D view on a laptop's screen under a window manager, worked as a
+// user works them: clicks on the control under the pointer, keys to the widget that has the
+// focus, the program's real message boxes. A fee typed with a decimal comma keeps its
+// fraction and a zero fee stays zero, Return in the indicator box chooses instead of adding,
+// a name the dialog does not offer is refused, a threshold pasted with a decimal comma is
+// stored as the number shown, and a capital, a fee or an amplitude of twenty nines is
+// refused when it would be used, once, naming its box, which is left open to mend it.
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -12,6 +14,9 @@
 #include <QTabWidget>
 
 #include "UnderWindowManager.h"
+#include "analyses/gui/FRM_TRADING_MAP.h"
+#include "charts/gui/Frm_3DFKT.h"
+#include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "depot/gui/FRM_POS_SIZE.h"
 #include "depot/gui/Frm_WATCHLISTE.h"
@@ -20,12 +25,11 @@
 
 namespace {
 
-// The user clicks into the box, selects what it holds and types over it.
-void typeOver(QWidget& window, QWidget* box, const QString& text) {
-    ASSERT_TRUE(clickOn(window, box));
-    ASSERT_EQ(QApplication::focusWidget(), box);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
+// The name of the box a caption stands before ("Verkauf-Gebühr (in Währung) : ").
+QString boxNamed(const QLabel* caption) {
+    QString name = caption->text().trimmed();
+    if (name.endsWith(u':')) name.chop(1);
+    return name.trimmed();
 }
 
 }  // namespace
@@ -57,12 +61,67 @@ TEST_F(UnderWindowManager, TheSettingsDialogKeepsAFeeTypedWithADecimalComma) {
     EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "2.5");
 }
 
+// A broker that charges nothing: 0 typed as the buy fee is stored as 0 and shown as 0 when
+// the dialog is opened again (it came back as 5, which the next OK stored). Twenty nines
+// typed as the sale fee are refused at OK in the real box, naming that box; the dialog
+// stays open with what was typed, and nothing of it is stored until the fee is mended.
+TEST_F(UnderWindowManager, TheSettingsDialogKeepsAZeroFeeAndRefusesAFeeOfTwentyNinesAtOk) {
+    WatchedBoxes& seen = realBoxes();
+    Frm_MAIN& window = started();
+    const Opener settings{"settings", [&]() -> QWidget& {
+                              window.MENU_Programm_Einstellungen->trigger();
+                              return app->settingsDialog();
+                          }};
+    const auto toTheFees = [](Frm_SETTINGS& w) {
+        QTabBar* tabs = w.SSTab_Settings->tabBar();
+        ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(1).center()));
+        ASSERT_EQ(w.SSTab_Settings->currentIndex(), 1);
+    };
+    openFramed(settings);
+    Frm_SETTINGS& w = app->settingsDialog();
+    ASSERT_NO_FATAL_FAILURE(toTheFees(w));
+    typeOver(w, w.Text_GEBUEHR_KAUF_FIX, "0");
+    ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
+    EXPECT_TRUE(seen.seen.empty());
+    ASSERT_FALSE(app->hasSettingsDialog()) << "OK refused a fee of 0";
+    EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "0");
+
+    openFramed(settings);
+    Frm_SETTINGS& again = app->settingsDialog();
+    ASSERT_NO_FATAL_FAILURE(toTheFees(again));
+    EXPECT_EQ(again.Text_GEBUEHR_KAUF_FIX->text(), "0");
+    const QString saleFee = again.Text_GEBUEHR_VERKAUF_FIX->text();
+    screenPicture("settings_dialog_with_a_zero_fee");
+
+    typeOver(again, again.Text_GEBUEHR_VERKAUF_FIX, QString(20, u'9'));
+    ASSERT_TRUE(clickOn(again, again.CMD_CLOSE_SETTINGS));
+    ASSERT_TRUE(backIn(again));
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Number_Too_Large_Header);
+    EXPECT_TRUE(seen.seen[0].prompt.contains(boxNamed(again.Label_DUM_VERKAUF_GEBUEHREN)))
+        << qPrintable(seen.seen[0].prompt);
+    EXPECT_TRUE(area().contains(seen.seen[0].frame));
+    ASSERT_TRUE(app->hasSettingsDialog());
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(again.Text_GEBUEHR_VERKAUF_FIX->text(), QString(20, u'9'));
+    EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Verkauf_FIX"), saleFee);
+
+    // Mended, OK takes it.
+    typeOver(again, again.Text_GEBUEHR_VERKAUF_FIX, "0");
+    ASSERT_TRUE(clickOn(again, again.CMD_CLOSE_SETTINGS));
+    EXPECT_FALSE(app->hasSettingsDialog());
+    EXPECT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "0");
+    EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Verkauf_FIX"), "0");
+}
+
 TEST_F(UnderWindowManager, TheWatchlistEntryTakesOnlyAnIndicatorItOffers) {
     Frm_MAIN& window = started();
     const auto listFiles = [this] {
         QByteArray all;
         const QDir lists(folder.programPath() + "/DATA/STOCKWATCHER");
-        for (const QString& name : lists.entryList(QDir::Files, QDir::Name)) all += folder.readFile("DATA/STOCKWATCHER/" + name);
+        for (const QString& name : lists.entryList(QDir::Files, QDir::Name))
+            all += folder.readFile("DATA/STOCKWATCHER/" + name);
         return all;
     };
     openFramed({"watchlist", [&]() -> QWidget& {
@@ -150,9 +209,7 @@ TEST_F(UnderWindowManager, PositionSizingRefusesACapitalOfTwentyNinesWhenItCalcu
 // the keys meant for the capital, at every try. Here the capital is said once: the click
 // puts the focus into the capital box, the keys mend it, and "Berechnen" calculates.
 TEST_F(UnderWindowManager, PositionSizingSaysACapitalTooLargeOnceAndLeavesItsBoxOpenToMend) {
-    auto watched = std::make_unique<WatchedBoxes>();
-    WatchedBoxes& seen = *watched;
-    services.services.messageBoxes = std::move(watched);
+    WatchedBoxes& seen = realBoxes();
     folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "AAPL\r\nMSFT\r\nNVDA\r\n");
     Frm_MAIN& window = started();
     clickInTree(window, {"^_MEINE_FAVORITEN"});
@@ -164,9 +221,7 @@ TEST_F(UnderWindowManager, PositionSizingSaysACapitalTooLargeOnceAndLeavesItsBox
                 }});
     FRM_POS_SIZE& w = app->posSize();
     const std::size_t before = seen.seen.size();
-    const auto backInTheWindow = [&] {
-        return waitFor([&] { return QApplication::activeWindow() == &w && !QApplication::activeModalWidget(); });
-    };
+    const auto backInTheWindow = [&] { return backIn(w); };
 
     typeOver(w, w.TXT_GESAMTKAPITAL, QString(20, u'9'));
     ASSERT_TRUE(clickOn(w, w.TXT_1R_PCT));
@@ -186,4 +241,74 @@ TEST_F(UnderWindowManager, PositionSizingSaysACapitalTooLargeOnceAndLeavesItsBox
     EXPECT_EQ(seen.seen.size(), before + 1);
     EXPECT_EQ(w.Label_RISK_PER_TRADE->text(), "500.00");
     screenPicture("position_sizing_after_the_capital_was_mended");
+}
+
+// A lower threshold "2,5" pasted into the watchlist window (the box takes no typed comma)
+// and the box left by a click into the upper one: the row shows 2.5 and the file, read back
+// through the watchlist's loader, holds 2.5. The pasted text counted as no edit (nothing
+// was stored), and read by its leading number it was checked as 2 and stored as "25".
+TEST_F(UnderWindowManager, AWatchlistThresholdPastedWithADecimalCommaIsStoredAsShown) {
+    WatchedBoxes& seen = realBoxes();
+    const QString list = folder.programPath() + "/DATA/STOCKWATCHER/Meine.List";
+    folder.writeFile("DATA/STOCKWATCHER/Meine.List", "MSFT,Microsoft,CLOSE,1,300\r\n");
+    context().settings.Save_Setting("_Programm", "Dateiname_Watchlist", list);
+    Frm_MAIN& window = started();
+    openFramed({"watchlist", [&]() -> QWidget& {
+                    window.MENU_WATCHLIST_EDIT->trigger();
+                    return app->watchliste();
+                }});
+    Frm_WATCHLISTE& w = app->watchliste();
+    ASSERT_EQ(w.Label_Symbol[0]->text(), "MSFT");
+    QLineEdit* lower = w.Text_untere_Schwelle[0];
+    pasteOver(w, lower, "2,5");
+    ASSERT_TRUE(clickOn(w, w.Text_obere_Schwelle[0]));
+    ASSERT_EQ(QApplication::focusWidget(), w.Text_obere_Schwelle[0]);
+    EXPECT_TRUE(backIn(w));
+    EXPECT_TRUE(seen.seen.empty());
+    EXPECT_EQ(lower->text().toDouble(), 2.5) << qPrintable(lower->text());
+    screenPicture("watchlist_with_a_pasted_threshold");
+
+    ASSERT_TRUE(app->watchlist.Load_Watchlist_File(list));
+    ASSERT_EQ(app->watchlist.Watch_Lower_Thresholds.size(), 1);
+    EXPECT_EQ(app->watchlist.Watch_Lower_Thresholds[0], "2.5");
+    EXPECT_EQ(app->watchlist.Watch_Upper_Thresholds[0], "300");
+}
+
+// The 3D view as the user opens it: the indicator window's trading map, its "3D Ansicht".
+// Twenty nines typed into Amplitude and Return ("Anzeigen" is the default button): the real
+// box naming the Amplitude box comes once and the picture stays; before, the mesh was drawn
+// as stripes without a word. A normal amplitude drawn by a click on "Anzeigen" draws again.
+TEST_F(UnderWindowManager, The3DViewSaysAnAmplitudeOfTwentyNinesOnceAndDrawsANormalOne) {
+    WatchedBoxes& seen = realBoxes();
+    Frm_MAIN& window = started();
+    clickInTree(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    Frm_INDIKATOR& indikator = app->indikator();
+    openFramed({"trading map", [&]() -> QWidget& {
+                    EXPECT_TRUE(clickOn(indikator, indikator.CMD_TRADING_MAP));
+                    return app->tradingMap();
+                }});
+    FRM_TRADING_MAP& map = app->tradingMap();
+    openFramed({"3D view", [&]() -> QWidget& {
+                    EXPECT_TRUE(clickOn(map, map.CMD_3DVIEW));
+                    return app->view3D();
+                }});
+    Frm_3DFKT& view = app->view3D();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
+    const QImage drawn = view.Bild1->surface().image();
+    screenPicture("3d_view_as_opened");
+
+    typeOver(view, view.TXT_AMPLITUDE, QString(20, u'9'));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(backIn(view));
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Number_Too_Large_Header);
+    EXPECT_TRUE(seen.seen[0].prompt.contains(view.Label_Amplitude->text())) << qPrintable(seen.seen[0].prompt);
+    EXPECT_EQ(view.Bild1->surface().image(), drawn);
+
+    typeOver(view, view.TXT_AMPLITUDE, "30");
+    ASSERT_TRUE(clickOn(view, view.CMD_ZEICHNE));
+    EXPECT_EQ(seen.seen.size(), 1u);
+    EXPECT_NE(view.Bild1->surface().image(), drawn);
+    screenPicture("3d_view_at_amplitude_30");
 }

@@ -167,7 +167,7 @@ void Frm_PORTFOLIO_LISTE::Form_Load() {
 void Frm_PORTFOLIO_LISTE::CMD_Aktienliste_anzeigen_Click() {
     platform::WaitCursor wait;
     const PortfolioLists& portfolios = modules_.portfolios;
-    DelayedBatchProgress progress(host_.status(), windowTitle());
+    DelayedBatchProgress progress(host_.status(), windowTitle(), modules_.msg);
     marketdata::PortfolioTable::Table table =
         modules_.table.Build_Portfolio_Table(portfolios.Portfolio_Symbols.mid(0, portfolios.Portfolio_Count),
                                              Check_Indikator_Stand_anzeigen->isChecked(), progress.callback());

@@ -133,7 +133,7 @@ void Frm_Portfolio_Heatmap::CMD_SHOW_Click() {
     const platform::MessageBoxService::Action action(modules_.msg);
     if (!action) return;
     const PortfolioLists& portfolios = modules_.portfolios;
-    DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote);
+    DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote, modules_.msg);
     std::optional<marketdata::HeatmapLists> lists = marketdata::Run_Portfolio_Heatmap(
         {modules_.quotes, modules_.fundamentals, modules_.files, modules_.texts},
         portfolios.Portfolio_Symbols.mid(0, portfolios.Portfolio_Count), *this, progress.callback());

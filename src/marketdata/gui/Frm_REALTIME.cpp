@@ -230,7 +230,7 @@ void Frm_REALTIME::Refresh_Quotes() {
     Set_Up_Scroll_Bar();
     const int first = VScroll_Realtime->value();
     const int rows = marketdata::Realtime_Rows_Shown(count);
-    DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote);
+    DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote, modules_.msg);
     const auto report = progress.callback();
     bool unanswered = false;
     for (int k = 0; k < rows; ++k) {

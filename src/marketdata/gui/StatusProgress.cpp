@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
 
@@ -27,14 +28,21 @@ void StatusProgress::Show_Progress(int maximum, int value, const QString& captio
 
 void StatusProgress::Hide_Progress_Window() { status_.Finish_Batch(); }
 
-DelayedBatchProgress::DelayedBatchProgress(Frm_STATUS& status, QString caption, int delayMs)
-    : status_(status), caption_(std::move(caption)), delayMs_(delayMs) {
+DelayedBatchProgress::DelayedBatchProgress(Frm_STATUS& status, QString caption, const platform::MessageBoxService& msg,
+                                           int delayMs)
+    : status_(status), caption_(std::move(caption)), msg_(msg), boxesShown_(msg.Boxes_Shown()), delayMs_(delayMs) {
     running_.start();
 }
 
 std::function<bool(std::size_t, std::size_t)> DelayedBatchProgress::callback() {
     return [this](std::size_t done, std::size_t total) {
         if (!shown_) {
+            // Shown right after a box for the last quick steps, the window only flashed, and
+            // its activation, coming after it was gone, left the keyboard focus with it.
+            if (msg_.Boxes_Shown() != boxesShown_) {
+                boxesShown_ = msg_.Boxes_Shown();
+                running_.restart();
+            }
             if (running_.elapsed() < delayMs_) return true;
             shown_ = status_.Batch_Progress(caption_);
         }

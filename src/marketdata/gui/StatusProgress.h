@@ -10,6 +10,9 @@
 #include "marketdata/DownloadCommands.h"
 
 class Frm_STATUS;
+namespace platform {
+class MessageBoxService;
+}
 
 class StatusProgress final : public marketdata::ProgressView {
 public:
@@ -25,10 +28,13 @@ private:
 };
 
 // A batch run's progress: nothing for the first 'delayMs', then the progress window with
-// its cancel button. finish() hides the window when it was shown.
+// its cancel button. finish() hides the window when it was shown. A message box the run
+// brings up starts the delay anew: the time the user spends at the box is no time the run
+// takes, and a run whose rest is quick shows no window after the box.
 class DelayedBatchProgress {
 public:
-    DelayedBatchProgress(Frm_STATUS& status, QString caption, int delayMs = 400);
+    DelayedBatchProgress(Frm_STATUS& status, QString caption, const platform::MessageBoxService& msg,
+                         int delayMs = 400);
     ~DelayedBatchProgress() { finish(); }
     DelayedBatchProgress(const DelayedBatchProgress&) = delete;
     DelayedBatchProgress& operator=(const DelayedBatchProgress&) = delete;
@@ -39,6 +45,8 @@ public:
 private:
     Frm_STATUS& status_;
     QString caption_;
+    const platform::MessageBoxService& msg_;
+    int boxesShown_;
     int delayMs_;
     QElapsedTimer running_;
     std::function<bool(std::size_t, std::size_t)> shown_;

@@ -1,0 +1,303 @@
+// What the user's actions run, on a laptop's screen under a window manager, with the
+// program's real message boxes: a backtest books the fee set in Einstellungen whatever
+// window the program made before, and refuses a fee of twenty nines naming its box; the
+// realtime board says that the quote service did not answer and that it no longer updates
+// itself, until the user's "Realtime" gets answers; the trading-system tree runs its system
+// on a key pressed and let go in it, never on the release of the Return that closed the
+// about box; and the long message at a download's end keeps its OK on the screen, under the
+// pointer, where a click closes it.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "HandFixtureShare.h"
+#include "UnderWindowManager.h"
+#include "charts/gui/ShareDisplay.h"
+#include "marketdata/gui/Frm_REALTIME.h"
+#include "platform/gui/ClickableLabel.h"
+#include "platform/gui/Frm_STATUS.h"
+#include "shell/gui/Frm_PRGINFO.h"
+#include "shell/gui/Frm_SETTINGS.h"
+#include "shell/gui/PictureCommand.h"
+#include "support/CannedQuoteService.h"
+#include "support/LocalHttpServer.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
+
+using testsupport::CannedAnswer;
+using testsupport::CannedQuoteService;
+
+namespace {
+
+// The user clicks the tab of the tab widget.
+void clickTab(QWidget& window, QTabWidget* tabs, int index) {
+    ASSERT_TRUE(clickOn(window, tabs->tabBar(), tabs->tabBar()->tabRect(index).center()));
+    ASSERT_EQ(tabs->currentIndex(), index);
+}
+
+// Counts the times a window is shown after the last message box closed.
+struct ShownAfterABox : QObject {
+    explicit ShownAfterABox(const QWidget& watched) : window(watched) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Hide && qobject_cast<QMessageBox*>(object)) shown = 0;
+        if (event->type() == QEvent::Show && object == &window) ++shown;
+        return false;
+    }
+    const QWidget& window;
+    int shown = 0;
+};
+
+// Einstellungen from the main menu: the fixed buy fee typed on the fees' tab, then OK (the
+// dialog closes). The sale fee the dialog showed goes to `saleFee`.
+void setBuyFeeInTheSettings(AppContext& app, Frm_MAIN& window, const QString& fee, QString* saleFee = nullptr) {
+    UnderWindowManager::openFramed({"settings", [&]() -> QWidget& {
+                                        window.MENU_Programm_Einstellungen->trigger();
+                                        return app.settingsDialog();
+                                    }});
+    Frm_SETTINGS& settings = app.settingsDialog();
+    ASSERT_NO_FATAL_FAILURE(clickTab(settings, settings.SSTab_Settings, 1));
+    typeOver(settings, settings.Text_GEBUEHR_KAUF_FIX, fee);
+    if (saleFee) *saleFee = settings.Text_GEBUEHR_VERKAUF_FIX->text();
+    ASSERT_TRUE(clickOn(settings, settings.CMD_CLOSE_SETTINGS));
+    ASSERT_FALSE(app.hasSettingsDialog()) << "the dialog refused its OK";
+}
+
+}  // namespace
+
+// "Simulation" of the main window opens the trading-system window, "Abbruch" gives it up,
+// a share is drawn, Kauf-Gebühr 7 is typed in Einstellungen and OK: the window opened again
+// shows 7 "pro Kauf" (drawing the share made a hidden window that kept the fee of that
+// moment). Twenty nines typed there and "Simulation": the real box names the fee's box and
+// no result is shown (before, the backtest bought nothing and ended at -1e20). Mended, the
+// backtest books the fees of its two trades.
+TEST_F(UnderWindowManager, TheTradingSystemWindowBooksTheFeeOfTheSettingsAndRefusesTwentyNines) {
+    WatchedBoxes& seen = realBoxes();
+    folder.writeFile("DATA/Kurse/FEES.csv", testsupport::handFixtureShare(1180));
+    folder.writeFile("DATA/PORTFOLIOS/^FEES.List", "FEES\r\n");
+    Frm_MAIN& window = started();
+    const Opener tradingWindow{"trading-system window", [&]() -> QWidget& {
+                                   EXPECT_TRUE(clickOn(window, window.IMG_SIMULATION));
+                                   return app->simulation();
+                               }};
+    openFramed(tradingWindow);
+    ASSERT_TRUE(clickOn(app->simulation(), app->simulation().CMD_Cancel));
+    ASSERT_TRUE(waitFor([&] { return !app->hasSimulation(); }));
+    clickInTree(window, {"^FEES", "FEES"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "FEES");
+
+    QString saleFee;
+    ASSERT_NO_FATAL_FAILURE(setBuyFeeInTheSettings(*app, window, "7", &saleFee));
+
+    openFramed(tradingWindow);
+    Frm_SIMULATION& w = app->simulation();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
+    EXPECT_EQ(w.Text_HS_KAUFGebühr->text(), "7");
+    EXPECT_EQ(w.Text_HS_VERKAUFGebühr->text(), saleFee);
+    screenPicture("trading_system_window_with_the_fee_of_the_settings");
+
+    // The system of two trades: bought when the close rises through 50, sold when it falls
+    // through 55.
+    const struct {
+        int tab;
+        QComboBox* box;
+        const char* text;
+    } system[] = {{1, w.Combo_Kauf_Indikator[0], "CLOSE"},
+                  {1, w.Combo_Kauf_Parameter[0], "50"},
+                  {2, w.Combo_Verkauf_Indikator[0], "CLOSE"},
+                  {2, w.Combo_Verkauf_Parameter[0], "55"}};
+    for (const auto& part : system) {
+        ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, part.tab));
+        typeOver(w, part.box, QString::fromLatin1(part.text));
+        ASSERT_EQ(part.box->currentText(), QString::fromLatin1(part.text));
+    }
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 0));
+    QLabel* trades = w.Value_Label("Label_HS_Transaktionen_ALL");
+    QLabel* fees = w.Value_Label("Label_HS_TRADE_FEES");
+    ASSERT_TRUE(trades && fees);
+    const QString tradesBefore = trades->text();
+    const QString feesBefore = fees->text();
+
+    typeOver(w, w.Text_HS_KAUFGebühr, QString(20, u'9'));
+    ASSERT_TRUE(clickOn(w, w.CMD_Start));
+    ASSERT_TRUE(backIn(w));
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Number_Too_Large_Header);
+    for (const QLabel* caption : {w.Label_DUM_TRADING_FEE_PER_TRADE, w.Label_FEE_PER_BUY_TRADE})
+        EXPECT_TRUE(seen.seen[0].prompt.contains(caption->text().trimmed())) << qPrintable(seen.seen[0].prompt);
+    EXPECT_EQ(trades->text(), tradesBefore);
+    EXPECT_EQ(fees->text(), feesBefore);
+    EXPECT_EQ(w.Text_HS_KAUFGebühr->text(), QString(20, u'9'));
+
+    typeOver(w, w.Text_HS_KAUFGebühr, "7");
+    ASSERT_TRUE(clickOn(w, w.CMD_Start));
+    EXPECT_EQ(seen.seen.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 3));
+    EXPECT_EQ(trades->text(), " 2 (100%)");
+    EXPECT_EQ(fees->text(), QString::number(2 * 7 + 2 * saleFee.toDouble(), 'f', 2));
+    EXPECT_TRUE(pointAt(w, fees).on(fees));
+    screenPicture("trading_system_window_fees_booked");
+}
+
+// The realtime board over a quote service that takes the request and never answers: after
+// the user's "Realtime" has waited its time-out (longer than the progress window's delay),
+// the board's line says that the service did not answer (not that there is no connection)
+// and its caption that it no longer updates itself, as the window manager shows them; the
+// box answered, the board has the focus again, and no progress window comes after the box
+// for the rows left (shown and hidden at once, it took the focus with it after it was gone,
+// now and then). The user's "Realtime" that gets answers shows the quotes and brings back
+// the caption of a board that updates itself.
+TEST_F(UnderWindowManager, TheRealtimeBoardSaysThatTheServiceDidNotAnswerUntilItAnswersAgain) {
+    WatchedBoxes& seen = realBoxes();
+    testsupport::LocalHttpServer server;
+    CannedQuoteService service{server};
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "FOO\r\nBAR\r\n");
+    service.pointSettingsAt(context().store);
+    Frm_MAIN& window = started();
+    clickInTree(window, {"^_MEINE_FAVORITEN"});
+    app->http.setSettings(platform::HttpSettings{700, 1 << 20, 5});
+    for (const char* symbol : {"FOO", "BAR"}) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
+    openFramed({"realtime board", [&]() -> QWidget& {
+                    EXPECT_TRUE(clickOn(window, window.CMD_REALTIME));
+                    return app->realtime();
+                }});
+    Frm_REALTIME& board = app->realtime();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &board; }));
+    const std::string updating = board.windowHandle()->title().toStdString();
+    EXPECT_EQ(updating, "Realtime-Daten (Automat. Aktualisierung)");
+    QLabel* line = board.Label_NO_INTERNET;
+
+    const ShownAfterABox progress(app->status());
+    ASSERT_TRUE(clickOn(board, board.CMD_REALTIME));
+    ASSERT_TRUE(backIn(board));
+    EXPECT_EQ(progress.shown, 0);
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Service_No_Answer_Header);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text().toStdString(), "Der Kursdienst hat nicht geantwortet!");
+    EXPECT_TRUE(pointAt(board, line).on(line));
+    EXPECT_GT(seenOnScreen(*line), 0.9);
+    EXPECT_EQ(board.windowHandle()->title().toStdString(), "Realtime-Daten (Aktualisierung angehalten)");
+    EXPECT_EQ(board.Label_Symbol[1]->text(), "BAR");
+    screenPicture("realtime_board_after_a_silent_service");
+
+    service.setQuoteLine("FOO", "k1nb3b2k2", "\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
+    service.setQuoteLine("BAR", "k1nb3b2k2", "\"4:01pm - <b>20</b>\",\"Bar\",19,20.5,\"-0.50 - -2.00%\"\r\n");
+    ASSERT_TRUE(clickOn(board, board.CMD_REALTIME));
+    EXPECT_EQ(seen.seen.size(), 1u);
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(board.Label_Last_Value[0]->text(), "11");
+    EXPECT_EQ(board.Label_Last_Value[1]->text(), "20");
+    EXPECT_TRUE(waitFor([&] { return board.windowHandle()->title().toStdString() == updating; }))
+        << qPrintable(board.windowHandle()->title());
+    screenPicture("realtime_board_answered_again");
+}
+
+// The trading-system tree: a system clicked runs on the share shown, and keeps the focus.
+// A new buy fee set in Einstellungen (the summary stays until the next run), the about box
+// from the Hilfe menu closed with Return: the Return's release, which comes to the tree
+// only because it has the focus again, runs nothing (it ran the system again: the summary
+// changed to the new fee's). A key pressed and let go in the tree runs the selected system
+// with the new fee, as a click on it does.
+TEST_F(UnderWindowManager, TheTradingSystemTreeRunsOnAKeyPressedInItNotOnTheReturnThatClosedTheAboutBox) {
+    Frm_MAIN& window = started();
+    clickInTree(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    QTreeWidget* tree = window.TreeView_HS;
+    QTreeWidgetItem* system = testsupport::treeNode(tree, {"Oscillators", "RSI-30-70"});
+    ASSERT_NE(system, nullptr);
+    tree->expandItem(system->parent());
+    const auto clickTheSystem = [&] {
+        tree->scrollToItem(system);
+        ASSERT_TRUE(clickOn(window, tree->viewport(), tree->visualItemRect(system).center()));
+    };
+    const auto summary = [&] {
+        return QStringList{window.Label_Drawdown->text(), window.Label_Profitfaktor->text(),
+                           window.Label_Ergebnis->text(), window.Label_Bewertung->text()}
+            .join(" | ")
+            .toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(clickTheSystem());
+    const std::string before = summary();
+    EXPECT_NE(window.Label_Ergebnis->text(), "Result:") << "the click ran no system";
+    ASSERT_TRUE(system->isSelected());
+    ASSERT_NO_FATAL_FAILURE(setBuyFeeInTheSettings(*app, window, "500"));
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; }));
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    ASSERT_EQ(summary(), before);
+
+    window.MENU_About->trigger();
+    Frm_PRGINFO& about = app->prgInfo();
+    ASSERT_TRUE(waitFor([&] { return framed(about) && QApplication::activeWindow() == &about; }));
+    QTest::keyPress(about.windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return !about.isVisible() && QApplication::activeWindow() == &window; }));
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    QTest::keyRelease(window.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(summary(), before);
+    screenPicture("trading_system_tree_after_the_about_box");
+
+    QTest::keyPress(window.windowHandle(), Qt::Key_Return);
+    QTest::keyRelease(window.windowHandle(), Qt::Key_Return);
+    const std::string withTheNewFee = summary();
+    EXPECT_NE(withTheNewFee, before);
+    ASSERT_NO_FATAL_FAILURE(clickTheSystem());
+    EXPECT_EQ(summary(), withTheNewFee);
+}
+
+// A download whose end names twenty failed shares with their reasons and twenty whose stored
+// days the answers changed (and says that there are more): the closing message is taller
+// than a laptop's screen. Its frame lies on the screen, its OK is the control the window
+// system finds under the pointer at the button's centre, and a click there closes it.
+// (Fitted as any window to the screen, the box became a small scrolled window whose OK lay
+// out of view.)
+TEST_F(UnderWindowManager, TheLongMessageAtADownloadsEndKeepsItsOkOnTheScreenUnderThePointer) {
+    WatchedBoxes& seen = realBoxes();
+    testsupport::LocalHttpServer server;
+    CannedQuoteService service{server};
+    QDir(folder.programPath() + "/DATA/Kurse").removeRecursively();
+    for (int k = 0; k < 25; ++k) {
+        // A stored day the answer gives other prices, and a share the service does not know.
+        const QString changed = QStringLiteral("CHANGED%1").arg(k, 2, 10, QChar(u'0'));
+        folder.writeFile("DATA/Kurse/" + changed + ".csv", "2010/01/04,1,1,1,1,1\r\n");
+        service.setHistoryCsv(changed, CannedAnswer::text(CannedQuoteService::historyCsv(30, QDate(2010, 1, 4), k)));
+        folder.writeFile(QStringLiteral("DATA/Kurse/UNKNOWN%1.csv").arg(k, 2, 10, QChar(u'0')),
+                         "2012/01/02,1,1,1,1,1\r\n");
+    }
+    services.services.launcher = std::make_unique<testsupport::WaitingLauncher>();
+    context().store.setValue("_Programm", "Pfad_YGHD", KV_DOWNLOAD_PROGRAM);
+    service.pointSettingsAt(context().store);
+    Frm_MAIN& window = started();
+
+    struct {
+        bool okOnTheScreen = false, okUnderThePointer = false, closedByTheClick = false;
+    } closing;
+    seen.answers.push_back([](QMessageBox& question) { clickOn(question, question.button(QMessageBox::Yes)); });
+    seen.answers.push_back([&closing](QMessageBox& box) {
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        if (!ok) return box.reject();
+        // Where the button is drawn, the window system finds it: not scrolled away inside
+        // a box too small for its text, nor off the screen.
+        const QPoint centre = ok->mapToGlobal(ok->rect().center());
+        closing.okOnTheScreen = area().contains(centre);
+        QWidget* pointed = QApplication::widgetAt(centre);
+        closing.okUnderThePointer = pointed == ok;
+        if (pointed) QTest::mouseClick(pointed, Qt::LeftButton, Qt::NoModifier, pointed->mapFromGlobal(centre));
+        closing.closedByTheClick = waitFor([&] { return !box.isVisible(); }, 3000);
+        // A box the click did not close is ended, so the test goes on and fails.
+        if (!closing.closedByTheClick) box.done(QMessageBox::Ok);
+    });
+    ASSERT_TRUE(clickOn(window, window.CMD_UPDATE_ALL));
+    ASSERT_TRUE(waitFor([&] { return seen.seen.size() >= 2; }, 60000));
+    ASSERT_EQ(seen.seen.size(), 2u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Update_All_Stocks_Header);
+    const SeenBox& end = seen.seen[1];
+    EXPECT_EQ(end.title, app->texts.Msg_Update_Incomplete_Header);
+    EXPECT_TRUE(end.prompt.contains("UNKNOWN19 (") && end.prompt.contains("CHANGED19")) << qPrintable(end.prompt);
+    EXPECT_GE(end.prompt.count(u'\n'), 44);
+    EXPECT_TRUE(area().contains(end.frame))
+        << end.frame.x() << "," << end.frame.y() << " " << end.frame.width() << "x" << end.frame.height();
+    EXPECT_TRUE(closing.okOnTheScreen);
+    EXPECT_TRUE(closing.okUnderThePointer);
+    EXPECT_TRUE(closing.closedByTheClick);
+    EXPECT_TRUE(backIn(window));
+}
