@@ -21,6 +21,10 @@ int wholeNumberOf(const QString& text) {
 
 std::optional<double> strictNumberOf(const QString& text) { return strictNumber(text.toStdString()); }
 
+BoxNumber readBoxNumber(const QString& text, BoxNumberForm form) {
+    return readBoxNumber(text.trimmed().toStdString(), form);
+}
+
 QString numberText(double value) { return QString::fromStdString(numberToText(value)); }
 
 QString Plain_Number_Text(float value) {

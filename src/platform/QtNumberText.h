@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/BoxNumber.h"
+
 namespace platform {
 
 // lenientNumber of the text: its longest leading decimal number, 0 when there is none.
@@ -13,6 +15,9 @@ double lenientNumberOf(const QString& text);
 int wholeNumberOf(const QString& text);
 // strictNumber of the whole text.
 std::optional<double> strictNumberOf(const QString& text);
+// readBoxNumber of a box's text; blanks around it of any kind (a pasted no-break space)
+// are passed over.
+BoxNumber readBoxNumber(const QString& text, BoxNumberForm form);
 // numberToText as a QString ("5", "9.95").
 QString numberText(double value);
 

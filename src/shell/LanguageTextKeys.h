@@ -302,6 +302,17 @@
     X(Msg_Number_Too_Large_Header, "FRM_ID_MSGBOX_NUMBER_TOO_LARGE_HEADER=") \
     X(Msg_Number_Too_Large_Text_01, "FRM_ID_MSGBOX_NUMBER_TOO_LARGE_TEXT_01=") \
     X(Msg_Number_Too_Large_Text_02, "FRM_ID_MSGBOX_NUMBER_TOO_LARGE_TEXT_02=") \
+    /* a number box whose text is no number it can take, or empty */ \
+    X(Msg_Box_Not_A_Number_Header, "FRM_ID_MSGBOX_BOX_NOT_A_NUMBER_HEADER=") \
+    X(Msg_Box_Not_A_Number_Text_01, "FRM_ID_MSGBOX_BOX_NOT_A_NUMBER_TEXT_01=") \
+    X(Msg_Box_Not_A_Number_Text_02, "FRM_ID_MSGBOX_BOX_NOT_A_NUMBER_TEXT_02=") \
+    X(Msg_Box_Not_A_Number_Text_03, "FRM_ID_MSGBOX_BOX_NOT_A_NUMBER_TEXT_03=") \
+    X(Msg_Box_Takes_Whole, "FRM_ID_MSGBOX_BOX_TAKES_WHOLE=") \
+    X(Msg_Box_Takes_Signed_Whole, "FRM_ID_MSGBOX_BOX_TAKES_SIGNED_WHOLE=") \
+    X(Msg_Box_Takes_Decimal, "FRM_ID_MSGBOX_BOX_TAKES_DECIMAL=") \
+    X(Msg_Box_Takes_Signed_Decimal, "FRM_ID_MSGBOX_BOX_TAKES_SIGNED_DECIMAL=") \
+    X(Msg_Box_Empty_Text_01, "FRM_ID_MSGBOX_BOX_EMPTY_TEXT_01=") \
+    X(Msg_Box_Empty_Text_02, "FRM_ID_MSGBOX_BOX_EMPTY_TEXT_02=") \
     /* the settings dialog's indicator boxes, one text per rule, and the boxes concerned */ \
     X(Msg_Indicator_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_NOT_A_NUMBER_TEXT_01=") \
     X(Msg_Indicator_Setting_Too_Large_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_TOO_LARGE_TEXT_01=") \
