@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 
 #include "HandFixtureShare.h"
+#include "MovingAverageSystem.h"
 #include "ProgramFixture.h"
 #include "charts/gui/ShareDisplay.h"
 #include "indicators/PriceSeries.h"
@@ -67,17 +68,7 @@ struct TradingSystemsInProgramTest : ::testing::Test, ProgramFixture {
         for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(c);
         return texts;
     }
-    void enterMovingAverageSystem() {
-        Frm_SIMULATION& w = simulation();
-        for (QComboBox* box : {w.Combo_Kauf_Indikator[0], w.Combo_Kauf_Parameter[0], w.Combo_Verkauf_Indikator[0],
-                               w.Combo_Verkauf_Parameter[0]})
-            box->setEditText("GD(EINFACH)");
-        w.Combo_Kauf_Indikator_Periode[0]->setEditText("10");
-        w.Combo_Verkauf_Indikator_Periode[0]->setEditText("10");
-        w.Combo_Kauf_Parameter_Periode[0]->setEditText("30");
-        w.Combo_Verkauf_Parameter_Periode[0]->setEditText("30");
-        w.Check_ADD_STOP_LOSS->setChecked(true);
-    }
+    void enterMovingAverageSystem() { testsupport::enterMovingAverageSystem(simulation()); }
 };
 
 }  // namespace

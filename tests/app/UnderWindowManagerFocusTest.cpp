@@ -1,7 +1,8 @@
 // The focus under a window manager, where the user looks: a window the user opens from a
 // menu or a picture of the main window gets it (Enter presses the about box's OK), a window
-// the program brings up again for another share leaves it where it is, and the main menu's
-// shortcuts work while a chart or indicator window has it.
+// the program brings up again for another share leaves it where it is, the main menu's
+// shortcuts work while a chart or indicator window has it, and a window the window manager
+// iconified comes back where it was, with the focus, when its opener is used.
 #include <QAction>
 #include <QTreeWidget>
 
@@ -13,6 +14,7 @@
 #include "shell/gui/Frm_PRGINFO.h"
 #include "shell/gui/Frm_SETTINGS.h"
 #include "shell/gui/PictureCommand.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
 
 namespace {
 
@@ -68,4 +70,50 @@ TEST_F(UnderWindowManager, TheMenuShortcutsWorkFromTheChartWindows) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &app->indikator(), Qt::Key_E,
                     Qt::ControlModifier);
     EXPECT_TRUE(app->hasSettingsDialog() && app->settingsDialog().isVisible());
+}
+
+TEST_F(UnderWindowManager, AMinimisedWindowComesBackWithTheFocusWhenItsOpenerIsUsed) {
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "MSFT\r\nNVDA\r\n");
+    Frm_MAIN& window = started();
+    clickInTree(window, {"^_MEINE_FAVORITEN"});
+    clickInTree(window, {"^_MEINE_FAVORITEN", "NVDA"});
+    const Opener simulation{"trading-system window", [&]() -> QWidget& {
+                                QTest::mouseClick(window.IMG_SIMULATION, Qt::LeftButton);
+                                return app->simulation();
+                            }};
+    QWidget& opened = openFramed(simulation);
+    ASSERT_TRUE(waitFor([&] { return !platform::placementPending(&opened) && activeWithFocus(opened); }));
+    const QRect frame = frameOf(opened);
+
+    // The window manager iconifies it (a WM_CHANGE_STATE request, as for its title bar's
+    // button): it leaves the screen, and the user works in the main window.
+    opened.windowHandle()->showMinimized();
+    ASSERT_TRUE(waitFor([&] { return opened.isMinimized() && !opened.windowHandle()->isExposed(); }));
+    activate(window);
+    screenPicture("trading_system_window_minimised");
+
+    // "Simulation" again: the manager shows it where it was, in front, with the focus.
+    simulation.open();
+    EXPECT_TRUE(waitFor([&] { return framed(opened) && !opened.isMinimized() && activeWithFocus(opened); }))
+        << "minimised: " << opened.isMinimized() << ", exposed: " << opened.windowHandle()->isExposed();
+    EXPECT_TRUE(waitFor([&] { return frameOf(opened) == frame; })) << "at " << ::testing::PrintToString(frameOf(opened));
+    EXPECT_TRUE(waitFor([&] { return seenOnScreen(opened) > 0.9; })) << seenOnScreen(opened);
+    screenPicture("trading_system_window_back_with_the_focus");
+
+    // The chart window, kept above without the focus, comes back for a share chosen in the
+    // tree, and the tree keeps the keys.
+    FRM_CHART& chart = app->chart();
+    const QRect chartFrame = frameOf(chart);
+    chart.windowHandle()->showMinimized();
+    ASSERT_TRUE(waitFor([&] { return chart.isMinimized() && !chart.windowHandle()->isExposed(); }));
+    activate(window);
+    clickInTree(window, {"^_MEINE_FAVORITEN", "MSFT"});
+    EXPECT_TRUE(waitFor([&] { return framed(chart) && !chart.isMinimized() && frameOf(chart) == chartFrame; }))
+        << "at " << ::testing::PrintToString(frameOf(chart));
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::activeWindow(), &window)
+        << qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none");
+    EXPECT_EQ(QApplication::focusWidget(), window.TreeView_Portfolio)
+        << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none");
+    screenPicture("chart_window_back_for_a_share");
 }

@@ -202,6 +202,48 @@ TEST(Show_Form_Topmost, BringsAnOpenWindowToTheFront) {
     EXPECT_GT(form.raised, afterFirst + 1);
 }
 
+TEST(Show_Form_Topmost, BringsAMinimisedWindowBackWhereItWas) {
+    // Minimised by the user, a window stays so through show, raise and activation; each
+    // way of showing it brings it back at its place and size, in its band, with the focus
+    // where that way gives it. A maximised window comes back maximised.
+    const struct {
+        const char* what;
+        void (*showIt)(QWidget*);
+        bool takesFocus;
+        bool onTop;
+        bool maximised;
+    } cases[] = {
+        {"opened by the user", [](QWidget* w) { Show_Form_Topmost(w, 1); }, true, true, false},
+        {"brought up by the program", [](QWidget* w) { Show_Form_Topmost_Without_Focus(w, 1); }, false, true, false},
+        {"opened in its band", [](QWidget* w) { Show_Form(w); }, true, false, false},
+        {"maximised before", [](QWidget* w) { Show_Form_Topmost(w, 1); }, true, true, true},
+    };
+    for (const auto& c : cases) {
+        QWidget focused;
+        QWidget form;
+        form.setGeometry(140, 90, 320, 210);
+        c.showIt(&form);
+        if (c.maximised) form.showMaximized();
+        testsupport::processEventsFor(50);
+        const QRect placed = form.geometry();
+        form.setWindowState(form.windowState() | Qt::WindowMinimized);
+        focused.show();
+        focused.activateWindow();
+        testsupport::processEventsFor(50);
+        ASSERT_EQ(QApplication::activeWindow(), &focused) << c.what;
+        ASSERT_TRUE(form.isMinimized()) << c.what;
+
+        c.showIt(&form);
+        testsupport::processEventsFor(50);
+        EXPECT_TRUE(form.isVisible()) << c.what;
+        EXPECT_FALSE(form.isMinimized()) << c.what;
+        EXPECT_EQ(form.isMaximized(), c.maximised) << c.what;
+        EXPECT_EQ(form.geometry(), placed) << c.what;
+        EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.onTop) << c.what;
+        EXPECT_EQ(QApplication::activeWindow(), c.takesFocus ? &form : &focused) << c.what;
+    }
+}
+
 TEST(QtMessageBoxBackend, APressThatBringsUpABoxEndsWithIt) {
     // The mouse button held on a slider's groove or an auto-repeating button brings up a
     // box; the release goes to the box, so the control never sees it. Its repeat must

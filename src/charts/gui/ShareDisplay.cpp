@@ -20,6 +20,7 @@
 #include "charts/gui/PictureBox.h"
 #include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
+#include "platform/gui/WindowPlacement.h"
 
 namespace {
 
@@ -131,7 +132,15 @@ void ShareDisplay::refuse() {
     clearShare(false);
 }
 
-void ShareDisplay::Show_Stock(const QString& symbol) { display(symbol, true); }
+void ShareDisplay::Show_Stock(const QString& symbol) {
+    // A chart window the user minimised comes back where it was for the share chosen. The
+    // chart windows are kept above without the focus: the tree or list the share was chosen
+    // in keeps it, and one not minimised stays where it is in the stacking.
+    if (!symbol.isEmpty())
+        for (QWidget* window : {static_cast<QWidget*>(&host_.chart()), static_cast<QWidget*>(&host_.indikator())})
+            if (window->isVisible() && window->isMinimized()) Show_Form_Topmost_Without_Focus(window, 1);
+    display(symbol, true);
+}
 
 void ShareDisplay::Redraw_Stock(const QString& symbol) { display(symbol, symbol != webAskedFor_); }
 

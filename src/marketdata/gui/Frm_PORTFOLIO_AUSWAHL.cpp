@@ -163,10 +163,12 @@ void Frm_PORTFOLIO_AUSWAHL::Form_Load() {
 
 void Frm_PORTFOLIO_AUSWAHL::Open_For(const QString& portfolioName, bool topmost) {
     Combo_Index->setEditText(portfolioName);
+    // The board's picture leaves the window in the band it is in; either way a minimised
+    // window comes back, in front, with the focus.
     if (topmost)
         Show_Form_Topmost(this, 1);
     else
-        show();
+        Show_Form(this);
     modules_.portfolios.Show_Portfolio_In_Selection(Combo_Index->currentText());
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gui/WindowFit.h"
+#include "platform/gui/WindowRestore.h"
 
 namespace platform {
 
@@ -327,11 +328,14 @@ void keepOnArea(QWidget* window) {
     if (placed != frame) platform::moveFrame(window, placed.topLeft());
 }
 
-void showOnTop(QWidget* form, int topmost, bool takeFocus) {
+void showOnTop(QWidget* form, std::optional<bool> onTop, bool takeFocus) {
     if (!form) return;
-    const bool wantOnTop = topmost != 0;
     const bool isOnTop = form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const bool wantOnTop = onTop.value_or(isOnTop);
     form->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
+    // A minimised window comes back where it was; showing, raising and activating alone
+    // would leave it minimised.
+    platform::restoreMinimised(form, takeFocus);
     if (wantOnTop != isOnTop) {
         const Qt::WindowFlags flags = form->windowFlags() ^ Qt::WindowStaysOnTopHint;
         if (!form->windowHandle()) {
@@ -361,6 +365,8 @@ void showOnTop(QWidget* form, int topmost, bool takeFocus) {
 
 }  // namespace
 
-void Show_Form_Topmost(QWidget* form, int topmost) { showOnTop(form, topmost, true); }
+void Show_Form_Topmost(QWidget* form, int topmost) { showOnTop(form, topmost != 0, true); }
 
-void Show_Form_Topmost_Without_Focus(QWidget* form, int topmost) { showOnTop(form, topmost, false); }
+void Show_Form_Topmost_Without_Focus(QWidget* form, int topmost) { showOnTop(form, topmost != 0, false); }
+
+void Show_Form(QWidget* form) { showOnTop(form, std::nullopt, true); }

@@ -61,8 +61,12 @@ void prepareOpening(QWidget* window);
 // it), without moving or resizing it, in front of the other windows, and puts it into the
 // always-on-top band when topmost is not 0 (out of it when 0). A window being opened comes
 // onto the screen whole (platform::prepareOpening), and one that was open comes wholly back
-// onto it.
+// onto it. A minimised window comes back where it was before it was minimised.
 void Show_Form_Topmost(QWidget* form, int topmost);
 // The same for a window the program brings up on its own (a companion window redrawn for
-// another share, the chart windows at the start): the window that has the focus keeps it.
+// another share, the chart windows at the start, a minimised chart window brought back for
+// the share the user chose): the window that has the focus keeps it.
 void Show_Form_Topmost_Without_Focus(QWidget* form, int topmost);
+// Shows the window the user asked for as Show_Form_Topmost does, and leaves it in the band
+// it is in (kept on top or not).
+void Show_Form(QWidget* form);
