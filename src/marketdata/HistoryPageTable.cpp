@@ -5,9 +5,9 @@
 #include <libxml/xmlerror.h>
 
 #include <cstddef>
+#include <deque>
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace marketdata {
 
@@ -29,7 +29,8 @@ struct OpenTable {
 struct Reading {
     htmlParserCtxtPtr parser = nullptr;
     const std::function<bool(const QStringList&)>* row = nullptr;
-    std::vector<OpenTable> tables;      // the open tables, the innermost last
+    // The open tables, the innermost last (a deque: a page of tables nested deep moves none).
+    std::deque<OpenTable> tables;
     std::size_t priceTable = kNoTable;  // its place in 'tables' while it is open
     bool priceTableFound = false;
     bool done = false;  // the price table ended, or its reader stopped
