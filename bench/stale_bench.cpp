@@ -2,6 +2,8 @@
 // share's file holds 5,400 days up to a week ago and the history page brings the five new
 // days (goal: under 2 s). The pages answer after a delay like a real service's; the run
 // asks 8 (or 1) pages at once, each worker with its own client. KV_BENCH_BRIEF: 10 shares.
+// Also the page's reader alone, on a page as the service sends it and on pages as large as
+// the client takes (32 MiB) and of 30,000 days (KV_BENCH_BRIEF: 4 MiB and 3,000 days).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include "BenchBrief.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
+#include "marketdata/HistoryPage.h"
 #include "marketdata/PriceFiles.h"
 #include "marketdata/QuoteService.h"
 #include "marketdata/StalePrices.h"
@@ -123,5 +126,46 @@ BENCHMARK(BM_StalePortfolioUpdate)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(bench::brief() ? 1 : 3);
+
+// The pages of the reader's benchmark.
+enum class PageKind { Month, AllDays, NoteRows, Nested };
+
+QString pageOf(PageKind kind) {
+    const qsizetype cap = (bench::brief() ? 4 : 32) << 20;
+    std::vector<testsupport::CannedQuoteService::HistoryPageRow> rows;
+    const int days = kind == PageKind::Month ? 22 : kind == PageKind::AllDays ? (bench::brief() ? 3000 : 30000) : 0;
+    for (QDate day(2021, 4, 23); static_cast<int>(rows.size()) < days; day = day.addDays(-1))
+        if (day.dayOfWeek() <= 5)
+            rows.push_back({QLocale::c().toString(day, QStringLiteral("d-MMM-yy")), "41.00", "41.80", "40.60", "41.20",
+                            "1,300,000"});
+    // The size cap's worth of rows of one note each inside the price table (each passed
+    // over), or of tables nested in each other before it.
+    QString inside, before;
+    if (kind == PageKind::NoteRows)
+        inside = QStringLiteral("<tr><td>*</td></tr>").repeated(cap / 19);
+    else if (kind == PageKind::Nested)
+        before = QStringLiteral("<table><tr><td>").repeated(cap / 15);
+    return before + QString::fromUtf8(testsupport::CannedQuoteService::historyPage(rows, inside));
+}
+
+void BM_ReadHistoryPage(benchmark::State& state) {
+    const QString page = pageOf(static_cast<PageKind>(state.range(0)));
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const auto read = marketdata::readHistoryPage(page);
+        rows = read ? read->rows.size() : 0;
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["page_MB"] = static_cast<double>(page.size()) / (1 << 20);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * page.size());
+}
+BENCHMARK(BM_ReadHistoryPage)
+    ->Arg(static_cast<int>(PageKind::Month))
+    ->Arg(static_cast<int>(PageKind::AllDays))
+    ->Arg(static_cast<int>(PageKind::NoteRows))
+    ->Arg(static_cast<int>(PageKind::Nested))
+    ->ArgName("page")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

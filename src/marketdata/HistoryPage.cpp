@@ -1,68 +1,73 @@
 #include "marketdata/HistoryPage.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "marketdata/HistoryPageTable.h"
+#include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
 
 namespace marketdata {
 
 namespace {
 
-const QString kTableHeader = QStringLiteral("Close*</td>");
-const QString kDataCell = QStringLiteral("yfnc_tabledata1");
-const QString kCellEnd = QStringLiteral("</td>");
-const QString kRight = QStringLiteral("right");
-// Where a table row ends at the latest (besides the next row's start).
-const QString kRowEnds[] = {QStringLiteral("</tr"), QStringLiteral("</table")};
-// From the end of the cell class to the date: the rest of the cell tag.
-constexpr qsizetype kDateOffset = 23;
-// From "right" to the value: "right" and the two characters that close the tag.
-constexpr qsizetype kValueOffset = 7;
+// A price row: the date, open, high, low, close, volume and the adjusted close (which is
+// passed over).
+constexpr qsizetype kPriceRowCells = 7;
+// How much of a row a refusal quotes.
+constexpr qsizetype kQuotedRowLength = 80;
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
-// A cell's text without the blanks around it: a reformatted page writes line feeds, tabs
-// and (non-breaking) spaces there.
-QString cellText(QStringView text) {
-    while (!text.isEmpty() && text.front().isSpace()) text = text.mid(1);
-    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-    return text.toString();
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool allAsciiDigits(QStringView text) { return std::all_of(text.begin(), text.end(), isAsciiDigit); }
+
+// The value with its thousands separators taken out, when each comma stands between groups
+// of exactly three digits: "70,000,000", "1,234.50", "-1,000". Any other comma ("143,5",
+// "1234,567", ",5") stays, and the value is no number.
+QString withoutThousandsSeparators(const QString& value) {
+    if (!value.contains(u',')) return value;
+    QStringView rest(value);
+    if (rest.startsWith(u'+') || rest.startsWith(u'-')) rest = rest.mid(1);
+    const qsizetype point = rest.indexOf(u'.');
+    const QStringView whole = point < 0 ? rest : rest.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : rest.mid(point + 1);
+    if (!allAsciiDigits(fraction)) return value;
+    const QList<QStringView> groups = whole.split(u',');
+    if (groups.front().isEmpty() || groups.front().size() > 3 || !allAsciiDigits(groups.front())) return value;
+    for (qsizetype k = 1; k < groups.size(); ++k)
+        if (groups[k].size() != 3 || !allAsciiDigits(groups[k])) return value;
+    return QString(value).remove(u',');
 }
 
-// The value of the next cell from 'from': the text after the next "right" up to its cell
-// end, trimmed, commas removed; 'from' moves to that cell end. nullopt when the cell is
-// missing.
-std::optional<QString> nextValue(const QString& page, qsizetype& from) {
-    const qsizetype right = page.indexOf(kRight, from);
-    if (right < 0) return std::nullopt;
-    const qsizetype start = right + kValueOffset;
-    const qsizetype end = page.indexOf(kCellEnd, start);
-    if (end < 0) return std::nullopt;
-    from = end;
-    return cellText(QStringView(page).mid(start, end - start)).remove(u',');
-}
-
-// The next table row from 'from': the text from its "<tr" up to its "</tr>", the next
-// row's "<tr" or the table's end, whichever comes first; 'from' moves past it. A null view
-// when no row follows.
-QStringView nextTableRow(const QString& page, qsizetype& from) {
-    static const QRegularExpression rowStart(QStringLiteral("<tr[\\s>]"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch start = rowStart.match(page, from);
-    if (!start.hasMatch()) return {};
-    const qsizetype begin = start.capturedStart();
-    const qsizetype inside = start.capturedEnd();
-    qsizetype end = page.size();
-    const QRegularExpressionMatch next = rowStart.match(page, inside);
-    if (next.hasMatch()) end = next.capturedStart();
-    for (const QString& close : kRowEnds) {
-        const qsizetype at = page.indexOf(close, inside, Qt::CaseInsensitive);
-        if (at >= 0 && at < end) end = at;
+// A cell that holds a date in some form: digits among letters, blanks and the separators
+// of dates ("2021-04-28", "28-Mai-21", "Apr 28, 2021", "28.04.2021").
+bool looksLikeDate(const QString& cell) {
+    constexpr qsizetype kLongestDate = 40;
+    if (cell.size() > kLongestDate) return false;
+    bool digit = false;
+    for (const QChar c : cell) {
+        if (c.isDigit())
+            digit = true;
+        else if (!c.isLetter() && !c.isSpace() && c != u'-' && c != u'/' && c != u'.' && c != u',')
+            return false;
     }
-    from = end;
-    return QStringView(page).mid(begin, end - begin);
+    return digit;
+}
+
+// A dividend or split line: a date and one cell of text ("0.47 Dividend", "2:1 Stock Split").
+bool isDividendOrSplit(const QStringList& cells) {
+    return cells.size() == 2 && std::any_of(cells[1].begin(), cells[1].end(), [](QChar c) { return c.isLetter(); });
+}
+
+bool isPriceDate(const QString& date) { return readPriceDate(date.toStdString()) != PriceDateReading::NoDate; }
+
+PriceRowProblem notWhole(const QStringList& cells) {
+    QString row = cells.join(QStringLiteral(" | ")).simplified();
+    if (row.size() > kQuotedRowLength) row = row.left(kQuotedRowLength) + QChar(0x2026);
+    return {PriceRowFault::RowNotWhole, cells.value(0).toStdString(), row.toStdString(), {}};
 }
 
 bool sameRow(const HistoryRow& a, const HistoryRow& b) {
@@ -70,56 +75,57 @@ bool sameRow(const HistoryRow& a, const HistoryRow& b) {
            a.volume == b.volume;
 }
 
+// The day's record with its numbers in the program's own form, as the program writes
+// numbers into its files ("134" for the page's "1.34e2", "+134" or "0134.000").
+void appendInProgramForm(std::string& out, PriceRowCheck::Day day, char separator) {
+    std::array<std::string, 5> numbers;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        numbers[k] = platform::numberToText(day.values[k]);
+        day.numbers[k] = numbers[k];
+    }
+    appendPriceFileRecord(out, day, separator);
+}
+
 }  // namespace
 
 QString Convert_Web_Date(const QString& webDate) {
     static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    const qsizetype dash = webDate.indexOf(u'-');
-    const QString day = dash == 1 ? QStringLiteral("0") + webDate.left(1) : webDate.left(2);
-    const QString name = webDate.mid(dash + 1, 3).toUpper();
-    QString month;
+    const QList<QStringView> parts = QStringView(webDate).split(u'-');
+    if (parts.size() != 3) return {};
+    const QStringView day = parts[0], name = parts[1], year = parts[2];
+    if (day.isEmpty() || day.size() > 2 || !allAsciiDigits(day)) return {};
+    if ((year.size() != 2 && year.size() != 4) || !allAsciiDigits(year)) return {};
+    int month = 0;
     for (int k = 0; k < 12; ++k)
-        if (name == QLatin1String(kMonths[k])) month = twoDigits(k + 1);
-    return QStringLiteral("20") + webDate.right(2) + u'/' + month + u'/' + day;
+        if (name.compare(QLatin1StringView(kMonths[k]), Qt::CaseInsensitive) == 0) month = k + 1;
+    if (month == 0) return {};
+    return (year.size() == 2 ? QStringLiteral("20") : QString()) + year.toString() + u'/' + twoDigits(month) + u'/' +
+           (day.size() == 1 ? QStringLiteral("0") : QString()) + day.toString();
 }
 
-std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page) {
-    const qsizetype header = page.indexOf(kTableHeader);
-    if (header < 0) return std::nullopt;
-    std::vector<HistoryRow> rows;
-    qsizetype from = header + kTableHeader.size();
-    for (;;) {
-        // Each row is read from its own cells only: a short row (a dividend or split line,
-        // one cell spanning the row) is passed over and never takes a cell of the next day.
-        const QStringView rowText = nextTableRow(page, from);
-        if (rowText.isNull()) break;
-        const QString row = rowText.toString();
-        const qsizetype cell = row.indexOf(kDataCell);
-        if (cell < 0) continue;
-        const qsizetype dateAt = cell + kDataCell.size() + kDateOffset;
-        qsizetype end = row.indexOf(kCellEnd, dateAt);
-        if (end < 0) continue;
+std::optional<HistoryPageRows> readHistoryPage(const QString& page) {
+    HistoryPageRows read;
+    const auto takeRow = [&read](const QStringList& cells) {
+        if (isDividendOrSplit(cells)) return true;
+        // A note spanning the table, an empty row: neither a day nor its prices.
+        if (cells.size() < kPriceRowCells - 1 && !looksLikeDate(cells.value(0))) return true;
         HistoryRow day;
-        day.date = Convert_Web_Date(cellText(QStringView(row).mid(dateAt, end - dateAt)));
-        // Open, high, low, close, volume, then the adjusted close, which is passed over.
-        QString* values[] = {&day.open, &day.high, &day.low, &day.close, &day.volume, nullptr};
-        bool whole = true;
-        for (QString* value : values) {
-            const std::optional<QString> read = nextValue(row, end);
-            if (!read) {
-                whole = false;
-                break;
-            }
-            if (value) *value = *read;
+        if (cells.size() == kPriceRowCells) day.date = Convert_Web_Date(cells[0]);
+        if (day.date.isEmpty() || !isPriceDate(day.date)) {
+            read.rows.clear();
+            read.refusal = notWhole(cells);
+            return false;
         }
-        if (!whole) continue;
+        QString* values[] = {&day.open, &day.high, &day.low, &day.close, &day.volume};
+        for (qsizetype k = 0; k < 5; ++k) *values[k] = withoutThousandsSeparators(cells[k + 1]);
         // A row the page repeats is passed over; the same day with other values stays, for
         // the row check to refuse.
-        if (!rows.empty() && sameRow(day, rows.back())) continue;
-        rows.push_back(day);
-    }
-    return rows;
+        if (read.rows.empty() || !sameRow(day, read.rows.back())) read.rows.push_back(day);
+        return true;
+    };
+    if (!readPriceTable(page, takeRow)) return std::nullopt;
+    return read;
 }
 
 HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate& today) {
@@ -160,7 +166,7 @@ QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestS
     std::string lines;
     const long long newest = newestStored.toJulianDay();
     for (const PriceRowCheck::Day& day : check.days())
-        if (day.day > newest) appendPriceFileRecord(lines, day, separator);
+        if (day.day > newest) appendInProgramForm(lines, day, separator);
     return QByteArray::fromStdString(lines);
 }
 

@@ -1,13 +1,20 @@
 #pragma once
-// The quote service's price history page and what a price file gains from it: the page's
-// rows (in the page's order, the whole page) with their dates converted from "3-Jan-12" to
-// "2012/01/03", the query of the page for the days after the newest stored day, and the
-// lines that extend a price file by the days it lacks.
+// The quote service's price history page and what a price file gains from it: the rows of
+// the page's price table (in the page's order, the whole table) with their dates converted
+// from "3-Jan-12" to "2012/01/03", the query of the page for the days after the newest
+// stored day, and the lines that extend a price file by the days it lacks.
+//
+// The page is read by an HTML parser (HistoryPageTable.h), never by the characters around
+// a value: only the rows of the price table count, whatever markup they carry. A row of
+// that table that cannot be read whole refuses the page: taking the other days would lose
+// that day for good, since the next page is asked from the newest day stored. Only a
+// dividend or split line (a date and one text cell) is passed over.
 //
 // Only rows later than the newest stored day are added, oldest first, whatever the page's
-// order, each written in the program's own form from the numbers the price row check read
-// (PriceRowCheck.h), never from the page's texts around them. A page with a row the check
-// refuses (a dated row with a value that is no number among them) adds nothing.
+// order, each written in the program's own form (platform::numberToText) from the numbers
+// the price row check read (PriceRowCheck.h), never from the page's texts. A page with a
+// row the check refuses (a dated row with a value that is no number among them) adds
+// nothing.
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -19,22 +26,35 @@
 
 namespace marketdata {
 
-// Convert_Web_Date: "d-Mon-yy" or "dd-Mon-yy" as "20yy/mm/dd"; a month name other than
-// JAN .. DEC (in any case) gives an empty month.
+// Convert_Web_Date: "d-Mon-yy" or "dd-Mon-yy" as "20yy/mm/dd", "d-Mon-yyyy" as
+// "yyyy/mm/dd" (a four-digit year as it stands); the month's name JAN .. DEC in any case.
+// Any other text is no date of the page: "".
 QString Convert_Web_Date(const QString& webDate);
 
 // One row of the page: the converted date and the values as the page writes them, each
-// cell trimmed of every blank around it (line feeds, tabs, non-breaking and other spaces),
-// thousands separators (commas) removed.
+// cell without the blanks around it (line feeds, tabs, non-breaking and other spaces), its
+// thousands separators removed: a comma only between groups of exactly three digits
+// ("70,000,000", "1,234.50"); a value with any other comma ("143,5") keeps it and is no
+// number.
 struct HistoryRow {
     QString date, open, high, low, close, volume;
 };
 
-// Fetch_History_Page's reading: every row after the table header "Close*</td>", in the
-// page's order, each read from its own cells ("<tr" to its "</tr>"); a row without the date
-// and six value cells (a dividend or split line) and a row that repeats the row before are
-// passed over. nullopt when the page has no table header.
-std::optional<std::vector<HistoryRow>> readHistoryPage(const QString& page);
+// What the page gave: the rows of its price table, and the first row of that table that
+// cannot be read whole.
+struct HistoryPageRows {
+    std::vector<HistoryRow> rows;
+    // A row that has a date in any form ("2021-04-28", "28-Mai-21") or the six value cells
+    // but is not a date in the page's form and the six values (open, high, low, close,
+    // volume, adjusted close): PriceRowFault::RowNotWhole, and no row is to be taken.
+    PriceRowProblem refusal;
+};
+
+// Fetch_History_Page's reading: the rows after the price table's header up to its end, in
+// the page's order; a dividend or split line (a date and one text cell), a row of neither
+// a date nor values (a note spanning the table) and a row that repeats the row before are
+// passed over. nullopt when the page has no price table (HistoryPageTable.h).
+std::optional<HistoryPageRows> readHistoryPage(const QString& page);
 
 // The query values a .. f of the page from the newest stored day ("yyyy/mm/dd") to today:
 // month - 1 and day with two digits, the year; today's month - 1 with two digits, its day
@@ -43,7 +63,8 @@ HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate
 
 // The lines ("date,open,high,low,close,volume" CR LF, oldest first) of the rows later
 // than the newest stored day; each date once; the dates with 'separator' ('/', or '-' for a
-// file written so). A row whose date is no date is passed over. Every other row goes through
+// file written so), the numbers in the program's own form ("134" for "1.34e2", "+134" or
+// "0134.000", "10.7" for "10.70"). A row whose date is no date is passed over. Every other row goes through
 // the price row check with the day after 'today' as the latest day: when one fails (a value
 // that is no number, or a date that comes twice with different values, too) nothing is
 // taken, and *problem says why.

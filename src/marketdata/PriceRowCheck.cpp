@@ -118,6 +118,8 @@ std::string PriceRowProblem::reason() const {
             return "the value " + (value.empty() ? std::string("\"\"") : value) + " of " + date + " is no number";
         case PriceRowFault::DateTwice:
             return date + " is given twice with different prices";
+        case PriceRowFault::RowNotWhole:
+            return "the row " + value + " cannot be read whole";
     }
     return {};
 }

@@ -4,7 +4,8 @@
 // appends from. A price file holds what the chart draws and every indicator computes
 // with, so a row that cannot be a trading day of the share refuses the whole answer for
 // that share, and its file stays as it was. The rows taken are written from what the
-// check read (priceFileRecord), so both updates store the same record for the same day.
+// check read (appendPriceFileRecord; the history page with its numbers in the program's own
+// form), so both updates store the same numbers for the same day.
 // Plain C++.
 //
 // Refused: a date that is no calendar day (2021-02-31, 0000-01-01), a day after the
@@ -47,12 +48,14 @@ enum class PriceValueReading { NoNumber, NotAPrice, Number };
 PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
                                  std::string_view* numberText = nullptr);
 
-enum class PriceRowFault { None, NoCalendarDay, AfterTomorrow, BeforeFirstDay, NotAPrice, NoNumber, DateTwice };
+// RowNotWhole is the history page's: a row of its price table that cannot be read whole
+// (a date in another form, a cell missing); its value is the row's text.
+enum class PriceRowFault { None, NoCalendarDay, AfterTomorrow, BeforeFirstDay, NotAPrice, NoNumber, DateTwice, RowNotWhole };
 
 struct PriceRowProblem {
     PriceRowFault fault = PriceRowFault::None;
     std::string date;   // the row's date as the answer gives it
-    std::string value;  // NotAPrice, NoNumber: the value as the answer gives it
+    std::string value;  // NotAPrice, NoNumber: the value as the answer gives it; RowNotWhole: the row
     std::string limit;  // BeforeFirstDay: the earliest day allowed, "yyyy-mm-dd"
 
     explicit operator bool() const { return fault != PriceRowFault::None; }

@@ -44,16 +44,19 @@ QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDat
         update.result = Result::NoAnswer;
         return {};
     }
-    const std::optional<std::vector<HistoryRow>> rows = readHistoryPage(page);
-    if (!rows) {
+    const std::optional<HistoryPageRows> read = readHistoryPage(page);
+    if (!read) {
         update.result = Result::PageUnreadable;
         update.problem = page.left(80).simplified();
         return {};
     }
-    if (rowsRead) *rowsRead = *rows;
+    if (rowsRead) *rowsRead = read->rows;
     // A file written with dashed dates (the loader reads them too) gets its new days in its
     // own form.
-    const QByteArray days = newDayLines(*rows, newestDay, today, &update.refusal, newest->dashed() ? '-' : '/');
+    update.refusal = read->refusal;
+    const QByteArray days =
+        update.refusal ? QByteArray()
+                       : newDayLines(read->rows, newestDay, today, &update.refusal, newest->dashed() ? '-' : '/');
     if (update.refusal) {
         update.result = Result::Refused;
         update.problem = QString::fromStdString(update.refusal.reason());
@@ -86,6 +89,8 @@ QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
                    QStringLiteral(" (") + date + u')';
         case PriceRowFault::DateTwice:
             return texts.Msg_Prices_Refused_Date_Twice + date;
+        case PriceRowFault::RowNotWhole:
+            return texts.Msg_Prices_Refused_Row_Not_Whole + QString::fromStdString(refusal.value);
     }
     return texts.Msg_Prices_Refused_No_History;
 }

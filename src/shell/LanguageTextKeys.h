@@ -323,6 +323,7 @@
     X(Msg_Wrong_Period_Bounds_Text_01, "FRM_ID_MSGBOX_WRONG_PERIOD_BOUNDS_TEXT_01=") \
     /* the price updates: a page's value that is no number, stored rows moved out of a price file */ \
     X(Msg_Prices_Refused_No_Number, "FRM_ID_MSGBOX_PRICES_REFUSED_NO_NUMBER=") \
+    X(Msg_Prices_Refused_Row_Not_Whole, "FRM_ID_MSGBOX_PRICES_REFUSED_ROW_NOT_WHOLE=") \
     X(Msg_Prices_Refused_Text_02_Rows_Moved, "FRM_ID_MSGBOX_PRICES_REFUSED_TEXT_02_ROWS_MOVED=") \
     X(Msg_Price_Rows_Moved_Header, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_HEADER=") \
     X(Msg_Price_Rows_Moved_Text_01, "FRM_ID_MSGBOX_PRICE_ROWS_MOVED_TEXT_01=") \

@@ -91,7 +91,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         {"FUTURE", page({{"31-Dec-99", "505", "505", "505", "505", "100"}, ninth}), stored, "",
          &LanguageTexts::Msg_Prices_Refused_After_Today, "2099/12/31"},
         {"TOMORROW", page({{"11-Jan-12", "11.00", "11.20", "10.90", "11.10", "700"}, ninth}), stored,
-         "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n2012/01/11,11.00,11.20,10.90,11.10,700\r\n", nullptr, ""},
+         "2012/01/09,10.9,11.1,10.8,11,900000\r\n2012/01/11,11,11.2,10.9,11.1,700\r\n", nullptr, ""},
         {"NODAY", page({{"31-Feb-12", "1", "1", "1", "1", "1"}, ninth}), stored, "",
          &LanguageTexts::Msg_Prices_Refused_No_Calendar_Day, "2012/02/31"},
         {"NEGATIVE", page({{"9-Jan-12", "10.90", "11.10", "10.80", "-5.00", "900,000"}}), stored, "",
@@ -106,13 +106,19 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         {"NONUMBER",
          page({{"9-Jan-12", "10.90", "11.10", "10.80", "abc", "900,000"}, {"6-Jan-12", "1", "1", "1", "1", "1"}}),
          stored, "", &LanguageTexts::Msg_Prices_Refused_No_Number, "abc (2012/01/09)"},
+        // A comma that is no thousands separator, a date in another form: the page is refused.
+        {"COMMA", page({{"9-Jan-12", "10.90", "11.10", "10.80", "143,5", "900,000"}}), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_No_Number, "143,5 (2012/01/09)"},
+        {"ISODATE", page({{"2012-01-09", "10.90", "11.10", "10.80", "11.00", "900,000"}}), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Row_Not_Whole,
+         "2012-01-09 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 11.00"},
         {"ZEROS", page({{"9-Jan-12", "0", "0", "0", "0", "0"}, {"6-Jan-12", "11.00", "10.50", "11.20", "11.00", "0"}}),
-         stored, "2012/01/06,11.00,10.50,11.20,11.00,0\r\n2012/01/09,0,0,0,0,0\r\n", nullptr, ""},
+         stored, "2012/01/06,11,10.5,11.2,11,0\r\n2012/01/09,0,0,0,0,0\r\n", nullptr, ""},
         {"ERRORPAGE", errorPage, stored, "", &LanguageTexts::Msg_Prices_Refused_No_History, ""},
         // The same page for another share: the service's state, said already.
         {"ERRORAGAIN", errorPage, stored, "", nullptr, ""},
         // A file with yyyy-mm-dd dates gets its new days in its own form.
-        {"DASHED", page({ninth}), QByteArray(stored).replace('/', '-'), "2012-01-09,10.90,11.10,10.80,11.00,900000\r\n",
+        {"DASHED", page({ninth}), QByteArray(stored).replace('/', '-'), "2012-01-09,10.9,11.1,10.8,11,900000\r\n",
          nullptr, ""},
     };
     QStringList portfolio;
@@ -175,8 +181,8 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickMovesAStoredDayIn2099AsideAndStores
     const LanguageTexts& t = app->texts;
     const QString aside = folder.programPath() + "/DATA/Kurse/.AAPL.csv.refused";
     const QByteArray extended = stored +
-                                "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
-                                "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n";
+                                "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
+                                "2012/01/09,10.9,11.1,10.8,11,900000\r\n";
     boxes->boxes.clear();
 
     click(window, "AAPL");

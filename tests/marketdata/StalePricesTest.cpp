@@ -1,6 +1,6 @@
-// The stale price update: the history page's reader, its query, and the price file it
-// extends (only by its new days, byte for byte, atomically; stored rows that can be no day
-// moved beside it) for one share and for a whole portfolio at once.
+// The stale price update: the price file it extends from the history page (only by its new
+// days, byte for byte, atomically; stored rows that can be no day moved beside it) for one
+// share and for a whole portfolio at once. The page's reader: HistoryPageTest.cpp.
 #include <QDir>
 
 #include "indicators/PriceSeries.h"
@@ -11,7 +11,6 @@
 #include "marketdata/WebFixture.h"
 #include "platform/AtomicFile.h"
 
-using marketdata::HistoryRow;
 using marketdata::StaleUpdate;
 using testsupport::CannedAnswer;
 using testsupport::CannedQuoteService;
@@ -41,68 +40,6 @@ std::vector<Row> januaryRows() {
 
 }  // namespace
 
-TEST(HistoryPage, WebDatesBecomePriceFileDates) {
-    const struct {
-        const char* web;
-        const char* date;
-    } cases[] = {{"3-Jan-12", "2012/01/03"}, {"13-Dec-11", "2011/12/13"}, {"7-sep-09", "2009/09/07"},
-                 {"1-Foo-12", "2012//01"}};
-    for (const auto& c : cases) EXPECT_EQ(marketdata::Convert_Web_Date(c.web), c.date) << c.web;
-}
-
-TEST(HistoryPage, TheQueryAsksFromTheNewestStoredDayToToday) {
-    const marketdata::HistoryPageRange range = marketdata::History_Page_Range("2012/01/05", QDate(2012, 1, 10));
-    EXPECT_EQ(QStringList({range.a, range.b, range.c, range.d, range.e, range.f}),
-              QStringList({"00", "05", "2012", "00", "10", "2012"}));
-}
-
-// The page is read whole, whatever its order; only a row the page repeats is passed over.
-// Each cell is taken without the blanks around it (a reformatted page writes line feeds,
-// tabs and non-breaking spaces there).
-TEST(HistoryPage, EveryRowIsReadEachCellWithoutItsBlanks) {
-    std::vector<Row> rows = januaryRows();
-    rows.insert(rows.begin() + 1, rows[1]);  // the same day twice: the second is passed over
-    const QString nbsp(QChar(0x00A0)), thin(QChar(0x2009));
-    rows[0] = {"\n   10-Jan-12 ",     "\n  11.00",        "\t11.50\t",
-               nbsp + "10.90" + nbsp, thin + "11.40\r\n", "\n 1,234,500 \n"};
-    const auto read = marketdata::readHistoryPage(QString::fromUtf8(CannedQuoteService::historyPage(rows)));
-    ASSERT_TRUE(read);
-    ASSERT_EQ(read->size(), 5u);
-    const HistoryRow& tenth = (*read)[0];
-    EXPECT_EQ(QStringList({tenth.date, tenth.open, tenth.high, tenth.low, tenth.close, tenth.volume}),
-              QStringList({"2012/01/10", "11.00", "11.50", "10.90", "11.40", "1234500"}));
-    EXPECT_EQ((*read)[1].date, "2012/01/09");
-    EXPECT_EQ((*read)[3].date, "2012/01/05");
-    EXPECT_EQ((*read)[3].close, "10.70");
-    EXPECT_EQ((*read)[4].date, "2012/01/04");  // below the newest stored day: read all the same
-    EXPECT_FALSE(marketdata::readHistoryPage("<html>no table</html>"));
-}
-
-TEST(HistoryPage, OnlyLaterValidRowsBecomeLines) {
-    const std::vector<HistoryRow> rows = {
-        {"2012/01/10", "11", "12", "10", "11.5", "100"}, {"2012//01", "1", "2", "1", "1", "5"},    // no date
-        {"2012/13/06", "1", "2", "1", "1", "5"},                                                   // no date
-        {"2012/01/06", "10", "11", "9", "10.5", "90"},   {"2012/01/05", "9", "9", "9", "9", "9"},  // stored
-        {"2012/01/06", "10.0", "11", "9", "10.50", "90"}};                                         // again
-    EXPECT_EQ(marketdata::newDayLines(rows, QDate(2012, 1, 5), QDate(2012, 1, 10)),
-              "2012/01/06,10,11,9,10.5,90\r\n2012/01/10,11,12,10,11.5,100\r\n");
-    EXPECT_EQ(marketdata::newDayLines(rows, QDate(2012, 1, 5), QDate(2012, 1, 10), nullptr, '-'),
-              "2012-01-06,10,11,9,10.5,90\r\n2012-01-10,11,12,10,11.5,100\r\n");
-    // A dated row whose cells are all there, one of them no number: the page gives a day it
-    // cannot mean, and nothing is taken.
-    const std::pair<std::vector<HistoryRow>, const char*> refused[] = {
-        {{rows[0], {"2012/01/09", "1", "2", "1", "abc", "5"}}, "the value abc of 2012/01/09 is no number"},
-        {{{"2012/01/09", "1", "2", "1", "1", ""}, rows[0]}, "the value \"\" of 2012/01/09 is no number"},
-        {{rows[0], {"2012/01/09", "1", "-", "1", "1", "5"}}, "the value - of 2012/01/09 is no number"},
-    };
-    for (const auto& [page, why] : refused) {
-        marketdata::PriceRowProblem problem;
-        EXPECT_EQ(marketdata::newDayLines(page, QDate(2012, 1, 5), QDate(2012, 1, 10), &problem), "") << why;
-        EXPECT_EQ(problem.fault, marketdata::PriceRowFault::NoNumber) << why;
-        EXPECT_EQ(problem.reason(), why);
-    }
-}
-
 TEST_F(StalePricesTest, AStaleFileGainsExactlyItsNewDays) {
     folder.writeFile("DATA/Kurse/AAPL.csv", kStored);
     service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(januaryRows())));
@@ -110,9 +47,9 @@ TEST_F(StalePricesTest, AStaleFileGainsExactlyItsNewDays) {
     EXPECT_EQ(update.result, StaleUpdate::Result::Extended);
     EXPECT_EQ(update.daysAdded, 3);
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"),
-              kStored + "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
-                        "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
-                        "2012/01/10,11.00,11.50,10.90,11.40,1234500\r\n");
+              kStored + "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
+                        "2012/01/09,10.9,11.1,10.8,11,900000\r\n"
+                        "2012/01/10,11,11.5,10.9,11.4,1234500\r\n");
     EXPECT_EQ(stale.New_Days_Count, 5);  // the whole page
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].target, "/q/hp?s=AAPL&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d");
@@ -135,9 +72,9 @@ TEST_F(StalePricesTest, AFileWithDashedDatesGainsItsNewDaysInItsOwnForm) {
     const StaleUpdate update = stale.Update_Stale_Kurse_File("AAPL");
     EXPECT_EQ(update.result, StaleUpdate::Result::Extended);
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"),
-              dashed + "2012-01-06,10.70,11.00,10.60,10.90,800100\r\n"
-                       "2012-01-09,10.90,11.10,10.80,11.00,900000\r\n"
-                       "2012-01-10,11.00,11.50,10.90,11.40,1234500\r\n");
+              dashed + "2012-01-06,10.7,11,10.6,10.9,800100\r\n"
+                       "2012-01-09,10.9,11.1,10.8,11,900000\r\n"
+                       "2012-01-10,11,11.5,10.9,11.4,1234500\r\n");
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].target, "/q/hp?s=AAPL&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d");
 }
@@ -196,9 +133,9 @@ TEST_F(StalePricesTest, ADividendLineTakesNoCellOfTheNextDay) {
     const StaleUpdate update = stale.Update_Stale_Kurse_File("AAPL");
     EXPECT_EQ(update.result, StaleUpdate::Result::Extended);
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"),
-              kStored + "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
-                        "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
-                        "2012/01/10,11.00,11.50,10.90,11.40,1234500\r\n");
+              kStored + "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
+                        "2012/01/09,10.9,11.1,10.8,11,900000\r\n"
+                        "2012/01/10,11,11.5,10.9,11.4,1234500\r\n");
     ASSERT_EQ(stale.New_Days_Count, 4);
     EXPECT_EQ(stale.New_Days[2].date, "2012/01/06");
     EXPECT_EQ(stale.New_Days[2].open, "10.70");
@@ -211,8 +148,8 @@ TEST_F(StalePricesTest, APageThatStopsShortKeepsEveryDay) {
     const std::vector<Row> rows(january.begin(), january.begin() + 2);
     service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(rows)));
     EXPECT_EQ(stale.Update_Stale_Kurse_File("AAPL").daysAdded, 2);
-    EXPECT_TRUE(folder.readFile("DATA/Kurse/AAPL.csv").endsWith("2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
-                                                                 "2012/01/10,11.00,11.50,10.90,11.40,1234500\r\n"));
+    EXPECT_TRUE(folder.readFile("DATA/Kurse/AAPL.csv").endsWith("2012/01/09,10.9,11.1,10.8,11,900000\r\n"
+                                                                 "2012/01/10,11,11.5,10.9,11.4,1234500\r\n"));
 }
 
 TEST_F(StalePricesTest, TheFileStaysByteForByteWhenNothingIsNew) {
@@ -290,9 +227,9 @@ namespace {
 // The lines the update writes for 6, 9 and 10 January from januaryRows(), in the
 // program's form.
 const QByteArray kNewDays =
-    "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
-    "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
-    "2012/01/10,11.00,11.50,10.90,11.40,1234500\r\n";
+    "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
+    "2012/01/09,10.9,11.1,10.8,11,900000\r\n"
+    "2012/01/10,11,11.5,10.9,11.4,1234500\r\n";
 
 std::vector<Row> rowsOf(const std::vector<int>& order) {
     const std::vector<Row> january = januaryRows();
@@ -316,12 +253,56 @@ std::vector<Row> blankRows() {
     return rows;
 }
 
+// Rows that are no rows of the price table, at 999 (and one day after the newest the page
+// has): taken, they would be the chart's newest close.
+const QString kHeader999 = QStringLiteral(
+    "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th>"
+    "<th>Volume</th><th>Adj Close*</th></tr>");
+const QString kRows999 = QStringLiteral(
+    "<tr><td>11-Jan-12</td><td>999</td><td>999</td><td>999</td><td>999</td><td>999</td><td>999</td></tr>"
+    "<tr><td>8-Jan-12</td><td>999</td><td>999</td><td>999</td><td>999</td><td>999</td><td>999</td></tr>");
+
+// januaryRows() with row 'at' (0: 10 January .. 4: 4 January) given as 'row'.
+std::vector<Row> januaryRowsWith(std::size_t at, const Row& row) {
+    std::vector<Row> rows = januaryRows();
+    rows[at] = row;
+    return rows;
+}
+
+// januaryRows()'s page with each cell's attributes in another order, and a note spanning
+// the table.
+QByteArray alignFirstPage() {
+    QString page = QString::fromUtf8(CannedQuoteService::historyPage(
+        januaryRows(),
+        "<tr><td colspan=\"7\" align=\"center\">* Close price adjusted for dividends and splits.</td></tr>"));
+    page.replace("<td class=\"yfnc_tabledata1\" nowrap align=\"right\">",
+                 "<td nowrap align=right class=yfnc_tabledata1>");
+    page.replace("<td class=\"yfnc_tabledata1\" align=\"right\">", "<td align=\"right\" class=\"yfnc_tabledata1\">");
+    return page.toUtf8();
+}
+
+// januaryRows() with the markup pages put around values: entities, inline elements,
+// comments.
+std::vector<Row> markupRows() {
+    std::vector<Row> rows = januaryRows();
+    for (Row& row : rows) {
+        row.date = "<b>" + row.date + "</b>";
+        row.open = "&nbsp;" + row.open;
+        row.high = "<span>" + row.high + "</span>";
+        row.low = row.low.replace(u'.', "&#46;");
+        row.close = row.close + "<!-- 999 -->";
+        row.volume = row.volume.replace(u',', "&#44;");
+    }
+    return rows;
+}
+
 }  // namespace
 
 // A table of pages and stored files, on 10 January 2012: what each update stores is a
-// record the loader reads (the numbers of the cells, not the blanks around them), every
-// day after the newest stored day whatever the page's order, nothing of a page with a
-// dated row whose value is no number; stored rows that can be no trading day are never
+// record the loader reads (the numbers of the cells in the program's own form, not the
+// blanks or markup around them), every day after the newest stored day of the page's price
+// table whatever the page's order, nothing of a page with a dated row whose value is no
+// number or a row of its price table that cannot be read whole; stored rows that can be no trading day are never
 // the newest stored day and leave the file for the file beside it, the rest in date order.
 // A second click adds nothing.
 TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) {
@@ -330,6 +311,14 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
     QByteArray dashedNew = kNewDays;
     dashedNew.replace('/', '-');
     const QByteArray future = "2099/12/31,505,505,505,505,100\r\n";
+    // Pages as markup: a second table behind the price table, a price row in a comment,
+    // cells with their attributes in another order, a dated row with cells missing.
+    const QByteArray secondTable =
+        CannedQuoteService::historyPage(januaryRows(), {}, "<table>" + kHeader999 + kRows999 + "</table>");
+    const QByteArray commented = CannedQuoteService::historyPage(januaryRows(), "<!-- " + kRows999 + " -->");
+    const QByteArray alignFirst = alignFirstPage();
+    const QByteArray notWhole =
+        CannedQuoteService::historyPage(januaryRows(), "<tr><td>8-Jan-12</td><td>1</td><td>2</td><td>1</td></tr>");
     const struct {
         const char* symbol;
         QByteArray stored;
@@ -338,6 +327,7 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
         QByteArray after;  // the price file afterwards
         QByteArray aside;  // the file beside it afterwards ("" none)
         const char* newest;
+        QByteArray html = {};  // the page as markup, in place of 'page'
     } cases[] = {
         {"BLANKS", kStored, blankRows(), StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10"},
         {"OLDESTFIRST", kStored, rowsOf({3, 2, 1, 0}), StaleUpdate::Result::Extended, kStored + kNewDays, "",
@@ -352,6 +342,30 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
          kStored,
          "",
          "2012/01/05"},
+        // The page as an HTML parser reads it: the rows of its price table only, each cell
+        // its text whatever markup it carries; a row of the table that cannot be read whole
+        // refuses the page, its day is never lost.
+        {"SECONDTABLE", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", secondTable},
+        {"COMMENTED", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", commented},
+        {"ALIGNFIRST", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", alignFirst},
+        {"MARKUP", kStored, markupRows(), StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10"},
+        {"OWNFORM",
+         kStored,
+         {{"10-Jan-12", "1.34e2", "+135", ".5e3", "0134.000", "70,000,000"},
+          {"9-Jan-12", "1,234.50", "1,235", "1,200", "1,234.5", "0"}},
+         StaleUpdate::Result::Extended,
+         kStored + "2012/01/09,1234.5,1235,1200,1234.5,0\r\n2012/01/10,134,135,500,134,70000000\r\n",
+         "",
+         "2012/01/10"},
+        {"CENTURY", kStored, januaryRowsWith(4, {"14-Oct-1921", "1", "1", "1", "1", "1"}),
+         StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10"},
+        {"COMMA", kStored, januaryRowsWith(1, {"9-Jan-12", "10.90", "11.10", "10.80", "143,5", "900,000"}),
+         StaleUpdate::Result::Refused, kStored, "", "2012/01/05"},
+        {"ISODATE", kStored, januaryRowsWith(1, {"2012-01-09", "10.90", "11.10", "10.80", "11.00", "900,000"}),
+         StaleUpdate::Result::Refused, kStored, "", "2012/01/05"},
+        {"MAIDATE", kStored, januaryRowsWith(1, {"9-Mai-12", "10.90", "11.10", "10.80", "11.00", "900,000"}),
+         StaleUpdate::Result::Refused, kStored, "", "2012/01/05"},
+        {"NOTWHOLE", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", notWhole},
         {"FUTURE", kStored + future, januaryRows(), StaleUpdate::Result::Extended, kStored + kNewDays,
          "2098/01/01,1,1,1,1,1\r\n" + future, "2012/01/10"},
         {"BADROWS",
@@ -377,6 +391,7 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
         folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.stored);
         if (!c.page.empty())
             service.setHistoryPage(c.symbol, CannedAnswer::html(CannedQuoteService::historyPage(c.page)));
+        if (!c.html.isEmpty()) service.setHistoryPage(c.symbol, CannedAnswer::html(c.html));
     }
     for (const auto& c : cases) {
         const QString file = QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol);

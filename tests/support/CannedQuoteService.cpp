@@ -112,7 +112,8 @@ QByteArray CannedQuoteService::lookupPage(const QString& symbol, const QString& 
         .toUtf8();
 }
 
-QByteArray CannedQuoteService::historyPage(const std::vector<HistoryPageRow>& rows) {
+QByteArray CannedQuoteService::historyPage(const std::vector<HistoryPageRow>& rows, const QString& inside,
+                                           const QString& after) {
     QString page = QStringLiteral(
         "<html><body><table class=\"yfnc_datamodoutline1\"><tr>"
         "<th scope=\"col\" class=\"yfnc_tablehead1\" align=\"right\">Date</th>"
@@ -127,7 +128,8 @@ QByteArray CannedQuoteService::historyPage(const std::vector<HistoryPageRow>& ro
             page += cell.arg(value);
         page += QStringLiteral("</tr>\n");
     }
-    page += QStringLiteral("</table><p>* Close price adjusted for dividends and splits.</p></body></html>");
+    page += inside + QStringLiteral("</table>") + after +
+            QStringLiteral("<p>* Close price adjusted for dividends and splits.</p></body></html>");
     return page.toUtf8();
 }
 

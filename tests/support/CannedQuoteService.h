@@ -56,7 +56,10 @@ public:
     struct HistoryPageRow {
         QString date, open, high, low, close, volume;
     };
-    static QByteArray historyPage(const std::vector<HistoryPageRow>& rows);
+    // 'inside' is put into the price table after the rows, 'after' behind the table (both
+    // as markup).
+    static QByteArray historyPage(const std::vector<HistoryPageRow>& rows, const QString& inside = {},
+                                  const QString& after = {});
     // An index members page: the pager announcing 'count' members, the index's own link,
     // then one link per member.
     static QByteArray indexMembersPage(const QString& index, int count, const QStringList& members);
