@@ -365,7 +365,7 @@ TEST_F(DownloadCommandsTest, OfflineEveryCommandShowsTheNoConnectionMessage) {
 // characters, steering characters as code points), and the first 20 whose stored days
 // changed with the days and the largest change; then "…".
 TEST_F(DownloadCommandsTest, TheClosingMessageNamesTheFirstTwentySharesOfEachListWithWhatHappened) {
-    marketdata::DownloadResult result{60, 22, 25, QDateTime(QDate(2012, 1, 10), QTime(18, 4)), {}, {}, {}};
+    marketdata::DownloadResult result{60, 22, 25, QDateTime(QDate(2012, 1, 10), QTime(18, 4)), {}, {}, {}, {}, {}};
     const QString rlo = QString::fromUtf8("\u202E");
     const QString longReason = "the answer is refused (line 2: " + QString(100, u'x') + ")";
     const QStringList reasons = {
