@@ -2,12 +2,14 @@
 // share's file holds 5,400 days up to a week ago and the history page brings the five new
 // days (goal: under 2 s). The pages answer after a delay like a real service's; the run
 // asks 8 (or 1) pages at once, each worker with its own client. KV_BENCH_BRIEF: 10 shares.
+// And the share click's update of one stored real history alone.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -123,5 +125,36 @@ BENCHMARK(BM_StalePortfolioUpdate)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(bench::brief() ? 1 : 3);
+
+// The share click's update of one stored real history (5,402 days, every line read and
+// checked) with a page of the week after it; the page comes without a request.
+void BM_ShareClickUpdateOfARealFile(benchmark::State& state) {
+    QFile real(QStringLiteral(KV_TEST_DATA_DIR "/DATA/Kurse/AAPL.csv"));
+    if (!real.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the test data's history is missing");
+        return;
+    }
+    const QByteArray stored = real.readAll();
+    std::vector<testsupport::CannedQuoteService::HistoryPageRow> rows;
+    for (QDate day(2021, 4, 28); day >= QDate(2021, 4, 21); day = day.addDays(-1))
+        if (day.dayOfWeek() <= 5)
+            rows.push_back({QLocale::c().toString(day, QStringLiteral("d-MMM-yy")), "134.00", "135.10", "133.20",
+                            "134.50", "70,000,000"});
+    const QString page = QString::fromUtf8(testsupport::CannedQuoteService::historyPage(rows));
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/AAPL.csv";
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::writeFileAtomic(path, stored);
+        state.ResumeTiming();
+        const marketdata::StaleUpdate update = marketdata::updateStalePriceFile(
+            path, QDate(2021, 4, 28), [&](const marketdata::HistoryPageRange&) { return page; });
+        if (update.result != marketdata::StaleUpdate::Result::Extended || update.daysAdded != 5) {
+            state.SkipWithError("the file was not extended by its five days");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ShareClickUpdateOfARealFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

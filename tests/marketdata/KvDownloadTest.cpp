@@ -374,6 +374,63 @@ TEST(DownloadResult, ReasonsAndChangedSharesComeBackAndAnEarlierResultStillReads
     }
 }
 
+// Why each symbol failed and the rows moved out of price files come back from the result
+// file as kv-download left them (texts with commas, "%" and line ends among them); a moved
+// share names at most its first 20 dates; an earlier result still reads, its failures
+// without their kind.
+TEST(DownloadResult, FailuresAndMovedSharesComeBackAsLeft) {
+    marketdata::DownloadResult written;
+    written.symbols = 4;
+    written.failed = 2;
+    written.failedSymbols = {"A,B", "FUTURE"};
+    written.failedReasons = {"the file /x/A,B.csv: rename: denied", "the answer is refused (line 3: ...)"};
+    marketdata::DownloadFailure notWritten;
+    notWritten.kind = marketdata::DownloadFailure::Kind::NotWritten;
+    notWritten.file = "/x/A,B 100%.csv";
+    notWritten.detail = "rename: Operation not permitted";
+    marketdata::DownloadFailure refused;
+    refused.kind = marketdata::DownloadFailure::Kind::Refused;
+    refused.line = 3;
+    refused.fault = marketdata::PriceRowFault::NotAPrice;
+    refused.date = "2012-01-09";
+    refused.value = "-5,5\n";
+    written.failures = {notWritten, refused};
+    QStringList many;
+    for (int d = 0; d < 30; ++d) many.append(QStringLiteral("2021/03/%1").arg(d));
+    written.movedShares = {{"M,1", 30, "/x/.M,1.csv.refused", many}, {"M2", 1, "/x/.M2.csv.refused", {"2021/13/01"}}};
+    const auto read = marketdata::Read_Download_Result(marketdata::Download_Result_Text(written));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->failedSymbols, written.failedSymbols);
+    EXPECT_EQ(read->failedReasons, written.failedReasons);
+    ASSERT_EQ(read->failures.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const marketdata::DownloadFailure& a = read->failures[k];
+        const marketdata::DownloadFailure& b = written.failures[k];
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_EQ(a.line, b.line);
+        EXPECT_EQ(a.fault, b.fault);
+        EXPECT_EQ(a.date, b.date);
+        EXPECT_EQ(a.value, b.value);
+        EXPECT_EQ(a.file, b.file);
+        EXPECT_EQ(a.detail, b.detail);
+    }
+    ASSERT_EQ(read->movedShares.size(), 2);
+    EXPECT_EQ(read->movedShares[0].symbol, "M,1");
+    EXPECT_EQ(read->movedShares[0].rows, 30);
+    EXPECT_EQ(read->movedShares[0].file, "/x/.M,1.csv.refused");
+    EXPECT_EQ(read->movedShares[0].dates, many.mid(0, marketdata::kNamedMovedDates));
+    EXPECT_EQ(read->movedShares[1].dates, QStringList{"2021/13/01"});
+
+    const auto earlier =
+        marketdata::Read_Download_Result("symbols=2\nfailed=2\nfailedSymbol=BAD,HTTP status 500\nfailedSymbol=NONE\n");
+    ASSERT_TRUE(earlier);
+    ASSERT_EQ(earlier->failures.size(), 2);
+    for (const marketdata::DownloadFailure& failure : earlier->failures)
+        EXPECT_EQ(failure.kind, marketdata::DownloadFailure::Kind::Unknown);
+    EXPECT_EQ(earlier->failedReasons, QStringList({"HTTP status 500", ""}));
+    EXPECT_TRUE(earlier->movedShares.isEmpty());
+}
+
 namespace {
 
 struct KvDownloadTest : webtest::WebFixture {
