@@ -39,6 +39,14 @@ QString shortReason(const QString& reason, int length) {
     return text;
 }
 
+// The dates of a share's moved rows as the result names them, "…" for more rows.
+QStringList namedDates(const MovedShare& share) {
+    QStringList dates;
+    for (const QString& date : share.dates) dates.append(platform::withSteeringCharactersShown(date));
+    if (share.rows > dates.size()) dates.append(QStringLiteral("\u2026"));
+    return dates;
+}
+
 // An empty file of the download's own in the temporary folder (created by this user
 // only, under a name nobody can guess); "" when none could be made.
 QString newResultFile() {
@@ -152,16 +160,13 @@ void OutsideDownloader::Check_Watched_Downloads() {
 }
 
 void OutsideDownloader::Log_Moved_Rows(const DownloadResult& result) {
-    for (const MovedShare& share : result.movedShares) {
-        QStringList dates = share.dates;
-        if (share.rows > dates.size()) dates.append(QStringLiteral("\u2026"));
-        files_.Log_Error(kStoredRowsMovedError,
-                         QStringLiteral("kv-download %1: %2 stored rows that can be no prices moved to %3: %4")
-                             .arg(platform::withSteeringCharactersShown(share.symbol))
-                             .arg(share.rows)
-                             .arg(platform::withSteeringCharactersShown(share.file),
-                                  platform::withSteeringCharactersShown(dates.join(QStringLiteral(", ")))));
-    }
+    for (const MovedShare& share : result.movedShares)
+        files_.Log_Error(
+            kStoredRowsMovedError,
+            QStringLiteral("kv-download %1: %2 stored rows that can be no prices moved to %3: %4")
+                .arg(platform::withSteeringCharactersShown(share.symbol))
+                .arg(share.rows)
+                .arg(platform::withSteeringCharactersShown(share.file), namedDates(share).join(QStringLiteral(", "))));
 }
 
 QString OutsideDownloader::Changed_Field_Text(const QString& field) const {
@@ -273,14 +278,10 @@ QString OutsideDownloader::Download_Ended_Text(const DownloadResult& result) con
     if (!result.movedShares.isEmpty()) {
         lines.append(texts_.Msg_Download_Moved_Rows_Text + QString::number(result.movedShares.size()));
         QStringList moved;
-        for (const MovedShare& share : result.movedShares) {
-            QStringList dates;
-            for (const QString& date : share.dates) dates.append(shown(date));
-            if (share.rows > dates.size()) dates.append(QStringLiteral("\u2026"));
+        for (const MovedShare& share : result.movedShares)
             moved.append(shown(share.symbol) + texts_.Msg_Download_Moved_Share_Text_01 +
-                         dates.join(QStringLiteral(", ")) + texts_.Msg_Download_Moved_Share_Text_02 +
+                         namedDates(share).join(QStringLiteral(", ")) + texts_.Msg_Download_Moved_Share_Text_02 +
                          shown(share.file));
-        }
         appendCut(lines, moved);
     }
     if (result.ended.isValid())
