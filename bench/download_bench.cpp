@@ -1,12 +1,15 @@
 // kv-download's work against the local test server: 500 symbols of 5,400 days each,
 // fetched 8 at once, turned into price files and written atomically (goal: under 5 s),
-// the conversion of one history on its own, and its joining with the stored file.
+// the same over stored copies of real histories with answers that move their last 50
+// closes by 1 % (every stored line read and checked; 1 and 8 threads), the conversion of
+// one history on its own, and its joining with the stored file.
 // KV_BENCH_BRIEF: 20 symbols, once.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -14,6 +17,7 @@
 #include "marketdata/download/HistoryCsv.h"
 #include "marketdata/download/PriceDownload.h"
 #include "marketdata/download/PriceFileMerge.h"
+#include "platform/AtomicFile.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
 
@@ -35,22 +39,34 @@ QByteArray history(unsigned seed) {
     return testsupport::CannedQuoteService::historyCsv(kDays, QDate(1999, 11, 1), seed);
 }
 
+// The local server answering the symbol "S<n>" with the n-th of the answers (taken in
+// turn), the symbols S0 .. S<kSymbols - 1>, and download settings pointed at the server.
+// The application must exist before the server.
+struct CannedDownloads {
+    CannedDownloads(std::vector<QByteArray> histories, const QDate& today, int parallel)
+        : answers(std::move(histories)) {
+        server.on("/table.csv", [this](const testsupport::HttpRequestSeen& request) {
+            const unsigned n = request.queryValue("s").mid(1).toUInt();
+            return testsupport::CannedAnswer::text(answers[n % answers.size()]);
+        });
+        for (int k = 0; k < kSymbols; ++k) symbols.append(QStringLiteral("S%1").arg(k));
+        settings.historyAddress = server.baseAddress();
+        settings.to = today;
+        settings.parallel = parallel;
+    }
+    std::vector<QByteArray> answers;
+    testsupport::LocalHttpServer server;
+    QStringList symbols;
+    marketdata::PriceDownloadSettings settings;
+};
+
 void BM_Download500Symbols(benchmark::State& state) {
     ensureApplication();
-    testsupport::LocalHttpServer server;
     std::vector<QByteArray> histories;
     for (int k = 0; k < kDistinctHistories; ++k) histories.push_back(history(static_cast<unsigned>(k)));
-    server.on("/table.csv", [&histories](const testsupport::HttpRequestSeen& request) {
-        const unsigned n = request.queryValue("s").mid(1).toUInt();
-        return testsupport::CannedAnswer::text(histories[n % kDistinctHistories]);
-    });
-    QStringList symbols;
-    for (int k = 0; k < kSymbols; ++k) symbols.append(QStringLiteral("S%1").arg(k));
-
-    marketdata::PriceDownloadSettings settings;
-    settings.historyAddress = server.baseAddress();
-    settings.to = QDate(2021, 4, 21);
-    settings.parallel = static_cast<int>(state.range(0));
+    CannedDownloads downloads(histories, QDate(2021, 4, 21), static_cast<int>(state.range(0)));
+    const QStringList& symbols = downloads.symbols;
+    const marketdata::PriceDownloadSettings& settings = downloads.settings;
     // Over the files a download left (each answer joined with its file), or into an empty
     // folder.
     const bool overStoredFiles = state.range(1) != 0;
@@ -62,7 +78,8 @@ void BM_Download500Symbols(benchmark::State& state) {
         const QString folder = overStoredFiles ? stored.path() : empty.path();
         const auto outcomes = marketdata::downloadPrices(symbols, folder, settings);
         for (const auto& outcome : outcomes)
-            if (!outcome.ok || outcome.days != kDays) state.SkipWithError("a download failed");
+            if (!outcome.ok || outcome.days != kDays)
+                state.SkipWithError(("a download failed: " + outcome.error).toStdString().c_str());
         bytes += static_cast<qint64>(kSymbols) * histories[0].size();
     }
     state.SetBytesProcessed(bytes);
@@ -71,6 +88,67 @@ BENCHMARK(BM_Download500Symbols)
     ->Args({8, 0})
     ->Args({1, 0})
     ->Args({8, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::brief() ? 1 : 3);
+
+// The real histories of the test data (5,402 days each), stored as they are.
+std::vector<QByteArray> realHistories() {
+    std::vector<QByteArray> files;
+    for (const char* name : {"AAPL", "XOM"}) {
+        QFile file(QStringLiteral(KV_TEST_DATA_DIR "/DATA/Kurse/%1.csv").arg(name));
+        if (file.open(QIODevice::ReadOnly)) files.push_back(file.readAll());
+    }
+    return files;
+}
+
+// The service's answer for a stored file: its days newest first, dashed, with an adjusted
+// close, the last 50 closes 1 % higher (a correction of the newest days).
+QByteArray answerMovingTheLastCloses(const QByteArray& stored) {
+    QList<QByteArray> lines = stored.split('\n');
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
+    QByteArray csv = "Date,Open,High,Low,Close,Volume,Adj Close\n";
+    for (qsizetype k = lines.size() - 1; k >= 0; --k) {
+        QList<QByteArray> fields = lines[k].trimmed().split(',');
+        fields[0].replace('/', '-');
+        if (k >= lines.size() - 50) fields[4] = QByteArray::number(fields[4].toDouble() * 1.01, 'f', 4);
+        csv += fields.mid(0, 6).join(',') + ',' + fields[4] + '\n';
+    }
+    return csv;
+}
+
+void BM_DownloadOverStoredRealFiles(benchmark::State& state) {
+    ensureApplication();
+    const std::vector<QByteArray> stored = realHistories();
+    if (stored.empty()) {
+        state.SkipWithError("the test data's histories are missing");
+        return;
+    }
+    std::vector<QByteArray> answers;
+    for (const QByteArray& file : stored) answers.push_back(answerMovingTheLastCloses(file));
+    CannedDownloads downloads(answers, QDate(2021, 4, 22), static_cast<int>(state.range(0)));
+    const QStringList& symbols = downloads.symbols;
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int k = 0; k < kSymbols; ++k)
+            platform::writeFileAtomic(folder.path() + QStringLiteral("/S%1.csv").arg(k),
+                                      stored[static_cast<std::size_t>(k) % stored.size()]);
+        state.ResumeTiming();
+        const auto outcomes = marketdata::downloadPrices(symbols, folder.path(), downloads.settings);
+        for (const auto& outcome : outcomes)
+            if (!outcome.ok || outcome.changedDays != 50 || !outcome.movedRows.empty()) {
+                state.SkipWithError(
+                    ("a download went wrong: " + outcome.symbol + " " + outcome.error).toStdString().c_str());
+                break;
+            }
+    }
+    state.counters["symbols"] = kSymbols;
+}
+BENCHMARK(BM_DownloadOverStoredRealFiles)
+    ->Arg(1)
+    ->Arg(8)
+    ->ArgName("threads")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(bench::brief() ? 1 : 3);

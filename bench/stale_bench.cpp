@@ -4,12 +4,14 @@
 // asks 8 (or 1) pages at once, each worker with its own client. KV_BENCH_BRIEF: 10 shares.
 // Also the page's reader alone, on a page as the service sends it and on pages as large as
 // the client takes (32 MiB) and of 30,000 days (KV_BENCH_BRIEF: 4 MiB and 3,000 days).
+// And the share click's update of one stored real history alone.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -167,5 +169,36 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::Nested))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
+
+// The share click's update of one stored real history (5,402 days, every line read and
+// checked) with a page of the week after it; the page comes without a request.
+void BM_ShareClickUpdateOfARealFile(benchmark::State& state) {
+    QFile real(QStringLiteral(KV_TEST_DATA_DIR "/DATA/Kurse/AAPL.csv"));
+    if (!real.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the test data's history is missing");
+        return;
+    }
+    const QByteArray stored = real.readAll();
+    std::vector<testsupport::CannedQuoteService::HistoryPageRow> rows;
+    for (QDate day(2021, 4, 28); day >= QDate(2021, 4, 21); day = day.addDays(-1))
+        if (day.dayOfWeek() <= 5)
+            rows.push_back({QLocale::c().toString(day, QStringLiteral("d-MMM-yy")), "134.00", "135.10", "133.20",
+                            "134.50", "70,000,000"});
+    const QString page = QString::fromUtf8(testsupport::CannedQuoteService::historyPage(rows));
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/AAPL.csv";
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::writeFileAtomic(path, stored);
+        state.ResumeTiming();
+        const marketdata::StaleUpdate update = marketdata::updateStalePriceFile(
+            path, QDate(2021, 4, 28), [&](const marketdata::HistoryPageRange&) { return page; });
+        if (update.result != marketdata::StaleUpdate::Result::Extended || update.daysAdded != 5) {
+            state.SkipWithError("the file was not extended by its five days");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ShareClickUpdateOfARealFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,11 +24,12 @@
 namespace {
 
 // A price file the update could not extend stays as it was; the user is told so, as at
-// every other save.
+// every other save, naming the file that could not be written (the price file, or the file
+// beside it that keeps the rows moved out).
 void Say_If_Price_File_Not_Written(platform::MessageBoxService& msg, const LanguageTexts& texts,
                                    const marketdata::StaleUpdate& update) {
     if (update.result == marketdata::StaleUpdate::Result::WriteFailed)
-        Show_File_Not_Written(msg, texts, {update.path, platform::systemReasonOf(update.problem), QString()});
+        Show_File_Not_Written(msg, texts, {update.failedFile, platform::systemReasonOf(update.problem), QString()});
 }
 
 // The wait cursor for as long as the object lives.

@@ -67,7 +67,7 @@ bool isPriceDate(const QString& date) { return readPriceDate(date.toStdString())
 PriceRowProblem notWhole(const QStringList& cells) {
     QString row = cells.join(QStringLiteral(" | ")).simplified();
     if (row.size() > kQuotedRowLength) row = row.left(kQuotedRowLength) + QChar(0x2026);
-    return {PriceRowFault::RowNotWhole, cells.value(0).toStdString(), row.toStdString(), {}};
+    return {PriceRowFault::RowNotWhole, quotedPart(cells.value(0).toStdString()), row.toStdString(), {}};
 }
 
 bool sameRow(const HistoryRow& a, const HistoryRow& b) {

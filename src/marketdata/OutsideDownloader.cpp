@@ -6,6 +6,8 @@
 #include <QUrl>
 
 #include "marketdata/ListFiles.h"
+#include "marketdata/PriceRowTexts.h"
+#include "marketdata/RefusedPriceRows.h"
 #include "platform/AtomicFile.h"
 #include "platform/NameValidator.h"
 #include "platform/PathResolver.h"
@@ -35,6 +37,14 @@ QString shortReason(const QString& reason, int length) {
     QString text = platform::withSteeringCharactersShown(words.join(u' '));
     if (text.size() > length) text = text.left(length - 1) + QStringLiteral("\u2026");
     return text;
+}
+
+// The dates of a share's moved rows as the result names them, "…" for more rows.
+QStringList namedDates(const MovedShare& share) {
+    QStringList dates;
+    for (const QString& date : share.dates) dates.append(platform::withSteeringCharactersShown(date));
+    if (share.rows > dates.size()) dates.append(QStringLiteral("\u2026"));
+    return dates;
 }
 
 // An empty file of the download's own in the temporary folder (created by this user
@@ -140,10 +150,23 @@ void OutsideDownloader::Check_Watched_Downloads() {
         QFile::remove(download->resultPath);
         download = watched_.erase(download);
         // Without a result (another downloader, or one that was ended) nothing can be said.
-        if (const std::optional<DownloadResult> result = Read_Download_Result(text)) unsaid_.push_back(*result);
+        if (const std::optional<DownloadResult> result = Read_Download_Result(text)) {
+            Log_Moved_Rows(*result);
+            unsaid_.push_back(*result);
+        }
     }
     if (watched_.empty()) watchTimer_.stop();
     if (!unsaid_.empty()) msg_.Run_After_Boxes(this, [this] { showEnded(); });
+}
+
+void OutsideDownloader::Log_Moved_Rows(const DownloadResult& result) {
+    for (const MovedShare& share : result.movedShares)
+        files_.Log_Error(
+            kStoredRowsMovedError,
+            QStringLiteral("kv-download %1: %2 stored rows that can be no prices moved to %3: %4")
+                .arg(platform::withSteeringCharactersShown(share.symbol))
+                .arg(share.rows)
+                .arg(platform::withSteeringCharactersShown(share.file), namedDates(share).join(QStringLiteral(", "))));
 }
 
 QString OutsideDownloader::Changed_Field_Text(const QString& field) const {
@@ -153,6 +176,59 @@ QString OutsideDownloader::Changed_Field_Text(const QString& field) const {
     if (field == QLatin1String("close")) return texts_.Msg_Download_Changed_Close;
     if (field == QLatin1String("volume")) return texts_.Msg_Download_Changed_Volume;
     return field;
+}
+
+QString OutsideDownloader::Failure_Text(const DownloadFailure& failure, const QString& printed) const {
+    using Kind = DownloadFailure::Kind;
+    // What kv-download quoted is shown as text: nothing in it may steer how the box shows it.
+    const auto shown = [](const QString& text) { return platform::withSteeringCharactersShown(text); };
+    const auto withReason = [&](const QString& text) {
+        return failure.detail.isEmpty()
+                   ? text
+                   : text + QStringLiteral(" (") + shown(platform::systemReasonOf(failure.detail)) + u')';
+    };
+    switch (failure.kind) {
+        case Kind::Unknown:
+            break;
+        case Kind::InvalidSymbol:
+            return texts_.Msg_Download_Reason_Symbol;
+        case Kind::NoAnswer:
+            return texts_.Msg_Download_Reason_No_Answer;
+        case Kind::NotReached:
+            return texts_.Msg_Download_Reason_Not_Reached + shown(failure.detail);
+        case Kind::HttpStatus:
+            return texts_.Msg_Download_Reason_Status + shown(failure.detail);
+        case Kind::TooLarge:
+            return texts_.Msg_Prices_Refused_Too_Large;
+        case Kind::InvalidAddress:
+            return texts_.Msg_Download_Reason_Address;
+        case Kind::NoHistory:
+            return texts_.Msg_Prices_Refused_No_History;
+        case Kind::NoDay:
+            return texts_.Msg_Download_Reason_No_Day + QString::number(failure.line);
+        case Kind::NoDays:
+            return texts_.Msg_Download_Reason_No_Days;
+        case Kind::Refused: {
+            const QString fault = Price_Row_Fault_Text(texts_, failure.fault, shown(failure.date), shown(failure.value),
+                                                       shown(failure.limit));
+            if (fault.isEmpty()) break;
+            return failure.line > 0
+                       ? texts_.Msg_Download_Reason_Line + QString::number(failure.line) + QStringLiteral(": ") + fault
+                       : fault;
+        }
+        case Kind::NotRead:
+            return texts_.Msg_Download_Reason_Not_Read + shown(failure.file);
+        case Kind::NotPutAside:
+            return withReason(texts_.Msg_Download_Reason_Not_Put_Aside + shown(failure.file));
+        case Kind::NotWritten:
+            return withReason(texts_.Msg_File_Not_Written_Text_01 + shown(failure.file));
+        case Kind::KeptChanging:
+            return texts_.Msg_Download_Reason_Kept_Changing + shown(failure.file);
+        case Kind::NoFolder:
+            return texts_.Msg_Download_Reason_No_Folder + shown(failure.file);
+    }
+    // kv-download's own words, in short.
+    return shortReason(printed, kReasonLength);
 }
 
 QString OutsideDownloader::Download_Ended_Text(const DownloadResult& result) const {
@@ -171,10 +247,11 @@ QString OutsideDownloader::Download_Ended_Text(const DownloadResult& result) con
         lines.append(texts_.Msg_Download_Incomplete_Text_01 + QString::number(result.failed) +
                      texts_.Msg_Download_Incomplete_Text_02 + QString::number(result.symbols) +
                      texts_.Msg_Download_Incomplete_Text_03);
-        // One line a share, with kv-download's reason in short.
+        // One line a share, with why in the program's words (kv-download's own in short
+        // where the result does not say).
         QStringList failed;
         for (qsizetype k = 0; k < result.failedSymbols.size(); ++k) {
-            const QString reason = shortReason(result.failedReasons.value(k), kReasonLength);
+            const QString reason = Failure_Text(result.failures.value(k), result.failedReasons.value(k));
             failed.append(shown(result.failedSymbols[k]) +
                           (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')'));
         }
@@ -196,6 +273,17 @@ QString OutsideDownloader::Download_Ended_Text(const DownloadResult& result) con
         changed.append(line);
     }
     appendCut(lines, changed);
+    // The shares whose price files held rows that can be no prices, with the rows' dates
+    // and the file that keeps them.
+    if (!result.movedShares.isEmpty()) {
+        lines.append(texts_.Msg_Download_Moved_Rows_Text + QString::number(result.movedShares.size()));
+        QStringList moved;
+        for (const MovedShare& share : result.movedShares)
+            moved.append(shown(share.symbol) + texts_.Msg_Download_Moved_Share_Text_01 +
+                         namedDates(share).join(QStringLiteral(", ")) + texts_.Msg_Download_Moved_Share_Text_02 +
+                         shown(share.file));
+        appendCut(lines, moved);
+    }
     if (result.ended.isValid())
         lines.append(texts_.Msg_Download_Ended_At_Text + result.ended.toString(QStringLiteral("yyyy/MM/dd hh:mm")));
     return lines.join(kCrLf);

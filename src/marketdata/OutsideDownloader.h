@@ -85,11 +85,17 @@ public:
     // no user action runs; one without a result (another downloader) is not.
     void Check_Watched_Downloads();
     // What an ended download is said with: all shares downloaded, or how many failed
-    // (Msg_Download_Incomplete_Text_01..03) and which, one line a share with kv-download's
-    // reason cut to kReasonLength characters; the count of shares whose stored days
-    // changed and, a line each, which with the days changed and the largest change; when
-    // it ended. Each list names its first kNamedShares, then "…".
+    // (Msg_Download_Incomplete_Text_01..03) and which, one line a share with why in the
+    // words of the user interface's language (Failure_Text); the count of shares whose
+    // stored days changed and, a line each, which with the days changed and the largest
+    // change; where stored rows that can be no prices were moved out of price files, how
+    // many shares and, a line each, which with the rows' dates and the file that keeps
+    // them; when it ended. Each list names its first kNamedShares, then "…".
     QString Download_Ended_Text(const DownloadResult& result) const;
+    // Why a share failed, in the language of the user interface; for a result that does
+    // not say (an earlier kv-download), kv-download's English reason as printed, cut to
+    // kReasonLength characters.
+    QString Failure_Text(const DownloadFailure& failure, const QString& printed) const;
     static constexpr int kNamedShares = 20;
     static constexpr int kReasonLength = 80;
     void Show_Downloader_Not_Installed();
@@ -102,6 +108,9 @@ public:
     void Run_Initial_Stock_Download(InitialDownloadView& view);
 
 private:
+    // Each share of the result whose stored rows were moved out of its price file, into the
+    // error log (as the share click logs its moves).
+    void Log_Moved_Rows(const DownloadResult& result);
     // "the low" / "Tagestief" for a field of the result file.
     QString Changed_Field_Text(const QString& field) const;
 

@@ -10,6 +10,24 @@ namespace {
 
 const QByteArray kFailedSymbolKey = "failedSymbol";
 const QByteArray kChangedSymbolKey = "changedSymbol";
+const QByteArray kMovedSymbolKey = "movedSymbol";
+
+using FailureKind = DownloadFailure::Kind;
+// The words of the result file, in the order of the kinds and faults.
+constexpr const char* kFailureKinds[] = {"",         "symbol",     "noanswer", "notreached", "status",  "toolarge",
+                                         "address",  "nohistory",  "noday",    "nodays",     "refused", "notread",
+                                         "notaside", "notwritten", "changing", "nofolder"};
+constexpr const char* kRowFaults[] = {"",         "nocalendarday", "aftertomorrow", "beforefirstday", "notaprice",
+                                      "nonumber", "datetwice",     "nodate",        "heldtwice"};
+static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::NoFolder) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::HeldTwice) + 1);
+
+template <class Enum, std::size_t N>
+Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (word == words[k]) return static_cast<Enum>(k);
+    return static_cast<Enum>(0);
+}
 
 std::optional<int> countOf(const QByteArray& value) {
     bool ok = false;
@@ -32,6 +50,46 @@ QByteArray fieldOf(const QString& text) {
 }
 
 QString textOf(const QByteArray& field) { return QString::fromUtf8(QByteArray::fromPercentEncoding(field.trimmed())); }
+
+// "<kind>,<line>,<fault>,<date>,<value>,<limit>,<file>,<detail>"
+QByteArray failureFields(const DownloadFailure& failure) {
+    return QByteArray(kFailureKinds[static_cast<std::size_t>(failure.kind)]) + ',' + QByteArray::number(failure.line) +
+           ',' + kRowFaults[static_cast<std::size_t>(failure.fault)] + ',' + fieldOf(failure.date) + ',' +
+           fieldOf(failure.value) + ',' + fieldOf(failure.limit) + ',' + fieldOf(failure.file) + ',' +
+           fieldOf(failure.detail);
+}
+
+DownloadFailure failureOf(const QList<QByteArray>& fields) {
+    DownloadFailure failure;
+    failure.kind = enumOf<FailureKind>(fields.value(0).trimmed(), kFailureKinds);
+    if (failure.kind == FailureKind::Unknown) return failure;
+    failure.line = std::max(0, fields.value(1).trimmed().toInt());
+    failure.fault = enumOf<PriceRowFault>(fields.value(2).trimmed(), kRowFaults);
+    failure.date = textOf(fields.value(3));
+    failure.value = textOf(fields.value(4));
+    failure.limit = textOf(fields.value(5));
+    failure.file = textOf(fields.value(6));
+    failure.detail = textOf(fields.value(7));
+    // A refusal without the fault it names cannot be said in other words.
+    if (failure.kind == FailureKind::Refused && failure.fault == PriceRowFault::None) return {};
+    return failure;
+}
+
+// "movedSymbol=S,<rows>,<file>,<date>..."; nullopt for a line whose symbol or count cannot
+// be read.
+std::optional<MovedShare> movedShareOf(const QByteArray& value) {
+    const QList<QByteArray> fields = value.split(',');
+    if (fields.size() < 3) return std::nullopt;
+    MovedShare share;
+    share.symbol = textOf(fields[0]);
+    const std::optional<int> rows = countOf(fields[1]);
+    if (share.symbol.isEmpty() || !rows) return std::nullopt;
+    share.rows = *rows;
+    share.file = textOf(fields[2]);
+    for (qsizetype k = 3; k < fields.size() && share.dates.size() < kNamedMovedDates; ++k)
+        share.dates.append(textOf(fields[k]));
+    return share;
+}
 
 // "changedSymbol=S,<changed>,<stored>,<percent>,<field>,<date>"; nullopt for a line whose
 // symbol or counts cannot be read. A change that cannot be read is left out.
@@ -73,7 +131,9 @@ QByteArray Download_Result_Text(const DownloadResult& result) {
     for (qsizetype k = 0; k < result.failedSymbols.size(); ++k) {
         text += kFailedSymbolKey + '=' + fieldOf(result.failedSymbols[k]);
         const QString reason = result.failedReasons.value(k);
-        if (!reason.isEmpty()) text += ',' + fieldOf(reason);
+        const DownloadFailure failure = result.failures.value(k);
+        if (!reason.isEmpty() || failure.kind != FailureKind::Unknown) text += ',' + fieldOf(reason);
+        if (failure.kind != FailureKind::Unknown) text += ',' + failureFields(failure);
         text += '\n';
     }
     for (const ChangedShare& share : result.changedShares) {
@@ -84,6 +144,12 @@ QByteArray Download_Result_Text(const DownloadResult& result) {
                     fieldOf(share.date);
         else
             text += ",,";
+        text += '\n';
+    }
+    for (const MovedShare& share : result.movedShares) {
+        text += kMovedSymbolKey + '=' + fieldOf(share.symbol) + ',' + QByteArray::number(share.rows) + ',' +
+                fieldOf(share.file);
+        for (const QString& date : share.dates.mid(0, kNamedMovedDates)) text += ',' + fieldOf(date);
         text += '\n';
     }
     return text;
@@ -102,13 +168,16 @@ std::optional<DownloadResult> Read_Download_Result(const QByteArray& text) {
         if (key == "changed") result.changed = countOf(value).value_or(0);
         if (key == "ended") result.ended = QDateTime::fromString(QString::fromUtf8(value.trimmed()), Qt::ISODate);
         if (key == kFailedSymbolKey) {
-            // An earlier kv-download wrote the symbol alone.
-            const qsizetype comma = value.indexOf(',');
-            result.failedSymbols.append(textOf(comma < 0 ? value : value.left(comma)));
-            result.failedReasons.append(comma < 0 ? QString() : textOf(value.mid(comma + 1)));
+            // An earlier kv-download wrote the symbol alone, or with its reason alone.
+            const QList<QByteArray> fields = value.split(',');
+            result.failedSymbols.append(textOf(fields[0]));
+            result.failedReasons.append(textOf(fields.value(1)));
+            result.failures.append(failureOf(fields.mid(2)));
         }
         if (key == kChangedSymbolKey)
             if (const std::optional<ChangedShare> share = changedShareOf(value)) result.changedShares.append(*share);
+        if (key == kMovedSymbolKey)
+            if (const std::optional<MovedShare> share = movedShareOf(value)) result.movedShares.append(*share);
     }
     if (!symbols || !failed || *failed > *symbols) return std::nullopt;
     result.symbols = *symbols;

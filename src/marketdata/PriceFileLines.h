@@ -2,14 +2,18 @@
 // A stored price file line by line, read as the price loader reads it, for the two writers
 // that rewrite one: kv-download's join and the share click's update. Plain C++.
 //
-// A UTF-8 byte-order mark before the first line is no part of it; lines end with CR LF, LF
-// or a lone CR (the last line may have none). A record is a line with at least five commas.
-// A record whose date ("yyyy/mm/dd" or "yyyy-mm-dd") and values the row check would refuse
-// (PriceRowCheck.h: no calendar day, a day after the latest day allowed, a value the loader
-// reads as negative or beyond single precision, or no finite number) can be no trading day
-// of the share: the writers move it out of the price file. A value that is no number ("N/A")
-// reads as 0 and stays, as every other line that is no dated record (a header, an empty
-// line) does.
+// A UTF-8 byte-order mark before the first line is no part of it (one anywhere else is part
+// of its line); lines end with CR LF, LF or a lone CR (the last line may have none). A
+// record is a line with at least five commas: the loader shows it as a day, whatever its
+// first field holds. So every record is checked (PriceRowCheck.h), and one that can be no
+// trading day of the share leaves the price file: a first field that is no calendar day in
+// the program's form "yyyy/mm/dd" or the dashed form "yyyy-mm-dd" (no date at all, "2021/3/10",
+// " 2021/03/10", "10.03.2021", "2021/13/01", a date led by a byte-order mark), a day after
+// the latest day allowed, a value the loader reads as negative or beyond single precision,
+// or one that is no finite number. A day held more than once keeps its last row; the others
+// leave the file too. A value that is no number at all ("N/A") reads as 0 and stays, as
+// every line that is no record (an empty line, a note without five commas) does.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,16 +23,16 @@
 namespace marketdata {
 
 struct PriceFileLine {
-    std::string_view text;  // without its line end
-    std::string_view end;   // CR LF, LF, a lone CR, or nothing on a last line
-    bool record = false;    // at least five commas: the loader reads it as a day
-    bool dated = false;     // a record of a calendar day the check takes
+    std::string_view text;  // without its line end (a view into the file's bytes)
     long long day = 0;      // a dated record's day
-    // A record the check refuses (then not dated): why, and the value it refused. Kept
-    // small, as a file holds thousands of lines; takeRefusedLines says it whole.
+    std::uint8_t endLength = 0;  // CR LF 2, LF or a lone CR 1, nothing on a last line 0
+    bool record = false;         // at least five commas: the loader reads it as a day
+    bool dated = false;          // a record of a calendar day the check takes
+    // A record that leaves the file (then not dated), and why; takeRefusedLines says it whole.
     PriceRowFault refusal = PriceRowFault::None;
-    std::string_view refusedValue;
 
+    // The line end, which follows the text in the file's bytes.
+    std::string_view end() const { return {text.data() + text.size(), endLength}; }
     // A date written "yyyy-mm-dd" is not the program's form.
     bool dashed() const { return dated && text[4] == '-'; }
     // The date in the program's form, "yyyy/mm/dd", of a dated record.
@@ -41,11 +45,36 @@ struct RefusedPriceRow {
     PriceRowProblem problem;
 };
 
-// The lines of a stored price file, each record checked with 'latestDay' as the last day
-// allowed. Without 'checkValues' only the dates are: for a text whose values were checked
-// when it was made (the answer kv-download converted).
+// The next line of 'rest' (which loses it): its text and its line end.
+PriceFileLine nextPriceFileLine(std::string_view& rest);
+
+// The lines of a stored price file (after a leading byte-order mark), each record checked
+// with 'latestDay' as the last day allowed. Without 'checkValues' only the dates are: for a
+// text whose values were checked when it was made (the answer kv-download converted). Days
+// held twice are not looked for here (readStoredPriceFile does).
 std::vector<PriceFileLine> readPriceFileLines(std::string_view file, long long latestDay = kNoLatestDay,
                                               bool checkValues = true);
+
+// A stored price file as both writers take it: every line read and checked, the rows that
+// leave it apart.
+struct StoredPriceFile {
+    // The lines that stay, in the file's order: always when 'StoredLines::All' was asked
+    // for, else only when the file changes (rows leave it or its days are out of order).
+    std::vector<PriceFileLine> lines;
+    std::vector<RefusedPriceRow> refused;  // the rows that leave it, in the file's order
+    bool inDateOrder = true;               // the dated records that stay are in date order
+    PriceFileLine newest;                  // the dated record of the newest day (not dated: none)
+
+    // The file stays byte for byte unless new days come.
+    bool staysAsItIs() const { return refused.empty() && inDateOrder; }
+};
+enum class StoredLines { IfChanged, All };
+
+// Reads every line of a stored file (as the loader sees it, a byte-order mark at its start
+// skipped) with 'latestDay' as the last day a stored row may carry. A file of nothing but
+// dated records in date order, each day once, the values of the form price files hold, is
+// recognised at a few instructions a byte (PriceFileScan.h); any other is read line by line.
+StoredPriceFile readStoredPriceFile(std::string_view file, long long latestDay, StoredLines wanted);
 
 // Takes the records the check refused out of the lines; they come back in the file's order.
 std::vector<RefusedPriceRow> takeRefusedLines(std::vector<PriceFileLine>& lines);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 #include "platform/NumberText.h"
@@ -52,6 +53,28 @@ bool isNonFiniteNumber(std::string_view text) {
 
 }  // namespace
 
+bool readPlainDecimal(std::string_view text, double* value) {
+    constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    constexpr std::size_t kMaxDigits = 18;  // below 2^53 whatever they are
+    std::uint64_t number = 0;
+    std::size_t k = 0;
+    const std::size_t size = text.size();
+    while (k < size && static_cast<unsigned char>(text[k] - '0') < 10) number = number * 10 + (text[k++] - '0');
+    const std::size_t whole = k;
+    if (whole == 0) return false;
+    std::size_t decimals = 0;
+    if (k < size && text[k] == '.') {
+        ++k;
+        while (k < size && static_cast<unsigned char>(text[k] - '0') < 10) number = number * 10 + (text[k++] - '0');
+        decimals = k - whole - 1;
+        if (decimals == 0) return false;
+    }
+    if (k != size || whole + decimals > kMaxDigits) return false;
+    if (value) *value = static_cast<double>(number) / kPow10[decimals];
+    return true;
+}
+
 long long julianDayOf(int year, int month, int day) {
     // Days since 1970-01-01 (H. Hinnant's civil-days algorithm), then moved to the Julian
     // day count.
@@ -88,9 +111,21 @@ PriceDateReading readPriceDate(std::string_view text, long long* day) {
     return y == 0 || d > daysInMonth(y, m) ? PriceDateReading::NoCalendarDay : PriceDateReading::Day;
 }
 
+std::string quotedPart(std::string_view text, std::size_t length) {
+    std::size_t characters = 0;
+    std::size_t cut = 0;  // where the last character's place begins, for the "…"
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) == 0x80) continue;  // within a UTF-8 character
+        if (++characters == length) cut = k;
+        if (characters > length) return std::string(text.substr(0, cut)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 PriceValueReading readPriceValue(std::string_view text, double* value, std::string_view* numberText) {
     text = withoutBlanks(text);
     if (numberText) *numberText = text;
+    if (readPlainDecimal(text, value)) return PriceValueReading::Number;
     const std::optional<double> number = platform::strictNumber(text);
     if (!number) return isNonFiniteNumber(text) ? PriceValueReading::NotAPrice : PriceValueReading::NoNumber;
     if (*number < 0.0 || *number > static_cast<double>(std::numeric_limits<float>::max()))
@@ -120,12 +155,16 @@ std::string PriceRowProblem::reason() const {
             return date + " is given twice with different prices";
         case PriceRowFault::RowNotWhole:
             return "the row " + value + " cannot be read whole";
+        case PriceRowFault::NoDate:
+            return (date.empty() ? std::string("\"\"") : date) + " is no date of the form yyyy/mm/dd";
+        case PriceRowFault::HeldTwice:
+            return date + " is held more than once; one row of the day stays";
     }
     return {};
 }
 
 PriceRowCheck::Row PriceRowCheck::refuse(PriceRowFault fault, std::string_view date, std::string_view value) {
-    problem_ = {fault, std::string(date), std::string(value), {}};
+    problem_ = {fault, quotedPart(date), quotedPart(value), {}};
     return Row::Refused;
 }
 
@@ -139,7 +178,7 @@ PriceRowCheck::Row PriceRowCheck::add(std::string_view date, const std::array<st
     // A value that is no number makes no day, whatever else is wrong with the row.
     std::array<PriceValueReading, 5> readings{};
     for (std::size_t k = 0; k < values.size(); ++k) {
-        readings[k] = readPriceValue(values[k], &day.values[k], &day.numbers[k]);
+        readings[k] = readPriceValue(values[k], nullptr, &day.numbers[k]);
         if (readings[k] == PriceValueReading::NoNumber) {
             refuse(PriceRowFault::NoNumber, date, withoutBlanks(values[k]));
             return Row::NoNumber;
@@ -167,8 +206,18 @@ bool PriceRowCheck::finish() {
     else if (!std::is_sorted(days_.begin(), days_.end(), earlier))
         std::stable_sort(days_.begin(), days_.end(), earlier);
     // Which of two different rows of one day is right cannot be told: neither is taken.
+    // The same values (as numbers: "10.0" is 10) are the same row.
+    const auto sameValues = [](const Day& a, const Day& b) {
+        for (std::size_t k = 0; k < a.numbers.size(); ++k) {
+            double x = 0.0, y = 0.0;
+            readPriceValue(a.numbers[k], &x);
+            readPriceValue(b.numbers[k], &y);
+            if (x != y) return false;
+        }
+        return true;
+    };
     const auto twice = std::adjacent_find(
-        days_.begin(), days_.end(), [](const Day& a, const Day& b) { return a.day == b.day && a.values != b.values; });
+        days_.begin(), days_.end(), [&](const Day& a, const Day& b) { return a.day == b.day && !sameValues(a, b); });
     if (twice != days_.end()) {
         refuse(PriceRowFault::DateTwice, twice->date);
         return false;

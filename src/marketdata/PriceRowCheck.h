@@ -39,6 +39,12 @@ PriceDateReading readPriceDate(std::string_view text, long long* day = nullptr);
 // The day's date as "yyyy-mm-dd" (the inverse of julianDayOf).
 std::string dateTextOf(long long julianDay);
 
+// Digits with at most one point between digits ("12", "12.375"), as price files and
+// services write prices: *value receives the number (the correctly rounded decimal, as the
+// general conversion reads it). False for any other text (a sign, an exponent, blanks) and
+// for more than 18 digits.
+bool readPlainDecimal(std::string_view text, double* value = nullptr);
+
 enum class PriceValueReading { NoNumber, NotAPrice, Number };
 // A decimal number ("." as decimal point, an exponent allowed, blanks around it) that a
 // price or a volume can be: not negative and at most the largest single value. NotAPrice
@@ -50,12 +56,33 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 
 // RowNotWhole is the history page's: a row of its price table that cannot be read whole
 // (a date in another form, a cell missing); its value is the row's text.
-enum class PriceRowFault { None, NoCalendarDay, AfterTomorrow, BeforeFirstDay, NotAPrice, NoNumber, DateTwice, RowNotWhole };
+// NoDate and HeldTwice are faults of a stored row only (PriceFileLines.h): a record whose
+// first field is no date in a form the program writes, and a day the file holds more than
+// once.
+enum class PriceRowFault {
+    None,
+    NoCalendarDay,
+    AfterTomorrow,
+    BeforeFirstDay,
+    NotAPrice,
+    NoNumber,
+    DateTwice,
+    RowNotWhole,
+    NoDate,
+    HeldTwice
+};
+
+// A text from outside (a value, a date, a stored line) as a message or a result file
+// quotes it: at most kQuotedLength characters, a longer one cut with "…" (a value quoted
+// whole could be megabytes). A UTF-8 character is never cut in two.
+inline constexpr std::size_t kQuotedLength = 40;
+std::string quotedPart(std::string_view text, std::size_t length = kQuotedLength);
 
 struct PriceRowProblem {
     PriceRowFault fault = PriceRowFault::None;
-    std::string date;   // the row's date as the answer gives it
-    std::string value;  // NotAPrice, NoNumber: the value as the answer gives it; RowNotWhole: the row
+    std::string date;   // the row's date as the answer gives it (quotedPart)
+    std::string value;  // NotAPrice, NoNumber: the value as the answer gives it (quotedPart);
+                        // RowNotWhole: the row
     std::string limit;  // BeforeFirstDay: the earliest day allowed, "yyyy-mm-dd"
 
     explicit operator bool() const { return fault != PriceRowFault::None; }
@@ -84,11 +111,12 @@ public:
     // A row: its date and its values open, high, low, close, volume. 'source' is the
     // reader's own index of the row, given back with the day.
     Row add(std::string_view date, const std::array<std::string_view, 5>& values, std::size_t source);
+    // Room for this many days (an answer's size tells about how many it holds).
+    void reserve(std::size_t days) { days_.reserve(days); }
 
     struct Day {
         long long day = 0;
         std::string_view date;  // as the answer gives it
-        std::array<double, 5> values{};
         // Each value's number as read: its own text, nothing around it (views into the
         // texts given to add()).
         std::array<std::string_view, 5> numbers{};

@@ -36,7 +36,7 @@ bool putRefusedRowsAside(const QString& priceFilePath, const std::vector<Refused
         QByteArray held;
         const bool existed = QFileInfo::exists(path);
         if (existed && !platform::readFileBytes(path, held)) {
-            if (error) *error = QStringLiteral("%1 cannot be read").arg(path);
+            if (error) *error = QStringLiteral("the file cannot be read");
             return false;
         }
         QSet<QByteArray> present = linesOf(held);
@@ -55,7 +55,7 @@ bool putRefusedRowsAside(const QString& priceFilePath, const std::vector<Refused
         if (replaceIfUnchanged(path, existed, held, file, &changed, error)) return true;
         if (!changed) return false;
     }
-    if (error) *error = QStringLiteral("%1 kept changing while it was written").arg(path);
+    if (error) *error = QStringLiteral("the file kept changing while it was written");
     return false;
 }
 
@@ -68,7 +68,7 @@ QStringList refusedRowDates(const std::vector<RefusedPriceRow>& rows) {
 QString refusedRowsText(const std::vector<RefusedPriceRow>& rows) {
     QStringList texts;
     for (const RefusedPriceRow& row : rows)
-        texts.append(QString::fromStdString(row.line + " (" + row.problem.reason() + ")"));
+        texts.append(QString::fromStdString(quotedPart(row.line) + " (" + row.problem.reason() + ")"));
     return texts.join(QStringLiteral("; "));
 }
 

@@ -1,8 +1,11 @@
 #include "marketdata/StalePrices.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 #include "marketdata/PriceFiles.h"
+#include "marketdata/PriceRowTexts.h"
 #include "marketdata/QuoteService.h"
 #include "marketdata/RefusedPriceRows.h"
 #include "marketdata/ReplaceIfUnchanged.h"
@@ -21,10 +24,23 @@ namespace {
 
 using Result = StaleUpdate::Result;
 
-// Rows of a stored file that can be no prices, in the error log.
-constexpr int kStoredRowsMovedError = 13;
-
 bool endsWithLineEnd(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
+
+// The bytes of a price file with room after them for the new days of a page, so they are
+// appended without copying the stored ones.
+bool readWithRoomForNewDays(const QString& path, QByteArray& bytes) {
+    constexpr qsizetype kRoom = 4096;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    bytes.reserve(static_cast<qsizetype>(size) + kRoom);
+    bytes.resize(static_cast<qsizetype>(size));
+    const qint64 read = file.read(bytes.data(), size);
+    if (read < 0) return false;
+    bytes.resize(static_cast<qsizetype>(read));
+    bytes += file.readAll();  // what was added meanwhile
+    return true;
+}
 
 // The page's days after the newest stored day (its line; none when the file has no dated
 // record), the update's result set to what came of asking.
@@ -70,29 +86,13 @@ QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDat
 QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
     if (update.result == Result::PageTooLarge) return texts.Msg_Prices_Refused_Too_Large;
     const PriceRowProblem& refusal = update.refusal;
-    const QString date = QString::fromStdString(refusal.date);
-    switch (refusal.fault) {
-        case PriceRowFault::None:
-            break;
-        case PriceRowFault::NoCalendarDay:
-            return texts.Msg_Prices_Refused_No_Calendar_Day + date;
-        case PriceRowFault::BeforeFirstDay:  // the page has no first day: older days are only left out
-            break;
-        case PriceRowFault::AfterTomorrow:
-            return texts.Msg_Prices_Refused_After_Today + date;
-        case PriceRowFault::NotAPrice:
-            return texts.Msg_Prices_Refused_Not_A_Price + QString::fromStdString(refusal.value) + QStringLiteral(" (") +
-                   date + u')';
-        case PriceRowFault::NoNumber:
-            return texts.Msg_Prices_Refused_No_Number +
-                   (refusal.value.empty() ? QStringLiteral("\"\"") : QString::fromStdString(refusal.value)) +
-                   QStringLiteral(" (") + date + u')';
-        case PriceRowFault::DateTwice:
-            return texts.Msg_Prices_Refused_Date_Twice + date;
-        case PriceRowFault::RowNotWhole:
-            return texts.Msg_Prices_Refused_Row_Not_Whole + QString::fromStdString(refusal.value);
-    }
-    return texts.Msg_Prices_Refused_No_History;
+    // The page has no first day asked for: its older days are only left out.
+    const QString text =
+        refusal.fault == PriceRowFault::BeforeFirstDay
+            ? QString()
+            : Price_Row_Fault_Text(texts, refusal.fault, QString::fromStdString(refusal.date),
+                                   QString::fromStdString(refusal.value), QString::fromStdString(refusal.limit));
+    return text.isEmpty() ? texts.Msg_Prices_Refused_No_History : text;
 }
 
 // A page that did not come because the client refused it for its size is a refusal like
@@ -108,34 +108,37 @@ void takeAsTooLarge(StaleUpdate& update, const QString& error) {
 StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const HistoryPageFetch& fetchPage,
                                  std::vector<HistoryRow>* rowsRead) {
     StaleUpdate update;
-    QByteArray stored;
-    if (path.isEmpty() || !platform::readFileBytes(path, stored)) return update;
+    QByteArray bytes;
+    if (path.isEmpty() || !readWithRoomForNewDays(path, bytes)) return update;
     update.path = path;
-    // Rows that can be no trading day (a day after tomorrow, no calendar day, a negative
-    // value) are never the newest stored day, or one in the future would keep the share
-    // current for ever; they leave the price file.
-    std::vector<PriceFileLine> lines =
-        readPriceFileLines(std::string_view(stored.constData(), stored.size()), today.addDays(1).toJulianDay());
-    std::vector<RefusedPriceRow> refused = takeRefusedLines(lines);
-    const QByteArray days = pageDays(update, newestDatedLine(lines), today, fetchPage, rowsRead);
-    if (days.isEmpty() && refused.empty()) return update;
+    const qsizetype storedSize = bytes.size();
+    // Every stored line is read: rows that can be no trading day (a day after tomorrow, no
+    // calendar day, a negative value) are never the newest stored day, or one in the
+    // future would keep the share current for ever; they leave the price file, as do the
+    // extra rows of a day held twice.
+    StoredPriceFile file = readStoredPriceFile(std::string_view(bytes.constData(), storedSize),
+                                               today.addDays(1).toJulianDay(), StoredLines::IfChanged);
+    const QByteArray days = pageDays(update, file.newest.dated ? &file.newest : nullptr, today, fetchPage, rowsRead);
+    if (days.isEmpty() && file.refused.empty()) return update;
 
     QByteArray written;
-    if (refused.empty()) {
-        // Only extended: the stored bytes stay as they are.
-        written = stored;
-        if (!written.isEmpty() && !endsWithLineEnd(written)) written += "\r\n";
-        written += days;
+    if (file.staysAsItIs()) {
+        // Only extended: the stored bytes stay as they are, the new days follow them (in the
+        // room read with them).
+        if (storedSize > 0 && !endsWithLineEnd(bytes)) bytes += "\r\n";
+        bytes += days;
+        written = bytes;
     } else {
         // The rest in date order, the new days after it; the rows taken out are kept beside
         // the file before it loses them.
-        putDatedLinesInOrder(lines);
+        putDatedLinesInOrder(file.lines);
         PriceFileText text;
-        for (const PriceFileLine& line : lines) text.add(line.text, line.end);
+        for (const PriceFileLine& line : file.lines) text.add(line.text, line.end());
         text.addLines(std::string_view(days.constData(), days.size()));
         written = QByteArray::fromStdString(text.text());
-        if (!putRefusedRowsAside(path, refused, &update.problem)) {
+        if (!file.refused.empty() && !putRefusedRowsAside(path, file.refused, &update.problem)) {
             update.result = Result::WriteFailed;
+            update.failedFile = refusedRowsPath(path);
             update.daysAdded = 0;
             return update;
         }
@@ -143,14 +146,16 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
     // The page may take long; meanwhile the downloader may have written the share's whole
     // history anew. The file is read again right before it is replaced: one that differs
     // from what was read is newer and stays, never overwritten from the older copy.
+    const QByteArray stored = QByteArray::fromRawData(bytes.constData(), storedSize);
     bool replaced = false;
     if (!replaceIfUnchanged(path, true, stored, written, &replaced, &update.problem)) {
         update.result = replaced ? Result::ReplacedMeanwhile : Result::WriteFailed;
+        if (!replaced) update.failedFile = path;
         update.daysAdded = 0;
         return update;
     }
-    if (!refused.empty()) update.movedTo = refusedRowsPath(path);
-    update.movedRows = std::move(refused);
+    if (!file.refused.empty()) update.movedTo = refusedRowsPath(path);
+    update.movedRows = std::move(file.refused);
     return update;
 }
 
@@ -191,7 +196,7 @@ void StalePrices::logProblem(const QString& symbol, const StaleUpdate& update) {
     if (update.result == Result::PageUnreadable || update.result == Result::Refused)
         quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbol, update.problem);
     else if (update.result == Result::WriteFailed)
-        files_.Log_Error(FileServices::kFileAccessError, update.problem);
+        files_.Log_Error(FileServices::kFileAccessError, update.failedFile + QStringLiteral(": ") + update.problem);
     if (!update.movedRows.empty())
         files_.Log_Error(kStoredRowsMovedError,
                          QStringLiteral("Update_Stale_Kurse_File %1: stored rows that can be no prices moved to %2: %3")

@@ -4,15 +4,17 @@
 // it shows (setting _Programm/AutoUpdate_Stock_Alte_Kurse = 1); a whole portfolio runs it
 // share by share on several threads at once, each with an HTTP client of its own.
 //
-// The file is only extended: its stored lines stay byte for byte, the new days are
-// appended oldest first (written from the numbers the page's cells hold) and the file is
-// rewritten atomically. Without an answer, or when the page brings no later day, the file
-// stays as it was. Stored rows that can be no trading day of the share (a day after
-// tomorrow, no calendar day, a negative or non-finite value) are the one exception: they
-// are never taken for the newest stored day, but moved into the file beside the price file
-// (RefusedPriceRows.h), and the rest is written in date order with the new days. A file
-// that changed on disk since it was read (the downloader runs on its own) is never
-// overwritten from the older copy.
+// Every stored line is read (PriceFileLines.h). A file of dated records in date order is
+// only extended: its stored lines stay byte for byte, the new days are appended oldest
+// first (written from the numbers the page's cells hold) and the file is rewritten
+// atomically. Without an answer, or when the page brings no later day, the file stays as
+// it was. Stored rows that can be no trading day of the share (a first field that is no
+// calendar day in the program's form, a day after tomorrow, a negative or non-finite
+// value, the extra rows of a day held twice) are the one exception: they are never taken
+// for the newest stored day, but moved into the file beside the price file
+// (RefusedPriceRows.h), and the rest is written in date order with the new days (as a file
+// whose days are out of order is when it gains days). A file that changed on disk since it
+// was read (the downloader runs on its own) is never overwritten from the older copy.
 #include <QDate>
 #include <QSet>
 #include <QString>
@@ -57,6 +59,9 @@ struct StaleUpdate {
     int daysAdded = 0;
     QString problem;  // the write error, the start of an unreadable page, or why rows were refused
     QString path;     // the price file (resolved), "" when there is none
+    // WriteFailed: the file that could not be written: the price file, or the file beside it
+    // that keeps the rows moved out (then the price file was not touched).
+    QString failedFile;
     PriceRowProblem refusal;
     // Update_Stale_Kurse_File: the first PageUnreadable or PageTooLarge of the run, or the
     // share's first Refused: the one to say to the user.

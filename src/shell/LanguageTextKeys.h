@@ -342,6 +342,23 @@
     X(Msg_Download_Changed_Close, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_CLOSE=") \
     X(Msg_Download_Changed_Volume, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_VOLUME=") \
     X(Msg_Prices_Refused_Too_Large, "FRM_ID_MSGBOX_PRICES_REFUSED_TOO_LARGE=") \
+    /* why a download failed and which stored rows it moved, in its closing message */ \
+    X(Msg_Download_Reason_Symbol, "FRM_ID_MSGBOX_DOWNLOAD_REASON_SYMBOL=") \
+    X(Msg_Download_Reason_No_Answer, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NO_ANSWER=") \
+    X(Msg_Download_Reason_Not_Reached, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NOT_REACHED=") \
+    X(Msg_Download_Reason_Status, "FRM_ID_MSGBOX_DOWNLOAD_REASON_STATUS=") \
+    X(Msg_Download_Reason_Address, "FRM_ID_MSGBOX_DOWNLOAD_REASON_ADDRESS=") \
+    X(Msg_Download_Reason_No_Day, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NO_DAY=") \
+    X(Msg_Download_Reason_No_Days, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NO_DAYS=") \
+    X(Msg_Download_Reason_Line, "FRM_ID_MSGBOX_DOWNLOAD_REASON_LINE=") \
+    X(Msg_Prices_Refused_Before_First_Day, "FRM_ID_MSGBOX_PRICES_REFUSED_BEFORE_FIRST_DAY=") \
+    X(Msg_Download_Reason_Not_Read, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NOT_READ=") \
+    X(Msg_Download_Reason_Not_Put_Aside, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NOT_PUT_ASIDE=") \
+    X(Msg_Download_Reason_Kept_Changing, "FRM_ID_MSGBOX_DOWNLOAD_REASON_KEPT_CHANGING=") \
+    X(Msg_Download_Reason_No_Folder, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NO_FOLDER=") \
+    X(Msg_Download_Moved_Rows_Text, "FRM_ID_MSGBOX_DOWNLOAD_MOVED_ROWS_TEXT=") \
+    X(Msg_Download_Moved_Share_Text_01, "FRM_ID_MSGBOX_DOWNLOAD_MOVED_SHARE_TEXT_01=") \
+    X(Msg_Download_Moved_Share_Text_02, "FRM_ID_MSGBOX_DOWNLOAD_MOVED_SHARE_TEXT_02=") \
     X(Msg_Answer_Refused_Header, "FRM_ID_MSGBOX_ANSWER_REFUSED_HEADER=") \
     X(Msg_Answer_Refused_Text_01, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_01=") \
     X(Msg_Answer_Refused_Text_02, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_02=") \

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
@@ -38,6 +39,18 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         service.pointSettingsAt(context().store);
         Frm_MAIN& window = main();
         EXPECT_TRUE(window.Form_Load());
+        return window;
+    }
+
+    // The program started over the portfolio of the one share with the automatic update of
+    // old prices on and the share's history page at the service; the share clicked, the
+    // boxes shown before forgotten.
+    Frm_MAIN& clickedWithItsPage(const QString& symbol, const std::vector<Row>& page) {
+        service.setHistoryPage(symbol, CannedAnswer::html(CannedQuoteService::historyPage(page)));
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+        Frm_MAIN& window = startedWith({symbol});
+        boxes->boxes.clear();
+        click(window, symbol);
         return window;
     }
 
@@ -217,14 +230,8 @@ TEST_F(PriceUpdatesInProgramTest, ARefusedPageSaysNoDayWasTakenWhenStoredRowsWer
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const QByteArray future = "2099/12/31,505,505,505,505,100\r\n";
     folder.writeFile("DATA/Kurse/AAPL.csv", stored + future);
-    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
-                                       {{"9-Jan-12", "10.90", "11.10", "10.80", "abc", "900,000"}})));
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    Frm_MAIN& window = startedWith({"AAPL"});
+    clickedWithItsPage("AAPL", {{"9-Jan-12", "10.90", "11.10", "10.80", "abc", "900,000"}});
     const LanguageTexts& t = app->texts;
-    boxes->boxes.clear();
-
-    click(window, "AAPL");
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
     EXPECT_EQ(folder.readFile("DATA/Kurse/.AAPL.csv.refused"), future);
     const QString crLf = QStringLiteral("\r\n");
@@ -238,6 +245,27 @@ TEST_F(PriceUpdatesInProgramTest, ARefusedPageSaysNoDayWasTakenWhenStoredRowsWer
                               t.Msg_Prices_Refused_No_Number + "abc (2012/01/09)" + crLf +
                               t.Msg_Prices_Refused_Text_03);
     EXPECT_EQ(moved.size(), 1);
+}
+
+// A share click that must move stored rows out of a price file whose file beside it cannot
+// be written leaves the price file as it is, and says so naming the file that could not be
+// written, in the box and in the error log.
+TEST_F(PriceUpdatesInProgramTest, AShareClickWhoseRowsCannotBePutAsideNamesTheFileThatFailed) {
+    const QByteArray stored =
+        "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n"
+        "2012/01/05,10.2,10.8,10,10.8,2100\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    const QString aside = folder.programPath() + "/DATA/Kurse/.AAPL.csv.refused";
+    ASSERT_TRUE(QDir().mkpath(aside));  // a folder where the file should be
+    clickedWithItsPage("AAPL", {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}});
+    const LanguageTexts& t = app->texts;
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
+    const QStringList notWritten = boxesTitled(t.Msg_File_Not_Written_Header);
+    ASSERT_EQ(notWritten.size(), 1);
+    EXPECT_TRUE(notWritten[0].contains(aside)) << notWritten[0].toStdString();
+    EXPECT_FALSE(notWritten[0].contains("AAPL.csv (")) << notWritten[0].toStdString();
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_TRUE(log.contains(aside + ": ")) << log.toStdString();
 }
 
 // A share click whose history page is larger than the program takes refuses it like any
@@ -278,7 +306,8 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickWhosePageIsOverTheSizeCapSaysSoOnce
 TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChangedWhenItEnds) {
     const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const QByteArray header = "Date,Open,High,Low,Close,Volume\n";
-    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    // AAPL's file holds a row of no calendar day (written by hand or by another program).
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored + "2012/13/01,1,1,1,1,1\r\n");
     folder.writeFile("DATA/Kurse/MSFT.csv", stored);
     folder.writeFile("DATA/Kurse/FUTURE.csv", stored);
     // MSFT split 1:2; AAPL gains a day; FUTURE's answer is refused; NONE is not known.
@@ -308,24 +337,28 @@ TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChanged
     waitForTheEnd();
     // Each failed share with the reason kv-download printed for it, each changed one with
     // the days changed and the largest change.
-    const QString& errors = started->errors;
-    const QString futureSaid = QStringLiteral("kv-download: FUTURE: ");
-    const qsizetype futureAt = errors.indexOf(futureSaid) + futureSaid.size();
-    QString futureReason = errors.mid(futureAt, errors.indexOf(u'\n', futureAt) - futureAt);
-    ASSERT_FALSE(futureReason.isEmpty()) << errors.toStdString();
-    if (constexpr int cut = marketdata::OutsideDownloader::kReasonLength; futureReason.size() > cut)
-        futureReason = futureReason.left(cut - 1) + QStringLiteral("\u2026");
+    // in the language of the user interface; the shares whose stored rows were moved out
+    // of their price files with the rows' dates and the file that keeps them.
+    const QString aside = folder.programPath() + "/DATA/Kurse/.AAPL.csv.refused";
     EXPECT_EQ(boxesTitled(t.Msg_Update_Incomplete_Header),
               QStringList{t.Msg_Download_Incomplete_Text_01 + "2" + t.Msg_Download_Incomplete_Text_02 + "4" +
                           t.Msg_Download_Incomplete_Text_03 + crLf + t.Msg_Download_Failed_Shares_Text.trimmed() +
-                          crLf + "FUTURE (" + futureReason + ")" + crLf +
-                          "NONE (Error transferring 127.0.0.1 - server replied: Not Found)" + crLf +
+                          crLf + "FUTURE (" + t.Msg_Download_Reason_Line + "2: " + t.Msg_Prices_Refused_After_Today +
+                          "2099-12-31)" + crLf + "NONE (" + t.Msg_Download_Reason_Status + "404)" + crLf +
                           t.Msg_Download_Changed_Days_Text + "1" + crLf + "MSFT" +
                           t.Msg_Download_Changed_Share_Text_01 + "2" + t.Msg_Download_Changed_Share_Text_02 + "2" +
                           t.Msg_Download_Changed_Share_Text_03 + t.Msg_Download_Changed_Share_Text_04 + "50.0 % (" +
                           t.Msg_Download_Changed_Open + t.Msg_Download_Changed_Share_Text_05 + "2012/01/04)" + crLf +
+                          t.Msg_Download_Moved_Rows_Text + "1" + crLf + "AAPL" + t.Msg_Download_Moved_Share_Text_01 +
+                          "2012/13/01" + t.Msg_Download_Moved_Share_Text_02 + aside + crLf +
                           t.Msg_Download_Ended_At_Text + "2012/01/10 18:04"});
     EXPECT_EQ(folder.readFile("DATA/Kurse/FUTURE.csv"), stored);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored + "2012/01/09,10.9,11.2,10.8,11.1,1800\r\n");
+    EXPECT_EQ(folder.readFile("DATA/Kurse/.AAPL.csv.refused"), "2012/13/01,1,1,1,1,1\r\n");
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_TRUE(
+        log.contains("kv-download AAPL: 1 stored rows that can be no prices moved to " + aside + ": 2012/13/01"))
+        << log.toStdString();
     EXPECT_EQ(folder.readFile("DATA/Kurse/MSFT.csv"),
               "2012/01/04,5,5.25,4.75,5.1,2000\r\n2012/01/05,5.1,5.4,5,5.35,4000\r\n");
     EXPECT_TRUE(

@@ -365,7 +365,7 @@ TEST_F(DownloadCommandsTest, OfflineEveryCommandShowsTheNoConnectionMessage) {
 // characters, steering characters as code points), and the first 20 whose stored days
 // changed with the days and the largest change; then "…".
 TEST_F(DownloadCommandsTest, TheClosingMessageNamesTheFirstTwentySharesOfEachListWithWhatHappened) {
-    marketdata::DownloadResult result{60, 22, 25, QDateTime(QDate(2012, 1, 10), QTime(18, 4)), {}, {}, {}};
+    marketdata::DownloadResult result{60, 22, 25, QDateTime(QDate(2012, 1, 10), QTime(18, 4)), {}, {}, {}, {}, {}};
     const QString rlo = QString::fromUtf8("\u202E");
     const QString longReason = "the answer is refused (line 2: " + QString(100, u'x') + ")";
     const QStringList reasons = {
@@ -402,4 +402,117 @@ TEST_F(DownloadCommandsTest, TheClosingMessageNamesTheFirstTwentySharesOfEachLis
         lines[24].startsWith("C0: die Antwort änderte 1 der 5402 gespeicherten Tage; größte Änderung 178.9 % "
                              "(Tagestief vom 2003/05/01)"))
         << lines[24].toStdString();
+}
+
+// Why each share failed is said in the language of the user interface, each kind of
+// failure kv-download leaves in its result in its own words (German here, English after
+// the language changes); a result that gives kv-download's English reason alone is said
+// with it, in short.
+TEST_F(DownloadCommandsTest, TheClosingMessageSaysWhyEachShareFailedInTheInterfacesLanguage) {
+    using Kind = marketdata::DownloadFailure::Kind;
+    using marketdata::PriceRowFault;
+    const auto failure = [](Kind kind, int line = 0, PriceRowFault fault = PriceRowFault::None, QString date = {},
+                            QString value = {}, QString file = {}, QString detail = {}) {
+        marketdata::DownloadFailure f;
+        f.kind = kind;
+        f.line = line;
+        f.fault = fault;
+        f.date = date;
+        f.value = value;
+        f.limit = fault == PriceRowFault::BeforeFirstDay ? "1900-01-01" : "";
+        f.file = file;
+        f.detail = detail;
+        return f;
+    };
+    const QString file = "/home/anna/DATA/Kurse/AAPL.csv";
+    const struct {
+        marketdata::DownloadFailure failure;
+        const char* german;  // why, as the closing message gives it
+    } cases[] = {
+        {failure(Kind::InvalidSymbol), "Kein gültiges Aktiensymbol"},
+        {failure(Kind::NoAnswer), "Der Kursdienst hat nicht geantwortet"},
+        {failure(Kind::NotReached, 0, PriceRowFault::None, {}, {}, {}, "quotes.example"),
+         "Der Kursdienst ist nicht erreichbar: quotes.example"},
+        {failure(Kind::HttpStatus, 0, PriceRowFault::None, {}, {}, {}, "404"),
+         "Der Kursdienst antwortete mit dem Status 404"},
+        {failure(Kind::TooLarge), "Die Antwort ist größer, als das Programm annimmt, und wurde nicht gelesen."},
+        {failure(Kind::InvalidAddress), "Die Adresse des Kursdienstes ist ungültig"},
+        {failure(Kind::NoHistory), "Die Antwort enthält keine Kurstabelle."},
+        {failure(Kind::NoDay, 7), "Diese Zeile der Antwort ist kein Kurstag: 7"},
+        {failure(Kind::NoDays), "Die Antwort enthält keine Tageskurse"},
+        {failure(Kind::Refused, 3, PriceRowFault::AfterTomorrow, "2099-12-31"),
+         "Zeile 3: Dieser Tag liegt nach morgen: 2099-12-31"},
+        {failure(Kind::Refused, 2, PriceRowFault::NoCalendarDay, "2011-02-29"),
+         "Zeile 2: Dieses Datum gibt es nicht: 2011-02-29"},
+        {failure(Kind::Refused, 2, PriceRowFault::BeforeFirstDay, "1066-10-14"),
+         "Zeile 2: Dieser Tag liegt vor dem ersten erfragten Tag: 1066-10-14 (1900-01-01)"},
+        {failure(Kind::Refused, 2, PriceRowFault::NotAPrice, "2012-01-09", "-5"),
+         "Zeile 2: Dieser Wert kann kein Kurs und kein Umsatz sein: -5 (2012-01-09)"},
+        {failure(Kind::Refused, 4, PriceRowFault::NoNumber, "2012-01-09", "abc"),
+         "Zeile 4: Dieser Wert ist keine Zahl: abc (2012-01-09)"},
+        {failure(Kind::Refused, 0, PriceRowFault::DateTwice, "2012-01-09"),
+         "Dieser Tag steht zweimal mit verschiedenen Kursen darin: 2012-01-09"},
+        {failure(Kind::NotRead, 0, PriceRowFault::None, {}, {}, file),
+         "Die gespeicherte Kursdatei kann nicht gelesen werden: /home/anna/DATA/Kurse/AAPL.csv"},
+        {failure(Kind::NotPutAside, 0, PriceRowFault::None, {}, {}, "/home/anna/DATA/Kurse/.AAPL.csv.refused",
+                 "rename: Operation not permitted"),
+         "Die Zeilen, die keine Kurse sein können, konnten nicht abgelegt werden in: "
+         "/home/anna/DATA/Kurse/.AAPL.csv.refused (Operation not permitted)"},
+        {failure(Kind::NotWritten, 0, PriceRowFault::None, {}, {}, file, "rename: No space left on device"),
+         "Die Datei konnte nicht geschrieben werden: /home/anna/DATA/Kurse/AAPL.csv (No space left on device)"},
+        {failure(Kind::KeptChanging, 0, PriceRowFault::None, {}, {}, file),
+         "Die Kursdatei änderte sich während des Schreibens: /home/anna/DATA/Kurse/AAPL.csv"},
+        {failure(Kind::NoFolder, 0, PriceRowFault::None, {}, {}, "/home/anna/DATA/Kurse"),
+         "Der Kursordner kann nicht angelegt werden: /home/anna/DATA/Kurse"},
+    };
+    // The line of a result whose one share failed so.
+    const auto lineFor = [&](const marketdata::DownloadFailure& why, const QString& printed) {
+        marketdata::DownloadResult result;
+        result.symbols = result.failed = 1;
+        result.failedSymbols = {"S"};
+        result.failedReasons = {printed};
+        result.failures = {why};
+        return downloader.Download_Ended_Text(result).split("\r\n").value(2);
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lineFor(c.failure, "the English reason kv-download printed"),
+                  "S (" + QString::fromUtf8(c.german) + ")");
+    // An earlier kv-download's result gives its reason only.
+    EXPECT_EQ(lineFor({}, "Error transferring http://127.0.0.1:4711/table.csv?s=S - server replied: Not Found"),
+              "S (Error transferring 127.0.0.1 - server replied: Not Found)");
+
+    const QString english = testsupport::shippedDataPath() + "/Localization/Language_ENG.txt";
+    texts.Load_Message_Texts(english);
+    EXPECT_EQ(lineFor(cases[3].failure, {}), "S (The quote service answered with status 404)");
+    EXPECT_EQ(lineFor(cases[9].failure, {}), "S (Line 3: This day lies after tomorrow: 2099-12-31)");
+}
+
+// The shares whose price files held rows that can be no prices are named after the
+// changed ones: how many, then a line each (the first 20) with the rows' dates (the first
+// 20, "…" for more) and the file that keeps them.
+TEST_F(DownloadCommandsTest, TheClosingMessageNamesTheSharesWhoseRowsWereMovedWithTheDatesAndTheFile) {
+    marketdata::DownloadResult result;
+    result.symbols = 25;
+    for (int k = 0; k < 22; ++k) {
+        marketdata::MovedShare share{
+            QStringLiteral("M%1").arg(k), 1, QStringLiteral("/k/.M%1.csv.refused").arg(k), {"2021/13/01"}};
+        if (k == 1) {
+            share.rows = 25;
+            share.dates.clear();
+            for (int d = 0; d < marketdata::kNamedMovedDates; ++d)
+                share.dates.append(QStringLiteral("2021/03/%1").arg(d + 10));
+        }
+        result.movedShares.append(share);
+    }
+    const QStringList lines = downloader.Download_Ended_Text(result).split("\r\n");
+    ASSERT_EQ(lines.size(), 1 + 1 + 1 + 20 + 1) << lines.join("\n").toStdString();
+    EXPECT_EQ(lines[2], texts.Msg_Download_Moved_Rows_Text + "22");
+    EXPECT_EQ(lines[3], "M0: Zeilen vom 2021/13/01; aufbewahrt in: /k/.M0.csv.refused");
+    EXPECT_TRUE(lines[4].startsWith("M1: Zeilen vom 2021/03/10, 2021/03/11, "));
+    EXPECT_TRUE(lines[4].endsWith("2021/03/29, \u2026; aufbewahrt in: /k/.M1.csv.refused")) << lines[4].toStdString();
+    EXPECT_EQ(lines[22], "M19: Zeilen vom 2021/13/01; aufbewahrt in: /k/.M19.csv.refused");
+    EXPECT_EQ(lines[23], "\u2026");
+    // Without moved rows the message has no such lines.
+    result.movedShares.clear();
+    EXPECT_FALSE(downloader.Download_Ended_Text(result).contains(texts.Msg_Download_Moved_Rows_Text));
 }

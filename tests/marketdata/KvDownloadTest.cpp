@@ -3,10 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <algorithm>
+#include <random>
+#include <set>
 
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
 #include "marketdata/OutsideDownloader.h"
+#include "marketdata/PriceFileLines.h"
+#include "marketdata/PriceFileParser.h"
 #include "marketdata/PriceFiles.h"
 #include "marketdata/WebFixture.h"
 #include "marketdata/download/DownloadOptions.h"
@@ -15,6 +20,7 @@
 #include "marketdata/download/PriceFileMerge.h"
 #include "platform/CoreServices.h"
 #include "support/FixedDownloadTime.h"
+#include "StoredPriceFiles.h"
 
 using testsupport::CannedAnswer;
 using testsupport::FixedDownloadTime;
@@ -81,9 +87,9 @@ TEST(HistoryCsv, AnythingButAHistoryIsNone) {
          "line 5 is no day"},
     };
     for (const auto& [answer, why] : cases) {
-        std::string problem;
+        marketdata::HistoryProblem problem;
         EXPECT_FALSE(marketdata::convertHistoryCsv(answer, &problem)) << answer;
-        EXPECT_NE(problem.find(why), std::string::npos) << answer << " -> " << problem;
+        EXPECT_NE(problem.text().find(why), std::string::npos) << answer << " -> " << problem.text();
     }
     // The header's names in another letter case, blanks and a byte-order mark do no harm.
     EXPECT_EQ(priceFileOf("\xEF\xBB\xBF date, open,HIGH,Low,Close,Volume \n2012-01-02,1,1,1,1,1\n"),
@@ -117,25 +123,24 @@ TEST(PriceFileMerge, TheStoredDaysTheAnswerLacksStay) {
         {"a short answer: the newest day corrected, one more",
          "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n",
          "2012/01/04,3,3.5,3,3.5,30\r\n2012/01/05,4,4,4,4,4\r\n",
-         "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3.5,3,3.5,30\r\n2012/01/05,4,4,4,4,4\r\n", 3,
-         2, 4, 2},
+         "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3.5,3,3.5,30\r\n2012/01/05,4,4,4,4,4\r\n", 3, 2,
+         4, 2},
         {"the same days: the file as it was, its own line ends and no last line end",
          "2012/01/02,1,1,1,1,1\n2012/01/03,2,2,2,2,2", "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n",
          "2012/01/02,1,1,1,1,1\n2012/01/03,2,2,2,2,2", 2, 2, 2, 0},
-        {"a day the answer passed over",
-         "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n",
+        {"a day the answer passed over", "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n",
          "2012/01/02,1,1,1,1,1\r\n2012/01/04,3,3,3,3,3\r\n",
          "2012/01/02,1,1,1,1,1\r\n2012/01/03,2,2,2,2,2\r\n2012/01/04,3,3,3,3,3\r\n", 3, 2, 3, 1},
-        {"older days than the file's",
-         "2012/01/04,3,3,3,3,3\r\n2012/01/05,4,4,4,4,4",
+        {"older days than the file's", "2012/01/04,3,3,3,3,3\r\n2012/01/05,4,4,4,4,4",
          "2012/01/02,1,1,1,1,1\r\n2012/01/04,9,9,9,9,9\r\n2012/01/06,6,6,6,6,6\r\n",
-         "2012/01/02,1,1,1,1,1\r\n2012/01/04,9,9,9,9,9\r\n2012/01/05,4,4,4,4,4\r\n2012/01/06,6,6,6,6,6\r\n", 2, 3, 4, 1},
-        {"lines that are no dated day stay in their place",
-         "Date,Open,High,Low,Close,Volume\r\n2012/01/02,1,1,1,1,1\r\n\r\n2012/01/04,3,3,3,3,3\r\n",
+         "2012/01/02,1,1,1,1,1\r\n2012/01/04,9,9,9,9,9\r\n2012/01/05,4,4,4,4,4\r\n2012/01/06,6,6,6,6,6\r\n", 2, 3, 4,
+         1},
+        {"lines that are no record stay in their place",
+         "Prices of ACME\r\n2012/01/02,1,1,1,1,1\r\n\r\n2012/01/04,3,3,3,3,3\r\n",
          "2012/01/03,2,2,2,2,2\r\n2012/01/05,5,5,5,5,5\r\n",
-         "Date,Open,High,Low,Close,Volume\r\n2012/01/02,1,1,1,1,1\r\n\r\n2012/01/03,2,2,2,2,2\r\n"
+         "Prices of ACME\r\n2012/01/02,1,1,1,1,1\r\n\r\n2012/01/03,2,2,2,2,2\r\n"
          "2012/01/04,3,3,3,3,3\r\n2012/01/05,5,5,5,5,5\r\n",
-         3, 2, 5, 3},
+         2, 2, 4, 2},
     };
     for (const Case& c : cases) {
         const marketdata::PriceFileMerge merge = marketdata::mergePriceFile(c.stored, c.answer);
@@ -182,6 +187,23 @@ TEST(PriceFileMerge, TheStoredFileIsReadAsTheLoaderReadsItAndWrittenInDateOrder)
          answer,
          "2012/01/01,5,5,5,5,5\r\n" + answer,
          {"2012/02/30,1,1,1,1,1", "2012/01/02,1,-1,1,1,1", "2099/12/31,7,7,7,7,7"}},
+        {"first fields that are no date in the program's forms",
+         "2012/01/01,5,5,5,5,5\r\n2012/1/3,1,1,1,1,1\r\n 2012/01/03,1,1,1,1,1\r\n03.01.2012,1,1,1,1,1\r\n"
+         "2012/13/01,1,1,1,1,1\r\n\xEF\xBB\xBF"
+         "2012/01/02,1,1,1,1,1\r\nDate,Open,High,Low,Close,Volume\r\n",
+         answer,
+         "2012/01/01,5,5,5,5,5\r\n" + answer,
+         {"2012/1/3,1,1,1,1,1", " 2012/01/03,1,1,1,1,1", "03.01.2012,1,1,1,1,1", "2012/13/01,1,1,1,1,1",
+          "\xEF\xBB\xBF"
+          "2012/01/02,1,1,1,1,1",
+          "Date,Open,High,Low,Close,Volume"}},
+        // A day held twice keeps its last row; where the answer has the day, the answer's.
+        {"days held twice",
+         "2012/01/01,5,5,5,5,5\r\n2012/01/02,8,8,8,8,8\r\n2011/12/30,9,9,9,9,9\r\n2012-01-01,6,6,6,6,6\r\n"
+         "2012/01/02,7,7,7,7,7\r\n2011/12/30,9,9,9,9,9\r\n",
+         answer,
+         "2011/12/30,9,9,9,9,9\r\n2012/01/01,6,6,6,6,6\r\n" + answer,
+         {"2012/01/01,5,5,5,5,5", "2012/01/02,8,8,8,8,8", "2011/12/30,9,9,9,9,9"}},
     };
     for (const Case& c : cases) {
         const marketdata::PriceFileMerge merge = marketdata::mergePriceFile(c.stored, c.answer, latest);
@@ -193,6 +215,53 @@ TEST(PriceFileMerge, TheStoredFileIsReadAsTheLoaderReadsItAndWrittenInDateOrder)
         EXPECT_EQ(again.priceFile, merge.priceFile) << c.what;
         EXPECT_TRUE(again.refusedRows.empty()) << c.what;
         EXPECT_EQ(again.changedDays, 0) << c.what;
+    }
+}
+
+// Any stored file, joined with an answer and joined again with the same answer, is the
+// same file byte for byte: nothing is moved or changed the second time. The joined file
+// holds only records the loader reads as days, in date order, each day once, and every
+// stored record is in it (its day) or among the rows moved out.
+TEST(PriceFileMerge, AnyStoredFileJoinedAgainWithTheSameAnswerIsTheSameFile) {
+    std::mt19937 random(57);
+    const long long latest = QDate(2012, 2, 1).toJulianDay();
+    PriceSeries prices;
+    marketdata::PriceFileBytes bytes;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string stored = storedfiles::randomStoredFile(random);
+        const std::string answer = storedfiles::randomAnswer(random);
+        const marketdata::PriceFileMerge merge = marketdata::mergePriceFile(stored, answer, latest);
+        const marketdata::PriceFileMerge again = marketdata::mergePriceFile(merge.priceFile, answer, latest);
+        ASSERT_EQ(again.priceFile, merge.priceFile) << testing::PrintToString(stored);
+        ASSERT_TRUE(again.refusedRows.empty()) << testing::PrintToString(stored);
+        ASSERT_EQ(again.changedDays, 0) << testing::PrintToString(stored);
+
+        bytes.assign(merge.priceFile.data(), merge.priceFile.size());
+        const marketdata::PriceRecordCount count = marketdata::readPriceRecords(bytes, prices);
+        std::set<std::string> joinedDays;
+        for (int day = 1; day <= count.kept; ++day) {
+            const std::string date = prices.Date_Series[day];
+            ASSERT_EQ(marketdata::readPriceDate(date), marketdata::PriceDateReading::Day) << date;
+            if (day > 1) {
+                ASSERT_LT(date, prices.Date_Series[day - 1]) << testing::PrintToString(stored);
+            }
+            joinedDays.insert(date);
+        }
+        std::size_t refused = 0;
+        std::string_view rest = stored;
+        if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+        while (!rest.empty()) {
+            const marketdata::PriceFileLine line = marketdata::nextPriceFileLine(rest);
+            if (std::count(line.text.begin(), line.text.end(), ',') < 5) continue;
+            std::string date(line.text.substr(0, line.text.find(',')));
+            if (date.size() == 10) date[4] = date[7] = '/';
+            const bool moved =
+                std::any_of(merge.refusedRows.begin(), merge.refusedRows.end(),
+                            [&](const marketdata::RefusedPriceRow& row) { return row.line == line.text; });
+            refused += moved ? 1 : 0;
+            ASSERT_TRUE(moved || joinedDays.count(date)) << line.text << " of " << testing::PrintToString(stored);
+        }
+        ASSERT_LE(merge.refusedRows.size(), refused);
     }
 }
 
@@ -236,7 +305,7 @@ TEST(KvDownloadOptions, TheSymbolsOfTheList) {
 // What kv-download leaves for the program: both counts, or nothing that can be believed.
 TEST(DownloadResult, BothCountsOrNothing) {
     const marketdata::DownloadResult written{
-        507, 2, 31, QDateTime(QDate(2026, 12, 13), QTime(14, 32, 5)), {"BAD", "SAP.DE"}, {}, {}};
+        507, 2, 31, QDateTime(QDate(2026, 12, 13), QTime(14, 32, 5)), {"BAD", "SAP.DE"}, {}, {}, {}, {}};
     const auto read = marketdata::Read_Download_Result(marketdata::Download_Result_Text(written));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->symbols, 507);
@@ -261,6 +330,8 @@ TEST(DownloadResult, ReasonsAndChangedSharesComeBackAndAnEarlierResultStillReads
         QDateTime(QDate(2012, 1, 10), QTime(18, 4)),
         {"BAD", "A,B", "RTL"},
         {"HTTP status 500", "the answer is refused (line 2: 100%, then\nmore)", QString::fromUtf8("name \u202Eexe")},
+        {},
+        {},
         {}};
     written.changedShares = {{"SWAPPED", 5402, 5402, 178.9, "low", "2003/05/01"},
                              {"VOL,UME", 1, 3, 12.5, "volume", "2012/01/06"},
@@ -303,6 +374,63 @@ TEST(DownloadResult, ReasonsAndChangedSharesComeBackAndAnEarlierResultStillReads
     }
 }
 
+// Why each symbol failed and the rows moved out of price files come back from the result
+// file as kv-download left them (texts with commas, "%" and line ends among them); a moved
+// share names at most its first 20 dates; an earlier result still reads, its failures
+// without their kind.
+TEST(DownloadResult, FailuresAndMovedSharesComeBackAsLeft) {
+    marketdata::DownloadResult written;
+    written.symbols = 4;
+    written.failed = 2;
+    written.failedSymbols = {"A,B", "FUTURE"};
+    written.failedReasons = {"the file /x/A,B.csv: rename: denied", "the answer is refused (line 3: ...)"};
+    marketdata::DownloadFailure notWritten;
+    notWritten.kind = marketdata::DownloadFailure::Kind::NotWritten;
+    notWritten.file = "/x/A,B 100%.csv";
+    notWritten.detail = "rename: Operation not permitted";
+    marketdata::DownloadFailure refused;
+    refused.kind = marketdata::DownloadFailure::Kind::Refused;
+    refused.line = 3;
+    refused.fault = marketdata::PriceRowFault::NotAPrice;
+    refused.date = "2012-01-09";
+    refused.value = "-5,5\n";
+    written.failures = {notWritten, refused};
+    QStringList many;
+    for (int d = 0; d < 30; ++d) many.append(QStringLiteral("2021/03/%1").arg(d));
+    written.movedShares = {{"M,1", 30, "/x/.M,1.csv.refused", many}, {"M2", 1, "/x/.M2.csv.refused", {"2021/13/01"}}};
+    const auto read = marketdata::Read_Download_Result(marketdata::Download_Result_Text(written));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->failedSymbols, written.failedSymbols);
+    EXPECT_EQ(read->failedReasons, written.failedReasons);
+    ASSERT_EQ(read->failures.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const marketdata::DownloadFailure& a = read->failures[k];
+        const marketdata::DownloadFailure& b = written.failures[k];
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_EQ(a.line, b.line);
+        EXPECT_EQ(a.fault, b.fault);
+        EXPECT_EQ(a.date, b.date);
+        EXPECT_EQ(a.value, b.value);
+        EXPECT_EQ(a.file, b.file);
+        EXPECT_EQ(a.detail, b.detail);
+    }
+    ASSERT_EQ(read->movedShares.size(), 2);
+    EXPECT_EQ(read->movedShares[0].symbol, "M,1");
+    EXPECT_EQ(read->movedShares[0].rows, 30);
+    EXPECT_EQ(read->movedShares[0].file, "/x/.M,1.csv.refused");
+    EXPECT_EQ(read->movedShares[0].dates, many.mid(0, marketdata::kNamedMovedDates));
+    EXPECT_EQ(read->movedShares[1].dates, QStringList{"2021/13/01"});
+
+    const auto earlier =
+        marketdata::Read_Download_Result("symbols=2\nfailed=2\nfailedSymbol=BAD,HTTP status 500\nfailedSymbol=NONE\n");
+    ASSERT_TRUE(earlier);
+    ASSERT_EQ(earlier->failures.size(), 2);
+    for (const marketdata::DownloadFailure& failure : earlier->failures)
+        EXPECT_EQ(failure.kind, marketdata::DownloadFailure::Kind::Unknown);
+    EXPECT_EQ(earlier->failedReasons, QStringList({"HTTP status 500", ""}));
+    EXPECT_TRUE(earlier->movedShares.isEmpty());
+}
+
 namespace {
 
 struct KvDownloadTest : webtest::WebFixture {
@@ -326,6 +454,22 @@ struct KvDownloadTest : webtest::WebFixture {
             list += QByteArray(c.symbol) + "\r\n";
         }
         folder.writeFile("DATA/PORTFOLIOS/" + listName, list);
+    }
+    // kv-download started with a list of DATA/PORTFOLIOS and a result file, as the program
+    // starts it: what it printed and what it left in the result file.
+    struct Run {
+        QByteArray output, errors, result;
+    };
+    Run runWithResultFile(const QString& listName) {
+        folder.writeFile("result.txt", "");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(marketdata::kDownloadResultVariable, folder.programPath() + "/result.txt");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KV_DOWNLOAD_PROGRAM), {"-s", folder.programPath() + "/DATA/PORTFOLIOS/" + listName,
+                                                            "-d", kurse(), "--settings", store.filePath()});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.readAllStandardOutput(), process.readAllStandardError(), folder.readFile("result.txt")};
     }
     testsupport::WaitingLauncher launcher;
 };
@@ -610,6 +754,117 @@ TEST_F(KvDownloadTest, EachStoredFileIsJoinedInDateOrderAndTheSameAnswerChangesN
         << launcher.output.toStdString();
 }
 
+// The table of stored files (StoredPriceFiles.h) through the program the program starts,
+// on 10 January 2012, with answers that bring 6, 9 and 10 January: every stored line is
+// read, the rows that can be no day (a first field that is no calendar day in the
+// program's form, the extra rows of a day held twice) leave each file for the file beside
+// it, the rest is written in date order with the new days, and every file written reads
+// back through the loader. The program's closing message names each share whose rows were
+// moved with their dates and the file, and so does the error log. Run a second time,
+// kv-download changes no file and moves nothing.
+TEST_F(KvDownloadTest, EveryStoredLineIsReadAndTheRowsThatCanBeNoDayLeaveEachFile) {
+    const std::vector<storedfiles::StoredFileCase> cases = storedfiles::storedFileCases();
+    QByteArray list;
+    for (const auto& c : cases) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.stored);
+        service.setHistoryCsv(c.symbol, CannedAnswer::text(storedfiles::kNewDaysCsv));
+        list += QByteArray(c.symbol) + "\r\n";
+    }
+    folder.writeFile("DATA/PORTFOLIOS/^STORED.List", list);
+    const FixedDownloadTime now("2012-01-10T18:00:00");
+    settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
+    PriceSeries prices;
+    PriceStatistics statistics;
+    PriceFiles loader(prices, statistics, files, settings, *services.clock);
+    const auto aside = [&](const char* symbol) { return QStringLiteral("DATA/Kurse/.%1.csv.refused").arg(symbol); };
+
+    for (int run = 0; run < 2; ++run) {
+        services.boxes->boxes.clear();
+        marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
+        ASSERT_TRUE(
+            downloader.Start_Downloader(marketdata::DownloaderForm::B, downloader.Portfolio_List_File("^STORED.List")));
+        downloader.Check_Watched_Downloads();
+        ASSERT_EQ(services.boxes->boxes.size(), 1u) << launcher.errors.toStdString();
+        const QStringList lines = services.boxes->boxes[0].prompt.split("\r\n");
+        const QString said = launcher.output + launcher.errors;
+        for (const auto& c : cases) {
+            const QByteArray after = (c.joined.isEmpty() ? c.kept : c.joined) + storedfiles::kNewDays;
+            EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol)), after) << c.symbol;
+            EXPECT_EQ(folder.readFile(aside(c.symbol)), c.aside) << c.symbol;
+            const QString path = folder.programPath() + "/" + aside(c.symbol);
+            const QString movedLine = QString(c.symbol) + texts.Msg_Download_Moved_Share_Text_01;
+            const bool named =
+                std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(movedLine); });
+            // Said in the first run only, with the rows' dates and the file.
+            EXPECT_EQ(named, run == 0 && !c.aside.isEmpty()) << c.symbol << "\n" << lines.join("\n").toStdString();
+            EXPECT_EQ(said.contains(QString(c.symbol) + ": " + QString::number(c.aside.count('\n')) + " stored row"),
+                      run == 0 && !c.aside.isEmpty())
+                << c.symbol;
+            if (run == 0 && !c.aside.isEmpty()) {
+                QStringList dates;  // as the result file gives them, without blanks around
+                for (const QByteArray& row : c.aside.split('\n'))
+                    if (!row.isEmpty()) dates.append(QString::fromUtf8(row.left(row.indexOf(','))).trimmed());
+                const QString expected = movedLine + dates.join(", ") + texts.Msg_Download_Moved_Share_Text_02 + path;
+                EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << "\n"
+                                                      << lines.join("\n").toStdString();
+                EXPECT_TRUE(
+                    errorLog().contains(QStringLiteral("kv-download %1: %2 stored rows that can be no prices moved "
+                                                       "to %3: %4")
+                                            .arg(c.symbol)
+                                            .arg(dates.size())
+                                            .arg(path, dates.join(", "))))
+                    << errorLog().toStdString();
+            }
+            loader.Load_Kurse_File_Whole_History(c.symbol);
+            EXPECT_EQ(prices.Days_In_File, after.count('\n') - (after.startsWith("Prices") ? 1 : 0)) << c.symbol;
+            EXPECT_EQ(prices.Date_Series[1], "2012/01/10") << c.symbol;
+            for (int day = 2; day <= prices.Days_In_File; ++day)
+                EXPECT_LT(prices.Date_Series[day], prices.Date_Series[day - 1]) << c.symbol << " day " << day;
+        }
+        int moved = 0;
+        for (const auto& c : cases) moved += c.aside.isEmpty() ? 0 : 1;
+        EXPECT_EQ(lines.contains(texts.Msg_Download_Moved_Rows_Text + QString::number(moved)), run == 0)
+            << lines.join("\n").toStdString();
+    }
+}
+
+// A refused value or date is quoted at most 40 characters wherever it is said: a value of
+// 5 MB in an answer makes a result file of a few lines, a printed line and a closing message
+// line of a few words.
+TEST_F(KvDownloadTest, ARefusedValueIsQuotedAtMostFortyCharacters) {
+    const QByteArray huge(5 << 20, '9');
+    service.setHistoryCsv("HUGE",
+                          CannedAnswer::text("Date,Open,High,Low,Close,Volume\n2012-01-09,1,2,1,-" + huge + ",5\n"));
+    folder.writeFile("DATA/Kurse/STORED.csv", "2012/01/09,1,2,1,1,1\r\n2012/01/0" + huge + ",1,1,1,1,1\r\n");
+    service.setHistoryCsv("STORED", CannedAnswer::text(storedfiles::kNewDaysCsv));
+    folder.writeFile("DATA/PORTFOLIOS/^HUGE.List", "HUGE\r\nSTORED\r\n");
+    const FixedDownloadTime now("2012-01-10T18:00:00");
+    const Run run = runWithResultFile("^HUGE.List");
+    const QByteArray printed = run.output + run.errors;
+    const QByteArray& resultText = run.result;
+    EXPECT_LT(resultText.size(), 1000) << resultText.left(300).toStdString();
+    EXPECT_LT(printed.size(), 2000) << printed.left(300).toStdString();
+    const QByteArray quoted = "-" + QByteArray(38, '9') + "\xE2\x80\xA6";  // 39 characters and the "…"
+    EXPECT_TRUE(printed.contains("the value " + quoted + " of 2012-01-09 is no price or volume (it is negative)"))
+        << printed.left(500).toStdString();
+    const auto result = marketdata::Read_Download_Result(resultText);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->failures.size(), 1);
+    EXPECT_EQ(result->failures[0].value, QString::fromUtf8(quoted));
+    ASSERT_EQ(result->movedShares.size(), 1);
+    EXPECT_EQ(result->movedShares[0].dates,
+              QStringList{QString::fromUtf8("2012/01/0" + QByteArray(30, '9') + "\xE2\x80\xA6")});
+    // The row itself is kept whole beside the price file.
+    EXPECT_EQ(folder.readFile("DATA/Kurse/.STORED.csv.refused"), "2012/01/0" + huge + ",1,1,1,1,1\r\n");
+
+    marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
+    const QString text = downloader.Download_Ended_Text(*result);
+    EXPECT_LT(text.size(), 1000) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains("HUGE (" + texts.Msg_Download_Reason_Line + "2: " + texts.Msg_Prices_Refused_Not_A_Price +
+                              QString::fromUtf8(quoted) + " (2012-01-09))"))
+        << text.toStdString();
+}
+
 // The result kv-download leaves names each share that failed with the reason it printed,
 // and each share whose stored days the answer changed with what it printed of the change;
 // the program's closing message names them, a line each, in the language's words.
@@ -630,19 +885,12 @@ TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysTh
     service.setHistoryCsv("VOLUME", CannedAnswer::text(header + ninth + "2012-01-06,10.7,11,10.5,10.9,3000,10.9\n"));
     service.setHistoryCsv("ERRORPAGE", CannedAnswer::html("<html><body><h1>Service unavailable</h1></body></html>"));
     folder.writeFile("DATA/PORTFOLIOS/^MINE.List", list.join("\r\n").toUtf8() + "\r\n");
-    folder.writeFile("result.txt", "");
     const FixedDownloadTime now("2012-01-10T18:00:00");
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(marketdata::kDownloadResultVariable, folder.programPath() + "/result.txt");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KV_DOWNLOAD_PROGRAM), {"-s", folder.programPath() + "/DATA/PORTFOLIOS/^MINE.List",
-                                                        "-d", kurse(), "--settings", store.filePath()});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QString printed = QString::fromUtf8(process.readAllStandardError());
-    const auto result = marketdata::Read_Download_Result(folder.readFile("result.txt"));
-    ASSERT_TRUE(result) << folder.readFile("result.txt").toStdString();
+    const Run run = runWithResultFile("^MINE.List");
+    const QString printed = QString::fromUtf8(run.errors);
+    const auto result = marketdata::Read_Download_Result(run.result);
+    ASSERT_TRUE(result) << run.result.toStdString();
     EXPECT_EQ(result->symbols, 7);
     EXPECT_EQ(result->failed, 3);
     EXPECT_EQ(result->changed, 3);
@@ -841,14 +1089,13 @@ TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
     EXPECT_TRUE(QFile::exists(kurse() + "/AAPL.csv"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, texts.Msg_Update_Incomplete_Header);
-    // Each failed share on a line of its own with the reason kv-download gave, its address
-    // named by the host.
+    // Each failed share on a line of its own with why, in the user interface's language.
     EXPECT_EQ(boxes[0].prompt.toStdString(),
               (texts.Msg_Download_Incomplete_Text_01 + "2" + texts.Msg_Download_Incomplete_Text_02 + "4" +
                texts.Msg_Download_Incomplete_Text_03 + "\r\n" + texts.Msg_Download_Failed_Shares_Text.trimmed() +
-               "\r\nBAD (Error transferring 127.0.0.1 - server replied: Internal Server Error)\r\n"
-               "NONE (Error transferring 127.0.0.1 - server replied: Not Found)\r\n" +
-               texts.Msg_Download_Changed_Days_Text + "0\r\n" + texts.Msg_Download_Ended_At_Text + "2026/12/13 14:32")
+               "\r\nBAD (" + texts.Msg_Download_Reason_Status + "500)\r\nNONE (" + texts.Msg_Download_Reason_Status +
+               "404)\r\n" + texts.Msg_Download_Changed_Days_Text + "0\r\n" + texts.Msg_Download_Ended_At_Text +
+               "2026/12/13 14:32")
                   .toStdString());
     EXPECT_EQ(boxes[0].style, platform::MsgStyleInformation);
     EXPECT_FALSE(QFile::exists(resultFile));

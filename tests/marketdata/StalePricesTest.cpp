@@ -2,14 +2,17 @@
 // days, byte for byte, atomically; stored rows that can be no day moved beside it) for one
 // share and for a whole portfolio at once. The page's reader: HistoryPageTest.cpp.
 #include <QDir>
+#include <random>
 
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
 #include "marketdata/HistoryPage.h"
 #include "marketdata/PriceFiles.h"
 #include "marketdata/StalePrices.h"
+#include "marketdata/PriceFileParser.h"
 #include "marketdata/WebFixture.h"
 #include "platform/AtomicFile.h"
+#include "StoredPriceFiles.h"
 
 using marketdata::StaleUpdate;
 using testsupport::CannedAnswer;
@@ -448,8 +451,87 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
         << errorLog().toStdString();
 }
 
+// The table of stored files (StoredPriceFiles.h) through the share click, on 10 January
+// 2012, with a page that brings 6, 9 and 10 January: every stored line is read, the rows
+// that can be no day (a first field that is no calendar day in the program's form, the
+// extra rows of a day held twice) leave each file for the file beside it and are said, the
+// rest is written in date order with the new days, and every file written reads back
+// through the loader. Clicked again, the share adds nothing and moves nothing.
+TEST_F(StalePricesTest, EveryStoredLineIsReadAndTheRowsThatCanBeNoDayLeaveEachFile) {
+    for (const storedfiles::StoredFileCase& c : storedfiles::storedFileCases()) {
+        const QString file = QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol);
+        const QString aside = QStringLiteral("DATA/Kurse/.%1.csv.refused").arg(c.symbol);
+        folder.writeFile(file, c.stored);
+        service.setHistoryPage(c.symbol, CannedAnswer::html(CannedQuoteService::historyPage(januaryRows())));
+        const StaleUpdate update = stale.Update_Stale_Kurse_File(c.symbol);
+        EXPECT_EQ(update.result, StaleUpdate::Result::Extended) << c.symbol;
+        EXPECT_EQ(folder.readFile(file), c.kept + storedfiles::kNewDays) << c.symbol;
+        EXPECT_EQ(folder.readFile(aside), c.aside) << c.symbol;
+        EXPECT_EQ(update.movedRows.size(), static_cast<std::size_t>(c.aside.count('\n'))) << c.symbol;
+        EXPECT_EQ(update.firstMove, !c.aside.isEmpty()) << c.symbol;
+        if (!c.aside.isEmpty()) {
+            EXPECT_TRUE(
+                errorLog().contains(QStringLiteral("Update_Stale_Kurse_File %1: stored rows that can be no prices "
+                                                   "moved to %2/%3: ")
+                                        .arg(c.symbol, folder.programPath(), aside)))
+                << c.symbol << "\n"
+                << errorLog().toStdString();
+        }
+
+        priceFiles.Load_Kurse_File_Whole_History(c.symbol);
+        EXPECT_EQ(prices.Days_In_File,
+                  (c.kept + storedfiles::kNewDays).count('\n') - (c.kept.startsWith("Prices") ? 1 : 0))
+            << c.symbol;
+        EXPECT_EQ(prices.Date_Series[1], "2012/01/10") << c.symbol;
+        for (int day = 2; day <= prices.Days_In_File; ++day)
+            EXPECT_LT(prices.Date_Series[day], prices.Date_Series[day - 1]) << c.symbol << " day " << day;
+
+        const StaleUpdate again = stale.Update_Stale_Kurse_File(c.symbol);
+        EXPECT_EQ(again.result, StaleUpdate::Result::Current) << c.symbol;
+        EXPECT_TRUE(again.movedRows.empty()) << c.symbol;
+        EXPECT_EQ(folder.readFile(file), c.kept + storedfiles::kNewDays) << c.symbol;
+        EXPECT_EQ(folder.readFile(aside), c.aside) << c.symbol;
+    }
+}
+
+// Any stored file, clicked on 10 February 2012 with a page of days in February: what the
+// click writes holds records the loader reads as days, in date order, each day once; a
+// second click (a page of the same days) writes nothing and moves nothing.
+TEST_F(StalePricesTest, AnyStoredFileClickedAgainStaysAsItIs) {
+    std::mt19937 random(10);
+    const QDate today(2012, 2, 10);
+    const QString path = folder.programPath() + "/DATA/Kurse/ANY.csv";
+    const QString page = QString::fromUtf8(CannedQuoteService::historyPage(
+        {{"10-Feb-12", "11", "12", "10", "11.5", "100"}, {"9-Feb-12", "10", "11", "9", "10.5", "90"}}));
+    const marketdata::HistoryPageFetch fetch = [&](const marketdata::HistoryPageRange&) { return page; };
+    PriceSeries read;
+    marketdata::PriceFileBytes bytes;
+    for (int round = 0; round < 120; ++round) {
+        const std::string stored = storedfiles::randomStoredFile(random);
+        folder.writeFile("DATA/Kurse/ANY.csv", QByteArray::fromStdString(stored));
+        QFile::remove(folder.programPath() + "/DATA/Kurse/.ANY.csv.refused");
+        marketdata::updateStalePriceFile(path, today, fetch);
+        const QByteArray written = folder.readFile("DATA/Kurse/ANY.csv");
+        bytes.assign(written.constData(), static_cast<std::size_t>(written.size()));
+        const marketdata::PriceRecordCount count = marketdata::readPriceRecords(bytes, read);
+        for (int day = 1; day <= count.kept; ++day) {
+            ASSERT_NE(marketdata::readPriceDate(read.Date_Series[day]), marketdata::PriceDateReading::NoDate)
+                << testing::PrintToString(stored);
+            if (day > 1) {
+                QByteArray newer = QByteArray::fromStdString(read.Date_Series[day - 1]).replace('-', '/');
+                QByteArray older = QByteArray::fromStdString(read.Date_Series[day]).replace('-', '/');
+                ASSERT_LT(older, newer) << testing::PrintToString(stored);
+            }
+        }
+        const StaleUpdate again = marketdata::updateStalePriceFile(path, today, fetch);
+        ASSERT_TRUE(again.movedRows.empty()) << testing::PrintToString(stored);
+        ASSERT_EQ(folder.readFile("DATA/Kurse/ANY.csv"), written) << testing::PrintToString(stored);
+    }
+}
+
 // Rows that cannot be put aside (the file beside cannot be written) stay where they are:
-// the price file is not touched, and the failure is said as a write that failed.
+// the price file is not touched, and the failure is said as a write that failed, naming the
+// file that could not be written.
 TEST_F(StalePricesTest, RowsThatCannotBePutAsideStayInThePriceFile) {
     const QByteArray stored = kStored + "2099/12/31,505,505,505,505,100\r\n";
     folder.writeFile("DATA/Kurse/AAPL.csv", stored);
@@ -461,6 +543,10 @@ TEST_F(StalePricesTest, RowsThatCannotBePutAsideStayInThePriceFile) {
     EXPECT_TRUE(update.movedRows.empty());
     EXPECT_FALSE(update.firstMove);
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
+    const QString aside = folder.programPath() + "/DATA/Kurse/.AAPL.csv.refused";
+    EXPECT_EQ(update.failedFile, aside);
+    EXPECT_EQ(update.path, folder.programPath() + "/DATA/Kurse/AAPL.csv");
+    EXPECT_TRUE(errorLog().contains(aside + ": " + update.problem)) << errorLog().toStdString();
 }
 
 // A history page over the client's size cap is refused like every other page the update

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "indicators/PriceSeries.h"
+#include "marketdata/PriceFileLines.h"
 #include "marketdata/PriceRowCheck.h"
 #include "platform/NumberText.h"
 
@@ -79,7 +80,10 @@ RowKind readRow(std::string_view line, int columns, std::array<std::string_view,
         return RowKind::NoPrices;
     }
     // The adjusted close is no value of the price file, but it must be a number, too.
-    if (columns == kMaxColumns && !platform::strictNumber(trimmed(fields[kMaxColumns - 1]))) return RowKind::NoRow;
+    if (columns == kMaxColumns) {
+        const std::string_view adjusted = trimmed(fields[kMaxColumns - 1]);
+        if (!readPlainDecimal(adjusted) && !platform::strictNumber(adjusted)) return RowKind::NoRow;
+    }
     switch (check.add(date, values, source)) {
         case PriceRowCheck::Row::Taken:
             return RowKind::Day;
@@ -92,14 +96,31 @@ RowKind readRow(std::string_view line, int columns, std::array<std::string_view,
     return RowKind::Refused;
 }
 
-std::nullopt_t failed(std::string* problem, std::string text) {
-    if (problem) *problem = std::move(text);
+std::nullopt_t failed(HistoryProblem* problem, HistoryProblem::Kind kind, int line = 0, PriceRowProblem row = {}) {
+    if (problem) *problem = {kind, line, std::move(row)};
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem, long long latestDay,
+std::string HistoryProblem::text() const {
+    switch (kind) {
+        case Kind::None:
+            return {};
+        case Kind::NoHeader:
+            return "the answer is no price history (it does not begin with the line Date,Open,High,Low,Close,Volume)";
+        case Kind::NoDay:
+            return "the answer is no price history (line " + std::to_string(line) + " is no day)";
+        case Kind::NoDays:
+            return "the answer holds no daily prices";
+        case Kind::Refused:
+            return "the answer is refused (" + (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) +
+                   row.reason() + ")";
+    }
+    return {};
+}
+
+std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, HistoryProblem* problem, long long latestDay,
                                                    long long earliestDay) {
     HistoryConversion result;
     PriceRowCheck check(latestDay, earliestDay);
@@ -107,19 +128,16 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::st
     if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
     int columns = 0;  // none until the header came
     int lineNumber = 0;
+    // About 40 bytes a day.
+    check.reserve(csv.size() / 40 + 1);
     while (!csv.empty()) {
         // Lines end with LF, CR LF or a lone CR.
-        const std::size_t end = std::min(csv.find_first_of("\r\n"), csv.size());
-        const std::string_view line = csv.substr(0, end);
-        const bool crLf = end + 1 < csv.size() && csv[end] == '\r' && csv[end + 1] == '\n';
-        csv.remove_prefix(std::min(csv.size(), end + (crLf ? 2 : 1)));
+        const std::string_view line = nextPriceFileLine(csv).text;
         ++lineNumber;
         if (trimmed(line).empty()) continue;
         if (columns == 0) {
             columns = headerColumns(line);
-            if (columns == 0)
-                return failed(problem, "the answer is no price history (it does not begin with the line "
-                                       "Date,Open,High,Low,Close,Volume)");
+            if (columns == 0) return failed(problem, HistoryProblem::Kind::NoHeader);
             continue;
         }
         std::array<std::string_view, 5> values;
@@ -131,15 +149,13 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::st
                 ++result.skipped;
                 break;
             case RowKind::NoRow:
-                return failed(problem,
-                              "the answer is no price history (line " + std::to_string(lineNumber) + " is no day)");
+                return failed(problem, HistoryProblem::Kind::NoDay, lineNumber);
             case RowKind::Refused:
-                return failed(problem, "the answer is refused (line " + std::to_string(lineNumber) + ": " +
-                                           check.problem().reason() + ")");
+                return failed(problem, HistoryProblem::Kind::Refused, lineNumber, check.problem());
         }
     }
-    if (rows == 0) return failed(problem, "the answer holds no daily prices");
-    if (!check.finish()) return failed(problem, "the answer is refused (" + check.problem().reason() + ")");
+    if (rows == 0) return failed(problem, HistoryProblem::Kind::NoDays);
+    if (!check.finish()) return failed(problem, HistoryProblem::Kind::Refused, 0, check.problem());
     result.skipped += check.repeated();
 
     std::vector<PriceRowCheck::Day> days = check.days();

@@ -12,6 +12,22 @@
 
 namespace marketdata {
 
+// Why an answer is no history kv-download takes.
+struct HistoryProblem {
+    enum class Kind {
+        None,
+        NoHeader,  // its first line that is not empty is not the service's header
+        NoDay,     // line 'line' is no day
+        NoDays,    // it holds no daily prices
+        Refused,   // a row the price row check refuses: 'row', in line 'line' (0: the answer as a whole)
+    };
+    Kind kind = Kind::None;
+    int line = 0;
+    PriceRowProblem row;
+    // In English, as kv-download prints it ("the answer is refused (line 3: ...)").
+    std::string text() const;
+};
+
 struct HistoryConversion {
     std::string priceFile;  // the answer's days as a price file
     int days = 0;           // records written
@@ -31,7 +47,7 @@ struct HistoryConversion {
 // service gives them, without the blanks around them). Days come out oldest first whatever
 // the order of the rows; a date given twice with the same values is written once; at most
 // the newest 30000 days are kept.
-std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, std::string* problem = nullptr,
+std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, HistoryProblem* problem = nullptr,
                                                    long long latestDay = kNoLatestDay,
                                                    long long earliestDay = kNoEarliestDay);
 

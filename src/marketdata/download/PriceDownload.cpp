@@ -1,6 +1,7 @@
 #include "marketdata/download/PriceDownload.h"
 
 #include <QFileInfo>
+#include <QUrl>
 #include <QSet>
 #include <atomic>
 #include <memory>
@@ -26,27 +27,113 @@ namespace {
 // the newer file and joins the answer with that, a few times at most.
 constexpr int kWriteAttempts = 3;
 
+using FailureKind = DownloadFailure::Kind;
+
+void fail(SymbolOutcome& outcome, const QString& error, DownloadFailure failure) {
+    outcome.error = error;
+    outcome.failure = std::move(failure);
+}
+
+// An answer that did not come, in the words the outcome gives.
+void failForAnswer(SymbolOutcome& outcome, const platform::HttpAnswer& answer, const QUrl& address) {
+    DownloadFailure failure;
+    switch (answer.outcome) {
+        case platform::HttpAnswer::Outcome::HttpStatus:
+            failure.kind = FailureKind::HttpStatus;
+            failure.detail = QString::number(answer.status);
+            break;
+        case platform::HttpAnswer::Outcome::TooLarge:
+            failure.kind = FailureKind::TooLarge;
+            break;
+        case platform::HttpAnswer::Outcome::ConnectionFailed:
+            failure.kind = answer.reachedServer() ? FailureKind::HttpStatus : FailureKind::NotReached;
+            failure.detail = answer.reachedServer() ? QString::number(answer.status) : address.host();
+            break;
+        case platform::HttpAnswer::Outcome::InvalidAddress:
+            failure.kind = FailureKind::InvalidAddress;
+            break;
+        case platform::HttpAnswer::Outcome::Ok:
+        case platform::HttpAnswer::Outcome::TimedOut:
+        case platform::HttpAnswer::Outcome::NotAsked:
+        case platform::HttpAnswer::Outcome::Cancelled:
+            failure.kind = FailureKind::NoAnswer;
+            break;
+    }
+    fail(outcome, answer.error, failure);
+}
+
+void failForHistory(SymbolOutcome& outcome, const HistoryProblem& problem) {
+    DownloadFailure failure;
+    failure.line = problem.line;
+    switch (problem.kind) {
+        case HistoryProblem::Kind::None:
+        case HistoryProblem::Kind::NoHeader:
+            failure.kind = FailureKind::NoHistory;
+            break;
+        case HistoryProblem::Kind::NoDay:
+            failure.kind = FailureKind::NoDay;
+            break;
+        case HistoryProblem::Kind::NoDays:
+            failure.kind = FailureKind::NoDays;
+            break;
+        case HistoryProblem::Kind::Refused:
+            failure.kind = FailureKind::Refused;
+            failure.fault = problem.row.fault;
+            failure.date = QString::fromStdString(problem.row.date);
+            failure.value = QString::fromStdString(problem.row.value);
+            failure.limit = QString::fromStdString(problem.row.limit);
+            break;
+    }
+    fail(outcome, QString::fromStdString(problem.text()), failure);
+}
+
+void failForFile(SymbolOutcome& outcome, FailureKind kind, const QString& file, const QString& why = QString()) {
+    DownloadFailure failure;
+    failure.kind = kind;
+    failure.file = file;
+    failure.detail = why;
+    QString error;
+    switch (kind) {
+        case FailureKind::NotRead:
+            error = QStringLiteral("the stored file %1 cannot be read").arg(file);
+            break;
+        case FailureKind::NotPutAside:
+            error =
+                QStringLiteral("the stored rows that can be no prices could not be put aside (%1: %2)").arg(file, why);
+            break;
+        case FailureKind::KeptChanging:
+            error = QStringLiteral("the file %1 kept changing while it was written").arg(file);
+            break;
+        default:
+            error = QStringLiteral("%1: %2").arg(file, why);
+            break;
+    }
+    fail(outcome, error, failure);
+}
+
 SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, const QString& folder,
                           const QuoteAddresses& addresses, const PriceDownloadSettings& settings) {
     SymbolOutcome outcome;
     outcome.symbol = symbol;
     if (!platform::isSafeName(symbol)) {
-        outcome.error = QStringLiteral("not a valid symbol");
+        DownloadFailure invalid;
+        invalid.kind = FailureKind::InvalidSymbol;
+        fail(outcome, QStringLiteral("not a valid symbol"), invalid);
         return outcome;
     }
-    const platform::HttpAnswer answer =
-        client.get(History_CSV_Url(addresses, symbol, settings.from, settings.to), settings.timeoutMs);
+    const QUrl address = History_CSV_Url(addresses, symbol, settings.from, settings.to);
+    const platform::HttpAnswer answer = client.get(address, settings.timeoutMs);
     if (!answer.ok()) {
-        outcome.error = answer.error;
+        failForAnswer(outcome, answer, address);
         return outcome;
     }
-    std::string problem;
+    HistoryProblem problem;
     const long long latestDay = settings.to.isValid() ? settings.to.addDays(1).toJulianDay() : kNoLatestDay;
     const long long earliestDay = settings.from.isValid() ? settings.from.toJulianDay() : kNoEarliestDay;
     const auto converted = convertHistoryCsv(std::string_view(answer.body.constData(), answer.body.size()), &problem,
                                              latestDay, earliestDay);
     if (!converted) {
-        outcome.error = QString::fromStdString(problem);
+        failForHistory(outcome, problem);
         return outcome;
     }
     // A file that exists in another letter case is rewritten, not doubled.
@@ -55,7 +142,7 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
         QByteArray stored;
         const bool existed = QFileInfo::exists(path);
         if (existed && !platform::readFileBytes(path, stored)) {
-            outcome.error = QStringLiteral("the stored file cannot be read");
+            failForFile(outcome, FailureKind::NotRead, path);
             return outcome;
         }
         PriceFileMerge merge =
@@ -70,7 +157,9 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
         outcome.volumeOnlyDays = merge.volumeOnlyDays;
         outcome.largestVolumeChange = merge.largestVolumeChange;
         outcome.largestVolumeChangeDate = QString::fromStdString(merge.largestVolumeChangeDate);
-        const QByteArray joined = QByteArray::fromStdString(merge.priceFile);
+        // A view of the joined file (written from it, not copied).
+        const QByteArray joined =
+            QByteArray::fromRawData(merge.priceFile.data(), static_cast<qsizetype>(merge.priceFile.size()));
         if (existed && joined == stored) {
             outcome.ok = true;  // nothing new: the file stays as it is
             return outcome;
@@ -80,8 +169,8 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
         if (!merge.refusedRows.empty()) {
             outcome.movedTo = refusedRowsPath(path);
             if (!putRefusedRowsAside(path, merge.refusedRows, &error)) {
-                outcome.error =
-                    QStringLiteral("the stored rows that can be no prices could not be put aside (%1)").arg(error);
+                failForFile(outcome, FailureKind::NotPutAside, outcome.movedTo, error);
+                outcome.movedTo.clear();
                 return outcome;
             }
         }
@@ -92,11 +181,11 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
             return outcome;
         }
         if (!changed) {
-            outcome.error = error;
+            failForFile(outcome, FailureKind::NotWritten, path, error);
             return outcome;
         }
     }
-    outcome.error = QStringLiteral("the file kept changing while it was written");
+    failForFile(outcome, FailureKind::KeptChanging, path);
     return outcome;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "marketdata/OutsideDownloaderResult.h"
 #include "marketdata/PriceFileLines.h"
 
 namespace marketdata {
@@ -33,7 +34,8 @@ struct SymbolOutcome {
     int days = 0;        // days of the file written
     int answerDays = 0;  // days of the answer
     int storedDays = 0;  // days the file had before
-    QString error;       // why the file was left as it was
+    QString error;       // why the file was left as it was, in English, as printed
+    DownloadFailure failure;  // ... for the program's own words
     // Stored days the answer gave other values for, and the largest relative change of a
     // stored price among them (see PriceFileMerge).
     int changedDays = 0;

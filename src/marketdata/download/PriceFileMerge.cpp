@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "marketdata/PriceFileLines.h"
+#include "marketdata/PriceFileScan.h"
 #include "platform/NumberText.h"
 
 namespace marketdata {
@@ -51,60 +52,51 @@ void countChange(const PriceFileLine& stored, const PriceFileLine& answer, Price
 
 PriceFileMerge mergePriceFile(std::string_view stored, std::string_view answer, long long latestDay) {
     PriceFileMerge merge;
-    std::vector<PriceFileLine> days;  // the answer's dated records, oldest first, each day once
-    // The answer is the price file convertHistoryCsv made of a history it checked row by row.
-    for (const PriceFileLine& line : readPriceFileLines(answer, kNoLatestDay, false))
-        if (line.dated) days.push_back(line);
-    const auto earlier = [](const PriceFileLine& a, const PriceFileLine& b) { return a.day < b.day; };
-    std::stable_sort(days.begin(), days.end(), earlier);
-    days.erase(std::unique(days.begin(), days.end(),
-                           [](const PriceFileLine& a, const PriceFileLine& b) { return a.day == b.day; }),
-               days.end());
+    // The answer's dated records, oldest first, each day once. The answer is the price file
+    // convertHistoryCsv made of a history it checked row by row: its values are not checked
+    // again.
+    std::vector<PriceFileLine> days;
+    if (!scanCleanPriceFile(answer, kNoLatestDay, &days).clean) {
+        days.clear();
+        for (const PriceFileLine& line : readPriceFileLines(answer, kNoLatestDay, false))
+            if (line.dated) days.push_back(line);
+        const auto earlier = [](const PriceFileLine& a, const PriceFileLine& b) { return a.day < b.day; };
+        std::stable_sort(days.begin(), days.end(), earlier);
+        days.erase(std::unique(days.begin(), days.end(),
+                               [](const PriceFileLine& a, const PriceFileLine& b) { return a.day == b.day; }),
+                   days.end());
+    }
     merge.answerDays = static_cast<int>(days.size());
 
-    std::vector<PriceFileLine> storedLines = readPriceFileLines(stored, latestDay);
-    merge.refusedRows = takeRefusedLines(storedLines);
-    putDatedLinesInOrder(storedLines);
-    std::vector<long long> storedDays;
-    for (const PriceFileLine& line : storedLines)
-        if (line.dated) storedDays.push_back(line.day);
-    std::sort(storedDays.begin(), storedDays.end());
-    const auto isStored = [&](long long day) { return std::binary_search(storedDays.begin(), storedDays.end(), day); };
-    const auto answerDay = [&](long long day) -> const PriceFileLine* {
-        const auto found = std::lower_bound(days.begin(), days.end(), day,
-                                            [](const PriceFileLine& line, long long d) { return line.day < d; });
-        return found != days.end() && found->day == day ? &*found : nullptr;
-    };
+    StoredPriceFile file = readStoredPriceFile(stored, latestDay, StoredLines::All);
+    merge.refusedRows = std::move(file.refused);
+    if (!file.inDateOrder) putDatedLinesInOrder(file.lines);
 
     PriceFileText out;
     out.text().reserve(stored.size() + answer.size());
-    // The answer's days the file lacks, up to (not including) the day.
+    // The stored dated records are in date order, each day once: the answer's days are
+    // walked beside them.
     std::size_t next = 0;
     const auto placeNewDaysBefore = [&](long long day) {
         for (; next < days.size() && days[next].day < day; ++next) {
-            if (isStored(days[next].day)) continue;
-            out.add(days[next].text, "\r\n");
+            out.add(days[next], true, "\r\n");
             ++merge.days;
         }
     };
-
-    for (const PriceFileLine& line : storedLines) {
-        if (line.record) ++merge.storedDays;
+    for (const PriceFileLine& line : file.lines) {
         if (!line.dated) {
-            out.add(line.text, line.end);
-            if (line.record) {
-                ++merge.days;
-                ++merge.keptDays;
-            }
+            out.add(line.text, line.end());
             continue;
         }
+        ++merge.storedDays;
         placeNewDaysBefore(line.day);
-        if (const PriceFileLine* day = answerDay(line.day)) {
-            if (day->text != line.text) countChange(line, *day, merge);
+        if (next < days.size() && days[next].day == line.day) {
+            const PriceFileLine& day = days[next++];
+            if (day.text != line.text) countChange(line, day, merge);
             // A day the answer gives as it stands keeps its own line end, too.
-            out.add(*day, true, day->text == line.text ? line.end : std::string_view("\r\n"));
+            out.add(day, true, day.text == line.text ? line.end() : std::string_view("\r\n"));
         } else {
-            out.add(line, true, line.end);
+            out.add(line, true, line.end());
             ++merge.keptDays;
         }
         ++merge.days;

@@ -15,9 +15,12 @@
 // and is written in the program's form; the rest of its line stays. So joining the same
 // answer again changes nothing.
 //
-// A stored record the row check refuses (a day after the latest day allowed, no calendar
-// day, a negative or non-finite value) can be no trading day of the share: it is left out
-// of the joined file and given back (refusedRows), for the downloader to put aside.
+// Every stored line is read (readStoredPriceFile): a stored record the row check refuses (a
+// first field that is no calendar day in either form, a day after the latest day allowed,
+// a negative or non-finite value) can be no trading day of the share, and a day held more
+// than once keeps one row (the answer's where the answer has the day, else the last stored):
+// the others are left out of the joined file and given back (refusedRows), for the
+// downloader to put aside.
 //
 // A service may correct or split-adjust its history, so an answer that changes stored
 // days is taken; what it changed is counted, for the downloader to say.
@@ -31,7 +34,7 @@ namespace marketdata {
 
 struct PriceFileMerge {
     std::string priceFile;  // the joined file
-    int storedDays = 0;     // records of the stored file (the refused ones not counted)
+    int storedDays = 0;     // records of the stored file (those left out not counted)
     int answerDays = 0;     // records of the answer
     int days = 0;           // records of the joined file (never fewer than storedDays)
     int keptDays = 0;       // stored records the answer has no day for, kept as they were
@@ -50,8 +53,8 @@ struct PriceFileMerge {
 };
 
 // A record is a line with at least five commas (as the loader reads it); its date is the
-// text before the first comma when that is "yyyy/mm/dd" or "yyyy-mm-dd". 'latestDay' is the
-// last day a stored record may carry.
+// text before the first comma, "yyyy/mm/dd" or "yyyy-mm-dd". 'latestDay' is the last day a
+// stored record may carry.
 PriceFileMerge mergePriceFile(std::string_view stored, std::string_view answer, long long latestDay = kNoLatestDay);
 
 }  // namespace marketdata

@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
         result.ended = now();
         result.failedSymbols = symbols;
         result.failedReasons = QStringList(symbols.size(), QStringLiteral("the price folder cannot be created"));
+        marketdata::DownloadFailure noFolder;
+        noFolder.kind = marketdata::DownloadFailure::Kind::NoFolder;
+        noFolder.file = options.targetFolder;
+        result.failures = QList<marketdata::DownloadFailure>(symbols.size(), noFolder);
         leaveResult(result);
         return wrongCall(QStringLiteral("cannot create the folder %1").arg(options.targetFolder));
     }
@@ -165,6 +169,9 @@ int main(int argc, char** argv) {
             result.changedShares.append(changedShareOf(outcome));
         }
         if (!outcome.movedRows.empty()) {
+            const QStringList dates = marketdata::refusedRowDates(outcome.movedRows);
+            result.movedShares.append({outcome.symbol, static_cast<int>(dates.size()), outcome.movedTo,
+                                       dates.mid(0, marketdata::kNamedMovedDates)});
             const bool one = outcome.movedRows.size() == 1;
             print(stdout, QStringLiteral("kv-download: %1: %2 stored %3 that can be no %4 moved to %5: %6\n")
                               .arg(outcome.symbol)
@@ -177,6 +184,7 @@ int main(int argc, char** argv) {
         ++result.failed;
         result.failedSymbols.append(outcome.symbol);
         result.failedReasons.append(outcome.error);
+        result.failures.append(outcome.failure);
         print(stderr, QStringLiteral("kv-download: %1: %2\n").arg(outcome.symbol, outcome.error));
     }
     print(stdout, QStringLiteral("kv-download: %1 of %2 symbols downloaded, %3 failed, %4 with an answer shorter "

@@ -1,0 +1,33 @@
+#include "marketdata/PriceRowTexts.h"
+
+#include "shell/LanguageTexts.h"
+
+namespace marketdata {
+
+QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, const QString& date, const QString& value,
+                             const QString& limit) {
+    const QString valueOfDay = (value.isEmpty() ? QStringLiteral("\"\"") : value) + QStringLiteral(" (") + date + u')';
+    switch (fault) {
+        case PriceRowFault::None:
+        case PriceRowFault::NoDate:
+        case PriceRowFault::HeldTwice:
+            break;
+        case PriceRowFault::NoCalendarDay:
+            return texts.Msg_Prices_Refused_No_Calendar_Day + date;
+        case PriceRowFault::AfterTomorrow:
+            return texts.Msg_Prices_Refused_After_Today + date;
+        case PriceRowFault::BeforeFirstDay:
+            return texts.Msg_Prices_Refused_Before_First_Day + date + QStringLiteral(" (") + limit + u')';
+        case PriceRowFault::NotAPrice:
+            return texts.Msg_Prices_Refused_Not_A_Price + valueOfDay;
+        case PriceRowFault::NoNumber:
+            return texts.Msg_Prices_Refused_No_Number + valueOfDay;
+        case PriceRowFault::DateTwice:
+            return texts.Msg_Prices_Refused_Date_Twice + date;
+        case PriceRowFault::RowNotWhole:
+            return texts.Msg_Prices_Refused_Row_Not_Whole + value;
+    }
+    return QString();
+}
+
+}  // namespace marketdata
