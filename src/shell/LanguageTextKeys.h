@@ -330,6 +330,10 @@
     X(Msg_Download_Changed_Close, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_CLOSE=") \
     X(Msg_Download_Changed_Volume, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_VOLUME=") \
     X(Msg_Prices_Refused_Too_Large, "FRM_ID_MSGBOX_PRICES_REFUSED_TOO_LARGE=") \
+    /* the answers of several shares refused for their names, in one message */ \
+    X(Msg_Answers_Refused_Text_01, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_01=") \
+    X(Msg_Answers_Refused_Text_02, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_02=") \
+    X(Msg_Answers_Refused_Text_03, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_03=") \
     X(Msg_Answer_Refused_Header, "FRM_ID_MSGBOX_ANSWER_REFUSED_HEADER=") \
     X(Msg_Answer_Refused_Text_01, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_01=") \
     X(Msg_Answer_Refused_Text_02, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_02=") \
@@ -391,5 +395,8 @@
     X(Txt_Asking_Connection_Test, "FRM_ID_OTHER_ASKING_CONNECTION_TEST=") \
     /* the realtime board after a quote service that did not answer */ \
     X(Txt_Realtime_No_Answer, "FRM_ID_OTHER_REALTIME_NO_ANSWER=") \
+    /* the realtime board's line for answers it could not take */ \
+    X(Txt_Realtime_Unreadable, "FRM_ID_OTHER_REALTIME_UNREADABLE=") \
+    X(Txt_Realtime_Refused, "FRM_ID_OTHER_REALTIME_REFUSED=") \
     X(Txt_Realtime_Not_Updating, "FRM_ID_OTHER_REALTIME_NOT_UPDATING=") \
     /* end */
