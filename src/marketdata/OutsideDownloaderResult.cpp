@@ -10,6 +10,7 @@ namespace {
 
 const QByteArray kFailedSymbolKey = "failedSymbol";
 const QByteArray kChangedSymbolKey = "changedSymbol";
+const QByteArray kCancelledSymbolKey = "cancelledSymbol";
 
 std::optional<int> countOf(const QByteArray& value) {
     bool ok = false;
@@ -86,6 +87,8 @@ QByteArray Download_Result_Text(const DownloadResult& result) {
             text += ",,";
         text += '\n';
     }
+    if (result.cancelled > 0) text += "cancelled=" + QByteArray::number(result.cancelled) + '\n';
+    for (const QString& symbol : result.cancelledSymbols) text += kCancelledSymbolKey + '=' + fieldOf(symbol) + '\n';
     return text;
 }
 
@@ -109,8 +112,10 @@ std::optional<DownloadResult> Read_Download_Result(const QByteArray& text) {
         }
         if (key == kChangedSymbolKey)
             if (const std::optional<ChangedShare> share = changedShareOf(value)) result.changedShares.append(*share);
+        if (key == "cancelled") result.cancelled = countOf(value).value_or(0);
+        if (key == kCancelledSymbolKey) result.cancelledSymbols.append(textOf(value));
     }
-    if (!symbols || !failed || *failed > *symbols) return std::nullopt;
+    if (!symbols || !failed || *failed + result.cancelled > *symbols) return std::nullopt;
     result.symbols = *symbols;
     result.failed = *failed;
     return result;

@@ -6,7 +6,9 @@
 // "failedSymbol=S,<reason>" and for each symbol whose stored days the answer changed
 // "changedSymbol=S,<changed days>,<stored days>,<largest change in %>,<field>,<date>"
 // (field: open, high, low, close or volume; the last three are empty when no change was
-// measured). The texts (symbol, reason, date) are percent-encoded where they hold a comma,
+// measured); a download the user cancelled also "cancelled=C" and "cancelledSymbol=S" for
+// each symbol it did not download for the cancel (counted apart from the failed ones; its
+// file stays as it was). The texts (symbol, reason, date) are percent-encoded where they hold a comma,
 // a "%" or a control character, so each stays one field of one line. A result of an
 // earlier kv-download ("failedSymbol=S", no changedSymbol lines) reads as before: the
 // symbols without reasons, the count of changed shares without names. Another downloader
@@ -48,11 +50,17 @@ struct DownloadResult {
     QStringList failedSymbols;  // the symbols that failed, in the list's order
     QStringList failedReasons;  // why each of failedSymbols failed ("" when not said)
     QList<ChangedShare> changedShares;  // in the list's order (none from an earlier kv-download)
+    // Symbols not downloaded because the user cancelled (besides the failed ones), in the
+    // list's order; 0 for a download that ran to its end. Given their initial values here,
+    // so a brace list of the fields above need not name them.
+    int cancelled = 0;
+    QStringList cancelledSymbols{};
 };
 
 QByteArray Download_Result_Text(const DownloadResult& result);
 // nullopt for a text that does not hold the counts of symbols and failed ones as whole
-// numbers with failed <= symbols; the other lines are taken where they can be read.
+// numbers with failed + cancelled <= symbols; the other lines are taken where they can be
+// read.
 std::optional<DownloadResult> Read_Download_Result(const QByteArray& text);
 
 }  // namespace marketdata
