@@ -2,7 +2,8 @@
 // fetched 8 at once, turned into price files and written atomically (goal: under 5 s),
 // the same over stored copies of real histories with answers that move their last 50
 // closes by 1 % (every stored line read and checked; 1 and 8 threads), the conversion of
-// one history on its own, and its joining with the stored file.
+// one history on its own, its joining with the stored file, and the stop of a download
+// whose requests wait for a silent service (goal: well under half a second).
 // KV_BENCH_BRIEF: 20 symbols, once.
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "BenchBrief.h"
 #include "marketdata/download/HistoryCsv.h"
@@ -180,5 +184,44 @@ void BM_JoinOneHistoryWithItsFile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stored.size()));
 }
 BENCHMARK(BM_JoinOneHistoryWithItsFile)->Unit(benchmark::kMicrosecond);
+
+// The stop of a download of 16 symbols whose first eight requests wait for a service that
+// never answers: the time from the stop (the user's cancel, as kv-download sees its file)
+// until the download has given them up and returns, the other eight never begun. The
+// program waits for kv-download's end on top of this and of the 50 ms between two looks
+// at the cancel file.
+void BM_CancelWithRequestsUnderWay(benchmark::State& state) {
+    ensureApplication();
+    testsupport::LocalHttpServer server;
+    server.on("/table.csv", testsupport::CannedAnswer::silence());
+    QStringList symbols;
+    for (int k = 0; k < 16; ++k) symbols.append(QStringLiteral("S%1").arg(k));
+    marketdata::PriceDownloadSettings settings;
+    settings.historyAddress = server.baseAddress();
+    settings.to = QDate(2021, 4, 21);
+    settings.parallel = 8;
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        const std::size_t asked = server.requests().size();
+        std::atomic<bool> stop{false};
+        std::chrono::steady_clock::time_point stoppedAt;
+        std::thread user([&] {
+            while (server.requests().size() < asked + 8) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stoppedAt = std::chrono::steady_clock::now();
+            stop.store(true);
+        });
+        const auto outcomes =
+            marketdata::downloadPrices(symbols, folder.path(), settings, {}, [&] { return stop.load(); });
+        const auto returned = std::chrono::steady_clock::now();
+        user.join();
+        for (const auto& outcome : outcomes)
+            if (!outcome.cancelled) state.SkipWithError("a symbol was not cancelled");
+        state.SetIterationTime(std::chrono::duration<double>(returned - stoppedAt).count());
+    }
+}
+BENCHMARK(BM_CancelWithRequestsUnderWay)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::brief() ? 1 : 10);
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // What the web commands show of the program: the main window's selection, its labels and
 // the wait cursor for the download commands and the first-start question, the shared
-// progress window for the fundamentals update of a portfolio, and the main window and the
-// chart for the search dialog. It also owns the search, update and about windows.
+// progress window for the fundamentals update of a portfolio and for the wait for its price
+// download, and the main window and the chart for the search dialog. It also owns the search, update and about windows.
 #include <memory>
 
 #include "app/AppContext.h"
@@ -25,6 +25,7 @@ public:
         QString Label_PortfolioName() override;
         QString Label_AktienSymbol() override;
         void Show_Stock(const QString& symbol) override;
+        void Wait_For_Download(marketdata::RunningDownload& download, const QString& name) override;
 
     private:
         AppContext& app_;

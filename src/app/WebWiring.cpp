@@ -11,6 +11,7 @@
 
 #include "app/WebViews.h"
 #include "marketdata/ListFiles.h"
+#include "marketdata/gui/DownloadWait.h"
 #include "marketdata/gui/StatusProgress.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/ShareDisplay.h"
@@ -187,6 +188,12 @@ QString AppContext::WebViews::MainDownloadView::Label_PortfolioName() {
 QString AppContext::WebViews::MainDownloadView::Label_AktienSymbol() { return app_.main().Label_AktienSymbol->text(); }
 
 void AppContext::WebViews::MainDownloadView::Show_Stock(const QString& symbol) { app_.shareDisplay().Show_Stock(symbol); }
+
+void AppContext::WebViews::MainDownloadView::Wait_For_Download(marketdata::RunningDownload& download,
+                                                               const QString& name) {
+    marketdata::Wait_For_Download(download, name, app_.msg, app_.texts,
+                                  [this]() -> Frm_STATUS& { return app_.status(); });
+}
 
 void AppContext::WebViews::StatusProgress::Show_Progress_Window() { ::StatusProgress(app_.status()).Show_Progress_Window(); }
 

@@ -27,9 +27,16 @@ DownloadCommands::DownloadCommands(DownloadCommandsDeps deps) : d_(deps) {}
 
 bool DownloadCommands::requireConnection() { return Check_Internet_Connection(d_.connection, d_.msg, d_.texts); }
 
-void DownloadCommands::startAndRedraw(DownloaderForm form, const QString& listPath) {
-    // The redraw does not wait for new prices: the downloader runs on its own.
-    if (d_.downloader.Start_Downloader(form, listPath)) view_->Show_Stock(view_->Label_AktienSymbol());
+OutsideDownloader::DownloadWait DownloadCommands::waitFor(const QString& name) {
+    return [this, name](RunningDownload& download) { view_->Wait_For_Download(download, name); };
+}
+
+void DownloadCommands::startAndRedraw(DownloaderForm form, const QString& listPath, const QString& waitName) {
+    // The redraw comes after a download the user waited for; otherwise it does not wait for
+    // new prices (the downloader runs on its own).
+    if (d_.downloader.Start_Downloader(form, listPath,
+                                       waitName.isEmpty() ? OutsideDownloader::DownloadWait() : waitFor(waitName)))
+        view_->Show_Stock(view_->Label_AktienSymbol());
 }
 
 void DownloadCommands::Update_All_Prices() {
@@ -57,20 +64,24 @@ void DownloadCommands::Update_All_Prices() {
 }
 
 void DownloadCommands::Update_Portfolio_Prices() {
-    if (!requireConnection()) return;
+    // One action: its end says how the download ended.
+    const platform::MessageBoxService::Action action(d_.msg);
+    if (!action || !requireConnection()) return;
     // No node selected: the path is "" and the command goes on with the portfolio.
     const QString node = view_->Selected_Portfolio_Node_Path();
     QString list;
+    QString name;
     if (node.startsWith(kSectorsPrefix)) {
         const QString rest = node.mid(kSectorsPrefix.size());
         if (!rest.contains(u'\\')) return Update_Sector_Prices(rest);
         // A sector list; a share node below it names no list and ends the command.
         list = d_.portfolios.Data_File_Path(QStringLiteral("SECTORS\\") + rest + kListExtension);
         if (list.isEmpty() || !d_.files.File_Exists(list)) return;
+        name = rest;
     } else if (node == QLatin1String("SECTORS") || node == QLatin1String("SEKTOREN")) {
         return Update_All_Sector_Prices();
     } else {
-        const QString name = view_->Label_PortfolioName().toUpper();
+        name = view_->Label_PortfolioName().toUpper();
         list = d_.portfolios.Data_File_Path(QStringLiteral("PORTFOLIOS\\") + name + QStringLiteral(".list"));
         if (list.isEmpty() || !d_.files.File_Exists(list)) {
             d_.downloader.Show_File_Not_Available(list.isEmpty()
@@ -80,7 +91,7 @@ void DownloadCommands::Update_Portfolio_Prices() {
             return;
         }
     }
-    startAndRedraw(DownloaderForm::B, platform::resolvePath(list));
+    startAndRedraw(DownloaderForm::B, platform::resolvePath(list), name);
 }
 
 void DownloadCommands::appendSectorLists(const QString& sector) {
@@ -103,7 +114,7 @@ void DownloadCommands::Update_Sector_Prices(const QString& sector) {
         appendSectorLists(sector);
         if (!d_.downloader.Write_Symbol_List(list, Sector_Symbols)) return;
     }
-    d_.downloader.Start_Downloader(DownloaderForm::A, list);
+    d_.downloader.Start_Downloader(DownloaderForm::A, list, waitFor(sector));
 }
 
 void DownloadCommands::Update_All_Sector_Prices() {
@@ -120,7 +131,7 @@ void DownloadCommands::Update_All_Sector_Prices() {
                              d_.texts.Msg_Update_Sectors_Text_02 + kCrLf + d_.texts.Msg_Update_Sectors_Text_03;
     if (d_.msg.Show(d_.texts.Msg_Update_Sectors_Header, question, platform::MsgStyleQuestionYesNo) ==
         platform::MsgAnswerYes)
-        d_.downloader.Start_Downloader(DownloaderForm::A, list);
+        d_.downloader.Start_Downloader(DownloaderForm::A, list, waitFor(QStringLiteral("SECTORS")));
 }
 
 void DownloadCommands::Update_Portfolio_Fundamentals(ProgressView& progress) {

@@ -1,9 +1,11 @@
 #pragma once
 // The main window's download commands: all prices, the prices of the selected portfolio or
 // sector selection, one sector, all sectors (each writes a list file and starts the
-// downloader without waiting), and the key figures of every share of the loaded portfolio.
-// Every command tests the connection first and, without one, shows the no-connection
-// message and writes nothing.
+// downloader), and the key figures of every share of the loaded portfolio. Every command
+// tests the connection first and, without one, shows the no-connection message and
+// writes nothing. The update of all prices leaves the downloader to run on its own; the
+// portfolio's (whichever list it takes) waits for it in the view, which shows how far it
+// has come and can cancel it, and says at once how it ended.
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,13 @@ public:
     virtual QString Label_AktienSymbol() { return QString(); }
     // The redraw of the current share (Show_Stock) right after a start.
     virtual void Show_Stock(const QString& symbol) { (void)symbol; }
+    // The wait for a download of the prices of 'name' (a portfolio, sector or list) the
+    // user waits for: returns once it has ended, or once the user's cancel has not ended
+    // it in time. Without a view that waits, the download runs on, watched.
+    virtual void Wait_For_Download(RunningDownload& download, const QString& name) {
+        (void)download;
+        (void)name;
+    }
 };
 
 // The progress window Frm_STATUS as a long run drives it.
@@ -94,7 +103,9 @@ private:
     void reportFundamentalsUpdate();
     bool requireConnection();
     void appendSectorLists(const QString& sector);
-    void startAndRedraw(DownloaderForm form, const QString& listPath);
+    // waitName: what the user waits for ("" for a download that runs on its own).
+    void startAndRedraw(DownloaderForm form, const QString& listPath, const QString& waitName = QString());
+    OutsideDownloader::DownloadWait waitFor(const QString& name);
 
     DownloadCommandsDeps d_;
     DownloadCommandsView defaultView_;

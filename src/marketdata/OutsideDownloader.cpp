@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -55,6 +57,22 @@ QString newResultFile() {
     return file.open() ? file.fileName() : QString();
 }
 
+// A folder of the download's own for its progress and cancel files (this user's only,
+// under a name nobody can guess), with the progress file made empty; "" when none could be
+// made.
+QString newFollowFolder() {
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/kv-download-XXXXXX"));
+    folder.setAutoRemove(false);
+    if (!folder.isValid()) return QString();
+    QFile progress(folder.filePath(QStringLiteral("progress")));
+    if (progress.open(QIODevice::WriteOnly)) return folder.path();
+    folder.remove();
+    return QString();
+}
+
+QString progressFileIn(const QString& folder) { return folder + QStringLiteral("/progress"); }
+QString cancelFileIn(const QString& folder) { return folder + QStringLiteral("/cancel"); }
+
 QStringList options(std::initializer_list<const char*> items) {
     QStringList out;
     for (const char* item : items) out.append(QString::fromLatin1(item));
@@ -80,8 +98,33 @@ OutsideDownloader::OutsideDownloader(FileServices& files, ProgramSettings& setti
 
 OutsideDownloader::~OutsideDownloader() {
     msg_.Run_After_Boxes(this, nullptr);
-    for (const WatchedDownload& download : watched_) QFile::remove(download.resultPath);
+    for (const WatchedDownload& download : watched_) forget(download);
 }
+
+void OutsideDownloader::forget(const WatchedDownload& download) {
+    QFile::remove(download.resultPath);
+    if (!download.followFolder.isEmpty()) QDir(download.followFolder).removeRecursively();
+}
+
+// A watched download that is waited for: kv-download's progress file, the end and the cancel.
+class OutsideDownloader::FollowedDownload final : public RunningDownload {
+public:
+    FollowedDownload(platform::ProcessLauncher& launcher, const WatchedDownload& download)
+        : launcher_(launcher), download_(download) {}
+    std::optional<DownloadProgress> Progress() override {
+        QByteArray text;
+        platform::readFileBytes(progressFileIn(download_.followFolder), text);
+        return Read_Download_Progress(text);
+    }
+    bool Ended() override { return QFileInfo(download_.resultPath).size() > 0 || !launcher_.isRunning(download_.pid); }
+    // The file's coming into being is the cancel (one that cannot be made cancels
+    // nothing: the wait then gives the download up to the watch).
+    void Cancel() override { QFile(cancelFileIn(download_.followFolder)).open(QIODevice::WriteOnly); }
+
+private:
+    platform::ProcessLauncher& launcher_;
+    WatchedDownload download_;
+};
 
 QString OutsideDownloader::Downloader_Exe_Path() const { return settings_.Downloader_Exe_Path; }
 
@@ -114,26 +157,37 @@ void OutsideDownloader::Show_File_Not_Available(const QString& path) {
               platform::MsgStyleInformation);
 }
 
-bool OutsideDownloader::Start_Downloader(DownloaderForm form, const QString& listPath) {
+bool OutsideDownloader::Start_Downloader(DownloaderForm form, const QString& listPath, const DownloadWait& waitFor) {
     const QString program = Downloader_Exe_Path();
     if (!files_.File_Exists(program)) {
         Show_Downloader_Not_Installed();
         return false;
     }
-    const QString result = newResultFile();
-    const QStringList environment =
-        result.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(kDownloadResultVariable) + u'=' + result};
-    qint64 pid = 0;
-    if (launcher_.startWatchable(program, Downloader_Arguments(form, listPath, Kurse_Folder()), environment, &pid)) {
-        if (!result.isEmpty()) {
-            watched_.push_back({pid, result});
-            if (!watchTimer_.isActive()) watchTimer_.start();
-        }
-        return true;
+    WatchedDownload download;
+    download.resultPath = newResultFile();
+    if (waitFor && !download.resultPath.isEmpty()) download.followFolder = newFollowFolder();
+    QStringList environment;
+    if (!download.resultPath.isEmpty())
+        environment.append(QString::fromLatin1(kDownloadResultVariable) + u'=' + download.resultPath);
+    if (!download.followFolder.isEmpty())
+        environment += {QString::fromLatin1(kDownloadProgressVariable) + u'=' + progressFileIn(download.followFolder),
+                        QString::fromLatin1(kDownloadCancelVariable) + u'=' + cancelFileIn(download.followFolder)};
+    if (!launcher_.startWatchable(program, Downloader_Arguments(form, listPath, Kurse_Folder()), environment,
+                                  &download.pid)) {
+        forget(download);
+        files_.Log_Error(FileServices::kFileAccessError,
+                         QStringLiteral("The downloader could not be started: ") + program);
+        return false;
     }
-    if (!result.isEmpty()) QFile::remove(result);
-    files_.Log_Error(FileServices::kFileAccessError, QStringLiteral("The downloader could not be started: ") + program);
-    return false;
+    if (download.resultPath.isEmpty()) return true;
+    watched_.push_back(download);
+    if (!watchTimer_.isActive()) watchTimer_.start();
+    // A launcher that cannot tell the process (0) leaves nothing to wait for.
+    if (download.followFolder.isEmpty() || download.pid == 0) return true;
+    FollowedDownload followed(launcher_, download);
+    waitFor(followed);
+    Check_Watched_Downloads();
+    return true;
 }
 
 void OutsideDownloader::Check_Watched_Downloads() {
@@ -147,7 +201,7 @@ void OutsideDownloader::Check_Watched_Downloads() {
             continue;
         }
         if (text.isEmpty()) platform::readFileBytes(download->resultPath, text);
-        QFile::remove(download->resultPath);
+        forget(*download);
         download = watched_.erase(download);
         // Without a result (another downloader, or one that was ended) nothing can be said.
         if (const std::optional<DownloadResult> result = Read_Download_Result(text)) {
@@ -240,13 +294,28 @@ QString OutsideDownloader::Download_Ended_Text(const DownloadResult& result) con
         if (named.size() > kNamedShares) lines.append(QStringLiteral("\u2026"));
     };
     QStringList lines;
+    if (result.cancelled > 0) {
+        // How many shares were done before the cancel, and which were not downloaded for it.
+        lines.append(texts_.Msg_Download_Cancelled_Text_01 + QString::number(result.symbols - result.cancelled) +
+                     texts_.Msg_Download_Cancelled_Text_02 + QString::number(result.symbols) +
+                     texts_.Msg_Download_Cancelled_Text_03);
+        QStringList cancelled;
+        for (const QString& symbol : result.cancelledSymbols) cancelled.append(shown(symbol));
+        if (!cancelled.isEmpty()) {
+            lines.append(texts_.Msg_Download_Cancelled_Shares_Text.trimmed());
+            appendCut(lines, cancelled);
+        }
+    }
     if (result.failed == 0) {
-        lines.append(texts_.Msg_Download_Complete_Text_01 + QString::number(result.symbols) +
-                     texts_.Msg_Download_Complete_Text_02);
+        if (result.cancelled == 0)
+            lines.append(texts_.Msg_Download_Complete_Text_01 + QString::number(result.symbols) +
+                         texts_.Msg_Download_Complete_Text_02);
     } else {
-        lines.append(texts_.Msg_Download_Incomplete_Text_01 + QString::number(result.failed) +
-                     texts_.Msg_Download_Incomplete_Text_02 + QString::number(result.symbols) +
-                     texts_.Msg_Download_Incomplete_Text_03);
+        // After a cancel its line has said that the download ended.
+        if (result.cancelled == 0)
+            lines.append(texts_.Msg_Download_Incomplete_Text_01 + QString::number(result.failed) +
+                         texts_.Msg_Download_Incomplete_Text_02 + QString::number(result.symbols) +
+                         texts_.Msg_Download_Incomplete_Text_03);
         // One line a share, with why in the program's words (kv-download's own in short
         // where the result does not say).
         QStringList failed;
@@ -292,9 +361,12 @@ QString OutsideDownloader::Download_Ended_Text(const DownloadResult& result) con
 void OutsideDownloader::showEnded() {
     const std::vector<DownloadResult> ended = std::move(unsaid_);
     unsaid_.clear();
-    for (const DownloadResult& result : ended)
-        msg_.Show(result.failed == 0 ? texts_.Msg_Download_Ended_Header : texts_.Msg_Update_Incomplete_Header,
-                  Download_Ended_Text(result), platform::MsgStyleInformation);
+    for (const DownloadResult& result : ended) {
+        const QString& header = result.cancelled > 0 ? texts_.Msg_Download_Cancelled_Header
+                                : result.failed == 0 ? texts_.Msg_Download_Ended_Header
+                                                     : texts_.Msg_Update_Incomplete_Header;
+        msg_.Show(header, Download_Ended_Text(result), platform::MsgStyleInformation);
+    }
 }
 
 bool OutsideDownloader::Start_Single_Share_Download(const QString& symbol) {

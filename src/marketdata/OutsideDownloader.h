@@ -13,8 +13,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
+#include "marketdata/DownloadProgress.h"
 #include "marketdata/OutsideDownloaderResult.h"
 
 class FileServices;
@@ -75,7 +77,11 @@ public:
     // Starts the downloader with the form, the list file and the price folder, without
     // waiting, and watches it. When the downloader does not exist: the not-installed
     // message, nothing started. False when nothing was started.
-    bool Start_Downloader(DownloaderForm form, const QString& listPath);
+    // With 'waitFor', a download that can be followed (its process known) is handed to it
+    // with its progress and its cancel (DownloadProgress.h) before the start returns; once
+    // the wait is over, a download that has ended is said at once.
+    using DownloadWait = std::function<void(RunningDownload& download)>;
+    bool Start_Downloader(DownloaderForm form, const QString& listPath, const DownloadWait& waitFor = {});
 
     // The downloads started and not yet ended.
     int Watched_Downloads() const { return static_cast<int>(watched_.size()); }
@@ -117,7 +123,13 @@ private:
     struct WatchedDownload {
         qint64 pid = 0;
         QString resultPath;
+        // The folder of the progress and cancel files of a download that is waited for
+        // ("" for the others).
+        QString followFolder;
     };
+    class FollowedDownload;
+    // The watch gives the download up: its files go.
+    static void forget(const WatchedDownload& download);
     void showEnded();
 
     FileServices& files_;

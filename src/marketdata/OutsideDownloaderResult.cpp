@@ -18,7 +18,7 @@ constexpr const char* kFailureKinds[] = {"",         "symbol",     "noanswer", "
                                          "address",  "nohistory",  "noday",    "nodays",     "refused", "notread",
                                          "notaside", "notwritten", "changing", "nofolder"};
 constexpr const char* kRowFaults[] = {"",         "nocalendarday", "aftertomorrow", "beforefirstday", "notaprice",
-                                      "nonumber", "datetwice",     "nodate",        "heldtwice"};
+                                      "nonumber", "datetwice",     "rownotwhole",   "nodate",        "heldtwice"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::NoFolder) + 1);
 static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::HeldTwice) + 1);
 
@@ -28,6 +28,7 @@ Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {
         if (word == words[k]) return static_cast<Enum>(k);
     return static_cast<Enum>(0);
 }
+const QByteArray kCancelledSymbolKey = "cancelledSymbol";
 
 std::optional<int> countOf(const QByteArray& value) {
     bool ok = false;
@@ -152,6 +153,8 @@ QByteArray Download_Result_Text(const DownloadResult& result) {
         for (const QString& date : share.dates.mid(0, kNamedMovedDates)) text += ',' + fieldOf(date);
         text += '\n';
     }
+    if (result.cancelled > 0) text += "cancelled=" + QByteArray::number(result.cancelled) + '\n';
+    for (const QString& symbol : result.cancelledSymbols) text += kCancelledSymbolKey + '=' + fieldOf(symbol) + '\n';
     return text;
 }
 
@@ -178,8 +181,10 @@ std::optional<DownloadResult> Read_Download_Result(const QByteArray& text) {
             if (const std::optional<ChangedShare> share = changedShareOf(value)) result.changedShares.append(*share);
         if (key == kMovedSymbolKey)
             if (const std::optional<MovedShare> share = movedShareOf(value)) result.movedShares.append(*share);
+        if (key == "cancelled") result.cancelled = countOf(value).value_or(0);
+        if (key == kCancelledSymbolKey) result.cancelledSymbols.append(textOf(value));
     }
-    if (!symbols || !failed || *failed > *symbols) return std::nullopt;
+    if (!symbols || !failed || *failed + result.cancelled > *symbols) return std::nullopt;
     result.symbols = *symbols;
     result.failed = *failed;
     return result;

@@ -10,7 +10,9 @@
 // its own language: "<kind>,<line>,<fault>,<date>,<value>,<limit>,<file>,<detail>"
 // (DownloadFailure, empty fields where the kind has none). For each symbol whose stored
 // rows were moved out of its price file: "movedSymbol=S,<rows>,<file>,<date>,<date>..."
-// (the dates of the first kNamedMovedDates rows). The texts (symbol, reason, date, file) are
+// (the dates of the first kNamedMovedDates rows). A download the user cancelled also writes
+// "cancelled=C" and "cancelledSymbol=S" for each symbol it did not download for the cancel
+// (counted apart from the failed ones; its file stays as it was). The texts (symbol, reason, date, file) are
 // percent-encoded where they hold a comma, a "%" or a control character, so each stays one
 // field of one line. A result of an earlier kv-download ("failedSymbol=S" or
 // "failedSymbol=S,<reason>", no changedSymbol or movedSymbol lines) reads as before: the
@@ -100,11 +102,17 @@ struct DownloadResult {
     // result does not say).
     QList<DownloadFailure> failures;
     QList<MovedShare> movedShares;  // in the list's order (none from an earlier kv-download)
+    // Symbols not downloaded because the user cancelled (besides the failed ones), in the
+    // list's order; 0 for a download that ran to its end. Given their initial values here,
+    // so a brace list of the fields above need not name them.
+    int cancelled = 0;
+    QStringList cancelledSymbols{};
 };
 
 QByteArray Download_Result_Text(const DownloadResult& result);
 // nullopt for a text that does not hold the counts of symbols and failed ones as whole
-// numbers with failed <= symbols; the other lines are taken where they can be read.
+// numbers with failed + cancelled <= symbols; the other lines are taken where they can be
+// read.
 std::optional<DownloadResult> Read_Download_Result(const QByteArray& text);
 
 }  // namespace marketdata

@@ -184,10 +184,12 @@ RealtimeRowUpdate QuoteService::Fetch_RT_Quote_Row(const QString& symbol, int ba
     bool nameRefused = false;
     const auto row = readRealtimeRow(answer.text, &nameRefused);
     if (nameRefused) {
+        update.nameRefused = true;
         Refuse_Answer_For_Its_Name("Fetch_RT_Quote_Row", symbol, answer.text);
         return update;
     }
     if (!row) {
+        update.unreadable = true;
         Log_Unreadable_Answer("Fetch_RT_Quote_Row", symbol, answer.text);
         return update;
     }

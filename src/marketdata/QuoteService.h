@@ -41,6 +41,11 @@ struct RealtimeRowUpdate {
     // answer, not that there is no connection.
     bool serviceDidNotAnswer = false;
     bool read = false;        // false: the row shows no quote (the marks hidden after an answer)
+    // An answer came but was not taken: its name holds control or format characters
+    // (refused, and reported), or it could not be read at all (a format the program does
+    // not know; logged).
+    bool nameRefused = false;
+    bool unreadable = false;
     RealtimeRow row;
     bool lastIsNotAvailable = false;  // "N/A": the captions stay, only the colours change
     int lastColour = 0;               // Label_Last_Value

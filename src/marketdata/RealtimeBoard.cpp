@@ -23,4 +23,26 @@ QString Realtime_Board_Display_Name(const QString& portfolioName, const QString&
     return selectionIndexDisplayName(portfolioName, unknown);
 }
 
+void RealtimeRefresh::add(const QString& symbol, const RealtimeRowUpdate& update) {
+    ++asked;
+    if (update.read) ++read;
+    if (update.noInternet) {
+        noAnswer = true;
+        serviceDidNotAnswer = serviceDidNotAnswer || update.serviceDidNotAnswer;
+    }
+    if (update.unreadable) unreadable.append(symbol);
+    if (update.nameRefused) refused.append(symbol);
+}
+
+QString Realtime_Board_Line(const RealtimeRefresh& refresh, const QString& noAnswer, const QString& noConnection,
+                            const QString& unreadable, const QString& refused) {
+    // A service that let the request run to its time-out is reachable: it did not answer.
+    if (refresh.noAnswer) return refresh.serviceDidNotAnswer && !noAnswer.isEmpty() ? noAnswer : noConnection;
+    const QString separator = QStringLiteral(", ");
+    QStringList parts;
+    if (!refresh.unreadable.isEmpty()) parts.append(unreadable + refresh.unreadable.join(separator));
+    if (!refresh.refused.isEmpty()) parts.append(refused + refresh.refused.join(separator));
+    return parts.join(QStringLiteral("; "));
+}
+
 }  // namespace marketdata

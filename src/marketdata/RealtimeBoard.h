@@ -1,9 +1,12 @@
 #pragma once
 // The realtime quote board's rules (Frm_REALTIME): 30 rows at a time from the scroll
-// position, the rows' base colours, and the portfolio label it shows when it opens.
+// position, the rows' base colours, the portfolio label it shows when it opens, and what
+// its line says after a refresh.
 #include <QString>
+#include <QStringList>
 
 #include "marketdata/IndexNames.h"
+#include "marketdata/QuoteService.h"
 
 namespace marketdata {
 
@@ -32,5 +35,26 @@ int Realtime_Row_Base_Colour(int row);
 // ("^TECDAX" is "TECHDAX Index"); any other name is 'unknown'. A choice in the combo
 // takes Get_Index_Display_Name instead.
 QString Realtime_Board_Display_Name(const QString& portfolioName, const QString& unknown = kUnknownIndexName);
+
+// What one refresh of the board met, row by row.
+struct RealtimeRefresh {
+    int asked = 0;  // rows asked
+    int read = 0;   // rows that got a quote
+    // A row got no answer (no connection, or a service that let it wait); the marks say which.
+    bool noAnswer = false;
+    bool serviceDidNotAnswer = false;
+    QStringList unreadable;  // symbols whose answer came in a format the board cannot read
+    QStringList refused;     // symbols whose answer was refused for its name
+    void add(const QString& symbol, const RealtimeRowUpdate& update);
+    // The ticks leave the service to the user: it did not answer, or no row got a quote (each
+    // tick would ask for what it cannot show).
+    bool stopsTheTicks() const { return noAnswer || (asked > 0 && read == 0); }
+};
+
+// The board's line after a refresh: "" when every row asked got an answer it could take;
+// a row without an answer gives the no-answer or the no-connection text; otherwise the
+// unreadable and the refused answers, each text followed by its symbols.
+QString Realtime_Board_Line(const RealtimeRefresh& refresh, const QString& noAnswer, const QString& noConnection,
+                            const QString& unreadable, const QString& refused);
 
 }  // namespace marketdata

@@ -119,8 +119,9 @@ public:
     // that the user interface's thread uses.
     void Set_User_Action_Source(std::function<quint64()> currentAction);
 
-    // The wait of every request of the calling thread (the user interface's) goes through
-    // 'hook'; other threads (batch workers) block as before. nullptr takes it back. Within
+    // The wait of every request of the calling thread (the user interface's, or a thread
+    // that must be able to give its request up, as kv-download's) goes through 'hook';
+    // other threads (batch workers) block as before. nullptr takes it back. Within
     // one user action a cancelled wait is the last: every later request of the action
     // answers Cancelled at once, unsent.
     void Set_Wait_Hook(HttpWaitHook hook);

@@ -29,10 +29,13 @@ int MessageBoxService::Show(const QString& title, const QString& prompt, int sty
     return Show();
 }
 
-MessageBoxService::Action::Action(MessageBoxService& service)
+MessageBoxService::Action::Action(MessageBoxService& service, Started by)
     : service_(service), entered_(!service.Box_Open() && !service.Waiting()) {
     if (!entered_) return;
-    if (service_.actionDepth_++ == 0) ++service_.actionsStarted_;
+    // An action started inside another one belongs to it, whoever started it.
+    if (service_.actionDepth_++ > 0) return;
+    ++service_.actionsStarted_;
+    service_.timerAction_ = by == Started::ByTimer;
 }
 
 MessageBoxService::Action::~Action() {

@@ -138,9 +138,14 @@ public:
     //
     // The web client asks User_Action() which action runs: within one, a service that gave
     // no answer is not asked again.
+    //
+    // An action a window's timer starts (a refresh nobody asked for just then) is no
+    // user's: what it meets is said by its window, never in a box the user did not ask
+    // for (Timer_Action()).
+    enum class Started { ByUser, ByTimer };
     class Action {
     public:
-        explicit Action(MessageBoxService& service);
+        explicit Action(MessageBoxService& service, Started by = Started::ByUser);
         ~Action();
         Action(const Action&) = delete;
         Action& operator=(const Action&) = delete;
@@ -177,6 +182,8 @@ public:
     bool In_Action() const { return actionDepth_ > 0; }
     // The number of the outermost action running, 0 when none runs; each action has its own.
     quint64 User_Action() const { return actionDepth_ > 0 ? actionsStarted_ : 0; }
+    // True while the outermost action running was started by a timer.
+    bool Timer_Action() const { return actionDepth_ > 0 && timerAction_; }
 
 private:
     struct ShownBox {
@@ -192,6 +199,7 @@ private:
     int boxesShown_ = 0;
     int actionDepth_ = 0;
     quint64 actionsStarted_ = 0;
+    bool timerAction_ = false;
     std::vector<ShownBox> shownInAction_;
     std::vector<std::pair<const void*, std::function<void()>>> waiting_;
 

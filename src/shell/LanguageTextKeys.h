@@ -39,6 +39,12 @@
     X(Msg_Download_Failed_Shares_Text, "FRM_ID_MSGBOX_DOWNLOAD_FAILED_SHARES_TEXT=") \
     X(Msg_Download_Changed_Days_Text, "FRM_ID_MSGBOX_DOWNLOAD_CHANGED_DAYS_TEXT=") \
     X(Msg_Download_Ended_At_Text, "FRM_ID_MSGBOX_DOWNLOAD_ENDED_AT_TEXT=") \
+    /* a price download the user cancelled */ \
+    X(Msg_Download_Cancelled_Header, "FRM_ID_MSGBOX_DOWNLOAD_CANCELLED_HEADER=") \
+    X(Msg_Download_Cancelled_Text_01, "FRM_ID_MSGBOX_DOWNLOAD_CANCELLED_TEXT_01=") \
+    X(Msg_Download_Cancelled_Text_02, "FRM_ID_MSGBOX_DOWNLOAD_CANCELLED_TEXT_02=") \
+    X(Msg_Download_Cancelled_Text_03, "FRM_ID_MSGBOX_DOWNLOAD_CANCELLED_TEXT_03=") \
+    X(Msg_Download_Cancelled_Shares_Text, "FRM_ID_MSGBOX_DOWNLOAD_CANCELLED_SHARES_TEXT=") \
     X(Msg_Prices_Refused_Header, "FRM_ID_MSGBOX_PRICES_REFUSED_HEADER=") \
     X(Msg_Prices_Refused_Text_01, "FRM_ID_MSGBOX_PRICES_REFUSED_TEXT_01=") \
     X(Msg_Prices_Refused_Text_02, "FRM_ID_MSGBOX_PRICES_REFUSED_TEXT_02=") \
@@ -359,6 +365,10 @@
     X(Msg_Download_Moved_Rows_Text, "FRM_ID_MSGBOX_DOWNLOAD_MOVED_ROWS_TEXT=") \
     X(Msg_Download_Moved_Share_Text_01, "FRM_ID_MSGBOX_DOWNLOAD_MOVED_SHARE_TEXT_01=") \
     X(Msg_Download_Moved_Share_Text_02, "FRM_ID_MSGBOX_DOWNLOAD_MOVED_SHARE_TEXT_02=") \
+    /* the answers of several shares refused for their names, in one message */ \
+    X(Msg_Answers_Refused_Text_01, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_01=") \
+    X(Msg_Answers_Refused_Text_02, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_02=") \
+    X(Msg_Answers_Refused_Text_03, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_03=") \
     X(Msg_Answer_Refused_Header, "FRM_ID_MSGBOX_ANSWER_REFUSED_HEADER=") \
     X(Msg_Answer_Refused_Text_01, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_01=") \
     X(Msg_Answer_Refused_Text_02, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_02=") \
@@ -420,5 +430,12 @@
     X(Txt_Asking_Connection_Test, "FRM_ID_OTHER_ASKING_CONNECTION_TEST=") \
     /* the realtime board after a quote service that did not answer */ \
     X(Txt_Realtime_No_Answer, "FRM_ID_OTHER_REALTIME_NO_ANSWER=") \
+    /* the realtime board's line for answers it could not take */ \
+    X(Txt_Realtime_Unreadable, "FRM_ID_OTHER_REALTIME_UNREADABLE=") \
+    X(Txt_Realtime_Refused, "FRM_ID_OTHER_REALTIME_REFUSED=") \
+    /* the progress window of a price download the user waits for */ \
+    X(Txt_Downloading_Prices, "FRM_ID_OTHER_DOWNLOADING_PRICES=") \
+    X(Txt_Download_Progress_Text_01, "FRM_ID_OTHER_DOWNLOAD_PROGRESS_TEXT_01=") \
+    X(Txt_Download_Progress_Text_02, "FRM_ID_OTHER_DOWNLOAD_PROGRESS_TEXT_02=") \
     X(Txt_Realtime_Not_Updating, "FRM_ID_OTHER_REALTIME_NOT_UPDATING=") \
     /* end */

@@ -6,6 +6,7 @@
 #include "shell/LanguageTexts.h"
 
 void NoAnswerMessage::operator()(const QUrl& url) {
+    if (msg_->Timer_Action()) return;
     const quint64 action = msg_->User_Action();
     if (action != 0 && action == saidInAction_) return;
     saidInAction_ = action;
@@ -14,15 +15,28 @@ void NoAnswerMessage::operator()(const QUrl& url) {
                platform::MsgStyleInformation);
 }
 
+RefusedAnswerMessage::~RefusedAnswerMessage() { msg_->Run_After_Boxes(this, nullptr); }
+
 void RefusedAnswerMessage::operator()(const QString& share) {
+    if (msg_->Timer_Action()) return;
     const QString name = share.toUpper();
-    const quint64 action = msg_->User_Action();
-    if ((action != 0 && action == saidInAction_) || said_.contains(name)) return;
-    saidInAction_ = action;
+    if (said_.contains(name)) return;
     said_.insert(name);
-    msg_->Show(texts_->Msg_Answer_Refused_Header,
-               texts_->Msg_Answer_Refused_Text_01 + name + texts_->Msg_Answer_Refused_Text_02 + QStringLiteral("\r\n") +
-                   texts_->Msg_Answer_Refused_Text_03,
+    unsaid_.append(name);
+    // Said when the action ends, so one message names every share of a refresh.
+    msg_->Run_After_Boxes(this, [this] { sayUnsaid(); });
+}
+
+void RefusedAnswerMessage::sayUnsaid() {
+    const QStringList names = std::move(unsaid_);
+    unsaid_.clear();
+    if (names.isEmpty()) return;
+    const LanguageTexts& t = *texts_;
+    const bool one = names.size() == 1;
+    msg_->Show(t.Msg_Answer_Refused_Header,
+               (one ? t.Msg_Answer_Refused_Text_01 : t.Msg_Answers_Refused_Text_01) + names.join(QStringLiteral(", ")) +
+                   (one ? t.Msg_Answer_Refused_Text_02 : t.Msg_Answers_Refused_Text_02) + QStringLiteral("\r\n") +
+                   (one ? t.Msg_Answer_Refused_Text_03 : t.Msg_Answers_Refused_Text_03),
                platform::MsgStyleInformation);
 }
 

@@ -5,6 +5,7 @@
 // named the service is gone with it.
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include "platform/Services.h"
@@ -16,7 +17,8 @@ class HttpClient;
 
 // The HTTP client's report of a request that ran to its time-out
 // (HttpClient::Set_No_Answer_Report): the service's host is named once per user action,
-// however many of its requests waited (outside an action, at every time-out).
+// however many of its requests waited (outside an action, at every time-out); an action a
+// timer started says nothing (its window says it).
 // It keeps the action it has spoken in, so the client must call this one object (see
 // Say_No_Answers_Of), never a copy.
 class NoAnswerMessage {
@@ -37,20 +39,25 @@ private:
 void Say_No_Answers_Of(platform::HttpClient& client, platform::MessageBoxService& msg, const LanguageTexts& texts);
 
 // A quote service's answer the program refused to read (a name whose control or format
-// characters would change how it is shown): the share is named once per user action, and
-// not again in the run, for a window's timer would ask for the same share every few
-// seconds (the error log has every refusal).
+// characters would change how it is shown): one message when the user's action ends,
+// naming every share refused in it, and each share once in the run, for a window's
+// timer would ask for the same share every minute (the error log has every refusal). An
+// action a timer started says nothing (its window says it); the user's next action that
+// meets the share names it.
 class RefusedAnswerMessage {
 public:
     RefusedAnswerMessage(platform::MessageBoxService& msg, const LanguageTexts& texts) : msg_(&msg), texts_(&texts) {}
+    ~RefusedAnswerMessage();
     RefusedAnswerMessage(const RefusedAnswerMessage&) = delete;
     RefusedAnswerMessage& operator=(const RefusedAnswerMessage&) = delete;
     void operator()(const QString& share);
 
 private:
+    void sayUnsaid();
+
     platform::MessageBoxService* msg_;
     const LanguageTexts* texts_;
-    quint64 saidInAction_ = 0;
+    QStringList unsaid_;
     QSet<QString> said_;
 };
 

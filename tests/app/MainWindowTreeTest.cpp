@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "ProgramFixture.h"
@@ -307,6 +308,61 @@ TEST_F(MainWindowTreeTest, TheTradingSystemTreeRunsOnlyOnAKeyPressedAndLetGoInIt
             EXPECT_EQ(start.app->shell.Selected_HS_Name, "RSI-30-70") << c.name;
         } else {
             EXPECT_EQ(shown, designed) << c.name;
+        }
+    }
+}
+
+// A held key: the window system repeats it as long as it is held, each repeat marked as
+// one, as a release and a press (X11) or as presses alone. Holding Return in the
+// portfolio tree ran the share's update again at every repeat (its request to the quote
+// service some twenty times a second). The repeats, sent to the tree that has the focus,
+// start nothing in either tree; the key's own release runs the node once.
+TEST_F(MainWindowTreeTest, AHeldKeysRepeatsStartNothingInEitherTree) {
+    Frm_MAIN& window = started();
+    window.commands.Fill_TreeView_HS();
+    int shareRuns = 0, systemRuns = 0;
+    const auto fetch = window.commands.Fetch_Key_Figures.function();
+    window.commands.Fetch_Key_Figures = [&shareRuns, fetch](const QString& symbol) {
+        ++shareRuns;
+        fetch(symbol);
+    };
+    const auto run = window.commands.Run_Trading_System.function();
+    window.commands.Run_Trading_System = [&systemRuns, run](const QString& category, const QString& system) {
+        ++systemRuns;
+        run(category, system);
+    };
+    const struct {
+        const char* name;
+        QTreeWidget* tree;
+        QTreeWidgetItem* node;
+        int& runs;
+    } trees[] = {
+        {"portfolio tree", window.TreeView_Portfolio, node(window.TreeView_Portfolio, {"^_MEINE_FAVORITEN", "SAP.DE"}),
+         shareRuns},
+        {"trading-system tree", window.TreeView_HS, node(window.TreeView_HS, {"Oscillators", "RSI-30-70"}), systemRuns},
+    };
+    window.show();
+    window.activateWindow();
+    for (const auto& t : trees) {
+        for (const bool releasesToo : {true, false}) {
+            const std::string what =
+                std::string(t.name) + (releasesToo ? ", repeated as release and press" : ", repeated as presses");
+            ASSERT_NE(t.node, nullptr) << what;
+            t.tree->setCurrentItem(t.node);
+            t.tree->setFocus();
+            QCoreApplication::processEvents();
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_EQ(focused, t.tree) << what;
+            const int before = t.runs;
+            QTest::simulateEvent(focused, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+            for (int k = 0; k < 20; ++k) {
+                if (releasesToo)
+                    QTest::simulateEvent(focused, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                QTest::simulateEvent(focused, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            }
+            EXPECT_EQ(t.runs, before) << what;
+            QTest::simulateEvent(focused, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+            EXPECT_EQ(t.runs, before + 1) << what;
         }
     }
 }

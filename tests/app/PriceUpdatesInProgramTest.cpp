@@ -1,13 +1,16 @@
 // The price updates in the whole program against the local quote service: a share click
 // that brings an old price file up to today takes only rows that can be trading days of
 // the share, says once what it refused, and moves stored rows that can be no day aside;
-// the portfolio's price download says at its end which shares failed, how many had stored
-// days changed, and when it ended.
+// the portfolio's price download shows its wait with the shares done, can be cancelled,
+// and says at its end which shares failed, how many had stored days changed, and when it
+// ended.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -16,6 +19,8 @@
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/OutsideDownloader.h"
 #include "marketdata/OutsideDownloaderResult.h"
+#include "platform/CoreServices.h"
+#include "platform/gui/Frm_STATUS.h"
 #include "support/FixedDownloadTime.h"
 #include "support/WhileWaiting.h"
 
@@ -374,5 +379,88 @@ TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChanged
         boxesTitled(t.Msg_Download_Ended_Header),
         QStringList{t.Msg_Download_Complete_Text_01 + "2" + t.Msg_Download_Complete_Text_02 + crLf +
                     t.Msg_Download_Changed_Days_Text + "0" + crLf + t.Msg_Download_Ended_At_Text + "2012/01/10 18:04"});
+    EXPECT_EQ(app->downloader.Watched_Downloads(), 0);
+}
+
+// "Kurse des geladenen Portfolio aktualisieren" against a history service that answers two
+// shares late and never answers the other two (it showed nothing for the whole time-out,
+// then one box): after half a second the progress window shows, named after the
+// portfolio, and its text follows the shares done of all as kv-download reports them. Its
+// "Abbrechen" ends kv-download at once, long before the requests' time-out of a minute:
+// the two shares answered are joined whole, the others' files stay byte for byte, nothing
+// is left beside them, and the closing message says at once that the download was
+// cancelled and which shares it left.
+TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateShowsItsWaitAndItsAbbrechenEndsTheDownload) {
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n";
+    const QStringList portfolio = {"EARLY", "LATE", "SILENT1", "SILENT2"};
+    for (const QString& symbol : portfolio) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+    CannedAnswer early = CannedAnswer::text("Date,Open,High,Low,Close,Volume\n2012-01-05,11,12,10,11.5,900\n");
+    early.delayMs = 300;
+    CannedAnswer late = early;
+    late.delayMs = 2500;
+    service.setHistoryCsv("EARLY", early);
+    service.setHistoryCsv("LATE", late);
+    for (const char* symbol : {"SILENT1", "SILENT2"}) service.setHistoryCsv(symbol, CannedAnswer::silence());
+    services.services.launcher = std::make_unique<platform::DetachedProcessLauncher>();
+    context().store.setValue("_Programm", "Pfad_YGHD", KV_DOWNLOAD_PROGRAM);
+    const FixedDownloadTime now("2012-01-10T18:04:09");
+    Frm_MAIN& window = startedWith(portfolio);
+    const LanguageTexts& t = app->texts;
+    Frm_STATUS& status = app->status();
+    const QDir kurse(folder.programPath() + "/DATA/Kurse");
+    const QStringList filesBefore = kurse.entryList(QDir::Files | QDir::Hidden);
+    const QString name = "^_MEINE_FAVORITEN";
+    const auto done = [&](int shares) {
+        return name + ": " + QString::number(shares) + t.Txt_Download_Progress_Text_01 + "4" +
+               t.Txt_Download_Progress_Text_02;
+    };
+    // What the progress window shows while the program waits, looked at as often as the
+    // wait lets events through; "Abbrechen" once it shows two shares done.
+    QStringList textsSeen;
+    QString caption;
+    bool clicked = false;
+    testsupport::PostedWork watch([&] {
+        if (clicked || !status.isVisible()) return;
+        caption = status.windowTitle();
+        const QString text = status.Label_Statustext->text();
+        if (textsSeen.isEmpty() || textsSeen.back() != text) textsSeen.append(text);
+        if (text == done(2)) {
+            clicked = true;
+            QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton);
+            return;
+        }
+        // Once each time the wait lets events through.
+        watch.post();
+    });
+    const testsupport::ShowWatch shown(status, [&] { watch.post(); });
+
+    window.Label_PortfolioName->setText(name);
+    window.TreeView_Portfolio->setCurrentItem(nullptr);
+    boxes->boxes.clear();
+    QElapsedTimer clock;
+    clock.start();
+    window.MENU_Aktienkurse_PORTFOLIO_aktualisieren->trigger();
+    EXPECT_TRUE(clicked) << textsSeen.join(" | ").toStdString();
+    EXPECT_LT(clock.elapsed(), 30000) << "the cancel did not end the download";
+    EXPECT_EQ(caption, t.Txt_Downloading_Prices + name);
+    EXPECT_EQ(caption, "Kurs-Download: " + name);
+    EXPECT_EQ(textsSeen.value(textsSeen.size() - 2), done(1)) << textsSeen.join(" | ").toStdString();
+    EXPECT_EQ(textsSeen.back(), done(2));
+    EXPECT_EQ(done(2), name + ": 2 von 4 Aktien bearbeitet");
+    EXPECT_FALSE(status.isVisible());
+
+    const QString crLf = QStringLiteral("\r\n");
+    EXPECT_EQ(boxesTitled(t.Msg_Download_Cancelled_Header),
+              QStringList{t.Msg_Download_Cancelled_Text_01 + "2" + t.Msg_Download_Cancelled_Text_02 + "4" +
+                          t.Msg_Download_Cancelled_Text_03 + crLf + t.Msg_Download_Cancelled_Shares_Text.trimmed() +
+                          crLf + "SILENT1" + crLf + "SILENT2" + crLf + t.Msg_Download_Changed_Days_Text + "0" + crLf +
+                          t.Msg_Download_Ended_At_Text + "2012/01/10 18:04"});
+    for (const char* symbol : {"EARLY", "LATE"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)),
+                  stored + "2012/01/05,11,12,10,11.5,900\r\n")
+            << symbol;
+    for (const char* symbol : {"SILENT1", "SILENT2"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
+    EXPECT_EQ(kurse.entryList(QDir::Files | QDir::Hidden), filesBefore) << "a file left beside the prices";
     EXPECT_EQ(app->downloader.Watched_Downloads(), 0);
 }

@@ -4,8 +4,9 @@
 // realtime board says that the quote service did not answer and that it no longer updates
 // itself, until the user's "Realtime" gets answers; the trading-system tree runs its system
 // on a key pressed and let go in it, never on the release of the Return that closed the
-// about box; and the long message at a download's end keeps its OK on the screen, under the
-// pointer, where a click closes it.
+// about box; the long message at a download's end keeps its OK on the screen, under the
+// pointer, where a click closes it; and the portfolio update's wait shows above the main
+// window, where its "Abbrechen" ends the download.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "UnderWindowManager.h"
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/gui/Frm_REALTIME.h"
+#include "platform/CoreServices.h"
 #include "platform/gui/ClickableLabel.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/gui/Frm_PRGINFO.h"
@@ -23,6 +25,7 @@
 #include "shell/gui/PictureCommand.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
+#include "support/WhileWaiting.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 
 using testsupport::CannedAnswer;
@@ -299,5 +302,66 @@ TEST_F(UnderWindowManager, TheLongMessageAtADownloadsEndKeepsItsOkOnTheScreenUnd
     EXPECT_TRUE(closing.okOnTheScreen);
     EXPECT_TRUE(closing.okUnderThePointer);
     EXPECT_TRUE(closing.closedByTheClick);
+    EXPECT_TRUE(backIn(window));
+}
+
+// "Kurse des geladenen Portfolio aktualisieren" from the main window's button, against a
+// history service that answers one share and never the other: the progress window comes
+// up framed, active and wholly seen above the main window, names the portfolio and the
+// shares done of all; its "Abbrechen" is the control under the pointer at its centre, and
+// the click ends the download at once. The closing message says that the download was
+// cancelled; once it is answered the main window is active again.
+TEST_F(UnderWindowManager, ThePortfolioUpdatesWaitShowsAboveTheMainWindowWhereItsAbbrechenEndsTheDownload) {
+    WatchedBoxes& seen = realBoxes();
+    testsupport::LocalHttpServer server;
+    CannedQuoteService service{server};
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n";
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "EARLY\r\nSILENT\r\n");
+    for (const char* symbol : {"EARLY", "SILENT"})
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), stored);
+    service.setHistoryCsv("EARLY",
+                          CannedAnswer::text("Date,Open,High,Low,Close,Volume\n2012-01-05,11,12,10,11.5,900\n"));
+    service.setHistoryCsv("SILENT", CannedAnswer::silence());
+    // The program's own launcher, given before the program is made.
+    services.services.launcher = std::make_unique<platform::DetachedProcessLauncher>();
+    service.pointSettingsAt(context().store);
+    context().store.setValue("_Programm", "Pfad_YGHD", KV_DOWNLOAD_PROGRAM);
+    Frm_MAIN& window = started();
+    clickInTree(window, {"^_MEINE_FAVORITEN"});
+    ASSERT_EQ(window.Label_PortfolioName->text(), "^_MEINE_FAVORITEN");
+    Frm_STATUS& status = app->status();
+    const QString oneDone = "^_MEINE_FAVORITEN: 1" + app->texts.Txt_Download_Progress_Text_01 + "2" +
+                            app->texts.Txt_Download_Progress_Text_02;
+    struct {
+        QString caption;
+        bool active = false, abbrechenUnderThePointer = false;
+        double seen = 0;
+    } wait;
+    // Looked at each time the wait lets events through, until the window is framed and
+    // shows one share done; then the user clicks "Abbrechen".
+    testsupport::PostedWork user([&] {
+        if (!framed(status) || status.Label_Statustext->text() != oneDone) return user.post();
+        QTest::qWait(100);
+        wait.caption = status.windowHandle()->title();
+        wait.active = QApplication::activeWindow() == &status;
+        wait.seen = seenOnScreen(status);
+        screenPicture("portfolio_update_waiting");
+        wait.abbrechenUnderThePointer = clickOn(status, status.CMD_Abbrechen);
+    });
+    const testsupport::ShowWatch shown(status, [&] { user.post(); });
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(clickOn(window, window.CMD_Update_PORTFOLIO));
+    EXPECT_LT(clock.elapsed(), 30000) << "the cancel did not end the download";
+    EXPECT_EQ(wait.caption, app->texts.Txt_Downloading_Prices + "^_MEINE_FAVORITEN");
+    EXPECT_TRUE(wait.active);
+    EXPECT_GT(wait.seen, 0.9);
+    EXPECT_TRUE(wait.abbrechenUnderThePointer);
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Download_Cancelled_Header);
+    EXPECT_TRUE(seen.seen[0].prompt.contains("\r\nSILENT\r\n")) << qPrintable(seen.seen[0].prompt);
+    EXPECT_FALSE(status.isVisible());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/SILENT.csv"), stored);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/EARLY.csv"), stored + "2012/01/05,11,12,10,11.5,900\r\n");
     EXPECT_TRUE(backIn(window));
 }

@@ -466,10 +466,10 @@ TEST_F(WebCommandsInProgramTest, TheConnectionTestSaysWhyACommandCannotGoOn) {
 }
 
 // A quote whose company name holds a right-to-left override ("Foo \u202Eexe.cnI" would
-// read "Foo Inc.exe") is refused, and said: the realtime board's refresh names the first
-// such share once (one message for the action, each share once in the run), the key
-// figures of such a share say so instead of "no connection", and the error log shows the
-// character as its code point, never raw.
+// read "Foo Inc.exe") is refused, and said: the realtime board's refresh names every such
+// share in one message (each share once in the run; the next refresh named one more), the
+// key figures of such a share say so instead of "no connection", and the error log shows
+// the character as its code point, never raw.
 TEST_F(WebCommandsInProgramTest, AQuoteWhoseNameHoldsFormatCharactersIsSaidAsRefused) {
     const QByteArray rlo = "\xE2\x80\xAE";  // U+202E in UTF-8
     folder.writeFile("DATA/PORTFOLIOS/^MINE.List", "FOO\r\nBAR\r\nBAZ\r\n");
@@ -493,16 +493,15 @@ TEST_F(WebCommandsInProgramTest, AQuoteWhoseNameHoldsFormatCharactersIsSaidAsRef
     board.CMD_REALTIME->click();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].title, t.Msg_Answer_Refused_Header);
-    EXPECT_EQ(boxes->boxes[0].prompt, refusedFor("FOO"));
+    EXPECT_EQ(boxes->boxes[0].prompt, t.Msg_Answers_Refused_Text_01 + "FOO, BAR" + t.Msg_Answers_Refused_Text_02 +
+                                          "\r\n" + t.Msg_Answers_Refused_Text_03);
     EXPECT_EQ(board.Label_Symbol[0]->text(), "FOO");
     EXPECT_EQ(board.Label_Name[0]->text(), "");
     EXPECT_EQ(board.Label_Name[2]->text(), "Baz");
-    // The next refresh names the other share; after that nothing more is said.
+    EXPECT_EQ(board.Label_NO_INTERNET->toolTip(), t.Txt_Realtime_Refused + "FOO, BAR");
+    // The next refresh says nothing more.
     board.CMD_REALTIME->click();
-    ASSERT_EQ(boxes->boxes.size(), 2u);
-    EXPECT_EQ(boxes->boxes[1].prompt, refusedFor("BAR"));
-    board.CMD_REALTIME->click();
-    EXPECT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes.size(), 1u);
 
     boxes->boxes.clear();
     app->portfolioSelection.Show_Stock_Info("QUX");

@@ -2,13 +2,16 @@
 // program itself started by the program with form A against the local server.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <algorithm>
 #include <random>
 #include <set>
 
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
+#include "marketdata/DownloadProgress.h"
 #include "marketdata/OutsideDownloader.h"
 #include "marketdata/PriceFileLines.h"
 #include "marketdata/PriceFileParser.h"
@@ -316,6 +319,29 @@ TEST(DownloadResult, BothCountsOrNothing) {
     for (const char* text :
          {"", "symbols=5\n", "failed=2\n", "symbols=2\nfailed=5\n", "symbols=x\nfailed=0\n", "symbols=3\nfailed=-1\n"})
         EXPECT_FALSE(marketdata::Read_Download_Result(text)) << text;
+}
+
+// A download the user cancelled names the shares it did not download for the cancel,
+// apart from the failed ones; how far a download has come reads back, or not at all.
+TEST(DownloadResult, ACancelledDownloadNamesTheSharesItLeftAndItsProgressReadsBack) {
+    marketdata::DownloadResult written{12, 1, 0, QDateTime(QDate(2012, 1, 10), QTime(18, 4)), {"BAD"}, {""}, {}};
+    written.cancelled = 2;
+    written.cancelledSymbols = {"SLOW", "A,B"};
+    const auto read = marketdata::Read_Download_Result(marketdata::Download_Result_Text(written));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->failed, 1);
+    EXPECT_EQ(read->cancelled, 2);
+    EXPECT_EQ(read->cancelledSymbols, written.cancelledSymbols);
+    EXPECT_FALSE(marketdata::Read_Download_Result("symbols=3\nfailed=2\ncancelled=2\n"));
+    const auto ranToItsEnd = marketdata::Read_Download_Result("symbols=3\nfailed=1\n");
+    ASSERT_TRUE(ranToItsEnd);
+    EXPECT_EQ(ranToItsEnd->cancelled, 0);
+
+    const marketdata::DownloadProgress progress{7, 2, 30};
+    EXPECT_EQ(marketdata::Read_Download_Progress(marketdata::Download_Progress_Text(progress)), progress);
+    for (const char* text : {"", "done=1\nfailed=0\n", "done=4\nfailed=0\ntotal=3\n", "done=1\nfailed=2\ntotal=3\n",
+                             "done=x\nfailed=0\ntotal=3\n", "done=-1\nfailed=0\ntotal=3\n"})
+        EXPECT_FALSE(marketdata::Read_Download_Progress(text)) << text;
 }
 
 // The shares that failed come back with their reasons and those whose stored days changed
@@ -1010,6 +1036,44 @@ TEST_F(KvDownloadTest, OutcomesInTheOrderOfTheSymbols) {
     EXPECT_EQ(server.requests().size(), 12u);
 }
 
+// In the library: a stop gives up the requests under way at once (a silent service would
+// hold them to their time-out) and begins no further symbol. Those symbols are cancelled,
+// not failed, their files byte for byte; the symbol whose answer had come is joined whole.
+TEST_F(KvDownloadTest, AStopGivesUpTheRequestsUnderWayAndBeginsNoOther) {
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n";
+    const QStringList symbols = {"QUICK", "SILENT1", "SILENT2", "LATER"};
+    for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+    const CannedAnswer day = CannedAnswer::text("Date,Open,High,Low,Close,Volume\n2012-01-05,11,12,10,11.5,900\n");
+    service.setHistoryCsv("QUICK", day);
+    service.setHistoryCsv("LATER", day);
+    for (const char* symbol : {"SILENT1", "SILENT2"}) service.setHistoryCsv(symbol, CannedAnswer::silence());
+    marketdata::PriceDownloadSettings settings;
+    settings.historyAddress = server.baseAddress();
+    settings.to = QDate(2012, 1, 10);
+    // Two at once: QUICK's thread goes on to SILENT2, and LATER waits for a thread.
+    settings.parallel = 2;
+    bool stopped = false;
+    const auto outcomes = marketdata::downloadPrices(symbols, kurse(), settings, {}, [&] {
+        stopped = stopped || server.requests().size() >= 3;
+        return stopped;
+    });
+    ASSERT_EQ(outcomes.size(), 4u);
+    EXPECT_TRUE(outcomes[0].ok);
+    EXPECT_FALSE(outcomes[0].cancelled);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/QUICK.csv"), stored + "2012/01/05,11,12,10,11.5,900\r\n");
+    const char* reasons[] = {"", "cancelled before the answer came", "cancelled before the answer came",
+                             "cancelled before it was asked for"};
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_EQ(outcomes[k].symbol, symbols[k]);
+        EXPECT_FALSE(outcomes[k].ok) << k;
+        EXPECT_TRUE(outcomes[k].cancelled) << k;
+        EXPECT_EQ(outcomes[k].error, reasons[k]) << k;
+        EXPECT_EQ(folder.readFile("DATA/Kurse/" + symbols[k] + ".csv"), stored) << k;
+    }
+    EXPECT_EQ(server.requests().size(), 3u);
+    EXPECT_EQ(QDir(kurse()).entryList(QDir::Files | QDir::Hidden).size(), 4) << "a file left beside the prices";
+}
+
 // Stored rows that cannot be put aside (the file beside cannot be written) stay in their
 // price file: the symbol fails and its file stays byte for byte.
 TEST_F(KvDownloadTest, RowsThatCannotBePutAsideFailTheSymbolAndStayInTheirFile) {
@@ -1119,4 +1183,68 @@ TEST_F(KvDownloadTest, ADownloadThatEndsWithFailuresIsSaidOnceWhenItHasEnded) {
     ASSERT_TRUE(waitForTheEnd(downloader));
     EXPECT_FALSE(QFile::exists(launcher.resultFile()));
     EXPECT_EQ(boxes.size(), 2u);
+}
+
+// kv-download as the program starts it for a portfolio the user waits for: it reports how
+// far it has come, and the program's cancel ends it at once although two of its requests
+// wait for a service that never answers: every file is as it was or joined whole, nothing
+// is left beside them, and its result names the shares it did not download, which the
+// program says as soon as the wait is over.
+TEST_F(KvDownloadTest, TheCancelEndsKvDownloadWithEveryFileAsItWasOrJoinedWhole) {
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n";
+    for (const char* symbol : {"QUICK", "SILENT1", "SILENT2"})
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), stored);
+    service.setHistoryCsv("QUICK",
+                          CannedAnswer::text("Date,Open,High,Low,Close,Volume\n2012-01-05,11,12,10,11.5,900\n"));
+    for (const char* symbol : {"SILENT1", "SILENT2"}) service.setHistoryCsv(symbol, CannedAnswer::silence());
+    folder.writeFile("DATA/PORTFOLIOS/^MINE.List", "QUICK\r\nSILENT1\r\nSILENT2\r\n");
+    DetachedLauncherSeen launcher;
+    const FixedDownloadTime now("2012-01-10T18:04:09");
+    settings.Downloader_Exe_Path = QStringLiteral(KV_DOWNLOAD_PROGRAM);
+    marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
+    std::vector<marketdata::DownloadProgress> seen;
+    bool endedAfterTheCancel = false;
+    QString progressFile;
+    // The user waits until one share is done, then cancels.
+    const auto wait = [&](marketdata::RunningDownload& download) {
+        for (const QString& entry : launcher.environment)
+            if (entry.startsWith("KV_DOWNLOAD_PROGRESS=")) progressFile = entry.section(u'=', 1);
+        QElapsedTimer clock;
+        clock.start();
+        while (!download.Ended() && clock.elapsed() < 60000) {
+            const auto progress = download.Progress();
+            if (progress && (seen.empty() || *progress != seen.back())) seen.push_back(*progress);
+            if (progress && progress->done == 1) break;
+            QThread::msleep(5);
+        }
+        download.Cancel();
+        while (!download.Ended() && clock.elapsed() < 60000) QThread::msleep(5);
+        endedAfterTheCancel = download.Ended() && (seen.empty() || seen.back().done == 1);
+    };
+
+    ASSERT_TRUE(
+        downloader.Start_Downloader(marketdata::DownloaderForm::B, downloader.Portfolio_List_File("^MINE.List"), wait));
+    // Ended by the cancel, long before the requests' time-out of a minute.
+    EXPECT_TRUE(endedAfterTheCancel);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), (marketdata::DownloadProgress{1, 0, 3}));
+    for (const marketdata::DownloadProgress& progress : seen) EXPECT_EQ(progress.total, 3);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/QUICK.csv"), stored + "2012/01/05,11,12,10,11.5,900\r\n");
+    for (const char* symbol : {"SILENT1", "SILENT2"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
+    EXPECT_EQ(QDir(kurse()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "a file left beside the prices";
+
+    // Said when the wait is over, not a second later.
+    const auto& boxes = services.boxes->boxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, texts.Msg_Download_Cancelled_Header);
+    EXPECT_EQ(boxes[0].prompt.toStdString(),
+              (texts.Msg_Download_Cancelled_Text_01 + "1" + texts.Msg_Download_Cancelled_Text_02 + "3" +
+               texts.Msg_Download_Cancelled_Text_03 + "\r\n" + texts.Msg_Download_Cancelled_Shares_Text.trimmed() +
+               "\r\nSILENT1\r\nSILENT2\r\n" + texts.Msg_Download_Changed_Days_Text + "0\r\n" +
+               texts.Msg_Download_Ended_At_Text + "2012/01/10 18:04")
+                  .toStdString());
+    EXPECT_EQ(downloader.Watched_Downloads(), 0);
+    ASSERT_FALSE(progressFile.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(progressFile).path()));
 }

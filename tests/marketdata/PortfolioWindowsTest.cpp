@@ -33,6 +33,7 @@
 #include "marketdata/gui/PortfolioWindowTexts.h"
 #include "platform/gui/ClickableLabel.h"
 #include "platform/gui/WindowPlacement.h"
+#include "shell/WebAnswerMessages.h"
 #include "PortfolioWindowBench.h"
 
 using testsupport::CannedAnswer;
@@ -733,6 +734,90 @@ TEST_F(PortfolioWindowsTest, TheBoardSaysThatTheServiceDidNotAnswerAndThatItNoLo
     EXPECT_EQ(board.Label_NO_INTERNET->text(), noConnection);
     EXPECT_EQ(board.windowTitle(), texts.Txt_Realtime_Not_Updating);
     EXPECT_TRUE(services.boxes->boxes.empty());
+}
+
+// What the board's ticks meet is said in its line, never in a box: a tick is no user's
+// action (it raised a box no one had asked for, and the user's next "Realtime" named one
+// more share). Answers refused for their names: the line names the shares, the user's
+// "Realtime" brings one box naming them all, once in the run. Answers the board cannot
+// read: the line says so and, as no row got a quote, the ticks stop and the caption no
+// longer says that the board updates itself. A service that lets a tick wait to its
+// time-out: the line says it, no box; the user's "Realtime" gets the program's message.
+TEST_F(PortfolioWindowsTest, WhatTheTicksMeetIsSaidInTheBoardsLineAndOnlyTheUsersRealtimeGetsABox) {
+    // The program's messages of web answers, as the program plugs them.
+    RefusedAnswerMessage sayRefused(msg, texts);
+    quotes.Set_Refused_Answer_Report([&](const QString& share) { sayRefused(share); });
+    Say_No_Answers_Of(client, msg, texts);
+    const QByteArray rlo = "\xE2\x80\xAE";  // U+202E, a right-to-left override
+    writeList("^MINE", {"FOO", "BAR", "BAZ"});
+    rowQuote("FOO", "\"4:00pm - <b>11</b>\",\"Foo " + rlo + "exe.cnI\",10,14,\"N/A - +1.23%\"\r\n");
+    rowQuote("BAR", "\"4:01pm - <b>20</b>\",\"Bar\",19,20.5,\"-0.50 - -2.00%\"\r\n");
+    rowQuote("BAZ", "\"4:02pm - <b>30</b>\",\"Baz " + rlo + "\",29,31,\"+0.50 - +2.00%\"\r\n");
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    const QString updating = board.windowTitle();
+    auto& boxes = services.boxes->boxes;
+    boxes.clear();
+    QLabel* line = board.Label_NO_INTERNET;
+    const auto tick = [&] {
+        const std::size_t before = quoteRequests();
+        board.Timer_Realtime->setInterval(20);
+        const bool asked = runEventsUntil([&] { return quoteRequests() >= before + 3; }, 5000);
+        board.Timer_Realtime->setInterval(marketdata::kRealtimeRefreshMs);
+        runEventsFor(50);
+        return asked;
+    };
+
+    ASSERT_TRUE(tick());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(board.Label_Name[1]->text(), "Bar");
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_TRUE(board.IMG_NO_INTERNET->isHidden());
+    EXPECT_EQ(line->toolTip(), texts.Txt_Realtime_Refused + "FOO, BAZ");
+    EXPECT_EQ(line->toolTip(), QString::fromUtf8("Name mit Steuerzeichen abgelehnt für: FOO, BAZ"));
+    EXPECT_EQ(board.windowTitle(), updating);
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+
+    board.CMD_REALTIME->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, texts.Msg_Answer_Refused_Header);
+    EXPECT_EQ(boxes[0].prompt, texts.Msg_Answers_Refused_Text_01 + "FOO, BAZ" + texts.Msg_Answers_Refused_Text_02 +
+                                   "\r\n" + texts.Msg_Answers_Refused_Text_03);
+    board.CMD_REALTIME->click();
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(line->toolTip(), texts.Txt_Realtime_Refused + "FOO, BAZ");
+
+    // The service answers in a format the board cannot read.
+    for (const char* symbol : {"FOO", "BAR", "BAZ"})
+        rowQuote(symbol, "<html><body><h1>Service unavailable</h1></body></html>\r\n");
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(line->toolTip(), texts.Txt_Realtime_Unreadable + "FOO, BAR, BAZ");
+    EXPECT_TRUE(line->text().startsWith(texts.Txt_Realtime_Unreadable)) << line->text().toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+    EXPECT_EQ(board.windowTitle(), texts.Txt_Realtime_Not_Updating);
+    const std::size_t paused = quoteRequests();
+    board.Timer_Realtime->setInterval(20);
+    runEventsFor(300);
+    EXPECT_EQ(quoteRequests(), paused);
+
+    // A service that takes the request and never answers: the tick's wait ends at its
+    // time-out without a box.
+    rowQuote("BAR", "\"4:01pm - <b>20</b>\",\"Bar\",19,20.5,\"-0.50 - -2.00%\"\r\n");
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(board.windowTitle(), updating);
+    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    for (const char* symbol : {"FOO", "BAR", "BAZ"}) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
+    ASSERT_TRUE(runEventsUntil([&] { return board.windowTitle() == texts.Txt_Realtime_Not_Updating; }, 5000));
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(line->text(), texts.Txt_Realtime_No_Answer);
+    EXPECT_FALSE(board.IMG_NO_INTERNET->isHidden());
+    board.CMD_REALTIME->click();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, texts.Msg_Service_No_Answer_Header);
+    board.Timer_Realtime->stop();
 }
 
 // The single-share window: the tick whose request got no answer stops the refresh and the

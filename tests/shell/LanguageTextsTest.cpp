@@ -55,8 +55,8 @@ TEST(LanguageTextKeys, EveryKeyFillsTheVariableItsNameGives) {
         const char* prefix;
         const char* variablePrefix;
         size_t count;
-    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 337},
-                    {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 52}};
+    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 345},
+                    {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 57}};
     QStringList allKeys;
     for (const Section& section : sections) {
         EXPECT_EQ(section.keys.size(), section.count);

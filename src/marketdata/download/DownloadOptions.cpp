@@ -52,10 +52,16 @@ QString downloadUsage() {
         "                           _Programm/Kursdienst_Historie_Adresse\n"
         "  -h, --help               this text\n"
         "The options -c -D -j -l -u -n -f (with a value) and -a -x are accepted and passed over.\n"
-        "Exit status: 0 when every symbol was downloaded, 1 when any failed, 2 for a wrong call.\n"
+        "Exit status: 0 when every symbol was downloaded, 1 when any failed or was cancelled,\n"
+        "2 for a wrong call.\n"
         "When the variable KV_DOWNLOAD_RESULT names an existing file, the counts are written\n"
         "into it at the end (symbols=N, failed=K, changed=C, ended=TIME and failedSymbol=S for\n"
         "each failed symbol, one per line) for the program that started the download.\n"
+        "When KV_DOWNLOAD_PROGRESS names an existing file, it is rewritten as the symbols are\n"
+        "done (done=N, failed=K, total=M). When the file KV_DOWNLOAD_CANCEL names comes into\n"
+        "being, no further symbol is begun and the downloads under way are given up (their\n"
+        "files stay as they were; an answer that has come is joined whole); the result then\n"
+        "counts them as cancelled=C, with cancelledSymbol=S for each.\n"
         "KV_DOWNLOAD_NOW=yyyy-mm-ddThh:mm:ss sets the time taken as now instead of the system's.\n");
 }
 

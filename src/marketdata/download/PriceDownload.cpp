@@ -26,6 +26,13 @@ namespace {
 // the file meanwhile (the program's stale-price update, another download); then it reads
 // the newer file and joins the answer with that, a few times at most.
 constexpr int kWriteAttempts = 3;
+// How often the caller's thread looks at the progress and the stop, and how often a request
+// under way looks whether it is to be given up: a stop ends the download within a few
+// tenths of a second, whatever the service does.
+constexpr int kProgressIntervalMs = 50;
+constexpr int kStopLookMs = 20;
+const QString kCancelledBeforeTheAnswer = QStringLiteral("cancelled before the answer came");
+const QString kCancelledBeforeTheStart = QStringLiteral("cancelled before it was asked for");
 
 using FailureKind = DownloadFailure::Kind;
 
@@ -124,7 +131,11 @@ SymbolOutcome downloadOne(platform::HttpClient& client, const QString& symbol, c
     const QUrl address = History_CSV_Url(addresses, symbol, settings.from, settings.to);
     const platform::HttpAnswer answer = client.get(address, settings.timeoutMs);
     if (!answer.ok()) {
-        failForAnswer(outcome, answer, address);
+        outcome.cancelled = answer.outcome == platform::HttpAnswer::Outcome::Cancelled;
+        if (outcome.cancelled)
+            outcome.error = kCancelledBeforeTheAnswer;
+        else
+            failForAnswer(outcome, answer, address);
         return outcome;
     }
     HistoryProblem problem;
@@ -205,27 +216,53 @@ QStringList downloadSymbols(const QString& listText) {
 
 std::vector<SymbolOutcome> downloadPrices(const QStringList& symbols, const QString& folder,
                                           const PriceDownloadSettings& settings,
-                                          const std::function<void(int, int, int)>& progress) {
+                                          const std::function<void(int, int, int)>& progress,
+                                          const std::function<bool()>& stopRequested) {
     QuoteAddresses addresses;
     addresses.history = settings.historyAddress;
     std::atomic<int> failed{0};
+    std::atomic<bool> stopping{false};
     using Client = std::unique_ptr<platform::HttpClient>;
     const auto outcome = platform::BatchRun<Client, SymbolOutcome>::run(
-        static_cast<std::size_t>(symbols.size()), [] { return std::make_unique<platform::HttpClient>(); },
+        static_cast<std::size_t>(symbols.size()),
+        [&stopping] {
+            // Made on the download thread, so its requests wait through the hook: a stop
+            // gives up a request under way, which a silent service would hold for a whole
+            // time-out.
+            auto client = std::make_unique<platform::HttpClient>();
+            client->Set_Wait_Hook([&stopping](platform::HttpWait& wait) {
+                while (!wait.Answered(kStopLookMs))
+                    if (stopping.load()) return wait.Cancel();
+            });
+            return client;
+        },
         [&](Client& client, std::size_t index) {
             SymbolOutcome one =
                 downloadOne(*client, symbols[static_cast<qsizetype>(index)], folder, addresses, settings);
-            if (!one.ok) failed.fetch_add(1, std::memory_order_relaxed);
+            if (!one.ok && !one.cancelled) failed.fetch_add(1, std::memory_order_relaxed);
             return one;
         },
         [&](std::size_t done, std::size_t total) {
+            if (stopRequested && !stopping.load() && stopRequested()) stopping.store(true);
+            if (stopping.load()) return false;
             if (progress) progress(static_cast<int>(done), failed.load(), static_cast<int>(total));
             return true;
         },
-        platform::BatchOptions{settings.parallel, 100});
+        platform::BatchOptions{settings.parallel, kProgressIntervalMs});
     std::vector<SymbolOutcome> outcomes;
     outcomes.reserve(outcome.results.size());
-    for (const auto& result : outcome.results) outcomes.push_back(result.value_or(SymbolOutcome{}));
+    for (std::size_t k = 0; k < outcome.results.size(); ++k) {
+        if (outcome.results[k]) {
+            outcomes.push_back(*outcome.results[k]);
+            continue;
+        }
+        // A symbol the stop left unbegun.
+        SymbolOutcome notAsked;
+        notAsked.symbol = symbols[static_cast<qsizetype>(k)];
+        notAsked.cancelled = true;
+        notAsked.error = kCancelledBeforeTheStart;
+        outcomes.push_back(std::move(notAsked));
+    }
     return outcomes;
 }
 

@@ -36,6 +36,9 @@ struct SymbolOutcome {
     int storedDays = 0;  // days the file had before
     QString error;       // why the file was left as it was, in English, as printed
     DownloadFailure failure;  // ... for the program's own words
+    // Not downloaded because the download was stopped before its answer came (the file
+    // stays as it was); not counted as failed.
+    bool cancelled = false;
     // Stored days the answer gave other values for, and the largest relative change of a
     // stored price among them (see PriceFileMerge).
     int changedDays = 0;
@@ -61,10 +64,14 @@ struct SymbolOutcome {
 QStringList downloadSymbols(const QString& listText);
 
 // Downloads every symbol into 'folder' (which must exist). progress(done, failed, total)
-// is called now and then on the caller's thread and once at the end. Outcomes are in the
-// order of the symbols.
+// is called now and then on the caller's thread and once at the end (not after a stop).
+// stopRequested() is asked as often, on the same thread: once it says true, no further
+// symbol is begun and the requests under way are given up at once, their symbols
+// cancelled with their files as they were; a symbol whose answer has come is joined whole.
+// Outcomes are in the order of the symbols.
 std::vector<SymbolOutcome> downloadPrices(const QStringList& symbols, const QString& folder,
                                           const PriceDownloadSettings& settings,
-                                          const std::function<void(int done, int failed, int total)>& progress = {});
+                                          const std::function<void(int done, int failed, int total)>& progress = {},
+                                          const std::function<bool()>& stopRequested = {});
 
 }  // namespace marketdata

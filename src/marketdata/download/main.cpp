@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "marketdata/DownloadProgress.h"
 #include "marketdata/OutsideDownloaderResult.h"
 #include "marketdata/QuoteAddresses.h"
 #include "marketdata/RefusedPriceRows.h"
@@ -31,6 +32,29 @@ void leaveResult(const marketdata::DownloadResult& result) {
     const QString path = qEnvironmentVariable(marketdata::kDownloadResultVariable);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     platform::writeFileAtomic(path, marketdata::Download_Result_Text(result));
+}
+
+// How far the download has come, for the program that waits for it (only while the file it
+// named is there), each count once.
+class ProgressFile {
+public:
+    ProgressFile() : path_(qEnvironmentVariable(marketdata::kDownloadProgressVariable)) {}
+    void write(const marketdata::DownloadProgress& progress) {
+        if (path_.isEmpty() || (written_ && progress == last_) || !QFileInfo(path_).isFile()) return;
+        written_ = platform::writeFileAtomic(path_, marketdata::Download_Progress_Text(progress));
+        last_ = progress;
+    }
+
+private:
+    QString path_;
+    marketdata::DownloadProgress last_;
+    bool written_ = false;
+};
+
+// The program's cancel: the file it named has come into being.
+bool cancelRequested() {
+    static const QString path = qEnvironmentVariable(marketdata::kDownloadCancelVariable);
+    return !path.isEmpty() && QFileInfo::exists(path);
 }
 
 // The system's time, or the one KV_DOWNLOAD_NOW fixes (yyyy-mm-ddThh:mm:ss), so a test
@@ -137,9 +161,16 @@ int main(int argc, char** argv) {
     settings.timeoutMs = options.timeoutSeconds * 1000;
 
     const bool terminal = isatty(fileno(stderr)) != 0;
-    const auto outcomes = marketdata::downloadPrices(symbols, folder, settings, [&](int done, int failed, int total) {
-        if (terminal) print(stderr, QStringLiteral("\r%1/%2 done, %3 failed").arg(done).arg(total).arg(failed));
-    });
+    ProgressFile progressFile;
+    const int total = static_cast<int>(symbols.size());
+    progressFile.write({0, 0, total});
+    const auto outcomes = marketdata::downloadPrices(
+        symbols, folder, settings,
+        [&](int done, int failed, int total) {
+            progressFile.write({done, failed, total});
+            if (terminal) print(stderr, QStringLiteral("\r%1/%2 done, %3 failed").arg(done).arg(total).arg(failed));
+        },
+        cancelRequested);
     if (terminal) print(stderr, QStringLiteral("\n"));
 
     marketdata::DownloadResult result;
@@ -181,6 +212,11 @@ int main(int argc, char** argv) {
                                    marketdata::refusedRowsText(outcome.movedRows)));
         }
         if (outcome.ok) continue;
+        if (outcome.cancelled) {
+            ++result.cancelled;
+            result.cancelledSymbols.append(outcome.symbol);
+            continue;
+        }
         ++result.failed;
         result.failedSymbols.append(outcome.symbol);
         result.failedReasons.append(outcome.error);
@@ -189,12 +225,18 @@ int main(int argc, char** argv) {
     }
     print(stdout, QStringLiteral("kv-download: %1 of %2 symbols downloaded, %3 failed, %4 with an answer shorter "
                                  "than the file, %5 with changed stored days\n")
-                      .arg(result.symbols - result.failed)
+                      .arg(result.symbols - result.failed - result.cancelled)
                       .arg(result.symbols)
                       .arg(result.failed)
                       .arg(shorter)
                       .arg(result.changed));
+    if (result.cancelled > 0)
+        print(stdout,
+              QStringLiteral("kv-download: cancelled; %1 of %2 symbols not downloaded, their files as they were\n")
+                  .arg(result.cancelled)
+                  .arg(result.symbols));
+    progressFile.write({result.symbols - result.cancelled, result.failed, result.symbols});
     result.ended = now();
     leaveResult(result);
-    return result.failed > 0 ? 1 : 0;
+    return result.failed > 0 || result.cancelled > 0 ? 1 : 0;
 }

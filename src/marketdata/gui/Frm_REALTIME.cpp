@@ -157,7 +157,7 @@ void Frm_REALTIME::Apply_Language_Texts_Frm_REALTIME(const QString& languageFile
 void Frm_REALTIME::Show_Updating_State() {
     // While the ticks ask nothing the caption does not claim that the board updates itself.
     const QString& paused = modules_.texts.Txt_Realtime_Not_Updating;
-    setWindowTitle(unanswered_ && !paused.isEmpty() ? paused : updatingCaption_);
+    setWindowTitle(paused_ && !paused.isEmpty() ? paused : updatingCaption_);
 }
 
 void Frm_REALTIME::Set_Up_Scroll_Bar() {
@@ -211,16 +211,19 @@ void Frm_REALTIME::Combo_Index_Click() {
 
 void Frm_REALTIME::Timer_Realtime_Timer() {
     // A tick that comes while another action runs (its progress window lets timers
-    // through) leaves the refresh to the next tick; a service that did not answer is asked
-    // again by the user.
-    if (modules_.msg.In_Action() || unanswered_) return;
-    Refresh_Quotes();
+    // through) leaves the refresh to the next tick; a service that did not answer, or
+    // whose answers the board could not take, is asked again by the user.
+    if (modules_.msg.In_Action() || paused_) return;
+    Refresh(platform::MessageBoxService::Started::ByTimer);
 }
 
-void Frm_REALTIME::Refresh_Quotes() {
+void Frm_REALTIME::Refresh_Quotes() { Refresh(platform::MessageBoxService::Started::ByUser); }
+
+void Frm_REALTIME::Refresh(platform::MessageBoxService::Started by) {
     // One action: a quote service that does not answer is asked for the first row only,
-    // and the progress window's "Abbrechen" ends the refresh between two rows.
-    const platform::MessageBoxService::Action action(modules_.msg);
+    // and the progress window's "Abbrechen" ends the refresh between two rows. A tick's
+    // action shows no box: what it meets is said in the board's line.
+    const platform::MessageBoxService::Action action(modules_.msg, by);
     if (!action) return;
     // A slow refresh must not be followed at once by the ticks that came due meanwhile.
     const bool timed = Timer_Realtime->isActive();
@@ -232,26 +235,35 @@ void Frm_REALTIME::Refresh_Quotes() {
     const int rows = marketdata::Realtime_Rows_Shown(count);
     DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote, modules_.msg);
     const auto report = progress.callback();
-    bool unanswered = false;
+    marketdata::RealtimeRefresh refresh;
     for (int k = 0; k < rows; ++k) {
         const QString symbol = portfolios.Portfolio_Symbols.value(first + k);
-        Show_Row(k, symbol, modules_.quotes.Fetch_RT_Quote_Row(symbol, labelBackColour(*Label_Name[k])));
-        unanswered = unanswered || modules_.quotes.Last_Request_Unanswered();
+        const marketdata::RealtimeRowUpdate update =
+            modules_.quotes.Fetch_RT_Quote_Row(symbol, labelBackColour(*Label_Name[k]));
+        refresh.add(symbol, update);
+        Show_Row(k, symbol, update);
         if (!report(static_cast<std::size_t>(k + 1), static_cast<std::size_t>(rows))) break;
     }
     progress.finish();
-    unanswered_ = unanswered;
+    paused_ = refresh.stopsTheTicks();
+    Show_Refresh_Line(refresh);
     Show_Updating_State();
     if (timed) Timer_Realtime->start();
 }
 
+void Frm_REALTIME::Show_Refresh_Line(const marketdata::RealtimeRefresh& refresh) {
+    const LanguageTexts& texts = modules_.texts;
+    const QString line = marketdata::Realtime_Board_Line(refresh, texts.Txt_Realtime_No_Answer, noConnectionText_,
+                                                         texts.Txt_Realtime_Unreadable, texts.Txt_Realtime_Refused);
+    IMG_NO_INTERNET->setVisible(refresh.noAnswer);
+    Label_NO_INTERNET->setVisible(!line.isEmpty());
+    // The line names as many shares as it holds; its tool tip names them all.
+    Label_NO_INTERNET->setToolTip(line);
+    Label_NO_INTERNET->setText(
+        Label_NO_INTERNET->fontMetrics().elidedText(line, Qt::ElideRight, Label_NO_INTERNET->width()));
+}
+
 void Frm_REALTIME::Show_Row(int k, const QString& symbol, const marketdata::RealtimeRowUpdate& update) {
-    IMG_NO_INTERNET->setVisible(update.noInternet);
-    Label_NO_INTERNET->setVisible(update.noInternet);
-    // A service that let the request run to its time-out is reachable: it did not answer.
-    const QString& noAnswer = modules_.texts.Txt_Realtime_No_Answer;
-    if (update.noInternet)
-        Label_NO_INTERNET->setText(update.serviceDidNotAnswer && !noAnswer.isEmpty() ? noAnswer : noConnectionText_);
     // A row keeps no quote of the share it showed before, nor one the service did not give.
     if (!update.read || Label_Symbol[k]->text() != symbol) Clear_Row(k, true);
     Label_Symbol[k]->setText(symbol);

@@ -4,16 +4,20 @@
 // the quote service, refreshed every 60 seconds and on request. A click on a row's symbol
 // hides the board (its timer stopped) and draws the share; the portfolio picture switches
 // to the portfolio selection. The timer stands still while a refresh runs. After a refresh
-// whose quote service gave no answer the ticks ask nothing until the user's "Realtime"
-// gets one; meanwhile the caption says that the board does not update itself, and the
-// no-connection mark says that the service did not answer when it let the request run to
-// its time-out (or the user cancelled the wait).
+// whose quote service gave no answer, or gave no row a quote it could take, the ticks ask
+// nothing until the user's "Realtime" gets one; meanwhile the caption says that the board
+// does not update itself. The board's line (Label_NO_INTERNET) says what the last refresh
+// met: no connection, a service that did not answer (it let the request run to its
+// time-out, or the user cancelled the wait), answers it could not read or refused for
+// their names. A tick shows no message box (its refresh is no user's action); the user's
+// "Realtime" gets the program's messages as every command does.
 #include <QWidget>
 #include <array>
 
 #include "marketdata/QuoteService.h"
 #include "marketdata/RealtimeBoard.h"
 #include "marketdata/gui/PortfolioWindowsHost.h"
+#include "platform/Services.h"
 
 class ClickableLabel;
 class QComboBox;
@@ -82,15 +86,18 @@ private:
     void Clear_Rows(bool baseColours);
     void Clear_Row(int row, bool baseColours);
     void Show_Row(int row, const QString& symbol, const marketdata::RealtimeRowUpdate& update);
+    void Refresh(platform::MessageBoxService::Started by);
+    // The line and its mark after a refresh.
+    void Show_Refresh_Line(const marketdata::RealtimeRefresh& refresh);
     // The caption: the language file's, or Txt_Realtime_Not_Updating while the ticks wait
     // for the user.
     void Show_Updating_State();
 
     PortfolioWindowModules modules_;
     PortfolioWindowsHost& host_;
-    // The last refresh met a service that gave no answer: every tick would block the
-    // program for a whole time-out again.
-    bool unanswered_ = false;
+    // The last refresh met a service that gave no answer (every tick would block the
+    // program for a whole time-out again), or got no quote it could take.
+    bool paused_ = false;
     // The texts the language file gave the caption and Label_NO_INTERNET.
     QString updatingCaption_ = QStringLiteral("Realtime-Daten (Automat. Aktualisierung)");
     QString noConnectionText_ = QStringLiteral("Keine Internet-Verbindung verfügbar!");

@@ -1,18 +1,10 @@
 #include "platform/gui/RequestWait.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QWidget>
-#include <QWindow>
-#include <optional>
 
 #include "platform/HttpClient.h"
-#include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
-#include "platform/gui/UserInput.h"
+#include "platform/gui/ModalWait.h"
 
 namespace platform {
 
@@ -20,35 +12,6 @@ namespace {
 
 // An answer that comes within this time is waited for without any event.
 constexpr int kQuickAnswerMs = 20;
-// The events are let through this often while the wait lasts: the longest time a window
-// waits for its repaint, and the cancel for its effect.
-constexpr int kSliceMs = 10;
-
-// Drops the user's input to every window but the one let through (the progress window,
-// once it shows) while it lives.
-class InputGate final : public QObject {
-public:
-    InputGate() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputGate() override { QCoreApplication::instance()->removeEventFilter(this); }
-    InputGate(const InputGate&) = delete;
-    InputGate& operator=(const InputGate&) = delete;
-
-    void letThrough(QWidget* window) { open_ = window; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return isUserInput(*event) && !inOpenWindow(watched);
-    }
-
-private:
-    bool inOpenWindow(QObject* watched) const {
-        if (!open_) return false;
-        if (watched->isWidgetType()) return static_cast<QWidget*>(watched)->window() == open_;
-        return watched->isWindowType() && static_cast<QWindow*>(watched) == open_->windowHandle();
-    }
-
-    QPointer<QWidget> open_;
-};
 
 // "finance.example.com: Kurse für IBM": the service the user waits for and what it is asked.
 QString waitText(const HttpWait& request) {
@@ -56,6 +19,23 @@ QString waitText(const HttpWait& request) {
     const QString subject = request.Subject();
     return subject.isEmpty() ? host : host + QStringLiteral(": ") + subject;
 }
+
+// A request as the modal wait waits for it: its cancel ends the wait at once.
+class AwaitedRequest final : public Awaited {
+public:
+    explicit AwaitedRequest(HttpWait& request) : request_(request) {}
+    bool Over(int ms) override { return request_.Answered(ms); }
+    void Shown(Frm_STATUS& window) override {
+        window.Begin_Request_Wait(request_.Address().host(), waitText(request_));
+    }
+    bool Cancel() override {
+        request_.Cancel();
+        return true;
+    }
+
+private:
+    HttpWait& request_;
+};
 
 }  // namespace
 
@@ -71,32 +51,8 @@ void RequestWaitWindow::wait(HttpWait& request) {
     QElapsedTimer waited;
     waited.start();
     if (request.Answered(kQuickAnswerMs)) return;
-    const MessageBoxService::Modal_Wait modal(msg_);
-    // The release of a mouse button held when the wait began is dropped: the press ends
-    // without it, as at a message box.
-    std::optional<ControlPressesEnded> pressesEnded;
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) pressesEnded.emplace();
-    InputGate gate;
-    Frm_STATUS* shown = nullptr;
-    const auto show = [&] {
-        shown = &progressWindow_();
-        shown->Begin_Request_Wait(request.Address().host(), waitText(request));
-        gate.letThrough(shown);
-    };
-    // A run whose progress window shows already offers its "Abbrechen" from the start.
-    if (progressWindow_().Batch_Running()) show();
-    for (;;) {
-        // The timers stay due and run once the program waits for events again: a timer's
-        // handler could start what the user cannot.
-        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
-        if (shown && shown->Cancel_Requested()) {
-            request.Cancel();
-            break;
-        }
-        if (!shown && waited.elapsed() >= showAfterMs_) show();
-        if (request.Answered(kSliceMs)) break;
-    }
-    if (shown) shown->End_Request_Wait();
+    AwaitedRequest awaited(request);
+    Wait_Modally(msg_, progressWindow_, showAfterMs_, waited, awaited);
 }
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 // silent service must not leave the windows unpainted for a whole time-out: the wait hands
 // the window system's events to the windows, so they repaint, but drops the user's input
 // to every window but the progress window, runs none of the program's timers and refuses
-// every new user action meanwhile (MessageBoxService::Modal_Wait). So no handler starts
+// every new user action meanwhile (ModalWait.h). So no handler starts
 // inside a request, and a second click waits for nothing. After half a second the shared
 // progress window shows with "Abbrechen", which ends the wait at once: the request
 // answers Cancelled, and the rest of the user action asks nothing more. The window names
