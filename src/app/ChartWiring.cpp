@@ -41,8 +41,8 @@ void AppContext::Wire_Daily_Values_Window(FRM_WERTE& window) {
 
 // The search's hits go to the shared result window.
 void AppContext::Wire_Candlestick_Window(FRM_CANDLESTICK& window) {
-    window.Show_CDL_Scan_Result = [this](const std::string& resultText) {
-        Show_CDL_Scan_Result(filterErgebnis(), resultText, texts.Txt_Found_Candlestick_Formations);
+    window.Show_CDL_Scan_Result = [this](const std::string& resultText, const QString& share) {
+        Show_CDL_Scan_Result(filterErgebnis(), resultText, texts.Txt_Found_Candlestick_Formations, share);
     };
 }
 
