@@ -53,6 +53,7 @@ void AppContext::Wire_Share_Display(ShareDisplay& display) {
     Wire_Share_Display_Trading(display);
     Wire_Share_Display_Web(display);
     Wire_Share_Display_Reports(display);
+    Wire_Share_Display_Analyses(display);
     // The open companion windows show the share just displayed.
     Wire_Companion_Reloads(display, companionWindows());
 }
