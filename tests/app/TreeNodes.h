@@ -1,6 +1,7 @@
 #pragma once
-// A node of a tree window by the texts of its path from the top.
+// A node of a tree window by the texts of its path from the top, and the user's click on it.
 #include <QStringList>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace testsupport {
@@ -19,6 +20,16 @@ inline QTreeWidgetItem* treeNode(const QTreeWidget* tree, const QStringList& pat
         item = found;
     }
     return item;
+}
+
+// The user's click on the node at the path, opened and scrolled to; false when there is none.
+inline bool clickTreeNode(QTreeWidget* tree, const QStringList& path) {
+    QTreeWidgetItem* item = treeNode(tree, path);
+    if (!item) return false;
+    for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) tree->expandItem(up);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+    return true;
 }
 
 }  // namespace testsupport

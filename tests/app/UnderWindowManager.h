@@ -296,12 +296,7 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
     }
     // Clicks a node of the portfolio tree (its path from the top), as the user does.
     static void clickInTree(Frm_MAIN& window, const QStringList& path) {
-        QTreeWidget* tree = window.TreeView_Portfolio;
-        QTreeWidgetItem* item = testsupport::treeNode(tree, path);
-        ASSERT_NE(item, nullptr) << qPrintable(path.join("\\"));
-        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) tree->expandItem(up);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        ASSERT_TRUE(testsupport::clickTreeNode(window.TreeView_Portfolio, path)) << qPrintable(path.join("\\"));
     }
     static void expectWholeFrameOnTheScreen(const QWidget& window, const char* what) {
         EXPECT_TRUE(framed(window)) << what;
