@@ -1,7 +1,8 @@
 // The analyses part's wiring: the optimiser's message, the indicator window's best-trades
-// search, optimiser button and trading-map button, the main window's trading map,
-// optimizer and world-map commands, the analyses windows (each made and loaded on first
-// use) and the program around them as those windows see it.
+// search, optimiser button and trading-map button, the share display's news of the share
+// shown, the main window's trading map, optimizer and world-map commands, the analyses
+// windows (each made and loaded on first use) and the program around them as those
+// windows see it.
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "app/ModuleSets.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
+#include "charts/gui/ShareDisplay.h"
 #include "platform/gui/WindowPlacement.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/gui/Frm_MAIN.h"
@@ -46,6 +48,13 @@ void AppContext::Wire_Main_Window_Analyses(Frm_MAIN& window) {
     window.commands.Open_Frm_OPTIMIERUNG = [this] { Show_Form_Topmost(&optimierung(), 1); };
     window.commands.Open_FRM_MAPS = [this] { Show_Form_Topmost(&maps(), 1); };
     Wire_Main_Window_Reports(window);
+}
+
+// The optimizer window's results are of one share: drawing another clears them.
+void AppContext::Wire_Share_Display_Analyses(ShareDisplay& display) {
+    display.Share_Shown_Step = [this](const QString& symbol) {
+        if (optimierung_) optimierung_->Share_Shown(symbol);
+    };
 }
 
 FRM_INDI_OPT& AppContext::indiOpt() { return loadedOnFirstUse(indiOpt_, analysesModules(), *analysesHost_); }

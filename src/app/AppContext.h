@@ -195,6 +195,7 @@ private:
     void Wire_Analyses_Module_Steps();
     void Wire_Indicator_Window_Analyses(Frm_INDIKATOR& window);
     void Wire_Main_Window_Analyses(Frm_MAIN& window);
+    void Wire_Share_Display_Analyses(ShareDisplay& display);
     // ReportsWiring.cpp: the dashboard's openers and refresh, the correlation dialog's
     // opener, the HTML report and the portfolio analysis export.
     void Wire_Indicator_Window_Reports(Frm_INDIKATOR& window);

@@ -41,8 +41,8 @@ void AppContext::Wire_Daily_Values_Window(FRM_WERTE& window) {
 
 // The search's hits go to the shared result window.
 void AppContext::Wire_Candlestick_Window(FRM_CANDLESTICK& window) {
-    window.Show_CDL_Scan_Result = [this](const std::string& resultText) {
-        Show_CDL_Scan_Result(filterErgebnis(), resultText, texts.Txt_Found_Candlestick_Formations);
+    window.Show_CDL_Scan_Result = [this](const std::string& resultText, const QString& share) {
+        Show_CDL_Scan_Result(filterErgebnis(), resultText, texts.Txt_Found_Candlestick_Formations, share);
     };
 }
 
@@ -53,6 +53,7 @@ void AppContext::Wire_Share_Display(ShareDisplay& display) {
     Wire_Share_Display_Trading(display);
     Wire_Share_Display_Web(display);
     Wire_Share_Display_Reports(display);
+    Wire_Share_Display_Analyses(display);
     // The open companion windows show the share just displayed.
     Wire_Companion_Reloads(display, companionWindows());
 }

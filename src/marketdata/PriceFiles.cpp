@@ -46,6 +46,13 @@ int marketdata::loadWholeHistory(const QString& path, PriceSeries& series, Price
     return count.total;
 }
 
+QString marketdata::Share_Of_Series(const PriceSeries& series) {
+    QString name = QString::fromStdString(series.Price_File_Path);
+    name = name.mid(name.lastIndexOf(u'/') + 1);
+    if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) name.chop(4);
+    return name;
+}
+
 int marketdata::compressionFactor(const CompressionRule& rule, int daysInFile) {
     if (!rule.automatic) return std::max(rule.storedFactor, 1);
     if (rule.surfaceWidth < 1) return 1;

@@ -36,6 +36,10 @@ int compressionFactor(const CompressionRule& rule, int daysInFile);
 // the rule, what an earlier share left above the new Days_Loaded cleared (no statistics).
 // Returns the number of records in the file.
 int loadCompressedHistory(const QString& path, PriceSeries& series, PriceFileBytes& bytes, const CompressionRule& rule);
+// The share the series hold: the name of the price file loaded last without its ".csv"
+// (upper case, as Price_File_Path_For names it); "" before the first load and after a
+// load of a name that is no safe file name. What is computed from the series belongs to it.
+QString Share_Of_Series(const PriceSeries& series);
 }  // namespace marketdata
 
 // What the chart window tells the loader about its compression: whether the automatic

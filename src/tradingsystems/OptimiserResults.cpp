@@ -148,8 +148,9 @@ void Start_Opt_Results(OptimiserResults& r) {
         r.*row.maximum = row.maximumStart;
         r.*row.minimum = kOptMinimumStart;
     }
-    r.Opt_Best_Total = 0.0;
+    r.Opt_Best_Total = 0.0f;
     r.Opt_Best_Combination.clear();
+    r.Opt_Share.clear();
 }
 
 OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics) {
@@ -212,6 +213,10 @@ bool Opt_Result_Unbounded(const OptimiserResults& r, std::size_t result, std::si
     if (!row.unboundedRuns) return false;
     const std::vector<bool>& runs = r.*row.unboundedRuns;
     return k < runs.size() && runs[k];
+}
+
+QString Opt_Result_Text(std::size_t result, float value) {
+    return formatted(value, Opt_Result_Rows().at(result).format);
 }
 
 std::vector<OptSummaryLabel> Opt_Summary_Labels(const OptimiserResults& r) {

@@ -55,10 +55,15 @@ struct OptimiserResults {
     QString HS_Opt_Results_CSV() const;
     // Whether an optimisation started (the result text has its header line).
     bool Opt_Started = false;
-    // The highest total result above 0 and its combination's text ("Kauf_Periode=10" CR LF
-    // ...); 0 and "" when no run beat 0.
-    double Opt_Best_Total = 0;
+    // The highest total result above 0 as the list holds it (single precision, so the
+    // final message shows the list's text of it) and its combination's text
+    // ("Kauf_Periode=10" CR LF ...); 0 and "" when no run beat 0.
+    float Opt_Best_Total = 0;
     QString Opt_Best_Combination;
+    // The share every run was made on (the current share, or in portfolio mode the
+    // portfolio's last share with prices): the window names it beside the results, which
+    // stay when another share is drawn.
+    QString Opt_Share;
 };
 
 // One of the eight results, in the order of the list's columns, the summary's rows and
@@ -118,6 +123,9 @@ void Finish_Opt_Results(OptimiserResults& results);
 
 // Whether run k of the result has no finite value.
 bool Opt_Result_Unbounded(const OptimiserResults& results, std::size_t result, std::size_t k);
+// The text of result `result` (an index of Opt_Result_Rows()) with the value `value`, as
+// the list and the summary show it.
+QString Opt_Result_Text(std::size_t result, float value);
 // The 32 summary labels: objectName and text (maximum, minimum, mean, deviation of each
 // result, in its format). A result with runs without a finite value shows "N/A" as its
 // maximum, and as minimum, mean and deviation when no run has a finite value.

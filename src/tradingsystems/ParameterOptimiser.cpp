@@ -93,8 +93,7 @@ QString Opt_Final_Message(const LanguageTexts& t, std::size_t runs, double secon
     return QString::number(runs) + QStringLiteral(" HS-Simulationen getestet in ") +
            QString::number(static_cast<long long>(std::floor(std::max(seconds, 0.0)))) + u' ' + t.Msg_Calctime_Text_03 +
            kLineEnd + QStringLiteral("Das beste Ergebnis wurde gefunden bei:") + kLineEnd +
-           QStringLiteral("Max. Gewinn: ") +
-           QString::fromStdString(platform::formatPattern(r.Opt_Best_Total, "##0.00")) + kLineEnd +
+           QStringLiteral("Max. Gewinn: ") + Opt_Result_Text(kOptTotalResultRow, r.Opt_Best_Total) + kLineEnd +
            r.Opt_Best_Combination;
 }
 
@@ -224,6 +223,7 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     // that did not finish.
     OptimiserResults& r = results;
     Start_Opt_Results(r);
+    r.Opt_Share = share;
     SimulationRecord run = base;
     const std::optional<OptParameter> simPar1 = grid.Sim_Par_1();
     for (std::size_t pos = 0; pos < total && figures[pos]; ++pos) {
@@ -231,7 +231,7 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
         const OptRunFigures& f = *figures[pos];
         Record_Opt_Run(r, f, simPar1 ? combination[static_cast<std::size_t>(*simPar1)] : std::nullopt);
         // Ties keep the earlier combination; a result must beat 0 to count.
-        const double totalResult = f[kOptTotalResultRow];
+        const float totalResult = f[kOptTotalResultRow];
         if (totalResult > r.Opt_Best_Total) {
             r.Opt_Best_Total = totalResult;
             OptimiserGrid::Apply(combination, run);

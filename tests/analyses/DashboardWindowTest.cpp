@@ -65,7 +65,8 @@ struct DashboardWindowTest : ::testing::Test, AnalysesBenchFixture {
 
 TEST_F(DashboardWindowTest, WithoutSettingsEverySlotIsOffEmptyAndComputesNothing) {
     Frm_INDICATOR_DASHBOARD& window = dashboard();
-    EXPECT_EQ(window.windowTitle(), "Indikatoren-Dashboard");
+    // The caption names the share of the price series, whose values the slots would show.
+    EXPECT_EQ(window.windowTitle(), "Indikatoren-Dashboard (NVDA)");
     EXPECT_EQ(window.size(), QSize(487, 543));
     for (const analyses::DashboardGroupRow& row : analyses::Dashboard_Groups())
         for (int i = 0; i < row.slotCount; ++i) {
@@ -280,7 +281,7 @@ TEST_F(DashboardWindowTest, TheTextsComeFromTheLanguageFile) {
     dashboard().close();
     bench->texts.Load_Language("ENG");
     Frm_INDICATOR_DASHBOARD& english = dashboard();
-    EXPECT_EQ(english.windowTitle(), "Indicator dashboard");
+    EXPECT_EQ(english.windowTitle(), "Indicator dashboard (NVDA)");
     EXPECT_EQ(english.Label_Header_Bänder->text(), "Bands");
     EXPECT_EQ(english.CMD_Zeige_Optima->text(), "Extensive analysis");
     for (QLabel* column : english.Label_Last_Value) EXPECT_EQ(column->text(), "Value");

@@ -200,6 +200,43 @@ TEST_F(OptimizerWindowTest, TheHistoryListsTheSlotsTradesOrSaysThatItNeverRan) {
     EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_No_Optimisation_Done_Header);
 }
 
+TEST_F(OptimizerWindowTest, NothingOfAnotherSharesRunStaysBesideTheShareShown) {
+    Frm_OPTIMIERUNG& window = w();
+    OptimizerSlotControls& first = window.HS[0];
+    OptimizerSlotControls& fourth = window.HS[3];
+    fourth.Check->setChecked(true);
+    window.CMD_AUSWERTUNG->click();  // HS1 and HS4 on NVDA
+    ASSERT_FALSE(fourth.Opt_Trade_History.empty());
+    const QString nvdaTotal = first.Label_GEWINNCHANCE->text();
+
+    // The same share drawn again keeps the figures; another one clears every slot.
+    window.Share_Shown("nvda");
+    EXPECT_EQ(first.Label_GEWINNCHANCE->text(), nvdaTotal);
+    EXPECT_FALSE(fourth.Opt_Trade_History.empty());
+    window.Share_Shown("AAPL");
+    for (const OptimizerSlotControls& s : window.HS) {
+        EXPECT_EQ(s.Label_GEWINNCHANCE->text(), "0%");
+        EXPECT_EQ(s.Label_Best_Periode->text(), "0");
+        EXPECT_TRUE(s.IMG_SIGNAL->pixmap().isNull());
+        EXPECT_TRUE(s.Opt_Trade_History.empty());
+        EXPECT_TRUE(allGrey(s.Chart));
+        EXPECT_FALSE(s.Line_Buy->isVisibleTo(&window));
+    }
+    EXPECT_EQ(first.Label_NAME->text(), "ADX");
+    EXPECT_EQ(first.Label_HS->text(), analyses::Optimizer_Slots()[0].title);
+
+    // A run on another share than the one before (no share drawn in between: the price
+    // series hold it) leaves no slot of the share before beside its figures.
+    window.CMD_AUSWERTUNG->click();  // both slots on NVDA again
+    ASSERT_FALSE(fourth.Opt_Trade_History.empty());
+    showShare("AAPL");
+    fourth.Check->setChecked(false);
+    window.CMD_AUSWERTUNG->click();
+    EXPECT_NE(first.Label_GEWINNCHANCE->text(), "0%");
+    EXPECT_EQ(fourth.Label_GEWINNCHANCE->text(), "0%");
+    EXPECT_TRUE(fourth.Opt_Trade_History.empty());
+}
+
 TEST_F(OptimizerWindowTest, ACancelledRunLeavesTheSlotsAsTheyWere) {
     showShare("NVDA", 0);
     Frm_OPTIMIERUNG& window = w();

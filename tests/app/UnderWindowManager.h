@@ -27,6 +27,7 @@
 #include "TreeNodes.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
+#include "charts/gui/ShareDisplay.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/WindowPlacement.h"
 #include "app/PortfolioWindows.h"
@@ -251,6 +252,16 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
         EXPECT_TRUE(window.Form_Load());
         EXPECT_TRUE(waitFor([&] { return chartWindowsPlaced(); }));
         QTest::qWait(300);
+        return window;
+    }
+    // The program started with a portfolio of AAPL, MSFT and NVDA, and the share drawn by
+    // clicks in the tree.
+    Frm_MAIN& startedShowing(const QString& symbol) {
+        folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "AAPL\r\nMSFT\r\nNVDA\r\n");
+        Frm_MAIN& window = started();
+        clickInTree(window, {"^_MEINE_FAVORITEN"});
+        clickInTree(window, {"^_MEINE_FAVORITEN", symbol});
+        EXPECT_EQ(app->shareDisplay().Shown_Share(), symbol);
         return window;
     }
     // Quits (saving the settings) and starts the program again over the same folders.

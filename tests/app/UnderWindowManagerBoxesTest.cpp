@@ -1,11 +1,12 @@
 // The number and name boxes of the settings dialog, the watchlist window and its add dialog,
-// position sizing and the 3D view on a laptop's screen under a window manager, worked as a
-// user works them: clicks on the control under the pointer, keys to the widget that has the
-// focus, the program's real message boxes. A fee typed with a decimal comma keeps its
-// fraction and a zero fee stays zero, Return in the indicator box chooses instead of adding,
-// a name the dialog does not offer is refused, a threshold pasted with a decimal comma is
-// stored as the number shown, and a capital, a fee or an amplitude of twenty nines is
-// refused when it would be used, once, naming its box, which is left open to mend it.
+// the indicator window's list, position sizing and the 3D view on a laptop's screen under a
+// window manager, worked as a user works them: clicks on the control under the pointer,
+// keys to the widget that has the focus, the program's real message boxes. A fee typed with
+// a decimal comma keeps its fraction and a zero fee stays zero, Return in the indicator box
+// chooses instead of adding, a name the dialog or the list does not offer is refused, a
+// threshold pasted with a decimal comma is stored as the number shown, and a capital, a fee
+// or an amplitude of twenty nines is refused when it would be used, once, naming its box,
+// which is left open to mend it.
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "UnderWindowManager.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "charts/gui/Frm_3DFKT.h"
+#include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "depot/gui/FRM_POS_SIZE.h"
@@ -171,11 +173,43 @@ TEST_F(UnderWindowManager, TheWatchlistEntryTakesOnlyAnIndicatorItOffers) {
     EXPECT_TRUE(listFiles().endsWith("MSFT,,RSI,30,70\r\n")) << listFiles().constData();
 }
 
+// "STOCH" typed into the indicator list's box and Return: the real box says once that the
+// indicator is unknown, and the box shows the indicator drawn again with the focus in it,
+// so the next Return draws that one. The pane kept MACD under the name "STOCH" before, and
+// a second Return drew an empty pane with "Periode 0".
+TEST_F(UnderWindowManager, TheIndicatorListTakesOnlyItsNamesSayingAnyOtherOnce) {
+    WatchedBoxes& seen = realBoxes();
+    startedShowing("MSFT");
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    Frm_INDIKATOR& w = app->indikator();
+    w.activateWindow();  // the user's click on the window, which the window manager activates
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
+    QComboBox* list = w.Combo_Indikatoren;
+    typeOver(w, list, "macd");
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(w.Label_Indikator_Bezeichnung->text().left(4), "MACD");
+    ASSERT_TRUE(seen.seen.empty());
+    const QImage macd = w.Chart_Indikator->surface().image();
+
+    typeOver(w, list, "STOCH");
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(backIn(w));
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_No_Vaild_Indicator_Header);
+    EXPECT_TRUE(seen.seen[0].hasFocus);
+    EXPECT_EQ(list->currentText(), "MACD");
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(w.Chart_Indikator->surface().image(), macd);
+    screenPicture("indicator_list_back_at_the_indicator_drawn");
+
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(seen.seen.size(), 1u);
+    EXPECT_TRUE(w.Label_Indikator_Bezeichnung->text().startsWith("MACD"));
+    EXPECT_NE(w.Label_Indikator_Periode->text(), " 0");
+}
+
 TEST_F(UnderWindowManager, PositionSizingRefusesACapitalOfTwentyNinesWhenItCalculates) {
-    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "AAPL\r\nMSFT\r\nNVDA\r\n");
-    Frm_MAIN& window = started();
-    clickInTree(window, {"^_MEINE_FAVORITEN"});
-    clickInTree(window, {"^_MEINE_FAVORITEN", "MSFT"});
+    Frm_MAIN& window = startedShowing("MSFT");
     ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
     boxes->boxes.clear();
     openFramed({"position sizing", [&]() -> QWidget& {
@@ -210,10 +244,7 @@ TEST_F(UnderWindowManager, PositionSizingRefusesACapitalOfTwentyNinesWhenItCalcu
 // puts the focus into the capital box, the keys mend it, and "Berechnen" calculates.
 TEST_F(UnderWindowManager, PositionSizingSaysACapitalTooLargeOnceAndLeavesItsBoxOpenToMend) {
     WatchedBoxes& seen = realBoxes();
-    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "AAPL\r\nMSFT\r\nNVDA\r\n");
-    Frm_MAIN& window = started();
-    clickInTree(window, {"^_MEINE_FAVORITEN"});
-    clickInTree(window, {"^_MEINE_FAVORITEN", "MSFT"});
+    Frm_MAIN& window = startedShowing("MSFT");
     ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
     openFramed({"position sizing", [&]() -> QWidget& {
                     window.IMG_POSITIONSIZING_Click();

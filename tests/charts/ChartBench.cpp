@@ -79,7 +79,10 @@ Frm_MONTH& ChartBench::month() {
 FRM_CANDLESTICK& ChartBench::candlestick() {
     if (!candlestick_) {
         candlestick_ = std::make_unique<FRM_CANDLESTICK>(modules(), *this);
-        candlestick_->Show_CDL_Scan_Result = [this](const std::string& text) { scanResult = text; };
+        candlestick_->Show_CDL_Scan_Result = [this](const std::string& text, const QString& share) {
+            scanResult = text;
+            scanShare = share;
+        };
     }
     return *candlestick_;
 }

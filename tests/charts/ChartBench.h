@@ -41,6 +41,7 @@ public:
     FRM_CANDLESTICK& candlestick();
     Frm_3DFKT& view3D();
     std::string scanResult;
+    QString scanShare;  // the share the last scan named
 
     QString currentShare;
     // The tree: a node's text and its full path; the texts selected so far.

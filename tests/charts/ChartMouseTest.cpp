@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ShownShareFixture.h"
+#include "indicators/IndicatorNames.h"
 #include "charts/CrosshairReadout.h"
 #include "charts/DateMarkers.h"
 #include "platform/NumberText.h"
@@ -87,6 +88,9 @@ TEST_F(ChartMouseTest, TheCrossHairShowsTheDayUnderTheMouseOnAllThreePanes) {
 }
 
 TEST_F(ChartMouseTest, TheCornerReadoutFollowsTheIndicatorChosenWithoutAMouseMove) {
+    // The list as the program fills it: Return takes only its names.
+    for (const std::string& name : Indicator_List_Names())
+        indikator().Combo_Indikatoren->addItem(QString::fromStdString(name));
     indikator().Combo_Indikatoren->setEditText("RSI");
     display().Show_Stock("AAPL");
     // Day 50 under the mouse on the indicator pane.
@@ -105,10 +109,10 @@ TEST_F(ChartMouseTest, TheCornerReadoutFollowsTheIndicatorChosenWithoutAMouseMov
     EXPECT_TRUE(cci->startsWith("CCI="));
     EXPECT_EQ(readout->text(), *cci);
 
-    // An indicator without a value text leaves no other indicator's value behind.
-    combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo, "FOURIER");
-    QTest::keyClick(combo, Qt::Key_Return);
+    // An indicator without a value text (a favourite the list does not hold, drawn as the
+    // start draws it) leaves no other indicator's value behind.
+    indikator().Show_Favourite_Indicator("FOURIER", 14);
+    EXPECT_TRUE(indikator().Label_Indikator_Bezeichnung->text().startsWith("FFT("));
     EXPECT_FALSE(readout->text().startsWith("CCI=")) << readout->text().toStdString();
 }
 

@@ -340,6 +340,8 @@ TEST_F(CompanionWindowsTest, FindingPatternsListsAndMarksTheirHits) {
     QTest::keyClick(&candlestick(), Qt::Key_Return);  // "Muster finden"
     ASSERT_TRUE(app->scanResult.rfind("TYP                   ,DATUM     \r\n", 0) == 0);
     EXPECT_GT(std::count(app->scanResult.begin(), app->scanResult.end(), '\n'), 10);
+    // The list stays when another share is drawn: it names the share it was found in.
+    EXPECT_EQ(app->scanShare, "AAPL");
     // Markers over the chart as it was: a bearish tint raises red, a bullish one green.
     const QImage after = chart().Aktien_Chart->surface().image();
     int changed = 0;
@@ -353,6 +355,25 @@ TEST_F(CompanionWindowsTest, FindingPatternsListsAndMarksTheirHits) {
     candlestick().CMD_Calc->click();
     EXPECT_EQ(app->scanResult, "TYP                   ,DATUM     \r\n");
     EXPECT_EQ(chart().Aktien_Chart->surface().image(), after);
+}
+
+TEST_F(CompanionWindowsTest, WithoutAShareOnTheChartFindingPatternsOnlySaysSo) {
+    // The fault: after a refused share the series still held the share before, whose hits
+    // were listed and marked on the erased chart.
+    writeShortShare("FEW", 20);
+    app->texts.Msg_No_Stock_Chosen_Header = "keine Aktie";
+    app->currentShare = "FEW";
+    display().Show_Stock("FEW");  // too few days for the chart: refused
+    ASSERT_TRUE(display().Shown_Share().isEmpty());
+    boxes->boxes.clear();
+    const QImage erased = chart().Aktien_Chart->surface().image();
+    candlestick().Open();
+    candlestick().CMD_BULLS_ALL->click();
+    candlestick().CMD_Calc->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "keine Aktie");
+    EXPECT_TRUE(app->scanResult.empty());
+    EXPECT_EQ(chart().Aktien_Chart->surface().image(), erased);
 }
 
 TEST_F(CompanionWindowsTest, TextsOfTheFourWindowsFromBothLanguageFiles) {

@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include "charts/ChartBench.h"
@@ -155,11 +157,58 @@ TEST_F(IndicatorWindowTest, ATypedNameIsTakenWithReturn) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(w().Combo_Indikatoren, &press);
     };
-    enter("mfi");  // not in the list
     enter("CCI");  // the list's current entry
-    enter("rsi");  // another entry: the list reports it, once
-    EXPECT_EQ(drawn, (std::vector<Drawn>{{"mfi", 14}, {"CCI", 20}, {"RSI", 14}}));
+    enter("rsi");  // another entry, taken once in the list's spelling
+    EXPECT_EQ(drawn, (std::vector<Drawn>{{"CCI", 20}, {"RSI", 14}}));
+    EXPECT_EQ(w().Combo_Indikatoren->currentText(), "RSI");
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(IndicatorWindowTest, ReturnTakesOnlyANameOfTheListAnyOtherTextGoesBackSaidOnce) {
+    // The fault: "STOCH" and Return left the pane's indicator drawn under the name
+    // "STOCH", and a second Return drew an empty pane with "Periode 0".
+    w().Combo_Indikatoren->addItems({"CCI", "RSI"});
+    QComboBox* combo = w().Combo_Indikatoren;
+    const struct {
+        const char* typed;
+        std::vector<Drawn> drawn;
+        QStringList titles;
+        const char* textAfter;
+    } cases[] = {
+        {"STOCH", {}, {"unbekannt"}, "RSI"},
+        {"MFI", {}, {"unbekannt"}, "RSI"},  // an indicator the list does not hold
+        {"", {}, {"kein Indikator"}, "RSI"},
+        {"   ", {}, {"kein Indikator"}, "RSI"},
+        {"  cci  ", {{"CCI", 20}}, {}, "CCI"},
+    };
+    for (const auto& c : cases) {
+        combo->setEditText("RSI");
+        showShare();
+        const QImage pane = w().Chart_Indikator->surface().image();
+        drawn.clear();
+        boxes->boxes.clear();
+        // Typed into the box over its whole text, then Return.
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo, Qt::Key_Backspace);
+        QTest::keyClicks(combo, QString::fromLatin1(c.typed));
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_EQ(drawn, c.drawn) << c.typed;
+        EXPECT_EQ(titles(), c.titles) << c.typed;
+        EXPECT_EQ(combo->currentText(), c.textAfter) << c.typed;
+        if (c.drawn.empty()) {
+            EXPECT_EQ(w().Chart_Indikator->surface().image(), pane) << c.typed;
+        }
+    }
+    // A second Return takes the indicator the box went back to.
+    combo->setEditText("RSI");
+    showShare();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "STOCH");
+    QTest::keyClick(combo, Qt::Key_Return);
+    drawn.clear();
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(drawn, (std::vector<Drawn>{{"RSI", 14}}));
+    EXPECT_EQ(w().Label_Indikator_Periode->text(), " 14");
 }
 
 TEST_F(IndicatorWindowTest, WithoutAnIndicatorTheRedrawShowsItsMessageOnly) {
@@ -201,6 +250,55 @@ TEST_F(IndicatorWindowTest, BestTradesShowThePanelWhichStaysWhenUnticked) {
     EXPECT_EQ(searched.size(), 1u);
     EXPECT_FALSE(w().Picture_Chart_Details->isHidden());
     EXPECT_EQ(w().Label_Indikator_KAUF->text(), " 30");
+}
+
+TEST_F(IndicatorWindowTest, BestTradesBelongToTheShareIndicatorAndPeriodDrawn) {
+    // The fault: a share drawn with the box ticked kept the search of the share before
+    // beside the new share's last value, and drew no trade marks.
+    QFile xom(testsupport::testDataPath("DATA/Kurse/XOM.csv"));
+    ASSERT_TRUE(xom.open(QIODevice::ReadOnly));
+    folder.writeFile("DATA/Kurse/XOM.csv", xom.readAll());
+    std::vector<Drawn> searched;
+    w().Find_Best_Trades_Step = [&](const QString& name, int period) {
+        searched.push_back({name, period});
+        const int buy = app->shareDisplay().Shown_Share() == "XOM" ? 40 : 30;
+        return std::optional<BestTradesResult>(BestTradesResult{buy, 70, 81.256, -5});
+    };
+    const struct {
+        const char* action;
+        bool ticked;
+        std::function<void()> act;
+        std::vector<Drawn> searched;
+        const char* buy;  // "" with the four values of the search gone
+    } cases[] = {
+        {"another share drawn", true, [&] { app->shareDisplay().Show_Stock("XOM"); }, {{"RSI", 14}}, " 40"},
+        {"the share drawn again", false, [&] { app->shareDisplay().Show_Stock("AAPL"); }, {}, " 30"},
+        {"another share drawn, unticked", false, [&] { app->shareDisplay().Show_Stock("XOM"); }, {}, ""},
+        {"another period, unticked", false,
+         [&] { w().Slider_Indikator_Periode->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, {}, ""},
+    };
+    for (const auto& c : cases) {
+        {
+            const QSignalBlocker quiet(w().Check_Finde_Optimum);
+            w().Check_Finde_Optimum->setChecked(false);
+        }
+        choose("RSI");
+        showShare();
+        w().Check_Finde_Optimum->setChecked(true);  // the search on AAPL
+        ASSERT_EQ(w().Label_Indikator_KAUF->text(), " 30");
+        if (!c.ticked) w().Check_Finde_Optimum->setChecked(false);
+        searched.clear();
+        c.act();
+        EXPECT_EQ(searched, c.searched) << c.action;
+        EXPECT_EQ(w().Label_Indikator_KAUF->text(), c.buy) << c.action;
+        const bool kept = *c.buy != '\0';
+        EXPECT_EQ(w().Label_Indikator_VERKAUF->text(), kept ? " 70" : "") << c.action;
+        EXPECT_EQ(w().Label_Indikator_MAX->text(), kept ? "81.26" : "") << c.action;
+        EXPECT_EQ(w().Label_Indikator_MIN->text(), kept ? "-5.00" : "") << c.action;
+        // The panel stays once shown; its period and last value are the drawing's.
+        EXPECT_FALSE(w().Picture_Chart_Details->isHidden()) << c.action;
+        EXPECT_EQ(w().Label_Indikator_Periode->text(), platform::Plain_Number_Text(drawn.back().period)) << c.action;
+    }
 }
 
 TEST_F(IndicatorWindowTest, TheAnimationDrawsTwentyFourFramesAndEndsAtFortyEight) {

@@ -71,6 +71,21 @@ TEST_F(PriceFileLoaderTest, ThreeRecordsLoadNewestFirstWithTheOldestAtIndexZero)
     EXPECT_EQ(prices.Volume_Series[1], 300);
 }
 
+TEST_F(PriceFileLoaderTest, TheSeriesNameTheShareLoadedLast) {
+    // What is computed from the series is named after it (the dashboard, the optimizer,
+    // the candlestick list): the share of the last load, whatever the chart shows.
+    EXPECT_EQ(marketdata::Share_Of_Series(prices), "");
+    writePrices("BRK.B", "2012/01/02,1,2,0.5,1.5,100\r\n");
+    const struct {
+        const char* symbol;
+        const char* share;
+    } loads[] = {{"brk.b", "BRK.B"}, {"MISSING", "MISSING"}, {"../BRK.B", ""}};
+    for (const auto& load : loads) {
+        loader.Load_Kurse_File(load.symbol);
+        EXPECT_EQ(marketdata::Share_Of_Series(prices), load.share) << load.symbol;
+    }
+}
+
 TEST_F(PriceFileLoaderTest, OneRecordFillsDayOneAndIndexZero) {
     writePrices("ONE", "2012/01/02,1,2,0.5,1.5,100\r\n");
     loader.Load_Kurse_File("ONE");

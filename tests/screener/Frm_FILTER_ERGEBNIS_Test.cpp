@@ -104,11 +104,12 @@ TEST(CandleScanResult, ShowsTheHitsUnderTheFoundText) {
     Frm_FILTER_ERGEBNIS window;
     window.setWindowTitle("Ergebnisse der Korrelation");
     Show_CDL_Scan_Result(window, "TYP                   ,DATUM     \r\nBULL ENGULFING,2009/03/10\r\n",
-                         "Folgende Candlestick-Formationen wurden gefunden:");
+                         "Gefundene Candlestick-Formationen:", "AAPL");
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window.windowTitle(), "Ergebnisse der Korrelation");
-    EXPECT_EQ(window.Label_Header_Text->text(), "Folgende Candlestick-Formationen wurden gefunden:\r\n");
+    // The share scanned: the list stays when another share is drawn.
+    EXPECT_EQ(window.Label_Header_Text->text(), "Gefundene Candlestick-Formationen: AAPL\r\n");
     EXPECT_TRUE(samePicture(window.IMG_Typ, window.IMG_Find));
     ASSERT_EQ(window.ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(window.ListView1->topLevelItem(0)->text(0), "BULL ENGULFING");
@@ -125,7 +126,7 @@ TEST(CandleScanResult, OfARealShareFillsTheWindow) {
     cdl.Run_CDL_Scan(all);
 
     Frm_FILTER_ERGEBNIS window;
-    Show_CDL_Scan_Result(window, cdl.Result_List_Text, "Folgende Candlestick-Formationen wurden gefunden:");
+    Show_CDL_Scan_Result(window, cdl.Result_List_Text, "Gefundene Candlestick-Formationen:", "AAPL");
     int hits = 0;
     for (int i = 0; i < kCandleFinderCount; ++i) hits += cdl.Hit_Count(static_cast<CandleFinder>(i));
     EXPECT_EQ(window.ListView1->topLevelItemCount(), hits);

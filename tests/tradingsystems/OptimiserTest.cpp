@@ -2,6 +2,7 @@
 // what it records, its messages, and that it leaves the system it was given alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "platform/NumberText.h"
 #include "tradingsystems/OptimiserChart.h"
 #include "tradingsystems/OptimiserGrid.h"
+#include "tradingsystems/OptimiserResultList.h"
 #include "tradingsystems/ParameterOptimiser.h"
 
 using namespace tradingsystems;
@@ -153,12 +155,37 @@ TEST_F(Optimiser, ABuyPeriodFrom9To34Gives26RunsInLoopOrder) {
     ASSERT_GT(*best, 0.0f);
     const int bestPeriod = 9 + static_cast<int>(best - optimiser.results.Opt_Result_Total.begin());
     EXPECT_TRUE(lastBox().prompt.endsWith("Das beste Ergebnis wurde gefunden bei:\r\nMax. Gewinn: " +
-                                          QString::fromStdString(platform::formatPattern(*best, "##0.00")) +
+                                          QString::fromStdString(platform::formatPatternSingle(*best, "##0.00")) +
                                           "\r\nKauf_Periode=" + QString::number(bestPeriod) +
                                           "\r\nVerkauf_Periode=14\r\nKauf_Parameter=GD(EINFACH)\r\n"
                                           "Verkauf_Parameter=GD(EINFACH)"))
         << lastBox().prompt.toStdString();
     EXPECT_EQ(system, averages());
+}
+
+TEST_F(Optimiser, TheFinalMessageShowsTheMaximumAsTheListAndTheSummaryShowIt) {
+    // The fault: the message rounded the run's single-precision total from its double
+    // value, the list and the summary from its seven digits: "Max. Gewinn: 363417.31"
+    // where the table's maximum read 363417.30.
+    for (const char* capital : {"10000", "1000000", "9999999"}) {
+        SimulationRecord system = averages();
+        system.TXT_Startkapital = capital;
+        boxes.boxes.clear();
+        run(system, ranges({{OptParameter::BuyPeriod, {9, 34}}}), "AAPL");
+        const OptimiserResults& r = optimiser.results;
+        ASSERT_GT(r.Opt_Best_Total, 0.0f) << capital;
+        QString summaryMaximum;
+        for (const OptSummaryLabel& label : Opt_Summary_Labels(r))
+            if (label.objectName == "Label_MAX_ERGEBNIS") summaryMaximum = label.text;
+        const auto best = std::max_element(r.Opt_Result_Total.begin(), r.Opt_Result_Total.end());
+        const QString listMaximum =
+            Opt_Result_Cell(r, static_cast<std::size_t>(best - r.Opt_Result_Total.begin()), 1 + kOptTotalResultRow);
+        EXPECT_EQ(listMaximum, summaryMaximum) << capital;
+        EXPECT_TRUE(lastBox().prompt.contains("\r\nMax. Gewinn: " + summaryMaximum + "\r\n"))
+            << capital << ": " << lastBox().prompt.toStdString();
+    }
+    // The reporter's number: a total of 363417.3125 in single precision.
+    EXPECT_EQ(Opt_Result_Text(kOptTotalResultRow, 363417.3125f), "363417.30");
 }
 
 TEST_F(Optimiser, TheResultsAreTheSameOnAnyNumberOfThreads) {

@@ -42,6 +42,7 @@ Frm_INDICATOR_DASHBOARD::Frm_INDICATOR_DASHBOARD(const AnalysesModules& modules,
     setObjectName(QStringLiteral("Frm_INDICATOR_DASHBOARD"));
     useDesignedFont(this);
     setWindowTitle(QStringLiteral("Indikatoren-Dashboard"));
+    caption_ = windowTitle();
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(platform::twipsToPixels(kWindowWidth), platform::twipsToPixels(kWindowHeight));

@@ -32,8 +32,11 @@ public:
     // Texts, placement beside the chart window (within the screen), the slots' lists,
     // the stored slots, then the values.
     void Form_Load();
-    // Recomputes and shows every checked slot. With `messages`, a slot whose name its
-    // group does not know is reported once; the share display's refresh passes false.
+    // Recomputes and shows every checked slot, and names the share they are computed from
+    // in the window's caption ("Indikatoren-Dashboard (MSFT)"): the price series can hold
+    // another share than the chart shows (a tile of the tile map makes a share the current
+    // one without drawing it). With `messages`, a slot whose name its group does not know
+    // is reported once; the share display's refresh passes false.
     void Update_Indicator_Dashboard(bool messages = true);
     // The check box handler of a slot (group, index from 0): stores the slot, then
     // recomputes (checked) or resets the slot's display (unchecked).
@@ -111,4 +114,5 @@ private:
 
     AnalysesModules modules_;
     AnalysesHost& host_;
+    QString caption_;  // the window's caption in the interface language, without a share
 };

@@ -12,6 +12,7 @@
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/AnalysisWindowTexts.h"
 #include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
+#include "marketdata/PriceFiles.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 #include "platform/gui/WindowPlacement.h"
@@ -30,6 +31,7 @@ constexpr int kChartWidthBesideTwips = 16500;
 void Frm_INDICATOR_DASHBOARD::Form_Load() {
     Apply_Language_Texts_Frm_INDICATOR_DASHBOARD(modules_.files, modules_.texts.Language_File_Path,
                                                  [this]() -> QWidget& { return *this; });
+    caption_ = windowTitle();
     place();
     for (const analyses::DashboardGroupRow& row : analyses::Dashboard_Groups())
         for (int i = 0; i < row.shownSlots; ++i) {
@@ -80,6 +82,8 @@ void Frm_INDICATOR_DASHBOARD::applyStoredSlots() {
 
 void Frm_INDICATOR_DASHBOARD::Update_Indicator_Dashboard(bool messages) {
     const auto wait = waitCursor();
+    const QString share = marketdata::Share_Of_Series(modules_.prices);
+    setWindowTitle(share.isEmpty() ? caption_ : caption_ + QStringLiteral(" (") + share + u')');
     bool unknown = false;
     for (const analyses::DashboardGroupRow& row : analyses::Dashboard_Groups())
         for (int i = 0; i < row.slotCount; ++i) {

@@ -28,6 +28,7 @@ constexpr int kComboLeft = kBandLeft + kBandWidth + 6, kComboWidth = 104;
 constexpr int kCaptionLeft = 704, kCaptionWidth = 148, kColumnLeft = 852, kColumnPitch = 96, kColumnWidth = 92;
 constexpr int kRowHeight = 18, kStarsHeight = 16;
 constexpr charts::Colour kGrey = charts::RGB(192, 192, 192);
+const char* const kBandToolTip = "Investitions-Korridor";
 
 QString slotName(const char* stem, int slot) { return QString::fromLatin1(stem).arg(slot); }
 
@@ -114,7 +115,7 @@ void Frm_OPTIMIERUNG::buildSlot(int n) {
         textLabel(this, slotName("IMG_Farbverlauf_HS%1", n), QString(), kBandLeft, top, kBandWidth, kChartHeight);
     s.IMG_Farbverlauf->setPixmap(bandGradientPicture());
     s.IMG_Farbverlauf->setScaledContents(true);
-    s.IMG_Farbverlauf->setToolTip(QStringLiteral("Investitions-Korridor"));
+    s.IMG_Farbverlauf->setToolTip(QString::fromLatin1(kBandToolTip));
 
     s.Combo_INDI_TYP = named(new QComboBox(this), slotName("Combo_HS%1_INDI_TYP", n));
     s.Combo_INDI_TYP->setEditable(true);
@@ -185,42 +186,80 @@ void Frm_OPTIMIERUNG::buildTable() {
 void Frm_OPTIMIERUNG::buildColumn(int n) {
     OptimizerSlotControls& s = HS[static_cast<std::size_t>(n - 1)];
     const int x = kColumnLeft + (n - 1) * kColumnPitch;
-    const auto value = [&](const char* stem, const char* text, int row) {
-        return textLabel(this, slotName(stem, n), QString::fromLatin1(text), x, row, kColumnWidth, kRowHeight,
-                         Qt::AlignCenter);
+    const auto value = [&](const char* stem, int row) {
+        return textLabel(this, slotName(stem, n), QString(), x, row, kColumnWidth, kRowHeight, Qt::AlignCenter);
     };
     const auto picture = [&](const char* stem, int row, int height) {
         QLabel* label = textLabel(this, slotName(stem, n), QString(), x, row, kColumnWidth, height, Qt::AlignCenter);
         return label;
     };
     const char* const designedNames[] = {"ADX (14)", "MFI (14)", "ROC (14)", "RSI (14)"};
-    s.Label_NAME = value("Label_NAME_HS%1", designedNames[n - 1], RowName);
+    s.Label_NAME = value("Label_NAME_HS%1", RowName);
+    s.Label_NAME->setText(QString::fromLatin1(designedNames[n - 1]));
     makeBold(s.Label_NAME);
-    s.Label_GEWINNCHANCE = value("Label_HS%1_GEWINNCHANCE", "0%", RowTotal);
+    s.Label_GEWINNCHANCE = value("Label_HS%1_GEWINNCHANCE", RowTotal);
     s.IMG_RATING_GEWINN = picture("IMG_HS%1_RATING_GEWINN", RowTotalStars, kStarsHeight);
-    s.Label_GEWINN_PRO_TAG = value("Label_HS%1_GEWINN_PRO_TAG", "0%", RowPerDay);
+    s.Label_GEWINN_PRO_TAG = value("Label_HS%1_GEWINN_PRO_TAG", RowPerDay);
     s.IMG_RATING_GEWINN_PRO_TAG = picture("IMG_HS%1_RATING_GEWINN_PRO_TAG", RowPerDayStars, kStarsHeight);
-    s.Label_AVG_INVEST_PROFIT = value("Label_HS%1_AVG_INVEST_PROFIT", "0", RowPerTrade);
-    s.Label_AVG_INVEST_DAYS = value("Label_HS%1_AVG_INVEST_DAYS", "0", RowDays);
-    s.Label_SICHERHEIT = value("Label_HS%1_SICHERHEIT", "0%", RowHitRate);
+    s.Label_AVG_INVEST_PROFIT = value("Label_HS%1_AVG_INVEST_PROFIT", RowPerTrade);
+    s.Label_AVG_INVEST_DAYS = value("Label_HS%1_AVG_INVEST_DAYS", RowDays);
+    s.Label_SICHERHEIT = value("Label_HS%1_SICHERHEIT", RowHitRate);
     s.IMG_RATING_SICHERHEIT = picture("IMG_HS%1_RATING_SICHERHEIT", RowHitRateStars, kStarsHeight);
-    s.Label_dummy_Sicherheit = value("Label_dummy_HS%1_Sicherheit", "(0,0)", RowWinsLosses);
-    s.Label_Drawdown = value("Label_HS%1_Drawdown", "0", RowDrawdown);
+    s.Label_dummy_Sicherheit = value("Label_dummy_HS%1_Sicherheit", RowWinsLosses);
+    s.Label_Drawdown = value("Label_HS%1_Drawdown", RowDrawdown);
     s.CMD_Historie = named(new QPushButton(this), slotName("CMD_HS%1_Historie", n));
     s.CMD_Historie->setIcon(historyPicture());
     s.CMD_Historie->setToolTip(QStringLiteral("Trading Details anzeigen"));
     s.CMD_Historie->setGeometry(x + 26, RowHistory, 40, 22);
-    s.Label_Best_Periode = value("Label_HS%1_Best_Periode", "0", RowPeriod);
-    s.Label_Best_Buy = value("Label_HS%1_Best_Buy", "0", RowBuy);
-    s.Label_Best_Sell = value("Label_HS%1_Best_Sell", "0", RowSell);
-    s.Label_Last_Optimum = value("Label_HS%1_Last_Optimum", "0", RowLast);
+    s.Label_Best_Periode = value("Label_HS%1_Best_Periode", RowPeriod);
+    s.Label_Best_Buy = value("Label_HS%1_Best_Buy", RowBuy);
+    s.Label_Best_Sell = value("Label_HS%1_Best_Sell", RowSell);
+    s.Label_Last_Optimum = value("Label_HS%1_Last_Optimum", RowLast);
     s.IMG_SIGNAL = picture("IMG_HS%1_SIGNAL", RowSignal, 22);
     s.Label_OPT_MAX_GEWINN = picture("Label_OPT_MAX_GEWINN_HS%1", RowManualResult, 32);
-    s.Label_OPT_MAX_GEWINN->setText(QStringLiteral("0"));
     s.Picture_MAP = picture("Picture_HS%1_MAP", RowManualResult, 32);
     s.Picture_MAP->hide();
     // The manual search belongs to HS1 alone.
     if (n != 1) s.Label_OPT_MAX_GEWINN->hide();
+    clearSlot(n);
+}
+
+// The column's figures before a run: zeros, no stars and no signal.
+void Frm_OPTIMIERUNG::clearSlot(int n) {
+    OptimizerSlotControls& s = HS[static_cast<std::size_t>(n - 1)];
+    for (QLabel* percent : {s.Label_GEWINNCHANCE, s.Label_GEWINN_PRO_TAG, s.Label_SICHERHEIT})
+        percent->setText(QStringLiteral("0%"));
+    for (QLabel* zero : {s.Label_AVG_INVEST_PROFIT, s.Label_AVG_INVEST_DAYS, s.Label_Drawdown, s.Label_Best_Periode,
+                         s.Label_Best_Buy, s.Label_Best_Sell, s.Label_Last_Optimum, s.Label_OPT_MAX_GEWINN})
+        zero->setText(QStringLiteral("0"));
+    s.Label_dummy_Sicherheit->setText(QStringLiteral("(0,0)"));
+    for (QLabel* picture : {s.IMG_RATING_GEWINN, s.IMG_RATING_GEWINN_PRO_TAG, s.IMG_RATING_SICHERHEIT, s.IMG_SIGNAL})
+        picture->clear();
+}
+
+void Frm_OPTIMIERUNG::Clear_Results() {
+    for (int n = 1; n <= 4; ++n) {
+        OptimizerSlotControls& s = HS[static_cast<std::size_t>(n - 1)];
+        clearSlot(n);
+        s.Label_HS->setText(analyses::Optimizer_Slots()[static_cast<std::size_t>(n - 1)].title);
+        s.Label_NAME->setText(s.Combo_INDI_TYP->currentText());
+        s.Chart->Cls();
+        s.Chart->refresh();
+        for (QLabel* scale : s.Scale) scale->hide();
+        for (QWidget* marker : {static_cast<QWidget*>(s.Line_Buy), static_cast<QWidget*>(s.Line_Sell),
+                                static_cast<QWidget*>(s.Line_Indikator), static_cast<QWidget*>(s.Picture)})
+            marker->hide();
+        // The band picture beside the chart at its whole height again.
+        s.IMG_Farbverlauf->setGeometry(kBandLeft, chartTop(n), kBandWidth, kChartHeight);
+        s.IMG_Farbverlauf->setToolTip(QString::fromLatin1(kBandToolTip));
+        s.IMG_Farbverlauf->show();
+        s.Indicator_Name.clear();
+        s.Opt_Trade_History.clear();
+    }
+    Old_Opt_Buy_Level_HS1 = 0;
+    Old_Opt_Sell_Level_HS1 = 0;
+    Old_Opt_Profit_Ratio_HS1 = 0.0f;
+    resultsShare_.clear();
 }
 
 void Frm_OPTIMIERUNG::buildHiddenControls() {

@@ -119,6 +119,14 @@ public:
 
     // Centres the window and fills the combos, the hidden date boxes and the name labels.
     void Form_Load();
+    // A share was drawn ("" when none is shown now). The figures, charts and histories
+    // were computed from the share the price series held at the run: beside another share
+    // they would be read as its own, and the cursor and the HS1 sliders would read the new
+    // share into the old charts. So results of another share are cleared.
+    void Share_Shown(const QString& symbol);
+    // What the window shows before its first run: every slot's figures at their start
+    // values, no chart, level lines, signal or history.
+    void Clear_Results();
     // The start button: every checked slot in turn, stopped by a cancelled search.
     void CMD_AUSWERTUNG_Click();
     void CMD_Historie_Click(int slot);
@@ -144,8 +152,11 @@ private:
     void connectHandlers();
     void drawChart(int slot);
     void placeLevelLines(int slot, int buyY, int sellY, int bandHeight, int bandTop, const QString& bandToolTip);
+    void clearSlot(int slot);
+    void takeResultsShare();
     int chartTop(int slot) const;
 
     AnalysesModules modules_;
     AnalysesHost& host_;
+    QString resultsShare_;  // the share the results shown were computed from; "" for none
 };

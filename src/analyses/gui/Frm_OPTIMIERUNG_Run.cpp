@@ -16,6 +16,7 @@
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
 #include "indicators/IndicatorEngine.h"
 #include "indicators/PriceSeries.h"
+#include "marketdata/PriceFiles.h"
 #include "platform/QtNumberText.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
@@ -41,8 +42,21 @@ void Frm_OPTIMIERUNG::Form_Load() {
     Combo_HS_Start->addItems(dates.Combo_HS_Start);
 }
 
+void Frm_OPTIMIERUNG::Share_Shown(const QString& symbol) {
+    if (!resultsShare_.isEmpty() && resultsShare_.compare(symbol, Qt::CaseInsensitive) != 0) Clear_Results();
+}
+
+// A run computes from the share the price series hold: what the window shows of another
+// share goes first, so slots the run leaves out never stand beside its figures.
+void Frm_OPTIMIERUNG::takeResultsShare() {
+    const QString share = marketdata::Share_Of_Series(modules_.prices);
+    Share_Shown(share);
+    resultsShare_ = share;
+}
+
 void Frm_OPTIMIERUNG::CMD_AUSWERTUNG_Click() {
     for (OptimizerSlotControls& s : HS) s.Chart->Cls();
+    takeResultsShare();
     analyses::Optimierung_Berechnung& opt = modules_.optimiser;
     opt.Opt_Period_From = analyses::kOptimizerPeriodFrom;
     opt.Opt_Period_To = analyses::kOptimizerPeriodTo;
@@ -159,6 +173,7 @@ void Frm_OPTIMIERUNG::mouseMoveEvent(QMouseEvent* event) {
 
 void Frm_OPTIMIERUNG::Slider_HS1_Change() {
     OptimizerSlotControls& s = HS[0];
+    takeResultsShare();
     const analyses::SliderPeriodRun run =
         analyses::Slider_HS1_Change(modules_.optimiser, s.Combo_INDI_TYP->currentText(), Slider_HS1->value());
     s.Indicator_Name = run.indicatorName;
@@ -170,6 +185,7 @@ void Frm_OPTIMIERUNG::Slider_HS1_Change() {
 void Frm_OPTIMIERUNG::Slider_HS1_old_Click() {
     OptimizerSlotControls& s = HS[0];
     s.Chart->Cls();
+    takeResultsShare();
     const analyses::ManualSearchRun run = analyses::Slider_HS1_old_Click(modules_.optimiser, Slider_HS1_old->value());
     Old_Opt_Buy_Level_HS1 = run.Old_Opt_Buy_Level_HS1;
     Old_Opt_Sell_Level_HS1 = run.Old_Opt_Sell_Level_HS1;

@@ -32,8 +32,9 @@ void Wire_Share_Display_Chart_Steps(const ChartModules& modules, ChartWindowsHos
                                         engine.Volume_Smooth_Series.data()};
     };
     Wire_Price_Chart_Overlays(modules, host, display);
+    // With "Beste Transaktionen" ticked, the search runs at every redraw of the share too.
     display.Draw_Indicator_By_Name_Step = [&host](const QString& name, int period) {
-        host.indikator().Draw_Indicator_By_Name(name, period);
+        host.indikator().Draw_Indicator_With_Best_Trades(name, period);
     };
 }
 

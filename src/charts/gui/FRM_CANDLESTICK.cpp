@@ -12,13 +12,16 @@
 #include <algorithm>
 
 #include "charts/CandlestickMarkers.h"
+#include "charts/gui/ChartMessages.h"
 #include "charts/gui/ChartWidgets.h"
 #include "platform/gui/Pictogram.h"
 #include "charts/gui/CompanionWindowTexts.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/PictureBox.h"
+#include "charts/gui/ShareDisplay.h"
 #include "indicators/CandlestickBoxes.h"
 #include "indicators/PriceStatistics.h"
+#include "marketdata/PriceFiles.h"
 #include "platform/Services.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
@@ -233,12 +236,21 @@ void FRM_CANDLESTICK::CMD_Best_Performing_Click() {
 }
 
 void FRM_CANDLESTICK::CMD_Calc_Click() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
+    // Without a share on the chart (none chosen yet, or refused) the series hold an
+    // earlier share's prices: its hits would be listed and marked on the erased chart.
+    if (host_.shareDisplay().Shown_Share().isEmpty()) {
+        Show_No_Stock_Chosen(modules_);
+        return;
+    }
     chartwidgets::WaitCursor wait;
     const CandlestickBoxValues values = Box_Values();
     Indikatoren_CDL& candles = modules_.candles;
     candles.Calc_CDL_Candle_Geometry();
     candles.Run_CDL_Scan(values);
-    Show_CDL_Scan_Result(candles.Result_List_Text);
+    // The list stays when another share is drawn; it names the share it was found in.
+    Show_CDL_Scan_Result(candles.Result_List_Text, marketdata::Share_Of_Series(modules_.prices));
     // Over what the chart shows: nothing is erased first.
     PictureBox& chart = *host_.chart().Aktien_Chart;
     charts::Draw_CDL_Markers_Selected(chart.surface(), modules_.prices, modules_.priceStatistics, candles, values);

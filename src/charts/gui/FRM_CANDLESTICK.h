@@ -48,9 +48,11 @@ public:
     // The boxes' values in the table's order.
     CandlestickBoxValues Box_Values() const;
 
-    // The result list goes to the shared result window of the screener part.
+    // The result list goes to the shared result window of the screener part, with the
+    // share it was found in.
     platform::StepList steps{"FRM_CANDLESTICK"};
-    platform::Step<void(const std::string& resultText)> Show_CDL_Scan_Result{steps, "Show_CDL_Scan_Result"};
+    platform::Step<void(const std::string& resultText, const QString& share)> Show_CDL_Scan_Result{
+        steps, "Show_CDL_Scan_Result"};
 
     // The load: texts; every box unchecked.
     void Form_Load();
@@ -65,7 +67,8 @@ public:
     void CMD_Top10_Continuation_Click();
     void CMD_Top10_Reversal_Click();
     void CMD_Best_Performing_Click();
-    // "Muster finden": geometry, scan, result list, markers over what the chart shows.
+    // "Muster finden": geometry, scan, result list, markers over what the chart shows;
+    // with no share on the chart only the message that none is chosen.
     void CMD_Calc_Click();
     void Picture_CS_INFO_Click();
 

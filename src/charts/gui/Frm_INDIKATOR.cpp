@@ -200,12 +200,10 @@ bool Frm_INDIKATOR::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Combo_Indikatoren && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // The list itself reports Return as a choice (textActivated) when the text names
-            // another of its entries; every other text is taken here.
-            const QString text = Combo_Indikatoren->currentText();
-            const int entry = Combo_Indikatoren->findText(text, Qt::MatchFixedString);
-            const bool listReportsIt = entry >= 0 && Combo_Indikatoren->itemText(Combo_Indikatoren->currentIndex()) != text;
-            if (!listReportsIt) Combo_Indikatoren_Click();
+            // Taken here, whatever the text: the list itself would report a text naming
+            // another of its entries (textActivated) a second time, and take any other.
+            Combo_Indikatoren_Return();
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -105,6 +105,12 @@ public:
     // caption and the period 0.
     void Draw_Indicator_By_Name(const QString& name, int period);
 
+    // The pane as every redraw draws it (the central redraw and a full redraw of the
+    // share): the indicator at the period, then, with "Beste Transaktionen" ticked, the
+    // best-trades search at that period. So the details panel and the trade marks are
+    // always the drawn share's, indicator's and period's.
+    void Draw_Indicator_With_Best_Trades(const QString& name, int period);
+
     // Clears the pane and the labels a drawing wrote (caption, scale, values, the
     // best-trades values): nothing of a share is left on it.
     void Clear_Pane();
@@ -112,6 +118,10 @@ public:
     // The handlers (the controls' user signals run them).
     void Slider_Indikator_Periode_Click();  // the central redraw of the pane
     void Combo_Indikatoren_Click();
+    // Return in the list's box: only a name of the list (or the indicator drawn) is taken,
+    // as a choice from the list; any other text, an empty one too, goes back to the
+    // indicator drawn and is said once ("no indicator chosen" or "unknown indicator").
+    void Combo_Indikatoren_Return();
 
     // The start's favourite indicator: the list's text and the slider's start value, then
     // the indicator's configured period (a name without one keeps the start value), and
@@ -168,6 +178,17 @@ private:
     void connectMouse();
     void setSliderQuietly(int value);
     void showBestTrades(const QString& name, int period);
+    void showNoIndicatorChosen();
+    // The drawing a best-trades search was made for: the share shown, the indicator and
+    // the period. Its values are shown only beside that drawing.
+    struct Drawing {
+        QString share;
+        QString name;
+        int period = 0;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing drawingOf(const QString& name, int period) const;
+    void clearBestTrades();
     void loadFourierTable(int length);
     QString currentShare() const;
 
@@ -177,5 +198,9 @@ private:
     bool sliderFromCode_ = false;
     bool animating_ = false;
     bool lastDrawKnown_ = true;
+    // The indicator the list's box took last: the name of the last drawing that knew it,
+    // or one chosen while no share is shown. A text the box does not take goes back to it.
+    QString takenName_;
     int crosshairDay_ = 0;  // the day the readout shows; 0: none yet
+    std::optional<Drawing> bestTradesFor_;  // the drawing the panel's search values belong to
 };

@@ -35,6 +35,7 @@
 #include "platform/QtNumberText.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/MakerSite.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/Frm_STATUS.h"
 
 namespace {
@@ -59,6 +60,7 @@ void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
         modules_.engine, pane, name, period, [this](int length) { loadFourierTable(length); });
     Chart_Indikator->refreshSurface();
     lastDrawKnown_ = drawing.known;
+    if (drawing.known) takenName_ = name.trimmed();
 
     Label_Indikator_Bezeichnung->setText(drawing.caption);
     if (drawing.scaleLabels) {
@@ -79,6 +81,9 @@ void Frm_INDIKATOR::Draw_Indicator_By_Name(const QString& name, int period) {
     }
     // The period the pane was drawn with (the slider holds it within its range).
     Label_Indikator_Periode->setText(platform::Plain_Number_Text(period));
+    // The search's levels and range were found for one share, indicator and period; beside
+    // another drawing they would be read as its own.
+    if (bestTradesFor_ != drawingOf(name, period)) clearBestTrades();
     // The readout of the cross-hair's day is the drawn indicator's, not the one before.
     if (crosshairDay_ >= 1 && crosshairDay_ <= modules_.prices.Days_Loaded) {
         const std::optional<QString> value =
@@ -98,8 +103,19 @@ void Frm_INDIKATOR::Show_Crosshair_Value(int day, const std::optional<QString>& 
     if (width > Label_Indikator_Wert->width()) Label_Indikator_Wert->resize(width, Label_Indikator_Wert->height());
 }
 
+Frm_INDIKATOR::Drawing Frm_INDIKATOR::drawingOf(const QString& name, int period) const {
+    return {host_.shareDisplay().Shown_Share(), name.trimmed().toUpper(), period};
+}
+
+void Frm_INDIKATOR::clearBestTrades() {
+    bestTradesFor_.reset();
+    for (QLabel* l : {Label_Indikator_KAUF, Label_Indikator_VERKAUF, Label_Indikator_MAX, Label_Indikator_MIN})
+        l->clear();
+}
+
 void Frm_INDIKATOR::Clear_Pane() {
     crosshairDay_ = 0;
+    bestTradesFor_.reset();
     Chart_Indikator->Cls();
     Chart_Indikator->refreshSurface();
     for (QLabel* l : {Label_Indikator_Bezeichnung, Label_INDIKATOR_100, Label_INDIKATOR_80, Label_INDIKATOR_70,
@@ -125,17 +141,20 @@ void Frm_INDIKATOR::Slider_Indikator_Periode_Click() {
     if (!action) return;
     const QString name = Combo_Indikatoren->currentText().trimmed();
     if (name.isEmpty()) {
-        modules_.msg.Show(modules_.texts.Msg_No_Indicator_Chosen_Header, modules_.texts.Msg_No_Indicator_Chosen_Text,
-                      platform::MsgStyleInformation);
+        showNoIndicatorChosen();
         return;
     }
     if (host_.shareDisplay().Shown_Share().isEmpty()) {
         // No share on display (none chosen yet, or refused): the series hold nothing to
         // show, so the pane stays cleared; a name the program does not know is still said.
-        if (!isPaneName(name)) Show_No_Valid_Indicator_Message();
+        if (isPaneName(name)) takenName_ = name;
+        else Show_No_Valid_Indicator_Message();
         return;
     }
-    const int period = Slider_Indikator_Periode->value();
+    Draw_Indicator_With_Best_Trades(name, Slider_Indikator_Periode->value());
+}
+
+void Frm_INDIKATOR::Draw_Indicator_With_Best_Trades(const QString& name, int period) {
     Draw_Indicator_By_Name(name, period);
     if (Check_Finde_Optimum->isChecked() && lastDrawKnown_) showBestTrades(name, period);
 }
@@ -150,6 +169,7 @@ void Frm_INDIKATOR::showBestTrades(const QString& name, int period) {
     Label_Indikator_MIN->setText(QString::fromStdString(platform::formatPattern(best->Opt_Indicator_Min, "###0.00")));
     Label_Indikator_KAUF->setText(signedLevel(best->Thr_Best_Buy_Level));
     Label_Indikator_VERKAUF->setText(signedLevel(best->Thr_Best_Sell_Level));
+    bestTradesFor_ = drawingOf(name, period);
     Chart_Indikator->refreshSurface();
 }
 
@@ -160,6 +180,29 @@ void Frm_INDIKATOR::Combo_Indikatoren_Click() {
     const QString name = Combo_Indikatoren->currentText().trimmed().toUpper();
     if (!name.isEmpty()) modules_.engine.Set_Indicator_Period_Slider(name.toStdString());
     Slider_Indikator_Periode_Click();
+}
+
+void Frm_INDIKATOR::showNoIndicatorChosen() {
+    modules_.msg.Show(modules_.texts.Msg_No_Indicator_Chosen_Header, modules_.texts.Msg_No_Indicator_Chosen_Text,
+                      platform::MsgStyleInformation);
+}
+
+void Frm_INDIKATOR::Combo_Indikatoren_Return() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
+    const QString text = Combo_Indikatoren->currentText().trimmed();
+    const int entry = text.isEmpty() ? -1 : Combo_Indikatoren->findText(text, Qt::MatchFixedString);
+    if (entry >= 0 || (!text.isEmpty() && text.compare(takenName_, Qt::CaseInsensitive) == 0)) {
+        // In the list's spelling, as a pick from the list shows it.
+        if (entry >= 0) platform::showComboChoice(*Combo_Indikatoren, Combo_Indikatoren->itemText(entry));
+        Combo_Indikatoren_Click();
+        return;
+    }
+    // Any other text is no choice: left in the box it would stand under the pane's
+    // indicator as its name, and the next redraw would draw it as an empty pane.
+    if (text.isEmpty()) showNoIndicatorChosen();
+    else Show_No_Valid_Indicator_Message();
+    if (!takenName_.isEmpty()) platform::showComboChoice(*Combo_Indikatoren, takenName_);
 }
 
 void Frm_INDIKATOR::Show_Favourite_Indicator(const QString& text, int startPeriod) {
@@ -182,7 +225,7 @@ void Frm_INDIKATOR::Show_Favourite_Indicator(const QString& text, int startPerio
         Slider_Indikator_Periode_Click();
         return;
     }
-    Draw_Indicator_By_Name(name, engine.Indicator_Period_Selected);
+    Draw_Indicator_With_Best_Trades(name, engine.Indicator_Period_Selected);
 }
 
 void Frm_INDIKATOR::Check_Finde_Optimum_Click() { Slider_Indikator_Periode_Click(); }

@@ -124,6 +124,7 @@ void ShareDisplay::clearShare(bool keyFigures) {
     shownShare_.clear();
     host_.chart().Clear_Share_Texts(keyFigures);
     host_.indikator().Clear_Pane();
+    if (Share_Shown_Step) Share_Shown_Step(shownShare_);
 }
 
 // The share counts as not shown after a refusal: nothing reads the series as displayed.
@@ -226,6 +227,7 @@ void ShareDisplay::display(const QString& symbol, bool askWeb) {
     fillLevelsTable();
     if (Set_Analysis_Period_ToolTip_Step)
         Set_Analysis_Period_ToolTip_Step(QStringLiteral("Max Amount: ") + QString::number(modules_.prices.Days_Loaded));
+    if (Share_Shown_Step) Share_Shown_Step(shownShare_);
 }
 
 // 12.-15. Price profile, grid and month labels, the price chart and the overlays.

@@ -80,6 +80,10 @@ public:
     // The simulation window's period tool tip.
     platform::Step<void(const QString& toolTip)> Set_Analysis_Period_ToolTip_Step{steps,
                                                                                    "Set_Analysis_Period_ToolTip_Step"};
+    // After every display: the share now shown ("" when none is, after an empty symbol or
+    // a refusal). A window showing the results of a run on one share clears them when
+    // another is shown, as the chart's marks of that share go.
+    platform::Step<void(const QString& symbol)> Share_Shown_Step{steps, "Share_Shown_Step"};
 
     // Companion windows: 1 while closed, 0 while open.
     int FRM_WERTE_Closed_Flag = 1;

@@ -72,8 +72,13 @@ void installComboChoiceGuard() {
 
 void showComboChoice(QComboBox& combo, const QString& text) {
     const int entry = combo.findText(text, Qt::MatchFixedString);
-    if (entry >= 0) combo.setCurrentIndex(entry);
-    else combo.setEditText(text);
+    if (entry < 0) {
+        combo.setEditText(text);
+        return;
+    }
+    combo.setCurrentIndex(entry);
+    // The entry may be the current one already, under a text typed over it.
+    combo.setEditText(combo.itemText(entry));
 }
 
 }  // namespace platform

@@ -49,6 +49,7 @@ Frm_SIM_OPT::Frm_SIM_OPT(const SimulationWindowModules& modules, SimulationWindo
     : modules_(modules), host_(host) {
     setObjectName(QStringLiteral("Frm_SIM_OPT"));
     setWindowTitle(QStringLiteral("Handelssystem-Optimierung"));
+    caption_ = windowTitle();
     // Fixed size, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(15345), px(12765));
@@ -247,6 +248,7 @@ void Frm_SIM_OPT::showCurrentValues() {
 
 void Frm_SIM_OPT::Form_Load() {
     Apply_Language_Texts_Frm_SIM_OPT(modules_.files, modules_.texts.Language_File_Path, *this);
+    caption_ = windowTitle();
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i) {
         const auto p = static_cast<OptParameter>(i);
         const bool period = p == OptParameter::BuyPeriod || p == OptParameter::SellPeriod;

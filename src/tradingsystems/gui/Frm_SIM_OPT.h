@@ -62,6 +62,8 @@ public:
 
     // Shows the last optimisation's runs in the list (its columns and one row per run; the
     // rows' texts are made as they are shown, so a list of a million runs shows at once).
+    // Both this and the chart name the share of the runs in the window's caption
+    // ("Handelssystem-Optimierung (AMD)"): the results stay when another share is drawn.
     void Fill_ListView_From_CSV_Opt();
     // The chart of the first `count` runs of the last optimisation with the axis labels of
     // the ranges as the boxes stand.
@@ -174,10 +176,12 @@ private:
     // Frm_SIM_OPT_Results.cpp
     void buildResults();
     void showSummary();
+    void nameResultsShare();
 
     SimulationWindowModules modules_;
     SimulationWindowHost& host_;
     // The chart's check boxes in the order of the results (Opt_Chart_Series()).
     std::array<QCheckBox*, tradingsystems::kOptResultCount> seriesBoxes_{};
     Qt::SortOrder listOrder_ = Qt::AscendingOrder;
+    QString caption_;  // the window's caption in the interface language, without a share
 };

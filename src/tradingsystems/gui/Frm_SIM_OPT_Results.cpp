@@ -103,7 +103,14 @@ void Frm_SIM_OPT::showSummary() {
         if (QLabel* label = Summary_Label(value.objectName)) simwidgets::setFittingText(label, value.text);
 }
 
+void Frm_SIM_OPT::nameResultsShare() {
+    const tradingsystems::OptimiserResults& results = modules_.simulation.optimiser.results;
+    const QString share = results.Opt_Started ? results.Opt_Share : QString();
+    setWindowTitle(share.isEmpty() ? caption_ : caption_ + QStringLiteral(" (") + share + u')');
+}
+
 void Frm_SIM_OPT::Fill_ListView_From_CSV_Opt() {
+    nameResultsShare();
     ListView1_Rows->Refresh();
     // 120 twips per character of the column's head.
     for (int column = 0; column < ListView1_Rows->columnCount(); ++column)
@@ -138,6 +145,7 @@ void Frm_SIM_OPT::Draw_HS_Opt_Result_Chart(int count) {
     }
     std::array<bool, tradingsystems::kOptResultCount> series{};
     for (std::size_t i = 0; i < series.size(); ++i) series[i] = seriesBoxes_[i]->isChecked();
+    nameResultsShare();
     tradingsystems::Draw_HS_Opt_Result_Chart(Chart_OPTI_ERGEBNISSE->surface(), modules_.simulation.optimiser.results,
                                              count, series);
     Chart_OPTI_ERGEBNISSE->refreshSurface();
