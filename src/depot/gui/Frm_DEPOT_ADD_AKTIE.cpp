@@ -90,9 +90,6 @@ void Frm_DEPOT_ADD_AKTIE::buildControls() {
                              kHeight - 42, 100, 28);
     CMD_DEPOTZUGANG->setDefault(true);
     CMD_Abbruch = button(this, QStringLiteral("CMD_Abbruch"), QStringLiteral("Abbruch"), kWidth - 110, kHeight - 42, 100, 28);
-
-    allowNumber(Text_Kaufmenge, NumberInput::Digits);
-    for (QLineEdit* decimal : {Text_Kaufkurs, Text_Depot_Gebuehren, Text_Kursziel}) allowNumber(decimal, NumberInput::Decimal);
 }
 
 void Frm_DEPOT_ADD_AKTIE::connectHandlers() {
