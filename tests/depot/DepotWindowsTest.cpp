@@ -351,6 +351,56 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheSaleDialogBooksTheNumberItReadsAsOrI
     }
 }
 
+// The reporter's run: a fee typed into the buy dialog, then another buy day picked and the
+// date box left. The day's close became the price, and the fee proposal replaced the fee
+// typed (ORCL: 78.96). The proposal fills the fee box only while the user has not typed in
+// it; so in the sale dialog.
+TEST_F(DepotWindowsTest, ALookedUpDayProposesTheFeeOnlyWhileTheUserHasNotTypedOne) {
+    currentShare = "ORCL";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    ASSERT_TRUE(activate(&buy));
+    const auto pickDayAndLeave = [](QDateEdit* picker, const QDate& day, QWidget* next) {
+        picker->setFocus(Qt::MouseFocusReason);
+        picker->setDate(day);
+        QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    };
+    // Untouched, the fee box takes the proposal of each day looked up.
+    pickDayAndLeave(buy.KAUF_DATEPicker, QDate(2021, 4, 20), buy.Text_Kaufmenge);
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "79.24");
+    EXPECT_EQ(buy.Text_Depot_Gebuehren->text(), "81.62");
+    ASSERT_TRUE(typeOver(buy.Text_Depot_Gebuehren, "4,90"));
+    pickDayAndLeave(buy.KAUF_DATEPicker, QDate(2021, 4, 21), buy.Text_Kaufmenge);
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "76.66");
+    EXPECT_EQ(buy.Text_Depot_Gebuehren->text(), "4,90");
+    EXPECT_EQ(buy.Text_Kauf_Summe->text(), "7670.90");
+    QTest::mouseClick(buy.CMD_DEPOTZUGANG, Qt::LeftButton);
+    EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
+    std::unique_ptr<depot::Depot> read = readBack();
+    ASSERT_EQ(read->count(), 1);
+    EXPECT_EQ(read->Depot_Buy_Prices[0], "76.66");
+    EXPECT_EQ(read->Depot_Buy_Fees[0], "4.9");
+    EXPECT_EQ(read->Depot_Sell_Fees[0], "4.90");
+
+    boxes->boxes.clear();
+    depotListe().IMG_VERKAUFEN_Click(0);
+    Frm_DEPOT_SUB_AKTIE& sale = depotSubAktie();
+    ASSERT_TRUE(activate(&sale));
+    pickDayAndLeave(sale.VK_DATEPicker, QDate(2021, 4, 20), sale.TXT_VK_MENGE);
+    EXPECT_EQ(sale.TXT_VK_PROVISION->text(), "81.62");
+    ASSERT_TRUE(typeOver(sale.TXT_VK_PROVISION, "4,90"));
+    pickDayAndLeave(sale.VK_DATEPicker, QDate(2021, 4, 21), sale.TXT_VK_MENGE);
+    EXPECT_EQ(sale.TXT_VK_KURS->text(), "76.66");
+    EXPECT_EQ(sale.TXT_VK_PROVISION->text(), "4,90");
+    QTest::mouseClick(sale.CMD_DEPOT_ABGANG, Qt::LeftButton);
+    EXPECT_TRUE(boxes->boxes.empty());
+    read = readBack();
+    ASSERT_EQ(read->count(), 1);
+    EXPECT_FALSE(read->isOpen(0));
+    EXPECT_EQ(read->Depot_Sell_Prices[0], "76.66");
+    EXPECT_EQ(read->Depot_Sell_Fees[0], "4.9");
+}
+
 TEST_F(DepotWindowsTest, ASaleAboveTheLargestPriceOrFeeIsRefusedNamingItsBox) {
     writeDepot(openPosition("AAPL"));
     depotListe().IMG_VERKAUFEN_Click(0);

@@ -148,7 +148,8 @@ void Frm_DEPOT_ADD_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {
     if (!quote.date) return;
     KAUF_DATEPicker->setDate(*quote.date);
     Text_Kaufkurs->setText(quote.priceText);
-    Text_Depot_Gebuehren->setText(quote.feeText);
+    // A fee the user typed is the user's, whatever day is looked up.
+    if (!Text_Depot_Gebuehren->isModified()) Text_Depot_Gebuehren->setText(quote.feeText);
     Show_Buy_Sum();
 }
 

@@ -86,7 +86,8 @@ void Frm_DEPOT_SUB_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {
     if (!quote.date) return;
     VK_DATEPicker->setDate(*quote.date);
     TXT_VK_KURS->setText(quote.priceText);
-    TXT_VK_PROVISION->setText(quote.feeText);
+    // A fee the user typed is the user's, whatever day is looked up.
+    if (!TXT_VK_PROVISION->isModified()) TXT_VK_PROVISION->setText(quote.feeText);
 }
 
 void Frm_DEPOT_SUB_AKTIE::CMD_DEPOT_ABGANG_Click() {
