@@ -1,5 +1,6 @@
 #include "depot/DepotBuy.h"
 
+#include "depot/BoxRules.h"
 #include "depot/Depot.h"
 #include "depot/DepotDates.h"
 #include "depot/NumberForms.h"
@@ -8,7 +9,6 @@
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
-#include "shell/NumberTooLargeMessage.h"
 #include "shell/WebAnswerMessages.h"
 
 namespace depot {
@@ -19,9 +19,7 @@ constexpr double kLeastPrice = 0.00001;
 
 // A price as the depot file stores it ("###0.00"), read back: a typed 0.004 is stored as
 // 0.00 and must be refused like a price of 0.
-double storedPrice(const QString& typed) {
-    return platform::lenientNumberOf(patternText(platform::lenientNumberOf(typed), "###0.00"));
-}
+double storedPrice(double typed) { return platform::lenientNumberOf(patternText(typed, "###0.00")); }
 
 }  // namespace
 
@@ -52,9 +50,11 @@ BuyProposal DepotBuy::Choose_Share(const QString& symbol, float defaultTargetPct
 QuoteLookup DepotBuy::Look_Up_Quote(const QDate& picked) { return depot::Look_Up_Quote(quotes_, picked, msg_, texts_); }
 
 QString DepotBuy::Buy_Sum(const QString& price, const QString& pieces, const QString& fee) {
-    return patternText(
-        platform::lenientNumberOf(price) * platform::lenientNumberOf(pieces) + platform::lenientNumberOf(fee),
-        "###0.00");
+    const std::optional<double> p = Box_Value(price, kPriceBox);
+    const std::optional<double> n = Box_Value(pieces, kPiecesBox);
+    const std::optional<double> f = Box_Value(fee, kPriceBox, kFeeWhenEmpty);
+    if (!p || !n || !f) return QString();
+    return patternText(*p * *n + *f, "###0.00");
 }
 
 bool DepotBuy::Key_Figures_Allowed(const QString& comboText, platform::ConnectionState& connection) {
@@ -83,16 +83,16 @@ void DepotBuy::showNoStockChosen() {
               platform::MsgStyleExclamation);
 }
 
-QStringList DepotBuy::Purchase_Fields(const BuyInputs& in) {
-    return {symbolOf(in.Combo_Symbol),
-            depotDateText(in.KAUF_DATEPicker),
-            in.Text_Kaufmenge.trimmed(),
-            patternText(platform::lenientNumberOf(in.Text_Kaufkurs), "###0.00"),
-            in.Text_Depot_Gebuehren,
-            patternText(platform::lenientNumberOf(in.Text_Depot_Gebuehren), "###0.00"),
+QStringList DepotBuy::Purchase_Fields(const QString& symbol, const QDate& day, const BuyNumbers& n) {
+    return {symbolOf(symbol),
+            depotDateText(day),
+            platform::numberText(n.pieces),
+            patternText(n.price, "###0.00"),
+            platform::numberText(n.fee),
+            patternText(n.fee, "###0.00"),
             kOpenSellPrice,
             kOpenSellDate,
-            patternText(platform::lenientNumberOf(in.Text_Kursziel), "###0.00")};
+            patternText(n.target, "###0.00")};
 }
 
 BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
@@ -106,32 +106,37 @@ BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
                   platform::MsgStyleInformation);
         return BuyRefusal::Symbol;
     }
-    using numberlimits::kLargestPieces;
-    using numberlimits::kLargestPrice;
-    const auto tooLarge = [this](const QString& text, double largest, const QString& box) {
-        return Say_If_Too_Large(text, largest, msg_, texts_, box);
+    const auto read = [this](const QString& text, const NumberBoxRule& rule, const QString& box) {
+        return Box_Number(text, rule, box, msg_, texts_);
     };
-    if (storedPrice(in.Text_Kaufkurs) < kLeastPrice) {
+    const std::optional<double> price = read(in.Text_Kaufkurs, kPriceBox, Box_Names.Text_Kaufkurs);
+    if (!price) return BuyRefusal::Price;
+    if (storedPrice(*price) < kLeastPrice) {
         msg_.Show(texts_.Msg_Invalid_Buying_Quote_Header, texts_.Msg_Invalid_Buying_Quote_Text,
                   platform::MsgStyleInformation);
         return BuyRefusal::Price;
     }
-    if (tooLarge(in.Text_Kaufkurs, kLargestPrice, Box_Names.Text_Kaufkurs)) return BuyRefusal::Price;
-    if (in.Text_Kaufmenge.trimmed().isEmpty() || platform::lenientNumberOf(in.Text_Kaufmenge) < 1.0) {
+    const std::optional<double> pieces = read(in.Text_Kaufmenge, kPiecesBox, Box_Names.Text_Kaufmenge);
+    if (!pieces) return BuyRefusal::Pieces;
+    if (*pieces < 1.0) {
         msg_.Show(texts_.Msg_Invalid_Buying_Amount_Header, texts_.Msg_Invalid_Buying_Amount_Text,
                   platform::MsgStyleInformation);
         return BuyRefusal::Pieces;
     }
-    if (tooLarge(in.Text_Kaufmenge, kLargestPieces, Box_Names.Text_Kaufmenge)) return BuyRefusal::Pieces;
-    if (storedPrice(in.Text_Kursziel) < kLeastPrice) {
+    const std::optional<double> target = read(in.Text_Kursziel, kPriceBox, Box_Names.Text_Kursziel);
+    if (!target) return BuyRefusal::Target;
+    if (storedPrice(*target) < kLeastPrice) {
         msg_.Show(texts_.Msg_Invalid_Target_Header, texts_.Msg_Invalid_Target_Text, platform::MsgStyleInformation);
         return BuyRefusal::Target;
     }
-    if (tooLarge(in.Text_Kursziel, kLargestPrice, Box_Names.Text_Kursziel)) return BuyRefusal::Target;
-    if (tooLarge(in.Text_Depot_Gebuehren, kLargestPrice, Box_Names.Text_Depot_Gebuehren)) return BuyRefusal::Fee;
+    const std::optional<double> fee =
+        Box_Number_Or(in.Text_Depot_Gebuehren, kFeeWhenEmpty, kPriceBox, Box_Names.Text_Depot_Gebuehren, msg_, texts_);
+    if (!fee) return BuyRefusal::Fee;
+    const BuyNumbers numbers{*price, *pieces, *target, *fee};
     const QString path = depot_.Writable_Depot_Path();
     depot_.Load_Depot_File(path);
-    if (!depot_.Append_Depot_Position(Purchase_Fields(in))) return BuyRefusal::NotWritten;
+    if (!depot_.Append_Depot_Position(Purchase_Fields(in.Combo_Symbol, in.KAUF_DATEPicker, numbers)))
+        return BuyRefusal::NotWritten;
     msg_.Show(texts_.Msg_Stock_Added_To_Depot_Header,
               texts_.Msg_Stock_Added_To_Depot_Text_01 + symbol + texts_.Msg_Stock_Added_To_Depot_Text_02,
               platform::MsgStyleInformation);

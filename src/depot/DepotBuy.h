@@ -74,7 +74,9 @@ public:
     // CMD_SEARCH_STOCKVALUE for the picker's date, on the share chosen last.
     QuoteLookup Look_Up_Quote(const QDate& picked);
 
-    // Text_Kauf_Summe: buy price × pieces + fee in "###0.00".
+    // Text_Kauf_Summe: buy price × pieces + fee in "###0.00", each box read as the purchase
+    // reads it (an empty fee is no fee); empty while one of them is no number the purchase
+    // would take, so the sum never shows another number than the one booked.
     static QString Buy_Sum(const QString& price, const QString& pieces, const QString& fee);
     // Text_Kursziel's proposal for a close.
     static QString Target_Proposal(double close, float defaultTargetPct);
@@ -86,19 +88,26 @@ public:
     void Show_Key_Figures(const KeyFigures& figures);
     static QString Key_Figures_Prompt(const KeyFigures& figures);
 
-    // CMD_DEPOTZUGANG. Refuses, in this order and each with its message: a symbol that is
-    // empty or no share symbol, an index symbol, a buy price that is stored as 0.00 or is
-    // above kLargestPrice, pieces empty, below 1 or above kLargestPieces, a target that is
-    // stored as 0.00 or is above kLargestPrice, a fee above kLargestPrice (a number too
-    // large is named by its box, Box_Names). Then reads the depot, appends the
-    // position to the depot file (created when missing; an empty depot path falls back to
-    // the default), says so and reads the depot again so the list shows it. A failed write
-    // is NotWritten: the not-written message instead of the success message, and the list
-    // shows the depot file as it is.
+    // CMD_DEPOTZUGANG. Each number box is read once with the one reading (depot/BoxRules.h):
+    // price, target and fee as decimal numbers, the pieces as a whole number. Refuses, in
+    // this order and each with its message: a symbol that is empty or no share symbol, an
+    // index symbol; a buy price that is empty, no number, above kLargestPrice (these three
+    // name the box, Box_Names) or stored as 0.00; pieces empty, no whole number, above
+    // kLargestPieces or below 1; a target as the price; a fee that is no number or above
+    // kLargestPrice (an empty fee is no fee). Then reads the depot, appends the position
+    // with the numbers read (Purchase_Fields) to the depot file (created when missing; an
+    // empty depot path falls back to the default), says so and reads the depot again so the
+    // list shows it. A failed write is NotWritten: the not-written message instead of the
+    // success message, and the list shows the depot file as it is.
     BuyRefusal Record_Purchase(const BuyInputs& inputs);
 
-    // The nine fields of the purchase as they are written.
-    static QStringList Purchase_Fields(const BuyInputs& inputs);
+    // The numbers the purchase's boxes read as.
+    struct BuyNumbers {
+        double price = 0, pieces = 0, target = 0, fee = 0;
+    };
+    // The nine fields of the purchase as they are written: the pieces and the fee in the
+    // program's plain number form ("1000", "4.9"), price, fee and target in "###0.00".
+    static QStringList Purchase_Fields(const QString& symbol, const QDate& day, const BuyNumbers& numbers);
 
     // The window sets them from its captions once its texts are applied.
     BuyBoxNames Box_Names;

@@ -1,12 +1,12 @@
 #include "depot/DepotSale.h"
 
+#include "depot/BoxRules.h"
 #include "depot/Depot.h"
 #include "depot/DepotDates.h"
 #include "depot/NumberForms.h"
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/LanguageTexts.h"
-#include "shell/NumberTooLargeMessage.h"
 
 namespace depot {
 namespace {
@@ -72,22 +72,24 @@ SaleRefusal DepotSale::Record_Sale(const SaleInputs& in) {
         return refuse(SaleRefusal::BeforeBuy, texts_.Msg_Day_Is_Wrong_Header,
                       texts_.Msg_Day_Is_Wrong_Header_Text_01 + dayText + kCrLf + depot_.Depot_Buy_Dates[k] +
                           QStringLiteral(")."));
-    if (in.TXT_VK_MENGE.trimmed() != depot_.Depot_Quantities[k].trimmed())
+    const std::optional<double> pieces =
+        Box_Number(in.TXT_VK_MENGE, NumberBoxRule{kPiecesBox.form}, Box_Names.TXT_VK_MENGE, msg_, texts_);
+    if (!pieces) return SaleRefusal::Pieces;
+    // Only whole positions are sold: the pieces read must be the stored ones ("050" is 50;
+    // "1.000.000" is a million).
+    const platform::BoxNumber held = platform::readBoxNumber(depot_.Depot_Quantities[k], kPiecesBox.form);
+    if (!held.isNumber() || held.value != *pieces)
         return refuse(SaleRefusal::Pieces, texts_.Msg_Wrong_Sell_Data_Header,
                       texts_.Msg_Wrong_Sell_Data_Text_01 + in.TXT_VK_MENGE + texts_.Msg_Wrong_Sell_Data_Text_02 +
                           depot_.Depot_Quantities[k]);
-    if (!platform::strictNumberOf(in.TXT_VK_KURS)) {
-        msg_.Show(texts_.Msg_Invalid_Buying_Quote_Header, texts_.Msg_Invalid_Buying_Quote_Text,
-                  platform::MsgStyleInformation);
-        return SaleRefusal::Price;
-    }
-    if (Say_If_Too_Large(in.TXT_VK_KURS, numberlimits::kLargestPrice, msg_, texts_, Box_Names.TXT_VK_KURS))
-        return SaleRefusal::Price;
-    if (Say_If_Too_Large(in.TXT_VK_PROVISION, numberlimits::kLargestPrice, msg_, texts_, Box_Names.TXT_VK_PROVISION))
-        return SaleRefusal::Fee;
+    const std::optional<double> price = Box_Number(in.TXT_VK_KURS, kPriceBox, Box_Names.TXT_VK_KURS, msg_, texts_);
+    if (!price) return SaleRefusal::Price;
+    const std::optional<double> fee =
+        Box_Number_Or(in.TXT_VK_PROVISION, kFeeWhenEmpty, kPriceBox, Box_Names.TXT_VK_PROVISION, msg_, texts_);
+    if (!fee) return SaleRefusal::Fee;
     depot_.Depot_Sell_Dates[k] = dayText;
-    depot_.Depot_Sell_Prices[k] = in.TXT_VK_KURS.trimmed();
-    depot_.Depot_Sell_Fees[k] = in.TXT_VK_PROVISION.trimmed();
+    depot_.Depot_Sell_Prices[k] = platform::numberText(*price);
+    depot_.Depot_Sell_Fees[k] = platform::numberText(*fee);
     const QString path = depot_.Writable_Depot_Path();
     const bool written = depot_.Save_Depot_File(path);
     // Read back in either case, so memory and list show what the file holds.

@@ -34,9 +34,10 @@ struct SaleInputs {
 
 enum class SaleRefusal { None, Weekend, Future, BeforeBuy, Pieces, Price, Fee, NotOpen, NotWritten };
 
-// The names the sale dialog shows beside its price and fee boxes.
+// The names the sale dialog shows beside its number boxes.
 struct SaleBoxNames {
     QString TXT_VK_KURS = QStringLiteral("Verkaufskurs");
+    QString TXT_VK_MENGE = QStringLiteral("Verkaufs-Menge");
     QString TXT_VK_PROVISION = QStringLiteral("Verkaufs-Gebühren");
 };
 
@@ -58,14 +59,15 @@ public:
     // where that position stands now; NotOpen when the depot no longer holds it or it is
     // sold). Refuses, in this order, with the
     // message text, CR LF and Msg_Wrong_Entry_Text_02: a Saturday or Sunday, a day after
-    // today, a day before the buy date, pieces other than the stored ones (compared as
-    // trimmed texts: only whole positions are sold); then an empty or non-numeric sale
-    // price with the buy dialog's invalid-quote message, a sale price or a fee above
-    // kLargestPrice with the too-large message naming the box (Box_Names). Then marks the
-    // position sold
-    // (sell date dd/MM/yyyy, price and fee trimmed), rewrites the depot file and reads it
-    // again (also after a failed write: NotWritten, said with the not-written message, and
-    // the list shows the position as the file holds it).
+    // today, a day before the buy date. Then each number box is read once with the one
+    // reading (depot/BoxRules.h), a refusal naming its box (Box_Names): pieces empty or no
+    // whole number, then pieces other than the stored ones (compared as numbers, with the
+    // message above: only whole positions are sold); a sale price empty, no number or above
+    // kLargestPrice; a fee no number or above kLargestPrice (an empty fee is no fee). Then
+    // marks the position sold (sell date dd/MM/yyyy, price and fee as the numbers read, in
+    // the program's plain number form), rewrites the depot file and reads it again (also
+    // after a failed write: NotWritten, said with the not-written message, and the list
+    // shows the position as the file holds it).
     SaleRefusal Record_Sale(const SaleInputs& inputs);
 
     // The window sets them from its captions once its texts are applied.

@@ -177,9 +177,9 @@ SizingResults PositionSizing::Calculate(const SizingInputs& in, const IndicatorP
     r.Label_STOP_LOSS = stop ? shown(*stop) : in.Label_STOP_LOSS;
 
     // From here on the shown (rounded) results are read back, as the window always did.
-    const double buy = numberOf(in.TXT_KAUFKURS);
+    const double buy = in.TXT_KAUFKURS;
     r.Label_KAUFKURS_MINUS_STOPLOSS = shown(buy - numberOf(r.Label_STOP_LOSS));
-    r.Label_RISK_PER_TRADE = shown(numberOf(in.TXT_1R_PCT) * numberOf(in.TXT_GESAMTKAPITAL) / 100.0);
+    r.Label_RISK_PER_TRADE = shown(in.TXT_1R_PCT * in.TXT_GESAMTKAPITAL / 100.0);
     const double distance = numberOf(r.Label_KAUFKURS_MINUS_STOPLOSS);
     if (distance > 0) {
         const double pieces = numberOf(r.Label_RISK_PER_TRADE) / distance;

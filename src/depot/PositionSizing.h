@@ -26,10 +26,12 @@ enum class SizingMethod {
     Manual = 7,              // "Manuelle Eingabe ..." (not shown)
 };
 
+// What the window's controls hold; the three number boxes as the numbers they read as
+// (depot/BoxRules.h: the window reads them, and calculates nothing while one is refused).
 struct SizingInputs {
-    QString TXT_GESAMTKAPITAL = QStringLiteral("20000");
-    QString TXT_1R_PCT = QStringLiteral("1");
-    QString TXT_KAUFKURS = QStringLiteral("0");
+    double TXT_GESAMTKAPITAL = 20000;
+    double TXT_1R_PCT = 1;
+    double TXT_KAUFKURS = 0;
     SizingMethod method = SizingMethod::TwiceAverageAtr;
     QString Combo_Pivot_Punkte = QStringLiteral("S3");  // "S1", "S2" or "S3"
     int Slider_POS_Periode = 20;                        // 2..100

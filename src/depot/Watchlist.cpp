@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "depot/BoxRules.h"
 #include "depot/ShareSymbol.h"
 #include "depot/WatchIndicators.h"
 #include "platform/QtNumberText.h"
@@ -9,8 +10,6 @@
 #include "shell/FileServices.h"
 #include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
-#include "shell/NumberLimits.h"
-#include "shell/NumberTooLargeMessage.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
 
@@ -21,38 +20,14 @@ const QString kSettingsSection = QStringLiteral("_Programm");
 const QString kWatchlistSetting = QStringLiteral("Dateiname_Watchlist");
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool bandReversed(const QString& lowerText, const QString& upperText) {
-    return platform::lenientNumberOf(lowerText) > platform::lenientNumberOf(upperText);
-}
-
-// A threshold box's text as it is checked and stored: a decimal comma ("2,5") is the point.
-// Read by its leading number it would pass the band check as 2, and the file, whose fields
-// lose their commas, would store "25".
-QString thresholdText(const QString& text) { return numberlimits::Decimal_Point_Text(text); }
-
 }  // namespace
-
-bool Threshold_Text_Acceptable(const QString& text) {
-    bool point = false;
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        const QChar c = text[k];
-        if (c >= u'0' && c <= u'9') continue;
-        if (c == u'-' && k == 0) continue;
-        if (c == u'.' && !point) {
-            point = true;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
 
 bool Watchlist::said(bool written, const QString& path) {
     return Say_If_Not_Written(written, msg_, texts_, files_, path);
 }
 
-bool Watchlist::thresholdTooLarge(const QString& text, const QString& boxName) {
-    return Say_If_Too_Large(text, numberlimits::kLargestPrice, msg_, texts_, boxName);
+std::optional<double> Watchlist::threshold(const QString& text, const QString& boxName) {
+    return Box_Number(text, kThresholdBox, boxName, msg_, texts_);
 }
 
 Watchlist::Watchlist(FileServices& files, ProgramSettings& settings, ShellState& shell,
@@ -97,8 +72,6 @@ QString Watchlist::storedText(int leaveOut) const {
 
 WatchEdit Watchlist::Add_Entry(const QString& symbol, const QString& name, const QString& indicator,
                                const QString& lowerText, const QString& upperText) {
-    const QString lowerThreshold = thresholdText(lowerText);
-    const QString upperThreshold = thresholdText(upperText);
     const QString stored = symbolOf(symbol);
     if (!isShareSymbol(stored)) {
         msg_.Show(texts_.Msg_No_Stock_Chosen_Header,
@@ -114,10 +87,11 @@ WatchEdit Watchlist::Add_Entry(const QString& symbol, const QString& name, const
                   platform::MsgStyleInformation);
         return WatchEdit::Refused;
     }
-    if (thresholdTooLarge(lowerThreshold, Box_Names.Text_ADD_NEW_Untere) ||
-        thresholdTooLarge(upperThreshold, Box_Names.Text_ADD_NEW_Obere))
-        return WatchEdit::Refused;
-    if (bandReversed(lowerThreshold, upperThreshold)) {
+    const std::optional<double> lower = threshold(lowerText, Box_Names.Text_ADD_NEW_Untere);
+    if (!lower) return WatchEdit::Refused;
+    const std::optional<double> upper = threshold(upperText, Box_Names.Text_ADD_NEW_Obere);
+    if (!upper) return WatchEdit::Refused;
+    if (*lower > *upper) {
         msg_.Show(texts_.Msg_Invalid_Treshold_Header, texts_.Msg_Invalid_Treshold_Text_01,
                   platform::MsgStyleInformation);
         return WatchEdit::Refused;
@@ -125,7 +99,7 @@ WatchEdit Watchlist::Add_Entry(const QString& symbol, const QString& name, const
     if (shell_.Watchlist_File_Path.trimmed().isEmpty())
         shell_.Watchlist_File_Path = Watchlist_Folder() + QStringLiteral("Meine_Stockliste.List");
     const QString line = recordLine({stored, Watch_Name_Text(name), indicator.trimmed().toUpper(),
-                                     lowerThreshold.trimmed(), upperThreshold.trimmed()});
+                                     platform::numberText(*lower), platform::numberText(*upper)});
     if (!said(appendRecordLine(files_, shell_.Watchlist_File_Path, line, "Add_Watchlist_Entry"),
                  shell_.Watchlist_File_Path))
         return WatchEdit::NotWritten;
@@ -166,13 +140,15 @@ WatchEdit Watchlist::Set_Indicator(int k, const QString& indicator) {
 
 WatchEdit Watchlist::Set_Lower_Threshold(int k, const QString& lowerBox, const QString& upperBox) {
     if (k < 0 || k >= count()) return WatchEdit::Refused;
-    const QString lowerText = thresholdText(lowerBox);
-    const QString upperText = thresholdText(upperBox);
-    if (thresholdTooLarge(lowerText, Box_Names.Text_untere_Schwelle)) return WatchEdit::Refused;
-    if (bandReversed(lowerText, upperText)) {
+    const std::optional<double> lower = threshold(lowerBox, Box_Names.Text_untere_Schwelle);
+    if (!lower) return WatchEdit::Refused;
+    const std::optional<double> upper = threshold(upperBox, Box_Names.Text_obere_Schwelle);
+    if (!upper) return WatchEdit::Refused;
+    const QString lowerText = platform::numberText(*lower);
+    if (*lower > *upper) {
         msg_.Show(texts_.Msg_Wrong_Lower_Treshold_Header,
                   texts_.Msg_Wrong_Lower_Treshold_Text_01 + lowerText + kCrLf +
-                      texts_.Msg_Wrong_Lower_Treshold_Text_02 + kCrLf + upperText + kCrLf +
+                      texts_.Msg_Wrong_Lower_Treshold_Text_02 + kCrLf + platform::numberText(*upper) + kCrLf +
                       texts_.Msg_Wrong_Lower_Treshold_Text_03,
                   platform::MsgStyleInformation);
         return WatchEdit::Refused;
@@ -183,15 +159,16 @@ WatchEdit Watchlist::Set_Lower_Threshold(int k, const QString& lowerBox, const Q
 
 WatchEdit Watchlist::Set_Upper_Threshold(int k, const QString& lowerBox, const QString& upperBox) {
     if (k < 0 || k >= count()) return WatchEdit::Refused;
-    const QString lowerText = thresholdText(lowerBox);
-    const QString upperText = thresholdText(upperBox);
-    if (thresholdTooLarge(upperText, Box_Names.Text_obere_Schwelle)) return WatchEdit::Refused;
-    if (bandReversed(lowerText, upperText)) {
+    const std::optional<double> upper = threshold(upperBox, Box_Names.Text_obere_Schwelle);
+    if (!upper) return WatchEdit::Refused;
+    const std::optional<double> lower = threshold(lowerBox, Box_Names.Text_untere_Schwelle);
+    if (!lower) return WatchEdit::Refused;
+    if (*lower > *upper) {
         msg_.Show(texts_.Msg_Invalid_Treshold_Header, texts_.Msg_Invalid_Treshold_Text_01,
                   platform::MsgStyleInformation);
         return WatchEdit::Refused;
     }
-    Watch_Upper_Thresholds[k] = upperText;
+    Watch_Upper_Thresholds[k] = platform::numberText(*upper);
     return storeEdit();
 }
 

@@ -74,14 +74,15 @@ public:
     // --- The add dialog -------------------------------------------------------------------
     // CMD_ADD_STOCK: refuses an empty symbol or one that is no share symbol
     // (Msg_No_Stock_Chosen_...), an indicator that is none of the 68 names (Msg_Wrong_Entry_...
-    // naming it), a threshold larger in size than numberlimits::kLargestPrice (the too-large
-    // message naming its box, Box_Names) and a lower threshold above the upper one
-    // (Msg_Invalid_Treshold_...). A threshold with a decimal comma ("2,5") is checked and
-    // stored with the point (numberlimits::Decimal_Point_Text), here and in the two edits
-    // below. Appends symbol (upper case), the name (Watch_Name_Text),
-    // the indicator (upper case) and the two thresholds to the current file (without a
-    // current file: DATA/STOCKWATCHER/Meine_Stockliste.List, which becomes current), then
-    // reads the file and shows it.
+    // naming it), then reads the lower and the upper threshold, each once with the one
+    // reading (depot/BoxRules.h: signed decimal numbers), and refuses one that is empty, no
+    // number or larger in size than numberlimits::kLargestPrice (the message names its box,
+    // Box_Names), and a lower threshold above the upper one (Msg_Invalid_Treshold_...). The
+    // two edits below read their boxes so too. Appends symbol (upper case), the name
+    // (Watch_Name_Text), the indicator (upper case) and the two thresholds read, in the
+    // program's plain number form, to the current file (without a current file:
+    // DATA/STOCKWATCHER/Meine_Stockliste.List, which becomes current), then reads the file
+    // and shows it.
     WatchEdit Add_Entry(const QString& symbol, const QString& name, const QString& indicator,
                         const QString& lowerThreshold, const QString& upperThreshold);
 
@@ -93,14 +94,14 @@ public:
     // Combo_Indikator(i) Click: entry k watches the indicator; saved at once when the file
     // exists.
     WatchEdit Set_Indicator(int k, const QString& indicator);
-    // Text_untere_Schwelle(i) LostFocus with the texts of the row's two boxes: refused with
-    // the too-large message when the lower is larger in size than kLargestPrice, and with
+    // Text_untere_Schwelle(i) LostFocus with the texts of the row's two boxes: the lower,
+    // then the upper is read (a refusal names its box), and the edit is refused with
     // Msg_Wrong_Lower_Treshold_... when the upper is below the lower; otherwise the lower
-    // threshold is stored (and saved when the file exists).
+    // threshold read is stored (and saved when the file exists).
     WatchEdit Set_Lower_Threshold(int k, const QString& lowerText, const QString& upperText);
-    // Text_obere_Schwelle(i) LostFocus: refused when the upper is too large, and with
-    // Msg_Invalid_Treshold_... when the lower is above the upper; otherwise the upper
-    // threshold is stored.
+    // Text_obere_Schwelle(i) LostFocus: the upper, then the lower is read, and the edit is
+    // refused with Msg_Invalid_Treshold_... when the lower is above the upper; otherwise the
+    // upper threshold read is stored.
     WatchEdit Set_Upper_Threshold(int k, const QString& lowerText, const QString& upperText);
 
     // The windows set them from their captions once their texts are applied.
@@ -129,8 +130,8 @@ private:
     QString storedText(int leaveOut) const;
     // Says that the file could not be written when 'written' is false; gives 'written'.
     bool said(bool written, const QString& path);
-    // Whether a threshold is too large in size; then the message names its box.
-    bool thresholdTooLarge(const QString& text, const QString& boxName);
+    // A threshold box's number; a refusal is said naming the box.
+    std::optional<double> threshold(const QString& text, const QString& boxName);
 
     FileServices& files_;
     ProgramSettings& settings_;
@@ -141,9 +142,5 @@ private:
     WatchlistView* view_ = &defaultView_;
     MalformedLineReport malformedReport_;
 };
-
-// Threshold boxes accept digits, one "." and a leading "-": true when the whole text is of
-// that form (the window applies it to the text a key would produce; editing keys pass).
-bool Threshold_Text_Acceptable(const QString& text);
 
 }  // namespace depot

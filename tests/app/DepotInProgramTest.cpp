@@ -121,7 +121,8 @@ TEST_F(DepotInProgramTest, TheCurrentShareIsBoughtListedAndSold) {
     sale.CMD_DEPOT_ABGANG_Click();
     EXPECT_FALSE(context().hasDepotSubAktie());
     // The buy block and the sale block in one line.
-    EXPECT_EQ(file(depot), "AAPL,21/04/2021,20,133.50,9.95,4.90,140.25,21/04/2021,146.85\r\n");
+    // The sale's fee as the number read, in the program's plain form.
+    EXPECT_EQ(file(depot), "AAPL,21/04/2021,20,133.50,9.95,4.9,140.25,21/04/2021,146.85\r\n");
     EXPECT_EQ(list.label_VKDatum[0]->text(), "21/04/2021");
     EXPECT_EQ(list.Label_VKSUM[0]->text(), "2805.00");
     EXPECT_EQ(list.Label_DepotCHANGE_SOLD->text(), "135.00");
@@ -147,12 +148,12 @@ TEST_F(DepotInProgramTest, TheWatchlistTreeFollowsEveryChangeOfTheWatchlistWindo
         add.Combo_Add_Symbol_Click();
         add.CMD_ADD_STOCK_Click();
     }
-    EXPECT_EQ(file("DATA/STOCKWATCHER/Meine_Stockliste.List"),
-              "AAPL,,CLOSE,120.15,146.85\r\nXOM,,CLOSE,50.40,61.60\r\n");
+    // The proposed bands as the numbers read, in the program's plain form.
+    EXPECT_EQ(file("DATA/STOCKWATCHER/Meine_Stockliste.List"), "AAPL,,CLOSE,120.15,146.85\r\nXOM,,CLOSE,50.4,61.6\r\n");
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST),
               QStringList({"Unterhalb", "Oberhalb", "Innerhalb", "  AAPL  CLOSE  120.15 < 133.50 < 146.85",
-                           "  XOM  CLOSE  50.40 < 56.00 < 61.60", "Meine_Stockliste", "  AAPL   CLOSE(120.15   146.85)",
-                           "  XOM   CLOSE(50.40   61.60)"}));
+                           "  XOM  CLOSE  50.4 < 56.00 < 61.6", "Meine_Stockliste", "  AAPL   CLOSE(120.15   146.85)",
+                           "  XOM   CLOSE(50.4   61.6)"}));
 
     // The band of AAPL moves above its close.
     list.Text_untere_Schwelle[0]->setText("135");
@@ -160,8 +161,8 @@ TEST_F(DepotInProgramTest, TheWatchlistTreeFollowsEveryChangeOfTheWatchlistWindo
     list.Text_untere_Schwelle_LostFocus(0);
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST),
               QStringList({"Unterhalb", "  AAPL  CLOSE =133.50 < 135", "Oberhalb", "Innerhalb",
-                           "  XOM  CLOSE  50.40 < 56.00 < 61.60", "Meine_Stockliste", "  AAPL   CLOSE(135   146.85)",
-                           "  XOM   CLOSE(50.40   61.60)"}));
+                           "  XOM  CLOSE  50.4 < 56.00 < 61.6", "Meine_Stockliste", "  AAPL   CLOSE(135   146.85)",
+                           "  XOM   CLOSE(50.4   61.6)"}));
 
     // XOM goes, after the question.
     boxes->answers = {platform::MsgAnswerYes};

@@ -274,10 +274,10 @@ TEST_F(UnderWindowManager, PositionSizingSaysACapitalTooLargeOnceAndLeavesItsBox
     screenPicture("position_sizing_after_the_capital_was_mended");
 }
 
-// A lower threshold "2,5" pasted into the watchlist window (the box takes no typed comma)
-// and the box left by a click into the upper one: the row shows 2.5 and the file, read back
-// through the watchlist's loader, holds 2.5. The pasted text counted as no edit (nothing
-// was stored), and read by its leading number it was checked as 2 and stored as "25".
+// A lower threshold "2,5" pasted into the watchlist window and the box left by a click into
+// the upper one: the row shows 2.5 and the file, read back through the watchlist's loader,
+// holds 2.5. The pasted text counted as no edit (nothing was stored), and read by its
+// leading number it was checked as 2 and stored as "25".
 TEST_F(UnderWindowManager, AWatchlistThresholdPastedWithADecimalCommaIsStoredAsShown) {
     WatchedBoxes& seen = realBoxes();
     const QString list = folder.programPath() + "/DATA/STOCKWATCHER/Meine.List";

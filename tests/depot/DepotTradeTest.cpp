@@ -36,7 +36,12 @@ TEST(DepotProposals, FeeAndTargetAreProposedFromTheClose) {
         EXPECT_EQ(depot::DepotBuy::Target_Proposal(c.close, 10.0f), c.target) << c.close;
     }
     EXPECT_EQ(depot::DepotBuy::Buy_Sum("50", "100", "9.95"), "5009.95");
-    EXPECT_EQ(depot::DepotBuy::Buy_Sum("", "100", "abc"), "0.00");
+    // Each box is read as the purchase reads it: an empty fee is no fee; a box the purchase
+    // would refuse shows no sum, never one of another number.
+    EXPECT_EQ(depot::DepotBuy::Buy_Sum("1.000,5", "2", ""), "2001.00");
+    EXPECT_EQ(depot::DepotBuy::Buy_Sum("", "100", "9.95"), "");
+    EXPECT_EQ(depot::DepotBuy::Buy_Sum("50", "10,5", "9.95"), "");
+    EXPECT_EQ(depot::DepotBuy::Buy_Sum("50", "100", "abc"), "");
 }
 
 TEST_F(DepotTradeTest, KeyFiguresNeedAConnectionAndASymbolAndShowInOneBox) {
@@ -128,22 +133,42 @@ TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
          {"AAPL", good.KAUF_DATEPicker, "0.004", "10", "146.85", "9.95"},
          depot::BuyRefusal::Price,
          "Msg_Invalid_Buying_Quote_Header"},
+        {"no price",
+         {"AAPL", good.KAUF_DATEPicker, "", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Price,
+         "Msg_Box_Not_A_Number_Header"},
+        {"price no number",
+         {"AAPL", good.KAUF_DATEPicker, "12a3", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Price,
+         "Msg_Box_Not_A_Number_Header"},
         {"no pieces",
          {"AAPL", good.KAUF_DATEPicker, "133.5", " ", "146.85", "9.95"},
          depot::BuyRefusal::Pieces,
-         "Msg_Invalid_Buying_Amount_Header"},
+         "Msg_Box_Not_A_Number_Header"},
+        {"pieces with a fraction",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "10,5", "146.85", "9.95"},
+         depot::BuyRefusal::Pieces,
+         "Msg_Box_Not_A_Number_Header"},
         {"pieces 0",
          {"AAPL", good.KAUF_DATEPicker, "133.5", "0", "146.85", "9.95"},
          depot::BuyRefusal::Pieces,
          "Msg_Invalid_Buying_Amount_Header"},
         {"target 0",
-         {"AAPL", good.KAUF_DATEPicker, "133.5", "1", "", "9.95"},
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "1", "0", "9.95"},
          depot::BuyRefusal::Target,
          "Msg_Invalid_Target_Header"},
+        {"no target",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "1", "", "9.95"},
+         depot::BuyRefusal::Target,
+         "Msg_Box_Not_A_Number_Header"},
         {"target stored as 0.00",
          {"AAPL", good.KAUF_DATEPicker, "133.5", "1", "0.001", "9.95"},
          depot::BuyRefusal::Target,
          "Msg_Invalid_Target_Header"},
+        {"fee with an exponent",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "1", "146.85", "1e3"},
+         depot::BuyRefusal::Fee,
+         "Msg_Box_Not_A_Number_Header"},
     };
     for (const auto& c : cases) {
         forgetBoxes();
@@ -190,11 +215,12 @@ TEST_F(DepotTradeTest, ASaleIsRefusedOnAWeekendInTheFutureBeforeTheBuyWithOtherP
          depot::SaleRefusal::BeforeBuy,
          "Msg_Day_Is_Wrong_Header",
          "Msg_Day_Is_Wrong_Header_Text_0112/03/2021\r\n15/03/2021).\r\nMsg_Wrong_Entry_Text_02"},
-        {"050 pieces",
-         {QDate(2021, 4, 20), "130", "050", "9.95"},
+        {"pieces with a fraction",
+         {QDate(2021, 4, 20), "130", "50.0", "9.95"},
          depot::SaleRefusal::Pieces,
-         "Msg_Wrong_Sell_Data_Header",
-         "Msg_Wrong_Sell_Data_Text_01050Msg_Wrong_Sell_Data_Text_0250\r\nMsg_Wrong_Entry_Text_02"},
+         "Msg_Box_Not_A_Number_Header",
+         "Msg_Box_Not_A_Number_Text_0150.0Msg_Box_Not_A_Number_Text_02Verkaufs-Menge"
+         "Msg_Box_Not_A_Number_Text_03Msg_Box_Takes_Whole"},
         {"25 pieces",
          {QDate(2021, 4, 20), "130", "25", "9.95"},
          depot::SaleRefusal::Pieces,
@@ -203,13 +229,14 @@ TEST_F(DepotTradeTest, ASaleIsRefusedOnAWeekendInTheFutureBeforeTheBuyWithOtherP
         {"no price",
          {QDate(2021, 4, 20), " ", "50", "9.95"},
          depot::SaleRefusal::Price,
-         "Msg_Invalid_Buying_Quote_Header",
-         "Msg_Invalid_Buying_Quote_Text"},
+         "Msg_Box_Not_A_Number_Header",
+         "Msg_Box_Empty_Text_01VerkaufskursMsg_Box_Empty_Text_02"},
         {"price no number",
-         {QDate(2021, 4, 20), "12,5", "50", "9.95"},
+         {QDate(2021, 4, 20), "12a5", "50", "9.95"},
          depot::SaleRefusal::Price,
-         "Msg_Invalid_Buying_Quote_Header",
-         "Msg_Invalid_Buying_Quote_Text"},
+         "Msg_Box_Not_A_Number_Header",
+         "Msg_Box_Not_A_Number_Text_0112a5Msg_Box_Not_A_Number_Text_02Verkaufskurs"
+         "Msg_Box_Not_A_Number_Text_03Msg_Box_Takes_Decimal"},
     };
     const QByteArray before = bytes("DATA/DEPOT/Depot.KVE");
     for (const auto& c : cases) {

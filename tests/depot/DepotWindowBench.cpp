@@ -1,5 +1,11 @@
 #include "depot/DepotWindowBench.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
 #include "app/ModuleSets.h"
 #include "depot/gui/FRM_POS_SIZE.h"
 #include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
@@ -57,3 +63,32 @@ bool DepotWindowBench::loaded(const QWidget* window) const {
 }
 
 bool DepotWindowBench::saleLoaded() const { return windows_->sub != nullptr; }
+
+bool DepotWindowBench::activate(QWidget* window) {
+    // The offscreen platform keeps a window it hid as its focus window, so showing it again
+    // is no activation; another window activated in between makes it one.
+    if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle() &&
+        QApplication::activeWindow() != window) {
+        QWidget between;
+        between.show();
+        between.activateWindow();
+        if (!QTest::qWaitForWindowActive(&between)) return false;
+    }
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+bool DepotWindowBench::typeOver(QLineEdit* box, const QString& text, bool paste) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (QApplication::focusWidget() != box) return false;
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    return true;
+}

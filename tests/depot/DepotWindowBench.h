@@ -11,6 +11,7 @@
 #include "platform/gui/TextPrinter.h"
 #include "support/ProgramFolderFixture.h"
 
+class QLineEdit;
 class Frm_DEPOT_LISTE;
 class FRM_POS_SIZE;
 class Frm_WATCHLISTE;
@@ -38,6 +39,13 @@ public:
     // Whether a window exists (an unloaded one is gone).
     bool loaded(const QWidget* window) const;
     bool saleLoaded() const;
+
+    // The window shown and active, as after the user's click into it.
+    static bool activate(QWidget* window);
+    // The user clicks into the box, selects its text and types over it with the keys (to the
+    // widget that has the focus), or pastes the text with Ctrl+V. False when the click did
+    // not give the box the focus.
+    static bool typeOver(QLineEdit* box, const QString& text, bool paste = false);
 
     QString Current_Share() const override { return currentShare; }
     void Show_Share(const QString& symbol) override { calls << "Show_Share " + symbol; }

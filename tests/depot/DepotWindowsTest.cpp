@@ -3,6 +3,7 @@
 // evaluation, printing, the number boxes and the windows' language texts.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include "depot/Depot.h"
 #include "depot/DepotList.h"
 #include "depot/DepotWindowBench.h"
 #include "depot/gui/DepotWidgets.h"
@@ -44,7 +46,31 @@ struct DepotWindowsTest : ::testing::Test, DepotWindowBench {
         for (const testsupport::RecordedBox& box : boxes->boxes) all << box.title;
         return all;
     }
+    // The depot file read through the depot's own loader.
+    std::unique_ptr<depot::Depot> readBack() {
+        auto read = std::make_unique<depot::Depot>(files, settings, shell, msg, texts);
+        read->Load_Depot_File(files.App_Path() + "/" + kDepot);
+        return read;
+    }
 };
+
+// A text typed into a number box and what it is booked as; stored nullptr: refused with the
+// message titled 'refusal'.
+struct TypedCase {
+    const char* typed;
+    const char* stored;
+    const char* refusal = "Msg_Box_Not_A_Number_Header";
+};
+
+// What a box of whole numbers refuses, an empty box included.
+const std::vector<TypedCase> kNoWholeNumbers = {{"10,5", nullptr},    {"10.5", nullptr}, {"1.000,5", nullptr},
+                                                {"1,000.5", nullptr}, {"-5", nullptr},   {"1e3", nullptr},
+                                                {"12a3", nullptr},    {"", nullptr}};
+
+std::vector<TypedCase> with(std::vector<TypedCase> cases, std::initializer_list<TypedCase> more) {
+    cases.insert(cases.end(), more);
+    return cases;
+}
 
 QByteArray openPosition(const char* symbol, const char* bought = "15/03/2021", const char* pieces = "100",
                         const char* price = "120.00") {
@@ -132,7 +158,7 @@ TEST_F(DepotWindowsTest, ARefusedPurchaseWritesNothing) {
         const char* title;
     } cases[] = {
         {"0", "100", "10", "Msg_Invalid_Buying_Quote_Header"},
-        {"10", "", "10", "Msg_Invalid_Buying_Amount_Header"},
+        {"10", "", "10", "Msg_Box_Not_A_Number_Header"},
         {"10", "0", "10", "Msg_Invalid_Buying_Amount_Header"},
         {"10", "5", "0", "Msg_Invalid_Target_Header"},
     };
@@ -150,20 +176,16 @@ TEST_F(DepotWindowsTest, ARefusedPurchaseWritesNothing) {
 TEST_F(DepotWindowsTest, ANumberTooLargeIsRefusedNamingItsBoxAndACommaIsTheDecimalPoint) {
     currentShare = "AAPL";
     Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
-    // A box of whole numbers refuses the comma where it is typed, and shows which keys it takes.
+    // The boxes keep what is typed, without a tool tip of the keys they take; the comma is
+    // read as the decimal point when the purchase is booked (below).
     QToolTip::hideText();
-    buy.Text_Kaufmenge->setFocus();
-    buy.Text_Kaufmenge->selectAll();
-    QTest::keyClicks(buy.Text_Kaufmenge, "2,");
-    EXPECT_EQ(buy.Text_Kaufmenge->text(), "2");
-    EXPECT_EQ(QToolTip::text(), "0 – 9");
-    // Typed as a German user types: the comma is the decimal point, never a factor of ten.
-    for (QLineEdit* box : {buy.Text_Kaufkurs, buy.Text_Kursziel, buy.Text_Depot_Gebuehren}) {
+    for (QLineEdit* box : {buy.Text_Kaufmenge, buy.Text_Kaufkurs, buy.Text_Kursziel, buy.Text_Depot_Gebuehren}) {
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, "143,55");
-        EXPECT_EQ(box->text(), "143.55") << box->objectName().toStdString();
+        EXPECT_EQ(box->text(), "143,55") << box->objectName().toStdString();
     }
+    EXPECT_TRUE(QToolTip::text().isEmpty());
     const struct {
         QLineEdit* box;
         const QLabel* caption;
@@ -193,14 +215,190 @@ TEST_F(DepotWindowsTest, ANumberTooLargeIsRefusedNamingItsBoxAndACommaIsTheDecim
         EXPECT_EQ(buy.focusWidget(), c.box) << c.typed;
         EXPECT_TRUE(depotFile().isEmpty());
     }
-    // The largest numbers are taken.
+    // The largest numbers are taken; a decimal comma is the point.
     buy.Text_Kaufmenge->setText("10000000");
     buy.Text_Kaufkurs->setText("1000000");
-    buy.Text_Depot_Gebuehren->setText("9.95");
+    buy.Text_Depot_Gebuehren->setText("143,55");
     boxes->boxes.clear();
     buy.CMD_DEPOTZUGANG->click();
     EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
-    EXPECT_TRUE(depotFile().startsWith("AAPL,21/04/2021,10000000,1000000.00,")) << depotFile().toStdString();
+    EXPECT_TRUE(depotFile().startsWith("AAPL,21/04/2021,10000000,1000000.00,143.55,143.55,"))
+        << depotFile().toStdString();
+}
+
+// Every number box of the buy dialog as the user types into it (one case pasted) and books:
+// the number the text reads as is booked and read back through the depot's loader; any
+// other text is refused with one message naming the box, the focus goes to the box, and the
+// depot file stays as it was. Before, a filter dropped the keys it could not take, so the
+// digits around them joined: "10,5" as pieces booked 105 shares with the success message,
+// "1.000,5" as a price 1.00, "-5" 5 and "1e3" 13.
+TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIsRefusedNamingIt) {
+    currentShare = "AAPL";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    const std::vector<TypedCase> prices = {{"10,5", "10.50"},      {"10.5", "10.50"}, {"1.000,5", "1000.50"},
+                                           {"1,000.5", "1000.50"}, {"-5", nullptr},   {"1e3", nullptr},
+                                           {"12a3", nullptr},      {"", nullptr},     {"133.5", "133.50"}};
+    const struct {
+        QLineEdit* box;
+        const QLabel* caption;
+        QStringList depot::DepotPositions::*field;
+        std::vector<TypedCase> cases;
+    } numberBoxes[] = {
+        {buy.Text_Kaufkurs, buy.Label_DUM_Kaufkurs, &depot::DepotPositions::Depot_Buy_Prices, prices},
+        {buy.Text_Kaufmenge, buy.Label_DUM_KaufMenge, &depot::DepotPositions::Depot_Quantities,
+         with(kNoWholeNumbers, {{"1.000", nullptr}, {"1.000.000", "1000000"}, {"120", "120"}})},
+        {buy.Text_Kursziel, buy.Label_DUM_Kursziel, &depot::DepotPositions::Depot_Targets, prices},
+        {buy.Text_Depot_Gebuehren,
+         buy.Label_DUM_Depotgebuehren,
+         &depot::DepotPositions::Depot_Buy_Fees,
+         {{"10,5", "10.5"},
+          {"10.5", "10.5"},
+          {"1.000,5", "1000.5"},
+          {"1,000.5", "1000.5"},
+          {"-5", nullptr},
+          {"1e3", nullptr},
+          {"12a3", nullptr},
+          {"", "0"},  // no fee
+          {"4.90", "4.9"}}},
+    };
+    for (const auto& b : numberBoxes) {
+        for (const TypedCase& c : b.cases) {
+            SCOPED_TRACE(b.box->objectName().toStdString() + " \"" + c.typed + '"');
+            buy.Text_Kaufkurs->setText("133.5");
+            buy.Text_Kaufmenge->setText("100");
+            buy.Text_Kursziel->setText("150");
+            buy.Text_Depot_Gebuehren->setText("9.95");
+            ASSERT_TRUE(activate(&buy));
+            const QByteArray before = depotFile();
+            boxes->boxes.clear();
+            ASSERT_TRUE(typeOver(b.box, c.typed, b.box == buy.Text_Kaufkurs && QByteArray(c.typed) == "1.000,5"));
+            EXPECT_EQ(b.box->text(), c.typed);
+            QTest::mouseClick(buy.CMD_DEPOTZUGANG, Qt::LeftButton);
+            if (!c.stored) {
+                ASSERT_EQ(titles(), QStringList({c.refusal}));
+                EXPECT_TRUE(boxes->boxes[0].prompt.contains(b.caption->text().trimmed()))
+                    << qPrintable(boxes->boxes[0].prompt);
+                EXPECT_EQ(QApplication::focusWidget(), b.box);
+                EXPECT_EQ(depotFile(), before);
+                continue;
+            }
+            EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
+            const std::unique_ptr<depot::Depot> read = readBack();
+            ASSERT_GT(read->count(), 0);
+            EXPECT_EQ(((*read).*b.field).constLast(), c.stored);
+        }
+    }
+}
+
+// Every number box of the sale dialog as the user types into it (one case pasted) and books
+// the sale: the sale price and fee read are stored, the pieces read must be the position's;
+// any other text is refused with one message naming the box, and the position stays open.
+// Before, "1.000,5" as the sale price was stored as 1.0005 and "12a3" as 12a3.
+TEST_F(DepotWindowsTest, EveryNumberBoxOfTheSaleDialogBooksTheNumberItReadsAsOrIsRefusedNamingIt) {
+    Frm_DEPOT_LISTE& list = depotListe();
+    const std::vector<TypedCase> fees = {{"10,5", "10.5"},      {"10.5", "10.5"}, {"1.000,5", "1000.5"},
+                                         {"1,000.5", "1000.5"}, {"-5", nullptr},  {"1e3", nullptr},
+                                         {"12a3", nullptr},     {"", "0"},        {"4.90", "4.9"}};
+    std::vector<TypedCase> prices = fees;
+    prices[7] = {"", nullptr};
+    const struct {
+        QLineEdit* Frm_DEPOT_SUB_AKTIE::*box;
+        QLabel* Frm_DEPOT_SUB_AKTIE::*caption;
+        QStringList depot::DepotPositions::*field;
+        std::vector<TypedCase> cases;
+    } numberBoxes[] = {
+        {&Frm_DEPOT_SUB_AKTIE::TXT_VK_KURS, &Frm_DEPOT_SUB_AKTIE::Label_Verkaufskurs,
+         &depot::DepotPositions::Depot_Sell_Prices, prices},
+        {&Frm_DEPOT_SUB_AKTIE::TXT_VK_MENGE, &Frm_DEPOT_SUB_AKTIE::Label_Verkaufs_Menge,
+         &depot::DepotPositions::Depot_Quantities,
+         // Only whole positions are sold: the pieces read are the position's, or refused.
+         with(kNoWholeNumbers, {{"50", nullptr, "Msg_Wrong_Sell_Data_Header"}, {"0100", "100"}, {"100", "100"}})},
+        {&Frm_DEPOT_SUB_AKTIE::TXT_VK_PROVISION, &Frm_DEPOT_SUB_AKTIE::Label_Verkaufs_Provision,
+         &depot::DepotPositions::Depot_Sell_Fees, fees},
+    };
+    for (const auto& b : numberBoxes) {
+        for (const TypedCase& c : b.cases) {
+            writeDepot(openPosition("AAPL"));
+            depot.Load_Depot_File(files.App_Path() + "/" + kDepot);
+            list.IMG_VERKAUFEN_Click(0);
+            Frm_DEPOT_SUB_AKTIE& sale = depotSubAktie();
+            QLineEdit* box = sale.*b.box;
+            SCOPED_TRACE(box->objectName().toStdString() + " \"" + c.typed + '"');
+            sale.TXT_VK_MENGE->setText("100");
+            sale.TXT_VK_PROVISION->setText("9.95");
+            ASSERT_TRUE(activate(&sale));
+            boxes->boxes.clear();
+            ASSERT_TRUE(typeOver(box, c.typed, box == sale.TXT_VK_KURS && QByteArray(c.typed) == "1.000,5"));
+            EXPECT_EQ(box->text(), c.typed);
+            QTest::mouseClick(sale.CMD_DEPOT_ABGANG, Qt::LeftButton);
+            if (!c.stored) {
+                ASSERT_EQ(titles(), QStringList({c.refusal}));
+                if (QByteArray(c.refusal) == "Msg_Box_Not_A_Number_Header") {
+                    EXPECT_TRUE(boxes->boxes[0].prompt.contains((sale.*b.caption)->text().trimmed()))
+                        << qPrintable(boxes->boxes[0].prompt);
+                }
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(depotFile(), openPosition("AAPL"));
+                continue;
+            }
+            EXPECT_TRUE(boxes->boxes.empty());
+            EXPECT_FALSE(saleLoaded());
+            const std::unique_ptr<depot::Depot> read = readBack();
+            ASSERT_EQ(read->count(), 1);
+            EXPECT_FALSE(read->isOpen(0));
+            EXPECT_EQ(((*read).*b.field)[0], c.stored);
+        }
+    }
+}
+
+// The reporter's run: a fee typed into the buy dialog, then another buy day picked and the
+// date box left. The day's close became the price, and the fee proposal replaced the fee
+// typed (ORCL: 78.96). The proposal fills the fee box only while the user has not typed in
+// it; so in the sale dialog.
+TEST_F(DepotWindowsTest, ALookedUpDayProposesTheFeeOnlyWhileTheUserHasNotTypedOne) {
+    currentShare = "ORCL";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    ASSERT_TRUE(activate(&buy));
+    const auto pickDayAndLeave = [](QDateEdit* picker, const QDate& day, QWidget* next) {
+        picker->setFocus(Qt::MouseFocusReason);
+        picker->setDate(day);
+        QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    };
+    // Untouched, the fee box takes the proposal of each day looked up.
+    pickDayAndLeave(buy.KAUF_DATEPicker, QDate(2021, 4, 20), buy.Text_Kaufmenge);
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "79.24");
+    EXPECT_EQ(buy.Text_Depot_Gebuehren->text(), "81.62");
+    ASSERT_TRUE(typeOver(buy.Text_Depot_Gebuehren, "4,90"));
+    pickDayAndLeave(buy.KAUF_DATEPicker, QDate(2021, 4, 21), buy.Text_Kaufmenge);
+    EXPECT_EQ(buy.Text_Kaufkurs->text(), "76.66");
+    EXPECT_EQ(buy.Text_Depot_Gebuehren->text(), "4,90");
+    EXPECT_EQ(buy.Text_Kauf_Summe->text(), "7670.90");
+    QTest::mouseClick(buy.CMD_DEPOTZUGANG, Qt::LeftButton);
+    EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
+    std::unique_ptr<depot::Depot> read = readBack();
+    ASSERT_EQ(read->count(), 1);
+    EXPECT_EQ(read->Depot_Buy_Prices[0], "76.66");
+    EXPECT_EQ(read->Depot_Buy_Fees[0], "4.9");
+    EXPECT_EQ(read->Depot_Sell_Fees[0], "4.90");
+
+    boxes->boxes.clear();
+    depotListe().IMG_VERKAUFEN_Click(0);
+    Frm_DEPOT_SUB_AKTIE& sale = depotSubAktie();
+    ASSERT_TRUE(activate(&sale));
+    pickDayAndLeave(sale.VK_DATEPicker, QDate(2021, 4, 20), sale.TXT_VK_MENGE);
+    EXPECT_EQ(sale.TXT_VK_PROVISION->text(), "81.62");
+    ASSERT_TRUE(typeOver(sale.TXT_VK_PROVISION, "4,90"));
+    pickDayAndLeave(sale.VK_DATEPicker, QDate(2021, 4, 21), sale.TXT_VK_MENGE);
+    EXPECT_EQ(sale.TXT_VK_KURS->text(), "76.66");
+    EXPECT_EQ(sale.TXT_VK_PROVISION->text(), "4,90");
+    QTest::mouseClick(sale.CMD_DEPOT_ABGANG, Qt::LeftButton);
+    EXPECT_TRUE(boxes->boxes.empty());
+    read = readBack();
+    ASSERT_EQ(read->count(), 1);
+    EXPECT_FALSE(read->isOpen(0));
+    EXPECT_EQ(read->Depot_Sell_Prices[0], "76.66");
+    EXPECT_EQ(read->Depot_Sell_Fees[0], "4.9");
 }
 
 TEST_F(DepotWindowsTest, ASaleAboveTheLargestPriceOrFeeIsRefusedNamingItsBox) {
@@ -290,7 +488,7 @@ TEST_F(DepotWindowsTest, ASaleMarksThePositionSoldAndTheListShowsIt) {
     sale.TXT_VK_MENGE->setText("100");
     sale.CMD_DEPOT_ABGANG_Click();
     EXPECT_FALSE(loaded(&sale));
-    EXPECT_EQ(depotFile(), "AAPL,15/03/2021,100,120.00,9.95,9.95,133.50,21/04/2021,130.00\r\n");
+    EXPECT_EQ(depotFile(), "AAPL,15/03/2021,100,120.00,9.95,9.95,133.5,21/04/2021,130.00\r\n");
     EXPECT_EQ(list.label_VKDatum[0]->text(), "21/04/2021");
     EXPECT_EQ(list.Label_Depot_Tage[0]->text(), " 37");
     EXPECT_EQ(list.Label_DepotInvest_SOLD->text(), "12000.00");
@@ -360,7 +558,10 @@ TEST_F(DepotWindowsTest, APrintThatCannotStartSaysSo) {
     EXPECT_EQ(titles(), QStringList({"Msg_Print_Failed_Header"}));
 }
 
-TEST_F(DepotWindowsTest, NumberBoxesTakeTheirCharactersAlsoWhenPastedAndAlwaysTheEditingKeys) {
+// A number box keeps what the user types or pastes, and every editing key works: the text
+// is read only when the purchase is booked. A filter once dropped the keys it could not
+// take, so the digits around them joined: "10,5" typed as pieces booked 105 shares.
+TEST_F(DepotWindowsTest, NumberBoxesKeepWhatIsTypedOrPastedAndEveryEditingKey) {
     Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
     const struct {
         QLineEdit* box;
@@ -368,16 +569,10 @@ TEST_F(DepotWindowsTest, NumberBoxesTakeTheirCharactersAlsoWhenPastedAndAlwaysTh
         const char* inserted;
         const char* after;
     } cases[] = {
-        {buy.Text_Kaufmenge, "1", "2", "12"},
-        {buy.Text_Kaufmenge, "1", ".", "1"},
-        {buy.Text_Kaufmenge, "1", "-5", "1"},
-        {buy.Text_Kaufkurs, "1", ".5", "1.5"},
-        {buy.Text_Kaufkurs, "1.5", ".", "1.5"},
-        {buy.Text_Kaufkurs, "1", ",5", "1.5"},  // a German decimal comma is the point
-        {buy.Text_Kaufkurs, "1.5", ",", "1.5"},
-        {buy.Text_Kaufkurs, " 133.5", "1", " 133.51"},
-        {buy.Text_Depot_Gebuehren, "", "9,95", "9.95"},
-        {buy.Text_Depot_Gebuehren, "", "9.95", "9.95"},
+        {buy.Text_Kaufmenge, "1", "2", "12"},          {buy.Text_Kaufmenge, "10", ",5", "10,5"},
+        {buy.Text_Kaufmenge, "1", "-5", "1-5"},        {buy.Text_Kaufkurs, "1", ".5", "1.5"},
+        {buy.Text_Kaufkurs, "1.000", ",5", "1.000,5"}, {buy.Text_Kaufkurs, " 133.5", "1", " 133.51"},
+        {buy.Text_Depot_Gebuehren, "", "1e3", "1e3"},
     };
     for (const auto& c : cases) {
         c.box->setText(c.before);
@@ -385,56 +580,33 @@ TEST_F(DepotWindowsTest, NumberBoxesTakeTheirCharactersAlsoWhenPastedAndAlwaysTh
         c.box->insert(c.inserted);
         EXPECT_EQ(c.box->text(), c.after) << c.before << " + " << c.inserted;
     }
-    // A box that shows another text can still be emptied with the editing keys.
+    // A box that shows another text can be emptied with the editing keys.
     buy.Text_Kursziel->setText("NA");
     buy.Text_Kursziel->end(false);
     buy.Text_Kursziel->backspace();
     buy.Text_Kursziel->backspace();
     EXPECT_EQ(buy.Text_Kursziel->text(), "");
-    const struct {
-        const char* text;
-        bool threshold;
-    } thresholds[] = {{"-1.5", true}, {"12", true}, {"1-2", false}, {"1.2.3", false}, {"--1", false}, {"1,5", false}};
-    for (const auto& t : thresholds)
-        EXPECT_EQ(depotwidgets::acceptableNumberText(t.text, depotwidgets::NumberInput::Threshold), t.threshold)
-            << t.text;
-}
 
-TEST_F(DepotWindowsTest, KeysThatReplaceASelectionOrPasteStillLeaveANumber) {
-    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
     QLineEdit* pieces = buy.Text_Kaufmenge;
     pieces->setFocus();
     pieces->setText("100");
     pieces->setSelection(1, 2);  // "00"
-    QTest::keyClick(pieces, Qt::Key_Minus);
-    EXPECT_EQ(pieces->text(), "100");
-    QTest::keyClick(pieces, Qt::Key_A);
-    EXPECT_EQ(pieces->text(), "100");
-    pieces->setSelection(1, 2);
     QTest::keyClick(pieces, Qt::Key_5);
     EXPECT_EQ(pieces->text(), "15");
-    // Select all, then type: the typed digit replaces the text.
+    QTest::keyClick(pieces, Qt::Key_Backspace);
+    EXPECT_EQ(pieces->text(), "1");
+    // Select all, then type: the typed text replaces the text.
     QTest::keyClick(pieces, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(pieces, Qt::Key_7);
-    EXPECT_EQ(pieces->text(), "7");
-    // A pasted text is taken only as a whole number.
-    QGuiApplication::clipboard()->setText("12a");
-    QTest::keyClick(pieces, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(pieces, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(pieces->text(), "7");
-    QGuiApplication::clipboard()->setText("42");
+    QTest::keyClicks(pieces, "12a");
+    EXPECT_EQ(pieces->text(), "12a");
+    // A pasted text is kept as pasted, and undone.
+    QGuiApplication::clipboard()->setText("1.000,5");
     QTest::keyClick(pieces, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(pieces, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(pieces->text(), "42");
+    EXPECT_EQ(pieces->text(), "1.000,5");
+    EXPECT_TRUE(pieces->isModified());
     QTest::keyClick(pieces, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(pieces->text(), "7");
-
-    // The price takes one point; a second one replacing a digit is refused.
-    QLineEdit* price = buy.Text_Kaufkurs;
-    price->setText("12.5");
-    price->setSelection(1, 1);
-    QTest::keyClick(price, Qt::Key_Period);
-    EXPECT_EQ(price->text(), "12.5");
+    EXPECT_EQ(pieces->text(), "12a");
 }
 
 TEST_F(DepotWindowsTest, TheTextTablesNameControlsOfTheirWindows) {

@@ -40,7 +40,7 @@ struct PositionSizingTest : ::testing::Test, depottest::DepotFixture {
     depot::SizingResults calculate(SizingMethod method, const QString& support = "S3", int period = 5,
                                    const QString& manualStop = "") {
         depot::SizingInputs in;
-        in.TXT_KAUFKURS = "50";
+        in.TXT_KAUFKURS = 50;
         in.method = method;
         in.Combo_Pivot_Punkte = support;
         in.Slider_POS_Periode = period;

@@ -49,7 +49,7 @@ TEST_F(PositionSizingWindowTest, TheWindowStartsWithTheCurrentShareAndShowsTheCa
     depot::PositionSizing sizing(priceFiles);
     sizing.Choose_Share("XOM");
     depot::SizingInputs inputs;
-    inputs.TXT_KAUFKURS = " 56";
+    inputs.TXT_KAUFKURS = 56;
     const depot::SizingResults expected = sizing.Calculate(inputs, engine);
     EXPECT_EQ(window.Label_STOP_LOSS->text(), expected.Label_STOP_LOSS);
     EXPECT_EQ(window.Label_RISK_PER_TRADE->text(), "200.00");
@@ -271,4 +271,81 @@ TEST_F(PositionSizingWindowTest, ACapitalTooLargeIsSaidOnceAndItsBoxIsLeftOpenTo
     clickInto(capital);
     EXPECT_EQ(tooLargeBoxes().size(), 2);
     EXPECT_EQ(window.Label_RISK_PER_TRADE->text(), "500.00");
+}
+
+// Every number box of the position sizing as the user types into it (one case pasted) and
+// presses "Berechnen": the calculation uses the number the text reads as (the window shows
+// the calculation's results for that number); any other text computes nothing, the results
+// stay, and one message names the box. Before, a filter dropped the keys it could not take
+// and the rest was read by its leading number: a capital "1.000,5" was 1.0005, "12a3" 123.
+TEST_F(PositionSizingWindowTest, EveryNumberBoxCalculatesWithTheNumberItReadsAsOrIsRefusedNamingIt) {
+    currentShare = "XOM";
+    FRM_POS_SIZE& window = posSize();
+    ASSERT_TRUE(activate(&window));
+    depot::PositionSizing sizing(priceFiles);
+    sizing.Choose_Share("XOM");
+    const auto shown = [&window] {
+        return QStringList({window.Label_STOP_LOSS->text(), window.Label_KAUFKURS_MINUS_STOPLOSS->text(),
+                            window.Label_RISK_PER_TRADE->text(), window.Label_POSITIONEN_AMT->text(),
+                            window.Label_POSITIONEN_INVEST->text(), window.Label_ZIEL_1R->text(),
+                            window.Label_ZIEL_2R->text(), window.Label_ZIEL_3R->text()});
+    };
+    const auto calculated = [&](const depot::SizingInputs& inputs) {
+        const depot::SizingResults r = sizing.Calculate(inputs, engine);
+        return QStringList({r.Label_STOP_LOSS, r.Label_KAUFKURS_MINUS_STOPLOSS, r.Label_RISK_PER_TRADE,
+                            r.Label_POSITIONEN_AMT, r.Label_POSITIONEN_INVEST, r.Label_ZIEL_1R, r.Label_ZIEL_2R,
+                            r.Label_ZIEL_3R});
+    };
+    const auto refusals = [this] {
+        QStringList prompts;
+        for (const testsupport::RecordedBox& box : boxes->boxes)
+            if (box.title != depot::PositionSizing::Too_Tight_Title()) prompts << box.title + ": " + box.prompt;
+        return prompts;
+    };
+    const struct {
+        QLineEdit* box;
+        const QLabel* caption;
+        double depot::SizingInputs::*input;
+    } numberBoxes[] = {
+        {window.TXT_GESAMTKAPITAL, window.Label_DUM_GESAMTKAPITAL, &depot::SizingInputs::TXT_GESAMTKAPITAL},
+        {window.TXT_1R_PCT, window.Label_DUM_1R_PCT, &depot::SizingInputs::TXT_1R_PCT},
+        {window.TXT_KAUFKURS, window.Label_DUM_KAUFKURS, &depot::SizingInputs::TXT_KAUFKURS},
+    };
+    const struct {
+        const char* typed;
+        std::optional<double> used;  // nullopt: refused
+    } cases[] = {
+        {"10,5", 10.5},        {"10.5", 10.5},         {"1.000,5", 1000.5}, {"1,000.5", 1000.5}, {"-5", std::nullopt},
+        {"1e3", std::nullopt}, {"12a3", std::nullopt}, {"", std::nullopt},  {"60", 60.0},
+    };
+    for (const auto& b : numberBoxes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(b.box->objectName().toStdString() + " \"" + c.typed + '"');
+            window.TXT_GESAMTKAPITAL->setText("20000");
+            window.TXT_1R_PCT->setText("1");
+            window.TXT_KAUFKURS->setText("56");
+            window.CMD_OK_Click();
+            const QStringList before = shown();
+            boxes->boxes.clear();
+
+            ASSERT_TRUE(
+                typeOver(b.box, c.typed, b.box == window.TXT_GESAMTKAPITAL && QByteArray(c.typed) == "1.000,5"));
+            EXPECT_EQ(b.box->text(), c.typed);
+            QTest::mouseClick(window.CMD_OK, Qt::LeftButton);
+
+            if (!c.used) {
+                const QStringList said = refusals();
+                ASSERT_EQ(said.size(), 1);
+                EXPECT_TRUE(said[0].startsWith(texts.Msg_Box_Not_A_Number_Header + ": ")) << qPrintable(said[0]);
+                EXPECT_TRUE(said[0].contains(b.caption->text())) << qPrintable(said[0]);
+                EXPECT_EQ(shown(), before);
+                continue;
+            }
+            EXPECT_TRUE(refusals().isEmpty());
+            depot::SizingInputs inputs;
+            inputs.TXT_KAUFKURS = 56;
+            inputs.*b.input = *c.used;
+            EXPECT_EQ(shown(), calculated(inputs));
+        }
+    }
 }

@@ -60,9 +60,9 @@ TEST_F(WatchlistTest, AnAddedEntryIsAppendedWithACleanNameAndBecomesCurrent) {
     EXPECT_EQ(watchlist.count(), 1);
     EXPECT_EQ(view.shown, 1);
     // A failed name look-up gives an empty name, which is written as such.
-    ASSERT_EQ(watchlist.Add_Entry("AAPL", "", "RSI", "NA", "NA"), WatchEdit::Stored);
+    ASSERT_EQ(watchlist.Add_Entry("AAPL", "", "RSI", "30", "70"), WatchEdit::Stored);
     EXPECT_EQ(watchlist.Watch_Names[1], "");
-    EXPECT_EQ(watchlist.Watch_Lower_Thresholds[1], "NA");
+    EXPECT_EQ(watchlist.Watch_Lower_Thresholds[1], "30");
 }
 
 TEST_F(WatchlistTest, AnEntryWithoutSymbolOrWithAReversedBandIsRefused) {
@@ -220,11 +220,49 @@ TEST_F(WatchlistTest, AWatchlistIsLoadedFromTheSettingOrTheChosenFileAndSavedUnd
     EXPECT_EQ(settings.Setting("_Programm", "Dateiname_Watchlist"), path(listFile));
 }
 
-TEST(WatchThresholds, BoxesAcceptDigitsOnePointAndALeadingMinus) {
-    for (const char* good : {"", "0", "12", "12.5", ".5", "-", "-3", "-3.25", "70."})
-        EXPECT_TRUE(depot::Threshold_Text_Acceptable(good)) << good;
-    for (const char* bad : {"1.2.3", "3-", "--1", "1,5", "a", " 1", "1e5", "NA"})
-        EXPECT_FALSE(depot::Threshold_Text_Acceptable(bad)) << bad;
+// The add dialog hands Add_Entry the texts of its threshold boxes: each is read with the one
+// reading of the program's number boxes and stored as the number it reads as, or refused
+// with one message naming its box. Read by its leading number, "1,2,3" was checked as 1 and
+// stored as "123" (the file's fields lose their commas), and an empty box was stored empty,
+// read as 0 ever after.
+TEST_F(WatchlistTest, EachThresholdIsStoredAsTheNumberItReadsAsOrRefusedNamingItsBox) {
+    const struct {
+        const char* typed;
+        const char* stored;  // nullptr: refused
+    } cases[] = {
+        {"10,5", "10.5"},   {"10.5", "10.5"}, {"1.000,5", "1000.5"}, {"1,000.5", "1000.5"},
+        {"-5", "-5"},       {" 70 ", "70"},   {"1e3", nullptr},      {"12a3", nullptr},
+        {"1,2,3", nullptr}, {"", nullptr},    {"NA", nullptr},       {"- 5", nullptr},
+    };
+    shell.Watchlist_File_Path = path(listFile);
+    writeList(kList);
+    for (const bool lowerBox : {true, false}) {
+        const QString box = lowerBox ? watchlist.Box_Names.Text_ADD_NEW_Untere : watchlist.Box_Names.Text_ADD_NEW_Obere;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(lowerBox ? "lower " : "upper ") + '"' + c.typed + '"');
+            forgetBoxes();
+            const QByteArray before = bytes(listFile);
+            const WatchEdit edit = lowerBox ? watchlist.Add_Entry("MSFT", "Microsoft", "RSI", c.typed, "2000")
+                                            : watchlist.Add_Entry("MSFT", "Microsoft", "RSI", "-100", c.typed);
+            if (!c.stored) {
+                EXPECT_EQ(edit, WatchEdit::Refused);
+                ASSERT_EQ(titles(), QStringList({"Msg_Box_Not_A_Number_Header"}));
+                EXPECT_TRUE(boxes.boxes[0].prompt.contains(box)) << qPrintable(boxes.boxes[0].prompt);
+                EXPECT_EQ(bytes(listFile), before);
+                continue;
+            }
+            EXPECT_EQ(edit, WatchEdit::Stored);
+            EXPECT_TRUE(titles().isEmpty());
+            const QByteArray stored(c.stored);
+            const QByteArray line = "MSFT,Microsoft,RSI," + (lowerBox ? stored + ",2000" : "-100," + stored) + "\r\n";
+            EXPECT_TRUE(bytes(listFile).endsWith(line)) << bytes(listFile).constData();
+        }
+    }
+    // Read back through the watchlist's loader, the entries hold the numbers stored.
+    ASSERT_TRUE(load());
+    EXPECT_EQ(watchlist.Watch_Lower_Thresholds.mid(3, 6),
+              QStringList({"10.5", "10.5", "1000.5", "1000.5", "-5", "70"}));
+    EXPECT_EQ(watchlist.Watch_Upper_Thresholds.mid(9), QStringList({"10.5", "10.5", "1000.5", "1000.5", "-5", "70"}));
 }
 
 // A full disk (here the file-size limit): an edit, an added share, a removal and a save

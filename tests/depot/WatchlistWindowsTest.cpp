@@ -131,15 +131,15 @@ TEST_F(WatchlistWindowsTest, AThresholdTypedWithADecimalCommaKeepsItsValue) {
     lower->setFocus();
     lower->selectAll();
     QTest::keyClicks(lower, "-2,5");
-    EXPECT_EQ(lower->text(), "-2.5");
+    EXPECT_EQ(lower->text(), "-2,5");
     window.Text_untere_Schwelle_LostFocus(0);
     EXPECT_TRUE(listFile().startsWith("AAPL,Apple Inc.,CLOSE,-2.5,120\r\n")) << listFile().toStdString();
 }
 
-// "2,5" pasted into a threshold box (the box turns the comma into the point) and the box
-// left by a click into another: the band is checked with 2.5 and the file stores 2.5. The
-// pasted text did not count as an edit, so leaving the box stored nothing; and read by its
-// leading number the comma's text was checked as 2 and stored as "25".
+// "2,5" pasted into a threshold box and the box left by a click into another: the band is
+// checked with 2.5 and the file stores 2.5. The pasted text once did not count as an edit,
+// so leaving the box stored nothing; and read by its leading number the comma's text was
+// checked as 2 and stored as "25".
 TEST_F(WatchlistWindowsTest, AThresholdPastedWithADecimalCommaIsCheckedAndStoredAsItShows) {
     Frm_WATCHLISTE& window = watchliste();
     window.show();
@@ -157,7 +157,7 @@ TEST_F(WatchlistWindowsTest, AThresholdPastedWithADecimalCommaIsCheckedAndStored
     // ZZZ's band is 1 to 2: a lower 2.5 lies above it and is refused, naming 2.5.
     QLineEdit* lower = window.Text_untere_Schwelle[3];
     pasteAndLeave(lower, "2,5", window.Text_obere_Schwelle[0]);
-    EXPECT_EQ(lower->text(), "2.5");
+    EXPECT_EQ(lower->text(), "2,5");
     ASSERT_EQ(titles(), QStringList({"Msg_Wrong_Lower_Treshold_Header"}));
     EXPECT_TRUE(boxes->boxes[0].prompt.startsWith("Msg_Wrong_Lower_Treshold_Text_012.5\r\n"))
         << qPrintable(boxes->boxes[0].prompt);
@@ -479,4 +479,77 @@ TEST_F(WatchlistWindowsTest, WithoutItsFileTheWindowShowsNoRows) {
             EXPECT_TRUE(control->isHidden()) << qPrintable(control->objectName());
     EXPECT_EQ(window.Label_StockWatcherName->text(), "");
     EXPECT_TRUE(window.VScroll1->isHidden());
+}
+
+// Every threshold box of the watchlist windows as the user types into it (one case pasted)
+// and uses it: the add dialog's two boxes at its add button, the two boxes of a row of the
+// watchlist window when the box is left. The number each text reads as is stored and read
+// back through the watchlist's loader; any other text is refused with one message naming
+// the box, and the file stays as it was. Before, "1.000,5" was stored as 1.0005, "12a3" as
+// 12 and "1e3" as 13 in the add dialog, and an empty threshold was stored empty and sorted
+// as 0, refused at most as a reversed band.
+TEST_F(WatchlistWindowsTest, EveryThresholdBoxStoresTheNumberItReadsAsOrIsRefusedNamingIt) {
+    const QByteArray band = "MSFT,Microsoft,CLOSE,-100,2000\r\n";
+    const QString listPath = files.App_Path() + "/" + kList;
+    temp.writeFile(kList, band);
+    Frm_WATCHLISTE& window = watchliste();
+    Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    const struct {
+        const char* typed;
+        const char* stored;  // nullptr: refused
+    } cases[] = {
+        {"10,5", "10.5"}, {"10.5", "10.5"}, {"1.000,5", "1000.5"}, {"1,000.5", "1000.5"}, {"-5", "-5"},
+        {"70", "70"},     {"1e3", nullptr}, {"12a3", nullptr},     {"1,2,3", nullptr},    {"", nullptr},
+    };
+    const struct {
+        QWidget* window;
+        QLineEdit* box;
+        const QLabel* caption;
+        bool lower;
+        QLineEdit* other;  // the add dialog's other box, or the box a click into leaves this one
+    } thresholdBoxes[] = {
+        {&add, add.Text_ADD_NEW_Untere, add.Label_DUM_UNTERE_SCHWELLE, true, add.Text_ADD_NEW_Obere},
+        {&add, add.Text_ADD_NEW_Obere, add.Label_DUM_OBERE_SCHWELLE, false, add.Text_ADD_NEW_Untere},
+        {&window, window.Text_untere_Schwelle[0], window.Label_DUM_UNTEN, true, window.Text_obere_Schwelle[0]},
+        {&window, window.Text_obere_Schwelle[0], window.Label_DUM_OBEN, false, window.Text_untere_Schwelle[0]},
+    };
+    for (const auto& b : thresholdBoxes) {
+        const bool inAddDialog = b.window == &add;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(b.box->objectName().toStdString() + " \"" + c.typed + '"');
+            temp.writeFile(kList, band);
+            ASSERT_TRUE(watchlist.Load_Watchlist_File(listPath));
+            window.Show_Watchlist();
+            ASSERT_TRUE(activate(b.window));
+            boxes->boxes.clear();
+            calls.clear();
+
+            // The band's other end, once a click has left the symbol box (whose leaving
+            // previews the share and proposes its band).
+            if (inAddDialog) {
+                QTest::mouseClick(b.other, Qt::LeftButton);
+                b.other->setText(b.lower ? "2000" : "-100");
+            }
+            ASSERT_TRUE(typeOver(b.box, c.typed, QByteArray(c.typed) == "1.000,5"));
+            EXPECT_EQ(b.box->text(), c.typed);
+            QTest::mouseClick(inAddDialog ? static_cast<QWidget*>(add.CMD_ADD_STOCK) : b.other, Qt::LeftButton);
+
+            if (!c.stored) {
+                ASSERT_EQ(titles(), QStringList({"Msg_Box_Not_A_Number_Header"}));
+                EXPECT_TRUE(boxes->boxes[0].prompt.contains(b.caption->text().trimmed()))
+                    << qPrintable(boxes->boxes[0].prompt);
+                EXPECT_EQ(listFile(), band);
+                EXPECT_TRUE(calls.isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(boxes->boxes.empty());
+            EXPECT_EQ(calls, QStringList({"Fill_TreeView_Watchlist"}));
+            depot::Watchlist readBack(files, settings, shell, msg, texts);
+            ASSERT_TRUE(readBack.Load_Watchlist_File(listPath));
+            ASSERT_EQ(readBack.count(), inAddDialog ? 2 : 1);
+            const int entry = readBack.count() - 1;
+            EXPECT_EQ(readBack.Watch_Lower_Thresholds[entry], b.lower ? c.stored : "-100");
+            EXPECT_EQ(readBack.Watch_Upper_Thresholds[entry], b.lower ? "2000" : c.stored);
+        }
+    }
 }

@@ -1,6 +1,5 @@
 #include "depot/gui/DepotWidgets.h"
 
-#include <algorithm>
 #include <optional>
 #include <QFileDialog>
 #include <QFocusEvent>
@@ -12,9 +11,6 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "depot/Watchlist.h"
-#include "platform/gui/NumberBox.h"
-
 namespace depotwidgets {
 namespace {
 
@@ -23,19 +19,6 @@ Widget* placed(Widget* widget, const QString& name, int x, int y, int w, int h) 
     widget->setObjectName(name);
     widget->setGeometry(x, y, w, h);
     return widget;
-}
-
-bool digitsWithOnePoint(const QString& text) {
-    bool point = false;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9') continue;
-        if (c == u'.' && !point) {
-            point = true;
-            continue;
-        }
-        return false;
-    }
-    return true;
 }
 
 const QString kFocusWatchName = QStringLiteral("depotwidgets::FocusWatch");
@@ -136,25 +119,6 @@ void setBoxColour(QWidget* box, const QColor& colour) {
     // The text stays readable on a dark background (the red of a crossed threshold).
     palette.setColor(QPalette::Text, colour.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
     box->setPalette(palette);
-}
-
-bool acceptableNumberText(const QString& typed, NumberInput input) {
-    // Blanks around the number are what the plain number form puts before it (" 12.5"); the
-    // number is read without them.
-    const QString text = typed.trimmed();
-    switch (input) {
-        case NumberInput::Digits:
-            return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        case NumberInput::Decimal:
-            return digitsWithOnePoint(text);
-        case NumberInput::Threshold:
-            return depot::Threshold_Text_Acceptable(text);
-    }
-    return false;
-}
-
-void allowNumber(QLineEdit* box, NumberInput input) {
-    platform::allowOnly(*box, [input](const QString& text) { return acceptableNumberText(text, input); });
 }
 
 void watchFocus(QWidget* box, const QColor& focusColour, std::function<void()> lostFocus) {

@@ -1,7 +1,7 @@
 #pragma once
 // Small makers for the controls of the depot, watchlist and position-sizing windows:
 // named labels, boxes, buttons and frames at their designed places, clickable labels and
-// pictures, the number boxes' input rule and their focus colours.
+// pictures, and the focus colours of the boxes.
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -55,18 +55,6 @@ void setBoxColour(QWidget* box, const QColor& colour);
 
 inline const QColor kLightYellow{255, 255, 128};  // depot dialogs' boxes while they have the focus
 inline const QColor kYellow{255, 255, 0};         // watchlist threshold boxes while they have the focus
-
-// What a number box takes. Every box also takes the editing keys, and a validator checks
-// pasted text as well as typed keys, so no other character slips in (a decimal comma
-// becomes the point in the boxes that take one: platform/gui/NumberBox.h).
-enum class NumberInput {
-    Digits,     // "0".."9"
-    Decimal,    // digits and one "."
-    Threshold,  // digits, one "." and a leading "-"
-};
-void allowNumber(QLineEdit* box, NumberInput input);
-// Whether the text is of that form (blanks around it allowed).
-bool acceptableNumberText(const QString& text, NumberInput input);
 
 // The box takes 'focusColour' while it has the focus and white when it loses it; then
 // 'lostFocus' runs. Focus that goes to a popup (a calendar, a list) or to another window

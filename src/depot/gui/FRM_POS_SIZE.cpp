@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "depot/BoxRules.h"
 #include "depot/ShareSymbol.h"
 #include "depot/gui/DepotPictures.h"
 #include "depot/gui/DepotWidgets.h"
@@ -17,7 +18,6 @@
 #include "platform/Services.h"
 #include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/WindowPlacement.h"
-#include "shell/NumberTooLargeMessage.h"
 
 using namespace depotwidgets;
 
@@ -69,10 +69,7 @@ void FRM_POS_SIZE::buildInputs() {
     TXT_1R_PCT = textBox(f, QStringLiteral("TXT_1R_PCT"), QStringLiteral("1"), 142, 88, 110, 22);
     Label_DUM_KAUFKURS = caption("Label_DUM_KAUFKURS", "Geplanter Kaufkurs", 120);
     TXT_KAUFKURS = textBox(f, QStringLiteral("TXT_KAUFKURS"), QStringLiteral("0"), 142, 120, 110, 22);
-    for (QLineEdit* box : {TXT_GESAMTKAPITAL, TXT_1R_PCT, TXT_KAUFKURS}) {
-        box->setAlignment(Qt::AlignRight);
-        allowNumber(box, NumberInput::Decimal);
-    }
+    for (QLineEdit* box : {TXT_GESAMTKAPITAL, TXT_1R_PCT, TXT_KAUFKURS}) box->setAlignment(Qt::AlignRight);
 }
 
 void FRM_POS_SIZE::buildMethods() {
@@ -177,9 +174,12 @@ void FRM_POS_SIZE::connectHandlers() {
     connect(Option_Group, &QButtonGroup::idClicked, this, [this](int index) { Option_POS_SIZING_METHODE_Click(index); });
     connect(Combo_Pivot_Punkte, &QComboBox::activated, this, [this] { Combo_Pivot_Punkte_Click(); });
     connect(Check_Risikoaufschlag_PCT, &QCheckBox::clicked, this, [this] { Check_Risikoaufschlag_PCT_Click(); });
-    for (QLineEdit* box : {TXT_GESAMTKAPITAL, TXT_1R_PCT, TXT_KAUFKURS}) onLostFocus(box, [this] { Input_LostFocus(); });
-    // Another capital is another value to say about.
-    connect(TXT_GESAMTKAPITAL, &QLineEdit::textChanged, this, [this] { capitalTooLargeSaid_ = false; });
+    const std::array<NumberBox, 3> boxes = numberBoxes();
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        onLostFocus(boxes[k].box, [this] { Input_LostFocus(); });
+        // Another text is another value to say about.
+        connect(boxes[k].box, &QLineEdit::textChanged, this, [this, k] { refusalSaid_[k] = false; });
+    }
     connect(Slider_POS_Periode, &QSlider::valueChanged, this, [this] { Slider_POS_Periode_Change(); });
     // A drag is one action: the box waits until the slider is let go.
     connect(Slider_POS_Periode, &QSlider::sliderReleased, this, [this] { Recalculate_For_User(); });
@@ -236,18 +236,49 @@ void FRM_POS_SIZE::Recalculate_For_User() {
     // A user's action, which may bring up a box: never run again from inside a box's loop.
     const platform::MessageBoxService::Action action(modules_.msg);
     if (!action) return;
-    // Every calculation uses the capital: one beyond what the box takes computes nothing
-    // (the results stay as they were), and is said once. Every leaving of a box
-    // recalculates, so the user who clicks back into the capital box to mend it would get
-    // the same box again, and the keys meant for the capital would go to that box.
-    if (Number_Too_Large(TXT_GESAMTKAPITAL->text(), numberlimits::kLargestCapital)) {
-        if (!capitalTooLargeSaid_)
-            Show_Number_Too_Large(modules_.msg, modules_.texts, Label_DUM_GESAMTKAPITAL->text(),
-                                  numberlimits::kLargestCapital);
-        capitalTooLargeSaid_ = true;
-        return;
-    }
+    // Every calculation uses the three boxes: one whose text the calculation does not take
+    // computes nothing (the results stay as they were), and is said once. Every leaving of
+    // a box recalculates, so the user who clicks back into the box to mend it would get the
+    // same box again, and the keys meant for that box would go to the message.
+    if (Say_Refused_Box()) return;
     if (Calculate()) Show_Too_Tight_Box();
+}
+
+std::array<FRM_POS_SIZE::NumberBox, 3> FRM_POS_SIZE::numberBoxes() const {
+    return {{{TXT_GESAMTKAPITAL, Label_DUM_GESAMTKAPITAL, depot::kCapitalBox},
+             {TXT_1R_PCT, Label_DUM_1R_PCT, depot::kRiskPctBox},
+             {TXT_KAUFKURS, Label_DUM_KAUFKURS, depot::kPlannedPriceBox}}};
+}
+
+bool FRM_POS_SIZE::Say_Refused_Box() {
+    const std::array<NumberBox, 3> boxes = numberBoxes();
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        const NumberBox& b = boxes[k];
+        if (depot::Box_Value(b.box->text(), b.rule)) continue;
+        if (!refusalSaid_[k]) Box_Number(b.box->text(), b.rule, b.caption->text(), modules_.msg, modules_.texts);
+        refusalSaid_[k] = true;
+        return true;
+    }
+    return false;
+}
+
+std::optional<depot::SizingInputs> FRM_POS_SIZE::Read_Inputs() const {
+    std::array<double, 3> numbers{};
+    const std::array<NumberBox, 3> boxes = numberBoxes();
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        const std::optional<double> number = depot::Box_Value(boxes[k].box->text(), boxes[k].rule);
+        if (!number) return std::nullopt;
+        numbers[k] = *number;
+    }
+    depot::SizingInputs inputs;
+    inputs.TXT_GESAMTKAPITAL = numbers[0];
+    inputs.TXT_1R_PCT = numbers[1];
+    inputs.TXT_KAUFKURS = numbers[2];
+    inputs.method = static_cast<depot::SizingMethod>(std::max(Option_Group->checkedId(), 0));
+    inputs.Combo_Pivot_Punkte = Combo_Pivot_Punkte->currentText();
+    inputs.Slider_POS_Periode = Slider_POS_Periode->value();
+    inputs.Label_STOP_LOSS = Label_STOP_LOSS->text();
+    return inputs;
 }
 
 void FRM_POS_SIZE::Show_Too_Tight_Box() {
@@ -256,18 +287,11 @@ void FRM_POS_SIZE::Show_Too_Tight_Box() {
 }
 
 bool FRM_POS_SIZE::Calculate() {
-    // A capital the box does not take computes nothing (a drag of the period slider says
-    // nothing; the user action around it does).
-    if (Number_Too_Large(TXT_GESAMTKAPITAL->text(), numberlimits::kLargestCapital)) return false;
-    depot::SizingInputs inputs;
-    inputs.TXT_GESAMTKAPITAL = TXT_GESAMTKAPITAL->text();
-    inputs.TXT_1R_PCT = TXT_1R_PCT->text();
-    inputs.TXT_KAUFKURS = TXT_KAUFKURS->text();
-    inputs.method = static_cast<depot::SizingMethod>(std::max(Option_Group->checkedId(), 0));
-    inputs.Combo_Pivot_Punkte = Combo_Pivot_Punkte->currentText();
-    inputs.Slider_POS_Periode = Slider_POS_Periode->value();
-    inputs.Label_STOP_LOSS = Label_STOP_LOSS->text();
-    const depot::SizingResults r = sizing_.Calculate(inputs, modules_.engine);
+    // A box whose text the calculation does not take computes nothing (a drag of the period
+    // slider says nothing; the user action around it does).
+    const std::optional<depot::SizingInputs> inputs = Read_Inputs();
+    if (!inputs) return false;
+    const depot::SizingResults r = sizing_.Calculate(*inputs, modules_.engine);
     // The period the stop-loss was computed on: on a short history less than the slider's.
     if (r.Prices_Available) Label_POS_PERIODE->setText(QString::number(r.Period_Used));
     Label_STOP_LOSS->setText(r.Label_STOP_LOSS);

@@ -5,8 +5,10 @@
 // that derive the stop-loss from the share's recent prices over a period of 2 to 100 days;
 // every change recalculates at once. Its texts are not taken from the language file.
 #include <array>
+#include <optional>
 
 #include "depot/PositionSizing.h"
+#include "shell/NumberBoxReading.h"
 #include "depot/gui/DepotDialog.h"
 #include "depot/gui/DepotModules.h"
 
@@ -40,9 +42,11 @@ public:
     void Slider_POS_Periode_Change();
     void Slider_RISIKOAUFSCHLAG_Change();
 
-    // The calculation with what the controls hold; shows the results and tells whether the
-    // stop-loss is too tight (the caller shows the box once per action). A capital above
-    // numberlimits::kLargestCapital computes nothing.
+    // The calculation with what the controls hold, the three number boxes read with the one
+    // reading (depot/BoxRules.h); shows the results and tells whether the stop-loss is too
+    // tight (the caller shows the box once per action). While a box holds no number the
+    // calculation takes (empty, no number, a capital above numberlimits::kLargestCapital)
+    // it computes nothing and the results stay.
     bool Calculate();
 
     // --- Controls ---
@@ -90,13 +94,27 @@ private:
     void buildResults();
     void connectHandlers();
     // Runs the calculation of one user action and shows the box when the stop-loss is too
-    // tight; a capital too large is refused instead, with the message naming its box, once
-    // for each capital the box holds.
+    // tight; a number box whose text the calculation does not take is refused instead, with
+    // the message naming the box, once for each text the box holds.
     void Recalculate_For_User();
     void Show_Too_Tight_Box();
+    // The inputs of the calculation, or nullopt while a number box is refused.
+    std::optional<depot::SizingInputs> Read_Inputs() const;
+    // Says the refusal of the first number box the calculation does not take, unless it was
+    // said for the text that box holds; true when a box is refused.
+    bool Say_Refused_Box();
+    // The capital, risk and buy-price boxes in the order they are read, each with the
+    // caption that names it and its rule.
+    struct NumberBox {
+        QLineEdit* box;
+        const QLabel* caption;
+        NumberBoxRule rule;
+    };
+    std::array<NumberBox, 3> numberBoxes() const;
 
     DepotModules modules_;
     DepotWindowsHost& host_;
     depot::PositionSizing sizing_;
-    bool capitalTooLargeSaid_ = false;  // for the capital the box holds now
+    // Per number box: its refusal was said for the text it holds now.
+    std::array<bool, 3> refusalSaid_{};
 };

@@ -90,9 +90,6 @@ void Frm_DEPOT_ADD_AKTIE::buildControls() {
                              kHeight - 42, 100, 28);
     CMD_DEPOTZUGANG->setDefault(true);
     CMD_Abbruch = button(this, QStringLiteral("CMD_Abbruch"), QStringLiteral("Abbruch"), kWidth - 110, kHeight - 42, 100, 28);
-
-    allowNumber(Text_Kaufmenge, NumberInput::Digits);
-    for (QLineEdit* decimal : {Text_Kaufkurs, Text_Depot_Gebuehren, Text_Kursziel}) allowNumber(decimal, NumberInput::Decimal);
 }
 
 void Frm_DEPOT_ADD_AKTIE::connectHandlers() {
@@ -151,7 +148,8 @@ void Frm_DEPOT_ADD_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {
     if (!quote.date) return;
     KAUF_DATEPicker->setDate(*quote.date);
     Text_Kaufkurs->setText(quote.priceText);
-    Text_Depot_Gebuehren->setText(quote.feeText);
+    // A fee the user typed is the user's, whatever day is looked up.
+    if (!Text_Depot_Gebuehren->isModified()) Text_Depot_Gebuehren->setText(quote.feeText);
     Show_Buy_Sum();
 }
 

@@ -37,6 +37,8 @@ public:
     // proposals, as a pick would; the symbol the proposals came from changes nothing.
     void Combo_Symbol_LostFocus();
     void KAUF_DATEPicker_LostFocus() { CMD_SEARCH_STOCKVALUE_Click(); }
+    // The picked day's close as the price; the fee proposal fills the fee box only while
+    // the user has not typed in it.
     void CMD_SEARCH_STOCKVALUE_Click();
     // Text_Kauf_Summe from price, pieces and fee.
     void Show_Buy_Sum();

@@ -55,9 +55,6 @@ Frm_DEPOT_SUB_AKTIE::Frm_DEPOT_SUB_AKTIE(const DepotModules& modules)
     CMD_DEPOT_ABGANG->setDefault(true);
     CMD_ABBRUCH = button(this, QStringLiteral("CMD_ABBRUCH"), QStringLiteral("Abbruch"), kWidth - 110, kHeight - 40, 100, 28);
 
-    allowNumber(TXT_VK_MENGE, NumberInput::Digits);
-    allowNumber(TXT_VK_KURS, NumberInput::Decimal);
-    allowNumber(TXT_VK_PROVISION, NumberInput::Decimal);
     for (QLineEdit* box : {TXT_VK_MENGE, TXT_VK_KURS, TXT_VK_PROVISION}) watchFocus(box, kLightYellow);
     onLostFocus(VK_DATEPicker, [this] { VK_DATEPicker_LostFocus(); });
     connect(CMD_SEARCH_STOCKVALUE, &QPushButton::clicked, this, [this] { CMD_SEARCH_STOCKVALUE_Click(); });
@@ -67,7 +64,7 @@ Frm_DEPOT_SUB_AKTIE::Frm_DEPOT_SUB_AKTIE(const DepotModules& modules)
 
 void Frm_DEPOT_SUB_AKTIE::Form_Load() {
     Apply_Language_Texts_Frm_DEPOT_SUB_AKTIE(modules_.files, modules_.texts.Language_File_Path, *this);
-    sale_.Box_Names = {Label_Verkaufskurs->text(), Label_Verkaufs_Provision->text()};
+    sale_.Box_Names = {Label_Verkaufskurs->text(), Label_Verkaufs_Menge->text(), Label_Verkaufs_Provision->text()};
     platform::centreOnScreen(this);
 }
 
@@ -89,7 +86,8 @@ void Frm_DEPOT_SUB_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {
     if (!quote.date) return;
     VK_DATEPicker->setDate(*quote.date);
     TXT_VK_KURS->setText(quote.priceText);
-    TXT_VK_PROVISION->setText(quote.feeText);
+    // A fee the user typed is the user's, whatever day is looked up.
+    if (!TXT_VK_PROVISION->isModified()) TXT_VK_PROVISION->setText(quote.feeText);
 }
 
 void Frm_DEPOT_SUB_AKTIE::CMD_DEPOT_ABGANG_Click() {

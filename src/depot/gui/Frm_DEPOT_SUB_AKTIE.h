@@ -30,6 +30,8 @@ public:
 
     // --- Handlers ---
     void VK_DATEPicker_LostFocus() { CMD_SEARCH_STOCKVALUE_Click(); }
+    // The picked day's close as the price; the fee proposal fills the fee box only while
+    // the user has not typed in it.
     void CMD_SEARCH_STOCKVALUE_Click();
     void CMD_DEPOT_ABGANG_Click();
     void CMD_ABBRUCH_Click() { Unload(); }

@@ -144,10 +144,7 @@ void Frm_WATCHLISTE::buildRow(int r) {
                                       kLower.w, kRowHeight);
     Text_obere_Schwelle[r] = textBox(f, arrayName(QStringLiteral("Text_obere_Schwelle"), r), QString(), kUpper.x, y,
                                      kUpper.w, kRowHeight);
-    for (QLineEdit* box : {Text_untere_Schwelle[r], Text_obere_Schwelle[r]}) {
-        box->setAlignment(Qt::AlignRight);
-        allowNumber(box, NumberInput::Threshold);
-    }
+    for (QLineEdit* box : {Text_untere_Schwelle[r], Text_obere_Schwelle[r]}) box->setAlignment(Qt::AlignRight);
     Label_Last_Value[r] = valueLabel(f, arrayName(QStringLiteral("Label_Last_Value"), r), QString(), kValue.x, y,
                                      kValue.w, kRowHeight);
     Label_Minimum[r] = valueLabel(f, arrayName(QStringLiteral("Label_Minimum"), r), QString(), kMinimum.x, y,

@@ -61,7 +61,6 @@ Frm_WATCHLISTE_ADD_STOCK::Frm_WATCHLISTE_ADD_STOCK(const DepotModules& modules, 
     Text_ADD_NEW_Obere = textBox(this, QStringLiteral("Text_ADD_NEW_Obere"), QString(), kControlX, 212, 100, 22);
     Label_DUM_UNTERE_SCHWELLE = caption("Label_DUM_UNTERE_SCHWELLE", "Untere Schwelle", 244);
     Text_ADD_NEW_Untere = textBox(this, QStringLiteral("Text_ADD_NEW_Untere"), QString(), kControlX, 244, 100, 22);
-    for (QLineEdit* box : {Text_ADD_NEW_Obere, Text_ADD_NEW_Untere}) allowNumber(box, NumberInput::Threshold);
     CMD_Stock_SHOW = button(this, QStringLiteral("CMD_Stock_SHOW"), QStringLiteral("Stock_Info"), 300, 84, 80, 24);
     CMD_Stock_SHOW->hide();
     CMD_ADD_STOCK = button(this, QStringLiteral("CMD_ADD_STOCK"), QStringLiteral("Aktie-> Watchliste"), kWidth - 230,
