@@ -45,7 +45,7 @@ TEST_F(UnderWindowManager, TheSettingsDialogKeepsAFeeTypedWithADecimalComma) {
     ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(1).center()));
     ASSERT_EQ(w.SSTab_Settings->currentIndex(), 1);
     typeOver(w, w.Text_GEBUEHR_KAUF_FIX, "2,5");
-    EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "2.5");
+    EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "2,5");
     ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "2.5");
