@@ -319,6 +319,21 @@ TEST_F(SettingsDialogTest, AFeeTooLargeIsRefusedAtOkNamingItsBox) {
     EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "1000000");
 }
 
+// The hidden percentages hold what the load put there, which the user can neither see nor
+// mend: a negative one stored by hand never blocks OK, and OK stores each as it was read.
+TEST_F(SettingsDialogTest, AHiddenPercentageTheUserCannotMendNeverBlocksOk) {
+    store("Depot", "REG_Provision_Kauf_PCT", "-1,5");
+    store("Depot", "REG_Provision_Verkauf_PCT", "1.000,25");
+    Frm_SETTINGS& w = dialog();
+    EXPECT_EQ(w.Text_Kaufprovision->text(), "-1.5");
+    EXPECT_EQ(w.Text_VK_Provision->text(), "1000.25");
+    w.CMD_CLOSE_SETTINGS->click();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(context().loaded());
+    EXPECT_EQ(stored("Depot", "REG_Provision_Kauf_PCT"), "-1.5");
+    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_PCT"), "1000.25");
+}
+
 TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnAgain) {
     context().priceFiles.Chart_Width_Days = 250;
     Frm_SETTINGS& w = dialog();
