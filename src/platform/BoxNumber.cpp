@@ -80,7 +80,8 @@ BoxNumber readBoxNumber(std::string_view text, BoxNumberForm form) {
         digits.append(wholePart);
     }
     if (!allDigits(fraction) || (digits.empty() && fraction.empty())) return refused();
-    if (digits.empty()) digits = "0";
+    // push_back, not = "0": GCC 12 at -O3 warns of an overlapping copy there (-Wrestrict).
+    if (digits.empty()) digits.push_back('0');
     if (!fraction.empty()) digits.append(".").append(fraction);
 
     double value = 0.0;

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/BoxNumber.h"
-
 #include "shell/ProgramSettings.h"
 #include "shell/gui/SettingsDialogHost.h"
 
