@@ -190,12 +190,14 @@ QStringList Trading_Map_Share_Names(const QStringList& priceFileNames) {
     return names;
 }
 
-std::optional<std::pair<int, int>> Trading_Map_Period_Bounds(const QString& lowerText, const QString& upperText) {
-    const int lower = platform::wholeNumberOf(lowerText);
-    const int upper = platform::wholeNumberOf(upperText);
+std::optional<std::pair<int, int>> Trading_Map_Period_Bounds(double lower, double upper) {
     if (lower > upper) return std::nullopt;
-    return std::pair{std::clamp(lower, kMapPeriodMinimum, kMapPeriodMaximum),
-                     std::clamp(upper, kMapPeriodMinimum, kMapPeriodMaximum)};
+    // Limited before they become whole numbers: a bound of twenty nines is the largest period.
+    const auto period = [](double bound) {
+        return static_cast<int>(platform::roundHalfEven(std::clamp(
+            bound, static_cast<double>(kMapPeriodMinimum), static_cast<double>(kMapPeriodMaximum))));
+    };
+    return std::pair{period(lower), period(upper)};
 }
 
 float TradingHeatmap::colourValue(int b, int s) const {

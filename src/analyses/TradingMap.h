@@ -31,9 +31,9 @@ const QStringList& Trading_Map_Indicator_Names();
 // The names of Combo_Stocks from the file names of DATA/Kurse: each less its last four
 // characters (".csv"), empty results left out.
 QStringList Trading_Map_Share_Names(const QStringList& priceFileNames);
-// The accumulation's bounds from the two text boxes (numbers read leniently): nothing when
-// the lower is greater than the upper; each limited to the period slider's range.
-std::optional<std::pair<int, int>> Trading_Map_Period_Bounds(const QString& lowerText, const QString& upperText);
+// The accumulation's bounds from the numbers of the two boxes: nothing when the lower is
+// greater than the upper; each limited to the period slider's range.
+std::optional<std::pair<int, int>> Trading_Map_Period_Bounds(double lower, double upper);
 
 // A mark drawn on the map: a pixel and a circle around it.
 struct MapMark {

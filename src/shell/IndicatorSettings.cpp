@@ -106,8 +106,9 @@ const std::vector<IndicatorSettingRow> kRows = {
     {"REG_ZIGZAG_User_Setting", K::Integer, &P::ZigZag_Pct_User, nullptr, 5, "5", "TEXT_ZIGZAG_User"},
 };
 
-// The whole text as a number of the parameter's type: Integers rounded to the nearest
-// whole number (a half to the even one) within the 16-bit range, Singles within theirs.
+// A stored text as a number of the parameter's type (the loader's reading of what the saver
+// wrote): Integers rounded to the nearest whole number (a half to the even one) within the
+// 16-bit range, Singles within theirs.
 std::optional<double> convert(const QString& text, K kind) {
     const std::optional<double> number = platform::strictNumberOf(text);
     if (!number) return std::nullopt;
@@ -140,17 +141,27 @@ QString parameterText(const P& parameters, const IndicatorSettingRow& row) {
     return QString::number(parameters.*row.integer);
 }
 
+// What a parameter box takes: a whole number for the 16-bit parameters (the periods, the
+// percentages and the Keltner and STARC factors), a number with a fraction for the single
+// precision ones (the Bollinger and Kirshenbaum factors).
+platform::BoxNumberForm formOf(K kind) {
+    return kind == K::Single ? platform::BoxNumberForm::Decimal : platform::BoxNumberForm::Whole;
+}
+
 // The rules a parameter box's text keeps, in the dialog's check.
 enum class BoxRule { Kept, NotANumber, BelowOne, TooLarge };
 
+// The box's text read as every number box of the program reads it: the number it reads as
+// in the box's form, or nothing (empty, or no number the box takes).
+std::optional<double> boxValue(const QString& text, K kind) {
+    const platform::BoxNumber read = platform::readBoxNumber(text, formOf(kind));
+    if (!read.isNumber()) return std::nullopt;
+    return read.value;
+}
+
 BoxRule ruleBroken(const QString& text, K kind) {
-    const std::optional<double> number = platform::strictNumberOf(text);
-    if (!number || std::isnan(*number)) return BoxRule::NotANumber;
-    // Far outside the 16-bit range the conversion has nothing to round.
-    if (*number > 1e9) return BoxRule::TooLarge;
-    if (*number < -1e9) return BoxRule::BelowOne;
-    const std::optional<double> value = convert(text, kind);
-    if (!value) return *number < 0.0 ? BoxRule::BelowOne : BoxRule::TooLarge;
+    const std::optional<double> value = boxValue(text, kind);
+    if (!value) return BoxRule::NotANumber;
     if (*value < 1.0) return BoxRule::BelowOne;
     return *value > IndicatorSettings::kLargestBoxValue ? BoxRule::TooLarge : BoxRule::Kept;
 }
@@ -256,7 +267,8 @@ void IndicatorSettings::Take_Dialog_Entries(const BoxTexts& boxes, bool envelope
     for (const auto& [box, text] : boxes) {
         const IndicatorSettingRow* row = rowOfBox(box);
         if (!row) continue;
-        if (const std::optional<double> value = convert(text, row->kind)) setParameter(parameters_, *row, *value);
+        // Only what the check takes: a text it refuses leaves its parameter as it is.
+        if (ruleBroken(text, row->kind) == BoxRule::Kept) setParameter(parameters_, *row, *boxValue(text, row->kind));
     }
     parameters_.GD_Envelopes_Flag = envelopesChecked ? 1 : 0;
     parameters_.GD_Area_Flag = areaChecked ? 1 : 0;

@@ -62,12 +62,14 @@ public:
     // The largest number a parameter box takes: the largest the 16-bit periods hold. The
     // factors get the same bound, far above any sensible one.
     static constexpr int kLargestBoxValue = 32767;
-    // Checks the dialog's parameter boxes: each must hold a number of its parameter's
-    // type of at least 1 and at most kLargestBoxValue. Sets Settings_Invalid (1: refused)
-    // and shows one message: the one of the rule the first refused box breaks (not a
-    // number, below 1, too large), naming every box that breaks it by 'boxName' (the
-    // name the dialog shows for a box; without it the box's control name). Changes no
-    // parameter.
+    // Checks the dialog's parameter boxes: each must hold a number of at least 1 and at
+    // most kLargestBoxValue, read as every number box is read (platform/BoxNumber.h): a
+    // whole number for a 16-bit parameter ("10,5" is refused, never 10 or 105), a number
+    // with a fraction for a single-precision one ("2,5" is 2.5). Sets Settings_Invalid (1:
+    // refused) and shows one message: the one of the rule the first refused box breaks
+    // (no number the box takes, below 1, too large), naming every box that breaks it by
+    // 'boxName' (the name the dialog shows for a box; without it the box's control name).
+    // Changes no parameter.
     void Validate_Indicator_Settings(const BoxTexts& boxes,
                                      const std::function<QString(const QString& box)>& boxName = {});
     int Settings_Invalid = 0;
@@ -77,8 +79,9 @@ public:
     // The Standard button's texts (Check_GD_ENVELOPES is cleared besides; the area
     // switch and the parameters without a box stay as they are).
     static BoxTexts Standard_Texts();
-    // The dialog's OK after a passed check: every box into its parameter by conversion,
-    // the two switches from their check boxes.
+    // The dialog's OK after a passed check: every box into its parameter, the number the
+    // check read from it (a text the check refuses changes nothing); the two switches from
+    // their check boxes.
     void Take_Dialog_Entries(const BoxTexts& boxes, bool envelopesChecked, bool areaChecked);
     // The 16 moving-average menu captions for GD1_Period_User .. GD4_Period_User.
     std::vector<std::pair<QString, QString>> Moving_Average_Captions() const;

@@ -7,15 +7,16 @@
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/FileWriteMessage.h"
-#include "shell/NumberLimits.h"
 
 namespace {
 
 // A stored fee. Earlier versions stored the fee boxes as typed, so a German user's fee may
-// be stored with a decimal comma ("2,5"): that comma is the decimal point, as the boxes
-// now take it, and the dialog shows 2.5 (whose OK then stores "2.5"), never 2.
+// be stored with a decimal comma ("2,5", "1.000,50"): it is read as the boxes read it, and
+// the dialog shows 2.5 (whose OK then stores "2.5"), never 2. A text the boxes would not
+// take is read as every setting is, by its leading number.
 double storedFeeOf(const QString& stored) {
-    return platform::lenientNumberOf(numberlimits::Decimal_Point_Text(stored));
+    const platform::BoxNumber fee = platform::readBoxNumber(stored, platform::BoxNumberForm::SignedDecimal);
+    return fee.isNumber() ? fee.value : platform::lenientNumberOf(stored);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
-// The rules of the settings dialog that need no window: what each input box takes from
-// the keyboard, what a fee box must hold at OK and the message naming refused boxes, where
-// the investor profile's marker stands, where the dialog looks for the price downloader,
-// how a stored colour becomes a preview colour, and the factory colours of the chart tab.
-#include <QChar>
+// The rules of the settings dialog that need no window: what a fee box must hold at OK and
+// what is stored of it, the message naming refused boxes, where the investor profile's
+// marker stands, where the dialog looks for the price downloader, how a stored colour
+// becomes a preview colour, and the factory colours of the chart tab.
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include "platform/BoxNumber.h"
 
 class LanguageTexts;
 namespace platform {
@@ -16,33 +17,17 @@ class MessageBoxService;
 
 namespace settingsdialog {
 
-// What a box of the dialog takes from the keyboard.
-enum class BoxInput {
-    Free,            // no filter: sound files, the downloader path, the language
-    Digits,          // "0".."9"
-    DigitsAndPoint,  // "0".."9" and "." (any number of points)
-    Decimal,         // "0".."9" and one "." (the fixed fees, as every money box)
-};
-
-// The filter of a box by its objectName: the 73 period boxes take digits, the Bollinger,
-// Keltner and Starc factor boxes and the two hidden percentage boxes digits and points,
-// the two fixed fees digits and one point, every other box anything.
-BoxInput Box_Input(const QString& boxName);
-
-// Whether a typed character reaches a box of that kind. Backspace always does, so a
-// digit can be corrected; the editing and moving keys that type no character (Delete,
-// the arrows) are never filtered.
-bool Typed_Character_Kept(BoxInput input, QChar typed);
-// Whether a whole box text is of the box's kind (what the box's validator keeps; a decimal
-// comma becomes the point before, platform/gui/NumberBox.h).
-bool Box_Text_Kept(BoxInput input, const QString& text);
-
-// A fee box's text at OK: a number ("2.5") or nothing, which is no fee. Any other text is
-// refused, naming its box.
-bool Fee_Text_Kept(const QString& text);
-// What OK stores of a fixed fee box that Fee_Text_Kept took: the text without surrounding
-// blanks, and "0" for an emptied box (no fee), so the next load shows 0 as well.
-QString Fixed_Fee_Text_Stored(const QString& text);
+// What a fee box takes at OK, read as every number box of the program is read
+// (platform/BoxNumber.h): a fixed fee a number of 0 or more, a decimal comma being the point
+// ("4,95" is 4.95, "1.000,50" 1000.5); a box left empty is no fee. Any other text ("-5",
+// "1e3", "2,5x") OK refuses, naming its box. The hidden percentages take a sign as well:
+// they hold what the load put there, which the user cannot see or mend.
+inline constexpr platform::BoxNumberForm kFixedFeeForm = platform::BoxNumberForm::Decimal;
+inline constexpr platform::BoxNumberForm kPercentageFeeForm = platform::BoxNumberForm::SignedDecimal;
+// What OK stores of a fee box it took: its number in the program's own form
+// ("4.95", "1000.5"), and 'whenEmpty' for an emptied box ("0" for a fixed fee, so the next
+// load shows 0 as well).
+QString Fee_Text_Stored(const platform::BoxNumber& fee, const QString& whenEmpty);
 // The name of a box for a message: its label's caption without the blanks and the colon
 // after it ("Kauf-Gebühr (in Währung) : " names "Kauf-Gebühr (in Währung)").
 QString Box_Name_Of_Caption(const QString& caption);

@@ -1,5 +1,6 @@
 // The correlation dialog: its load, the inputs each run shows, the three runs with their
-// result lists and messages, the choice of a portfolio without a list file and the texts.
+// result lists and messages, what its number boxes read as, the choice of a portfolio
+// without a list file and the texts.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "AnalysesBench.h"
 #include "analyses/Correlation.h"
@@ -15,6 +17,9 @@
 #include "analyses/gui/Frm_CORR_Auswahl.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "shell/LanguageLookup.h"
+#include "shell/LanguageTexts.h"
+#include "shell/NumberBoxReading.h"
+#include "support/TypedText.h"
 
 namespace {
 
@@ -177,6 +182,96 @@ TEST_F(CorrelationWindowTest, AShareShorterThanTheDaysAskedForHasNoCoefficient) 
     ASSERT_EQ(lines.size(), 1 + 63 * 62 / 2);
     for (const QString& line : lines.mid(1)) ASSERT_TRUE(line.endsWith(",N/A")) << line.toStdString();
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+namespace {
+
+// A text typed into the day count (a share against a list) or into the indicator run's
+// period, and "Ausführen": the run over the number the text reads as, or the one message
+// naming the box and no run.
+enum class Ran { With, NotANumber, Empty };
+struct CorrelationBoxCase {
+    bool dayCount;  // typed into Combo_ANZ_TAGE, else into TXT_CORR_PERIODE
+    const char* typed;
+    Ran ran;
+    int value;
+    bool pasted = false;  // pasted with Ctrl+V instead of typed
+};
+
+const CorrelationBoxCase kCorrelationBoxCases[] = {
+    {true, "100", Ran::With, 100},
+    {true, "0050", Ran::With, 50},
+    {true, " 60 ", Ran::With, 60, true},
+    {true, "10,5", Ran::NotANumber, 0},
+    {true, "10.5", Ran::NotANumber, 0},
+    {true, "1.000,5", Ran::NotANumber, 0},
+    {true, "1,000.5", Ran::NotANumber, 0},
+    {true, "1.000", Ran::NotANumber, 0},
+    {true, "-5", Ran::NotANumber, 0},
+    {true, "1e3", Ran::NotANumber, 0},
+    {true, "12a3", Ran::NotANumber, 0},
+    {true, "", Ran::Empty, 0},
+    {false, "20", Ran::With, 20},
+    {false, "10,5", Ran::NotANumber, 0},
+    {false, "10.5", Ran::NotANumber, 0, true},
+    {false, "1.000,5", Ran::NotANumber, 0},
+    {false, "1,000.5", Ran::NotANumber, 0},
+    {false, "-5", Ran::NotANumber, 0},
+    {false, "1e3", Ran::NotANumber, 0},
+    {false, "12a3", Ran::NotANumber, 0},
+    {false, "", Ran::Empty, 0},
+};
+
+}  // namespace
+
+// Before, the boxes were read by their leading number: "10,5" days ran over 10 days,
+// "1e3" over 1, "12a3" over 12, and the period box dropped every key but the digits.
+TEST_F(CorrelationWindowTest, EachRunUsesTheNumberItsBoxesReadAsOrNamesTheBox) {
+    folder.writeFile("DATA/PORTFOLIOS/^_DREI.List", (shipped.mid(0, 3).join("\r\n") + "\r\n").toUtf8());
+    Frm_CORR_Auswahl& window = dialog();
+    for (const CorrelationBoxCase& c : kCorrelationBoxCases) {
+        const std::string what = std::string(c.dayCount ? "days" : "period") + " \"" + c.typed + "\"";
+        // The progress window of the run before was the active one: the user clicks back.
+        testsupport::activateShown(window);
+        (c.dayCount ? window.Option_CORR_1DIM_AKTIEN : window.Option_CORR_2DIM_INDIKATOREN)->click();
+        choose("^_DREI");
+        window.Combo_ANZ_TAGE->setEditText(c.dayCount ? "200" : "50");
+        window.TXT_CORR_PERIODE->setText("14");
+        QWidget* box = c.dayCount ? static_cast<QWidget*>(window.Combo_ANZ_TAGE) : window.TXT_CORR_PERIODE;
+        QWidget* focused = testsupport::focusInto(box);
+        ASSERT_EQ(focused, box) << what;
+        testsupport::typeOrPasteOver(focused, QString::fromUtf8(c.typed), c.pasted);
+        ASSERT_EQ(c.dayCount ? window.Combo_ANZ_TAGE->currentText() : window.TXT_CORR_PERIODE->text(),
+                  QString::fromUtf8(c.typed))
+            << what;
+        boxes->boxes.clear();
+        const std::size_t listsBefore = bench->resultLists.size();
+        QTest::mouseClick(window.CMD_CORR_AUSFÜHREN, Qt::LeftButton);
+
+        if (c.ran == Ran::With) {
+            EXPECT_TRUE(boxes->boxes.empty()) << what;
+            ASSERT_EQ(bench->resultLists.size(), listsBefore + 1) << what;
+            analyses::CorrelationRequest request;
+            request.programFolder = bench->files.App_Path();
+            request.symbols = window.Corr_Symbol_List;
+            request.reference = analyses::Corr_Symbol(window.Combo_Symbol->currentText());
+            request.days = c.dayCount ? c.value : 50;
+            request.period = c.dayCount ? 14 : c.value;
+            request.user = bench->engine;
+            const analyses::CorrelationRun run = c.dayCount ? analyses::Run_Corr_1Dim_Shares(request)
+                                                            : analyses::Run_Corr_2Dim_Indicators(request);
+            EXPECT_EQ(bench->resultLists.back().text, run.Corr_Result_Text) << what;
+            continue;
+        }
+        ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+        const QString name = (c.dayCount ? window.Label_DUM_ANZ_TAGE : window.LBL_CORR_PERIODE)->text();
+        EXPECT_EQ(boxes->boxes[0].prompt,
+                  c.ran == Ran::Empty ? Box_Empty_Prompt(bench->texts, name)
+                                      : Box_Not_A_Number_Prompt(bench->texts, name, QString::fromUtf8(c.typed),
+                                                                platform::BoxNumberForm::Whole))
+            << what;
+        EXPECT_EQ(bench->resultLists.size(), listsBefore) << what;
+    }
 }
 
 TEST_F(CorrelationWindowTest, APortfolioWithoutAListKeepsTheListItHad) {

@@ -163,10 +163,12 @@ TEST(TradingMapWindow, TheIndicatorNamesSharesAndBounds) {
     EXPECT_EQ(a::Trading_Map_Share_Names({"AAPL.csv", "^GDAXI.CSV", ".csv", "ab"}), QStringList({"AAPL", "^GDAXI"}));
 
     using Bounds = std::optional<std::pair<int, int>>;
-    EXPECT_EQ(a::Trading_Map_Period_Bounds("10", "20"), Bounds(std::pair{10, 20}));
-    EXPECT_EQ(a::Trading_Map_Period_Bounds("20", "10"), std::nullopt);
-    EXPECT_EQ(a::Trading_Map_Period_Bounds("14", "14"), Bounds(std::pair{14, 14}));
-    EXPECT_EQ(a::Trading_Map_Period_Bounds("", "500"), Bounds(std::pair{a::kMapPeriodMinimum, a::kMapPeriodMaximum}));
+    EXPECT_EQ(a::Trading_Map_Period_Bounds(10, 20), Bounds(std::pair{10, 20}));
+    EXPECT_EQ(a::Trading_Map_Period_Bounds(20, 10), std::nullopt);
+    EXPECT_EQ(a::Trading_Map_Period_Bounds(14, 14), Bounds(std::pair{14, 14}));
+    EXPECT_EQ(a::Trading_Map_Period_Bounds(0, 500), Bounds(std::pair{a::kMapPeriodMinimum, a::kMapPeriodMaximum}));
+    // Twenty nines are limited before they become a whole number.
+    EXPECT_EQ(a::Trading_Map_Period_Bounds(1e20, 1e20), Bounds(std::pair{a::kMapPeriodMaximum, a::kMapPeriodMaximum}));
 }
 
 using TradingMapRun = OptimiserFixture;

@@ -1,10 +1,11 @@
 // The trading map window: its load, the map of the chosen share, the refusal of a share
-// without prices, the mouse read-out, the accumulation over periods, the number boxes, the
+// without prices, the mouse read-out, the accumulation over periods, its two number boxes, the
 // BMP save, the 3-D view's values and the texts from the language file; and the map
 // display window.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QTest>
 
 #include "AnalysesBench.h"
 #include "analyses/gui/AnalysisWidgets.h"
@@ -25,6 +27,9 @@
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/LanguageLookup.h"
+#include "shell/LanguageTexts.h"
+#include "shell/NumberBoxReading.h"
+#include "support/TypedText.h"
 
 namespace {
 
@@ -172,25 +177,25 @@ TEST_F(TradingMapWindowTest, ACancelledAccumulationLeavesTheMapAsItWas) {
     EXPECT_FALSE(bench->status().isVisible());
 }
 
-TEST_F(TradingMapWindowTest, TheBoundBoxesTakeDigitsOnly) {
+// The bound boxes keep what the user types (Akkumulieren reads it); the editing keys work.
+TEST_F(TradingMapWindowTest, TheBoundBoxesKeepWhatIsTyped) {
     QLineEdit* box = map().Text_untere_Grenze;
     box->clear();
-    // Backspace is an editing key like any other.
     const std::pair<int, QString> keys[] = {{Qt::Key_1, "1"}, {Qt::Key_A, "a"}, {Qt::Key_Minus, "-"},
-                                            {Qt::Key_2, "2"}, {Qt::Key_3, "3"}, {Qt::Key_Backspace, "\b"},
+                                            {Qt::Key_2, "2"}, {Qt::Key_Comma, ","}, {Qt::Key_Backspace, "\b"},
                                             {Qt::Key_Period, "."}};
     for (const auto& [key, text] : keys) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(box, &press);
     }
-    EXPECT_EQ(box->text(), "12");
+    EXPECT_EQ(box->text(), "1a-2.");
     // A key that types nothing keeps its work.
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(box, &left);
     // Delete carries a character on the desktop; it deletes, it types nothing.
     QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
     QCoreApplication::sendEvent(box, &erase);
-    EXPECT_EQ(box->text(), "1");
+    EXPECT_EQ(box->text(), "1a-2");
     // Tab (with its character) leaves the box for the next control.
     map().show();
     map().activateWindow();
@@ -199,7 +204,98 @@ TEST_F(TradingMapWindowTest, TheBoundBoxesTakeDigitsOnly) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
     QCoreApplication::sendEvent(box, &tab);
     EXPECT_FALSE(box->hasFocus());
-    EXPECT_EQ(box->text(), "1");
+    EXPECT_EQ(box->text(), "1a-2");
+}
+
+namespace {
+
+// A text typed into one bound box (the other holding its number) and "Akkumulieren": the
+// mean map over the periods the two read as, or the one message and nothing run.
+enum class Accumulated { Over, NotANumber, Empty, WrongWayRound };
+struct BoundCase {
+    bool lowerBox;  // typed into the lower bound's box, else the upper's
+    const char* typed;
+    Accumulated accumulated;
+    int lower, upper;  // the periods accumulated
+    bool pasted = false;  // pasted with Ctrl+V instead of typed
+};
+
+const BoundCase kBoundCases[] = {
+    {true, "11", Accumulated::Over, 11, 12},
+    {true, "011", Accumulated::Over, 11, 12},
+    {true, " 11 ", Accumulated::Over, 11, 12, true},
+    {true, "10,5", Accumulated::NotANumber, 0, 0},
+    {true, "10.5", Accumulated::NotANumber, 0, 0},
+    {true, "1.000,5", Accumulated::NotANumber, 0, 0},
+    {true, "1,000.5", Accumulated::NotANumber, 0, 0},
+    {true, "1.000", Accumulated::NotANumber, 0, 0},
+    {true, "-5", Accumulated::NotANumber, 0, 0},
+    {true, "1e3", Accumulated::NotANumber, 0, 0},
+    {true, "12a3", Accumulated::NotANumber, 0, 0},
+    {true, "", Accumulated::Empty, 0, 0},
+    {true, "13", Accumulated::WrongWayRound, 0, 0},
+    {true, "1.000.000", Accumulated::WrongWayRound, 0, 0},
+    {false, "12", Accumulated::Over, 11, 12},
+    {false, "12,5", Accumulated::NotANumber, 0, 0},
+    {false, "12.5", Accumulated::NotANumber, 0, 0, true},
+    {false, "-5", Accumulated::NotANumber, 0, 0},
+    {false, "1e3", Accumulated::NotANumber, 0, 0},
+    {false, "1x", Accumulated::NotANumber, 0, 0},
+    {false, "", Accumulated::Empty, 0, 0},
+    {false, "0", Accumulated::WrongWayRound, 0, 0},
+};
+
+}  // namespace
+
+// Before, the boxes dropped every key but the digits, so "10,5" accumulated from period 105
+// (the upper bound clipped to 100) and "-5" from 5, without a word.
+TEST_F(TradingMapWindowTest, AccumulateRunsOverThePeriodsTheBoundBoxesReadAsOrNamesTheBox) {
+    showShare("NVDA", 120);
+    FRM_TRADING_MAP& window = map();
+    for (const BoundCase& c : kBoundCases) {
+        const std::string what = std::string(c.lowerBox ? "lower" : "upper") + " \"" + c.typed + "\"";
+        // The progress window of the run before was the active one: the user clicks back.
+        testsupport::activateShown(window);
+        window.Text_untere_Grenze->setText("11");
+        window.Text_obere_Grenze->setText("12");
+        window.Draw_Trading_Heatmap(14, "RSI");
+        QLineEdit* box = c.lowerBox ? window.Text_untere_Grenze : window.Text_obere_Grenze;
+        QWidget* focused = testsupport::focusInto(box);
+        ASSERT_EQ(focused, box) << what;
+        testsupport::typeOrPasteOver(focused, QString::fromUtf8(c.typed), c.pasted);
+        ASSERT_EQ(box->text(), QString::fromUtf8(c.typed)) << what;
+        const QImage before = window.Picture_HEATMAP->surface().image();
+        const QString bestBefore = window.Label_Bestes_Ergebnis->text();
+        boxes->boxes.clear();
+        QTest::mouseClick(window.CMD_AKKUMULIEREN, Qt::LeftButton);
+
+        if (c.accumulated == Accumulated::Over) {
+            EXPECT_TRUE(boxes->boxes.empty()) << what;
+            const QImage shown = window.Picture_HEATMAP->surface().image();
+            const analyses::TradingMapRun run = analyses::Accumulate_Trading_Maps(opt(), "RSI", c.lower, c.upper);
+            EXPECT_EQ(run.maps.size(), static_cast<std::size_t>(c.upper - c.lower + 1)) << what;
+            charts::PixelSurface expected(105, 105);
+            analyses::Draw_Accumulated_Heatmap_Picture(expected, run.accumulated);
+            EXPECT_EQ(shown, expected.image()) << what;
+            EXPECT_EQ(window.Label_Bestes_Ergebnis->text(), run.accumulated.Label_Bestes_Ergebnis) << what;
+            continue;
+        }
+        ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+        const LanguageTexts& t = bench->texts;
+        const QLabel* caption = c.lowerBox ? window.Label_DUM_UNTERE_GRENZE : window.Label_DUM_OBERE_GRENZE;
+        const QString prompt =
+            c.accumulated == Accumulated::WrongWayRound ? t.Msg_Wrong_Period_Bounds_Text_01
+            : c.accumulated == Accumulated::Empty
+                ? Box_Empty_Prompt(t, caption->text())
+                : Box_Not_A_Number_Prompt(t, caption->text(), QString::fromUtf8(c.typed), platform::BoxNumberForm::Whole);
+        EXPECT_EQ(boxes->boxes[0].prompt, prompt) << what;
+        EXPECT_EQ(window.Picture_HEATMAP->surface().image(), before) << what;
+        EXPECT_EQ(window.Label_Bestes_Ergebnis->text(), bestBefore) << what;
+        // The focus is in the box to mend (the lower bound's for bounds the wrong way round).
+        EXPECT_EQ(QApplication::focusWidget(),
+                  c.accumulated == Accumulated::WrongWayRound ? window.Text_untere_Grenze : box)
+            << what;
+    }
 }
 
 TEST_F(TradingMapWindowTest, SavingWritesTheMapAsABmpAndACancelledDialogWritesNothing) {

@@ -6,7 +6,8 @@
 // chooses instead of adding, a name the dialog or the list does not offer is refused, a
 // threshold pasted with a decimal comma is stored as the number shown, and a capital, a fee
 // or an amplitude of twenty nines is refused when it would be used, once, naming its box,
-// which is left open to mend it.
+// which is left open to mend it; a period typed with a decimal comma in the settings dialog
+// or the trading map is refused, naming its box.
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 
 #include "UnderWindowManager.h"
+#include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "charts/gui/Frm_3DFKT.h"
 #include "charts/gui/Frm_INDIKATOR.h"
@@ -34,6 +36,18 @@ QString boxNamed(const QLabel* caption) {
     return name.trimmed();
 }
 
+// MSFT clicked in the portfolio tree, then the indicator window's trading map, as the user
+// opens it.
+void openTradingMapOfMsft(AppContext& app, Frm_MAIN& window) {
+    UnderWindowManager::clickInTree(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
+    ASSERT_EQ(app.shareDisplay().Shown_Share(), "MSFT");
+    Frm_INDIKATOR& indikator = app.indikator();
+    UnderWindowManager::openFramed({"trading map", [&]() -> QWidget& {
+                                        EXPECT_TRUE(clickOn(indikator, indikator.CMD_TRADING_MAP));
+                                        return app.tradingMap();
+                                    }});
+}
+
 }  // namespace
 
 TEST_F(UnderWindowManager, TheSettingsDialogKeepsAFeeTypedWithADecimalComma) {
@@ -47,7 +61,7 @@ TEST_F(UnderWindowManager, TheSettingsDialogKeepsAFeeTypedWithADecimalComma) {
     ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(1).center()));
     ASSERT_EQ(w.SSTab_Settings->currentIndex(), 1);
     typeOver(w, w.Text_GEBUEHR_KAUF_FIX, "2,5");
-    EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "2.5");
+    EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "2,5");
     ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "2.5");
@@ -61,6 +75,39 @@ TEST_F(UnderWindowManager, TheSettingsDialogKeepsAFeeTypedWithADecimalComma) {
     EXPECT_EQ(again.Text_GEBUEHR_KAUF_FIX->text(), "2.5");
     ASSERT_TRUE(clickOn(again, again.CMD_CLOSE_SETTINGS));
     EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "2.5");
+}
+
+// A German user types the RSI period with a decimal comma: OK refuses it in the real box,
+// naming the box by its tool tip, stores nothing and leaves the dialog open; the box keeps
+// "10,5" to mend (before, the box dropped the comma and OK stored a period of 105).
+TEST_F(UnderWindowManager, TheSettingsDialogRefusesAPeriodTypedWithADecimalCommaNamingItsBox) {
+    WatchedBoxes& seen = realBoxes();
+    Frm_MAIN& window = started();
+    openFramed({"settings", [&]() -> QWidget& {
+                    window.MENU_Programm_Einstellungen->trigger();
+                    return app->settingsDialog();
+                }});
+    Frm_SETTINGS& w = app->settingsDialog();
+    QTabBar* tabs = w.SSTab_Settings->tabBar();
+    ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(0).center()));
+    const QString stored = app->settings.Setting("Indikatoren", "REG_RSI_User_Setting");
+    typeOver(w, w.TEXT_RSI_User, "10,5");
+    ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
+    ASSERT_TRUE(backIn(w));
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Wrong_Entry_Header);
+    EXPECT_TRUE(seen.seen[0].prompt.contains(w.TEXT_RSI_User->toolTip())) << qPrintable(seen.seen[0].prompt);
+    EXPECT_TRUE(area().contains(seen.seen[0].frame));
+    EXPECT_EQ(w.TEXT_RSI_User->text(), "10,5");
+    EXPECT_EQ(app->settings.Setting("Indikatoren", "REG_RSI_User_Setting"), stored);
+    EXPECT_EQ(app->engine.RSI_Period_User, 14);
+
+    typeOver(w, w.TEXT_RSI_User, "10");
+    ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
+    EXPECT_FALSE(app->hasSettingsDialog());
+    EXPECT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(app->settings.Setting("Indikatoren", "REG_RSI_User_Setting"), "10");
+    EXPECT_EQ(app->engine.RSI_Period_User, 10);
 }
 
 // A broker that charges nothing: 0 typed as the buy fee is stored as 0 and shown as 0 when
@@ -311,14 +358,7 @@ TEST_F(UnderWindowManager, AWatchlistThresholdPastedWithADecimalCommaIsStoredAsS
 // as stripes without a word. A normal amplitude drawn by a click on "Anzeigen" draws again.
 TEST_F(UnderWindowManager, The3DViewSaysAnAmplitudeOfTwentyNinesOnceAndDrawsANormalOne) {
     WatchedBoxes& seen = realBoxes();
-    Frm_MAIN& window = started();
-    clickInTree(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
-    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
-    Frm_INDIKATOR& indikator = app->indikator();
-    openFramed({"trading map", [&]() -> QWidget& {
-                    EXPECT_TRUE(clickOn(indikator, indikator.CMD_TRADING_MAP));
-                    return app->tradingMap();
-                }});
+    ASSERT_NO_FATAL_FAILURE(openTradingMapOfMsft(*app, started()));
     FRM_TRADING_MAP& map = app->tradingMap();
     openFramed({"3D view", [&]() -> QWidget& {
                     EXPECT_TRUE(clickOn(map, map.CMD_3DVIEW));
@@ -342,4 +382,37 @@ TEST_F(UnderWindowManager, The3DViewSaysAnAmplitudeOfTwentyNinesOnceAndDrawsANor
     EXPECT_EQ(seen.seen.size(), 1u);
     EXPECT_NE(view.Bild1->surface().image(), drawn);
     screenPicture("3d_view_at_amplitude_30");
+}
+
+// The trading map as the user opens it from the indicator window. "10,5" typed as the lower
+// period bound and "Akkumulieren": the real box names that box and nothing runs (before, the
+// box dropped the comma and the map was accumulated from period 105); once the box is
+// answered the focus is back in the bound's box, so the user types the period over it, and
+// 10 accumulates.
+TEST_F(UnderWindowManager, TheTradingMapNamesABoundThatIsNoWholeNumberAndLeavesTheFocusInIt) {
+    WatchedBoxes& seen = realBoxes();
+    ASSERT_NO_FATAL_FAILURE(openTradingMapOfMsft(*app, started()));
+    FRM_TRADING_MAP& map = app->tradingMap();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &map; }));
+    const QImage drawn = map.Picture_HEATMAP->surface().image();
+
+    typeOver(map, map.Text_obere_Grenze, "12");
+    typeOver(map, map.Text_untere_Grenze, "10,5");
+    ASSERT_TRUE(clickOn(map, map.CMD_AKKUMULIEREN));
+    ASSERT_TRUE(backIn(map));
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Box_Not_A_Number_Header);
+    EXPECT_TRUE(seen.seen[0].prompt.contains(map.Label_DUM_UNTERE_GRENZE->text())) << qPrintable(seen.seen[0].prompt);
+    EXPECT_TRUE(seen.seen[0].active);
+    EXPECT_EQ(map.Picture_HEATMAP->surface().image(), drawn);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == map.Text_untere_Grenze; }));
+    screenPicture("trading_map_after_a_refused_bound");
+
+    QTest::keyClick(map.Text_untere_Grenze, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(map.Text_untere_Grenze, "10");
+    ASSERT_TRUE(clickOn(map, map.CMD_AKKUMULIEREN));
+    ASSERT_TRUE(backIn(map));
+    EXPECT_EQ(seen.seen.size(), 1u);
+    EXPECT_NE(map.Picture_HEATMAP->surface().image(), drawn);
+    screenPicture("trading_map_accumulated_from_10_to_12");
 }

@@ -25,6 +25,10 @@
 #include "charts/gui/Frm_MONTH.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/NumberText.h"
+#include "shell/LanguageTexts.h"
+#include "shell/NumberBoxReading.h"
+#include "shell/NumberTooLargeMessage.h"
+#include "support/TypedText.h"
 
 namespace {
 
@@ -277,6 +281,108 @@ TEST_F(CompanionWindowsTest, The3DViewRefusesASettingTooLargeNamingItsBox) {
     typeAndEnter(view.TXT_AMPLITUDE, "14");
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_EQ(view.Bild1->surface().image(), drawn);
+}
+
+namespace {
+
+// A text typed into a view setting's box and "Anzeigen": the view is drawn with the number
+// the text reads as, or the box is named and the picture stays.
+enum class Drawn { With, NotANumber, Empty, TooLarge };
+struct ViewSettingCase {
+    const char* box;
+    const char* typed;
+    Drawn drawn;
+    double value;
+    bool pasted = false;  // pasted with Ctrl+V instead of typed
+};
+
+const ViewSettingCase kViewSettingCases[] = {
+    {"TXT_AMPLITUDE", "30", Drawn::With, 30},
+    {"TXT_AMPLITUDE", "10,5", Drawn::With, 10.5},
+    {"TXT_AMPLITUDE", "10.5", Drawn::With, 10.5},
+    {"TXT_AMPLITUDE", "-5", Drawn::With, -5},
+    {"TXT_AMPLITUDE", "-2,5", Drawn::With, -2.5, true},
+    {"TXT_AMPLITUDE", "1.000,5", Drawn::TooLarge, 0},
+    {"TXT_AMPLITUDE", "1,000.5", Drawn::TooLarge, 0},
+    {"TXT_AMPLITUDE", "1e3", Drawn::NotANumber, 0},
+    {"TXT_AMPLITUDE", "12a3", Drawn::NotANumber, 0},
+    {"TXT_AMPLITUDE", "", Drawn::Empty, 0},
+    {"TXT_STAUCHUNG", "300", Drawn::With, 300},
+    {"TXT_STAUCHUNG", "250,5", Drawn::With, 250.5},
+    {"TXT_STAUCHUNG", "250.5", Drawn::With, 250.5},
+    {"TXT_STAUCHUNG", "1.000", Drawn::With, 1},  // one point is the decimal point
+    {"TXT_STAUCHUNG", "1.000,5", Drawn::TooLarge, 0},
+    {"TXT_STAUCHUNG", "1,000.5", Drawn::TooLarge, 0},
+    {"TXT_STAUCHUNG", "1e3", Drawn::NotANumber, 0},
+    {"TXT_STAUCHUNG", "5OO", Drawn::NotANumber, 0},
+    {"TXT_STAUCHUNG", " ", Drawn::Empty, 0},
+    {"TXT_DREHUNG", "7", Drawn::With, 7},
+    {"TXT_DREHUNG", "10,5", Drawn::With, 10.5},
+    {"TXT_DREHUNG", "-5", Drawn::With, -5},
+    {"TXT_DREHUNG", "1.000,5", Drawn::TooLarge, 0},
+    {"TXT_DREHUNG", "1,000.5", Drawn::TooLarge, 0, true},
+    {"TXT_DREHUNG", "1e3", Drawn::NotANumber, 0},
+    {"TXT_DREHUNG", "12a3", Drawn::NotANumber, 0},
+    {"TXT_DREHUNG", "", Drawn::Empty, 0},
+};
+
+}  // namespace
+
+// Before, the boxes were read by their leading number: "10,5" drew 10, "12a3" 12 and "1e3"
+// 1000, without a word.
+TEST_F(CompanionWindowsTest, The3DViewDrawsWithTheNumberEachBoxReadsAsOrNamesTheBox) {
+    app->texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
+    charts::Surface3DGrid& grid = app->surface3D;
+    for (int j = 0; j <= 100; ++j)
+        for (int i = 0; i <= 100; ++i) grid.at(j, i) = static_cast<float>((i * j) % 37);
+    for (const ViewSettingCase& c : kViewSettingCases) {
+        const std::string what = std::string(c.box) + " \"" + c.typed + "\"";
+        Frm_3DFKT& view = view3D();
+        view.Open();  // the designed settings: amplitude 14, compression 500, rotation 12
+        testsupport::activateShown(view);
+        auto* box = view.findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr) << what;
+        QWidget* focused = testsupport::focusInto(box);
+        ASSERT_EQ(focused, box) << what;
+        testsupport::typeOrPasteOver(focused, QString::fromUtf8(c.typed), c.pasted);
+        ASSERT_EQ(box->text(), QString::fromUtf8(c.typed)) << what;
+        const QImage before = view.Bild1->surface().image();
+        boxes->boxes.clear();
+        QTest::keyClick(focused, Qt::Key_Return);  // "Anzeigen" is the default button
+
+        charts::Surface3DView expected;
+        expected.shiftX = view.Slider_x->value();
+        expected.shiftY = view.Slider_y->value();
+        (box == view.TXT_AMPLITUDE ? expected.amplitude
+         : box == view.TXT_STAUCHUNG ? expected.compression
+                                     : expected.rotation) = c.value;
+        charts::PixelSurface drawn(view.Bild1->surface().image().width(), view.Bild1->surface().image().height());
+        charts::Draw_3D_Surface(drawn, grid, expected);
+        const QString name = box == view.TXT_AMPLITUDE ? "Amplitude" : box == view.TXT_STAUCHUNG ? "Stauchung" : "Drehung";
+        const LanguageTexts& t = app->texts;
+        switch (c.drawn) {
+            case Drawn::With:
+                EXPECT_TRUE(boxes->boxes.empty()) << what;
+                EXPECT_EQ(view.Bild1->surface().image(), drawn.image()) << what;
+                break;
+            case Drawn::NotANumber:
+            case Drawn::Empty:
+            case Drawn::TooLarge: {
+                ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+                const QString prompt =
+                    c.drawn == Drawn::Empty ? Box_Empty_Prompt(t, name)
+                    : c.drawn == Drawn::TooLarge
+                        ? Number_Too_Large_Prompt(t, name, numberlimits::kLargest3DViewSetting)
+                        : Box_Not_A_Number_Prompt(t, name, QString::fromUtf8(c.typed),
+                                                  platform::BoxNumberForm::SignedDecimal);
+                EXPECT_EQ(boxes->boxes[0].prompt, prompt) << what;
+                EXPECT_EQ(view.Bild1->surface().image(), before) << what;
+                break;
+            }
+        }
+        // Closed, the window loses its settings: the next case starts from the designed ones.
+        view.CMD_CLOSE->click();
+    }
 }
 
 TEST_F(CompanionWindowsTest, TheHiddenChartButtonShowsThreeIndicatorRidges) {

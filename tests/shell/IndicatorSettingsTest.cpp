@@ -154,7 +154,9 @@ TEST_F(IndicatorSettingsTest, TheCheckRefusesEveryBoxBelowOneOrNotANumberWithOne
         {"TEXT_RSI_User", "0", true},
         {"TEXT_Bollinger_SA_User", "0.5", true},
         {"TEXT_Bollinger_SA_User", "1", false},
-        {"TEXT_Keltner_BF_User", "1.5", false},    // rounds to 2
+        {"TEXT_Keltner_BF_User", "1.5", true},     // a whole parameter: no fraction, never 2 or 15
+        {"TEXT_Keltner_BF_User", "3", false},
+        {"TEXT_Bollinger_SA_User", "2,5", false},  // a decimal comma is the point
         {"TEXT_LIN_REG_User", "0", true},          // a box the dialog once took unchecked
         {"TEXT_KBAUM_Faktor_User", "0", true},
         {"TEXT_PAIN_User", "", true},              // empty
@@ -196,12 +198,13 @@ TEST_F(IndicatorSettingsTest, StandardTextsAndDialogEntries) {
     EXPECT_EQ(textOf("TEXT_CHAIKIN_VOLATILITÄT_User"), "10");
 
     indicatorSettings.Load_Indicator_Settings();
-    indicatorSettings.Take_Dialog_Entries({{"TEXT_Keltner_BF_User", "2.5"},
-                                           {"TEXT_Starc_ATR_User", "1.5"},
-                                           {"TEXT_Bollinger_SA_User", "1.75"},
+    indicatorSettings.Take_Dialog_Entries({{"TEXT_Keltner_BF_User", "3"},
+                                           {"TEXT_Starc_ATR_User", "4,5"},
+                                           {"TEXT_Bollinger_SA_User", "1,75"},
                                            {"TEXT_GD1_User", "21"}},
                                           true, false);
-    EXPECT_EQ(parameters.Keltner_Band_Factor_User, 2);
+    EXPECT_EQ(parameters.Keltner_Band_Factor_User, 3);
+    // A text the check refuses changes nothing: a whole parameter is never 4 or 45.
     EXPECT_EQ(parameters.STARC_ATR_Factor_User, 2);
     EXPECT_EQ(parameters.Bollinger_SD_Factor_User, 1.75f);
     EXPECT_EQ(parameters.GD1_Period_User, 21);

@@ -55,7 +55,8 @@ TEST_F(ProgramSettingsTest, FixedFeesShowTheirValueAndFiveOnlyWhereNoneIsStored)
     struct Case {
         const char* stored;
         const char* shown;
-    } cases[] = {{"9.95", "9.95"}, {"0", "0"}, {"", "0"}, {"7,5", "7.5"}, {"abc", "0"}};
+    } cases[] = {{"9.95", "9.95"}, {"0", "0"},           {"", "0"},       {"7,5", "7.5"},
+                 {"abc", "0"},     {"1.000,50", "1000.5"}, {"1,000.5", "1000.5"}};
     for (const Case& c : cases) {
         settings.Save_Setting("Depot", "REG_Provision_Kauf_FIX", c.stored);
         settings.Save_Setting("Depot", "REG_Provision_Verkauf_FIX", c.stored);

@@ -1,5 +1,5 @@
-// The settings dialog's rules without a window: which boxes filter which keys, and how a
-// stored colour becomes the colour of a preview square.
+// The settings dialog's rules without a window: how a stored colour becomes the colour of a
+// preview square, and where the profile's marker stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,33 +7,6 @@
 
 #include "shell/IndicatorSettings.h"
 #include "shell/SettingsDialogRules.h"
-
-using settingsdialog::BoxInput;
-
-TEST(SettingsDialogRules, SeventyThreeParameterBoxesTakeDigitsAndThreeAPointAsWell) {
-    int digits = 0;
-    QStringList withPoint;
-    for (const IndicatorSettingRow& row : IndicatorSettings::Indicator_Setting_Rows()) {
-        if (!row.dialogControl || row.kind == IndicatorSettingRow::Kind::Switch) continue;
-        const QString box = QString::fromUtf8(row.dialogControl);
-        const BoxInput input = settingsdialog::Box_Input(box);
-        if (input == BoxInput::Digits) ++digits;
-        if (input == BoxInput::DigitsAndPoint) withPoint << box;
-    }
-    EXPECT_EQ(digits, 73);
-    EXPECT_EQ(withPoint.join(", "), "TEXT_Bollinger_SA_User, TEXT_Keltner_BF_User, TEXT_Starc_ATR_User");
-    EXPECT_EQ(settingsdialog::Box_Input("Text_VK_Provision"), BoxInput::DigitsAndPoint);
-    EXPECT_EQ(settingsdialog::Box_Input("Text_GEBUEHR_KAUF_FIX"), BoxInput::Decimal);
-    EXPECT_EQ(settingsdialog::Box_Input("Text_Programm_Start"), BoxInput::Free);
-    EXPECT_EQ(settingsdialog::Box_Input("Check_GD_ENVELOPES"), BoxInput::Free);
-}
-
-TEST(SettingsDialogRules, TypedCharacters) {
-    EXPECT_TRUE(settingsdialog::Typed_Character_Kept(BoxInput::Digits, u'\b'));
-    EXPECT_FALSE(settingsdialog::Typed_Character_Kept(BoxInput::Digits, QChar(0x0663)));  // an Arabic-Indic 3
-    EXPECT_FALSE(settingsdialog::Typed_Character_Kept(BoxInput::Digits, QChar(0x16)));    // Ctrl+V types nothing
-    EXPECT_TRUE(settingsdialog::Typed_Character_Kept(BoxInput::Free, u','));
-}
 
 TEST(SettingsDialogRules, APreviewShowsTheStoredColourRoundedAndWithinTheColourRange) {
     const struct {

@@ -1,10 +1,11 @@
-// The settings dialog on its own: what its load shows of the settings store, the key
-// filters and focus colours of its boxes, the refusal of parameters, what OK stores and
-// applies, the commands that act at once, the investor profile and its texts.
+// The settings dialog on its own: what its load shows of the settings store, the focus
+// colours of its boxes, what OK reads of its number boxes, stores and applies, and what it
+// refuses, the commands that act at once, the investor profile and its texts.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,12 +24,15 @@
 #include "SettingsDialogBench.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/gui/CommonDialog.h"
+#include "platform/SettingsStore.h"
+#include "shell/IndicatorSettings.h"
 #include "shell/LanguageLookup.h"
 #include "shell/LanguageTexts.h"
 #include "shell/gui/Frm_SETTINGS.h"
 #include "shell/gui/Frm_SETTINGS_Texts.h"
 #include "shell/gui/SettingsWidgets.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/TypedText.h"
 
 namespace {
 
@@ -235,8 +239,8 @@ TEST_F(SettingsDialogTest, AFeeTypedWithADecimalCommaIsStoredWithItsFractionAndS
     store("Depot", "REG_Provision_Verkauf_FIX", "4,95");
     Frm_SETTINGS& w = dialog();
     EXPECT_EQ(w.Text_GEBUEHR_VERKAUF_FIX->text(), "4.95");
-    retype(w.Text_GEBUEHR_KAUF_FIX, "2,5x,");
-    EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "2.5");
+    retype(w.Text_GEBUEHR_KAUF_FIX, "2,5");
+    EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "2,5");
     w.CMD_CLOSE_SETTINGS->click();
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_FALSE(context().loaded());
@@ -315,17 +319,32 @@ TEST_F(SettingsDialogTest, AFeeTooLargeIsRefusedAtOkNamingItsBox) {
     EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_FIX"), "1000000");
 }
 
+// The hidden percentages hold what the load put there, which the user can neither see nor
+// mend: a negative one stored by hand never blocks OK, and OK stores each as it was read.
+TEST_F(SettingsDialogTest, AHiddenPercentageTheUserCannotMendNeverBlocksOk) {
+    store("Depot", "REG_Provision_Kauf_PCT", "-1,5");
+    store("Depot", "REG_Provision_Verkauf_PCT", "1.000,25");
+    Frm_SETTINGS& w = dialog();
+    EXPECT_EQ(w.Text_Kaufprovision->text(), "-1.5");
+    EXPECT_EQ(w.Text_VK_Provision->text(), "1000.25");
+    w.CMD_CLOSE_SETTINGS->click();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(context().loaded());
+    EXPECT_EQ(stored("Depot", "REG_Provision_Kauf_PCT"), "-1.5");
+    EXPECT_EQ(stored("Depot", "REG_Provision_Verkauf_PCT"), "1000.25");
+}
+
 TEST_F(SettingsDialogTest, Gd1Of21IsStoredWithItsFourCaptionsAndTheShareIsDrawnAgain) {
     context().priceFiles.Chart_Width_Days = 250;
     Frm_SETTINGS& w = dialog();
     context().calls.clear();
     w.TEXT_GD1_User->setText("21");
-    w.TEXT_Keltner_BF_User->setText("2.5");  // an Integer parameter: halves go to the even neighbour
+    w.TEXT_Keltner_BF_User->setText("3");
     w.CMD_CLOSE_SETTINGS_Click();
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_FALSE(context().loaded());
     EXPECT_EQ(context().engine.GD1_Period_User, 21);
-    EXPECT_EQ(context().engine.Keltner_Band_Factor_User, 2);
+    EXPECT_EQ(context().engine.Keltner_Band_Factor_User, 3);
     EXPECT_EQ(stored("Indikatoren", "REG_GD1_User_Setting"), "21");
     EXPECT_EQ(stored("Indikatoren", "REG_FFT_User_Setting"), "512");
     QStringList first;
@@ -356,57 +375,27 @@ TEST_F(SettingsDialogTest, OkWritesTheStoreOnce) {
     EXPECT_TRUE(boxes->boxes[0].prompt.contains(folder.programPath() + "/blocked/")) << boxes->boxes[0].prompt.toStdString();
 }
 
-TEST_F(SettingsDialogTest, TheKeyFiltersOfTheBoxes) {
+// Every box keeps what the user types or pastes, however odd (OK reads it); the editing
+// keys and shortcuts work as in every box.
+TEST_F(SettingsDialogTest, TheBoxesKeepWhatIsTypedOrPastedAndTakeTheEditingShortcuts) {
     Frm_SETTINGS& w = dialog();
-    const struct {
-        const char* box;
-        Qt::Key key;
-        const char* typed;
-        const char* before;
-        int cursor;
-        const char* after;
-    } cases[] = {
-        {"TEXT_RSI_User", Qt::Key_Period, ".", "14", 2, "14"},
-        {"TEXT_RSI_User", Qt::Key_A, "a", "14", 2, "14"},
-        {"TEXT_RSI_User", Qt::Key_Minus, "-", "14", 0, "14"},
-        {"TEXT_RSI_User", Qt::Key_5, "5", "14", 1, "154"},
-        {"TEXT_RSI_User", Qt::Key_Backspace, "\b", "14", 2, "1"},
-        {"TEXT_RSI_User", Qt::Key_Delete, "\x7f", "14", 0, "4"},
-        {"TEXT_Bollinger_SA_User", Qt::Key_Period, ".", "2", 1, "2."},
-        {"TEXT_Keltner_BF_User", Qt::Key_Period, ".", "2.5", 3, "2.5."},  // any number of points
-        {"TEXT_Starc_ATR_User", Qt::Key_Period, ".", "2", 1, "2."},
-        {"TEXT_KBAUM_Faktor_User", Qt::Key_Period, ".", "2", 1, "2"},
-        {"Text_GAPO_User", Qt::Key_Comma, ",", "5", 1, "5"},
-        // A German decimal comma is the point where the box takes one.
-        {"TEXT_Bollinger_SA_User", Qt::Key_Comma, ",", "2", 1, "2."},
-        {"Text_Kaufprovision", Qt::Key_Comma, ",", "1", 1, "1."},
-        {"Text_Kaufprovision", Qt::Key_Period, ".", "1", 1, "1."},
-        {"Text_Kaufprovision", Qt::Key_A, "a", "1", 1, "1"},
-        // The fixed fees take digits and one point, as every money box.
-        {"Text_GEBUEHR_KAUF_FIX", Qt::Key_A, "a", "9", 1, "9"},
-        {"Text_GEBUEHR_KAUF_FIX", Qt::Key_Comma, ",", "9", 1, "9."},
-        {"Text_GEBUEHR_VERKAUF_FIX", Qt::Key_Period, ".", "9.5", 3, "9.5"},
-        {"Text_GEBUEHR_VERKAUF_FIX", Qt::Key_Minus, "-", "9", 0, "9"},
-        {"Text_Programm_Start", Qt::Key_Minus, "-", "x", 1, "x-"},
-    };
-    for (const auto& c : cases) {
-        auto* box = w.findChild<QLineEdit*>(c.box);
-        ASSERT_NE(box, nullptr) << c.box;
-        box->setText(c.before);
-        box->setCursorPosition(c.cursor);
-        press(box, c.key, QString::fromLatin1(c.typed));
-        EXPECT_EQ(box->text(), c.after) << c.box << " " << c.typed;
+    for (QLineEdit* box : {w.TEXT_RSI_User, w.TEXT_Keltner_BF_User, w.TEXT_Bollinger_SA_User, w.Text_GEBUEHR_KAUF_FIX}) {
+        box->setText("14");
+        box->setCursorPosition(1);
+        for (const auto& [key, typed] : {std::pair{Qt::Key_Comma, ","}, {Qt::Key_Period, "."}, {Qt::Key_Minus, "-"},
+                                         {Qt::Key_A, "a"}, {Qt::Key_Space, " "}})
+            press(box, key, QString::fromLatin1(typed));
+        EXPECT_EQ(box->text(), "1,.-a 4") << qPrintable(box->objectName());
     }
-    // The arrows move the cursor.
-    w.TEXT_RSI_User->setText("14");
-    w.TEXT_RSI_User->setCursorPosition(2);
-    press(w.TEXT_RSI_User, Qt::Key_Left);
-    EXPECT_EQ(w.TEXT_RSI_User->cursorPosition(), 1);
-}
-
-TEST_F(SettingsDialogTest, TheBoxesTakeTheEditingShortcutsAndCheckAPasteAsAWhole) {
-    Frm_SETTINGS& w = dialog();
+    // The arrows move the cursor, Backspace and Delete delete.
     QLineEdit* rsi = w.TEXT_RSI_User;
+    rsi->setText("14");
+    rsi->setCursorPosition(2);
+    press(rsi, Qt::Key_Left);
+    EXPECT_EQ(rsi->cursorPosition(), 1);
+    press(rsi, Qt::Key_Backspace, "\b");
+    press(rsi, Qt::Key_Delete, "\x7f");
+    EXPECT_EQ(rsi->text(), "");
     const auto shortcut = [rsi](Qt::Key key, const char* typed) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier, QString::fromLatin1(typed));
         QCoreApplication::sendEvent(rsi, &event);
@@ -422,22 +411,189 @@ TEST_F(SettingsDialogTest, TheBoxesTakeTheEditingShortcutsAndCheckAPasteAsAWhole
     EXPECT_EQ(rsi->text(), "");
     shortcut(Qt::Key_V, "\x16");
     EXPECT_EQ(rsi->text(), "14");
+    QGuiApplication::clipboard()->setText("1.000,5");
     shortcut(Qt::Key_V, "\x16");
-    EXPECT_EQ(rsi->text(), "1414");
-    QGuiApplication::clipboard()->setText("2a");
-    shortcut(Qt::Key_V, "\x16");
-    EXPECT_EQ(rsi->text(), "1414");
-    QGuiApplication::clipboard()->setText("2.5");
-    shortcut(Qt::Key_A, "\x01");
-    shortcut(Qt::Key_V, "\x16");
-    EXPECT_EQ(rsi->text(), "1414");
-    QLineEdit* factor = w.TEXT_Bollinger_SA_User;
-    factor->setFocus();
-    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
-    QCoreApplication::sendEvent(factor, &selectAll);
-    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
-    QCoreApplication::sendEvent(factor, &paste);
-    EXPECT_EQ(factor->text(), "2.5");
+    EXPECT_EQ(rsi->text(), "141.000,5");
+}
+
+namespace {
+
+// The number boxes of the dialog a case types into: the 74 parameter boxes of a whole
+// number (the periods, the percentages, the Keltner and STARC factors), the two of a
+// number with a fraction (the Bollinger and Kirshenbaum factors), the two fixed fees.
+enum class NumberBoxes { WholeParameters, DecimalParameters, FixedFees };
+// What OK does with the text typed into each of them.
+enum class AtOk { Taken, NotANumber, BelowOne, TooLarge };
+
+struct NumberBoxCase {
+    NumberBoxes boxes;
+    const char* typed;
+    AtOk atOk;
+    const char* stored;  // where taken: the number stored for each box, read back as such
+    bool pasted = false;  // pasted with Ctrl+V instead of typed
+};
+
+using B = NumberBoxes;
+const NumberBoxCase kNumberBoxCases[] = {
+    {B::WholeParameters, "14", AtOk::Taken, "14"},
+    {B::WholeParameters, "007", AtOk::Taken, "7"},
+    {B::WholeParameters, " 21 ", AtOk::Taken, "21", true},
+    {B::WholeParameters, "10,5", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "10.5", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "1.000,5", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "1,000.5", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "1.000", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "-5", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "1e3", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "12a3", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "0", AtOk::BelowOne, nullptr},
+    {B::WholeParameters, "1.000.000", AtOk::TooLarge, nullptr},
+    {B::DecimalParameters, "3", AtOk::Taken, "3"},
+    {B::DecimalParameters, "10,5", AtOk::Taken, "10.5"},
+    {B::DecimalParameters, "10.5", AtOk::Taken, "10.5"},
+    {B::DecimalParameters, "1.000,5", AtOk::Taken, "1000.5"},
+    {B::DecimalParameters, "1,000.5", AtOk::Taken, "1000.5"},
+    {B::DecimalParameters, "1.000,5", AtOk::Taken, "1000.5", true},
+    {B::DecimalParameters, "-5", AtOk::NotANumber, nullptr},
+    {B::DecimalParameters, "1e3", AtOk::NotANumber, nullptr},
+    {B::DecimalParameters, "12a3", AtOk::NotANumber, nullptr},
+    {B::DecimalParameters, "", AtOk::NotANumber, nullptr},
+    {B::DecimalParameters, "0,5", AtOk::BelowOne, nullptr},
+    {B::DecimalParameters, "40.000,5", AtOk::TooLarge, nullptr},
+    {B::FixedFees, "4", AtOk::Taken, "4"},
+    {B::FixedFees, "10,5", AtOk::Taken, "10.5"},
+    {B::FixedFees, "10.5", AtOk::Taken, "10.5"},
+    {B::FixedFees, "1.000,5", AtOk::Taken, "1000.5"},
+    {B::FixedFees, "1,000.5", AtOk::Taken, "1000.5"},
+    {B::FixedFees, "1.000,5", AtOk::Taken, "1000.5", true},
+    {B::FixedFees, "", AtOk::Taken, "0"},  // no fee
+    {B::FixedFees, "-5", AtOk::NotANumber, nullptr},
+    {B::FixedFees, "1e3", AtOk::NotANumber, nullptr},
+    {B::FixedFees, "12a3", AtOk::NotANumber, nullptr},
+    {B::FixedFees, "2.000.000", AtOk::TooLarge, nullptr},
+};
+
+// A number box and where OK stores it.
+struct NumberBox {
+    QLineEdit* box;
+    QString section;
+    QString key;
+    QString name;  // as the dialog's messages name it
+};
+
+}  // namespace
+
+// The user types (or pastes) the case's text into each of its boxes, on the tab that shows
+// them, and clicks OK. A text taken is the number it reads as: stored in the program's own
+// form, in use, and read so by the loaders of the next start. A text refused changes
+// nothing; the one message names every such box with the rule it breaks, and the dialog
+// stays open.
+TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInTheRefusal) {
+    LanguageTexts& t = context().texts;
+    for (const LanguageTextKey& key : messageTextKeys()) t.*key.variable = QString::fromLatin1(key.name);
+    const auto numberBoxes = [this](NumberBoxes which) {
+        Frm_SETTINGS& w = dialog();
+        std::vector<NumberBox> all;
+        if (which == NumberBoxes::FixedFees) {
+            all.push_back({w.Text_GEBUEHR_KAUF_FIX, "Depot", "REG_Provision_Kauf_FIX",
+                           QString::fromUtf8("Kauf-Gebühr (in Währung)")});
+            all.push_back({w.Text_GEBUEHR_VERKAUF_FIX, "Depot", "REG_Provision_Verkauf_FIX",
+                           QString::fromUtf8("Verkauf-Gebühr (in Währung)")});
+            return all;
+        }
+        const QStringList fractions{"TEXT_Bollinger_SA_User", "TEXT_KBAUM_Faktor_User"};
+        for (QLineEdit* box : w.Parameter_Boxes()) {
+            if (fractions.contains(box->objectName()) != (which == NumberBoxes::DecimalParameters)) continue;
+            for (const IndicatorSettingRow& row : IndicatorSettings::Indicator_Setting_Rows())
+                if (row.dialogControl && box->objectName() == QString::fromUtf8(row.dialogControl))
+                    all.push_back({box, "Indikatoren", QString::fromUtf8(row.key), box->toolTip()});
+        }
+        return all;
+    };
+    EXPECT_EQ(numberBoxes(NumberBoxes::WholeParameters).size(), 74u);
+    EXPECT_EQ(numberBoxes(NumberBoxes::DecimalParameters).size(), 2u);
+    // What the next start reads: the settings file through the program's loaders.
+    const auto nextStart = [this](const NumberBox& b) {
+        platform::SettingsStore store(folder.configPath() + "/" + settingsFileName());
+        ProgramSettings settings(store, context().files);
+        if (b.section == "Depot") return settings.Fee_Setting(b.key);
+        IndicatorParameters parameters;
+        IndicatorSettings loader(settings, parameters, context().texts, context().msg);
+        loader.Load_Indicator_Settings();
+        for (const auto& [name, text] : loader.Parameter_Texts())
+            if (name == b.box->objectName()) return text;
+        return QString("<no box>");
+    };
+    const auto inUse = [this](const NumberBox& b) {
+        for (const auto& [name, text] : context().indicatorSettings.Parameter_Texts())
+            if (name == b.box->objectName()) return text;
+        return QString("<no box>");
+    };
+
+    for (const NumberBoxCase& c : kNumberBoxCases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        const std::string what = std::string(c.typed) + (c.pasted ? " pasted" : " typed") + " into group " +
+                                 std::to_string(static_cast<int>(c.boxes));
+        Frm_SETTINGS& w = dialog();
+        testsupport::activateShown(w);
+        context().calls.clear();
+        const std::vector<NumberBox> boxesTyped = numberBoxes(c.boxes);
+        const QByteArray fileBefore = storedFile();
+        const IndicatorSettings::BoxTexts parametersBefore = context().indicatorSettings.Parameter_Texts();
+        for (const NumberBox& b : boxesTyped) {
+            // The box's tab to the front, a click into the box, its text selected and typed over.
+            for (QWidget* up = b.box; up; up = up->parentWidget())
+                if (const int tab = w.SSTab_Settings->indexOf(up); tab >= 0) w.SSTab_Settings->setCurrentIndex(tab);
+            QWidget* focused = testsupport::focusInto(b.box);
+            ASSERT_EQ(focused, b.box) << what;
+            testsupport::typeOrPasteOver(focused, typed, c.pasted);
+            ASSERT_EQ(b.box->text(), typed) << what;
+        }
+        boxes->boxes.clear();
+        QTest::mouseClick(w.CMD_CLOSE_SETTINGS, Qt::LeftButton);
+
+        if (c.atOk == AtOk::Taken) {
+            EXPECT_TRUE(boxes->boxes.empty()) << what;
+            EXPECT_FALSE(context().loaded()) << what;
+            for (const NumberBox& b : boxesTyped) {
+                EXPECT_EQ(stored(qPrintable(b.section), qPrintable(b.key)), c.stored) << what << " " << qPrintable(b.key);
+                EXPECT_EQ(nextStart(b), c.stored) << what << " " << qPrintable(b.key);
+                if (b.section == "Indikatoren") {
+                    EXPECT_EQ(inUse(b), c.stored) << what << " " << qPrintable(b.key);
+                }
+            }
+            continue;
+        }
+        ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+        QStringList named;
+        for (const NumberBox& b : boxesTyped) named << b.name;
+        const bool fees = c.boxes == NumberBoxes::FixedFees;
+        QString prompt;
+        switch (c.atOk) {
+            case AtOk::NotANumber:
+                prompt = (fees ? t.Msg_Fee_Setting_Not_A_Number_Text_01 : t.Msg_Indicator_Setting_Not_A_Number_Text_01);
+                break;
+            case AtOk::BelowOne:
+                prompt = t.Msg_Wrong_Indikator_Periode_Text_01;
+                break;
+            case AtOk::TooLarge:
+            case AtOk::Taken:
+                prompt = t.Msg_Indicator_Setting_Too_Large_Text_01 + "32767";
+                break;
+        }
+        prompt += "\r\n" + t.Msg_Indicator_Setting_Boxes_Text_01 + named.join(", ") + "\r\n" + t.Msg_Wrong_Entry_Text_02;
+        // A fee too large is said with the one too-large message, naming the first such box.
+        if (fees && c.atOk == AtOk::TooLarge)
+            prompt = t.Msg_Number_Too_Large_Text_01 + named.front() + t.Msg_Number_Too_Large_Text_02 + "1000000";
+        EXPECT_EQ(boxes->boxes[0].prompt, prompt) << what;
+        EXPECT_TRUE(context().loaded()) << what;
+        EXPECT_EQ(storedFile(), fileBefore) << what;
+        EXPECT_EQ(context().indicatorSettings.Parameter_Texts(), parametersBefore) << what;
+        EXPECT_FALSE(context().calls.contains("Take_Stored_Fees")) << what;
+        // The close box: nothing stored, the next case finds the dialog as stored.
+        w.close();
+    }
 }
 
 TEST_F(SettingsDialogTest, ParameterBoxesTurnLightYellowWhileTheyHaveTheFocus) {

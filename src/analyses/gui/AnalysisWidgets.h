@@ -1,8 +1,7 @@
 #pragma once
 // Small makers for the controls of the analyses windows, which are designed in twips (15
 // per pixel): named controls placed by their designed rectangle, captions in the designed
-// fonts, line shapes above a picture, number boxes that take digits only, and the picture
-// box that shows a drawing surface.
+// fonts, line shapes above a picture, and the picture box that shows a drawing surface.
 #include <QColor>
 #include <QFrame>
 #include <QGuiApplication>

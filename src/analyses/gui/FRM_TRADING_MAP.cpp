@@ -16,7 +16,6 @@
 
 #include "analyses/gui/AnalysisPictures.h"
 #include "analyses/gui/AnalysisWidgets.h"
-#include "platform/gui/NumberBox.h"
 
 using namespace analysesgui;
 
@@ -179,8 +178,6 @@ void FRM_TRADING_MAP::buildRobustness() {
     Text_obere_Grenze =
         named(new QLineEdit(QStringLiteral("20"), Frame_Robustheit), QStringLiteral("Text_obere_Grenze"));
     Text_obere_Grenze->setGeometry(368, 80, 40, 22);
-    platform::allowOnly(*Text_untere_Grenze, platform::isDigitsText);
-    platform::allowOnly(*Text_obere_Grenze, platform::isDigitsText);
     CMD_AKKUMULIEREN =
         named(new QPushButton(QStringLiteral("Akkumulieren"), Frame_Robustheit), QStringLiteral("CMD_AKKUMULIEREN"));
     CMD_AKKUMULIEREN->setGeometry(470, 78, 125, 26);

@@ -8,6 +8,7 @@
 // program always did; the chart keeps showing its own share.
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "analyses/TradingMap.h"
@@ -44,6 +45,8 @@ public:
     // Loads the share of Combo_Stocks, runs the grid and draws the map; a share without
     // prices (or whose name is no file name) shows the no-quotes message and no map.
     void Draw_Trading_Heatmap(int period, const QString& name);
+    // The mean map over the periods of the two bound boxes, each read as every number box is
+    // (shell/NumberBoxReading.h): a box that holds no whole number is named and nothing runs.
     void CMD_AKKUMULIEREN_Click();
     void CMD_3DVIEW_Click();
     void MENU_SAVE_HEATMAP_Click();
@@ -107,6 +110,8 @@ private:
     void connectHandlers();
     void redrawForChoice();
     bool loadShare();
+    // A bound box's whole number; a refusal names the box and leaves the focus in it.
+    std::optional<double> readBound(QLineEdit* box, const QLabel* caption);
     void showLegend(const analyses::TradingHeatmap& map);
     void showMarks(const QString& best, const QString& bestRow, const QString& current);
 

@@ -21,6 +21,7 @@
 #include "shell/FileServices.h"
 #include "shell/FileWriteMessage.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberBoxReading.h"
 
 using analysesgui::waitCursor;
 
@@ -116,8 +117,23 @@ void FRM_TRADING_MAP::showLegend(const analyses::TradingHeatmap& map) {
     for (std::size_t i = 0; i < Label_HEAT_BEREICH.size(); ++i) Label_HEAT_BEREICH[i]->setText(*texts[i]);
 }
 
+std::optional<double> FRM_TRADING_MAP::readBound(QLineEdit* box, const QLabel* caption) {
+    // A period is a whole number: "10,5" is refused by name, never run as 105 or 10.
+    const std::optional<double> bound = Box_Number(box->text(), NumberBoxRule{platform::BoxNumberForm::Whole},
+                                                   caption->text(), modules_.msg, modules_.texts);
+    if (!bound) {
+        box->setFocus();
+        box->selectAll();
+    }
+    return bound;
+}
+
 void FRM_TRADING_MAP::CMD_AKKUMULIEREN_Click() {
-    const auto bounds = analyses::Trading_Map_Period_Bounds(Text_untere_Grenze->text(), Text_obere_Grenze->text());
+    const std::optional<double> lower = readBound(Text_untere_Grenze, Label_DUM_UNTERE_GRENZE);
+    if (!lower) return;
+    const std::optional<double> upper = readBound(Text_obere_Grenze, Label_DUM_OBERE_GRENZE);
+    if (!upper) return;
+    const auto bounds = analyses::Trading_Map_Period_Bounds(*lower, *upper);
     if (!bounds) {
         // Bounds the wrong way round would run nothing; the user is told instead of left waiting.
         modules_.msg.Show(modules_.texts.Msg_Invalid_Entry_Header, modules_.texts.Msg_Wrong_Period_Bounds_Text_01,

@@ -18,10 +18,10 @@
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
-#include "platform/gui/NumberBox.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberBoxReading.h"
 
 using namespace analysesgui;
 
@@ -115,7 +115,6 @@ Frm_CORR_Auswahl::Frm_CORR_Auswahl(const AnalysesModules& modules, AnalysesHost&
         caption(this, QStringLiteral("LBL_CORR_PERIODE"), QStringLiteral("Vergleichs-Periode"), 7320, 4740, 2280, 255);
     TXT_CORR_PERIODE = named(new QLineEdit(QStringLiteral("14"), this), QStringLiteral("TXT_CORR_PERIODE"));
     placeTwips(TXT_CORR_PERIODE, 7320, 5010, 900, 330);
-    platform::allowOnly(*TXT_CORR_PERIODE, platform::isDigitsText);
     LBL_CORR_PERIODE->hide();
     TXT_CORR_PERIODE->hide();
     Label_DUM_ANZ_TAGE = caption(this, QStringLiteral("Label_DUM_ANZ_TAGE"),
@@ -199,8 +198,20 @@ void Frm_CORR_Auswahl::CMD_CORR_AUSFÜHREN_Click() {
     request.programFolder = modules_.files.App_Path();
     request.symbols = Corr_Symbol_List;
     request.reference = analyses::Corr_Symbol(Combo_Symbol->currentText());
-    request.days = std::clamp(platform::wholeNumberOf(Combo_ANZ_TAGE->currentText().trimmed()), 0, kMaxDays);
-    request.period = platform::wholeNumberOf(TXT_CORR_PERIODE->text());
+    // The day count and the indicator run's period are whole numbers, read as every number
+    // box is: a text that is none ("10,5", "1e3") is refused naming its box, and nothing runs.
+    const NumberBoxRule whole{platform::BoxNumberForm::Whole};
+    const std::optional<double> days =
+        Box_Number(Combo_ANZ_TAGE->currentText(), whole, Label_DUM_ANZ_TAGE->text(), modules_.msg, modules_.texts);
+    if (!days) return;
+    request.days = static_cast<int>(std::min(*days, static_cast<double>(kMaxDays)));
+    if (Option_CORR_2DIM_INDIKATOREN->isChecked()) {
+        const std::optional<double> period =
+            Box_Number(TXT_CORR_PERIODE->text(), whole, LBL_CORR_PERIODE->text(), modules_.msg, modules_.texts);
+        if (!period) return;
+        // Beyond the periods the run takes (it says so) however large the number.
+        request.period = static_cast<int>(std::min(*period, analyses::kCorrPeriodMax + 1.0));
+    }
     request.user = modules_.engine;
     request.workers = &modules_.analysisWorkers;
 

@@ -17,7 +17,8 @@
 #include "platform/Services.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
-#include "shell/NumberTooLargeMessage.h"
+#include "shell/NumberBoxReading.h"
+#include "shell/NumberLimits.h"
 
 using chartwidgets::label;
 using platform::pixelsToTwips;
@@ -153,30 +154,43 @@ void Frm_3DFKT::Open() {
     Show_Floating();
 }
 
-bool Frm_3DFKT::View_Setting_Too_Large() {
-    const std::pair<const QLineEdit*, const QLabel*> boxes[] = {
-        {TXT_AMPLITUDE, Label_Amplitude}, {TXT_STAUCHUNG, Label_Stauchung}, {TXT_DREHUNG, Label_Drehung}};
-    for (const auto& [box, caption] : boxes)
-        if (Say_If_Too_Large(box->text(), numberlimits::kLargest3DViewSetting, modules_.msg, modules_.texts,
-                             caption->text()))
-            return true;
-    return false;
+std::optional<charts::Surface3DView> Frm_3DFKT::Read_View() {
+    // Each a number with a fraction and a sign, as its slider sets it ("-2,5" is -2.5), at
+    // most kLargest3DViewSetting in size; the first box from the top that holds no such
+    // number is named.
+    const NumberBoxRule rule{platform::BoxNumberForm::SignedDecimal, numberlimits::kLargest3DViewSetting};
+    const auto read = [&](const QLineEdit* box, const QLabel* caption) {
+        return Box_Number(box->text(), rule, caption->text(), modules_.msg, modules_.texts);
+    };
+    const std::optional<double> amplitude = read(TXT_AMPLITUDE, Label_Amplitude);
+    if (!amplitude) return std::nullopt;
+    const std::optional<double> compression = read(TXT_STAUCHUNG, Label_Stauchung);
+    if (!compression) return std::nullopt;
+    const std::optional<double> rotation = read(TXT_DREHUNG, Label_Drehung);
+    if (!rotation) return std::nullopt;
+    // The grid's size: hidden boxes that only code fills.
+    const auto size = [](const QLineEdit* box) {
+        return platform::readBoxNumber(box->text(), platform::BoxNumberForm::Decimal).value;
+    };
+    return charts::Surface3DView{size(TXT_X_Ausrichtung),
+                                 size(TXT_Y_Ausrichtung),
+                                 *rotation,
+                                 *amplitude,
+                                 *compression,
+                                 Slider_x->value(),
+                                 Slider_y->value()};
 }
 
 void Frm_3DFKT::Draw_3D_Surface() {
     // Every redraw is one the user asked for (a click, Enter, a slider) or the animation's:
-    // a view setting beyond what its box takes draws nothing, and is said once per action.
+    // a view setting that is no number its box takes draws nothing, and is said once per
+    // action.
     const platform::MessageBoxService::Action action(modules_.msg);
-    if (!action || View_Setting_Too_Large()) return;
+    if (!action) return;
+    const std::optional<charts::Surface3DView> view = Read_View();
+    if (!view) return;
     chartwidgets::WaitCursor wait;
-    const charts::Surface3DView view{platform::lenientNumberOf(TXT_X_Ausrichtung->text()),
-                                     platform::lenientNumberOf(TXT_Y_Ausrichtung->text()),
-                                     platform::lenientNumberOf(TXT_DREHUNG->text()),
-                                     platform::lenientNumberOf(TXT_AMPLITUDE->text()),
-                                     platform::lenientNumberOf(TXT_STAUCHUNG->text()),
-                                     Slider_x->value(),
-                                     Slider_y->value()};
-    charts::Draw_3D_Surface(Bild1->surface(), modules_.surface3D, view);
+    charts::Draw_3D_Surface(Bild1->surface(), modules_.surface3D, *view);
     Bild1->refreshSurface();
 }
 

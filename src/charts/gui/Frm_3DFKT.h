@@ -4,6 +4,9 @@
 // every change redraws, "Animiere" steps the amplitude from -15 to 15. Whoever wants a
 // surface fills the grid and opens the window; the chart window's hidden 3D button shows
 // three indicator ridges.
+#include <optional>
+
+#include "charts/Surface3D.h"
 #include "charts/gui/ChartModules.h"
 #include "charts/gui/CompanionWindow.h"
 
@@ -48,8 +51,9 @@ public:
     // Loads the window unless it is loaded, shows it and floats it.
     void Open();
     // Draws the grid with the settings of the text boxes and the two shift sliders. An
-    // amplitude, compression or rotation larger in size than
-    // numberlimits::kLargest3DViewSetting draws nothing: the message names its box.
+    // amplitude, compression or rotation that is no number its box takes, or one larger in
+    // size than numberlimits::kLargest3DViewSetting, draws nothing: the message names its
+    // box.
     void Draw_3D_Surface();
     void CMD_AMPLI_ANIM_Click();
     void Form_Resize();
@@ -63,8 +67,10 @@ protected:
 private:
     void build();
     void setDesignedValues();
-    // Whether a view setting is beyond its bound; then the message names the first such box.
-    bool View_Setting_Too_Large();
+    // The view the boxes and sliders set, read as every number box is read
+    // (shell/NumberBoxReading.h); nothing when a box holds no number it takes, which the
+    // message names.
+    std::optional<charts::Surface3DView> Read_View();
 
     ChartModules modules_;
     ChartWindowsHost& host_;

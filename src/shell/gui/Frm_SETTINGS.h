@@ -13,8 +13,10 @@
 // Frm_SETTINGS_Commands.cpp, the language texts in Frm_SETTINGS_Texts.cpp.
 #include <QDialog>
 #include <QRect>
+#include <optional>
 #include <vector>
 
+#include "platform/BoxNumber.h"
 #include "shell/ProgramSettings.h"
 #include "shell/gui/SettingsDialogHost.h"
 
@@ -319,12 +321,16 @@ private:
     void Set_Profile(int value);
     // The boxes' names and texts, as the indicator settings take them.
     std::vector<std::pair<QString, QString>> Parameter_Box_Texts() const;
-    // OK's check of the four fee boxes: each holds a number or nothing; otherwise the
-    // message names every box that does not, and false. Then a fixed fee above the largest
-    // fee (numberlimits::kLargestPrice): the too-large message names the first such box, and
-    // false.
-    bool Fees_Kept();
-    void Store_Dialog_Values();
+    // The four fee boxes as OK reads them (settingsdialog::kFixedFeeForm, kPercentageFeeForm).
+    struct Fee_Entries {
+        platform::BoxNumber buyFixed, sellFixed, buyPercent, sellPercent;
+    };
+    // OK's reading of the four fee boxes: each holds a number or nothing; otherwise the
+    // message names every box that does not, and nothing. Then a fixed fee above the
+    // largest fee (numberlimits::kLargestPrice): the too-large message names the first such
+    // box, and nothing.
+    std::optional<Fee_Entries> Read_Fees();
+    void Store_Dialog_Values(const Fee_Entries& fees);
 
     SettingsDialogModules modules_;
     SettingsDialogHost& host_;

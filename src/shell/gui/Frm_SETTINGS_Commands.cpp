@@ -172,8 +172,9 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
         return box ? box->toolTip() : name;
     });
     if (indicators.Settings_Invalid == 1) return;
-    // Likewise a fee that is no number.
-    if (!Fees_Kept()) return;
+    // Likewise a fee that is no number the box takes, or one too large.
+    const std::optional<Fee_Entries> fees = Read_Fees();
+    if (!fees) return;
 
     {
         // Everything OK stores is written once, at the end of this block. The values are in
@@ -184,7 +185,7 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
         indicators.Take_Dialog_Entries(boxes, Check_GD_ENVELOPES->isChecked(), Check_GD_FLAECHE->isChecked());
         host_.Set_Moving_Average_Captions(indicators.Moving_Average_Captions());
         // 4.-10.
-        Store_Dialog_Values();
+        Store_Dialog_Values(*fees);
         // 11.
         Unload();
         // 12.
@@ -199,31 +200,42 @@ void Frm_SETTINGS::CMD_CLOSE_SETTINGS_Click() {
     host_.Redraw_Stock(host_.Current_Share());
 }
 
-bool Frm_SETTINGS::Fees_Kept() {
-    const std::pair<const QLabel*, const QLineEdit*> fees[] = {
-        {Label_DUM_KAUF_GEBUEHREN, Text_GEBUEHR_KAUF_FIX},
-        {Label_DUM_VERKAUF_GEBUEHREN, Text_GEBUEHR_VERKAUF_FIX},
-        {Label_DUM_KAUF_PROVISION, Text_Kaufprovision},
-        {Label_DUM_VK_PROVISION, Text_VK_Provision}};
+std::optional<Frm_SETTINGS::Fee_Entries> Frm_SETTINGS::Read_Fees() {
+    using settingsdialog::kFixedFeeForm;
+    using settingsdialog::kPercentageFeeForm;
+    const struct {
+        const QLabel* label;
+        const QLineEdit* box;
+        platform::BoxNumberForm form;
+        platform::BoxNumber Fee_Entries::*entry;
+    } fees[] = {{Label_DUM_KAUF_GEBUEHREN, Text_GEBUEHR_KAUF_FIX, kFixedFeeForm, &Fee_Entries::buyFixed},
+                {Label_DUM_VERKAUF_GEBUEHREN, Text_GEBUEHR_VERKAUF_FIX, kFixedFeeForm, &Fee_Entries::sellFixed},
+                {Label_DUM_KAUF_PROVISION, Text_Kaufprovision, kPercentageFeeForm, &Fee_Entries::buyPercent},
+                {Label_DUM_VK_PROVISION, Text_VK_Provision, kPercentageFeeForm, &Fee_Entries::sellPercent}};
+    Fee_Entries entries;
     QStringList refused;
-    for (const auto& [label, box] : fees)
-        if (!settingsdialog::Fee_Text_Kept(box->text()))
-            refused << settingsdialog::Box_Name_Of_Caption(label->text());
+    for (const auto& fee : fees) {
+        entries.*fee.entry = platform::readBoxNumber(fee.box->text(), fee.form);
+        if ((entries.*fee.entry).kind == platform::BoxNumber::Kind::Refused)
+            refused << settingsdialog::Box_Name_Of_Caption(fee.label->text());
+    }
     if (!refused.isEmpty()) {
         settingsdialog::Show_Refused_Boxes(modules_.msg, modules_.texts,
                                            modules_.texts.Msg_Fee_Setting_Not_A_Number_Text_01, refused);
-        return false;
+        return std::nullopt;
     }
     // A fee beyond any broker's would only make every backtest buy nothing and end far
     // below zero. The hidden percentages are left out: the user could not mend them.
-    for (const auto& [label, box] : {fees[0], fees[1]})
-        if (Say_If_Too_Large(box->text(), numberlimits::kLargestPrice, modules_.msg, modules_.texts,
-                             settingsdialog::Box_Name_Of_Caption(label->text())))
-            return false;
-    return true;
+    for (const auto& fee : {fees[0], fees[1]})
+        if ((entries.*fee.entry).value > numberlimits::kLargestPrice) {
+            Show_Number_Too_Large(modules_.msg, modules_.texts, settingsdialog::Box_Name_Of_Caption(fee.label->text()),
+                                  numberlimits::kLargestPrice);
+            return std::nullopt;
+        }
+    return entries;
 }
 
-void Frm_SETTINGS::Store_Dialog_Values() {
+void Frm_SETTINGS::Store_Dialog_Values(const Fee_Entries& fees) {
     ProgramSettings& settings = modules_.settings;
     ChartSettings& chart = modules_.chartSettings;
     // 4.
@@ -246,20 +258,21 @@ void Frm_SETTINGS::Store_Dialog_Values() {
         settings.Save_Setting(chartSection(), colour.key, settingsdialog::Colour_Text(colour.preview->FillColor()));
         *colour.variable = colour.preview->FillColor();
     }
-    // 7. The fees as typed (numbers, the decimal comma already the point); an emptied fixed
-    // fee is no fee.
+    // 7. The fees as the numbers OK read from their boxes, in the program's own form; an
+    // emptied fixed fee is no fee.
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_GAIN"),
                           QString::number(Slider_GAIN->value()));
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Anlegerprofil_RISK"),
                           QString::number(Slider_RISK->value()));
+    const QString noFee = QStringLiteral("0");
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Kauf_PCT"),
-                          Text_Kaufprovision->text().trimmed());
+                          settingsdialog::Fee_Text_Stored(fees.buyPercent, QString()));
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Verkauf_PCT"),
-                          Text_VK_Provision->text().trimmed());
+                          settingsdialog::Fee_Text_Stored(fees.sellPercent, QString()));
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Kauf_FIX"),
-                          settingsdialog::Fixed_Fee_Text_Stored(Text_GEBUEHR_KAUF_FIX->text()));
+                          settingsdialog::Fee_Text_Stored(fees.buyFixed, noFee));
     settings.Save_Setting(kDepotSection, QStringLiteral("REG_Provision_Verkauf_FIX"),
-                          settingsdialog::Fixed_Fee_Text_Stored(Text_GEBUEHR_VERKAUF_FIX->text()));
+                          settingsdialog::Fee_Text_Stored(fees.sellFixed, noFee));
     // 8.
     settings.Save_Setting(kProgramSection, QStringLiteral("AutoUpdate_Stock_Alte_Kurse"),
                           checkDigits(Check_AUTO_KURSDATA));

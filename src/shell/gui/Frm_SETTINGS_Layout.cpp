@@ -187,7 +187,7 @@ void Frm_SETTINGS::Build_Indicator_Tab(QWidget* page) {
     auto addBox = [this, frame](const QString& name, const QString& toolTip, int x, int y) {
         QLineEdit* box = newBox(frame, name, x, y, kBoxWidth);
         box->setToolTip(toolTip);
-        settingsdialog::filterInput(box, settingsdialog::Box_Input(name), true);
+        settingsdialog::showFocusColours(box);
         parameterBoxes_.push_back(box);
         return box;
     };
@@ -288,8 +288,6 @@ void Frm_SETTINGS::Build_Depot_Tab(QWidget* page) {
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              Option_Variable, Label_DUM_KAUF_PROVISION, Text_Kaufprovision, Label_DUM_VK_PROVISION, Text_VK_Provision})
         hidden->hide();
-    for (QLineEdit* fee : {Text_GEBUEHR_KAUF_FIX, Text_GEBUEHR_VERKAUF_FIX, Text_Kaufprovision, Text_VK_Provision})
-        settingsdialog::filterInput(fee, settingsdialog::Box_Input(fee->objectName()), false);
 }
 
 void Frm_SETTINGS::Build_Chart_Tab(QWidget* page) {

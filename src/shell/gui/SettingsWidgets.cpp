@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/gui/NumberBox.h"
 #include "shell/gui/Pictograms.h"
 
 namespace settingsdialog {
@@ -108,11 +107,7 @@ void ColourShape::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void filterInput(QLineEdit* box, BoxInput input, bool focusColours) {
-    if (focusColours) new FocusColours(box);
-    if (input == BoxInput::Free) return;
-    platform::allowOnly(*box, [input](const QString& text) { return Box_Text_Kept(input, text); });
-}
+void showFocusColours(QLineEdit* box) { new FocusColours(box); }
 
 QPixmap playSoundPicture(int size) {
     QPixmap pixmap(size, size);

@@ -1,8 +1,7 @@
 #pragma once
 // The settings dialog's own kinds of control: the makers of its controls (each under its
-// objectName, placed in pixels of its frame), the colour preview squares, the input
-// filter and focus colours of its boxes, and the pictures of the play buttons and the
-// investor profile.
+// objectName, placed in pixels of its frame), the colour preview squares, the focus colours
+// of its parameter boxes, and the pictures of the play buttons and the investor profile.
 #include <QColor>
 #include <QFrame>
 #include <QPixmap>
@@ -63,10 +62,10 @@ private:
     int fillColor_ = 0;
 };
 
-// The box holds only what its input kind allows, however the text comes in; the editing
-// keys and shortcuts work as in every box. With 'focusColours' it turns light
-// yellow (&H80FFFF) while it has the focus and white when it loses it.
-void filterInput(QLineEdit* box, BoxInput input, bool focusColours);
+// The box turns light yellow (&H80FFFF) while it has the focus and white when it loses it.
+// What a box holds is its user's: OK reads the number boxes (every one takes what is typed
+// or pasted, and OK refuses a text that is no number the box takes, naming the box).
+void showFocusColours(QLineEdit* box);
 
 // The play buttons' picture: a loudspeaker with a play triangle.
 QPixmap playSoundPicture(int size);
