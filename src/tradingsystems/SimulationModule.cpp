@@ -125,7 +125,9 @@ SimulationRunOutcome SimulationModule::Run_HS_Simulation(const QString& currentS
     if (outcome.refusal != RunRefusal::None) return outcome;
     HS_Results_CSV = outcome.HS_Results_CSV;
     lastBacktest = outcome.lastBacktest;
-    resultLabels = Result_Label_Captions(lastBacktest, record.TXT_Startkapital);
+    // The start capital as the run read it ("12.000,5" typed shows 12000.5).
+    resultLabels =
+        Result_Label_Captions(lastBacktest, platform::numberText(lastBacktest.statistics.Start_Capital));
     view_->Show_Results(outcome);
     return outcome;
 }

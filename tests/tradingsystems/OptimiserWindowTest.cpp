@@ -150,6 +150,19 @@ TEST_F(OptimiserWindowTest, TheLoadPutsThePeriodRangesAroundTheCurrentPeriods) {
     EXPECT_TRUE(localisation::missingTextTargets(window, Frm_SIM_OPT_Text_Table()).isEmpty());
 }
 
+// Five below a period of 3 is no period: the range starts at 1, which a range box takes
+// (it showed -2, which its box now refuses), and Start runs it; the runner refuses the buy
+// period 1 once, as before.
+TEST_F(OptimiserWindowTest, TheRangeAroundASmallPeriodStartsAtOneAndRuns) {
+    record().Combo_Kauf_Indikator_Periode[0] = "3";
+    tickBuyPeriodOnly();
+    EXPECT_EQ(w().TXT_1KAUF_PER_UNTEN->currentText(), "1");
+    EXPECT_EQ(w().TXT_1KAUF_PER_OBEN->currentText(), "23");
+    ASSERT_EQ(w().CMD_START_Click().end, OptimisationEnd::Finished);
+    EXPECT_EQ(column(w().ListView1, 0).first(), "2");
+    EXPECT_EQ(results().HS_Opt_Run_Count, 22);
+}
+
 TEST_F(OptimiserWindowTest, TheCaptionOfADisabledRangeStaysReadable) {
     record().Combo_Kauf_Parameter[0] = "CLOSE";
     const QCheckBox* box = w().CHECK_1KAUF_PAR;

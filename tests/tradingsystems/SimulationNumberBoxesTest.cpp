@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -281,14 +282,19 @@ TEST_F(NumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByName) {
     }
 }
 
-// A pasted "1.000,5" is the start capital 1000.5, as typed; before, a paste of it was refused
-// without a word while typing it gave 1.0005.
+// A pasted "1.000,5" (with a no-break space before it) is the start capital 1000.5, as typed;
+// before, a paste of it was refused without a word while typing it gave 10005.
 TEST_F(NumberBoxes, APastedNumberRunsAsTheSameTextTyped) {
     Frm_SIMULATION& window = w();
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     enterSystem();
+    // The hand fixture's two trades: the close through 50 and back through 55.
+    window.Check_2te_KAUF_Bedingung->setChecked(false);
+    window.Check_2te_VERKAUF_Bedingung->setChecked(false);
+    window.Combo_Kauf_Parameter[0]->setEditText("50");
+    window.Combo_Verkauf_Parameter[0]->setEditText("55");
     QLineEdit* capital = window.TXT_Startkapital;
     capital->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), capital);
@@ -299,4 +305,7 @@ TEST_F(NumberBoxes, APastedNumberRunsAsTheSameTextTyped) {
     window.CMD_Start->click();
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_EQ(module().lastBacktest.statistics.Start_Capital, 1000.5);
+    // The result tab shows the capital the run read, in the program's own form.
+    EXPECT_TRUE(window.Value_Label("Label_HS_STARTKAPITAL")->text().startsWith("1000.5 ("))
+        << window.Value_Label("Label_HS_STARTKAPITAL")->text().toStdString();
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/QtNumberText.h"
 #include "platform/gui/Frm_STATUS.h"
@@ -260,13 +261,14 @@ void Frm_SIM_OPT::Form_Load() {
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i)
         rangeCheck(static_cast<OptParameter>(i))->setEnabled(true);
     showCurrentValues();
-    // The period ranges lie around the current periods (a period that is no whole number
-    // leaves the lists' first choices).
+    // The period ranges lie around the current periods, within the periods a range box
+    // takes (a period that is no whole number leaves the lists' first choices).
     for (OptParameter p : {OptParameter::BuyPeriod, OptParameter::SellPeriod}) {
         const platform::BoxNumber current = platform::readBoxNumber(currentLabel(p)->text(), rangeForm(p));
         if (!current.isNumber()) continue;
-        lowerBox(p)->setEditText(platform::numberText(current.value - 5.0).trimmed());
-        upperBox(p)->setEditText(platform::numberText(current.value + 20.0).trimmed());
+        const double largest = rangeRule(p).largest;
+        lowerBox(p)->setEditText(platform::numberText(std::clamp(current.value - 5.0, 1.0, largest)));
+        upperBox(p)->setEditText(platform::numberText(std::clamp(current.value + 20.0, 1.0, largest)));
     }
     // A value that is no number (an operand such as CLOSE) cannot be stepped.
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i) {
