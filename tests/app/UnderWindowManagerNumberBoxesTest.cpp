@@ -15,8 +15,8 @@
 #include "HandFixtureShare.h"
 #include "UnderWindowManager.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/gui/CommonDialog.h"
 #include "screener/gui/CountLabel.h"
-#include "shell/gui/PictureCommand.h"
 #include "screener/gui/Frm_FILTER.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 #include "tradingsystems/gui/Frm_SIM_OPT.h"
@@ -36,30 +36,29 @@ void clickTab(QWidget& window, QTabWidget* tabs, int index) {
 // naming that bound, and nothing is optimised.
 TEST_F(UnderWindowManager, TheTradingSystemWindowRunsTheCapitalTypedAndNamesABoxItCannotRead) {
     WatchedBoxes& seen = realBoxes();
-    folder.writeFile("DATA/Kurse/FEES.csv", testsupport::handFixtureShare(1180));
-    folder.writeFile("DATA/PORTFOLIOS/^FEES.List", "FEES\r\n");
+    folder.writeFile("DATA/Kurse/HAND.csv", testsupport::handFixtureShare(1180));
+    folder.writeFile("DATA/PORTFOLIOS/^HAND.List", "HAND\r\n");
+    // Bought when the close rises through 50, sold when it falls through 55.
+    const QString system = folder.programPath() + "/DATA/HANDELS_SIM/Other/Hand.SIM";
+    folder.writeFile("DATA/HANDELS_SIM/Other/Hand.SIM",
+                     "KAUF_INDIKATOR_1=CLOSE\r\nKAUF_BEDINGUNG_1=Durchst\xf6sst von unten\r\nKAUF_PARAMETER_1=50\r\n"
+                     "VERKAUF_INDIKATOR_1=CLOSE\r\nVERKAUF_BEDINGUNG_1=Durchst\xf6sst von oben\r\n"
+                     "VERKAUF_PARAMETER_1=55\r\n");
     Frm_MAIN& window = started();
-    clickInTree(window, {"^FEES", "FEES"});
-    ASSERT_EQ(app->shareDisplay().Shown_Share(), "FEES");
+    clickInTree(window, {"^HAND", "HAND"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "HAND");
     openFramed({"trading-system window", [&]() -> QWidget& {
-                    EXPECT_TRUE(clickOn(window, window.IMG_SIMULATION));
+                    window.MENU_ANALYSEN_TRADING_SYSTEMS->trigger();
                     return app->simulation();
                 }});
     Frm_SIMULATION& w = app->simulation();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
-    // Bought when the close rises through 50, sold when it falls through 55.
-    const struct {
-        int tab;
-        QComboBox* box;
-        const char* text;
-    } system[] = {{1, w.Combo_Kauf_Indikator[0], "CLOSE"},
-                  {1, w.Combo_Kauf_Parameter[0], "50"},
-                  {2, w.Combo_Verkauf_Indikator[0], "CLOSE"},
-                  {2, w.Combo_Verkauf_Parameter[0], "55"}};
-    for (const auto& part : system) {
-        ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, part.tab));
-        typeOver(w, part.box, QString::fromLatin1(part.text));
-    }
+    // The system through "Simulation laden", the file dialog answered.
+    w.CommonDialog1->chooser = [&system](CommonDialog::Mode, const CommonDialog&) {
+        return std::optional<QString>(system);
+    };
+    w.MENU_SIM_LADEN->trigger();
+    ASSERT_EQ(w.Combo_Verkauf_Parameter[0]->currentText(), "55");
     ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 0));
     typeOver(w, w.TXT_Startkapital, "12.000,5");
     EXPECT_EQ(w.TXT_Startkapital->text(), "12.000,5");
