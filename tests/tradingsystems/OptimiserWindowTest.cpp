@@ -361,6 +361,9 @@ TEST_F(OptimiserWindowTest, EveryRangeBoxStepsThroughTheNumberTypedOrRefusesTheT
             // The other bound two steps away, so a number typed runs three combinations.
             const bool used = typed.seen == Seen::Used;
             row.other->setEditText(QString::number(used ? typed.value + (row.lower ? 2 : -2) : 20));
+            // A long run's progress window took the activation.
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << what;
             row.box->setFocus(Qt::MouseFocusReason);
             ASSERT_EQ(QApplication::focusWidget(), row.box) << what;
             QTest::keyClick(row.box, Qt::Key_A, Qt::ControlModifier);

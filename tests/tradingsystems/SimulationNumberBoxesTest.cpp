@@ -119,6 +119,8 @@ struct NumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
     // the box that has the focus (an editable combo box itself, which hands them to its line
     // edit).
     void typeOver(QWidget* box, const QString& text) {
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
         box->setFocus(Qt::MouseFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
