@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/QtNumberText.h"
 #include "platform/Services.h"
+#include "screener/FilterNumbers.h"
 #include "shell/LanguageTexts.h"
 
 namespace screener {
@@ -12,14 +12,15 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool isNumber(const FilterSettings& s, const char* control) {
-    return platform::strictNumberOf(s.text(QString::fromUtf8(control))).has_value();
-}
-double number(const FilterSettings& s, const char* control) { return s.number(QString::fromUtf8(control)); }
+// A box's number by the one reading of a box in its form (FilterNumbers.h).
+bool isNumber(const FilterSettings& s, const char* control) { return Filter_Box_Number(s, control).has_value(); }
+double number(const FilterSettings& s, const char* control) { return Filter_Box_Number(s, control).value_or(0.0); }
 
-// The upper bound below the lower one.
+// The upper bound below the lower one. A box that holds no number compares nothing: a run
+// refuses such a box while its criterion is on (Read_Filter_Numbers), and while it is off
+// nothing reads it.
 bool crossedBounds(const FilterSettings& s, const char* upper, const char* lower) {
-    return number(s, upper) < number(s, lower);
+    return isNumber(s, upper) && isNumber(s, lower) && number(s, upper) < number(s, lower);
 }
 
 // The bound pairs whose crossing the run refuses, upper box first.

@@ -10,6 +10,7 @@
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "screener/FilterCriteria.h"
+#include "screener/FilterNumbers.h"
 #include "screener/FilterValidation.h"
 #include "screener/ScreenerPlan.h"
 #include "screener/ScreenerProgress.h"
@@ -223,7 +224,11 @@ QStringList Collect_Filter_Input_Shares(ScreenerModules& m, const FilterSettings
     return {};
 }
 
-bool Run_Filter(ScreenerModules& m, const FilterSettings& settings, FilterRunView& view) {
+bool Run_Filter(ScreenerModules& m, const FilterSettings& typed, FilterRunView& view) {
+    const std::optional<FilterSettings> read = Read_Filter_Numbers(
+        typed, [&view](const QString& control) { return view.Box_Name(control); }, m.msg, m.texts);
+    if (!read) return false;
+    const FilterSettings& settings = *read;
     FilterResults& r = m.screener.results;
     view.Set_Filter_Enabled(false);
     for (const char* label : kRunResetLabels) view.Set_Label(name(label), QStringLiteral("0"));

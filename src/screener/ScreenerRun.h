@@ -62,6 +62,8 @@ public:
         (void)caption;
         (void)statusText;
     }
+    // A number box (by its control) as the messages about it name it: as the window shows it.
+    virtual QString Box_Name(const QString& control) const { return control; }
     // The result window's caption and header text at the end of a run (the window is not
     // shown: the count labels show it).
     virtual void Set_Result_Window_Texts(const QString& caption, const QString& headerText) {
@@ -73,7 +75,9 @@ public:
 // The nine labels the run sets to "0" before anything else.
 extern const char* const kRunResetLabels[9];
 
-// The whole run of CMD_FILTER. Returns true when it went through every stage.
+// The whole run of CMD_FILTER. Returns true when it went through every stage. First of all
+// the number boxes are read (Read_Filter_Numbers): a box in use that holds no number it
+// takes is named and the run changes nothing, not even the count labels.
 bool Run_Filter(ScreenerModules& modules, const FilterSettings& settings, FilterRunView& view);
 
 // The input list of the settings' option: the shares of the list loaded last, those of its

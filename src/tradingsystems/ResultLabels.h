@@ -20,8 +20,8 @@ struct ResultLabel {
 const QStringList& Result_Label_Names();
 
 // The captions after a backtest, one per name of Result_Label_Names(), in that order.
-// `startCapitalText` is the text of TXT_Startkapital. Without a closed trade every
-// caption is "0".
+// `startCapitalText` is the start capital as the run read it from TXT_Startkapital, in the
+// program's own number form. Without a closed trade every caption is "0".
 std::vector<ResultLabel> Result_Label_Captions(const BacktestResult& result, const QString& startCapitalText);
 // The caption of one label of such a list ("" when it has none of that name).
 QString Caption_Of(const std::vector<ResultLabel>& labels, const QString& objectName);

@@ -237,35 +237,4 @@ QStringList Combo_List_For(const QString& objectName) {
     return {};
 }
 
-namespace {
-
-enum class KeyFilter { None, Digits, DigitsAndPoint };
-
-KeyFilter keyFilterOf(const QString& objectName) {
-    if (objectName == u"Text_HS_KAUFGebühr" || objectName == u"Text_HS_VERKAUFGebühr") return KeyFilter::DigitsAndPoint;
-    QString name = objectName;
-    if (name.endsWith(u"_0") || name.endsWith(u"_1")) name.chop(2);
-    const bool digitsOnly = name.endsWith(u"_Periode") || name == u"TXT_Startkapital" ||
-                            name == u"Text_Analyse_Zeitraum" || name == u"Combo_EXIT_Zeitlich" ||
-                            name == u"Combo_STOPLOSS_PCT";
-    return digitsOnly ? KeyFilter::Digits : KeyFilter::None;
-}
-
-}  // namespace
-
-bool Typed_Character_Kept(const QString& objectName, QChar typed) {
-    const bool digit = typed >= u'0' && typed <= u'9';
-    switch (keyFilterOf(objectName)) {
-        case KeyFilter::DigitsAndPoint:
-            return digit || typed == u'.';
-        case KeyFilter::Digits:
-            return digit;
-        case KeyFilter::None:
-            break;
-    }
-    return true;
-}
-
-bool Has_Key_Filter(const QString& objectName) { return keyFilterOf(objectName) != KeyFilter::None; }
-
 }  // namespace tradingsystems

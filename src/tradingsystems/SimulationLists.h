@@ -31,12 +31,4 @@ const QStringList& Stop_Loss_Value_List();
 // with.
 QStringList Combo_List_For(const QString& objectName);
 
-// The key filter of the window's number boxes: the capital, the analysis period, the
-// eight period boxes, the time-exit days and the stop-loss value keep the digits only;
-// the two fee boxes the digits and "."; every other typed character (Backspace too) is
-// discarded there. Boxes without a filter keep everything.
-bool Typed_Character_Kept(const QString& objectName, QChar typed);
-// Whether the box of that name has a filter at all.
-bool Has_Key_Filter(const QString& objectName);
-
 }  // namespace tradingsystems

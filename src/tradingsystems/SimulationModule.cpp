@@ -1,6 +1,9 @@
 #include "tradingsystems/SimulationModule.h"
 
+#include <algorithm>
+
 #include "platform/NameValidator.h"
+#include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 #include "shell/FileServices.h"
@@ -8,6 +11,7 @@
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 #include "tradingsystems/FileMessages.h"
+#include "tradingsystems/RecordNumbers.h"
 #include "tradingsystems/SimFile.h"
 
 namespace tradingsystems {
@@ -42,6 +46,25 @@ bool SimulationModule::Save_HS_SIM_File(const QString& path) {
         Show_Unsafe_File_Name(deps_.msg, deps_.texts, File_Name_Of(target));
         return false;
     }
+    // The file holds each number as the box reads it, in the program's own form ("10,5" as
+    // 10.5); a box the system reads that holds no number of its form is named and nothing is
+    // written. A box the system does not read (a second condition not ticked) that holds no
+    // number keeps its text.
+    SimulationRecord stored = record;
+    const std::vector<RecordNumberBox> used = Run_Number_Boxes(record);
+    for (const RecordNumberBox& box : Stored_Number_Boxes(record)) {
+        const RecordField* field = Record_Field(box.objectName);
+        if (const std::optional<double> number = Record_Box_Number(record, box)) {
+            field->set(stored, platform::numberText(*number));
+            continue;
+        }
+        if (std::none_of(used.begin(), used.end(),
+                         [&box](const RecordNumberBox& u) { return u.objectName == box.objectName; }))
+            continue;
+        const RunCheck refusal = runner.Check_Number_Box(record, box);
+        deps_.msg.Show(refusal.title, refusal.text, platform::MsgStyleInformation);
+        return false;
+    }
     if (deps_.files.File_Exists(target)) {
         const LanguageTexts& t = deps_.texts;
         const int answer =
@@ -50,7 +73,7 @@ bool SimulationModule::Save_HS_SIM_File(const QString& path) {
                            platform::MsgStyleQuestionYesNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
-    if (!deps_.files.Write_Text_File(target, SIM_File_Text(record), platform::TextEncoding::Windows1252)) {
+    if (!deps_.files.Write_Text_File(target, SIM_File_Text(stored), platform::TextEncoding::Windows1252)) {
         Show_File_Not_Written(deps_.msg, deps_.texts, deps_.files, target);
         return false;
     }
@@ -102,7 +125,9 @@ SimulationRunOutcome SimulationModule::Run_HS_Simulation(const QString& currentS
     if (outcome.refusal != RunRefusal::None) return outcome;
     HS_Results_CSV = outcome.HS_Results_CSV;
     lastBacktest = outcome.lastBacktest;
-    resultLabels = Result_Label_Captions(lastBacktest, record.TXT_Startkapital);
+    // The start capital as the run read it ("12.000,5" typed shows 12000.5).
+    resultLabels =
+        Result_Label_Captions(lastBacktest, platform::numberText(lastBacktest.statistics.Start_Capital));
     view_->Show_Results(outcome);
     return outcome;
 }

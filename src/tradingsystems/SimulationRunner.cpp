@@ -10,9 +10,11 @@
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberBoxReading.h"
 #include "shell/NumberTooLargeMessage.h"
 #include "tradingsystems/BacktestWorker.h"
 #include "tradingsystems/NumberTexts.h"
+#include "tradingsystems/RecordNumbers.h"
 #include "tradingsystems/SimCategories.h"
 #include "tradingsystems/SimFile.h"
 #include "tradingsystems/SimulationRecord.h"
@@ -23,9 +25,6 @@ namespace tradingsystems {
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-
-// A period or an analysis period: a number whose value is above 1.
-bool isPeriodAboveOne(const QString& text) { return Is_Number_Text(text) && platform::lenientNumberOf(text) > 1.0; }
 
 struct ItemResult {
     QString line;
@@ -64,7 +63,19 @@ QString Running_Backtest_Caption(RunMode mode, std::size_t share, const QString&
 
 SimulationRunner::SimulationRunner(FileServices& files, platform::MessageBoxService& msg, const LanguageTexts& texts,
                                    const platform::Clock& clock)
-    : files_(files), msg_(msg), texts_(texts), clock_(clock) {}
+    : Box_Names(Record_Box_Names({})), files_(files), msg_(msg), texts_(texts), clock_(clock) {}
+
+QString SimulationRunner::Box_Name(const QString& objectName) const { return Box_Names.value(objectName, objectName); }
+
+RunCheck SimulationRunner::Check_Number_Box(const SimulationRecord& record, const RecordNumberBox& box) const {
+    RunCheck check;
+    if (Record_Box_Number(record, box)) return check;
+    check.refusal = RunRefusal::NotANumber;
+    check.title = texts_.Msg_Box_Not_A_Number_Header;
+    check.text = Box_Number_Refusal(Record_Field(box.objectName)->get(record), NumberBoxRule{box.form},
+                                    Box_Name(box.objectName), texts_);
+    return check;
+}
 
 SimulationRunner::~SimulationRunner() = default;
 
@@ -94,6 +105,14 @@ QString SimulationRunner::Price_File_Path(const QString& symbol) const {
 RunCheck SimulationRunner::Check_Record(const SimulationRecord& r) const {
     const LanguageTexts& t = texts_;
     RunCheck check;
+    // Every box the run reads is read once, as the backtest will read it; a box that holds
+    // no number of its form is named, never read as another number.
+    QHash<QString, double> numbers;
+    for (const RecordNumberBox& box : Run_Number_Boxes(r)) {
+        const std::optional<double> number = Record_Box_Number(r, box);
+        if (!number) return Check_Number_Box(r, box);
+        numbers.insert(box.objectName, *number);
+    }
     const auto refuse = [&check](RunRefusal refusal, const QString& title, const QString& first,
                                  const QString& second) {
         check.refusal = refusal;
@@ -101,23 +120,23 @@ RunCheck SimulationRunner::Check_Record(const SimulationRecord& r) const {
         check.text = first + kLineEnd + second;
         return check;
     };
-    if (platform::lenientNumberOf(r.TXT_Startkapital) < 1000.0)
+    const double capital = numbers.value(QStringLiteral("TXT_Startkapital"));
+    if (capital < 1000.0)
         return refuse(RunRefusal::TooLittleCapital, t.Msg_To_Little_Capital_Header, t.Msg_To_Little_Capital_Text_01,
                       t.Msg_To_Little_Capital_Text_02);
-    const auto tooLarge = [&check, &t](RunRefusal refusal, const QString& boxName, double largest) {
+    const auto tooLarge = [&](RunRefusal refusal, const char* box, double largest) {
         check.refusal = refusal;
         check.title = t.Msg_Number_Too_Large_Header;
-        check.text = Number_Too_Large_Prompt(t, boxName, largest);
+        check.text = Number_Too_Large_Prompt(t, Box_Name(QString::fromUtf8(box)), largest);
         return check;
     };
     // A capital beyond any private investor's would only give results too long to show.
-    if (Number_Too_Large(r.TXT_Startkapital, numberlimits::kLargestCapital))
-        return tooLarge(RunRefusal::TooMuchCapital, Start_Capital_Box_Name, numberlimits::kLargestCapital);
+    if (capital > numberlimits::kLargestCapital)
+        return tooLarge(RunRefusal::TooMuchCapital, "TXT_Startkapital", numberlimits::kLargestCapital);
     // A fee beyond any broker's buys no share and books an end capital far below zero.
-    if (Number_Too_Large(r.Text_HS_KAUFGebühr, numberlimits::kLargestPrice))
-        return tooLarge(RunRefusal::FeeTooLarge, Buy_Fee_Box_Name, numberlimits::kLargestPrice);
-    if (Number_Too_Large(r.Text_HS_VERKAUFGebühr, numberlimits::kLargestPrice))
-        return tooLarge(RunRefusal::FeeTooLarge, Sell_Fee_Box_Name, numberlimits::kLargestPrice);
+    for (const char* fee : {"Text_HS_KAUFGebühr", "Text_HS_VERKAUFGebühr"})
+        if (numbers.value(QString::fromUtf8(fee)) > numberlimits::kLargestPrice)
+            return tooLarge(RunRefusal::FeeTooLarge, fee, numberlimits::kLargestPrice);
     if (r.Check_RUN_ALL_STOCKS) {
         const QString name = r.Combo_Index.trimmed();
         if (name.isEmpty())
@@ -130,13 +149,13 @@ RunCheck SimulationRunner::Check_Record(const SimulationRecord& r) const {
         for (const QString& entry : marketdata::readListFile(files_, list))
             if (files_.File_Exists(Price_File_Path(entry))) check.Portfolio_Symbols.append(entry);
     }
-    if (!isPeriodAboveOne(r.Combo_Kauf_Indikator_Periode[0]))
+    if (numbers.value(QStringLiteral("Combo_Kauf_Indikator_Periode_0")) <= 1.0)
         return refuse(RunRefusal::BuyIndicatorPeriod, t.Msg_Wrong_Entry_Header,
                       t.Msg_Invalid_Buy_Periode_Indikator_Text_01, t.Msg_Wrong_Entry_Text_02);
-    if (!isPeriodAboveOne(r.Combo_Kauf_Parameter_Periode[0]))
+    if (numbers.value(QStringLiteral("Combo_Kauf_Parameter_Periode_0")) <= 1.0)
         return refuse(RunRefusal::BuyParameterPeriod, t.Msg_Wrong_Entry_Header,
                       t.Msg_Invalid_Buy_Periode_Parameter_Text_01, t.Msg_Wrong_Entry_Text_02);
-    if (!isPeriodAboveOne(r.Text_Analyse_Zeitraum))
+    if (numbers.value(QStringLiteral("Text_Analyse_Zeitraum")) <= 1.0)
         return refuse(RunRefusal::AnalysisPeriod, t.Msg_Wrong_Entry_Header, t.Msg_Invalid_Stockdays_Amount_Text_01,
                       t.Msg_Wrong_Entry_Text_02);
     return check;

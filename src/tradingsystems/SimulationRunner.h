@@ -9,6 +9,7 @@
 // (platform::BatchRun), each with its own series and engine, and keep the run order
 // whatever the number of threads. The display's share, its engine and Analysis_Days are
 // never touched, and the record passed in is not changed.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -31,16 +32,18 @@ namespace tradingsystems {
 
 struct SimulationRecord;
 struct BacktestWorker;
+struct RecordNumberBox;
 
 // Why a run was refused (each with its message, before anything is computed).
 enum class RunRefusal {
     None,
+    NotANumber,          // a box the run reads is empty or holds no number it takes (named)
     TooLittleCapital,    // start capital below 1000
     TooMuchCapital,      // start capital above numberlimits::kLargestCapital
     FeeTooLarge,         // a fee per buy or sale above numberlimits::kLargestPrice
     NoPortfolioName,     // portfolio mode with an empty portfolio box
     PortfolioMissing,    // portfolio mode, the list file is missing (or no safe name)
-    BuyIndicatorPeriod,  // Combo_Kauf_Indikator_Periode(0) not a number above 1
+    BuyIndicatorPeriod,  // Combo_Kauf_Indikator_Periode(0) not above 1
     BuyParameterPeriod,  // Combo_Kauf_Parameter_Periode(0) likewise
     AnalysisPeriod,      // Text_Analyse_Zeitraum likewise
 };
@@ -112,17 +115,21 @@ public:
     void Release_Workers();
 
     // The checks a run makes before it computes anything, without showing their message:
-    // the start capital (at least 1000; above numberlimits::kLargestCapital the too-large
-    // message names its box), the fees (above numberlimits::kLargestPrice likewise), the
-    // portfolio (its list file and the entries with a price file), the buy indicator's and
-    // buy parameter's periods and the analysis period.
+    // every number box the run reads (Run_Number_Boxes, RecordNumbers.h) holds a number of
+    // its form, by the one reading of a box (an empty fee is 0; any other empty box, and a
+    // text such as "10,5" in a period, is refused naming the box); then on those numbers the
+    // start capital (at least 1000; above numberlimits::kLargestCapital the too-large message
+    // names its box), the fees (above numberlimits::kLargestPrice likewise), the portfolio
+    // (its list file and the entries with a price file), the buy indicator's and buy
+    // parameter's periods and the analysis period (each above 1).
     RunCheck Check_Record(const SimulationRecord& record) const;
-    // The boxes of the start capital and of the fees as the too-large message names them:
-    // the captions beside them, which the trading-system window sets once its texts are
-    // applied.
-    QString Start_Capital_Box_Name = QStringLiteral("Start-Kapital");
-    QString Buy_Fee_Box_Name = QStringLiteral("Trading-Gebühren pro Kauf");
-    QString Sell_Fee_Box_Name = QStringLiteral("Trading-Gebühren pro Verkauf");
+    // A number box as the messages name it (by its objectName): the captions beside it in
+    // the trading-system window, which the window sets once its texts are applied.
+    QString Box_Name(const QString& objectName) const;
+    QHash<QString, QString> Box_Names;
+    // The refusal of a box that holds no number of its form (empty, or text such as "10,5"
+    // in a period), the message not shown; RunRefusal::None when it holds one.
+    RunCheck Check_Number_Box(const SimulationRecord& record, const RecordNumberBox& box) const;
 
     // The batch workers, for other batch work over the runner's shares (the optimiser):
     // Prepare_Batch_Workers makes room for `count` slots and lets each worker read its

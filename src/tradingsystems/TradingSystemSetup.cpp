@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "indicators/PriceSeries.h"
-#include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
 #include "tradingsystems/OperandTable.h"
 #include "tradingsystems/RuleConditions.h"
@@ -23,18 +22,29 @@ RuleOperand operand(const QString& text, const QString& periodText, bool numbers
                     std::vector<SetupProblem>& problems) {
     RuleOperand op;
     op.text = text;
-    op.period = Rule_Period(periodText);
-    if (numbersAllowed && Is_Number_Text(text)) {
-        op.isNumber = true;
-        // A German user's decimal comma is the decimal point: "2,5" is the threshold 2.5,
-        // never 2 ("1,000" still reads 1, as before).
-        QString pointed = text;
-        pointed.replace(u',', u'.');
-        op.number = static_cast<float>(platform::lenientNumberOf(pointed));
-        return op;
+    // A number is read as a number box reads it: "2,5" is the threshold 2.5 and "50.000,5"
+    // is 50000.5, never 2 or 50; a text such as "1e3" or "12a3" is no number (and no operand).
+    if (numbersAllowed) {
+        const platform::BoxNumber read = platform::readBoxNumber(text, platform::BoxNumberForm::SignedDecimal);
+        if (read.isNumber()) {
+            op.isNumber = true;
+            op.number = static_cast<float>(read.value);
+            return op;
+        }
     }
     op.row = Operand_Row(text);
-    if (op.row < 0) note(problems, SetupProblem::Kind::UnknownOperand, text);
+    if (op.row < 0) {
+        note(problems, SetupProblem::Kind::UnknownOperand, text);
+        return op;
+    }
+    // An operand without a period it can read never holds (a stored system's "10,5").
+    const std::optional<int> period = Rule_Period(periodText);
+    if (!period) {
+        note(problems, SetupProblem::Kind::NotANumber, periodText);
+        op.row = -1;
+        return op;
+    }
+    op.period = *period;
     return op;
 }
 
@@ -71,15 +81,24 @@ const std::array<QString, 7>& Stop_Loss_Type_Names() {
     return names;
 }
 
-int Rule_Period(const QString& text) {
-    const double value = platform::lenientNumberOf(text);
-    return static_cast<int>(std::clamp(platform::roundHalfEven(value), 1LL, static_cast<long long>(kMaxDays)));
+StopLossType Stop_Loss_Type_Of(const QString& text) {
+    const auto& names = Stop_Loss_Type_Names();
+    const auto found = std::find(names.begin(), names.end(), text);
+    return found == names.end() ? StopLossType::Unknown : static_cast<StopLossType>(found - names.begin());
+}
+
+bool Stop_Loss_Reads_Value(StopLossType type) {
+    return type == StopLossType::PercentBelowEntry || type == StopLossType::TrueRangeBelowEntry;
+}
+
+std::optional<int> Rule_Period(const QString& text) {
+    const platform::BoxNumber read = platform::readBoxNumber(text, platform::BoxNumberForm::Whole);
+    if (!read.isNumber()) return std::nullopt;
+    return static_cast<int>(std::clamp(read.value, 1.0, static_cast<double>(kMaxDays)));
 }
 
 bool Is_Number_Text(const QString& text) {
-    QString plain = text;
-    plain.remove(u',');
-    return !plain.trimmed().isEmpty() && platform::strictNumberOf(plain).has_value();
+    return platform::readBoxNumber(text, platform::BoxNumberForm::SignedDecimal).isNumber();
 }
 
 TradingSystemSetup Compile_Trading_System(const SimulationRecord& r) {
@@ -98,20 +117,35 @@ TradingSystemSetup Compile_Trading_System(const SimulationRecord& r) {
         s.sell[i] = condition(r.Combo_Verkauf_Indikator, r.Combo_Verkauf_Indikator_Periode, r.Combo_Verkauf_Bedingung,
                               r.Combo_Verkauf_Parameter, r.Combo_Verkauf_Parameter_Periode, i, problems);
     }
-    s.exitDays = platform::wholeNumberOf(r.Combo_EXIT_Zeitlich);
+    // The window's money, period and exit are refused before a run when they are no numbers
+    // (SimulationRunner::Check_Record); read here as the check read them.
+    const auto number = [](const QString& text, platform::BoxNumberForm form) {
+        const platform::BoxNumber read = platform::readBoxNumber(text, form);
+        return read.isNumber() ? read.value : 0.0;
+    };
+    const auto days = [&number](const QString& text) {
+        return static_cast<int>(
+            std::clamp(number(text, platform::BoxNumberForm::Whole), 0.0, static_cast<double>(kMaxDays)));
+    };
+    s.exitDays = days(r.Combo_EXIT_Zeitlich);
     s.stopLoss = r.Check_ADD_STOP_LOSS;
-    s.stopValue = static_cast<float>(platform::lenientNumberOf(r.Combo_STOPLOSS_PCT));
-    const auto& names = Stop_Loss_Type_Names();
-    const auto found = std::find(names.begin(), names.end(), r.Combo_Stop_Loss_Typ);
-    s.stopType = found == names.end() ? StopLossType::Unknown : static_cast<StopLossType>(found - names.begin());
+    s.stopType = Stop_Loss_Type_Of(r.Combo_Stop_Loss_Typ);
     if (s.stopLoss && s.stopType == StopLossType::Unknown)
         note(problems, SetupProblem::Kind::UnknownStopLossType, r.Combo_Stop_Loss_Typ);
-    s.startCapital = platform::lenientNumberOf(r.TXT_Startkapital);
-    s.feeBuy = platform::lenientNumberOf(r.Text_HS_KAUFGebühr);
-    s.feeSell = platform::lenientNumberOf(r.Text_HS_VERKAUFGebühr);
-    s.analysisDays =
-        static_cast<int>(std::clamp(platform::roundHalfEven(platform::lenientNumberOf(r.Text_Analyse_Zeitraum)), 0LL,
-                                    static_cast<long long>(kMaxDays)));
+    if (s.stopLoss && Stop_Loss_Reads_Value(s.stopType)) {
+        const platform::BoxNumber stop = platform::readBoxNumber(r.Combo_STOPLOSS_PCT, platform::BoxNumberForm::Decimal);
+        if (stop.isNumber()) {
+            s.stopValue = static_cast<float>(stop.value);
+        } else {
+            // A stored system's stop-loss without a value it can read never stops.
+            note(problems, SetupProblem::Kind::NotANumber, r.Combo_STOPLOSS_PCT);
+            s.stopType = StopLossType::Unknown;
+        }
+    }
+    s.startCapital = number(r.TXT_Startkapital, platform::BoxNumberForm::Decimal);
+    s.feeBuy = number(r.Text_HS_KAUFGebühr, platform::BoxNumberForm::Decimal);
+    s.feeSell = number(r.Text_HS_VERKAUFGebühr, platform::BoxNumberForm::Decimal);
+    s.analysisDays = days(r.Text_Analyse_Zeitraum);
     return s;
 }
 

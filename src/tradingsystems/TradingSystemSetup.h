@@ -5,6 +5,7 @@
 // problem, which a run reports once.
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tradingsystems {
@@ -17,7 +18,7 @@ struct RuleOperand {
     int row = -1;  // Operand_Table() row; -1 for a number or an unknown text
     bool isNumber = false;
     float number = 0.0f;
-    int period = 1;  // rounded halves to even, at least 1, at most the day capacity
+    int period = 1;  // Rule_Period of its period box
     bool known() const { return row >= 0 || isNumber; }
 };
 
@@ -43,9 +44,16 @@ enum class StopLossType {
 };
 // The seven names the stop-loss rule is compared with (exactly, untrimmed).
 const std::array<QString, 7>& Stop_Loss_Type_Names();
+// The rule of that name (Unknown for any other text).
+StopLossType Stop_Loss_Type_Of(const QString& text);
+// Whether the rule reads the stop-loss value x (the percentage, the multiple of the true
+// range); the pivot rules do not, nor the two rules that never hold.
+bool Stop_Loss_Reads_Value(StopLossType type);
 
 struct SetupProblem {
-    enum class Kind { UnknownOperand, UnknownCondition, UnknownStopLossType };
+    // NotANumber: a period or stop-loss value of a stored system that is no number its box
+    // takes (the window's own boxes are refused before a run, SimulationRunner::Check_Record).
+    enum class Kind { UnknownOperand, UnknownCondition, UnknownStopLossType, NotANumber };
     Kind kind;
     QString text;  // the text as typed
     bool operator==(const SetupProblem&) const = default;
@@ -65,8 +73,8 @@ struct TradingSystemSetup {
     double startCapital = 0.0;  // TXT_Startkapital
     double feeBuy = 0.0;        // Text_HS_KAUFGebühr
     double feeSell = 0.0;       // Text_HS_VERKAUFGebühr
-    int analysisDays = 0;       // Text_Analyse_Zeitraum, rounded
-    // What names nothing, in the order the rule reads it; each text once.
+    int analysisDays = 0;       // Text_Analyse_Zeitraum, at most the day capacity
+    // What names nothing or reads as no number, in the order the rule reads it; each text once.
     std::vector<SetupProblem> problems;
 };
 
@@ -76,11 +84,12 @@ struct TradingSystemSetup {
 // on.
 TradingSystemSetup Compile_Trading_System(const SimulationRecord& record);
 
-// A rule period as the backtest passes it on: the number at the start of the text rounded
-// halves to even, limited to 1..the day capacity.
-int Rule_Period(const QString& text);
-// Whether a text is a number (a parameter, a period): it converts as a whole with "." as decimal point
-// and "," as thousands separator, blanks around it allowed ("1,000" is one; it reads 1).
+// A rule period as the backtest passes it on: the whole number the text reads as (the one
+// reading of a box, platform/BoxNumber.h), a period below 1 taken as 1, at most the day
+// capacity; nullopt for a text that is no whole number ("14.5", "-3", "", "14a").
+std::optional<int> Rule_Period(const QString& text);
+// Whether a text is a number a parameter box takes: the one reading of a box with a sign
+// and a fraction ("2,5" and "2.5" are 2.5, "1.000,5" is 1000.5; "1e3" and "12a3" are none).
 bool Is_Number_Text(const QString& text);
 
 }  // namespace tradingsystems

@@ -2,7 +2,9 @@
 // filter menu, its texts, and a run with its criterion lists and saved result.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -129,40 +131,79 @@ TEST(Frm_FILTER, TheSetUpFillsListsCaptionsAndSliders) {
     EXPECT_TRUE(green(w.IMG_AktienAlter, w));
 }
 
-TEST(Frm_FILTER, DigitBoxesTakeOnlyDigitsFromTheKeyboard) {
+// A number box keeps what the user types; a run or a save reads it (FilterNumberBoxesTest).
+// Before, 37 boxes dropped every key but the digits: "-20" became 20 and "10,5" 105.
+TEST(Frm_FILTER, NumberBoxesKeepWhatIsTyped) {
     Window t;
     Frm_FILTER& w = t.window();
     QComboBox* box = w.Combo_ROC_Größer_als;
     box->setEditText("");
     type(box, Qt::Key_Minus, "-");
     type(box, Qt::Key_2, "2");
-    type(box, Qt::Key_Period, ".");
-    type(box, Qt::Key_0, "0");
-    EXPECT_EQ(box->currentText(), "20");
-    // Every digit box, the bounds and the day counts alike.
-    for (QComboBox* digits :
+    type(box, Qt::Key_Comma, ",");
+    type(box, Qt::Key_5, "5");
+    EXPECT_EQ(box->currentText(), "-2,5");
+    for (QComboBox* number :
          {w.Combo_RSI_Kleiner_als, w.Combo_Bollinger_Engpass_kürzlich, w.combo_ZEITRAUM_KURS_SCHWANKUNGEN}) {
-        digits->setEditText("");
-        type(digits, "a1b-2k0w ");
-        EXPECT_EQ(digits->currentText(), "120") << digits->objectName().toStdString();
+        number->setEditText("");
+        type(number, "a1b-2k0w ");
+        EXPECT_EQ(number->currentText(), "a1b-2k0w ") << number->objectName().toStdString();
     }
     // The editing keys work: Backspace, Home and Delete, select all and overtype.
     type(box, Qt::Key_Backspace, "\b");
-    EXPECT_EQ(box->currentText(), "2");
+    EXPECT_EQ(box->currentText(), "-2,");
     type(box, "05");
     type(box, Qt::Key_Home, QString());
     type(box, Qt::Key_Delete, "\x7f");
-    EXPECT_EQ(box->currentText(), "05");
+    EXPECT_EQ(box->currentText(), "2,05");
     type(box, Qt::Key_A, "\x01", Qt::ControlModifier);
     type(box, Qt::Key_7, "7");
     EXPECT_EQ(box->currentText(), "7");
     // Choosing an item works whatever it holds.
     box->setCurrentIndex(box->findText("-20"));
     EXPECT_EQ(box->currentText(), "-20");
-    // A text box of words takes anything.
-    w.Combo_KAMA->setEditText("");
-    type(w.Combo_KAMA, Qt::Key_A, "a");
-    EXPECT_EQ(w.Combo_KAMA->currentText(), "a");
+}
+
+// The run filters with the number typed: an RSI above "1.000,5" finds no share (before, the
+// box took the keys "1000" and "5" as 10005, and a bound read leniently from "1.000,5" was 1);
+// a pasted "0,5" finds the same shares as a typed "0.5".
+TEST(Frm_FILTER, ARunFiltersWithTheNumberTypedOrPasted) {
+    Window t;
+    for (const QString& symbol : screenertest::fixtureShares()) screenertest::copyFixtureShare(t.folder, symbol);
+    Frm_FILTER& w = t.window();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Option_INPUT[2]->click();
+    w.Check_AKTIEN_ALTER->setChecked(false);
+    w.CHK_ALL_FUNDAMENTALDATEN->click();
+    w.CHK_ALL_INDIKATOR->click();
+    w.Check_RSI->setChecked(true);
+    w.Combo_RSI_Kleiner_als->setEditText("2000");
+    QComboBox* lower = w.Combo_RSI_Größer_als;
+    const auto passedWith = [&](const QString& text, bool paste) {
+        // The progress window of the run before took the activation.
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        t.boxes->boxes.clear();
+        lower->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), lower);
+        QTest::keyClick(lower, Qt::Key_A, Qt::ControlModifier);
+        if (paste) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(lower, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(lower, text);
+        }
+        EXPECT_EQ(lower->currentText(), text);
+        QTest::mouseClick(w.CMD_FILTER, Qt::LeftButton);
+        EXPECT_TRUE(t.boxes->boxes.empty()) << text.toStdString();
+        return t.bench.screener.results.RSI_Pass.Symbols;
+    };
+    EXPECT_TRUE(passedWith("1.000,5", false).isEmpty());
+    const QStringList typed = passedWith("0.5", false);
+    EXPECT_EQ(typed.size(), 12);
+    EXPECT_EQ(passedWith("0,5", true), typed);
 }
 
 TEST(Frm_FILTER, SlidersCaptionsPicturesAndMasterBoxes) {

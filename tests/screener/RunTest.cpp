@@ -118,6 +118,39 @@ TEST(ScreenerRun, OnlyTheLastFailingCheckIsShownAndNothingIsFiltered) {
     EXPECT_EQ(f.view.progressCalls, 0);
 }
 
+// A number box of a criterion that is on is read as the number it reads as ("1.000,5" is
+// 1000.5, never 1) or named before anything changes, not even the labels the run resets;
+// while its criterion is off nothing reads it. Before, every box was read leniently.
+TEST(ScreenerRun, ANumberBoxInUseIsItsNumberOrNamedBeforeAnythingChanges) {
+    ScreenerFixture f;
+    f.copyShares({"MSFT", "IBM"});
+    screener::FilterSettings s = f.listOf({"MSFT", "IBM"});
+    f.program->texts.Msg_Box_Not_A_Number_Text_01 = "Text ";
+    f.program->texts.Msg_Box_Not_A_Number_Text_02 = " im Feld ";
+    f.program->texts.Msg_Box_Not_A_Number_Text_03 = ": ";
+    s.set("Check_RSI", "1");
+    s.set("Combo_RSI_Größer_als", "12a3");
+    s.set("Combo_RSI_Kleiner_als", "2.000,5");
+    f.view.labels["Label_RSI_OUTPUT"] = "17";
+    EXPECT_FALSE(f.run(s));
+    ASSERT_EQ(f.boxes->boxes.size(), 1u);
+    EXPECT_TRUE(f.boxes->boxes[0].prompt.startsWith(QString::fromUtf8("Text 12a3 im Feld Combo_RSI_Größer_als: ")));
+    EXPECT_EQ(f.view.labels["Label_RSI_OUTPUT"], "17");
+    EXPECT_EQ(f.view.progressCalls, 0);
+
+    s.set("Combo_RSI_Größer_als", "1.000,5");
+    EXPECT_TRUE(f.run(s));
+    EXPECT_TRUE(f.results().RSI_Pass.Symbols.isEmpty());
+    s.set("Combo_RSI_Größer_als", "0,5");
+    EXPECT_TRUE(f.run(s));
+    EXPECT_EQ(f.results().RSI_Pass.Symbols, QStringList({"MSFT", "IBM"}));
+    // Off, the criterion's boxes are not read.
+    s.set("Check_RSI", "0");
+    s.set("Combo_RSI_Größer_als", "12a3");
+    EXPECT_TRUE(f.run(s));
+    EXPECT_EQ(f.boxes->boxes.size(), 1u);
+}
+
 TEST(ScreenerRun, AnAbsoluteAgeLimitMustBeAFullDate) {
     ScreenerFixture f;
     screener::FilterSettings s = f.listOf({"MSFT"});

@@ -102,15 +102,18 @@ TEST_F(OperandSeries, HighestHighAndLowestLowLookAtThePastDaysOnly) {
     EXPECT_EQ(build("LOWEST LOW", 5)[kDays - 1], static_cast<float>(worker.prices.Close_Series[kDays]));
 }
 
-TEST(RuleOperands, NumbersOnTheParameterSideAndRoundedPeriods) {
+TEST(RuleOperands, NumbersOnTheParameterSideAndWholePeriods) {
     struct Case {
         const char* text;
         bool number;
         float value;
     } cases[] = {{"70", true, 70},   {"-20", true, -20},  {"0.5", true, 0.5f}, {" 5.5 ", true, 5.5f},
                  {"1,000", true, 1}, {"CLOSE", false, 0}, {"", false, 0},      {"7O", false, 0},
-                 // A decimal comma is the decimal point, never dropped with what follows it.
-                 {"2,5", true, 2.5f}, {"-0,5", true, -0.5f}};
+                 // A decimal comma is the decimal point, never dropped with what follows it;
+                 // grouped thousands are read whole, never cut at the group mark.
+                 {"2,5", true, 2.5f}, {"-0,5", true, -0.5f}, {"50.000,5", true, 50000.5f}, {"1,000.5", true, 1000.5f},
+                 // No exponent, letters or other grouping: no number (and no operand).
+                 {"1e3", false, 0}, {"12a3", false, 0}, {"1.000.5", false, 0}};
     for (const Case& c : cases) {
         SimulationRecord r = tstest::handFixtureSystem();
         r.Combo_Kauf_Parameter[0] = c.text;
@@ -120,11 +123,14 @@ TEST(RuleOperands, NumbersOnTheParameterSideAndRoundedPeriods) {
             EXPECT_EQ(s.buy[0].parameter.number, c.value) << c.text;
         }
     }
-    EXPECT_EQ(Rule_Period("14.5"), 14);
-    EXPECT_EQ(Rule_Period("15.5"), 16);
-    EXPECT_EQ(Rule_Period(""), 1);
-    EXPECT_EQ(Rule_Period("-3"), 1);
+    // A period is a whole number of days: a fraction, a sign or any other text is none; a
+    // period below 1 is taken as 1, one beyond the day capacity as the capacity.
+    EXPECT_EQ(Rule_Period("14"), 14);
+    EXPECT_EQ(Rule_Period(" 14 "), 14);
+    EXPECT_EQ(Rule_Period("0"), 1);
     EXPECT_EQ(Rule_Period("99999"), kMaxDays);
+    EXPECT_EQ(Rule_Period("1.000.000"), kMaxDays);
+    for (const char* none : {"14.5", "10,5", "", "-3", "14a", "1e3"}) EXPECT_EQ(Rule_Period(none), std::nullopt) << none;
 }
 
 TEST(RuleOperands, WhatNamesNothingIsAProblemOnlyWhereTheBacktestReadsIt) {
@@ -157,4 +163,28 @@ TEST(RuleOperands, WhatNamesNothingIsAProblemOnlyWhereTheBacktestReadsIt) {
     EXPECT_EQ(problems[1].text, "RSI ");
     EXPECT_EQ(problems[2].kind, SetupProblem::Kind::UnknownCondition);
     EXPECT_EQ(problems[2].text, "kleiner");
+}
+
+// A stored system (an all-systems run reads its file, not the window's boxes) whose period or
+// stop-loss value is no number of its box: each text is a problem said once, and the
+// operand or the stop never holds; before, "10,5" ran as the period 10.
+TEST(RuleOperands, AStoredPeriodOrStopValueThatIsNoNumberIsAProblemAndNeverHolds) {
+    SimulationRecord r = tstest::handFixtureSystem();
+    r.Combo_Kauf_Indikator[0] = "RSI";
+    r.Combo_Kauf_Indikator_Periode[0] = "10,5";
+    r.Check_ADD_STOP_LOSS = true;
+    r.Combo_STOPLOSS_PCT = "5%";
+    const TradingSystemSetup s = Compile_Trading_System(r);
+    ASSERT_EQ(s.problems.size(), 2u);
+    EXPECT_EQ(s.problems[0], (SetupProblem{SetupProblem::Kind::NotANumber, "10,5"}));
+    EXPECT_EQ(s.problems[1], (SetupProblem{SetupProblem::Kind::NotANumber, "5%"}));
+    EXPECT_FALSE(s.buy[0].indicator.known());
+    EXPECT_EQ(s.stopType, StopLossType::Unknown);
+    // A stop-loss value "2,5" is 2.5 per cent; the pivot rules read no value at all.
+    r.Combo_Kauf_Indikator_Periode[0] = "14";
+    r.Combo_STOPLOSS_PCT = "2,5";
+    EXPECT_EQ(Compile_Trading_System(r).stopValue, 2.5f);
+    r.Combo_Stop_Loss_Typ = "Close unter Unterstützung Pivot1";
+    r.Combo_STOPLOSS_PCT = "NA";
+    EXPECT_TRUE(Compile_Trading_System(r).problems.empty());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSeries>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 #include <QValueAxis>
 #include <cmath>
@@ -148,6 +150,19 @@ TEST_F(OptimiserWindowTest, TheLoadPutsThePeriodRangesAroundTheCurrentPeriods) {
     EXPECT_TRUE(localisation::missingTextTargets(window, Frm_SIM_OPT_Text_Table()).isEmpty());
 }
 
+// Five below a period of 3 is no period: the range starts at 1, which a range box takes
+// (it showed -2, which its box now refuses), and Start runs it; the runner refuses the buy
+// period 1 once, as before.
+TEST_F(OptimiserWindowTest, TheRangeAroundASmallPeriodStartsAtOneAndRuns) {
+    record().Combo_Kauf_Indikator_Periode[0] = "3";
+    tickBuyPeriodOnly();
+    EXPECT_EQ(w().TXT_1KAUF_PER_UNTEN->currentText(), "1");
+    EXPECT_EQ(w().TXT_1KAUF_PER_OBEN->currentText(), "23");
+    ASSERT_EQ(w().CMD_START_Click().end, OptimisationEnd::Finished);
+    EXPECT_EQ(column(w().ListView1, 0).first(), "2");
+    EXPECT_EQ(results().HS_Opt_Run_Count, 22);
+}
+
 TEST_F(OptimiserWindowTest, TheCaptionOfADisabledRangeStaysReadable) {
     record().Combo_Kauf_Parameter[0] = "CLOSE";
     const QCheckBox* box = w().CHECK_1KAUF_PAR;
@@ -265,18 +280,20 @@ TEST_F(OptimiserWindowTest, AChartBoxBeforeAnyOptimisationShowsTheAxisOfTheTicke
               platform::twipsToPixels(7875 / 9 + 6960) - platform::twipsToPixels(6960));
 }
 
-TEST_F(OptimiserWindowTest, TheRangeBoxesTakeDigitsOnly) {
+// A range box keeps what the user types; Start reads it (below). Before, the boxes dropped
+// every key but the digits: "10,5" became 105 and "-5" became 5 without a word.
+TEST_F(OptimiserWindowTest, TheRangeBoxesKeepWhatIsTyped) {
     // Keys go to the combo box, as the user types them.
     QComboBox* range = w().TXT_1KAUF_PER_UNTEN;
     range->setEditText("9");
-    for (const QString& typed : {QString("a"), QString("b"), QString("5"), QString("-"), QString("."), QString("7")}) {
+    for (const QString& typed : {QString("a"), QString("b"), QString("5"), QString("-"), QString(","), QString("7")}) {
         QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
         QCoreApplication::sendEvent(range, &event);
     }
-    EXPECT_EQ(range->currentText(), "957");
+    EXPECT_EQ(range->currentText(), "9ab5-,7");
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
     QCoreApplication::sendEvent(range, &backspace);
-    EXPECT_EQ(range->currentText(), "95");
+    EXPECT_EQ(range->currentText(), "9ab5-,");
 
     // A typed number stays as typed: "2" is not completed to the list's "20".
     for (QComboBox* box : {w().TXT_1KAUF_PER_UNTEN, w().TXT_1VERKAUF_PAR_OBEN}) {
@@ -287,6 +304,95 @@ TEST_F(OptimiserWindowTest, TheRangeBoxesTakeDigitsOnly) {
         QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
         QCoreApplication::sendEvent(box, &two);
         EXPECT_EQ(box->currentText(), "2") << box->objectName().toStdString();
+    }
+}
+
+// Each of the eight range boxes typed into as a user types, then "Start": the optimisation
+// steps through the number the text reads as, or one message names the box (by its row and
+// column) and nothing runs. A period's range takes whole numbers, a parameter's a sign too.
+TEST_F(OptimiserWindowTest, EveryRangeBoxStepsThroughTheNumberTypedOrRefusesTheTextByName) {
+    context().texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
+    record().Combo_Kauf_Parameter[0] = "30";
+    record().Combo_Verkauf_Parameter[0] = "70";
+    record().Combo_Kauf_Bedingung[0] = ">";
+    record().Combo_Verkauf_Bedingung[0] = "<";
+    enum class Seen { Used, NotANumber, Empty, TooLarge };
+    struct Typed {
+        const char* text;
+        Seen seen;
+        int value = 0;
+    };
+    const std::vector<Typed> period{
+        {"10,5", Seen::NotANumber}, {"10.5", Seen::NotANumber}, {"1.000,5", Seen::NotANumber},
+        {"1,000.5", Seen::NotANumber}, {"-5", Seen::NotANumber}, {"1e3", Seen::NotANumber},
+        {"12a3", Seen::NotANumber}, {"", Seen::Empty}, {"15", Seen::Used, 15}, {"1.000.000", Seen::TooLarge},
+    };
+    const std::vector<Typed> parameter{
+        {"10,5", Seen::NotANumber}, {"10.5", Seen::NotANumber}, {"1.000,5", Seen::NotANumber},
+        {"1,000.5", Seen::NotANumber}, {"-5", Seen::Used, -5}, {"1e3", Seen::NotANumber},
+        {"12a3", Seen::NotANumber}, {"", Seen::Empty}, {"15", Seen::Used, 15}, {"2.000.000", Seen::TooLarge},
+    };
+    Frm_SIM_OPT& window = w();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        QCheckBox* row;
+        QComboBox* box;
+        QComboBox* other;
+        const std::vector<Typed>* cases;
+        bool lower;
+    } rows[] = {
+        {window.CHECK_1KAUF_PER, window.TXT_1KAUF_PER_UNTEN, window.TXT_1KAUF_PER_OBEN, &period, true},
+        {window.CHECK_1KAUF_PER, window.TXT_1KAUF_PER_OBEN, window.TXT_1KAUF_PER_UNTEN, &period, false},
+        {window.CHECK_1KAUF_PAR, window.TXT_1KAUF_PAR_UNTEN, window.TXT_1KAUF_PAR_OBEN, &parameter, true},
+        {window.CHECK_1KAUF_PAR, window.TXT_1KAUF_PAR_OBEN, window.TXT_1KAUF_PAR_UNTEN, &parameter, false},
+        {window.CHECK_1VERKAUF_PER, window.TXT_1VERKAUF_PER_UNTEN, window.TXT_1VERKAUF_PER_OBEN, &period, true},
+        {window.CHECK_1VERKAUF_PER, window.TXT_1VERKAUF_PER_OBEN, window.TXT_1VERKAUF_PER_UNTEN, &period, false},
+        {window.CHECK_1VERKAUF_PAR, window.TXT_1VERKAUF_PAR_UNTEN, window.TXT_1VERKAUF_PAR_OBEN, &parameter, true},
+        {window.CHECK_1VERKAUF_PAR, window.TXT_1VERKAUF_PAR_OBEN, window.TXT_1VERKAUF_PAR_UNTEN, &parameter, false},
+    };
+    for (const auto& row : rows) {
+        for (QCheckBox* check : {window.CHECK_1KAUF_PER, window.CHECK_1KAUF_PAR, window.CHECK_1VERKAUF_PER,
+                                 window.CHECK_1VERKAUF_PAR})
+            check->setChecked(check == row.row);
+        for (const Typed& typed : *row.cases) {
+            const std::string what = row.box->objectName().toStdString() + " \"" + typed.text + '"';
+            // The other bound two steps away, so a number typed runs three combinations.
+            const bool used = typed.seen == Seen::Used;
+            row.other->setEditText(QString::number(used ? typed.value + (row.lower ? 2 : -2) : 20));
+            // A long run's progress window took the activation.
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << what;
+            row.box->setFocus(Qt::MouseFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), row.box) << what;
+            QTest::keyClick(row.box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(row.box, Qt::Key_Delete);
+            QTest::keyClicks(row.box, QString::fromUtf8(typed.text));
+            ASSERT_EQ(row.box->currentText(), QString::fromUtf8(typed.text)) << what;
+            const int runsBefore = results().HS_Opt_Run_Count;
+            boxes->boxes.clear();
+            const OptimisationOutcome outcome = window.CMD_START_Click();
+            ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+            if (typed.seen == Seen::Used) {
+                ASSERT_EQ(outcome.end, OptimisationEnd::Finished) << what;
+                const QStringList stepped = column(window.ListView1, 0);
+                const int first = row.lower ? typed.value : typed.value - 2;
+                EXPECT_EQ(stepped, QStringList({QString::number(first), QString::number(first + 1),
+                                                QString::number(first + 2)}))
+                    << what;
+                continue;
+            }
+            EXPECT_EQ(outcome.end, OptimisationEnd::Refused) << what;
+            EXPECT_EQ(results().HS_Opt_Run_Count, runsBefore) << what;
+            const QString name = row.row->text() + " " + (row.lower ? window.Label_DUM_UNTEN : window.Label_DUM_OBEN)->text();
+            const QString prompt = boxes->boxes[0].prompt;
+            EXPECT_TRUE(prompt.contains("\"" + name + "\"")) << what << " " << prompt.toStdString();
+            EXPECT_EQ(boxes->boxes[0].title, typed.seen == Seen::TooLarge
+                                                 ? context().texts.Msg_Number_Too_Large_Header
+                                                 : context().texts.Msg_Box_Not_A_Number_Header)
+                << what;
+        }
     }
 }
 

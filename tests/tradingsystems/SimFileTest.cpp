@@ -27,7 +27,7 @@ QString lines(std::initializer_list<const char*> list, const char* end = "\r\n")
 
 }  // namespace
 
-TEST_F(SimFile, AStoredSystemComesBackWholeAndIsWrittenByteForByte) {
+TEST_F(SimFile, AStoredSystemComesBackWholeAndIsWrittenAsReadWhereItsNumbersAreNumbers) {
     EXPECT_TRUE(module.Load_HS_SIM_File(path(kFixture)));
     const SimulationRecord& r = module.record;
     EXPECT_EQ(r.Combo_Kauf_Indikator[0], "SRSI");
@@ -45,9 +45,22 @@ TEST_F(SimFile, AStoredSystemComesBackWholeAndIsWrittenByteForByte) {
     EXPECT_EQ(r.Combo_STOPLOSS_PCT, "3");
     EXPECT_GE(view.recordShown, 1);
 
-    EXPECT_TRUE(module.Save_HS_SIM_File(path("DATA/HANDELS_SIM/Other/Copy")));
-    EXPECT_EQ(bytes("DATA/HANDELS_SIM/Other/Copy.SIM"), bytes(kFixture));
-    EXPECT_TRUE(boxes.boxes.empty());
+    // "14.5" is no whole number of days: the save names its box and writes nothing (before,
+    // it was written back, and every run took it as the period 14).
+    const QString copy = path("DATA/HANDELS_SIM/Other/Copy");
+    EXPECT_FALSE(module.Save_HS_SIM_File(copy));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Msg_Box_Not_A_Number_Text_0114.5Msg_Box_Not_A_Number_Text_02Kauf-Bedingungen (Indikatoren): "
+              "PeriodeMsg_Box_Not_A_Number_Text_03Msg_Box_Takes_Whole");
+    EXPECT_FALSE(QFile::exists(copy + ".SIM"));
+    // With a whole period every other line is written as it was read.
+    module.record.Combo_Kauf_Parameter_Periode[0] = "14";
+    EXPECT_TRUE(module.Save_HS_SIM_File(copy));
+    QByteArray expected = bytes(kFixture);
+    expected.replace("\r\nKAUF_PARAMETER_PERIODE_1=14.5\r\n", "\r\nKAUF_PARAMETER_PERIODE_1=14\r\n");
+    EXPECT_EQ(bytes("DATA/HANDELS_SIM/Other/Copy.SIM"), expected);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
 TEST_F(SimFile, TheWriterPutsTheTwentyEightLinesInTheirOrder) {

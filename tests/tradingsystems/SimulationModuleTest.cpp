@@ -106,3 +106,42 @@ TEST_F(Module, CancelStoresAChangedPortfolioForTheMainWindow) {
     EXPECT_EQ(module.Cancel_Command(), "^DAX");
     EXPECT_EQ(settings.Setting("Handels-Simulation", "Simulation_Portfolio"), "^DAX");
 }
+
+// The file holds each number the system reads as its box reads it, in the program's own
+// form, and the loader gives back those numbers; a box the system reads that holds no
+// number of its form refuses the save by name and writes nothing. Before, "1.000,5" was
+// written as typed and every reader took 1 from it.
+TEST_F(Module, ASaveStoresTheNumbersTheBoxesReadAsAndRefusesATextThatIsNone) {
+    module.record = tstest::handFixtureSystem();
+    module.record.Combo_Kauf_Parameter[0] = "50.000,5";
+    module.record.Combo_Verkauf_Parameter[0] = " -2,5 ";
+    module.record.Combo_Kauf_Indikator_Periode[0] = "1.000";  // no whole number of days: refused below
+    module.record.Combo_Kauf_Parameter_Periode[1] = "NA";      // the second row is not ticked: kept
+    module.record.Combo_STOPLOSS_PCT = "2,5";
+    const QString target = path("DATA/HANDELS_SIM/Other/Saved.SIM");
+    EXPECT_FALSE(module.Save_HS_SIM_File(target));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Msg_Box_Not_A_Number_Header");
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Msg_Box_Not_A_Number_Text_011.000Msg_Box_Not_A_Number_Text_02Kauf-Bedingungen (Indikatoren): "
+              "PeriodeMsg_Box_Not_A_Number_Text_03Msg_Box_Takes_Whole");
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(view.captions.isEmpty());
+
+    module.record.Combo_Kauf_Indikator_Periode[0] = "1.000.000";
+    ASSERT_TRUE(module.Save_HS_SIM_File(target));
+    const QByteArray saved = bytes("DATA/HANDELS_SIM/Other/Saved.SIM");
+    for (const char* line : {"\r\nKAUF_INDIKATOR_PERIODE_1=1000000\r\n", "\r\nKAUF_PARAMETER_1=50000.5\r\n",
+                             "\r\nVERKAUF_PARAMETER_1=-2.5\r\n", "\r\nKAUF_PARAMETER_PERIODE_2=NA\r\n",
+                             "\r\nHS_STOP_LOSS_VALUE=2.5\r\n"})
+        EXPECT_TRUE(saved.contains(line)) << line;
+    // The window keeps what was typed; the loader reads the stored numbers.
+    EXPECT_EQ(module.record.Combo_Kauf_Parameter[0], "50.000,5");
+    module.record = SimulationRecord();
+    ASSERT_TRUE(module.Load_HS_SIM_File(target));
+    const TradingSystemSetup loaded = Compile_Trading_System(module.record);
+    EXPECT_EQ(loaded.buy[0].parameter.number, 50000.5f);
+    EXPECT_EQ(loaded.sell[0].parameter.number, -2.5f);
+    EXPECT_EQ(module.record.Combo_Kauf_Indikator_Periode[0], "1000000");
+    EXPECT_EQ(module.record.Combo_STOPLOSS_PCT, "2.5");
+}

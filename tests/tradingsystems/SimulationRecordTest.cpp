@@ -4,6 +4,7 @@
 
 #include "tradingsystems/IndicatorPresets.h"
 #include "tradingsystems/OperandTable.h"
+#include "tradingsystems/RecordNumbers.h"
 #include "tradingsystems/SimulationLists.h"
 #include "tradingsystems/SimulationRecord.h"
 
@@ -113,18 +114,39 @@ TEST(IndicatorPresets, TheIndicatorOfTheIndicatorWindowPresetsBothRows) {
     EXPECT_EQ(chaikin.Combo_Kauf_Parameter[0], QString::fromUtf8("CHAIKIN VOLATILITÄT-TRIGGER"));
 }
 
-TEST(SimulationLists, TheNumberBoxesKeepOnlyTheirCharacters) {
-    for (const char* box : {"Combo_Kauf_Indikator_Periode_0", "Combo_Verkauf_Parameter_Periode_1", "TXT_Startkapital",
-                            "Text_Analyse_Zeitraum", "Combo_EXIT_Zeitlich", "Combo_STOPLOSS_PCT"}) {
-        EXPECT_TRUE(Typed_Character_Kept(box, u'2')) << box;
-        for (const QChar typed : {QChar(u'a'), QChar(u'-'), QChar(u'/'), QChar(u'.'), QChar(u'\b')})
-            EXPECT_FALSE(Typed_Character_Kept(box, typed)) << box;
-    }
-    const QString fee = QString::fromUtf8("Text_HS_KAUFGebühr");
-    EXPECT_TRUE(Typed_Character_Kept(fee, u'.'));
-    EXPECT_TRUE(Typed_Character_Kept(fee, u'7'));
-    EXPECT_FALSE(Typed_Character_Kept(fee, u'/'));
-    EXPECT_FALSE(Typed_Character_Kept(fee, u'\b'));
-    EXPECT_TRUE(Typed_Character_Kept("Combo_Kauf_Indikator_0", u'%'));
-    EXPECT_TRUE(Typed_Character_Kept("Text_HS_Beschreibung", u'\b'));
+// The number boxes a run reads follow the system: the second rows while ticked, the sell
+// rows while it sells by them, a parameter where the condition compares with a number, the
+// stop-loss value where its rule reads one, the time exit's days where it sells by time.
+TEST(RecordNumbers, ARunReadsTheBoxesItsSystemUses) {
+    const auto names = [](const SimulationRecord& r) {
+        QStringList boxes;
+        for (const RecordNumberBox& box : Run_Number_Boxes(r)) boxes << box.objectName;
+        return boxes.join(u' ');
+    };
+    SimulationRecord r;
+    r.Combo_Kauf_Parameter[0] = "30";
+    r.Combo_Verkauf_Parameter[0] = "GD(EINFACH)";
+    const QString general = QString::fromUtf8("TXT_Startkapital Text_HS_KAUFGebühr Text_HS_VERKAUFGebühr Text_Analyse_Zeitraum");
+    EXPECT_EQ(names(r), general +
+                            " Combo_Kauf_Indikator_Periode_0 Combo_Kauf_Parameter_0 Combo_Kauf_Parameter_Periode_0"
+                            " Combo_Verkauf_Indikator_Periode_0 Combo_Verkauf_Parameter_Periode_0");
+    r.Combo_Kauf_Bedingung[0] = "Steigend";  // reads no parameter
+    r.Check_2te_VERKAUF_Bedingung = true;
+    r.Combo_Verkauf_Parameter[1] = "-2,5";
+    r.Combo_Verkauf_Bedingung[1] = "<";
+    r.Check_ADD_STOP_LOSS = true;
+    EXPECT_EQ(names(r), general +
+                            " Combo_Kauf_Indikator_Periode_0 Combo_Kauf_Parameter_Periode_0"
+                            " Combo_Verkauf_Indikator_Periode_0 Combo_Verkauf_Parameter_Periode_0"
+                            " Combo_Verkauf_Indikator_Periode_1 Combo_Verkauf_Parameter_1"
+                            " Combo_Verkauf_Parameter_Periode_1 Combo_STOPLOSS_PCT");
+    r.Option_EXIT_TYP = 1;
+    r.Combo_Stop_Loss_Typ = QString::fromUtf8("Close unter Unterstützung Pivot2");
+    EXPECT_EQ(names(r), general + " Combo_Kauf_Indikator_Periode_0 Combo_Kauf_Parameter_Periode_0 Combo_EXIT_Zeitlich");
+
+    // A parameter box holds a number where it names no operand and begins as a number does.
+    for (const char* number : {"30", "-5", "+5", ",5", ".5", "12a3", "1e3", " 7"})
+        EXPECT_TRUE(Parameter_Meant_As_Number(number)) << number;
+    for (const char* other : {"RSI", "gd(einfach)", "RSX", "", "  ", "MACD-TRIGGER"})
+        EXPECT_FALSE(Parameter_Meant_As_Number(other)) << other;
 }

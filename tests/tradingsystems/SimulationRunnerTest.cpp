@@ -103,11 +103,50 @@ TEST_F(Runner, WhatTheRunRefusesBeforeAnythingIsComputed) {
         {"buy period 1", [](SimulationRecord& r) { r.Combo_Kauf_Indikator_Periode[0] = "1"; },
          RunRefusal::BuyIndicatorPeriod, "Msg_Wrong_Entry_Header",
          "Msg_Invalid_Buy_Periode_Indikator_Text_01\r\nMsg_Wrong_Entry_Text_02"},
-        {"buy parameter period text", [](SimulationRecord& r) { r.Combo_Kauf_Parameter_Periode[0] = "14a"; },
+        {"buy parameter period 0", [](SimulationRecord& r) { r.Combo_Kauf_Parameter_Periode[0] = "0"; },
          RunRefusal::BuyParameterPeriod, "Msg_Wrong_Entry_Header",
          "Msg_Invalid_Buy_Periode_Parameter_Text_01\r\nMsg_Wrong_Entry_Text_02"},
-        {"analysis period", [](SimulationRecord& r) { r.Text_Analyse_Zeitraum = ""; }, RunRefusal::AnalysisPeriod,
+        {"analysis period 1", [](SimulationRecord& r) { r.Text_Analyse_Zeitraum = "1"; }, RunRefusal::AnalysisPeriod,
          "Msg_Wrong_Entry_Header", "Msg_Invalid_Stockdays_Amount_Text_01\r\nMsg_Wrong_Entry_Text_02"},
+        // A box the run reads that holds no number of its form is named; before, the text's
+        // leading number ran ("14a" as 14, "10,5" as 10, "" as 0).
+        {"buy parameter period text", [](SimulationRecord& r) { r.Combo_Kauf_Parameter_Periode[0] = "14a"; },
+         RunRefusal::NotANumber, "Msg_Box_Not_A_Number_Header",
+         "Msg_Box_Not_A_Number_Text_0114aMsg_Box_Not_A_Number_Text_02Kauf-Bedingungen (Indikatoren): "
+         "PeriodeMsg_Box_Not_A_Number_Text_03Msg_Box_Takes_Whole"},
+        {"analysis period empty", [](SimulationRecord& r) { r.Text_Analyse_Zeitraum = " "; }, RunRefusal::NotANumber,
+         "Msg_Box_Not_A_Number_Header", "Msg_Box_Empty_Text_01Analyse-ZeitraumMsg_Box_Empty_Text_02"},
+        {"capital with a comma after grouping", [](SimulationRecord& r) { r.TXT_Startkapital = "20.000.5"; },
+         RunRefusal::NotANumber, "Msg_Box_Not_A_Number_Header",
+         "Msg_Box_Not_A_Number_Text_0120.000.5Msg_Box_Not_A_Number_Text_02Start-KapitalMsg_Box_Not_A_Number_Text_"
+         "03Msg_Box_Takes_Decimal"},
+        {"sell period of the second condition",
+         [](SimulationRecord& r) {
+             r.Check_2te_VERKAUF_Bedingung = true;
+             r.Combo_Verkauf_Indikator_Periode[1] = "10,5";
+         },
+         RunRefusal::NotANumber, "Msg_Box_Not_A_Number_Header",
+         "Msg_Box_Not_A_Number_Text_0110,5Msg_Box_Not_A_Number_Text_022te Verkauf-Bedingung: "
+         "PeriodeMsg_Box_Not_A_Number_Text_03Msg_Box_Takes_Whole"},
+        {"a threshold with an exponent", [](SimulationRecord& r) { r.Combo_Kauf_Parameter[0] = "1e3"; },
+         RunRefusal::NotANumber, "Msg_Box_Not_A_Number_Header",
+         "Msg_Box_Not_A_Number_Text_011e3Msg_Box_Not_A_Number_Text_02Kauf-Bedingungen "
+         "(Indikatoren)Msg_Box_Not_A_Number_Text_03Msg_Box_Takes_Signed_Decimal"},
+        {"stop-loss per cent",
+         [](SimulationRecord& r) {
+             r.Check_ADD_STOP_LOSS = true;
+             r.Combo_STOPLOSS_PCT = "5%";
+         },
+         RunRefusal::NotANumber, "Msg_Box_Not_A_Number_Header",
+         "Msg_Box_Not_A_Number_Text_015%Msg_Box_Not_A_Number_Text_02Stop-Loss "
+         "berücksichtigenMsg_Box_Not_A_Number_Text_03Msg_Box_Takes_Decimal"},
+        {"time exit without days",
+         [](SimulationRecord& r) {
+             r.Option_EXIT_TYP = 1;
+             r.Combo_EXIT_Zeitlich = "";
+         },
+         RunRefusal::NotANumber, "Msg_Box_Not_A_Number_Header",
+         "Msg_Box_Empty_Text_01Verkauf-Bedingungen (Zeitlich): Tage nach KaufMsg_Box_Empty_Text_02"},
     };
     for (const Case& c : cases) {
         SimulationRecord record = tstest::handFixtureSystem();
@@ -133,7 +172,7 @@ TEST_F(Runner, WhatTheRunRefusesBeforeAnythingIsComputed) {
         record.Text_HS_KAUFGebühr = record.Text_HS_VERKAUFGebühr = fee;
         EXPECT_EQ(run(record).refusal, RunRefusal::None) << fee;
     }
-    for (const char* period : {"2", "14.5"}) {
+    for (const char* period : {"2", " 14 "}) {
         SimulationRecord record = tstest::handFixtureSystem();
         record.Combo_Kauf_Indikator_Periode[0] = period;
         EXPECT_EQ(run(record).refusal, RunRefusal::None) << period;

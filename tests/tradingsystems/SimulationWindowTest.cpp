@@ -191,7 +191,10 @@ TEST_F(SimulationWindowTest, ANewWindowTakesFeesPortfolioAndThePresetOfTheIndica
     EXPECT_EQ(window.Text_Analyse_Zeitraum->text(), "1500");
 }
 
-TEST_F(SimulationWindowTest, NumberBoxesKeepOnlyTheirCharacters) {
+// A box keeps what the user types: a run reads it (below), typing never drops a key. Before,
+// the number boxes dropped every key but the digits (the fees a "." as well), so "10,5"
+// became 105 and "-5" became 5 without a word.
+TEST_F(SimulationWindowTest, NumberBoxesKeepWhatIsTyped) {
     Frm_SIMULATION& window = w();
     const struct {
         QWidget* box;
@@ -199,18 +202,15 @@ TEST_F(SimulationWindowTest, NumberBoxesKeepOnlyTheirCharacters) {
         const char* typed;
         const char* after;
     } cases[] = {
-        {window.Combo_Kauf_Indikator_Periode[0], "14", "a-/", "14"},
-        {window.Combo_Kauf_Indikator_Periode[0], "", "14a-x", "14"},
+        {window.Combo_Kauf_Indikator_Periode[0], "14", "a-/", "14a-/"},
         {window.Combo_Kauf_Parameter_Periode[1], "14", "\b", "1"},
-        {window.Combo_Kauf_Indikator_Periode[0], "14", "2", "142"},
-        {window.Combo_Verkauf_Parameter_Periode[1], "14", "x7", "147"},
-        {window.Text_HS_KAUFGebühr, "", "1.5/", "1.5"},
-        {window.Text_HS_VERKAUFGebühr, "2", "\b.", "."},
-        {window.TXT_Startkapital, "20000", ".5", "200005"},
-        {window.Text_Analyse_Zeitraum, "1500", "-", "1500"},
-        {window.Combo_EXIT_Zeitlich, "5", "1a", "51"},
-        {window.Combo_STOPLOSS_PCT, "5", ".", "5"},
-        // Boxes without a filter keep every character.
+        {window.Combo_Verkauf_Parameter_Periode[1], "14", ",5", "14,5"},
+        {window.Text_HS_KAUFGebühr, "", "1.000,5", "1.000,5"},
+        {window.Text_HS_VERKAUFGebühr, "2", "\b-", "-"},
+        {window.TXT_Startkapital, "20000", ".5", "20000.5"},
+        {window.Text_Analyse_Zeitraum, "1500", "e3", "1500e3"},
+        {window.Combo_EXIT_Zeitlich, "5", "1a", "51a"},
+        {window.Combo_STOPLOSS_PCT, "5", ",5", "5,5"},
         {window.Combo_Kauf_Indikator[0], "", "Gd(", "Gd("},
         {window.Combo_Index, "", "^a", "^a"},
         // A typed text stays as typed: nothing completes it to an entry of the list.

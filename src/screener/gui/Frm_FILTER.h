@@ -62,6 +62,10 @@ public:
 
     // The criteria as the controls hold them.
     screener::FilterSettings Filter_Settings() const;
+    // A number box (by its control) as the messages about it name it: its criterion's
+    // caption and what stands before the box ("RSI (14) <", "Marktkapital >",
+    // "Volumen-Schwankung letzten").
+    QString Box_Name(const QString& control) const;
     // One value of a filter file into its control, as a user's change would set it.
     void Apply_Filter_Value(const screener::FilterAssignment& value);
 

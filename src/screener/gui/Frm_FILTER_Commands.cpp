@@ -1,10 +1,12 @@
 // The screener window's set-up and the handlers that keep its controls consistent: the
-// digits-only boxes, the slider captions, the state pictures, the master boxes, the input
-// and age choices, the price-value frame, the candlestick selection and the filter menu.
+// slider captions, the state pictures, the master boxes, the input and age choices, the
+// price-value frame, the candlestick selection and the filter menu.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,9 +16,9 @@
 #include "platform/PathResolver.h"
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
-#include "platform/gui/NumberBox.h"
 #include "screener/CandlestickStage.h"
 #include "screener/CriterionLists.h"
+#include "screener/FilterNumbers.h"
 #include "screener/FilterSetup.h"
 #include "marketdata/PortfolioLists.h"
 #include "screener/gui/CountLabel.h"
@@ -31,53 +33,9 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-// The boxes that take only the digits 0 to 9.
-constexpr const char* kDigitsOnly[] = {
-    "Combo_Aktienalter",
-    "Combo_ADX_Größer_als",
-    "Combo_ADX_Kleiner_als",
-    "Combo_CCI_Größer_als",
-    "Combo_CCI_KLEINER_als",
-    "Combo_DMI_Größer_als",
-    "Combo_DMI_Kleiner_als",
-    "Combo_VELTRAKE_Größer_als",
-    "Combo_VELTRAKE_Kleiner_als",
-    "Combo_K_PCT_D_Größer_als",
-    "Combo_K_PCT_D_KLEINER_als",
-    "Combo_MFI_Größer_als",
-    "Combo_MFI_Kleiner_als",
-    "Combo_Momentum_Größer_als",
-    "Combo_Momentum_Kleiner_als",
-    "Combo_ROC_Größer_als",
-    "Combo_ROC_Kleiner_als",
-    "Combo_RSI_Größer_als",
-    "Combo_RSI_Kleiner_als",
-    "Combo_RVI_Größer_als",
-    "Combo_RVI_Kleiner_als",
-    "Combo_TBI_Größer_als",
-    "Combo_TBI_Kleiner_als",
-    "Combo_Williams_Größer_als",
-    "Combo_Williams_Kleiner_als",
-    "Combo_Bollinger_Größer_als",
-    "Combo_Bollinger_Kleiner_als",
-    "Combo_Bollinger_Engpass_kürzlich",
-    "Combo_Bollinger_Engpass_AnalyseZeitraum",
-    "Combo_Bollinger_Indikator_Unten",
-    "Combo_Bollinger_Indikator_Oben",
-    "Combo_KURS_Schwankungen",
-    "combo_ZEITRAUM_KURS_SCHWANKUNGEN",
-    "Combo_KURS_ZEITRAUM_Schwankungen",
-    "Combo_Volumen_Schwankungen",
-    "combo_ZEITRAUM_VOLUMEN_SCHWANKUNGEN",
-    "Combo_Candle_Periode",
-};
-
 }  // namespace
 
 void Frm_FILTER::Connect_Handlers() {
-    for (const char* name : kDigitsOnly) {
-        platform::allowOnly(*findChild<QComboBox*>(u8(name)), platform::isDigitsText);
-    }
     for (const screener::PeriodCaption& row : screener::Period_Captions()) {
         if (!row.slider) continue;
         auto* bar = findChild<QSlider*>(u8(row.slider));
@@ -290,10 +248,36 @@ void Frm_FILTER::Load_Filter_File() {
 }
 
 void Frm_FILTER::Save_Filter_File() {
+    // The file holds each number as its box reads it; a box in use that holds none is named
+    // before a file is chosen, and nothing is written.
+    const std::optional<screener::FilterSettings> settings = screener::Read_Filter_Numbers(
+        Filter_Settings(), [this](const QString& control) { return Box_Name(control); }, modules_.msg, modules_.texts);
+    if (!settings) return;
     const QString path = Choose_Filter_File ? Choose_Filter_File(true).trimmed() : QString();
     if (path.isEmpty()) return;
-    if (screener::Save_Filter_File(modules_.files, modules_.msg, modules_.texts, path, Filter_Settings()))
+    if (screener::Save_Filter_File(modules_.files, modules_.msg, modules_.texts, path, *settings))
         setWindowTitle(QStringLiteral("Filter ") + path);
+}
+
+QString Frm_FILTER::Box_Name(const QString& control) const {
+    const screener::FilterNumberBox* box = screener::Filter_Number_Box(control);
+    auto* combo = findChild<QComboBox*>(control);
+    if (!box || !combo) return control;
+    // The candlestick stage's switch is its frame's "an": the frame names it.
+    const QString criterion = QLatin1StringView(box->criterion) == QLatin1StringView("Check_CS_ANALYSE")
+                                  ? Frame_Candlestick->title()
+                                  : findChild<QCheckBox*>(u8(box->criterion))->text();
+    QString name = criterion.trimmed();
+    if (name.endsWith(u':')) name = name.chopped(1).trimmed();
+    // What stands before the box in its row: a caption, or a fundamental's comparison.
+    const QLayout* row = combo->parentWidget() ? combo->parentWidget()->layout() : nullptr;
+    const int at = row ? row->indexOf(combo) : -1;
+    const QWidget* before = at > 0 ? row->itemAt(at - 1)->widget() : nullptr;
+    QString beside;
+    if (const auto* label = qobject_cast<const QLabel*>(before)) beside = label->text();
+    if (const auto* comparison = qobject_cast<const QComboBox*>(before)) beside = comparison->currentText();
+    beside = beside.trimmed();
+    return beside.isEmpty() ? name : name + u' ' + beside;
 }
 
 screener::FilterSettings Frm_FILTER::Filter_Settings() const {

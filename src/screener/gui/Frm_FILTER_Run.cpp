@@ -25,6 +25,7 @@ public:
         if (auto* label = window_.findChild<QLabel*>(name)) label->setText(caption);
     }
     void Set_Caption(const QString& caption) override { window_.setWindowTitle(caption); }
+    QString Box_Name(const QString& control) const override { return window_.Box_Name(control); }
     void Set_Filter_Enabled(bool enabled) override { window_.CMD_FILTER->setEnabled(enabled); }
     void Set_Wait_Cursor(bool waiting) override {
         if (waiting == window_.waiting_) return;

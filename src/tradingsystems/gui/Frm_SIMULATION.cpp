@@ -1,6 +1,6 @@
 // The trading-system window: its frame (menus, banner, tabs, buttons), the binding of its
-// parameter controls to the simulation module's record, the input rules of the number
-// boxes and what the module shows in it.
+// parameter controls to the simulation module's record, the names of its number boxes in
+// the messages about them and what the module shows in it.
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 
 #include <algorithm>
@@ -24,11 +24,10 @@
 #include <QTreeWidget>
 
 #include "platform/gui/CommonDialog.h"
-#include "platform/gui/NumberBox.h"
 #include "platform/gui/WindowPlacement.h"
 #include "marketdata/PortfolioLists.h"
 #include "shell/LanguageTexts.h"
-#include "tradingsystems/SimulationLists.h"
+#include "tradingsystems/RecordNumbers.h"
 #include "tradingsystems/gui/Frm_SIMULATION_Texts.h"
 #include "tradingsystems/gui/SimulationWidgets.h"
 
@@ -144,19 +143,6 @@ void Frm_SIMULATION::bindRecord() {
             connect(button, &QAbstractButton::toggled, this, changed);
         }
     }
-    // The number boxes hold only the characters their filter keeps.
-    for (QWidget* control : boundControls_) {
-        const QString name = control->objectName();
-        if (!tradingsystems::Has_Key_Filter(name)) continue;
-        const auto kept = [name](const QString& text) {
-            return std::all_of(text.begin(), text.end(),
-                               [&name](QChar c) { return tradingsystems::Typed_Character_Kept(name, c); });
-        };
-        if (auto* combo = qobject_cast<QComboBox*>(control))
-            platform::allowOnly(*combo, kept);
-        else if (auto* text = qobject_cast<QLineEdit*>(control))
-            platform::allowOnly(*text, kept);
-    }
     Text_HS_Beschreibung->installEventFilter(this);
 }
 
@@ -177,12 +163,7 @@ void Frm_SIMULATION::connectCommands() {
 
 void Frm_SIMULATION::Form_Load() {
     Apply_Language_Texts_Frm_SIMULATION(modules_.files, modules_.texts.Language_File_Path, *this);
-    tradingsystems::SimulationRunner& runner = modules_.simulation.runner;
-    runner.Start_Capital_Box_Name = Label_DUM_INITIAL_INVEST->text();
-    // "pro Kauf" alone would not say which box: the fees' caption goes before it.
-    const QString fees = Label_DUM_TRADING_FEE_PER_TRADE->text().trimmed() + u' ';
-    runner.Buy_Fee_Box_Name = fees + Label_FEE_PER_BUY_TRADE->text().trimmed();
-    runner.Sell_Fee_Box_Name = fees + Label_FEE_PER_SELL_TRADE->text().trimmed();
+    nameNumberBoxes();
     // The banner spans the screen, less 20 twips (and the window on a smaller screen).
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const int bannerWidth = std::max(width(), screen->geometry().width() - platform::twipsToPixels(20));
@@ -193,6 +174,25 @@ void Frm_SIMULATION::Form_Load() {
     Combo_Index->addItems(modules_.portfolios.Portfolio_Names());
     modules_.simulation.setView(this);
     modules_.simulation.Start_Window(host_.Indicator_Box_Text());
+}
+
+void Frm_SIMULATION::nameNumberBoxes() {
+    // The messages about a number box name it by the captions the user sees beside it.
+    tradingsystems::RecordBoxCaptions captions;
+    captions.startCapital = Label_DUM_INITIAL_INVEST->text();
+    captions.fees = Label_DUM_TRADING_FEE_PER_TRADE->text();
+    captions.perBuy = Label_FEE_PER_BUY_TRADE->text();
+    captions.perSale = Label_FEE_PER_SELL_TRADE->text();
+    captions.analysisPeriod = Label_Analyse_Zeitraum->text();
+    captions.buyConditions = Frame_Kauf->title();
+    captions.secondBuyCondition = Check_2te_KAUF_Bedingung->text();
+    captions.sellConditions = Frame_Verkauf->title();
+    captions.secondSellCondition = Check_2te_VERKAUF_Bedingung->text();
+    captions.period = Label_DUM_PERIODE[0]->text();
+    captions.stopLoss = Check_ADD_STOP_LOSS->text();
+    captions.timeExit = Frame_Zeit_Nach_Einstieg->title();
+    captions.daysAfterBuy = Label_DUM_DAYS_AFTER_BUY->text();
+    modules_.simulation.runner.Box_Names = tradingsystems::Record_Box_Names(captions);
 }
 
 void Frm_SIMULATION::recordChanged(QWidget* control) {

@@ -188,6 +188,8 @@ private:
     void bindRecord();
     void connectCommands();
     void recordChanged(QWidget* control);
+    // Gives the runner the names of the number boxes as the window shows them.
+    void nameNumberBoxes();
     void showRowVisibility();
 
     // Frm_SIMULATION_Tabs.cpp

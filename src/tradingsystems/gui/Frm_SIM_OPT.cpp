@@ -1,5 +1,5 @@
-// The optimiser window: its controls (placed in twips as designed), the load, the start of
-// an optimisation with the progress window, cancel, and the key filter of the range boxes.
+// The optimiser window: its controls (placed in twips as designed), the load, the reading of
+// the range boxes, the start of an optimisation with the progress window, and cancel.
 #include "tradingsystems/gui/Frm_SIM_OPT.h"
 
 #include <QCheckBox>
@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/QtNumberText.h"
 #include "platform/gui/Frm_STATUS.h"
-#include "platform/gui/NumberBox.h"
 #include "platform/gui/WindowPlacement.h"
+#include "indicators/DaySeries.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberLimits.h"
 #include "tradingsystems/NumberTexts.h"
 #include "tradingsystems/OptimiserChart.h"
 #include "tradingsystems/SimulationModule.h"
@@ -105,8 +107,6 @@ QComboBox* Frm_SIM_OPT::rangeBox(const QString& name, int leftTwips, int topTwip
     // A typed bound stays as typed: nothing completes "2" to the list's "20".
     box->setCompleter(nullptr);
     box->setGeometry(px(leftTwips), px(topTwips), px(1095), 22);
-    // The range boxes take the digits 0 to 9.
-    platform::allowOnly(*box, platform::isDigitsText);
     return box;
 }
 
@@ -263,11 +263,14 @@ void Frm_SIM_OPT::Form_Load() {
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i)
         rangeCheck(static_cast<OptParameter>(i))->setEnabled(true);
     showCurrentValues();
-    // The period ranges lie around the current periods.
+    // The period ranges lie around the current periods, within the periods a range box
+    // takes (a period that is no whole number leaves the lists' first choices).
     for (OptParameter p : {OptParameter::BuyPeriod, OptParameter::SellPeriod}) {
-        const double current = platform::lenientNumberOf(currentLabel(p)->text());
-        lowerBox(p)->setEditText(platform::numberText(current - 5.0).trimmed());
-        upperBox(p)->setEditText(platform::numberText(current + 20.0).trimmed());
+        const platform::BoxNumber current = platform::readBoxNumber(currentLabel(p)->text(), rangeForm(p));
+        if (!current.isNumber()) continue;
+        const double largest = rangeRule(p).largest;
+        lowerBox(p)->setEditText(platform::numberText(std::clamp(current.value - 5.0, 1.0, largest)));
+        upperBox(p)->setEditText(platform::numberText(std::clamp(current.value + 20.0, 1.0, largest)));
     }
     // A value that is no number (an operand such as CLOSE) cannot be stepped.
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i) {
@@ -278,12 +281,35 @@ void Frm_SIM_OPT::Form_Load() {
     }
 }
 
-tradingsystems::OptimiserRanges Frm_SIM_OPT::Ranges() const {
+platform::BoxNumberForm Frm_SIM_OPT::rangeForm(OptParameter p) {
+    // Periods count days; a parameter is a threshold, which may lie below 0.
+    return p == OptParameter::BuyPeriod || p == OptParameter::SellPeriod ? platform::BoxNumberForm::Whole
+                                                                         : platform::BoxNumberForm::SignedWhole;
+}
+
+NumberBoxRule Frm_SIM_OPT::rangeRule(OptParameter p) {
+    // A period longer than the days a share can hold reads nothing more; a parameter is
+    // compared with indicator values, on the scale of prices.
+    const bool period = rangeForm(p) == platform::BoxNumberForm::Whole;
+    return NumberBoxRule{rangeForm(p), period ? static_cast<double>(kMaxDays) : numberlimits::kLargestPrice};
+}
+
+std::optional<tradingsystems::OptimiserRanges> Frm_SIM_OPT::Ranges() {
     tradingsystems::OptimiserRanges ranges;
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i) {
         const auto p = static_cast<OptParameter>(i);
-        ranges[i] = {rangeCheck(p)->isChecked(), platform::wholeNumberOf(lowerBox(p)->currentText()),
-                     platform::wholeNumberOf(upperBox(p)->currentText())};
+        if (!rangeCheck(p)->isChecked()) continue;
+        // A bound is named by its row and its column: "1te Kaufperiode unten".
+        const auto bound = [&](QComboBox* box, const QLabel* column) {
+            return Box_Number(box->currentText(), rangeRule(p),
+                              rangeCheck(p)->text().trimmed() + u' ' + column->text().trimmed(), modules_.msg,
+                              modules_.texts);
+        };
+        const std::optional<double> lower = bound(lowerBox(p), Label_DUM_UNTEN);
+        if (!lower) return std::nullopt;
+        const std::optional<double> upper = bound(upperBox(p), Label_DUM_OBEN);
+        if (!upper) return std::nullopt;
+        ranges[i] = {true, static_cast<int>(*lower), static_cast<int>(*upper)};
     }
     return ranges;
 }
@@ -309,9 +335,11 @@ tradingsystems::ParameterOptimiser::Progress Frm_SIM_OPT::progress(bool& shown) 
 tradingsystems::OptimisationOutcome Frm_SIM_OPT::CMD_START_Click() {
     using tradingsystems::OptimisationEnd;
     tradingsystems::ParameterOptimiser& optimiser = modules_.simulation.optimiser;
+    const std::optional<tradingsystems::OptimiserRanges> ranges = Ranges();
+    if (!ranges) return tradingsystems::OptimisationOutcome{OptimisationEnd::Refused};
     bool shown = false;
     const tradingsystems::OptimisationOutcome outcome = optimiser.Run_HS_Optimization(
-        modules_.simulation.record, host_.Current_Share(), modules_.parameters, Ranges(), progress(shown));
+        modules_.simulation.record, host_.Current_Share(), modules_.parameters, *ranges, progress(shown));
     if (shown) host_.status().Finish_Batch();
     if (outcome.end == OptimisationEnd::NothingChosen || outcome.end == OptimisationEnd::TooManyRuns) return outcome;
     // The labels show the values the optimisation started from.

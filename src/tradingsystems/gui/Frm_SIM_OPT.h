@@ -10,8 +10,11 @@
 // (Frm_SIM_OPT_Results.cpp), the texts (OptimiserWindowTexts.cpp).
 #include <QDialog>
 #include <array>
+#include <optional>
 
+#include "platform/BoxNumber.h"
 #include "platform/Steps.h"
+#include "shell/NumberBoxReading.h"
 #include "tradingsystems/OptimiserGrid.h"
 #include "tradingsystems/OptimiserResults.h"
 #include "tradingsystems/ParameterOptimiser.h"
@@ -48,8 +51,9 @@ public:
     SimOptCommands commands;
 
     // --- Handlers ---
-    // "Start": the optimisation over the ticked ranges (all eight boxes are read), then
-    // the list, the chart and the summary. Returns what the optimiser did.
+    // "Start": the optimisation over the ticked ranges (their boxes are read; a bound that
+    // is no number of its range refuses the start, Refused), then the list, the chart and
+    // the summary. Returns what the optimiser did.
     tradingsystems::OptimisationOutcome CMD_START_Click();
     // "Abbruch" (and the close box): the window is given up; the simulation window keeps
     // the system it has.
@@ -68,8 +72,10 @@ public:
     // The chart of the first `count` runs of the last optimisation with the axis labels of
     // the ranges as the boxes stand.
     void Draw_HS_Opt_Result_Chart(int count);
-    // The ranges as the window's boxes stand (whole numbers).
-    tradingsystems::OptimiserRanges Ranges() const;
+    // The ticked ranges as their boxes read (the one reading of a box: whole numbers, a
+    // parameter's with a sign); nullopt after the one message naming the first bound that is
+    // empty, holds no number its range takes or one too large. Unticked rows are not read.
+    std::optional<tradingsystems::OptimiserRanges> Ranges();
 
     // --- Controls ---
     QLabel* IMG_Header;
@@ -170,6 +176,9 @@ private:
     QComboBox* lowerBox(tradingsystems::OptParameter parameter) const;
     QComboBox* upperBox(tradingsystems::OptParameter parameter) const;
     QLabel* currentLabel(tradingsystems::OptParameter parameter) const;
+    // The form and the largest number of a parameter's range boxes.
+    static platform::BoxNumberForm rangeForm(tradingsystems::OptParameter parameter);
+    static NumberBoxRule rangeRule(tradingsystems::OptParameter parameter);
     void showCurrentValues();
     tradingsystems::ParameterOptimiser::Progress progress(bool& shown);
 

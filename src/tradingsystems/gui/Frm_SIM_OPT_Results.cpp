@@ -130,9 +130,12 @@ void Frm_SIM_OPT::Draw_HS_Opt_Result_Chart(int count) {
     std::array<double, tradingsystems::kOptParameterCount> lower{}, upper{};
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i) {
         const auto p = static_cast<OptParameter>(i);
-        ticked[i] = rangeCheck(p)->isChecked();
-        lower[i] = platform::lenientNumberOf(lowerBox(p)->currentText());
-        upper[i] = platform::lenientNumberOf(upperBox(p)->currentText());
+        // A range whose bounds are no numbers of its form labels no axis.
+        const platform::BoxNumber from = platform::readBoxNumber(lowerBox(p)->currentText(), rangeForm(p));
+        const platform::BoxNumber to = platform::readBoxNumber(upperBox(p)->currentText(), rangeForm(p));
+        ticked[i] = rangeCheck(p)->isChecked() && from.isNumber() && to.isNumber();
+        lower[i] = from.value;
+        upper[i] = to.value;
     }
     const std::array<QString, 10> captions =
         tradingsystems::Opt_Axis_Labels(tradingsystems::Opt_Axis_Range(ticked, lower, upper));

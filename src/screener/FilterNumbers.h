@@ -1,0 +1,63 @@
+#pragma once
+// The screener window's number boxes: the form of number each takes and the criterion whose
+// switch decides whether a run uses it. A run and a save read them once with the program's
+// one reading of a box (platform/BoxNumber.h), so a typed, pasted or loaded text is used and
+// stored as the number it reads as ("10,5" as 10.5, "1.000,5" as 1000.5) or refused by name,
+// never read as another number; the stages then read the texts in the program's own form.
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/BoxNumber.h"
+#include "screener/FilterSettings.h"
+
+class LanguageTexts;
+namespace platform {
+class MessageBoxService;
+}
+
+namespace screener {
+
+struct FilterNumberBox {
+    const char* control;
+    platform::BoxNumberForm form;
+    const char* criterion;  // the check box that switches the box's criterion on
+    // A fundamental bound: a number with the unit K, M, B or T after it ("20B").
+    bool withUnit = false;
+};
+// The 41 number boxes in the order of the window: the age in days, the four fundamental
+// bounds, the bounds of the indicator criteria, the squeeze's days, the volatility bounds and
+// days, and the candlestick stage's days.
+const std::vector<FilterNumberBox>& Filter_Number_Boxes();
+// The box of that control, nullptr for a control that is no number box.
+const FilterNumberBox* Filter_Number_Box(const QString& control);
+
+// Whether a run uses the box: its criterion is switched on (the age in days not while the
+// age is given as a date).
+bool Box_In_Use(const FilterSettings& settings, const FilterNumberBox& box);
+
+// A box's text read: its number (with a fundamental bound's unit: "10,5B" is 10.5 and "B"),
+// and the text in the program's own form ("10.5B"); no text where the box holds no number.
+struct FilterBoxReading {
+    platform::BoxNumber number;
+    QString unit;
+    QString text() const;
+};
+FilterBoxReading Read_Filter_Box(const QString& text, const FilterNumberBox& box);
+
+// Names a number box (by its control) as the window shows it.
+using FilterBoxNames = std::function<QString(const QString& control)>;
+
+// The settings with every number box that holds a number in the program's own form, the
+// others as they stand; nullopt after the one message naming the first box in use that is
+// empty or holds no number it takes, which changes nothing. A box whose criterion is off
+// and that holds no number keeps its text: nothing reads it.
+std::optional<FilterSettings> Read_Filter_Numbers(const FilterSettings& settings, const FilterBoxNames& names,
+                                                  platform::MessageBoxService& msg, const LanguageTexts& texts);
+
+// The number of a box's text (a bound's unit not applied), nullopt where it holds no number
+// its box takes: what the validation compares.
+std::optional<double> Filter_Box_Number(const FilterSettings& settings, const char* control);
+
+}  // namespace screener

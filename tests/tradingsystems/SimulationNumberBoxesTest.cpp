@@ -1,0 +1,313 @@
+// Every number box of the trading-system window, typed into as a user types and run with
+// "Simulation": the number the text reads as is what the backtest uses and what the .SIM
+// file stores, read back through the program's loader; a text that is no number of the box's
+// form is refused by one message naming the box, and nothing is run or stored.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+#include "BacktestFixture.h"
+#include "SimulationBench.h"
+#include "platform/gui/CommonDialog.h"
+#include "shell/LanguageTexts.h"
+#include "support/ProgramFolderFixture.h"
+#include "tradingsystems/SimFile.h"
+#include "tradingsystems/TradingSystemSetup.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
+
+using namespace tradingsystems;
+
+namespace {
+
+// What a run does with a typed text.
+enum class Outcome {
+    Used,        // runs with `value`
+    NotANumber,  // refused: no number the box takes
+    Empty,       // refused: the box is empty
+    TooLittle,   // the start capital's own check: below 1000
+    NoOperand,   // a parameter box with no operand's name and no number: said, and the run goes on
+};
+
+struct Typed {
+    const char* text;
+    Outcome outcome;
+    double value = 0;
+};
+
+// The cases every box is typed with, by the box's form.
+const std::vector<Typed> kWhole{
+    {"10,5", Outcome::NotANumber},     {"10.5", Outcome::NotANumber}, {"1.000,5", Outcome::NotANumber},
+    {"1,000.5", Outcome::NotANumber},  {"-5", Outcome::NotANumber},   {"1e3", Outcome::NotANumber},
+    {"12a3", Outcome::NotANumber},     {"", Outcome::Empty},          {"15", Outcome::Used, 15},
+    {"1.000.000", Outcome::Used, 1e6},
+};
+const std::vector<Typed> kDecimal{
+    {"10,5", Outcome::Used, 10.5},      {"10.5", Outcome::Used, 10.5}, {"1.000,5", Outcome::Used, 1000.5},
+    {"1,000.5", Outcome::Used, 1000.5}, {"-5", Outcome::NotANumber},   {"1e3", Outcome::NotANumber},
+    {"12a3", Outcome::NotANumber},      {"", Outcome::Empty},          {"7", Outcome::Used, 7},
+};
+// A fee left empty books no fee.
+const std::vector<Typed> kFee{
+    {"10,5", Outcome::Used, 10.5},      {"10.5", Outcome::Used, 10.5}, {"1.000,5", Outcome::Used, 1000.5},
+    {"1,000.5", Outcome::Used, 1000.5}, {"-5", Outcome::NotANumber},   {"1e3", Outcome::NotANumber},
+    {"12a3", Outcome::NotANumber},      {"", Outcome::Used, 0},        {"7", Outcome::Used, 7},
+};
+// The start capital is at least 1000.
+const std::vector<Typed> kCapital{
+    {"10,5", Outcome::TooLittle},       {"10.5", Outcome::TooLittle},         {"1.000,5", Outcome::Used, 1000.5},
+    {"1,000.5", Outcome::Used, 1000.5}, {"20.000,5", Outcome::Used, 20000.5}, {"-5", Outcome::NotANumber},
+    {"1e3", Outcome::NotANumber},       {"12a3", Outcome::NotANumber},        {"", Outcome::Empty},
+    {"12000", Outcome::Used, 12000},
+};
+// A parameter is an operand's name or a number with a sign.
+const std::vector<Typed> kParameter{
+    {"10,5", Outcome::Used, 10.5},      {"10.5", Outcome::Used, 10.5}, {"1.000,5", Outcome::Used, 1000.5},
+    {"1,000.5", Outcome::Used, 1000.5}, {"-5", Outcome::Used, -5},     {"1e3", Outcome::NotANumber},
+    {"12a3", Outcome::NotANumber},      {"", Outcome::NoOperand},      {"7", Outcome::Used, 7},
+};
+
+struct NumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
+    std::unique_ptr<SimulationBench> app;
+
+    NumberBoxes() {
+        folder.writeFile("DATA/Kurse/FIX.csv",
+                         tstest::priceFileText(tstest::kFixtureStart, tstest::handFixtureCloses()));
+        app =
+            std::make_unique<SimulationBench>(std::move(services.services), folder.programPath(), folder.configPath());
+        app->indicatorSettings.Load_Indicator_Settings();
+        const QString german = testsupport::shippedDataPath() + "/Localization/Language_GER.txt";
+        app->texts.Load_Message_Texts(german);
+        app->texts.Load_Other_Texts(german);
+        app->currentShare = "FIX";
+    }
+    Frm_SIMULATION& w() { return app->window(); }
+    SimulationModule& module() { return app->tradingSystems; }
+
+    // The hand fixture's system with every condition row in use, each comparing the close
+    // with a moving average, so that every period box is read; the stop-loss is on.
+    void enterSystem() {
+        Frm_SIMULATION& window = w();
+        window.Check_SHOW_IN_CHART->setChecked(false);
+        window.Option_EXIT_TYP[0]->click();
+        window.Check_2te_KAUF_Bedingung->setChecked(true);
+        window.Check_2te_VERKAUF_Bedingung->setChecked(true);
+        window.Check_ADD_STOP_LOSS->setChecked(true);
+        for (QComboBox* box : {window.Combo_Kauf_Indikator[0], window.Combo_Kauf_Indikator[1],
+                               window.Combo_Verkauf_Indikator[0], window.Combo_Verkauf_Indikator[1]})
+            box->setEditText("CLOSE");
+        for (QComboBox* box : {window.Combo_Kauf_Parameter[0], window.Combo_Kauf_Parameter[1],
+                               window.Combo_Verkauf_Parameter[0], window.Combo_Verkauf_Parameter[1]})
+            box->setEditText("GD(EINFACH)");
+        window.TXT_Startkapital->setText("10000");
+        window.Text_HS_KAUFGebühr->setText("5");
+        window.Text_HS_VERKAUFGebühr->setText("5");
+        window.Text_Analyse_Zeitraum->setText("20");
+    }
+
+    // The user clicks into the box, selects what it holds and types over it; the keys go to
+    // the box that has the focus (an editable combo box itself, which hands them to its line
+    // edit).
+    void typeOver(QWidget* box, const QString& text) {
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    QString savePath() const { return folder.programPath() + "/DATA/HANDELS_SIM/Other/Typed.SIM"; }
+    // MENU_SIM_SPEICHERN with the dialog answered by the path.
+    void save() {
+        QFile::remove(savePath());
+        w().CommonDialog1->chooser = [this](CommonDialog::Mode, const CommonDialog&) { return savePath(); };
+        w().MENU_SIM_SPEICHERN->trigger();
+    }
+};
+
+// A number box of the window: its tab, what the box's use needs, the number the run used
+// (from the last backtest or the system the run compiled) and whether the .SIM file holds it.
+struct Box {
+    const char* name;
+    int tab;
+    const std::vector<Typed>* cases;
+    std::function<QWidget*(Frm_SIMULATION&)> control;
+    std::function<double(const BacktestResult&, const TradingSystemSetup&)> used;
+    bool stored = false;
+    std::function<void(Frm_SIMULATION&)> prepare = {};
+};
+
+const std::vector<Box>& numberBoxes() {
+    using W = Frm_SIMULATION;
+    using R = const BacktestResult&;
+    using S = const TradingSystemSetup&;
+    static const std::vector<Box> list{
+        {"TXT_Startkapital", 0, &kCapital, [](W& w) { return w.TXT_Startkapital; },
+         [](R r, S) { return r.statistics.Start_Capital; }},
+        {"Text_HS_KAUFGebühr", 0, &kFee, [](W& w) { return w.Text_HS_KAUFGebühr; },
+         [](R r, S) { return r.statistics.HS_Fee_Buy; }},
+        {"Text_HS_VERKAUFGebühr", 0, &kFee, [](W& w) { return w.Text_HS_VERKAUFGebühr; },
+         [](R r, S) { return r.statistics.HS_Fee_Sell; }},
+        {"Text_Analyse_Zeitraum", 0, &kWhole, [](W& w) { return w.Text_Analyse_Zeitraum; },
+         [](R, S s) { return s.analysisDays; }},
+        {"Combo_Kauf_Indikator_Periode_0", 1, &kWhole, [](W& w) { return w.Combo_Kauf_Indikator_Periode[0]; },
+         [](R, S s) { return s.buy[0].indicator.period; }, true},
+        {"Combo_Kauf_Parameter_0", 1, &kParameter, [](W& w) { return w.Combo_Kauf_Parameter[0]; },
+         [](R, S s) { return s.buy[0].parameter.number; }, true},
+        {"Combo_Kauf_Parameter_Periode_0", 1, &kWhole, [](W& w) { return w.Combo_Kauf_Parameter_Periode[0]; },
+         [](R, S s) { return s.buy[0].parameter.period; }, true},
+        {"Combo_Kauf_Indikator_Periode_1", 1, &kWhole, [](W& w) { return w.Combo_Kauf_Indikator_Periode[1]; },
+         [](R, S s) { return s.buy[1].indicator.period; }, true},
+        {"Combo_Kauf_Parameter_1", 1, &kParameter, [](W& w) { return w.Combo_Kauf_Parameter[1]; },
+         [](R, S s) { return s.buy[1].parameter.number; }, true},
+        {"Combo_Kauf_Parameter_Periode_1", 1, &kWhole, [](W& w) { return w.Combo_Kauf_Parameter_Periode[1]; },
+         [](R, S s) { return s.buy[1].parameter.period; }, true},
+        {"Combo_Verkauf_Indikator_Periode_0", 2, &kWhole, [](W& w) { return w.Combo_Verkauf_Indikator_Periode[0]; },
+         [](R, S s) { return s.sell[0].indicator.period; }, true},
+        {"Combo_Verkauf_Parameter_0", 2, &kParameter, [](W& w) { return w.Combo_Verkauf_Parameter[0]; },
+         [](R, S s) { return s.sell[0].parameter.number; }, true},
+        {"Combo_Verkauf_Parameter_Periode_0", 2, &kWhole, [](W& w) { return w.Combo_Verkauf_Parameter_Periode[0]; },
+         [](R, S s) { return s.sell[0].parameter.period; }, true},
+        {"Combo_Verkauf_Indikator_Periode_1", 2, &kWhole, [](W& w) { return w.Combo_Verkauf_Indikator_Periode[1]; },
+         [](R, S s) { return s.sell[1].indicator.period; }, true},
+        {"Combo_Verkauf_Parameter_1", 2, &kParameter, [](W& w) { return w.Combo_Verkauf_Parameter[1]; },
+         [](R, S s) { return s.sell[1].parameter.number; }, true},
+        {"Combo_Verkauf_Parameter_Periode_1", 2, &kWhole, [](W& w) { return w.Combo_Verkauf_Parameter_Periode[1]; },
+         [](R, S s) { return s.sell[1].parameter.period; }, true},
+        {"Combo_STOPLOSS_PCT", 2, &kDecimal, [](W& w) { return w.Combo_STOPLOSS_PCT; },
+         [](R, S s) { return s.stopValue; }, true},
+        {"Combo_EXIT_Zeitlich", 2, &kWhole, [](W& w) { return w.Combo_EXIT_Zeitlich; },
+         [](R, S s) { return s.exitDays; }, false, [](W& w) { w.Option_EXIT_TYP[1]->click(); }},
+    };
+    return list;
+}
+
+// A count of days (a period, the analysis period, the time exit) is taken at most as the
+// day capacity.
+double asRun(const Box& box, double typed) {
+    return box.cases == &kWhole ? std::min(typed, static_cast<double>(kMaxDays)) : typed;
+}
+
+}  // namespace
+
+TEST_F(NumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByName) {
+    Frm_SIMULATION& window = w();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString refusalTitle = app->texts.Msg_Box_Not_A_Number_Header;
+    for (const Box& box : numberBoxes()) {
+        for (const Typed& typed : *box.cases) {
+            const std::string what = std::string(box.name) + " \"" + typed.text + '"';
+            enterSystem();
+            if (box.prepare) box.prepare(window);
+            window.SSTab_HS->setCurrentIndex(box.tab);
+            QWidget* control = box.control(window);
+            ASSERT_NO_FATAL_FAILURE(typeOver(control, QString::fromUtf8(typed.text))) << what;
+            ASSERT_EQ(Record_Field(control->objectName())->get(module().record), QString::fromUtf8(typed.text));
+            module().HS_Results_CSV = "before";
+            boxes->boxes.clear();
+            window.CMD_Start->click();
+
+            const QString name = module().runner.Box_Name(control->objectName());
+            ASSERT_FALSE(name.isEmpty());
+            switch (typed.outcome) {
+                case Outcome::Used:
+                case Outcome::NoOperand: {
+                    EXPECT_NE(module().HS_Results_CSV, "before") << what;
+                    const TradingSystemSetup setup = Compile_Trading_System(module().record);
+                    if (typed.outcome == Outcome::Used) {
+                        EXPECT_TRUE(boxes->boxes.empty()) << what << " " << boxes->boxes[0].prompt.toStdString();
+                        EXPECT_DOUBLE_EQ(box.used(module().lastBacktest, setup),
+                                         static_cast<float>(asRun(box, typed.value)))
+                            << what;
+                    } else {
+                        ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+                        EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Wrong_Entry_Header) << what;
+                    }
+                    break;
+                }
+                case Outcome::NotANumber:
+                case Outcome::Empty:
+                case Outcome::TooLittle:
+                    EXPECT_EQ(module().HS_Results_CSV, "before") << what;
+                    ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+                    if (typed.outcome == Outcome::TooLittle) {
+                        EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_To_Little_Capital_Header) << what;
+                        break;
+                    }
+                    EXPECT_EQ(boxes->boxes[0].title, refusalTitle) << what;
+                    EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"" + name + "\""))
+                        << what << " " << boxes->boxes[0].prompt.toStdString();
+                    if (typed.outcome == Outcome::NotANumber) {
+                        EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"" + QString::fromUtf8(typed.text) + "\""))
+                            << what;
+                    }
+                    break;
+            }
+            // The window keeps what was typed.
+            EXPECT_EQ(Record_Field(control->objectName())->get(module().record), QString::fromUtf8(typed.text));
+            if (!box.stored) continue;
+
+            // Stored: the file holds the number, which the loader reads; a refused text
+            // writes no file.
+            boxes->boxes.clear();
+            save();
+            // A parameter that names nothing is kept as typed, as an unknown operand's name is.
+            if (typed.outcome == Outcome::NoOperand) {
+                EXPECT_TRUE(QFile::exists(savePath())) << what;
+                continue;
+            }
+            if (typed.outcome != Outcome::Used) {
+                EXPECT_FALSE(QFile::exists(savePath())) << what;
+                EXPECT_EQ(boxes->boxes.size(), 1u) << what;
+                continue;
+            }
+            ASSERT_TRUE(QFile::exists(savePath())) << what;
+            SimulationRecord loaded;
+            Read_SIM_File_Text(app->files.Read_Whole_File(savePath()), loaded);
+            const TradingSystemSetup stored = Compile_Trading_System(loaded);
+            EXPECT_DOUBLE_EQ(box.used(BacktestResult(), stored), static_cast<float>(asRun(box, typed.value))) << what;
+        }
+    }
+}
+
+// A pasted "1.000,5" (with a no-break space before it) is the start capital 1000.5, as typed;
+// before, a paste of it was refused without a word while typing it gave 10005.
+TEST_F(NumberBoxes, APastedNumberRunsAsTheSameTextTyped) {
+    Frm_SIMULATION& window = w();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    enterSystem();
+    // The hand fixture's two trades: the close through 50 and back through 55.
+    window.Check_2te_KAUF_Bedingung->setChecked(false);
+    window.Check_2te_VERKAUF_Bedingung->setChecked(false);
+    window.Combo_Kauf_Parameter[0]->setEditText("50");
+    window.Combo_Verkauf_Parameter[0]->setEditText("55");
+    QLineEdit* capital = window.TXT_Startkapital;
+    capital->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), capital);
+    QTest::keyClick(capital, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u00a01.000,5"));
+    QTest::keyClick(capital, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(capital->text(), QString::fromUtf8("\u00a01.000,5"));
+    window.CMD_Start->click();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(module().lastBacktest.statistics.Start_Capital, 1000.5);
+    // The result tab shows the capital the run read, in the program's own form.
+    EXPECT_TRUE(window.Value_Label("Label_HS_STARTKAPITAL")->text().startsWith("1000.5 ("))
+        << window.Value_Label("Label_HS_STARTKAPITAL")->text().toStdString();
+}
