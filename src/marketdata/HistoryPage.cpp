@@ -80,7 +80,9 @@ bool sameRow(const HistoryRow& a, const HistoryRow& b) {
 void appendInProgramForm(std::string& out, PriceRowCheck::Day day, char separator) {
     std::array<std::string, 5> numbers;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
-        numbers[k] = platform::numberToText(day.values[k]);
+        double value = 0.0;
+        readPriceValue(day.numbers[k], &value);  // the check took it as a number
+        numbers[k] = platform::numberToText(value);
         day.numbers[k] = numbers[k];
     }
     appendPriceFileRecord(out, day, separator);

@@ -100,8 +100,8 @@ struct DownloadResult {
     QList<ChangedShare> changedShares;  // in the list's order (none from an earlier kv-download)
     // Why each of failedSymbols failed, for the program's own words (Unknown where the
     // result does not say).
-    QList<DownloadFailure> failures;
-    QList<MovedShare> movedShares;  // in the list's order (none from an earlier kv-download)
+    QList<DownloadFailure> failures{};
+    QList<MovedShare> movedShares{};  // in the list's order (none from an earlier kv-download)
     // Symbols not downloaded because the user cancelled (besides the failed ones), in the
     // list's order; 0 for a download that ran to its end. Given their initial values here,
     // so a brace list of the fields above need not name them.

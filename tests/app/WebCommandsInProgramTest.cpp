@@ -134,7 +134,8 @@ TEST_F(WebCommandsInProgramTest, TheProgramsDownloaderWritesThePricesItGot) {
         EXPECT_EQ(app->prices.Date_Series[app->prices.Days_In_File], "2000/01/03");
         EXPECT_EQ(app->prices.Date_Series[app->prices.Days_In_File - 1], "2010/01/04");
     }
-    // The question, and once the download has ended, how many shares failed.
+    // The question, and once the download has ended, how many shares failed and why, in the
+    // program's words.
     for (int waited = 0; boxes->boxes.size() < 2 && waited < 5000; waited += 50) testsupport::processEventsFor(50);
     ASSERT_EQ(boxes->boxes.size(), 2u);
     EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Update_All_Stocks_Header);
@@ -142,7 +143,7 @@ TEST_F(WebCommandsInProgramTest, TheProgramsDownloaderWritesThePricesItGot) {
     EXPECT_TRUE(boxes->boxes[1].prompt.startsWith(
         app->texts.Msg_Download_Incomplete_Text_01 + "1" + app->texts.Msg_Download_Incomplete_Text_02 + "4" +
         app->texts.Msg_Download_Incomplete_Text_03 + "\r\n" + app->texts.Msg_Download_Failed_Shares_Text.trimmed() +
-        "\r\nBAD (Error transferring 127.0.0.1 - server replied: Internal Server Error)\r\n" +
+        "\r\nBAD (" + app->texts.Msg_Download_Reason_Status + "500)\r\n" +
         app->texts.Msg_Download_Changed_Days_Text + "0\r\n" + app->texts.Msg_Download_Ended_At_Text))
         << boxes->boxes[1].prompt.toStdString();
     EXPECT_EQ(app->downloader.Watched_Downloads(), 0);

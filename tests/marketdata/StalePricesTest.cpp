@@ -465,7 +465,7 @@ TEST_F(StalePricesTest, EveryStoredLineIsReadAndTheRowsThatCanBeNoDayLeaveEachFi
         service.setHistoryPage(c.symbol, CannedAnswer::html(CannedQuoteService::historyPage(januaryRows())));
         const StaleUpdate update = stale.Update_Stale_Kurse_File(c.symbol);
         EXPECT_EQ(update.result, StaleUpdate::Result::Extended) << c.symbol;
-        EXPECT_EQ(folder.readFile(file), c.kept + storedfiles::kNewDays) << c.symbol;
+        EXPECT_EQ(folder.readFile(file), c.kept + kNewDays) << c.symbol;
         EXPECT_EQ(folder.readFile(aside), c.aside) << c.symbol;
         EXPECT_EQ(update.movedRows.size(), static_cast<std::size_t>(c.aside.count('\n'))) << c.symbol;
         EXPECT_EQ(update.firstMove, !c.aside.isEmpty()) << c.symbol;
@@ -480,7 +480,7 @@ TEST_F(StalePricesTest, EveryStoredLineIsReadAndTheRowsThatCanBeNoDayLeaveEachFi
 
         priceFiles.Load_Kurse_File_Whole_History(c.symbol);
         EXPECT_EQ(prices.Days_In_File,
-                  (c.kept + storedfiles::kNewDays).count('\n') - (c.kept.startsWith("Prices") ? 1 : 0))
+                  (c.kept + kNewDays).count('\n') - (c.kept.startsWith("Prices") ? 1 : 0))
             << c.symbol;
         EXPECT_EQ(prices.Date_Series[1], "2012/01/10") << c.symbol;
         for (int day = 2; day <= prices.Days_In_File; ++day)
@@ -489,7 +489,7 @@ TEST_F(StalePricesTest, EveryStoredLineIsReadAndTheRowsThatCanBeNoDayLeaveEachFi
         const StaleUpdate again = stale.Update_Stale_Kurse_File(c.symbol);
         EXPECT_EQ(again.result, StaleUpdate::Result::Current) << c.symbol;
         EXPECT_TRUE(again.movedRows.empty()) << c.symbol;
-        EXPECT_EQ(folder.readFile(file), c.kept + storedfiles::kNewDays) << c.symbol;
+        EXPECT_EQ(folder.readFile(file), c.kept + kNewDays) << c.symbol;
         EXPECT_EQ(folder.readFile(aside), c.aside) << c.symbol;
     }
 }

@@ -14,8 +14,9 @@ namespace storedfiles {
 inline const QByteArray kFourth = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n";
 inline const QByteArray kFifth = "2012/01/05,10.2,10.8,10,10.7,2000\r\n";
 
-// The days after them, on 10 January 2012, as both writers store them: the history page's
-// cells and the service's CSV hold the same numbers.
+// The days after them, on 10 January 2012, as kv-download stores them from the service's
+// CSV (the share click writes the same numbers from its page in the program's own form,
+// "10.7" for "10.70").
 inline const QByteArray kNewDays =
     "2012/01/06,10.70,11.00,10.60,10.90,800100\r\n"
     "2012/01/09,10.90,11.10,10.80,11.00,900000\r\n"
