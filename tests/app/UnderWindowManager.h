@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -147,6 +149,12 @@ inline void pasteOver(QWidget& window, QWidget* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The user clicks the tab of the tab widget.
+inline void clickTab(QWidget& window, QTabWidget* tabs, int index) {
+    ASSERT_TRUE(clickOn(window, tabs->tabBar(), tabs->tabBar()->tabRect(index).center()));
+    ASSERT_EQ(tabs->currentIndex(), index);
 }
 
 // What a box or dialog looked like while it was up.

@@ -48,18 +48,21 @@ void openTradingMapOfMsft(AppContext& app, Frm_MAIN& window) {
                                     }});
 }
 
+// The settings dialog, opened from the main window's menu as the user opens it.
+Frm_SETTINGS& openSettings(AppContext& app, Frm_MAIN& window) {
+    UnderWindowManager::openFramed({"settings", [&]() -> QWidget& {
+                                        window.MENU_Programm_Einstellungen->trigger();
+                                        return app.settingsDialog();
+                                    }});
+    return app.settingsDialog();
+}
+
 }  // namespace
 
 TEST_F(UnderWindowManager, TheSettingsDialogKeepsAFeeTypedWithADecimalComma) {
     Frm_MAIN& window = started();
-    openFramed({"settings", [&]() -> QWidget& {
-                    window.MENU_Programm_Einstellungen->trigger();
-                    return app->settingsDialog();
-                }});
-    Frm_SETTINGS& w = app->settingsDialog();
-    QTabBar* tabs = w.SSTab_Settings->tabBar();
-    ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(1).center()));
-    ASSERT_EQ(w.SSTab_Settings->currentIndex(), 1);
+    Frm_SETTINGS& w = openSettings(*app, window);
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_Settings, 1));
     typeOver(w, w.Text_GEBUEHR_KAUF_FIX, "2,5");
     EXPECT_EQ(w.Text_GEBUEHR_KAUF_FIX->text(), "2,5");
     ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
@@ -67,11 +70,7 @@ TEST_F(UnderWindowManager, TheSettingsDialogKeepsAFeeTypedWithADecimalComma) {
     EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "2.5");
 
     // Opened again, the dialog shows the fee stored, and its next OK keeps it.
-    openFramed({"settings again", [&]() -> QWidget& {
-                    window.MENU_Programm_Einstellungen->trigger();
-                    return app->settingsDialog();
-                }});
-    Frm_SETTINGS& again = app->settingsDialog();
+    Frm_SETTINGS& again = openSettings(*app, window);
     EXPECT_EQ(again.Text_GEBUEHR_KAUF_FIX->text(), "2.5");
     ASSERT_TRUE(clickOn(again, again.CMD_CLOSE_SETTINGS));
     EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "2.5");
@@ -83,13 +82,8 @@ TEST_F(UnderWindowManager, TheSettingsDialogKeepsAFeeTypedWithADecimalComma) {
 TEST_F(UnderWindowManager, TheSettingsDialogRefusesAPeriodTypedWithADecimalCommaNamingItsBox) {
     WatchedBoxes& seen = realBoxes();
     Frm_MAIN& window = started();
-    openFramed({"settings", [&]() -> QWidget& {
-                    window.MENU_Programm_Einstellungen->trigger();
-                    return app->settingsDialog();
-                }});
-    Frm_SETTINGS& w = app->settingsDialog();
-    QTabBar* tabs = w.SSTab_Settings->tabBar();
-    ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(0).center()));
+    Frm_SETTINGS& w = openSettings(*app, window);
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_Settings, 0));
     const QString stored = app->settings.Setting("Indikatoren", "REG_RSI_User_Setting");
     typeOver(w, w.TEXT_RSI_User, "10,5");
     ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
@@ -117,27 +111,16 @@ TEST_F(UnderWindowManager, TheSettingsDialogRefusesAPeriodTypedWithADecimalComma
 TEST_F(UnderWindowManager, TheSettingsDialogKeepsAZeroFeeAndRefusesAFeeOfTwentyNinesAtOk) {
     WatchedBoxes& seen = realBoxes();
     Frm_MAIN& window = started();
-    const Opener settings{"settings", [&]() -> QWidget& {
-                              window.MENU_Programm_Einstellungen->trigger();
-                              return app->settingsDialog();
-                          }};
-    const auto toTheFees = [](Frm_SETTINGS& w) {
-        QTabBar* tabs = w.SSTab_Settings->tabBar();
-        ASSERT_TRUE(clickOn(w, tabs, tabs->tabRect(1).center()));
-        ASSERT_EQ(w.SSTab_Settings->currentIndex(), 1);
-    };
-    openFramed(settings);
-    Frm_SETTINGS& w = app->settingsDialog();
-    ASSERT_NO_FATAL_FAILURE(toTheFees(w));
+    Frm_SETTINGS& w = openSettings(*app, window);
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_Settings, 1));
     typeOver(w, w.Text_GEBUEHR_KAUF_FIX, "0");
     ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
     EXPECT_TRUE(seen.seen.empty());
     ASSERT_FALSE(app->hasSettingsDialog()) << "OK refused a fee of 0";
     EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "0");
 
-    openFramed(settings);
-    Frm_SETTINGS& again = app->settingsDialog();
-    ASSERT_NO_FATAL_FAILURE(toTheFees(again));
+    Frm_SETTINGS& again = openSettings(*app, window);
+    ASSERT_NO_FATAL_FAILURE(clickTab(again, again.SSTab_Settings, 1));
     EXPECT_EQ(again.Text_GEBUEHR_KAUF_FIX->text(), "0");
     const QString saleFee = again.Text_GEBUEHR_VERKAUF_FIX->text();
     screenPicture("settings_dialog_with_a_zero_fee");

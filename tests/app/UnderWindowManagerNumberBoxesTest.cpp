@@ -21,15 +21,6 @@
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 #include "tradingsystems/gui/Frm_SIM_OPT.h"
 
-namespace {
-
-void clickTab(QWidget& window, QTabWidget* tabs, int index) {
-    ASSERT_TRUE(clickOn(window, tabs->tabBar(), tabs->tabBar()->tabRect(index).center()));
-    ASSERT_EQ(tabs->currentIndex(), index);
-}
-
-}  // namespace
-
 // "12.000,5" typed as the start capital runs with 12000.5 (the box kept "120005" of it);
 // "10,5" typed as a buy period is refused by the real box naming the period's box, and no
 // backtest runs; "-5" pasted as the optimiser's lower bound of the buy period is refused

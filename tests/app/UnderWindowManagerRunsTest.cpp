@@ -33,12 +33,6 @@ using testsupport::CannedQuoteService;
 
 namespace {
 
-// The user clicks the tab of the tab widget.
-void clickTab(QWidget& window, QTabWidget* tabs, int index) {
-    ASSERT_TRUE(clickOn(window, tabs->tabBar(), tabs->tabBar()->tabRect(index).center()));
-    ASSERT_EQ(tabs->currentIndex(), index);
-}
-
 // Counts the times a window is shown after the last message box closed.
 struct ShownAfterABox : QObject {
     explicit ShownAfterABox(const QWidget& watched) : window(watched) { qApp->installEventFilter(this); }

@@ -27,6 +27,7 @@
 #include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "shell/LanguageLookup.h"
+#include "support/TypedNumbers.h"
 
 namespace {
 
@@ -63,9 +64,12 @@ struct TypedCase {
 };
 
 // What a box of whole numbers refuses, an empty box included.
-const std::vector<TypedCase> kNoWholeNumbers = {{"10,5", nullptr},    {"10.5", nullptr}, {"1.000,5", nullptr},
-                                                {"1,000.5", nullptr}, {"-5", nullptr},   {"1e3", nullptr},
-                                                {"12a3", nullptr},    {"", nullptr}};
+const std::vector<TypedCase> kNoWholeNumbers = [] {
+    std::vector<TypedCase> cases;
+    for (const testsupport::TypedNumber& typed : testsupport::typedNumbers(testsupport::kWholeNumber))
+        cases.push_back({typed.text, nullptr});
+    return cases;
+}();
 
 std::vector<TypedCase> with(std::vector<TypedCase> cases, std::initializer_list<TypedCase> more) {
     cases.insert(cases.end(), more);

@@ -26,60 +26,47 @@
 #include "screener/gui/Frm_FILTER.h"
 #include "shell/LanguageTexts.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/TypedNumbers.h"
+#include "support/TypedText.h"
 
 namespace {
 
-enum class Seen { Used, NotANumber, Empty };
+using testsupport::ReadAs;
+using Typed = testsupport::TypedNumber;
 
-struct Typed {
-    const char* text;
-    Seen seen;
-    double value = 0;
-};
-
-const std::vector<Typed> kWhole{
-    {"10,5", Seen::NotANumber},    {"10.5", Seen::NotANumber}, {"1.000,5", Seen::NotANumber},
-    {"1,000.5", Seen::NotANumber}, {"-5", Seen::NotANumber},   {"1e3", Seen::NotANumber},
-    {"12a3", Seen::NotANumber},    {"", Seen::Empty},          {"15", Seen::Used, 15},
-    {"1.000", Seen::NotANumber},
-};
-const std::vector<Typed> kDecimal{
-    {"10,5", Seen::Used, 10.5},      {"10.5", Seen::Used, 10.5}, {"1.000,5", Seen::Used, 1000.5},
-    {"1,000.5", Seen::Used, 1000.5}, {"-5", Seen::NotANumber},   {"1e3", Seen::NotANumber},
-    {"12a3", Seen::NotANumber},      {"", Seen::Empty},          {"7", Seen::Used, 7},
-};
-const std::vector<Typed> kSignedDecimal{
-    {"10,5", Seen::Used, 10.5},      {"10.5", Seen::Used, 10.5}, {"1.000,5", Seen::Used, 1000.5},
-    {"1,000.5", Seen::Used, 1000.5}, {"-5", Seen::Used, -5},     {"1e3", Seen::NotANumber},
-    {"12a3", Seen::NotANumber},      {"", Seen::Empty},          {"7", Seen::Used, 7},
-};
+const std::vector<Typed> kWhole = testsupport::withOwnRows(testsupport::typedNumbers(testsupport::kWholeNumber),
+                                                           {{"15", ReadAs::Number, 15}, {"1.000", ReadAs::NotANumber}});
+const std::vector<Typed> kDecimal =
+    testsupport::withOwnRows(testsupport::typedNumbers(testsupport::kDecimalNumber), {{"7", ReadAs::Number, 7}});
+const std::vector<Typed> kSignedDecimal =
+    testsupport::withOwnRows(testsupport::typedNumbers(testsupport::kSignedDecimalNumber), {{"7", ReadAs::Number, 7}});
 // A fundamental bound: a number, with K, M, B or T after it; the capitalisation takes no
 // sign, the other three do.
 const std::vector<Typed> kFigure{
-    {"10,5", Seen::Used, 10.5},
-    {"1.000,5", Seen::Used, 1000.5},
-    {"1,000.5", Seen::Used, 1000.5},
-    {"10,5B", Seen::Used, 10.5e9},
-    {"2,5 m", Seen::Used, 2.5e6},
-    {"-5", Seen::NotANumber},
-    {"1e3", Seen::NotANumber},
-    {"12a3", Seen::NotANumber},
-    {"B", Seen::NotANumber},
-    {"", Seen::Empty},
-    {"7", Seen::Used, 7},
+    {"10,5", ReadAs::Number, 10.5},
+    {"1.000,5", ReadAs::Number, 1000.5},
+    {"1,000.5", ReadAs::Number, 1000.5},
+    {"10,5B", ReadAs::Number, 10.5e9},
+    {"2,5 m", ReadAs::Number, 2.5e6},
+    {"-5", ReadAs::NotANumber},
+    {"1e3", ReadAs::NotANumber},
+    {"12a3", ReadAs::NotANumber},
+    {"B", ReadAs::NotANumber},
+    {"", ReadAs::Empty},
+    {"7", ReadAs::Number, 7},
 };
 const std::vector<Typed> kSignedFigure{
-    {"10,5", Seen::Used, 10.5},
-    {"1.000,5", Seen::Used, 1000.5},
-    {"1,000.5", Seen::Used, 1000.5},
-    {"10,5B", Seen::Used, 10.5e9},
-    {"-2,5 m", Seen::Used, -2.5e6},
-    {"-5", Seen::Used, -5},
-    {"1e3", Seen::NotANumber},
-    {"12a3", Seen::NotANumber},
-    {"B", Seen::NotANumber},
-    {"", Seen::Empty},
-    {"7", Seen::Used, 7},
+    {"10,5", ReadAs::Number, 10.5},
+    {"1.000,5", ReadAs::Number, 1000.5},
+    {"1,000.5", ReadAs::Number, 1000.5},
+    {"10,5B", ReadAs::Number, 10.5e9},
+    {"-2,5 m", ReadAs::Number, -2.5e6},
+    {"-5", ReadAs::Number, -5},
+    {"1e3", ReadAs::NotANumber},
+    {"12a3", ReadAs::NotANumber},
+    {"B", ReadAs::NotANumber},
+    {"", ReadAs::Empty},
+    {"7", ReadAs::Number, 7},
 };
 
 const std::vector<Typed>& casesOf(const screener::FilterNumberBox& box) {
@@ -130,11 +117,8 @@ struct FilterNumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
         // The progress window of the run before took the activation.
         w().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
-        box->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
+        ASSERT_EQ(testsupport::focusInto(box), box) << box->objectName().toStdString();
+        testsupport::typeOrPasteOver(box, text, false);
     }
 };
 
@@ -178,14 +162,14 @@ TEST_F(FilterNumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByN
             QFile::remove(savePath());
             window.MENU_SAVE_FILTER->trigger();
 
-            if (typed.seen != Seen::Used) {
+            if (typed.read != ReadAs::Number) {
                 // The run and the save each name the box once; the run reset no count, the
                 // save wrote no file.
                 ASSERT_EQ(boxes->boxes.size(), 2u) << what;
                 for (const auto& shown : boxes->boxes) {
                     EXPECT_EQ(shown.title, refusal) << what;
                     EXPECT_TRUE(shown.prompt.contains("\"" + name + "\"")) << what << " " << shown.prompt.toStdString();
-                    if (typed.seen == Seen::NotANumber) {
+                    if (typed.read == ReadAs::NotANumber) {
                         EXPECT_TRUE(shown.prompt.contains("\"" + QString::fromUtf8(typed.text) + "\"")) << what;
                     }
                 }

@@ -30,6 +30,8 @@
 #include "platform/NumberText.h"
 #include "platform/gui/WindowPlacement.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/TypedNumbers.h"
+#include "support/TypedText.h"
 #include "tradingsystems/EquityChart.h"
 #include "tradingsystems/OptimiserChart.h"
 #include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
@@ -322,16 +324,12 @@ TEST_F(OptimiserWindowTest, EveryRangeBoxStepsThroughTheNumberTypedOrRefusesTheT
         Seen seen;
         int value = 0;
     };
-    const std::vector<Typed> period{
-        {"10,5", Seen::NotANumber}, {"10.5", Seen::NotANumber}, {"1.000,5", Seen::NotANumber},
-        {"1,000.5", Seen::NotANumber}, {"-5", Seen::NotANumber}, {"1e3", Seen::NotANumber},
-        {"12a3", Seen::NotANumber}, {"", Seen::Empty}, {"15", Seen::Used, 15}, {"1.000.000", Seen::TooLarge},
-    };
-    const std::vector<Typed> parameter{
-        {"10,5", Seen::NotANumber}, {"10.5", Seen::NotANumber}, {"1.000,5", Seen::NotANumber},
-        {"1,000.5", Seen::NotANumber}, {"-5", Seen::Used, -5}, {"1e3", Seen::NotANumber},
-        {"12a3", Seen::NotANumber}, {"", Seen::Empty}, {"15", Seen::Used, 15}, {"2.000.000", Seen::TooLarge},
-    };
+    const std::vector<Typed> period =
+        testsupport::typedRows<Typed>(testsupport::kWholeNumber, Seen::Used, Seen::NotANumber, Seen::Empty,
+                                      {{"15", Seen::Used, 15}, {"1.000.000", Seen::TooLarge}});
+    const std::vector<Typed> parameter =
+        testsupport::typedRows<Typed>(testsupport::kSignedWholeNumber, Seen::Used, Seen::NotANumber, Seen::Empty,
+                                      {{"15", Seen::Used, 15}, {"2.000.000", Seen::TooLarge}});
     Frm_SIM_OPT& window = w();
     window.show();
     window.activateWindow();
@@ -364,11 +362,8 @@ TEST_F(OptimiserWindowTest, EveryRangeBoxStepsThroughTheNumberTypedOrRefusesTheT
             // A long run's progress window took the activation.
             window.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << what;
-            row.box->setFocus(Qt::MouseFocusReason);
-            ASSERT_EQ(QApplication::focusWidget(), row.box) << what;
-            QTest::keyClick(row.box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(row.box, Qt::Key_Delete);
-            QTest::keyClicks(row.box, QString::fromUtf8(typed.text));
+            ASSERT_EQ(testsupport::focusInto(row.box), row.box) << what;
+            testsupport::typeOrPasteOver(row.box, QString::fromUtf8(typed.text), false);
             ASSERT_EQ(row.box->currentText(), QString::fromUtf8(typed.text)) << what;
             const int runsBefore = results().HS_Opt_Run_Count;
             boxes->boxes.clear();

@@ -22,6 +22,8 @@
 #include "platform/gui/CommonDialog.h"
 #include "shell/LanguageTexts.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/TypedNumbers.h"
+#include "support/TypedText.h"
 #include "tradingsystems/SimFile.h"
 #include "tradingsystems/TradingSystemSetup.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
@@ -45,37 +47,24 @@ struct Typed {
     double value = 0;
 };
 
-// The cases every box is typed with, by the box's form.
-const std::vector<Typed> kWhole{
-    {"10,5", Outcome::NotANumber},     {"10.5", Outcome::NotANumber}, {"1.000,5", Outcome::NotANumber},
-    {"1,000.5", Outcome::NotANumber},  {"-5", Outcome::NotANumber},   {"1e3", Outcome::NotANumber},
-    {"12a3", Outcome::NotANumber},     {"", Outcome::Empty},          {"15", Outcome::Used, 15},
-    {"1.000.000", Outcome::Used, 1e6},
-};
-const std::vector<Typed> kDecimal{
-    {"10,5", Outcome::Used, 10.5},      {"10.5", Outcome::Used, 10.5}, {"1.000,5", Outcome::Used, 1000.5},
-    {"1,000.5", Outcome::Used, 1000.5}, {"-5", Outcome::NotANumber},   {"1e3", Outcome::NotANumber},
-    {"12a3", Outcome::NotANumber},      {"", Outcome::Empty},          {"7", Outcome::Used, 7},
-};
+// The cases every box is typed with, by the box's form, and the box's own.
+std::vector<Typed> cases(testsupport::NumberForm form, std::initializer_list<Typed> own) {
+    return testsupport::typedRows<Typed>(form, Outcome::Used, Outcome::NotANumber, Outcome::Empty, own);
+}
+
+const std::vector<Typed> kWhole =
+    cases(testsupport::kWholeNumber, {{"15", Outcome::Used, 15}, {"1.000.000", Outcome::Used, 1e6}});
+const std::vector<Typed> kDecimal = cases(testsupport::kDecimalNumber, {{"7", Outcome::Used, 7}});
 // A fee left empty books no fee.
-const std::vector<Typed> kFee{
-    {"10,5", Outcome::Used, 10.5},      {"10.5", Outcome::Used, 10.5}, {"1.000,5", Outcome::Used, 1000.5},
-    {"1,000.5", Outcome::Used, 1000.5}, {"-5", Outcome::NotANumber},   {"1e3", Outcome::NotANumber},
-    {"12a3", Outcome::NotANumber},      {"", Outcome::Used, 0},        {"7", Outcome::Used, 7},
-};
+const std::vector<Typed> kFee = cases(testsupport::kDecimalNumber, {{"", Outcome::Used, 0}, {"7", Outcome::Used, 7}});
 // The start capital is at least 1000.
-const std::vector<Typed> kCapital{
-    {"10,5", Outcome::TooLittle},       {"10.5", Outcome::TooLittle},         {"1.000,5", Outcome::Used, 1000.5},
-    {"1,000.5", Outcome::Used, 1000.5}, {"20.000,5", Outcome::Used, 20000.5}, {"-5", Outcome::NotANumber},
-    {"1e3", Outcome::NotANumber},       {"12a3", Outcome::NotANumber},        {"", Outcome::Empty},
-    {"12000", Outcome::Used, 12000},
-};
+const std::vector<Typed> kCapital = cases(testsupport::kDecimalNumber, {{"10,5", Outcome::TooLittle},
+                                                                        {"10.5", Outcome::TooLittle},
+                                                                        {"20.000,5", Outcome::Used, 20000.5},
+                                                                        {"12000", Outcome::Used, 12000}});
 // A parameter is an operand's name or a number with a sign.
-const std::vector<Typed> kParameter{
-    {"10,5", Outcome::Used, 10.5},      {"10.5", Outcome::Used, 10.5}, {"1.000,5", Outcome::Used, 1000.5},
-    {"1,000.5", Outcome::Used, 1000.5}, {"-5", Outcome::Used, -5},     {"1e3", Outcome::NotANumber},
-    {"12a3", Outcome::NotANumber},      {"", Outcome::NoOperand},      {"7", Outcome::Used, 7},
-};
+const std::vector<Typed> kParameter =
+    cases(testsupport::kSignedDecimalNumber, {{"", Outcome::NoOperand}, {"7", Outcome::Used, 7}});
 
 struct NumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
     std::unique_ptr<SimulationBench> app;
@@ -121,11 +110,8 @@ struct NumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
     void typeOver(QWidget* box, const QString& text) {
         w().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
-        box->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
+        ASSERT_EQ(testsupport::focusInto(box), box) << box->objectName().toStdString();
+        testsupport::typeOrPasteOver(box, text, false);
     }
 
     QString savePath() const { return folder.programPath() + "/DATA/HANDELS_SIM/Other/Typed.SIM"; }
