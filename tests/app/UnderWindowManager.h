@@ -134,9 +134,12 @@ inline bool clickOn(QWidget& window, QWidget* control, std::optional<QPoint> at 
 // A check box is clicked on its box.
 inline QPoint onTheBox(const QWidget* check) { return QPoint(8, check->height() / 2); }
 
-// The user clicks into the box, selects what it holds and types over it.
+// The user clicks into the box, selects what it holds and types over it. The click may
+// first make the window the active one again (after a progress window or a box above it
+// went): the focus comes when the window manager has given it, as a user waits for it.
 inline void typeOver(QWidget& window, QWidget* box, const QString& text) {
     ASSERT_TRUE(clickOn(window, box));
+    waitFor([&] { return QApplication::focusWidget() == box; }, 3000);
     ASSERT_EQ(QApplication::focusWidget(), box);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
