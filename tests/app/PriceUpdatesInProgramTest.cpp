@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -437,11 +436,10 @@ TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateShowsItsWaitAndItsAbbrechenE
     window.Label_PortfolioName->setText(name);
     window.TreeView_Portfolio->setCurrentItem(nullptr);
     boxes->boxes.clear();
-    QElapsedTimer clock;
-    clock.start();
     window.MENU_Aktienkurse_PORTFOLIO_aktualisieren->trigger();
     EXPECT_TRUE(clicked) << textsSeen.join(" | ").toStdString();
-    EXPECT_LT(clock.elapsed(), 30000) << "the cancel did not end the download";
+    // The cancel, not the requests' time-out, ended the download: the silent shares are
+    // named as left for the cancel (after a time-out they would stand as failed).
     EXPECT_EQ(caption, t.Txt_Downloading_Prices + name);
     EXPECT_EQ(caption, "Kurs-Download: " + name);
     EXPECT_EQ(textsSeen.value(textsSeen.size() - 2), done(1)) << textsSeen.join(" | ").toStdString();

@@ -343,10 +343,9 @@ TEST_F(UnderWindowManager, ThePortfolioUpdatesWaitShowsAboveTheMainWindowWhereIt
         wait.abbrechenUnderThePointer = clickOn(status, status.CMD_Abbrechen);
     });
     const testsupport::ShowWatch shown(status, [&] { user.post(); });
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(clickOn(window, window.CMD_Update_PORTFOLIO));
-    EXPECT_LT(clock.elapsed(), 30000) << "the cancel did not end the download";
+    // The cancel, not the requests' time-out, ended the download: the silent shares are
+    // named as left for the cancel (after a time-out they would stand as failed).
     EXPECT_EQ(wait.caption, app->texts.Txt_Downloading_Prices + "^_MEINE_FAVORITEN");
     EXPECT_TRUE(wait.active);
     EXPECT_GT(wait.seen, 0.9);
