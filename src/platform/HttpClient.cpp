@@ -2,11 +2,13 @@
 
 #include <QMetaObject>
 #include <QNetworkAccessManager>
+#include <QSet>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -24,6 +26,10 @@ struct Job {
     qint64 maxBytes = 0;
     int maxRedirects = 0;
     std::promise<HttpAnswer> done;
+    // A request nobody waits for hands its answer over here instead (on the worker's thread).
+    std::function<void(HttpAnswer)> handOver;
+    // Its sender gave it up: a request not begun yet is not sent.
+    std::atomic<bool> givenUp = false;
     // Set by the worker while the request runs (its thread only): gives the request up.
     std::function<void()> abort;
 };
@@ -95,7 +101,15 @@ QString outcomeName(HttpAnswer::Outcome outcome) {
 // from one request to the next.
 class HttpClient::Worker : public QObject {
 public:
+    // A request nobody waits for may still run: it ends as given up, and the manager with
+    // its replies goes after it.
+    ~Worker() override {
+        for (Job* job : QSet<Job*>(live_))
+            if (const std::function<void()> abort = job->abort) abort();
+    }
+
     void run(const std::shared_ptr<Job>& job) {
+        if (job->givenUp) return;
         if (!manager_) manager_ = new QNetworkAccessManager(this);
         QNetworkRequest request(job->url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -107,7 +121,8 @@ public:
         // past the cap is stopped there instead of being read whole into memory.
         reply->setReadBufferSize(kReadAheadBytes);
         auto* deadline = new QTimer(reply);
-        auto* state = new ReplyState{job, deadline, {}, false, false, false, {}};
+        auto* state = new ReplyState{this, job, deadline, {}, false, false, false, {}};
+        live_.insert(job.get());
         job->abort = [reply, state] {
             state->cancelled = true;
             reply->abort();
@@ -146,6 +161,7 @@ private:
     static constexpr qint64 kReadAheadBytes = 256 * 1024;
 
     struct ReplyState {
+        Worker* worker;
         std::shared_ptr<Job> job;
         QTimer* deadline;
         QByteArray body;
@@ -198,21 +214,28 @@ private:
         reply->deleteLater();
         const std::shared_ptr<Job> job = std::move(state->job);
         job->abort = nullptr;
+        state->worker->live_.remove(job.get());
         delete state;
-        job->done.set_value(std::move(answer));
+        if (job->handOver)
+            job->handOver(std::move(answer));
+        else
+            job->done.set_value(std::move(answer));
     }
 
     QNetworkAccessManager* manager_ = nullptr;
+    QSet<Job*> live_;  // the requests under way
 };
 
 HttpClient::HttpClient(HttpSettings settings) : settings_(settings), thread_(std::make_unique<QThread>()) {
     thread_->setObjectName(QStringLiteral("HttpClient"));
     worker_ = new Worker;
     worker_->moveToThread(thread_.get());
+    workerAlive_ = std::make_shared<Worker*>(worker_);
     thread_->start();
 }
 
 HttpClient::~HttpClient() {
+    workerAlive_.reset();
     Worker* worker = worker_;
     QMetaObject::invokeMethod(
         worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
@@ -221,7 +244,7 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::setSettings(const HttpSettings& settings) {
-    std::lock_guard lock(requestMutex_);
+    std::scoped_lock lock(requestMutex_, settingsMutex_);
     settings_ = settings;
 }
 
@@ -349,6 +372,95 @@ HttpAnswer HttpClient::request(const QUrl& url, int timeoutMs, const QString& su
     if (action != 0 && result.serviceSilent())
         silentServices_.insert(service, result.outcome == HttpAnswer::Outcome::TimedOut);
     return result;
+}
+
+// What a request nobody waits for hands over, shared by the worker's thread (which posts
+// the answer) and the receiver's (which takes it, or gives the request up).
+struct HttpClient::Sent::Handover {
+    std::mutex mutex;
+    QObject* receiver = nullptr;                      // nullptr once given up
+    std::function<void(const HttpAnswer&)> answered;  // the receiver's thread only
+
+    // On the worker's thread.
+    static void post(const std::shared_ptr<Handover>& handover, HttpAnswer answer) {
+        std::lock_guard lock(handover->mutex);
+        if (!handover->receiver) return;
+        QMetaObject::invokeMethod(
+            handover->receiver,
+            [handover, answer = std::move(answer)] {
+                // Given up after the answer was posted: the receiver no longer wants it. A
+                // copy: the receiver may give the request up while it takes the answer.
+                if (handover->givenUp()) return;
+                if (const std::function<void(const HttpAnswer&)> answered = handover->answered) answered(answer);
+            },
+            Qt::QueuedConnection);
+    }
+    bool givenUp() {
+        std::lock_guard lock(mutex);
+        return receiver == nullptr;
+    }
+};
+
+HttpClient::Sent::~Sent() { Give_Up(); }
+
+void HttpClient::Sent::Give_Up() {
+    if (!handover_) return;
+    {
+        std::lock_guard lock(handover_->mutex);
+        handover_->receiver = nullptr;
+    }
+    handover_->answered = nullptr;
+    handover_.reset();
+    if (const std::function<void()> abort = std::move(abort_)) abort();
+}
+
+std::unique_ptr<HttpClient::Sent> HttpClient::send(const QUrl& url, int timeoutMs, QObject* receiver,
+                                                   std::function<void(const HttpAnswer& answer)> answered) {
+    std::unique_ptr<Sent> sent(new Sent);
+    auto handover = std::make_shared<Sent::Handover>();
+    handover->receiver = receiver;
+    handover->answered = std::move(answered);
+    sent->handover_ = handover;
+    if (waitingThroughHook || !isWebAddress(url)) {
+        // Answered at once, but as every answer comes: as an event.
+        Sent::Handover::post(handover, waitingThroughHook
+                                           ? failedAnswer(HttpAnswer::Outcome::Cancelled,
+                                                          QStringLiteral("another request of this thread is "
+                                                                         "waiting; not sent"))
+                                           : failedAnswer(HttpAnswer::Outcome::InvalidAddress,
+                                                          QStringLiteral("not a web address: %1").arg(url.toString())));
+        return sent;
+    }
+    auto job = std::make_shared<Job>();
+    job->url = url;
+    {
+        std::lock_guard lock(settingsMutex_);
+        job->timeoutMs = std::max(1, timeoutMs > 0 ? timeoutMs : settings_.timeoutMs);
+        job->maxBytes = settings_.maxBodyBytes;
+        job->maxRedirects = settings_.maxRedirects;
+    }
+    job->handOver = [handover](HttpAnswer answer) { Sent::Handover::post(handover, std::move(answer)); };
+    const std::weak_ptr<Worker*> alive = workerAlive_;
+    const std::weak_ptr<Job> given = job;
+    sent->abort_ = [alive, given] {
+        const std::shared_ptr<Job> job = given.lock();
+        const std::shared_ptr<Worker*> worker = alive.lock();
+        if (!job || !worker) return;
+        job->givenUp = true;
+        QMetaObject::invokeMethod(
+            *worker,
+            [given] {
+                const std::shared_ptr<Job> job = given.lock();
+                // A copy: the abort ends the request, which drops the job's own.
+                if (job)
+                    if (const std::function<void()> abort = job->abort) abort();
+            },
+            Qt::QueuedConnection);
+    };
+    Worker* worker = worker_;
+    QMetaObject::invokeMethod(
+        worker, [worker, job] { worker->run(job); }, Qt::QueuedConnection);
+    return sent;
 }
 
 }  // namespace platform

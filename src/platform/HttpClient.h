@@ -20,6 +20,9 @@
 // service's host while the user waits. A request of the user interface's thread that runs
 // to its time-out is reported (Set_No_Answer_Report), so the program can say that the
 // service did not answer instead of ending a long wait without a word.
+//
+// A request nobody waits for (send: a window's timer starts it, see TimerRequest.h) runs
+// beside the others and hands its answer over as an event of the thread that sent it.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -28,6 +31,7 @@
 #include <memory>
 #include <mutex>
 
+class QObject;
 class QThread;
 
 namespace platform {
@@ -132,6 +136,31 @@ public:
     // action is not reported again. nullptr takes it back.
     void Set_No_Answer_Report(std::function<void(const QUrl& url)> report);
 
+    // A request nobody waits for: sent at once and returned from at once, beside any request
+    // another caller waits for. 'answered' runs with the answer as an event of the thread of
+    // 'receiver' (which must live until it gives the request up) once the answer has come,
+    // failed or run to its time-out. Such a request belongs to no user action and is never
+    // reported: the one who sent it says what it met. A request the thread starts while it
+    // waits for another one through the hook is not sent (it answers Cancelled).
+    class Sent {
+    public:
+        ~Sent();
+        Sent(const Sent&) = delete;
+        Sent& operator=(const Sent&) = delete;
+        // On the receiver's thread: 'answered' is not called from now on, and the request
+        // is given up (its connection too, as at a time-out).
+        void Give_Up();
+
+    private:
+        friend class HttpClient;
+        struct Handover;
+        Sent() = default;
+        std::shared_ptr<Handover> handover_;
+        std::function<void()> abort_;
+    };
+    std::unique_ptr<Sent> send(const QUrl& url, int timeoutMs, QObject* receiver,
+                               std::function<void(const HttpAnswer& answer)> answered);
+
     class Worker;
 
 private:
@@ -140,6 +169,8 @@ private:
 
     HttpSettings settings_;
     std::mutex requestMutex_;
+    // Guards settings_ for send, which never waits for a request another thread waits for.
+    std::mutex settingsMutex_;
     std::function<quint64()> currentAction_;
     quint64 silentAction_ = 0;      // the action the silent services below belong to
     QHash<QString, bool> silentServices_;  // scheme://host:port, and whether it timed out
@@ -150,6 +181,8 @@ private:
     QThread* noAnswerReportThread_ = nullptr;  // the thread whose time-outs are reported
     std::unique_ptr<QThread> thread_;
     Worker* worker_ = nullptr;  // lives in thread_
+    // Held while the worker lives: a request given up after the client has gone asks nothing of it.
+    std::shared_ptr<Worker*> workerAlive_;
 };
 
 }  // namespace platform

@@ -2,16 +2,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QList>
 #include <QSslSocket>
 #include <QThread>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
 #include "platform/HttpClient.h"
 #include "platform/ServiceConnectionState.h"
+#include "support/EventsUntil.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestSupport.h"
 
@@ -470,4 +474,88 @@ TEST_F(HttpClientTest, TheConnectionTestTellsNoConnectionFromASilentServiceAndAC
         }
     }
     client.Set_Wait_Hook(nullptr);
+}
+
+namespace {
+
+using testsupport::processEventsUntil;
+
+// What a receiver of requests nobody waits for was handed.
+struct Handed {
+    QObject receiver;
+    std::vector<HttpAnswer> answers;
+    std::function<void(const HttpAnswer&)> take() {
+        return [this](const HttpAnswer& answer) { answers.push_back(answer); };
+    }
+};
+
+}  // namespace
+
+// A request nobody waits for is sent and returned from at once; a request the thread waits
+// for meanwhile is answered beside it, however long the first one takes. Its answer comes
+// as an event of the receiver's thread, never before the thread runs its events; an
+// address that is no web address is answered so too, unsent.
+TEST_F(HttpClientTest, ARequestNobodyWaitsForHandsItsAnswerOverAsAnEvent) {
+    server.on("/silent", CannedAnswer::silence());
+    server.on("/page", CannedAnswer::text("page"));
+    Handed silent, page, nowhere;
+    const std::unique_ptr<platform::HttpClient::Sent> waiting =
+        client.send(at("/silent"), 600000, &silent.receiver, silent.take());
+    ASSERT_TRUE(processEventsUntil([&] { return server.requests().size() == 1; }));
+    EXPECT_EQ(client.get(at("/page")).body, "page");
+    EXPECT_TRUE(silent.answers.empty());
+
+    const std::unique_ptr<platform::HttpClient::Sent> quick =
+        client.send(at("/page?n=2"), -1, &page.receiver, page.take());
+    const std::unique_ptr<platform::HttpClient::Sent> invalid =
+        client.send(QUrl("file:///etc/passwd"), -1, &nowhere.receiver, nowhere.take());
+    EXPECT_TRUE(page.answers.empty());
+    EXPECT_TRUE(nowhere.answers.empty());
+    ASSERT_TRUE(processEventsUntil([&] { return !page.answers.empty() && !nowhere.answers.empty(); }));
+    EXPECT_EQ(page.answers[0].outcome, Outcome::Ok);
+    EXPECT_EQ(page.answers[0].body, "page");
+    EXPECT_EQ(nowhere.answers[0].outcome, Outcome::InvalidAddress);
+    EXPECT_EQ(server.targets(), (QByteArrayList{"/silent", "/page", "/page?n=2"}));
+    EXPECT_TRUE(silent.answers.empty());
+    EXPECT_EQ(page.answers.size(), 1u);
+}
+
+// A request given up is never answered, and its connection goes; one that runs to its
+// time-out is answered so, and no report is made of it (its sender says what it met).
+TEST_F(HttpClientTest, ARequestGivenUpIsNeverAnsweredAndATimedOutOneIsNotReported) {
+    server.on("/silent", CannedAnswer::silence());
+    int reported = 0;
+    client.Set_No_Answer_Report([&](const QUrl&) { ++reported; });
+    Handed givenUp, timedOut;
+    std::unique_ptr<platform::HttpClient::Sent> sent =
+        client.send(at("/silent?n=1"), 600000, &givenUp.receiver, givenUp.take());
+    ASSERT_TRUE(processEventsUntil([&] { return server.connectionsOpen() == 1; }));
+    sent->Give_Up();
+    ASSERT_TRUE(processEventsUntil([&] { return server.connectionsOpen() == 0; }));
+    QCoreApplication::processEvents();
+
+    const std::unique_ptr<platform::HttpClient::Sent> late =
+        client.send(at("/silent?n=2"), 300, &timedOut.receiver, timedOut.take());
+    ASSERT_TRUE(processEventsUntil([&] { return !timedOut.answers.empty(); }));
+    EXPECT_EQ(timedOut.answers[0].outcome, Outcome::TimedOut);
+    EXPECT_TRUE(timedOut.answers[0].noAnswerInTime());
+    EXPECT_TRUE(givenUp.answers.empty());
+    EXPECT_EQ(reported, 0);
+}
+
+// A client that goes while a request nobody waits for runs ends it: the request answers
+// Cancelled, its connection goes, and nothing is left behind.
+TEST_F(HttpClientTest, AClientThatGoesEndsTheRequestsNobodyWaitsFor) {
+    server.on("/silent", CannedAnswer::silence());
+    Handed handed;
+    std::unique_ptr<platform::HttpClient::Sent> sent;
+    {
+        platform::HttpClient going{platform::HttpSettings{600000, 1 << 20, 5}};
+        sent = going.send(at("/silent"), -1, &handed.receiver, handed.take());
+        ASSERT_TRUE(processEventsUntil([&] { return server.connectionsOpen() == 1; }));
+    }
+    ASSERT_TRUE(processEventsUntil([&] { return !handed.answers.empty(); }));
+    EXPECT_EQ(handed.answers[0].outcome, Outcome::Cancelled);
+    EXPECT_TRUE(processEventsUntil([&] { return server.connectionsOpen() == 0; }));
+    sent->Give_Up();  // the client has gone: nothing to give up
 }
