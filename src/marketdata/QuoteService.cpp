@@ -5,6 +5,7 @@
 #include "platform/NameValidator.h"
 #include "platform/QtNumberText.h"
 #include "platform/TextCodec.h"
+#include "platform/TimerRequest.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
@@ -74,7 +75,18 @@ QString QuoteService::Asked_Text(const Asked& asked) const {
     return asked.subject;
 }
 
+platform::HttpAnswer QuoteService::Get(const QUrl& url, const Asked& asked) {
+    // A name that is no safe name gives no address: nothing is sent.
+    if (!url.isValid()) return {};
+    return client_.get(url, -1, Asked_Text(asked));
+}
+
 QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, bool setNote, bool logErrors) {
+    return Take_Answer(url, asked, Get(url, asked), setNote, logErrors);
+}
+
+QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& asked, const platform::HttpAnswer& http,
+                                               bool setNote, bool logErrors) {
     Txtnote.clear();
     lastUnanswered_ = false;
     lastWaitEnded_ = false;
@@ -86,7 +98,7 @@ QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, 
         if (setNote) Txtnote = kNoConnectionNote;
         return answer;
     }
-    answer.http = client_.get(url, -1, Asked_Text(asked));
+    answer.http = http;
     lastOutcome_ = answer.http.outcome;
     lastUnanswered_ = answer.http.serviceSilent();
     lastWaitEnded_ = answer.http.noAnswerInTime() || answer.http.outcome == platform::HttpAnswer::Outcome::Cancelled;
@@ -142,11 +154,21 @@ bool QuoteService::Fetch_Quick_Quote(const QString& symbol) {
 }
 
 bool QuoteService::Fetch_RT_Quote_Single(const QString& symbol) {
+    const QUrl url = Quote_CSV_Url(Addresses(), symbol, kRealtimeSingleCodes);
+    return Read_RT_Quote_Single(symbol, Get(url, {Asking::Quotes, symbol}));
+}
+
+bool QuoteService::Ask_RT_Quote_Single(platform::TimerRequest& request, const QString& symbol,
+                                       std::function<void(const platform::HttpAnswer&)> came) {
+    return request.Send(client_, Quote_CSV_Url(Addresses(), symbol, kRealtimeSingleCodes), std::move(came));
+}
+
+bool QuoteService::Read_RT_Quote_Single(const QString& symbol, const platform::HttpAnswer& http) {
     for (QString* text : {&RT_Time, &RT_Last, &RT_Change, &RT_Pct_Change, &RT_Bid, &RT_Ask, &RT_Open, &RT_Volume,
                           &RT_Day_Range, &RT_Name, &RT_Ticker_Trend})
         text->clear();
-    const Answer answer =
-        Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeSingleCodes), {Asking::Quotes, symbol}, false, true);
+    const QUrl url = Quote_CSV_Url(Addresses(), symbol, kRealtimeSingleCodes);
+    const Answer answer = Take_Answer(url, {Asking::Quotes, symbol}, http, false, true);
     if (answer.empty()) return false;
     bool nameRefused = false;
     const auto quote = readRealtimeQuote(answer.text, &nameRefused);
@@ -173,9 +195,20 @@ bool QuoteService::Fetch_RT_Quote_Single(const QString& symbol) {
 }
 
 RealtimeRowUpdate QuoteService::Fetch_RT_Quote_Row(const QString& symbol, int baseColour) {
+    const QUrl url = Quote_CSV_Url(Addresses(), symbol, kRealtimeRowCodes);
+    return Read_RT_Quote_Row(symbol, baseColour, Get(url, {Asking::Quotes, symbol}));
+}
+
+bool QuoteService::Ask_RT_Quote_Row(platform::TimerRequest& request, const QString& symbol,
+                                    std::function<void(const platform::HttpAnswer&)> came) {
+    return request.Send(client_, Quote_CSV_Url(Addresses(), symbol, kRealtimeRowCodes), std::move(came));
+}
+
+RealtimeRowUpdate QuoteService::Read_RT_Quote_Row(const QString& symbol, int baseColour,
+                                                  const platform::HttpAnswer& http) {
     RealtimeRowUpdate update;
-    const Answer answer =
-        Request(Quote_CSV_Url(Addresses(), symbol, kRealtimeRowCodes), {Asking::Quotes, symbol}, false, true);
+    const QUrl url = Quote_CSV_Url(Addresses(), symbol, kRealtimeRowCodes);
+    const Answer answer = Take_Answer(url, {Asking::Quotes, symbol}, http, false, true);
     if (answer.empty()) {
         update.noInternet = true;
         update.serviceDidNotAnswer = lastWaitEnded_;

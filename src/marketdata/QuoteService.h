@@ -13,6 +13,11 @@
 //
 // Every request says what it asks for (Asked): while the user waits for it, the progress
 // window names it after the service's host ("finance.example.com: Kurse für IBM").
+//
+// The realtime windows' timers ask without waiting (Ask_RT_Quote_Row, Ask_RT_Quote_Single
+// over the window's platform::TimerRequest): the window reads the answer when it comes
+// (Read_RT_Quote_Row, Read_RT_Quote_Single, as the Fetch_ routines read theirs), or drops
+// it unread when it no longer wants it.
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -20,6 +25,10 @@
 #include "marketdata/QuoteAddresses.h"
 #include "marketdata/QuoteAnswers.h"
 #include "platform/HttpClient.h"
+
+namespace platform {
+class TimerRequest;
+}
 
 class FileServices;
 class LanguageTexts;
@@ -93,6 +102,10 @@ public:
         bool empty() const { return text.isEmpty(); }
     };
     Answer Request(const QUrl& url, const Asked& asked, bool setNote = true, bool logErrors = false);
+    // What Request does with the client's answer to 'url' (an invalid address: one that was
+    // not sent).
+    Answer Take_Answer(const QUrl& url, const Asked& asked, const platform::HttpAnswer& http, bool setNote,
+                       bool logErrors);
 
     // The service gave no answer to the last request: it timed out, could not be reached,
     // or was not asked again in this user action. A refresh that a timer starts waits for
@@ -129,10 +142,20 @@ public:
     QString RT_Time, RT_Last, RT_Change, RT_Pct_Change, RT_Bid, RT_Ask, RT_Open, RT_Volume, RT_Day_Range, RT_Name,
         RT_Ticker_Trend;
     bool Fetch_RT_Quote_Single(const QString& symbol);
+    // The same request from a timer: 'came' runs with the answer (platform::TimerRequest);
+    // Read_RT_Quote_Single then reads it as Fetch_RT_Quote_Single does. False while the
+    // request's last one is under way.
+    bool Ask_RT_Quote_Single(platform::TimerRequest& request, const QString& symbol,
+                             std::function<void(const platform::HttpAnswer&)> came);
+    bool Read_RT_Quote_Single(const QString& symbol, const platform::HttpAnswer& answer);
 
     // Fetch_RT_Quote_Row: what row r of the realtime board shows; baseColour is the back
     // colour of the row's Label_Name.
     RealtimeRowUpdate Fetch_RT_Quote_Row(const QString& symbol, int baseColour);
+    // The same request from a timer, read with Read_RT_Quote_Row.
+    bool Ask_RT_Quote_Row(platform::TimerRequest& request, const QString& symbol,
+                          std::function<void(const platform::HttpAnswer&)> came);
+    RealtimeRowUpdate Read_RT_Quote_Row(const QString& symbol, int baseColour, const platform::HttpAnswer& answer);
 
     // Lookup_Symbol_Online (the search dialog, the portfolio selection window). Callers
     // set Lookup_Symbol to "" first; a first hit whose symbol holds markup or is no safe
@@ -152,6 +175,8 @@ public:
     QString Fetch_Server_Version_Page();
 
 private:
+    platform::HttpAnswer Get(const QUrl& url, const Asked& asked);
+
     platform::HttpClient& client_;
     ProgramSettings& settings_;
     FileServices& files_;

@@ -438,4 +438,7 @@
     X(Txt_Download_Progress_Text_01, "FRM_ID_OTHER_DOWNLOAD_PROGRESS_TEXT_01=") \
     X(Txt_Download_Progress_Text_02, "FRM_ID_OTHER_DOWNLOAD_PROGRESS_TEXT_02=") \
     X(Txt_Realtime_Not_Updating, "FRM_ID_OTHER_REALTIME_NOT_UPDATING=") \
+    /* the single-share realtime window's name line once its ticks stopped for want of an answer */ \
+    X(Txt_Realtime_Single_No_Answer, "FRM_ID_OTHER_REALTIME_SINGLE_NO_ANSWER=") \
+    X(Txt_Realtime_Single_No_Connection, "FRM_ID_OTHER_REALTIME_SINGLE_NO_CONNECTION=") \
     /* end */

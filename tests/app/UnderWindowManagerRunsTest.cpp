@@ -5,8 +5,11 @@
 // itself, until the user's "Realtime" gets answers; the trading-system tree runs its system
 // on a key pressed and let go in it, never on the release of the Return that closed the
 // about box; the long message at a download's end keeps its OK on the screen, under the
-// pointer, where a click closes it; and the portfolio update's wait shows above the main
-// window, where its "Abbrechen" ends the download.
+// pointer, where a click closes it; the portfolio update's wait shows above the main
+// window, where its "Abbrechen" ends the download; and while the ticks of the realtime
+// board and the single-share window wait for a silent quote service, the user's clicks in
+// the main window are acted on, and the windows then say in their own lines, without a
+// box, that the service did not answer.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include "UnderWindowManager.h"
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/gui/Frm_REALTIME.h"
+#include "marketdata/gui/Frm_RT_SINGLE_STOCK.h"
 #include "platform/CoreServices.h"
 #include "platform/gui/ClickableLabel.h"
 #include "platform/gui/Frm_STATUS.h"
@@ -357,4 +361,73 @@ TEST_F(UnderWindowManager, ThePortfolioUpdatesWaitShowsAboveTheMainWindowWhereIt
     EXPECT_EQ(folder.readFile("DATA/Kurse/SILENT.csv"), stored);
     EXPECT_EQ(folder.readFile("DATA/Kurse/EARLY.csv"), stored + "2012/01/05,11,12,10,11.5,900\r\n");
     EXPECT_TRUE(backIn(window));
+}
+
+// The realtime board and the single-share window ("R" of the chart) open over a quote
+// service that takes their requests and never answers: while their ticks wait (the
+// program's time-out, 20 s), the click on a share of the main window's tree is acted on at
+// once, no progress window comes up, and each window says that it is asking (before, every
+// click was dropped for the whole wait, and the two windows took the program for 40 s).
+// When the waits end, each window's own line says that the service did not answer, and no
+// message box comes (the single-share window's tick raised "Keine Antwort" with no action
+// of the user's).
+TEST_F(UnderWindowManager, WhileTheRealtimeTicksWaitForASilentServiceTheTreeTakesTheUsersClicks) {
+    WatchedBoxes& seen = realBoxes();
+    testsupport::LocalHttpServer server;
+    CannedQuoteService service{server};
+    folder.writeFile("DATA/Kurse/AAPL.csv", testsupport::readTestData("DATA/Kurse/AAPL.csv"));
+    folder.writeFile("DATA/Kurse/XOM.csv", testsupport::readTestData("DATA/Kurse/XOM.csv"));
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "AAPL\r\nXOM\r\n");
+    for (const char* symbol : {"AAPL", "XOM"}) {
+        service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
+        service.setQuote(symbol, "t1l1c1p2b3b2ovmnt7", CannedAnswer::silence());
+    }
+    service.pointSettingsAt(context().store);
+    Frm_MAIN& window = started();
+    clickInTree(window, {"^_MEINE_FAVORITEN", "AAPL"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "AAPL");
+    const auto asked = [&](const char* symbol, const char* codes) {
+        for (const auto& request : server.requests())
+            if (request.queryValue("s") == QLatin1String(symbol) && request.queryValue("f") == QLatin1String(codes))
+                return true;
+        return false;
+    };
+    const LanguageTexts& texts = app->texts;
+
+    openFramed(realtimeBoard());
+    Frm_REALTIME& board = app->realtime();
+    board.Timer_Realtime->setInterval(200);
+    ASSERT_TRUE(waitFor([&] { return asked("AAPL", "k1nb3b2k2"); }));
+    QLabel* boardLine = board.Label_NO_INTERNET;
+    EXPECT_EQ(boardLine->text(), texts.Txt_Check_Current_Stockquote);
+    FRM_CHART& chart = app->chart();
+    openFramed({"single-share realtime window", [&]() -> QWidget& {
+                    EXPECT_TRUE(clickOn(chart, chart.CMD_Realtime));
+                    return app->rtSingleStock();
+                }});
+    Frm_RT_SINGLE_STOCK& single = app->rtSingleStock();
+    ASSERT_TRUE(waitFor([&] { return asked("AAPL", "t1l1c1p2b3b2ovmnt7"); }));
+
+    clickInTree(window, {"^_MEINE_FAVORITEN", "XOM"});
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "XOM");
+    EXPECT_EQ(boardLine->text(), texts.Txt_Check_Current_Stockquote);
+    EXPECT_TRUE(waitFor([&] { return single.Label_FULLNAME->text() == texts.Txt_Check_Current_Stockquote; }));
+    EXPECT_FALSE(app->status().isVisible());
+    EXPECT_TRUE(seen.seen.empty());
+    screenPicture("realtime_ticks_waiting_while_the_tree_is_clicked");
+    // Back to the share the single-share window asks for, whose answer it then takes.
+    clickInTree(window, {"^_MEINE_FAVORITEN", "AAPL"});
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "AAPL");
+
+    // The waits end at the program's time-out.
+    ASSERT_TRUE(waitFor([&] { return !single.Timer_RT->isActive() && !board.Timer_Realtime->isActive(); }, 60000));
+    EXPECT_EQ(boardLine->text(), texts.Txt_Realtime_No_Answer);
+    EXPECT_TRUE(boardLine->isVisible());
+    EXPECT_EQ(board.windowHandle()->title(), texts.Txt_Realtime_Not_Updating);
+    EXPECT_EQ(single.Label_FULLNAME->text(), texts.Txt_Realtime_Single_No_Answer);
+    EXPECT_GT(seenOnScreen(single), 0.5);
+    QTest::qWait(300);
+    EXPECT_TRUE(seen.seen.empty());
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    screenPicture("realtime_ticks_after_a_silent_service");
 }

@@ -76,6 +76,11 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
     app->texts.Load_Language_For_Name(GetParam());
     window.Label_AktienSymbol->setText("MSFT");
     app->shareDisplay().Show_Stock("MSFT");
+    const auto withNameLine = [&](const QString& line) -> QWidget& {
+        Frm_RT_SINGLE_STOCK& single = app->rtSingleStock();
+        single.Label_FULLNAME->setText(line);
+        return single;
+    };
     const std::pair<const char*, std::function<QWidget&()>> windows[] = {
         {"main", [&]() -> QWidget& { return window; }},
         {"chart", [&]() -> QWidget& { return app->chart(); }},
@@ -121,6 +126,12 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         {"portfolio table", [&]() -> QWidget& { return app->portfolioListe(); }},
         {"realtime board", [&]() -> QWidget& { return app->realtime(); }},
         {"realtime share", [&]() -> QWidget& { return app->rtSingleStock(); }},
+        // What its name line says while a tick waits and after its ticks stopped.
+        {"realtime share, asking", [&]() -> QWidget& { return withNameLine(app->texts.Txt_Check_Current_Stockquote); }},
+        {"realtime share, no answer",
+         [&]() -> QWidget& { return withNameLine(app->texts.Txt_Realtime_Single_No_Answer); }},
+        {"realtime share, no connection",
+         [&]() -> QWidget& { return withNameLine(app->texts.Txt_Realtime_Single_No_Connection); }},
         {"tile map", [&]() -> QWidget& { return app->portfolioHeatmap(); }},
     };
     for (const auto& [name, open] : windows) {

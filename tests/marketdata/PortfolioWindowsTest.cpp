@@ -468,9 +468,12 @@ TEST_F(PortfolioWindowsTest, ASymbolClickShowsTheShareAndStopsTheBoard) {
     EXPECT_FALSE(board.Timer_Realtime->isActive());
     EXPECT_EQ(mainSymbol, "FOO");
     EXPECT_EQ(shownStocks, QStringList{"FOO"});
-    // A refresh by the button afterwards leaves the timer stopped.
-    board.Refresh_Quotes();
-    EXPECT_FALSE(board.Timer_Realtime->isActive());
+    // Hidden, the board does not update itself, and its caption does not claim it; shown
+    // again (the main window's "Realtime"), it does again.
+    EXPECT_EQ(board.windowTitle(), texts.Txt_Realtime_Not_Updating);
+    Show_Form_Topmost(&board, 1);
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+    EXPECT_EQ(board.windowTitle(), "Realtime-Daten (Automat. Aktualisierung)");
 
     int unloaded = 0;
     QObject::connect(&board, &Frm_REALTIME::unloaded, [&] { ++unloaded; });
@@ -515,14 +518,16 @@ TEST_F(PortfolioWindowsTest, TheRealtimeTimersStandStillWhileARefreshRuns) {
 
     // A tick that comes while a user action runs (a progress window lets timers through)
     // asks nothing; the next tick does.
+    single.Timer_RT->stop();
     {
         const platform::MessageBoxService::Action action(msg);
         board.Timer_Realtime_Timer();
         single.Timer_RT_Timer();
     }
+    QApplication::processEvents();
     EXPECT_EQ(quoteRequests(), 2u);
     single.Timer_RT_Timer();
-    EXPECT_EQ(quoteRequests(), 3u);
+    EXPECT_TRUE(runEventsUntil([&] { return quoteRequests() == 3u; }, 20000));
 }
 
 TEST_F(PortfolioWindowsTest, TheSingleShareWindowShowsTheCurrentShareAndItsCandle) {
@@ -685,7 +690,7 @@ TEST_F(PortfolioWindowsTest, TheBoardsTicksLeaveASilentServiceToTheUser) {
     const std::unique_ptr<Frm_REALTIME> silent = boardOverASilentService();
     Frm_REALTIME& board = *silent;
     board.Timer_Realtime->setInterval(30);
-    runEventsFor(1200);
+    ASSERT_TRUE(runEventsUntil([&] { return !board.Timer_Realtime->isActive(); }, 20000));
     EXPECT_EQ(quoteRequests(), 1u);
     EXPECT_FALSE(board.Label_NO_INTERNET->isHidden());
     EXPECT_EQ(board.Label_Symbol[1]->text(), "BAR");
@@ -760,13 +765,13 @@ TEST_F(PortfolioWindowsTest, WhatTheTicksMeetIsSaidInTheBoardsLineAndOnlyTheUser
     auto& boxes = services.boxes->boxes;
     boxes.clear();
     QLabel* line = board.Label_NO_INTERNET;
+    // One tick's refresh, asked row by row, to its end (its line no longer says that it asks).
     const auto tick = [&] {
         const std::size_t before = quoteRequests();
         board.Timer_Realtime->setInterval(20);
-        const bool asked = runEventsUntil([&] { return quoteRequests() >= before + 3; }, 5000);
+        const bool asked = runEventsUntil([&] { return quoteRequests() >= before + 3; }, 20000);
         board.Timer_Realtime->setInterval(marketdata::kRealtimeRefreshMs);
-        runEventsFor(50);
-        return asked;
+        return asked && runEventsUntil([&] { return line->text() != texts.Txt_Check_Current_Stockquote; }, 20000);
     };
 
     ASSERT_TRUE(tick());
@@ -798,10 +803,8 @@ TEST_F(PortfolioWindowsTest, WhatTheTicksMeetIsSaidInTheBoardsLineAndOnlyTheUser
     EXPECT_TRUE(line->text().startsWith(texts.Txt_Realtime_Unreadable)) << line->text().toStdString();
     EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
     EXPECT_EQ(board.windowTitle(), texts.Txt_Realtime_Not_Updating);
-    const std::size_t paused = quoteRequests();
+    EXPECT_FALSE(board.Timer_Realtime->isActive());
     board.Timer_Realtime->setInterval(20);
-    runEventsFor(300);
-    EXPECT_EQ(quoteRequests(), paused);
 
     // A service that takes the request and never answers: the tick's wait ends at its
     // time-out without a box.
@@ -810,7 +813,7 @@ TEST_F(PortfolioWindowsTest, WhatTheTicksMeetIsSaidInTheBoardsLineAndOnlyTheUser
     EXPECT_EQ(board.windowTitle(), updating);
     client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
     for (const char* symbol : {"FOO", "BAR", "BAZ"}) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
-    ASSERT_TRUE(runEventsUntil([&] { return board.windowTitle() == texts.Txt_Realtime_Not_Updating; }, 5000));
+    ASSERT_TRUE(runEventsUntil([&] { return board.windowTitle() == texts.Txt_Realtime_Not_Updating; }, 20000));
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(line->text(), texts.Txt_Realtime_No_Answer);
     EXPECT_FALSE(board.IMG_NO_INTERNET->isHidden());
@@ -820,10 +823,15 @@ TEST_F(PortfolioWindowsTest, WhatTheTicksMeetIsSaidInTheBoardsLineAndOnlyTheUser
     board.Timer_Realtime->stop();
 }
 
-// The single-share window: the tick whose request got no answer stops the refresh and the
-// window says that no current prices came; opening it again (a tile of the tile map) asks
-// again from the next tick.
-TEST_F(PortfolioWindowsTest, TheSingleShareWindowStopsAtASilentServiceUntilItIsOpenedAgain) {
+// The single-share window's tick asks without waiting: a tick that finds its request still
+// under way starts none and says that the window is asking. A tick whose request got no
+// answer stops the refresh without a box (the program's no-answer message is plugged in,
+// as in the program; the tick raised it, 20 s after the service fell silent, with no action
+// of the user's) and the name line says that the service did not answer and that the
+// window no longer updates itself; without a connection it says that. Opening the window
+// again (a tile of the tile map) asks again from the next tick.
+TEST_F(PortfolioWindowsTest, TheSingleShareWindowStopsAtASilentServiceWithoutABoxUntilItIsOpenedAgain) {
+    Say_No_Answers_Of(client, msg, texts);
     const QByteArray codes = "t1l1c1p2b3b2ovmnt7";
     writeList("^MINE", {"SAP.DE"});
     service.setQuoteLine("SAP.DE", "l1c1p2", "12,+2.00,\"+20.00%\"\r\n");
@@ -838,12 +846,17 @@ TEST_F(PortfolioWindowsTest, TheSingleShareWindowStopsAtASilentServiceUntilItIsO
     tiles.PIECE_Click(0);
     ASSERT_TRUE(rtSingle);
     Frm_RT_SINGLE_STOCK& window = *rtSingle;
+    window.Timer_RT_Timer();
+    window.Timer_RT_Timer();
+    EXPECT_EQ(window.Label_FULLNAME->text(), texts.Txt_Check_Current_Stockquote);
     window.Timer_RT->setInterval(30);
-    runEventsFor(1200);
+    ASSERT_TRUE(runEventsUntil([&] { return !window.Timer_RT->isActive(); }, 20000));
     EXPECT_EQ(quoteRequests(), 1u);
-    EXPECT_FALSE(window.Timer_RT->isActive());
     EXPECT_EQ(window.Label_TICKER->text(), "SAP.DE");
-    EXPECT_EQ(window.Label_FULLNAME->text(), texts.Txt_No_Realtime_Data);
+    EXPECT_EQ(window.Label_FULLNAME->text(), texts.Txt_Realtime_Single_No_Answer);
+    EXPECT_EQ(window.Label_FULLNAME->text(), QString::fromUtf8("Keine Antwort – angehalten"));
+    EXPECT_LE(window.Label_FULLNAME->fontMetrics().horizontalAdvance(window.Label_FULLNAME->text()),
+              window.Label_FULLNAME->width());
     EXPECT_EQ(window.Label_RT_PRICE->text(), "");
     EXPECT_TRUE(services.boxes->boxes.empty());
 
@@ -851,7 +864,128 @@ TEST_F(PortfolioWindowsTest, TheSingleShareWindowStopsAtASilentServiceUntilItIsO
                          "\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,123456,\"9 - 13\",\"SAP SE\",\"\"\r\n");
     tiles.PIECE_Click(0);
     EXPECT_TRUE(window.Timer_RT->isActive());
-    EXPECT_TRUE(runEventsUntil([&] { return window.Label_FULLNAME->text() == "SAP SE"; }, 5000));
+    EXPECT_TRUE(runEventsUntil([&] { return window.Label_FULLNAME->text() == "SAP SE"; }, 20000));
     EXPECT_EQ(window.Label_RT_PRICE->text(), "12");
     EXPECT_TRUE(window.Timer_RT->isActive());
+
+    goOffline();
+    ASSERT_TRUE(runEventsUntil([&] { return !window.Timer_RT->isActive(); }, 20000));
+    EXPECT_EQ(window.Label_FULLNAME->text(), texts.Txt_Realtime_Single_No_Connection);
+    EXPECT_TRUE(services.boxes->boxes.empty());
+}
+
+// A symbol click hides the board and stops its ticks; opened again from the main window it
+// ticks again, and its caption says so only while it does (it said "Automat.
+// Aktualisierung" while no tick came).
+TEST_F(PortfolioWindowsTest, TheBoardShownAgainAfterASymbolClickTicksAgain) {
+    writeList("^MINE", {"FOO"});
+    rowQuote("FOO", "\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    Show_Form_Topmost(&board, 1);
+    const QString updating = board.windowTitle();
+    board.Timer_Realtime->setInterval(20);
+    ASSERT_TRUE(runEventsUntil([&] { return board.Label_Name[0]->text() == "Foo"; }, 20000));
+
+    board.Label_Symbol_Click(0);
+    EXPECT_FALSE(board.Timer_Realtime->isActive());
+    EXPECT_EQ(board.windowTitle(), texts.Txt_Realtime_Not_Updating);
+    server.clearRequests();
+    rowQuote("FOO", "\"4:05pm - <b>12</b>\",\"Foo\",11,13,\"N/A - +2.00%\"\r\n");
+    Show_Form_Topmost(&board, 1);
+    EXPECT_EQ(board.windowTitle(), updating);
+    EXPECT_TRUE(runEventsUntil([&] { return board.Label_Last_Value[0]->text() == "12"; }, 20000));
+    EXPECT_GE(quoteRequests(), 1u);
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+}
+
+// A tick's answer that comes when the window no longer wants it is dropped: the single-share
+// window's for a share the main window no longer shows (the next tick asks for the current
+// one), the board's for a row whose share has changed (another list loaded elsewhere). A
+// board hidden while its tick waits gives the request up, and the user's "Realtime" drops
+// what a tick was asking for. The ticks are driven by hand here, as the timer drives them.
+TEST_F(PortfolioWindowsTest, ATicksAnswerTheWindowNoLongerWantsIsDropped) {
+    const QByteArray singleCodes = "t1l1c1p2b3b2ovmnt7";
+    CannedAnswer old =
+        CannedAnswer::text("\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,1,\"9 - 13\",\"Old SE\",\"\"\r\n");
+    old.delayMs = 300;
+    service.setQuote("OLD", singleCodes, old);
+    service.setQuote("NEW", singleCodes, CannedAnswer::silence());
+    mainSymbol = "OLD";
+    Frm_RT_SINGLE_STOCK& single = rtSingleStock();
+    single.Timer_RT->stop();
+    single.Timer_RT_Timer();
+    mainSymbol = "NEW";
+    const auto askedFor = [&](const QString& symbol) {
+        for (const auto& request : server.requests())
+            if (request.queryValue("s") == symbol) return true;
+        return false;
+    };
+    // The tick asks for NEW only once OLD's answer has come (no second request meanwhile).
+    ASSERT_TRUE(runEventsUntil(
+        [&] {
+            single.Timer_RT_Timer();
+            return askedFor("NEW");
+        },
+        20000));
+    EXPECT_NE(single.Label_TICKER->text(), "OLD");
+    EXPECT_NE(single.Label_FULLNAME->text(), "Old SE");
+    single.close();
+
+    // A time-out no test run reaches: only the board ends its waits for a silent service.
+    client.setSettings(platform::HttpSettings{600000, 1 << 20, 5});
+    writeList("^MINE", {"FOO", "BAR"});
+    CannedAnswer foo = CannedAnswer::text("\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
+    foo.delayMs = 300;
+    service.setQuote("FOO", "k1nb3b2k2", foo);
+    service.setQuote("NEW1", "k1nb3b2k2", CannedAnswer::silence());
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    board.Timer_Realtime->stop();
+    board.Timer_Realtime_Timer();
+    EXPECT_EQ(board.Label_NO_INTERNET->text(), texts.Txt_Check_Current_Stockquote);
+    EXPECT_FALSE(board.Label_NO_INTERNET->isHidden());
+    portfolios.Portfolio_Symbols = {"NEW1", "NEW2"};
+    ASSERT_TRUE(runEventsUntil(
+        [&] {
+            board.Timer_Realtime_Timer();
+            return askedFor("NEW1");
+        },
+        20000));
+    EXPECT_EQ(board.Label_Name[0]->text(), "");
+    EXPECT_EQ(board.Label_Last_Value[0]->text(), "");
+    EXPECT_FALSE(askedFor("BAR"));
+
+    // Hidden while NEW1's request waits: the request is given up, so the tick of the board
+    // shown again asks at once.
+    const auto requestsFor = [&](const QString& symbol) {
+        std::size_t n = 0;
+        for (const auto& request : server.requests()) n += request.queryValue("s") == symbol ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(requestsFor("NEW1"), 1u);
+    Show_Form_Topmost(&board, 1);
+    board.hide();
+    EXPECT_TRUE(board.Label_NO_INTERNET->isHidden());
+    Show_Form_Topmost(&board, 1);
+    board.Timer_Realtime->stop();
+    board.Timer_Realtime_Timer();
+    ASSERT_TRUE(runEventsUntil([&] { return requestsFor("NEW1") == 2; }, 20000));
+
+    // The user's "Realtime" while that tick waits: the tick's request is given up, the
+    // user's answers are shown.
+    service.setQuote("NEW1", "k1nb3b2k2",
+                     CannedAnswer::text("\"4:01pm - <b>20</b>\",\"New One\",19,21,\"+0.50 - +2.00%\"\r\n"));
+    service.setQuote("NEW2", "k1nb3b2k2",
+                     CannedAnswer::text("\"4:02pm - <b>30</b>\",\"New Two\",29,31,\"+0.50 - +2.00%\"\r\n"));
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(board.Label_Name[0]->text(), "New One");
+    EXPECT_EQ(board.Label_Name[1]->text(), "New Two");
+    EXPECT_TRUE(board.Label_NO_INTERNET->isHidden());
+    EXPECT_TRUE(services.boxes->boxes.empty());
+    board.Timer_Realtime->stop();
+    board.Timer_Realtime_Timer();
+    EXPECT_TRUE(runEventsUntil([&] { return requestsFor("NEW1") == 4; }, 20000));
 }

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "localisation/gui/WidgetTexts.h"
@@ -59,7 +61,7 @@ QLabel* headerLabel(QWidget* parent, const char* name, const char* text, int col
 }  // namespace
 
 Frm_REALTIME::Frm_REALTIME(const PortfolioWindowModules& modules, PortfolioWindowsHost& host)
-    : modules_(modules), host_(host) {
+    : modules_(modules), host_(host), tickRequest_(modules.msg) {
     setObjectName(QStringLiteral("Frm_REALTIME"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -155,9 +157,9 @@ void Frm_REALTIME::Apply_Language_Texts_Frm_REALTIME(const QString& languageFile
 }
 
 void Frm_REALTIME::Show_Updating_State() {
-    // While the ticks ask nothing the caption does not claim that the board updates itself.
+    // The caption claims that the board updates itself only while its timer ticks.
     const QString& paused = modules_.texts.Txt_Realtime_Not_Updating;
-    setWindowTitle(paused_ && !paused.isEmpty() ? paused : updatingCaption_);
+    setWindowTitle(!Timer_Realtime->isActive() && !paused.isEmpty() ? paused : updatingCaption_);
 }
 
 void Frm_REALTIME::Set_Up_Scroll_Bar() {
@@ -201,6 +203,8 @@ void Frm_REALTIME::Form_Load() {
 }
 
 void Frm_REALTIME::Combo_Index_Click() {
+    // The rows a tick is asking for are gone.
+    Drop_Tick();
     PortfolioLists& portfolios = modules_.portfolios;
     portfolios.Get_Index_Display_Name(Combo_Index->currentText());
     Label_INDEX->setText(portfolios.Index_Display_Name);
@@ -211,22 +215,84 @@ void Frm_REALTIME::Combo_Index_Click() {
 
 void Frm_REALTIME::Timer_Realtime_Timer() {
     // A tick that comes while another action runs (its progress window lets timers
-    // through) leaves the refresh to the next tick; a service that did not answer, or
-    // whose answers the board could not take, is asked again by the user.
-    if (modules_.msg.In_Action() || paused_) return;
-    Refresh(platform::MessageBoxService::Started::ByTimer);
+    // through), or while the last tick's refresh is still under way, leaves the refresh to
+    // the next tick; a service that did not answer, or whose answers the board could not
+    // take, is asked again by the user.
+    if (modules_.msg.In_Action() || tick_ || paused_) return;
+    const PortfolioLists& portfolios = modules_.portfolios;
+    Set_Up_Scroll_Bar();
+    const int rows = marketdata::Realtime_Rows_Shown(portfolios.Portfolio_Count);
+    tick_ = TickRefresh{VScroll_Realtime->value(), rows, 0, {}};
+    if (rows == 0) {
+        Refresh_Done(tick_->met);
+        tick_.reset();
+        return;
+    }
+    // The user works on meanwhile; the line says what the board is doing.
+    IMG_NO_INTERNET->hide();
+    Label_NO_INTERNET->setToolTip(QString());
+    Label_NO_INTERNET->setText(modules_.texts.Txt_Check_Current_Stockquote);
+    Label_NO_INTERNET->show();
+    Ask_Next_Row();
 }
 
-void Frm_REALTIME::Refresh_Quotes() { Refresh(platform::MessageBoxService::Started::ByUser); }
+void Frm_REALTIME::Ask_Next_Row() {
+    const int k = tick_->next;
+    const QString symbol = modules_.portfolios.Portfolio_Symbols.value(tick_->first + k);
+    modules_.quotes.Ask_RT_Quote_Row(
+        tickRequest_, symbol, [this, k, symbol](const platform::HttpAnswer& answer) { Take_Row(k, symbol, answer); });
+}
 
-void Frm_REALTIME::Refresh(platform::MessageBoxService::Started by) {
+void Frm_REALTIME::Take_Row(int k, const QString& symbol, const platform::HttpAnswer& answer) {
+    if (!tick_) return;
+    // The row shows another share now (another list was loaded, the scroll bar moved): the
+    // answer is not its, and the rest of the tick's rows are not either.
+    if (VScroll_Realtime->value() != tick_->first ||
+        modules_.portfolios.Portfolio_Symbols.value(tick_->first + k) != symbol) {
+        Drop_Tick();
+        return;
+    }
+    marketdata::RealtimeRowUpdate update =
+        modules_.quotes.Read_RT_Quote_Row(symbol, labelBackColour(*Label_Name[k]), answer);
+    tick_->met.add(symbol, update);
+    Show_Row(k, symbol, update);
+    if (update.noInternet) {
+        // As within one action: a service that gave no answer is not asked for the rows left.
+        marketdata::RealtimeRowUpdate notAsked;
+        notAsked.noInternet = true;
+        notAsked.serviceDidNotAnswer = update.serviceDidNotAnswer;
+        for (int row = k + 1; row < tick_->rows; ++row) {
+            const QString left = modules_.portfolios.Portfolio_Symbols.value(tick_->first + row);
+            tick_->met.add(left, notAsked);
+            Show_Row(row, left, notAsked);
+        }
+        tick_->next = tick_->rows;
+    } else {
+        ++tick_->next;
+    }
+    if (tick_->next < tick_->rows) return Ask_Next_Row();
+    const marketdata::RealtimeRefresh met = tick_->met;
+    tick_.reset();
+    Refresh_Done(met);
+}
+
+void Frm_REALTIME::Drop_Tick() {
+    if (!tick_) return;
+    tickRequest_.Drop();
+    tick_.reset();
+    // The line said that the board was asking.
+    Label_NO_INTERNET->hide();
+    IMG_NO_INTERNET->hide();
+}
+
+void Frm_REALTIME::Refresh_Quotes() {
     // One action: a quote service that does not answer is asked for the first row only,
-    // and the progress window's "Abbrechen" ends the refresh between two rows. A tick's
-    // action shows no box: what it meets is said in the board's line.
-    const platform::MessageBoxService::Action action(modules_.msg, by);
+    // and the progress window's "Abbrechen" ends the refresh between two rows.
+    const platform::MessageBoxService::Action action(modules_.msg);
     if (!action) return;
-    // A slow refresh must not be followed at once by the ticks that came due meanwhile.
-    const bool timed = Timer_Realtime->isActive();
+    // The user asks now: what a tick was asking for is not wanted any more.
+    Drop_Tick();
+    // The ticks that came due during a slow refresh must not follow it at once.
     Timer_Realtime->stop();
     const PortfolioLists& portfolios = modules_.portfolios;
     const int count = portfolios.Portfolio_Count;
@@ -245,10 +311,16 @@ void Frm_REALTIME::Refresh(platform::MessageBoxService::Started by) {
         if (!report(static_cast<std::size_t>(k + 1), static_cast<std::size_t>(rows))) break;
     }
     progress.finish();
+    // With automatic updates the ticks go on from here, also when they had stopped.
+    Timer_Realtime->start();
+    Refresh_Done(refresh);
+}
+
+void Frm_REALTIME::Refresh_Done(const marketdata::RealtimeRefresh& refresh) {
     paused_ = refresh.stopsTheTicks();
+    if (paused_) Timer_Realtime->stop();
     Show_Refresh_Line(refresh);
     Show_Updating_State();
-    if (timed) Timer_Realtime->start();
 }
 
 void Frm_REALTIME::Show_Refresh_Line(const marketdata::RealtimeRefresh& refresh) {
@@ -301,4 +373,22 @@ void Frm_REALTIME::closeEvent(QCloseEvent* event) {
     Timer_Realtime->stop();
     event->accept();
     emit unloaded();
+}
+
+void Frm_REALTIME::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    // Shown again after a symbol click: the board updates itself again, unless its ticks
+    // wait for the user's "Realtime".
+    if (!paused_ && !Timer_Realtime->isActive()) Timer_Realtime->start();
+    Show_Updating_State();
+}
+
+void Frm_REALTIME::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    // A hidden or closed board takes no answer and does not tick.
+    Drop_Tick();
+    Timer_Realtime->stop();
+    Show_Updating_State();
 }

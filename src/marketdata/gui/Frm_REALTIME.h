@@ -1,23 +1,33 @@
 #pragma once
 // The realtime quote board "Realtime-Daten (Automat. Aktualisierung)": the shares of one
 // portfolio, 30 rows at a time from the scroll position, with their current quotes from
-// the quote service, refreshed every 60 seconds and on request. A click on a row's symbol
-// hides the board (its timer stopped) and draws the share; the portfolio picture switches
-// to the portfolio selection. The timer stands still while a refresh runs. After a refresh
-// whose quote service gave no answer, or gave no row a quote it could take, the ticks ask
-// nothing until the user's "Realtime" gets one; meanwhile the caption says that the board
-// does not update itself. The board's line (Label_NO_INTERNET) says what the last refresh
-// met: no connection, a service that did not answer (it let the request run to its
-// time-out, or the user cancelled the wait), answers it could not read or refused for
-// their names. A tick shows no message box (its refresh is no user's action); the user's
-// "Realtime" gets the program's messages as every command does.
+// the quote service, refreshed every 60 seconds while it is shown and on request. A click
+// on a row's symbol hides the board (its ticks stop) and draws the share; showing the board
+// again starts them again. The portfolio picture switches to the portfolio selection.
+//
+// A tick asks without taking the user's input: its rows are asked one after the other
+// without waiting (platform::TimerRequest), the board's line says that it is asking, and
+// each row shows its answer when it comes; no second tick starts while one is under way,
+// and a tick's answers are dropped when the board is hidden or closed, the user asks
+// ("Realtime"), or the row's share has changed (another list, the scroll bar). The user's
+// "Realtime" waits for its answers with the progress window and its "Abbrechen".
+//
+// After a refresh whose quote service gave no answer, or gave no row a quote it could
+// take, the ticks stop until the user's "Realtime" gets one. The caption says what the
+// timer does: "(Automat. Aktualisierung)" only while it ticks. The board's line
+// (Label_NO_INTERNET) says what the last refresh met: no connection, a service that did not
+// answer (it let the request run to its time-out, or the user cancelled the wait), answers
+// it could not read or refused for their names. A tick shows no message box (it is no
+// user's action); the user's "Realtime" gets the program's messages as every command does.
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "marketdata/QuoteService.h"
 #include "marketdata/RealtimeBoard.h"
 #include "marketdata/gui/PortfolioWindowsHost.h"
 #include "platform/Services.h"
+#include "platform/TimerRequest.h"
 
 class ClickableLabel;
 class QComboBox;
@@ -38,9 +48,10 @@ public:
     void Apply_Language_Texts_Frm_REALTIME(const QString& languageFilePath);
 
     void Combo_Index_Click();
-    // CMD_REALTIME and every tick of Timer_Realtime (a tick while another action runs
-    // waits for the next one).
+    // CMD_REALTIME: the user's refresh, waited for.
     void Refresh_Quotes();
+    // A tick of Timer_Realtime: the refresh asked without waiting (a tick while another
+    // action or tick runs waits for the next one).
     void Timer_Realtime_Timer();
     void Label_Symbol_Click(int row);
     void IMG_Portfolio_Click();
@@ -79,6 +90,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Create_Controls();
@@ -86,18 +99,33 @@ private:
     void Clear_Rows(bool baseColours);
     void Clear_Row(int row, bool baseColours);
     void Show_Row(int row, const QString& symbol, const marketdata::RealtimeRowUpdate& update);
-    void Refresh(platform::MessageBoxService::Started by);
+    // What a refresh met: the line, and the ticks stopped when it stops them.
+    void Refresh_Done(const marketdata::RealtimeRefresh& refresh);
     // The line and its mark after a refresh.
     void Show_Refresh_Line(const marketdata::RealtimeRefresh& refresh);
-    // The caption: the language file's, or Txt_Realtime_Not_Updating while the ticks wait
-    // for the user.
+    // The caption: the language file's while the timer ticks, Txt_Realtime_Not_Updating
+    // while it does not.
     void Show_Updating_State();
+    // The tick's refresh: the next row asked, a row's answer taken.
+    void Ask_Next_Row();
+    void Take_Row(int row, const QString& symbol, const platform::HttpAnswer& answer);
+    // The tick's refresh under way ends unfinished: its answers are dropped.
+    void Drop_Tick();
 
     PortfolioWindowModules modules_;
     PortfolioWindowsHost& host_;
-    // The last refresh met a service that gave no answer (every tick would block the
-    // program for a whole time-out again), or got no quote it could take.
+    // The last refresh met a service that gave no answer (every tick would wait a whole
+    // time-out again), or got no quote it could take: the ticks wait for the user.
     bool paused_ = false;
+    // A tick's refresh under way: its rows from the scroll position, the row asked now.
+    struct TickRefresh {
+        int first = 0;
+        int rows = 0;
+        int next = 0;
+        marketdata::RealtimeRefresh met;
+    };
+    std::optional<TickRefresh> tick_;
+    platform::TimerRequest tickRequest_;
     // The texts the language file gave the caption and Label_NO_INTERNET.
     QString updatingCaption_ = QStringLiteral("Realtime-Daten (Automat. Aktualisierung)");
     QString noConnectionText_ = QStringLiteral("Keine Internet-Verbindung verfügbar!");

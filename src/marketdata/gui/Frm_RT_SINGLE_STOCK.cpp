@@ -54,7 +54,7 @@ QFrame* shadowLine(QWidget* parent, const char* name) {
 }  // namespace
 
 Frm_RT_SINGLE_STOCK::Frm_RT_SINGLE_STOCK(const PortfolioWindowModules& modules, PortfolioWindowsHost& host)
-    : modules_(modules), host_(host) {
+    : modules_(modules), host_(host), tickRequest_(modules.msg) {
     setObjectName(QStringLiteral("Frm_RT_SINGLE_STOCK"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Realtime-Data"));
@@ -143,24 +143,46 @@ void Frm_RT_SINGLE_STOCK::Timer_RT_Timer() {
     // A tick that comes while another action runs (its progress window lets timers
     // through) leaves the refresh to the next tick.
     if (modules_.msg.In_Action()) return;
-    Refresh_Quote();
+    if (tickRequest_.Under_Way()) {
+        Label_FULLNAME->setText(modules_.texts.Txt_Check_Current_Stockquote);
+        return;
+    }
+    const QString symbol = host_.Label_AktienSymbol();
+    modules_.quotes.Ask_RT_Quote_Single(tickRequest_, symbol, [this, symbol](const platform::HttpAnswer& answer) {
+        // The main window shows another share now: the next tick asks for that one.
+        if (host_.Label_AktienSymbol() != symbol) return;
+        modules_.quotes.Read_RT_Quote_Single(symbol, answer);
+        Show_Quote(symbol);
+    });
 }
 
 void Frm_RT_SINGLE_STOCK::Refresh_Quote() {
     const platform::MessageBoxService::Action action(modules_.msg);
     if (!action) return;
+    tickRequest_.Drop();
     // A slow answer must not be followed at once by the ticks that came due meanwhile.
     const bool timed = Timer_RT->isActive();
     Timer_RT->stop();
     const QString symbol = host_.Label_AktienSymbol();
     modules_.quotes.Fetch_RT_Quote_Single(symbol);
-    // Every tick would block the program for a whole time-out again: a silent service is
-    // asked next when the user opens the window again.
+    if (timed) Timer_RT->start();
+    Show_Quote(symbol);
+}
+
+void Frm_RT_SINGLE_STOCK::Show_Quote(const QString& symbol) {
+    // Every tick would wait for a whole time-out again: a silent service is asked next
+    // when the user opens the window again.
     const bool unanswered = modules_.quotes.Last_Request_Unanswered();
+    if (unanswered) Timer_RT->stop();
     const marketdata::SingleStockDisplay d = marketdata::Single_Stock_Display(modules_.quotes, symbol);
     Label_RT_TIME->setText(d.time);
     Label_TICKER->setText(d.ticker);
-    Label_FULLNAME->setText(unanswered ? modules_.texts.Txt_No_Realtime_Data : d.name);
+    // The service let the request run to its time-out (or the user cancelled the wait), or
+    // no connection was made; either way the ticks stopped, and the line says both.
+    const LanguageTexts& texts = modules_.texts;
+    const QString& stopped = modules_.quotes.Last_Wait_Ended_Unanswered() ? texts.Txt_Realtime_Single_No_Answer
+                                                                          : texts.Txt_Realtime_Single_No_Connection;
+    Label_FULLNAME->setText(unanswered ? stopped : d.name);
     Label_RT_PRICE->setText(d.price);
     Label_RT_PRICE_CHANGE->setText(d.change);
     Label_RT_PCT_CHANGE->setText(d.pctChange);
@@ -175,11 +197,12 @@ void Frm_RT_SINGLE_STOCK::Refresh_Quote() {
         setLabelTextColour(*label, d.textColour);
     if (d.candleColour) Set_Candle_Fill(*d.candleColour);
     if (d.candle) Show_Candle(*d.candle);
-    if (timed && !unanswered) Timer_RT->start();
 }
 
 void Frm_RT_SINGLE_STOCK::closeEvent(QCloseEvent* event) {
     Timer_RT->stop();
+    // An answer that comes after the window was closed is not taken.
+    tickRequest_.Drop();
     event->accept();
     emit unloaded();
 }

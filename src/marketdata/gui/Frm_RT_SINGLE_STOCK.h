@@ -2,12 +2,20 @@
 // The single-share realtime window "Realtime-Data": the current quote of the main window's
 // current share (read again at every refresh), refreshed every 2 seconds: last price,
 // change, percentage, bid, ask, volume, trend, time of the last trade and a live candle of
-// the day. The timer stands still while a refresh runs. A refresh whose quote service gave
-// no answer stops the timer and says so: the window asks again when it is opened again.
+// the day.
+//
+// A tick asks without taking the user's input (platform::TimerRequest) and shows the
+// answer when it comes; a tick that finds the last one's request still under way starts
+// none and says in the name line that the window is asking. An answer for a share that is
+// no longer the current one is dropped (the next tick asks for the current share), and
+// so is one that comes after the window was closed. A refresh whose quote service gave no
+// answer stops the timer and says so in the name line, without a message box: the window
+// asks again when it is opened again.
 #include <QWidget>
 
 #include "marketdata/RealtimeSingleStock.h"
 #include "marketdata/gui/PortfolioWindowsHost.h"
+#include "platform/TimerRequest.h"
 
 class QFrame;
 class QLabel;
@@ -26,10 +34,11 @@ public:
     // runs again from the next tick.
     void Show_Window();
     void Apply_Language_Texts_Frm_RT_SINGLE_STOCK(const QString& languageFilePath);
-    // CMD_REALTIME (invisible) and every tick of Timer_RT (a tick while another action
-    // runs waits for the next one). When the service gives no answer, the full-name line
-    // says that no current prices came and the timer stays stopped.
+    // CMD_REALTIME (invisible): the refresh, waited for. When the service gives no answer,
+    // the full-name line says so and that the timer stopped.
     void Refresh_Quote();
+    // A tick of Timer_RT: the same refresh asked without waiting (a tick while another
+    // action runs waits for the next one).
     void Timer_RT_Timer();
 
     QLabel* Label_TICKER;
@@ -66,8 +75,12 @@ private:
     void Create_Controls();
     void Show_Candle(const marketdata::SingleStockCandle& candle);
     void Set_Candle_Fill(int colour);
+    // What the quote service holds for the symbol after a refresh; a service that gave no
+    // answer stops the timer.
+    void Show_Quote(const QString& symbol);
 
     PortfolioWindowModules modules_;
     PortfolioWindowsHost& host_;
     int candleFill_ = 0xFFFFFF;
+    platform::TimerRequest tickRequest_;
 };
