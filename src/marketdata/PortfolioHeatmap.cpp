@@ -23,6 +23,29 @@ int rgb(long long r, long long g, long long b) { return static_cast<int>(r + 256
 
 QString pattern(float value) { return QString::fromStdString(platform::formatPatternSingle(value, "##0.00")); }
 
+// Entries first.. of the lists become the entries of 'order', in its order.
+void Reorder_Heatmap_Lists(HeatmapLists& lists, int first, const std::vector<int>& order) {
+    const HeatmapLists copy = lists;
+    const bool withQuoted = !lists.quoted.empty();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int to = first + static_cast<int>(i);
+        lists.Share_List_Symbol[to] = copy.Share_List_Symbol[order[i]];
+        lists.Share_List_Value_A[to] = copy.Share_List_Value_A[order[i]];
+        lists.Share_List_Value_B[to] = copy.Share_List_Value_B[order[i]];
+        if (withQuoted) lists.quoted[to] = copy.quoted[order[i]];
+    }
+}
+
+// The shares with a quote first, those without one after them, each part in its order;
+// the number with a quote.
+int Put_Shares_Without_Quote_Last(HeatmapLists& lists) {
+    std::vector<int> order(lists.quoted.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto withoutQuote = std::stable_partition(order.begin(), order.end(), [&](int i) { return lists.quoted[i]; });
+    Reorder_Heatmap_Lists(lists, 0, order);
+    return static_cast<int>(withoutQuote - order.begin());
+}
+
 }  // namespace
 
 float Heatmap_Last_Value(const QString& quickLast) {
@@ -39,13 +62,7 @@ void Sort_Heatmap_Arrays_Desc(std::vector<float>& keys, int first, int last, Hea
     std::vector<int> order(static_cast<std::size_t>(last - first + 1));
     std::iota(order.begin(), order.end(), first);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] > keys[b]; });
-    const HeatmapLists copy = lists;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const int to = first + static_cast<int>(i);
-        lists.Share_List_Symbol[to] = copy.Share_List_Symbol[order[i]];
-        lists.Share_List_Value_A[to] = copy.Share_List_Value_A[order[i]];
-        lists.Share_List_Value_B[to] = copy.Share_List_Value_B[order[i]];
-    }
+    Reorder_Heatmap_Lists(lists, first, order);
     std::fill(keys.begin() + first, keys.begin() + last + 1, kUsedKey);
 }
 
@@ -68,6 +85,10 @@ QString Heatmap_Tile_Caption(const QString& symbol, float last, float change) {
     return symbol + QStringLiteral("\r\n") + pattern(last) + QStringLiteral("\r\n") + pattern(change) + u'%';
 }
 
+QString Heatmap_No_Quote_Caption(const QString& symbol, const QString& noQuote) {
+    return symbol + QStringLiteral("\r\n") + noQuote;
+}
+
 std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QStringList& symbols,
                                                   HeatmapView& view, const HeatmapProgress& progress) {
     const int count = std::min(static_cast<int>(symbols.size()), kHeatmapTiles);
@@ -76,14 +97,16 @@ std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QS
     view.Set_Wait_Cursor(true);
     view.Set_Caption(d.texts.Txt_Check_Current_Stockquote);
     for (int i = 0; i < count; ++i) {
-        // A failed request leaves the quick quote empty: the share counts with 0, never
-        // with the quote of the share before it.
-        d.quotes.Fetch_Quick_Quote(symbols[i]);
+        // A failed request leaves the quick quote empty: the share has no quote, never the
+        // quote of the share before it; nor has one whose last price is no number.
+        const bool quoted =
+            d.quotes.Fetch_Quick_Quote(symbols[i]) && platform::strictNumberOf(d.quotes.Quick_Last).has_value();
         view.Set_Caption(d.texts.Txt_Check_Current_Stockquote + u' ' + QString::number(i) + u'/' +
                          QString::number(count));
-        lists.Share_List_Value_A.push_back(Heatmap_Last_Value(d.quotes.Quick_Last));
-        lists.Share_List_Value_B.push_back(Heatmap_Change_Value(d.quotes.Quick_Pct_Change));
+        lists.Share_List_Value_A.push_back(quoted ? Heatmap_Last_Value(d.quotes.Quick_Last) : 0.0f);
+        lists.Share_List_Value_B.push_back(quoted ? Heatmap_Change_Value(d.quotes.Quick_Pct_Change) : 0.0f);
         lists.Share_List_Symbol.append(symbols[i]);
+        lists.quoted.push_back(quoted);
         sum += std::fabs(lists.Share_List_Value_B.back());
         if (progress && !progress(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(count))) {
             view.Set_Wait_Cursor(false);
@@ -93,8 +116,9 @@ std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QS
     }
     view.Set_Wait_Cursor(false);
     view.Set_Caption(d.texts.Txt_Sort_Elements);
+    const int withQuote = Put_Shares_Without_Quote_Last(lists);
     std::vector<float> keys = lists.Share_List_Value_B;
-    Sort_Heatmap_Arrays_Desc(keys, 0, count - 1, lists);
+    Sort_Heatmap_Arrays_Desc(keys, 0, withQuote - 1, lists);
     view.Reset_Tiles();
     if (sum == 0.0) {
         view.Show_No_Data(d.texts.Txt_No_Realtime_Data);
@@ -108,6 +132,11 @@ std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QS
         if (d.files.File_Exists(fundamentalFile)) {
             d.fundamentals.Load_Fundamental_File(symbol);
             toolTip = d.fundamentals.Fund_Name;
+        }
+        if (!lists.quoted[i]) {
+            view.Show_Tile(i, Heatmap_No_Quote_Caption(symbol, d.texts.Txt_Heatmap_No_Quote), toolTip,
+                           kHeatmapNoQuoteColours);
+            continue;
         }
         const float change = lists.Share_List_Value_B[i];
         view.Show_Tile(i, Heatmap_Tile_Caption(symbol, lists.Share_List_Value_A[i], change), toolTip,

@@ -2,7 +2,9 @@
 // The portfolio tile map (Frm_Portfolio_Heatmap): the quick quotes of up to 100 shares of
 // the list in memory, ordered from the best to the worst daily change, each tile coloured
 // by its change: green shades for gains, red shades for losses, grey for none, darkening
-// to black at a move of 17 % either way.
+// to black at a move of 17 % either way. A share the service gave no quote for (no answer,
+// one that cannot be read, no last price) is no share that did not move: its tile says so
+// (Txt_Heatmap_No_Quote), white with grey text, after all the shares with a quote.
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -21,12 +23,14 @@ class QuoteService;
 inline constexpr int kHeatmapTiles = 100;
 inline constexpr int kHeatmapNoChangeColour = 0xC0C0C0;  // grey
 inline constexpr int kHeatmapWhite = 0xFFFFFF;
+inline constexpr int kHeatmapNoQuoteTextColour = 0x808080;  // grey on white
 
-// The three parallel lists; after sorting entry i is tile i.
+// The parallel lists; after sorting entry i is tile i.
 struct HeatmapLists {
     QStringList Share_List_Symbol;
     std::vector<float> Share_List_Value_A;  // last price (0 without one)
     std::vector<float> Share_List_Value_B;  // daily change in percent (0 without one)
+    std::vector<bool> quoted;               // the service gave a quote (empty: every share had one)
 };
 
 // Quick_Last as a number when it is one, else 0.
@@ -35,8 +39,8 @@ float Heatmap_Last_Value(const QString& quickLast);
 // does not begin with "N", else 0 (also when it is no number).
 float Heatmap_Change_Value(const QString& quickPctChange);
 
-// Sort_Heatmap_Arrays_Desc: entries first..last of the three lists ordered by descending
-// key; equal keys keep their order. The keys are used up (each ends as -2000).
+// Sort_Heatmap_Arrays_Desc: entries first..last of the lists ordered by descending key;
+// equal keys keep their order. The keys are used up (each ends as -2000).
 void Sort_Heatmap_Arrays_Desc(std::vector<float>& keys, int first, int last, HeatmapLists& lists);
 
 // A tile's colours for the change c (v = 15 c limited to -255..255, channels rounded halves
@@ -47,9 +51,13 @@ struct HeatmapTileColours {
     std::optional<int> text;
 };
 HeatmapTileColours Heatmap_Tile_Colours(float change);
+// A tile without a quote: white with grey text.
+inline constexpr HeatmapTileColours kHeatmapNoQuoteColours{kHeatmapWhite, kHeatmapNoQuoteTextColour};
 
 // "SYMBOL" CR LF price "##0.00" CR LF change "##0.00" "%".
 QString Heatmap_Tile_Caption(const QString& symbol, float last, float change);
+// "SYMBOL" CR LF the text that says that no quote came.
+QString Heatmap_No_Quote_Caption(const QString& symbol, const QString& noQuote);
 
 // What the run shows in the window.
 class HeatmapView {
@@ -78,8 +86,9 @@ struct HeatmapDeps {
 using HeatmapProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // The run ("Anzeigen") over the first 100 symbols; returns the sorted lists (empty for no
-// share and when no share has a change). A share without a quote counts with price 0 and
-// change 0. A run the progress stopped shows nothing: the tiles stay as they were
+// share and when no share has a change). The shares with a quote come first, from the
+// best to the worst change; those without one follow in the list's order, each on a tile
+// that says so. A run the progress stopped shows nothing: the tiles stay as they were
 // (nullopt). Every run ends with the caption "Portfolio-HeatMap", also one without quotes.
 std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& deps, const QStringList& symbols,
                                                   HeatmapView& view, const HeatmapProgress& progress = {});

@@ -441,4 +441,6 @@
     /* the single-share realtime window's name line once its ticks stopped for want of an answer */ \
     X(Txt_Realtime_Single_No_Answer, "FRM_ID_OTHER_REALTIME_SINGLE_NO_ANSWER=") \
     X(Txt_Realtime_Single_No_Connection, "FRM_ID_OTHER_REALTIME_SINGLE_NO_CONNECTION=") \
+    /* a tile of the tile map whose share got no quote */ \
+    X(Txt_Heatmap_No_Quote, "FRM_ID_OTHER_HEATMAP_NO_QUOTE=") \
     /* end */

@@ -989,3 +989,26 @@ TEST_F(PortfolioWindowsTest, ATicksAnswerTheWindowNoLongerWantsIsDropped) {
     board.Timer_Realtime_Timer();
     EXPECT_TRUE(runEventsUntil([&] { return requestsFor("NEW1") == 4; }, 20000));
 }
+
+// A tile without a quote says so and stands after the shares with one, in a colour of its
+// own; a share that did not move keeps its grey tile among them.
+TEST_F(PortfolioWindowsTest, ATileWithoutAQuoteSaysSoAfterTheShares) {
+    writeList("^MINE", {"GONE", "UP", "FLAT"});
+    service.setQuoteLine("UP", "l1c1p2", "10,+0.1,\"+1.00%\"\r\n");
+    service.setQuoteLine("FLAT", "l1c1p2", "20,0,\"0.00%\"\r\n");
+    service.setQuote("GONE", "l1c1p2", CannedAnswer::html("<html><body>Error</body></html>"));
+    mainPortfolio = "^MINE";
+    Frm_Portfolio_Heatmap window(modules(), *this);
+    window.Form_Load();
+    window.CMD_SHOW->click();
+    EXPECT_EQ(window.PIECE[0]->text(), "UP\r\n10.00\r\n1.00%");
+    EXPECT_EQ(window.PIECE[1]->text(), "FLAT\r\n20.00\r\n0.00%");
+    EXPECT_EQ(labelBackColour(*window.PIECE[1]), rgb(192, 192, 192));
+    EXPECT_EQ(window.PIECE[2]->text(), "GONE\r\n" + texts.Txt_Heatmap_No_Quote);
+    EXPECT_EQ(window.PIECE[2]->text(), "GONE\r\nkein Kurs");
+    EXPECT_EQ(labelBackColour(*window.PIECE[2]), kWhite);
+    EXPECT_EQ(labelTextColour(*window.PIECE[2]), rgb(128, 128, 128));
+    EXPECT_FALSE(window.PIECE[2]->isHidden());
+    window.PIECE_Click(2);
+    EXPECT_EQ(mainSymbol, "GONE");
+}

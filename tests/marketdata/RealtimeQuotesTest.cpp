@@ -196,7 +196,7 @@ TEST(PortfolioHeatmap, TheTileColourTable) {
 }
 
 TEST(PortfolioHeatmap, SortingKeepsTheOrderOfEqualChanges) {
-    marketdata::HeatmapLists lists{{"A", "B", "C", "D"}, {1, 2, 3, 4}, {2, -1, 0, 2}};
+    marketdata::HeatmapLists lists{{"A", "B", "C", "D"}, {1, 2, 3, 4}, {2, -1, 0, 2}, {true, true, true, true}};
     std::vector<float> keys = lists.Share_List_Value_B;
     marketdata::Sort_Heatmap_Arrays_Desc(keys, 0, 3, lists);
     EXPECT_EQ(lists.Share_List_Symbol, (QStringList{"A", "D", "C", "B"}));
@@ -256,18 +256,28 @@ TEST_F(RealtimeQuotesTest, NoChangeAnywhereShowsTheNoDataText) {
     EXPECT_EQ(empty.noData, texts.Txt_No_Realtime_Data);
 }
 
-// A share whose answer is an error page (or no answer) counts with price 0 and change 0:
-// a grey tile of its own, not the quote of the share before it.
-TEST_F(RealtimeQuotesTest, AShareWithoutAQuoteGetsAGreyTileNotTheQuoteBefore) {
+// A share whose answer is an error page, no answer or no last price has no quote: its tile
+// says so instead of "0.00 0.00%" (which looked like a share that did not move), in a
+// colour of its own, after the shares with a quote (in the list's order); never the quote
+// of the share before it. A share that did not move keeps its grey tile among the others.
+TEST_F(RealtimeQuotesTest, AShareWithoutAQuoteSaysSoAfterTheSharesWithOne) {
     quick("MSFT", "45.23", "+1.12%");
     service.setQuote("ERR", kQuickCodes, CannedAnswer::html("<html><body>Sorry, an error occurred.</body></html>"));
-    const marketdata::HeatmapLists lists = run({"MSFT", "ERR", "GONE"});
-    EXPECT_EQ(lists.Share_List_Symbol, (QStringList{"MSFT", "ERR", "GONE"}));
-    ASSERT_EQ(heatmap.tiles.size(), 3u);
-    for (int k : {1, 2}) {
-        EXPECT_EQ(heatmap.tiles[k].caption, lists.Share_List_Symbol[k] + "\r\n0.00\r\n0.00%");
-        EXPECT_EQ(heatmap.tiles[k].back, rgb(192, 192, 192));
+    quick("FLAT", "20", "0.00%");
+    quick("NA", "N/A", "+1.00%");
+    quick("LOSS", "10", "-0.50%");
+    const marketdata::HeatmapLists lists = run({"MSFT", "ERR", "FLAT", "GONE", "NA", "LOSS"});
+    EXPECT_EQ(lists.Share_List_Symbol, (QStringList{"MSFT", "FLAT", "LOSS", "ERR", "GONE", "NA"}));
+    EXPECT_EQ(lists.quoted, (std::vector<bool>{true, true, true, false, false, false}));
+    ASSERT_EQ(heatmap.tiles.size(), 6u);
+    EXPECT_EQ(heatmap.tiles[1].caption, "FLAT\r\n20.00\r\n0.00%");
+    EXPECT_EQ(heatmap.tiles[1].back, rgb(192, 192, 192));
+    for (int k : {3, 4, 5}) {
+        EXPECT_EQ(heatmap.tiles[k].caption, lists.Share_List_Symbol[k] + "\r\n" + texts.Txt_Heatmap_No_Quote);
+        EXPECT_EQ(heatmap.tiles[k].back, rgb(255, 255, 255));
+        EXPECT_EQ(heatmap.tiles[k].text, rgb(128, 128, 128));
     }
+    EXPECT_EQ(heatmap.tiles[3].caption, "ERR\r\nkein Kurs");
 }
 
 // Within one user action a service that takes the request and never answers is asked
