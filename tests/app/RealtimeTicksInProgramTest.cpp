@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
 
@@ -72,6 +74,9 @@ TEST_F(RealtimeTicksInProgramTest, WhileTheTicksWaitForASilentServiceTheUsersCli
 
     window.CMD_REALTIME->click();
     Frm_REALTIME& board = app->realtime();
+    // The board's portfolio, chosen in its list.
+    board.Combo_Index->setCurrentIndex(board.Combo_Index->findText("^RT"));
+    board.Combo_Index_Click();
     board.Timer_Realtime->setInterval(50);
     ASSERT_TRUE(runEventsUntil([&] { return asked("AAPL", "k1nb3b2k2"); }));
     EXPECT_EQ(board.Label_NO_INTERNET->text(), app->texts.Txt_Check_Current_Stockquote);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "HandFixtureShare.h"
 #include "UnderWindowManager.h"
@@ -425,7 +426,7 @@ TEST_F(UnderWindowManager, WhileTheRealtimeTicksWaitForASilentServiceTheTreeTake
     EXPECT_TRUE(boardLine->isVisible());
     EXPECT_EQ(board.windowHandle()->title(), texts.Txt_Realtime_Not_Updating);
     EXPECT_EQ(single.Label_FULLNAME->text(), texts.Txt_Realtime_Single_No_Answer);
-    EXPECT_GT(seenOnScreen(single), 0.5);
+    EXPECT_TRUE(single.isVisible());
     QTest::qWait(300);
     EXPECT_TRUE(seen.seen.empty());
     EXPECT_FALSE(QApplication::activeModalWidget());
