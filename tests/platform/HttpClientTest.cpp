@@ -529,7 +529,8 @@ TEST_F(HttpClientTest, ARequestGivenUpIsNeverAnsweredAndATimedOutOneIsNotReporte
     Handed givenUp, timedOut;
     std::unique_ptr<platform::HttpClient::Sent> sent =
         client.send(at("/silent?n=1"), 600000, &givenUp.receiver, givenUp.take());
-    ASSERT_TRUE(processEventsUntil([&] { return server.connectionsOpen() == 1; }));
+    // Given up once the server holds it (before, the connection may stay for the next request).
+    ASSERT_TRUE(processEventsUntil([&] { return server.requests().size() == 1; }));
     sent->Give_Up();
     ASSERT_TRUE(processEventsUntil([&] { return server.connectionsOpen() == 0; }));
     QCoreApplication::processEvents();
@@ -552,7 +553,7 @@ TEST_F(HttpClientTest, AClientThatGoesEndsTheRequestsNobodyWaitsFor) {
     {
         platform::HttpClient going{platform::HttpSettings{600000, 1 << 20, 5}};
         sent = going.send(at("/silent"), -1, &handed.receiver, handed.take());
-        ASSERT_TRUE(processEventsUntil([&] { return server.connectionsOpen() == 1; }));
+        ASSERT_TRUE(processEventsUntil([&] { return server.requests().size() == 1; }));
     }
     ASSERT_TRUE(processEventsUntil([&] { return !handed.answers.empty(); }));
     EXPECT_EQ(handed.answers[0].outcome, Outcome::Cancelled);

@@ -102,7 +102,8 @@ TEST_F(TimerRequestTest, OneRequestAtATimeAndADroppedAnswerIsNeverTaken) {
     server.on("/silent", CannedAnswer::silence());
     ASSERT_TRUE(request.Send(client, at("/silent"), take()));
     EXPECT_FALSE(request.Send(client, at("/quote"), take()));
-    ASSERT_TRUE(processEventsUntil([&] { return server.connectionsOpen() == 1; }));
+    // Dropped once the server holds it (before, the connection may stay for the next request).
+    ASSERT_TRUE(processEventsUntil([&] { return server.requests().size() == 1; }));
     request.Drop();
     EXPECT_FALSE(request.Under_Way());
     ASSERT_TRUE(processEventsUntil([&] { return server.connectionsOpen() == 0; }));
