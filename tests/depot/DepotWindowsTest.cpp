@@ -26,6 +26,7 @@
 #include "depot/gui/Frm_DEPOT_LISTE.h"
 #include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
 #include "localisation/gui/WidgetTexts.h"
+#include "platform/QtNumberText.h"
 #include "shell/LanguageLookup.h"
 #include "support/TypedNumbers.h"
 
@@ -67,7 +68,7 @@ struct TypedCase {
 const std::vector<TypedCase> kNoWholeNumbers = [] {
     std::vector<TypedCase> cases;
     for (const testsupport::TypedNumber& typed : testsupport::typedNumbers(testsupport::kWholeNumber))
-        cases.push_back({typed.text, nullptr});
+        if (typed.read != testsupport::ReadAs::Number) cases.push_back({typed.text, nullptr});
     return cases;
 }();
 
@@ -239,9 +240,11 @@ TEST_F(DepotWindowsTest, ANumberTooLargeIsRefusedNamingItsBoxAndACommaIsTheDecim
 TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIsRefusedNamingIt) {
     currentShare = "AAPL";
     Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
-    const std::vector<TypedCase> prices = {{"10,5", "10.50"},      {"10.5", "10.50"}, {"1.000,5", "1000.50"},
-                                           {"1,000.5", "1000.50"}, {"-5", nullptr},   {"1e3", nullptr},
-                                           {"12a3", nullptr},      {"", nullptr},     {"133.5", "133.50"}};
+    const std::vector<TypedCase> prices = {
+        {"10,5", "10.50"}, {"10.5", "10.50"},   {"1.000,5", "1000.50"}, {"1,000.5", "1000.50"}, {"-5", nullptr},
+        {"1e3", nullptr},  {"12a3", nullptr},   {"", nullptr},          {"133.5", "133.50"},
+        // a German thousand, and a price the program showed with three decimals
+        {"1.000", "1000.00"}, {"10.000", "10000.00"}, {"0.500", "0.50"}, {"1.1250", "1.13"}};
     const struct {
         QLineEdit* box;
         const QLabel* caption;
@@ -250,7 +253,7 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIs
     } numberBoxes[] = {
         {buy.Text_Kaufkurs, buy.Label_DUM_Kaufkurs, &depot::DepotPositions::Depot_Buy_Prices, prices},
         {buy.Text_Kaufmenge, buy.Label_DUM_KaufMenge, &depot::DepotPositions::Depot_Quantities,
-         with(kNoWholeNumbers, {{"1.000", nullptr}, {"1.000.000", "1000000"}, {"120", "120"}})},
+         with(kNoWholeNumbers, {{"1.000", "1000"}, {"1.000.000", "1000000"}, {"120", "120"}})},
         {buy.Text_Kursziel, buy.Label_DUM_Kursziel, &depot::DepotPositions::Depot_Targets, prices},
         {buy.Text_Depot_Gebuehren,
          buy.Label_DUM_Depotgebuehren,
@@ -263,7 +266,8 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIs
           {"1e3", nullptr},
           {"12a3", nullptr},
           {"", "0"},  // no fee
-          {"4.90", "4.9"}}},
+          {"4.90", "4.9"},
+          {"1.000", "1000"}}},
     };
     for (const auto& b : numberBoxes) {
         for (const TypedCase& c : b.cases) {
@@ -302,7 +306,8 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheSaleDialogBooksTheNumberItReadsAsOrI
     Frm_DEPOT_LISTE& list = depotListe();
     const std::vector<TypedCase> fees = {{"10,5", "10.5"},      {"10.5", "10.5"}, {"1.000,5", "1000.5"},
                                          {"1,000.5", "1000.5"}, {"-5", nullptr},  {"1e3", nullptr},
-                                         {"12a3", nullptr},     {"", "0"},        {"4.90", "4.9"}};
+                                         {"12a3", nullptr},     {"", "0"},        {"4.90", "4.9"},
+                                         {"1.000", "1000"}};
     std::vector<TypedCase> prices = fees;
     prices[7] = {"", nullptr};
     const struct {
@@ -403,6 +408,71 @@ TEST_F(DepotWindowsTest, ALookedUpDayProposesTheFeeOnlyWhileTheUserHasNotTypedOn
     EXPECT_FALSE(read->isOpen(0));
     EXPECT_EQ(read->Depot_Sell_Prices[0], "76.66");
     EXPECT_EQ(read->Depot_Sell_Fees[0], "4.9");
+}
+
+// The reporter's run: "140,25" typed as the buy price, then a click into the date box and out
+// again without changing the day. Leaving the date box looks the day's price up, and the look-
+// up put the day's close (ORCL: 76.66) into the price box, which was booked. A price the user
+// typed is the user's, as a typed fee is: the look-up fills a box only while the user has not
+// typed in it. So for each box the look-up fills, in the buy and in the sale dialog.
+TEST_F(DepotWindowsTest, APriceOrFeeTypedStaysWhenTheDateBoxIsLeftAndIsBooked) {
+    const struct {
+        bool sale;
+        QLineEdit* Frm_DEPOT_ADD_AKTIE::*buyBox;
+        QLineEdit* Frm_DEPOT_SUB_AKTIE::*saleBox;
+        QStringList depot::DepotPositions::*field;
+    } rows[] = {
+        {false, &Frm_DEPOT_ADD_AKTIE::Text_Kaufkurs, nullptr, &depot::DepotPositions::Depot_Buy_Prices},
+        {false, &Frm_DEPOT_ADD_AKTIE::Text_Depot_Gebuehren, nullptr, &depot::DepotPositions::Depot_Buy_Fees},
+        {true, nullptr, &Frm_DEPOT_SUB_AKTIE::TXT_VK_KURS, &depot::DepotPositions::Depot_Sell_Prices},
+        {true, nullptr, &Frm_DEPOT_SUB_AKTIE::TXT_VK_PROVISION, &depot::DepotPositions::Depot_Sell_Fees},
+    };
+    for (const auto& row : rows) {
+        writeDepot(row.sale ? openPosition("ORCL") : QByteArray());
+        depot.Load_Depot_File(files.App_Path() + "/" + kDepot);
+        // The dialog, the box typed into, the date box, the box a click leaves it for, the button.
+        struct {
+            QWidget* dialog;
+            QLineEdit* typed;
+            QDateEdit* picker;
+            QWidget* next;
+            QPushButton* book;
+        } opened{};
+        if (row.sale) {
+            depotListe().IMG_VERKAUFEN_Click(0);
+            Frm_DEPOT_SUB_AKTIE& s = depotSubAktie();
+            opened = {&s, s.*row.saleBox, s.VK_DATEPicker, s.TXT_VK_MENGE, s.CMD_DEPOT_ABGANG};
+        } else {
+            currentShare = "ORCL";
+            Frm_DEPOT_ADD_AKTIE& b = depotAddAktie();
+            opened = {&b, b.*row.buyBox, b.KAUF_DATEPicker, b.Text_Kaufmenge, b.CMD_DEPOTZUGANG};
+        }
+        auto [dialog, typed, picker, next, book] = opened;
+        SCOPED_TRACE(typed->objectName().toStdString());
+        ASSERT_TRUE(activate(dialog));
+        const QDate day = picker->date();
+        ASSERT_TRUE(typeOver(typed, "140,25"));
+        // Into the date box and out again, the day unchanged: the look-up runs. (The click
+        // into the box itself set the date a year back.)
+        boxes->boxes.clear();
+        QTest::mouseClick(picker, Qt::LeftButton);
+        ASSERT_TRUE(picker->hasFocus());
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), day.toString(Qt::ISODate));
+        QTest::mouseClick(next, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), next);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), day.toString(Qt::ISODate));
+        EXPECT_TRUE(boxes->boxes.empty());  // the day has its price
+        EXPECT_EQ(typed->text(), "140,25");
+        QTest::mouseClick(book, Qt::LeftButton);
+        const std::unique_ptr<depot::Depot> read = readBack();
+        ASSERT_EQ(read->count(), 1);
+        EXPECT_EQ(platform::lenientNumberOf(((*read).*row.field)[0]), 140.25);
+        if (row.sale) {
+            EXPECT_FALSE(read->isOpen(0));
+        } else {
+            depotAddAktie().CMD_Abbruch_Click();  // the next row opens the dialog anew
+        }
+    }
 }
 
 TEST_F(DepotWindowsTest, ASaleAboveTheLargestPriceOrFeeIsRefusedNamingItsBox) {
