@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -75,6 +76,14 @@ const std::vector<TypedCase> kNoWholeNumbers = [] {
 std::vector<TypedCase> with(std::vector<TypedCase> cases, std::initializer_list<TypedCase> more) {
     cases.insert(cases.end(), more);
     return cases;
+}
+
+// A click at the point of the control, received as the window system hands it on: by the
+// widget under the pointer there (a date box's text, its frame or its arrow).
+void clickAt(QWidget* control, const QPoint& at) {
+    QWidget* under = control->childAt(at);
+    QWidget* receiver = under ? under : control;
+    QTest::mouseClick(receiver, Qt::LeftButton, Qt::NoModifier, receiver->mapFrom(control, at));
 }
 
 QByteArray openPosition(const char* symbol, const char* bought = "15/03/2021", const char* pieces = "100",
@@ -452,15 +461,14 @@ TEST_F(DepotWindowsTest, APriceOrFeeTypedStaysWhenTheDateBoxIsLeftAndIsBooked) {
         ASSERT_TRUE(activate(dialog));
         const QDate day = picker->date();
         ASSERT_TRUE(typeOver(typed, "140,25"));
-        // Into the date box and out again, the day unchanged: the look-up runs. (The click
-        // into the box itself set the date a year back.)
+        // Into the date box (its text, under the pointer) and out again, the day unchanged:
+        // the look-up runs.
         boxes->boxes.clear();
-        QTest::mouseClick(picker, Qt::LeftButton);
+        clickAt(picker, picker->rect().center());
         ASSERT_TRUE(picker->hasFocus());
-        EXPECT_EQ(picker->date().toString(Qt::ISODate), day.toString(Qt::ISODate));
         QTest::mouseClick(next, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), next);
-        EXPECT_EQ(picker->date().toString(Qt::ISODate), day.toString(Qt::ISODate));
+        EXPECT_EQ(picker->date().toString(Qt::ISODate).toStdString(), day.toString(Qt::ISODate).toStdString());
         EXPECT_TRUE(boxes->boxes.empty());  // the day has its price
         EXPECT_EQ(typed->text(), "140,25");
         QTest::mouseClick(book, Qt::LeftButton);
@@ -472,6 +480,39 @@ TEST_F(DepotWindowsTest, APriceOrFeeTypedStaysWhenTheDateBoxIsLeftAndIsBooked) {
         } else {
             depotAddAktie().CMD_Abbruch_Click();  // the next row opens the dialog anew
         }
+    }
+}
+
+// A click on the date box's text, or on its frame around the text, puts the focus there and
+// changes no date; its arrow drops the calendar down. Qt 6.4 took a click on the frame for a
+// press of a spin box's step buttons (the combo box's frame and edit field share their
+// numbers with them) and set the date a year on or back; the look-up that leaving the box
+// runs then took that day's price, and the sale was refused as before the purchase.
+TEST_F(DepotWindowsTest, AClickIntoTheDateBoxChangesNoDate) {
+    writeDepot(openPosition("ORCL"));
+    depot.Load_Depot_File(files.App_Path() + "/" + kDepot);
+    currentShare = "ORCL";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    depotListe().IMG_VERKAUFEN_Click(0);
+    Frm_DEPOT_SUB_AKTIE& sale = depotSubAktie();
+    for (const auto& [dialog, picker] : {std::pair<QWidget*, QDateEdit*>{&buy, buy.KAUF_DATEPicker},
+                                         std::pair<QWidget*, QDateEdit*>{&sale, sale.VK_DATEPicker}}) {
+        ASSERT_TRUE(activate(dialog));
+        const QDate day = picker->date();
+        const int h = picker->height();
+        for (const QPoint at : {QPoint(12, h / 2), QPoint(picker->width() / 3, 1), QPoint(picker->width() / 3, h - 2),
+                                QPoint(2, h / 2)}) {
+            SCOPED_TRACE(picker->objectName().toStdString() + " at " + std::to_string(at.x()) + "," +
+                         std::to_string(at.y()));
+            clickAt(picker, at);
+            EXPECT_TRUE(picker->hasFocus());
+            EXPECT_EQ(picker->date().toString(Qt::ISODate).toStdString(), day.toString(Qt::ISODate).toStdString());
+        }
+        clickAt(picker, QPoint(picker->width() - 6, h / 2));
+        ASSERT_NE(picker->calendarWidget(), nullptr);
+        EXPECT_TRUE(picker->calendarWidget()->isVisible());
+        QTest::keyClick(picker->calendarWidget(), Qt::Key_Escape);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate).toStdString(), day.toString(Qt::ISODate).toStdString());
     }
 }
 

@@ -69,8 +69,8 @@ protected:
             QDateEdit::mousePressEvent(event);
             return;
         }
-        // The click goes to the text, which places the cursor (and so the part of the date
-        // the keys change) where the user clicked.
+        // A click on the frame goes to the text, which places the cursor (and so the part of
+        // the date the keys change) where the user clicked.
         QMouseEvent inText(event->type(), lineEdit()->mapFrom(this, event->position()), event->scenePosition(),
                            event->globalPosition(), event->button(), event->buttons(), event->modifiers());
         QCoreApplication::sendEvent(lineEdit(), &inText);

@@ -31,11 +31,11 @@ QLabel* valueLabel(QWidget* parent, const QString& name, const QString& caption,
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
-// A date box ("yyyy/MM/dd") with a calendar to drop down, showing 'day'. A click into its
-// text puts the cursor there, as in any box, and changes no date: Qt 6.4 took such a click
-// for a press of a spin box's down button (the combo box's edit field and that button share
-// one number) and set the date a year back, so the look-up that leaving the box runs took
-// another day's price.
+// A date box ("yyyy/MM/dd") with a calendar to drop down, showing 'day'. A click on its text
+// or on the frame around it puts the cursor there, as in any box, and changes no date: Qt 6.4
+// took a click on the frame for a press of a spin box's step buttons (the combo box's frame
+// and edit field share their numbers with them) and set the date a year on or back, so the
+// look-up that leaving the box runs took another day's price.
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& day, int x, int y, int w, int h);
 
 // A label that answers a click with the left mouse button (symbols, pictures).
