@@ -42,7 +42,7 @@ BuyProposal DepotBuy::Choose_Share(const QString& symbol, float defaultTargetPct
     if (!quotes_.Load(symbolOf(symbol))) return proposal;
     const double close = quotes_.Close_Of_Day(1);
     proposal.KAUF_DATEPicker = quotes_.Date_Of_Day(1);
-    proposal.Text_Kaufkurs = plainNumberText(close);
+    proposal.Text_Kaufkurs = plainNumberBoxText(close);
     proposal.Text_Kursziel = Target_Proposal(close, defaultTargetPct);
     return proposal;
 }

@@ -37,7 +37,7 @@ struct BuyInputs {
 // boxes instead of keeping another share's prices.
 struct BuyProposal {
     std::optional<QDate> KAUF_DATEPicker;  // the newest day
-    QString Text_Kaufkurs;                 // the newest close, plain number text
+    QString Text_Kaufkurs;                 // the newest close, plain number text (plainNumberBoxText)
     QString Text_Kursziel;                 // close + Default_Target_Pct % of it, "##0.00"
 };
 

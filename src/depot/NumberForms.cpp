@@ -1,6 +1,7 @@
 #include "depot/NumberForms.h"
 
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 
 namespace depot {
 
@@ -16,5 +17,7 @@ QString plainNumberText(double value) {
         text.remove(1, 1);
     return text.startsWith(u'-') ? text : QStringLiteral(" ") + text;
 }
+
+QString plainNumberBoxText(double value) { return platform::boxText(plainNumberText(value)); }
 
 }  // namespace depot

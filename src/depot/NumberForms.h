@@ -8,5 +8,8 @@ namespace depot {
 
 QString patternText(double value, const char* pattern);
 QString plainNumberText(double value);
+// The plain form as it goes into a number box (platform::boxText): " 1.125" as " 1.1250", so
+// the box reads the close it shows, never 1125.
+QString plainNumberBoxText(double value);
 
 }  // namespace depot

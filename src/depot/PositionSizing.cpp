@@ -92,7 +92,7 @@ QString PositionSizing::Choose_Share(const QString& typedSymbol) {
     // The workspace (some twenty megabytes of day series) comes with the first share.
     if (!share_) share_ = std::make_unique<ShareWorkspace>();
     if (!loadShareHistory(priceFiles_, symbol_, share_->prices, share_->bytes)) return QStringLiteral("0.01");
-    return plainNumberText(share_->prices.Close_Series[1]);
+    return plainNumberBoxText(share_->prices.Close_Series[1]);
 }
 
 bool PositionSizing::hasPrices() const { return share_ && share_->prices.Days_Loaded > 0; }

@@ -66,7 +66,8 @@ public:
 
     // Combo_Symbol Click (and a typed symbol): the symbol is upper-cased and checked, its
     // prices read into the window's own series. Gives TXT_KAUFKURS: the newest close as
-    // plain number text, or "0.01" without a price file.
+    // plain number text that the box reads as that close (plainNumberBoxText), or "0.01"
+    // without a price file.
     QString Choose_Share(const QString& typedSymbol);
     QString symbol() const { return symbol_; }
     bool hasPrices() const;

@@ -37,6 +37,19 @@ bool ungroup(std::string_view part, char mark, std::string& digits) {
     }
 }
 
+// "1.000", "10.000", "250.500": a lone point after one to three digits that do not begin
+// with 0 and before exactly three digits is the point a German user groups thousands with.
+bool isLoneThousandsPoint(std::string_view text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos || text.find_first_of(".,", point + 1) != std::string_view::npos ||
+        text.find(',') != std::string_view::npos)
+        return false;
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = text.substr(point + 1);
+    return !whole.empty() && whole.size() <= 3 && whole.front() != '0' && allDigits(whole) && fraction.size() == 3 &&
+           allDigits(fraction);
+}
+
 constexpr BoxNumber refused() { return BoxNumber{BoxNumber::Kind::Refused, 0.0}; }
 
 }  // namespace
@@ -62,7 +75,10 @@ BoxNumber readBoxNumber(std::string_view text, BoxNumberForm form) {
         groupMark = decimalMark == '.' ? ',' : '.';
         if ((decimalMark == '.' ? points : commas) != 1) return refused();
     } else if (points + commas == 1) {
-        decimalMark = points == 1 ? '.' : ',';
+        if (isLoneThousandsPoint(text))
+            groupMark = '.';
+        else
+            decimalMark = points == 1 ? '.' : ',';
     } else if (points + commas > 1) {
         groupMark = points > 0 ? '.' : ',';
     }
@@ -88,6 +104,16 @@ BoxNumber readBoxNumber(std::string_view text, BoxNumberForm form) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return refused();
     return BoxNumber{BoxNumber::Kind::Number, negative && value != 0.0 ? -value : value};
+}
+
+std::string boxText(std::string_view programText) {
+    std::string text(programText);
+    std::string_view number = trimBlanks(programText);
+    if (!number.empty() && (number.front() == '-' || number.front() == '+')) number.remove_prefix(1);
+    if (!isLoneThousandsPoint(number)) return text;
+    const std::size_t end = static_cast<std::size_t>(number.data() + number.size() - programText.data());
+    text.insert(end, 1, '0');
+    return text;
 }
 
 }  // namespace platform

@@ -27,6 +27,12 @@ BoxNumber readBoxNumber(const QString& text, BoxNumberForm form) {
 
 QString numberText(double value) { return QString::fromStdString(numberToText(value)); }
 
+QString boxText(const QString& programText) {
+    return QString::fromStdString(boxText(std::string_view(programText.toStdString())));
+}
+
+QString boxNumberText(double value) { return QString::fromStdString(boxText(numberToText(value))); }
+
 QString Plain_Number_Text(float value) {
     if (!std::isfinite(value) || value == 0.0f) return QStringLiteral(" 0");
     // Seven significant digits and the decimal exponent of the rounded value. to_chars

@@ -20,6 +20,11 @@ std::optional<double> strictNumberOf(const QString& text);
 BoxNumber readBoxNumber(const QString& text, BoxNumberForm form);
 // numberToText as a QString ("5", "9.95").
 QString numberText(double value);
+// boxText (BoxNumber.h) of a number text the program wrote: how it goes into a number box.
+QString boxText(const QString& programText);
+// numberText as it goes into a number box: "1.125" as "1.1250", so the box reads 1.125, not
+// 1125; every other number as numberText writes it ("133.5", "1000", "9.95").
+QString boxNumberText(double value);
 
 // The plain number form the program writes where it turns a number into text without a
 // pattern: a leading blank for a value of 0 or above and "-" for a negative one, no zero

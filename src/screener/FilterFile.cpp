@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "platform/QtNumberText.h"
+#include "screener/FilterNumbers.h"
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 #include "shell/FileServices.h"
@@ -202,7 +203,10 @@ std::vector<FilterAssignment> Read_Filter_File_Text(const QString& text) {
     std::vector<FilterAssignment> assignments;
     const auto take = [&](const FilterFileKey& row) {
         const auto value = found.constFind(keyOf(row).toUpper());
-        if (value != found.cend()) assignments.push_back({QString::fromUtf8(row.control), row.kind, *value});
+        if (value == found.cend()) return;
+        const QString control = QString::fromUtf8(row.control);
+        const FilterNumberBox* box = row.kind == K::Text ? Filter_Number_Box(control) : nullptr;
+        assignments.push_back({control, row.kind, box ? Filter_Box_Text_Of_File(*value, *box) : *value});
     };
     for (int k : applicationOrder()) take(kKeys[static_cast<std::size_t>(k)]);
     for (const FilterFileKey& row : kExtraKeys) take(row);

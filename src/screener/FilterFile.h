@@ -56,7 +56,7 @@ QString Filter_File_Text(const FilterSettings& settings);
 struct FilterAssignment {
     QString control;
     FilterValueKind kind;
-    QString value;  // as the file holds it (not trimmed)
+    QString value;  // as the file holds it (not trimmed); a number box's as the box shows it
 };
 // The values of the keys the text holds, in the order they are applied: file order, but
 // INDIKATOREN_AN right before ADX_AN (so the indicators' own states win over the group

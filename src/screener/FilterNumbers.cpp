@@ -90,7 +90,14 @@ bool Box_In_Use(const FilterSettings& settings, const FilterNumberBox& box) {
 }
 
 QString FilterBoxReading::text() const {
-    return number.isNumber() ? platform::numberText(number.value) + unit : QString();
+    return number.isNumber() ? platform::boxNumberText(number.value) + unit : QString();
+}
+
+QString Filter_Box_Text_Of_File(const QString& stored, const FilterNumberBox& box) {
+    const QString figure = stored.trimmed();
+    if (box.withUnit && figure.size() > 1 && isUnit(figure.back()))
+        return platform::boxText(figure.chopped(1)) + figure.back();
+    return platform::boxText(stored);
 }
 
 FilterBoxReading Read_Filter_Box(const QString& text, const FilterNumberBox& box) {

@@ -38,13 +38,18 @@ const FilterNumberBox* Filter_Number_Box(const QString& control);
 bool Box_In_Use(const FilterSettings& settings, const FilterNumberBox& box);
 
 // A box's text read: its number (with a fundamental bound's unit: "10,5B" is 10.5 and "B"),
-// and the text in the program's own form ("10.5B"); no text where the box holds no number.
+// and the text in the program's own form ("10.5B") as a box reads it back ("1.125" as
+// "1.1250", platform::boxText); no text where the box holds no number.
 struct FilterBoxReading {
     platform::BoxNumber number;
     QString unit;
     QString text() const;
 };
 FilterBoxReading Read_Filter_Box(const QString& text, const FilterNumberBox& box);
+// A number box's text from a filter file, as the box shows it: the file's numbers have "."
+// as the decimal point, so a "1.125" an earlier version wrote comes in as "1.1250"
+// ("1.125B" as "1.1250B"), which the box reads as 1.125; any other text as it stands.
+QString Filter_Box_Text_Of_File(const QString& stored, const FilterNumberBox& box);
 
 // Names a number box (by its control) as the window shows it.
 using FilterBoxNames = std::function<QString(const QString& control)>;

@@ -251,7 +251,8 @@ void IndicatorSettings::Validate_Indicator_Settings(const BoxTexts& boxes,
 IndicatorSettings::BoxTexts IndicatorSettings::Parameter_Texts() const {
     BoxTexts texts;
     for (const IndicatorSettingRow& row : kRows)
-        if (hasBox(row)) texts.emplace_back(QString::fromUtf8(row.dialogControl), parameterText(parameters_, row));
+        if (hasBox(row))
+            texts.emplace_back(QString::fromUtf8(row.dialogControl), platform::boxText(parameterText(parameters_, row)));
     return texts;
 }
 

@@ -74,7 +74,8 @@ public:
                                      const std::function<QString(const QString& box)>& boxName = {});
     int Settings_Invalid = 0;
 
-    // The texts the dialog's boxes show for the current parameters.
+    // The texts the dialog's boxes show for the current parameters, each read by its box as
+    // its parameter (a factor of 2.125 as "2.1250", platform::boxText; the store keeps 2.125).
     BoxTexts Parameter_Texts() const;
     // The Standard button's texts (Check_GD_ENVELOPES is cleared besides; the area
     // switch and the parameters without a box stay as they are).

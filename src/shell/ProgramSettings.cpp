@@ -12,10 +12,13 @@ namespace {
 
 // A stored fee. Earlier versions stored the fee boxes as typed, so a German user's fee may
 // be stored with a decimal comma ("2,5", "1.000,50"): it is read as the boxes read it, and
-// the dialog shows 2.5 (whose OK then stores "2.5"), never 2. A text the boxes would not
-// take is read as every setting is, by its leading number.
+// the dialog shows 2.5 (whose OK then stores "2.5"), never 2. The program stores its own
+// form, whose point is the decimal point: "1.125" is 1.125, never the 1125 a box would read
+// (platform::boxText). A text the boxes would not take is read as every setting is, by its
+// leading number.
 double storedFeeOf(const QString& stored) {
-    const platform::BoxNumber fee = platform::readBoxNumber(stored, platform::BoxNumberForm::SignedDecimal);
+    const platform::BoxNumber fee =
+        platform::readBoxNumber(platform::boxText(stored), platform::BoxNumberForm::SignedDecimal);
     return fee.isNumber() ? fee.value : platform::lenientNumberOf(stored);
 }
 
@@ -122,7 +125,7 @@ QString ProgramSettings::Fee_Setting(const QString& key) {
     // The fee of 5 is for a user who never set one. A stored 0 (or a box the user emptied)
     // is a broker who charges nothing: it stays 0, never becomes 5.
     if (!store_.contains(section, key)) return QString::number(kFeeWhereNoneIsStored);
-    return platform::numberText(storedFeeOf(Setting(section, key)));
+    return platform::boxNumberText(storedFeeOf(Setting(section, key)));
 }
 
 void ProgramSettings::Load_Depot_Settings() {
@@ -138,8 +141,8 @@ void ProgramSettings::Load_Depot_Settings() {
     DepotDialogValues values;
     values.Slider_RISK = platform::wholeNumberOf(Investor_Profile_Risk);
     values.Slider_GAIN = platform::wholeNumberOf(Investor_Profile_Gain);
-    values.Text_Kaufprovision = platform::numberText(storedFeeOf(Buy_Provision_Pct_Text));
-    values.Text_VK_Provision = platform::numberText(storedFeeOf(Sell_Provision_Pct_Text));
+    values.Text_Kaufprovision = platform::boxNumberText(storedFeeOf(Buy_Provision_Pct_Text));
+    values.Text_VK_Provision = platform::boxNumberText(storedFeeOf(Sell_Provision_Pct_Text));
     values.Text_GEBUEHR_KAUF_FIX = Fee_Setting(QStringLiteral("REG_Provision_Kauf_FIX"));
     values.Text_GEBUEHR_VERKAUF_FIX = Fee_Setting(QStringLiteral("REG_Provision_Verkauf_FIX"));
     view_->Show_Depot_Settings(values);

@@ -52,6 +52,8 @@ public:
     // with a decimal point: kFeeWhereNoneIsStored where the key was never stored (a first
     // start); else the stored number, read as every setting is, so an empty fee is 0, and
     // a fee stored by an earlier version with a decimal comma ("2,5") reads 2.5, never 2.
+    // It is a box's text: a fee of 1.125 is "1.1250", which the box reads as 1.125
+    // (platform::boxNumberText), never 1125.
     QString Fee_Setting(const QString& key);
     static constexpr int kFeeWhereNoneIsStored = 5;
 

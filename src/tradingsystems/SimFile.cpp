@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "platform/QtNumberText.h"
 #include "platform/TextCodec.h"
+#include "tradingsystems/RecordNumbers.h"
 #include "tradingsystems/SimulationRecord.h"
 
 namespace tradingsystems {
@@ -124,6 +126,11 @@ void Read_SIM_File_Text(const QString& text, SimulationRecord& record) {
         }
         field->set(record, value);
     }
+    // The file holds its numbers with "." as the decimal point; the boxes read "1.125" as
+    // 1125, so such a number comes into its box as "1.1250".
+    for (const RecordNumberBox& box : Stored_Number_Boxes(record))
+        if (const RecordField* field = Record_Field(box.objectName))
+            field->set(record, platform::boxText(field->get(record)));
 }
 
 QString File_Name_Of(const QString& path) {

@@ -23,7 +23,8 @@ QString SIM_File_Text(const SimulationRecord& record);
 // found at the start of a line, without regard to case (so KAUF_... never matches a
 // VERKAUF_... line, whatever their order); its first line counts. The value is the rest of
 // the line as written. The lines after HS_BESCHREIBUNG= up to the next key line belong to
-// the description. A key the text lacks leaves its control as it is.
+// the description. A key the text lacks leaves its control as it is. A number box's value
+// comes in as its box reads it (platform::boxText: "1.125" as "1.1250").
 void Read_SIM_File_Text(const QString& text, SimulationRecord& record);
 
 // The file name of a path: the part after its last "/" or "\" (the whole text without).

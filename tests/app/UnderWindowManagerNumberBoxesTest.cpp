@@ -1,10 +1,12 @@
-// The number boxes of the trading-system window, its optimiser and the screener on a
-// laptop's screen under a window manager, worked as a user works them: clicks on the control
-// under the pointer, keys to the box that has the focus, the program's real message boxes.
+// The number boxes of the trading-system window, its optimiser, the screener and the buy
+// dialog on a laptop's screen under a window manager, worked as a user works them: clicks on
+// the control under the pointer, keys to the box that has the focus, the program's real
+// message boxes.
 // A number typed with German grouping runs as that number; a text the box cannot take is
 // refused by one real box naming the box, and nothing runs.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include "HandFixtureShare.h"
 #include "UnderWindowManager.h"
 #include "charts/gui/ShareDisplay.h"
+#include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
 #include "platform/gui/CommonDialog.h"
 #include "screener/gui/CountLabel.h"
 #include "screener/gui/Frm_FILTER.h"
@@ -142,4 +145,40 @@ TEST_F(UnderWindowManager, TheScreenerFiltersWithTheNumberTypedAndNamesABoxItCan
     EXPECT_TRUE(seen.seen[0].prompt.contains(w.Check_RSI->text() + " >")) << qPrintable(seen.seen[0].prompt);
     EXPECT_EQ(w.Label_count_RSI->text(), "17");
     EXPECT_EQ(w.Label_RSI_OUTPUT->text(), passed);
+}
+
+// The buy dialog of the share drawn (AAPL, newest close 133.50 on 2021/04/21): "140,25" typed
+// as the price, a click into the date box and one into the pieces: the date stays, the price
+// typed stays (the look-up replaced it with the day's close) and is booked. "1.000" typed as
+// the price is a thousand (it was booked at 1.00).
+TEST_F(UnderWindowManager, TheBuyDialogBooksThePriceTypedAndAThousandWrittenWithAPoint) {
+    WatchedBoxes& seen = realBoxes();
+    Frm_MAIN& window = startedShowing("AAPL");
+    const QString depotFile = folder.programPath() + "/DATA/DEPOT/Depot.KVE";
+    for (const auto& [typed, booked] : {std::pair{"140,25", "140.25"}, std::pair{"1.000", "1000.00"}}) {
+        SCOPED_TRACE(typed);
+        openFramed({"buy dialog", [&]() -> QWidget& {
+                        window.MENU_Aktie_ins_Depot->trigger();
+                        return app->depotAddAktie();
+                    }});
+        Frm_DEPOT_ADD_AKTIE& buy = app->depotAddAktie();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &buy; }));
+        const QDate day = buy.KAUF_DATEPicker->date();
+        typeOver(buy, buy.Text_Kaufkurs, QString::fromUtf8(typed));
+        ASSERT_TRUE(clickOn(buy, buy.KAUF_DATEPicker));
+        ASSERT_TRUE(waitFor([&] { return buy.KAUF_DATEPicker->hasFocus(); }));
+        ASSERT_TRUE(clickOn(buy, buy.Text_Kaufmenge));
+        ASSERT_TRUE(waitFor([&] { return buy.Text_Kaufmenge->hasFocus(); }));
+        EXPECT_EQ(buy.KAUF_DATEPicker->date(), day);
+        EXPECT_EQ(buy.Text_Kaufkurs->text(), QString::fromUtf8(typed));
+        const std::size_t boxesBefore = seen.seen.size();
+        ASSERT_TRUE(clickOn(buy, buy.CMD_DEPOTZUGANG));
+        ASSERT_TRUE(waitFor([&] { return seen.seen.size() == boxesBefore + 1 && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(seen.seen.back().title, app->texts.Msg_Stock_Added_To_Depot_Header);
+        const QList<QByteArray> lines = folder.readFile("DATA/DEPOT/Depot.KVE").split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_TRUE(lines[lines.size() - 2].startsWith("AAPL," + day.toString("dd/MM/yyyy").toLatin1() + ",100," +
+                                                       booked + ","))
+            << lines[lines.size() - 2].toStdString() << " in " << depotFile.toStdString();
+    }
 }

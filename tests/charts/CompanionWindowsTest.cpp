@@ -310,7 +310,8 @@ const ViewSettingCase kViewSettingCases[] = {
     {"TXT_STAUCHUNG", "300", Drawn::With, 300},
     {"TXT_STAUCHUNG", "250,5", Drawn::With, 250.5},
     {"TXT_STAUCHUNG", "250.5", Drawn::With, 250.5},
-    {"TXT_STAUCHUNG", "1.000", Drawn::With, 1},  // one point is the decimal point
+    {"TXT_STAUCHUNG", "1.000", Drawn::With, 1000},  // a German thousand
+    {"TXT_STAUCHUNG", "2.5", Drawn::With, 2.5},     // any other lone point is the decimal point
     {"TXT_STAUCHUNG", "1.000,5", Drawn::TooLarge, 0},
     {"TXT_STAUCHUNG", "1,000.5", Drawn::TooLarge, 0},
     {"TXT_STAUCHUNG", "1e3", Drawn::NotANumber, 0},

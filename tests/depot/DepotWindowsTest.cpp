@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include "depot/gui/Frm_DEPOT_LISTE.h"
 #include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
 #include "localisation/gui/WidgetTexts.h"
+#include "platform/QtNumberText.h"
 #include "shell/LanguageLookup.h"
 #include "support/TypedNumbers.h"
 
@@ -67,13 +69,21 @@ struct TypedCase {
 const std::vector<TypedCase> kNoWholeNumbers = [] {
     std::vector<TypedCase> cases;
     for (const testsupport::TypedNumber& typed : testsupport::typedNumbers(testsupport::kWholeNumber))
-        cases.push_back({typed.text, nullptr});
+        if (typed.read != testsupport::ReadAs::Number) cases.push_back({typed.text, nullptr});
     return cases;
 }();
 
 std::vector<TypedCase> with(std::vector<TypedCase> cases, std::initializer_list<TypedCase> more) {
     cases.insert(cases.end(), more);
     return cases;
+}
+
+// A click at the point of the control, received as the window system hands it on: by the
+// widget under the pointer there (a date box's text, its frame or its arrow).
+void clickAt(QWidget* control, const QPoint& at) {
+    QWidget* under = control->childAt(at);
+    QWidget* receiver = under ? under : control;
+    QTest::mouseClick(receiver, Qt::LeftButton, Qt::NoModifier, receiver->mapFrom(control, at));
 }
 
 QByteArray openPosition(const char* symbol, const char* bought = "15/03/2021", const char* pieces = "100",
@@ -239,9 +249,11 @@ TEST_F(DepotWindowsTest, ANumberTooLargeIsRefusedNamingItsBoxAndACommaIsTheDecim
 TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIsRefusedNamingIt) {
     currentShare = "AAPL";
     Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
-    const std::vector<TypedCase> prices = {{"10,5", "10.50"},      {"10.5", "10.50"}, {"1.000,5", "1000.50"},
-                                           {"1,000.5", "1000.50"}, {"-5", nullptr},   {"1e3", nullptr},
-                                           {"12a3", nullptr},      {"", nullptr},     {"133.5", "133.50"}};
+    const std::vector<TypedCase> prices = {
+        {"10,5", "10.50"}, {"10.5", "10.50"},   {"1.000,5", "1000.50"}, {"1,000.5", "1000.50"}, {"-5", nullptr},
+        {"1e3", nullptr},  {"12a3", nullptr},   {"", nullptr},          {"133.5", "133.50"},
+        // a German thousand, and a price the program showed with three decimals
+        {"1.000", "1000.00"}, {"10.000", "10000.00"}, {"0.500", "0.50"}, {"1.1250", "1.13"}};
     const struct {
         QLineEdit* box;
         const QLabel* caption;
@@ -250,7 +262,7 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIs
     } numberBoxes[] = {
         {buy.Text_Kaufkurs, buy.Label_DUM_Kaufkurs, &depot::DepotPositions::Depot_Buy_Prices, prices},
         {buy.Text_Kaufmenge, buy.Label_DUM_KaufMenge, &depot::DepotPositions::Depot_Quantities,
-         with(kNoWholeNumbers, {{"1.000", nullptr}, {"1.000.000", "1000000"}, {"120", "120"}})},
+         with(kNoWholeNumbers, {{"1.000", "1000"}, {"1.000.000", "1000000"}, {"120", "120"}})},
         {buy.Text_Kursziel, buy.Label_DUM_Kursziel, &depot::DepotPositions::Depot_Targets, prices},
         {buy.Text_Depot_Gebuehren,
          buy.Label_DUM_Depotgebuehren,
@@ -263,7 +275,8 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIs
           {"1e3", nullptr},
           {"12a3", nullptr},
           {"", "0"},  // no fee
-          {"4.90", "4.9"}}},
+          {"4.90", "4.9"},
+          {"1.000", "1000"}}},
     };
     for (const auto& b : numberBoxes) {
         for (const TypedCase& c : b.cases) {
@@ -302,7 +315,8 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheSaleDialogBooksTheNumberItReadsAsOrI
     Frm_DEPOT_LISTE& list = depotListe();
     const std::vector<TypedCase> fees = {{"10,5", "10.5"},      {"10.5", "10.5"}, {"1.000,5", "1000.5"},
                                          {"1,000.5", "1000.5"}, {"-5", nullptr},  {"1e3", nullptr},
-                                         {"12a3", nullptr},     {"", "0"},        {"4.90", "4.9"}};
+                                         {"12a3", nullptr},     {"", "0"},        {"4.90", "4.9"},
+                                         {"1.000", "1000"}};
     std::vector<TypedCase> prices = fees;
     prices[7] = {"", nullptr};
     const struct {
@@ -403,6 +417,103 @@ TEST_F(DepotWindowsTest, ALookedUpDayProposesTheFeeOnlyWhileTheUserHasNotTypedOn
     EXPECT_FALSE(read->isOpen(0));
     EXPECT_EQ(read->Depot_Sell_Prices[0], "76.66");
     EXPECT_EQ(read->Depot_Sell_Fees[0], "4.9");
+}
+
+// The reporter's run: "140,25" typed as the buy price, then a click into the date box and out
+// again without changing the day. Leaving the date box looks the day's price up, and the look-
+// up put the day's close (ORCL: 76.66) into the price box, which was booked. A price the user
+// typed is the user's, as a typed fee is: the look-up fills a box only while the user has not
+// typed in it. So for each box the look-up fills, in the buy and in the sale dialog.
+TEST_F(DepotWindowsTest, APriceOrFeeTypedStaysWhenTheDateBoxIsLeftAndIsBooked) {
+    const struct {
+        bool sale;
+        QLineEdit* Frm_DEPOT_ADD_AKTIE::*buyBox;
+        QLineEdit* Frm_DEPOT_SUB_AKTIE::*saleBox;
+        QStringList depot::DepotPositions::*field;
+    } rows[] = {
+        {false, &Frm_DEPOT_ADD_AKTIE::Text_Kaufkurs, nullptr, &depot::DepotPositions::Depot_Buy_Prices},
+        {false, &Frm_DEPOT_ADD_AKTIE::Text_Depot_Gebuehren, nullptr, &depot::DepotPositions::Depot_Buy_Fees},
+        {true, nullptr, &Frm_DEPOT_SUB_AKTIE::TXT_VK_KURS, &depot::DepotPositions::Depot_Sell_Prices},
+        {true, nullptr, &Frm_DEPOT_SUB_AKTIE::TXT_VK_PROVISION, &depot::DepotPositions::Depot_Sell_Fees},
+    };
+    for (const auto& row : rows) {
+        writeDepot(row.sale ? openPosition("ORCL") : QByteArray());
+        depot.Load_Depot_File(files.App_Path() + "/" + kDepot);
+        // The dialog, the box typed into, the date box, the box a click leaves it for, the button.
+        struct {
+            QWidget* dialog;
+            QLineEdit* typed;
+            QDateEdit* picker;
+            QWidget* next;
+            QPushButton* book;
+        } opened{};
+        if (row.sale) {
+            depotListe().IMG_VERKAUFEN_Click(0);
+            Frm_DEPOT_SUB_AKTIE& s = depotSubAktie();
+            opened = {&s, s.*row.saleBox, s.VK_DATEPicker, s.TXT_VK_MENGE, s.CMD_DEPOT_ABGANG};
+        } else {
+            currentShare = "ORCL";
+            Frm_DEPOT_ADD_AKTIE& b = depotAddAktie();
+            opened = {&b, b.*row.buyBox, b.KAUF_DATEPicker, b.Text_Kaufmenge, b.CMD_DEPOTZUGANG};
+        }
+        auto [dialog, typed, picker, next, book] = opened;
+        SCOPED_TRACE(typed->objectName().toStdString());
+        ASSERT_TRUE(activate(dialog));
+        const QDate day = picker->date();
+        ASSERT_TRUE(typeOver(typed, "140,25"));
+        // Into the date box (its text, under the pointer) and out again, the day unchanged:
+        // the look-up runs.
+        boxes->boxes.clear();
+        clickAt(picker, picker->rect().center());
+        ASSERT_TRUE(picker->hasFocus());
+        QTest::mouseClick(next, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), next);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate).toStdString(), day.toString(Qt::ISODate).toStdString());
+        EXPECT_TRUE(boxes->boxes.empty());  // the day has its price
+        EXPECT_EQ(typed->text(), "140,25");
+        QTest::mouseClick(book, Qt::LeftButton);
+        const std::unique_ptr<depot::Depot> read = readBack();
+        ASSERT_EQ(read->count(), 1);
+        EXPECT_EQ(platform::lenientNumberOf(((*read).*row.field)[0]), 140.25);
+        if (row.sale) {
+            EXPECT_FALSE(read->isOpen(0));
+        } else {
+            depotAddAktie().CMD_Abbruch_Click();  // the next row opens the dialog anew
+        }
+    }
+}
+
+// A click on the date box's text, or on its frame around the text, puts the focus there and
+// changes no date; its arrow drops the calendar down. Qt 6.4 took a click on the frame for a
+// press of a spin box's step buttons (the combo box's frame and edit field share their
+// numbers with them) and set the date a year on or back; the look-up that leaving the box
+// runs then took that day's price, and the sale was refused as before the purchase.
+TEST_F(DepotWindowsTest, AClickIntoTheDateBoxChangesNoDate) {
+    writeDepot(openPosition("ORCL"));
+    depot.Load_Depot_File(files.App_Path() + "/" + kDepot);
+    currentShare = "ORCL";
+    Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+    depotListe().IMG_VERKAUFEN_Click(0);
+    Frm_DEPOT_SUB_AKTIE& sale = depotSubAktie();
+    for (const auto& [dialog, picker] : {std::pair<QWidget*, QDateEdit*>{&buy, buy.KAUF_DATEPicker},
+                                         std::pair<QWidget*, QDateEdit*>{&sale, sale.VK_DATEPicker}}) {
+        ASSERT_TRUE(activate(dialog));
+        const QDate day = picker->date();
+        const int h = picker->height();
+        for (const QPoint at : {QPoint(12, h / 2), QPoint(picker->width() / 3, 1), QPoint(picker->width() / 3, h - 2),
+                                QPoint(2, h / 2)}) {
+            SCOPED_TRACE(picker->objectName().toStdString() + " at " + std::to_string(at.x()) + "," +
+                         std::to_string(at.y()));
+            clickAt(picker, at);
+            EXPECT_TRUE(picker->hasFocus());
+            EXPECT_EQ(picker->date().toString(Qt::ISODate).toStdString(), day.toString(Qt::ISODate).toStdString());
+        }
+        clickAt(picker, QPoint(picker->width() - 6, h / 2));
+        ASSERT_NE(picker->calendarWidget(), nullptr);
+        EXPECT_TRUE(picker->calendarWidget()->isVisible());
+        QTest::keyClick(picker->calendarWidget(), Qt::Key_Escape);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate).toStdString(), day.toString(Qt::ISODate).toStdString());
+    }
 }
 
 TEST_F(DepotWindowsTest, ASaleAboveTheLargestPriceOrFeeIsRefusedNamingItsBox) {

@@ -317,6 +317,7 @@ TEST_F(PositionSizingWindowTest, EveryNumberBoxCalculatesWithTheNumberItReadsAsO
     } cases[] = {
         {"10,5", 10.5},        {"10.5", 10.5},         {"1.000,5", 1000.5}, {"1,000.5", 1000.5}, {"-5", std::nullopt},
         {"1e3", std::nullopt}, {"12a3", std::nullopt}, {"", std::nullopt},  {"60", 60.0},
+        {"1.000", 1000.0},  // a German thousand: the capital "1.000" invested 0.11 of 1
     };
     for (const auto& b : numberBoxes) {
         for (const auto& c : cases) {

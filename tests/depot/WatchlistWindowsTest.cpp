@@ -500,6 +500,7 @@ TEST_F(WatchlistWindowsTest, EveryThresholdBoxStoresTheNumberItReadsAsOrIsRefuse
     } cases[] = {
         {"10,5", "10.5"}, {"10.5", "10.5"}, {"1.000,5", "1000.5"}, {"1,000.5", "1000.5"}, {"-5", "-5"},
         {"70", "70"},     {"1e3", nullptr}, {"12a3", nullptr},     {"1,2,3", nullptr},    {"", nullptr},
+        {"1.000", "1000"},  // a German thousand
     };
     const struct {
         QWidget* window;
@@ -551,5 +552,37 @@ TEST_F(WatchlistWindowsTest, EveryThresholdBoxStoresTheNumberItReadsAsOrIsRefuse
             EXPECT_EQ(readBack.Watch_Lower_Thresholds[entry], b.lower ? c.stored : "-100");
             EXPECT_EQ(readBack.Watch_Upper_Thresholds[entry], b.lower ? "2000" : c.stored);
         }
+    }
+}
+
+// The reporter's band: "oben" typed as "1.000" over "unten" 3.50. The thousand was read as 1,
+// below the lower threshold, and the band was refused with "Die untere Schwelle darf nicht
+// größer als die obere Schwelle sein". It is a thousand, in the watchlist window and in the
+// add dialog, and the band is stored.
+TEST_F(WatchlistWindowsTest, AnUpperThresholdOfAThousandTypedWithAPointIsAboveTheLowerOne) {
+    Frm_WATCHLISTE& window = watchliste();
+    Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    for (const bool inAddDialog : {false, true}) {
+        SCOPED_TRACE(inAddDialog ? "add dialog" : "watchlist window");
+        temp.writeFile(kList, "MSFT,Microsoft,CLOSE,3.5,20\r\n");
+        ASSERT_TRUE(watchlist.Load_Watchlist_File(files.App_Path() + "/" + kList));
+        window.Show_Watchlist();
+        QWidget* dialog = inAddDialog ? static_cast<QWidget*>(&add) : &window;
+        QLineEdit* lower = inAddDialog ? add.Text_ADD_NEW_Untere : window.Text_untere_Schwelle[0];
+        QLineEdit* upper = inAddDialog ? add.Text_ADD_NEW_Obere : window.Text_obere_Schwelle[0];
+        ASSERT_TRUE(activate(dialog));
+        boxes->boxes.clear();
+        if (inAddDialog) {
+            QTest::mouseClick(lower, Qt::LeftButton);
+            ASSERT_TRUE(typeOver(lower, "3,50"));
+        }
+        ASSERT_TRUE(typeOver(upper, "1.000"));
+        QTest::mouseClick(inAddDialog ? static_cast<QWidget*>(add.CMD_ADD_STOCK) : lower, Qt::LeftButton);
+        EXPECT_TRUE(boxes->boxes.empty()) << (boxes->boxes.empty() ? "" : qPrintable(boxes->boxes[0].prompt));
+        depot::Watchlist readBack(files, settings, shell, msg, texts);
+        ASSERT_TRUE(readBack.Load_Watchlist_File(files.App_Path() + "/" + kList));
+        ASSERT_EQ(readBack.count(), inAddDialog ? 2 : 1);
+        EXPECT_EQ(readBack.Watch_Lower_Thresholds.constLast(), "3.5");
+        EXPECT_EQ(readBack.Watch_Upper_Thresholds.constLast(), "1000");
     }
 }

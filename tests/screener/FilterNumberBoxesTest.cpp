@@ -35,7 +35,7 @@ using testsupport::ReadAs;
 using Typed = testsupport::TypedNumber;
 
 const std::vector<Typed> kWhole = testsupport::withOwnRows(testsupport::typedNumbers(testsupport::kWholeNumber),
-                                                           {{"15", ReadAs::Number, 15}, {"1.000", ReadAs::NotANumber}});
+                                                           {{"15", ReadAs::Number, 15}, {"1.000.5", ReadAs::NotANumber}});
 const std::vector<Typed> kDecimal =
     testsupport::withOwnRows(testsupport::typedNumbers(testsupport::kDecimalNumber), {{"7", ReadAs::Number, 7}});
 const std::vector<Typed> kSignedDecimal =
@@ -47,6 +47,7 @@ const std::vector<Typed> kFigure{
     {"1.000,5", ReadAs::Number, 1000.5},
     {"1,000.5", ReadAs::Number, 1000.5},
     {"10,5B", ReadAs::Number, 10.5e9},
+    {"2.500M", ReadAs::Number, 2.5e9},
     {"2,5 m", ReadAs::Number, 2.5e6},
     {"-5", ReadAs::NotANumber},
     {"1e3", ReadAs::NotANumber},
@@ -60,6 +61,7 @@ const std::vector<Typed> kSignedFigure{
     {"1.000,5", ReadAs::Number, 1000.5},
     {"1,000.5", ReadAs::Number, 1000.5},
     {"10,5B", ReadAs::Number, 10.5e9},
+    {"2.500M", ReadAs::Number, 2.5e9},
     {"-2,5 m", ReadAs::Number, -2.5e6},
     {"-5", ReadAs::Number, -5},
     {"1e3", ReadAs::NotANumber},

@@ -55,8 +55,11 @@ TEST_F(ProgramSettingsTest, FixedFeesShowTheirValueAndFiveOnlyWhereNoneIsStored)
     struct Case {
         const char* stored;
         const char* shown;
-    } cases[] = {{"9.95", "9.95"}, {"0", "0"},           {"", "0"},       {"7,5", "7.5"},
-                 {"abc", "0"},     {"1.000,50", "1000.5"}, {"1,000.5", "1000.5"}};
+    } cases[] = {{"9.95", "9.95"}, {"0", "0"},           {"", "0"},          {"7,5", "7.5"},
+                 {"abc", "0"},     {"1.000,50", "1000.5"}, {"1,000.5", "1000.5"}, {"1000", "1000"},
+                 // the program's own form: its point is the decimal point, and the box is shown
+                 // a text it reads as that number (never "1.125", which it reads as 1125)
+                 {"1.125", "1.1250"}, {"1.000", "1"}, {"250.5", "250.5"}};
     for (const Case& c : cases) {
         settings.Save_Setting("Depot", "REG_Provision_Kauf_FIX", c.stored);
         settings.Save_Setting("Depot", "REG_Provision_Verkauf_FIX", c.stored);

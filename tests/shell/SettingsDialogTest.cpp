@@ -24,6 +24,7 @@
 #include "SettingsDialogBench.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/gui/CommonDialog.h"
+#include "platform/QtNumberText.h"
 #include "platform/SettingsStore.h"
 #include "shell/IndicatorSettings.h"
 #include "shell/LanguageLookup.h"
@@ -442,7 +443,7 @@ const NumberBoxCase kNumberBoxCases[] = {
     {B::WholeParameters, "10.5", AtOk::NotANumber, nullptr},
     {B::WholeParameters, "1.000,5", AtOk::NotANumber, nullptr},
     {B::WholeParameters, "1,000.5", AtOk::NotANumber, nullptr},
-    {B::WholeParameters, "1.000", AtOk::NotANumber, nullptr},
+    {B::WholeParameters, "1.000", AtOk::Taken, "1000"},  // a German thousand
     {B::WholeParameters, "-5", AtOk::NotANumber, nullptr},
     {B::WholeParameters, "1e3", AtOk::NotANumber, nullptr},
     {B::WholeParameters, "12a3", AtOk::NotANumber, nullptr},
@@ -454,6 +455,9 @@ const NumberBoxCase kNumberBoxCases[] = {
     {B::DecimalParameters, "10.5", AtOk::Taken, "10.5"},
     {B::DecimalParameters, "1.000,5", AtOk::Taken, "1000.5"},
     {B::DecimalParameters, "1,000.5", AtOk::Taken, "1000.5"},
+    {B::DecimalParameters, "1.000", AtOk::Taken, "1000"},
+    {B::DecimalParameters, "2,125", AtOk::Taken, "2.125"},
+    {B::DecimalParameters, "0.500", AtOk::BelowOne, nullptr},
     {B::DecimalParameters, "1.000,5", AtOk::Taken, "1000.5", true},
     {B::DecimalParameters, "-5", AtOk::NotANumber, nullptr},
     {B::DecimalParameters, "1e3", AtOk::NotANumber, nullptr},
@@ -466,6 +470,9 @@ const NumberBoxCase kNumberBoxCases[] = {
     {B::FixedFees, "10.5", AtOk::Taken, "10.5"},
     {B::FixedFees, "1.000,5", AtOk::Taken, "1000.5"},
     {B::FixedFees, "1,000.5", AtOk::Taken, "1000.5"},
+    {B::FixedFees, "1.000", AtOk::Taken, "1000"},
+    {B::FixedFees, "10.000", AtOk::Taken, "10000"},
+    {B::FixedFees, "1,125", AtOk::Taken, "1.125"},
     {B::FixedFees, "1.000,5", AtOk::Taken, "1000.5", true},
     {B::FixedFees, "", AtOk::Taken, "0"},  // no fee
     {B::FixedFees, "-5", AtOk::NotANumber, nullptr},
@@ -486,7 +493,9 @@ struct NumberBox {
 
 // The user types (or pastes) the case's text into each of its boxes, on the tab that shows
 // them, and clicks OK. A text taken is the number it reads as: stored in the program's own
-// form, in use, and read so by the loaders of the next start. A text refused changes
+// form, in use, and read so by the loaders of the next start, whose box shows a text that
+// reads as that number again ("1.000" is stored as 1000 and shown as "1000"; 1.125 is shown
+// as "1.1250", never as "1.125", which the box would read as 1125). A text refused changes
 // nothing; the one message names every such box with the rule it breaks, and the dialog
 // stays open.
 TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInTheRefusal) {
@@ -556,11 +565,18 @@ TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInT
         if (c.atOk == AtOk::Taken) {
             EXPECT_TRUE(boxes->boxes.empty()) << what;
             EXPECT_FALSE(context().loaded()) << what;
+            const platform::BoxNumberForm form =
+                c.boxes == NumberBoxes::WholeParameters ? platform::BoxNumberForm::Whole : platform::BoxNumberForm::Decimal;
+            const auto readsAsStored = [&](const QString& shown) {
+                const platform::BoxNumber read = platform::readBoxNumber(shown, form);
+                return read.isNumber() && read.value == platform::lenientNumberOf(c.stored);
+            };
             for (const NumberBox& b : boxesTyped) {
                 EXPECT_EQ(stored(qPrintable(b.section), qPrintable(b.key)), c.stored) << what << " " << qPrintable(b.key);
-                EXPECT_EQ(nextStart(b), c.stored) << what << " " << qPrintable(b.key);
+                EXPECT_TRUE(readsAsStored(nextStart(b))) << what << " " << qPrintable(b.key) << " shows "
+                                                         << qPrintable(nextStart(b));
                 if (b.section == "Indikatoren") {
-                    EXPECT_EQ(inUse(b), c.stored) << what << " " << qPrintable(b.key);
+                    EXPECT_TRUE(readsAsStored(inUse(b))) << what << " " << qPrintable(b.key);
                 }
             }
             continue;

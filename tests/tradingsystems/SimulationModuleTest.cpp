@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "BacktestFixture.h"
 #include "ModuleFixture.h"
@@ -115,7 +116,7 @@ TEST_F(Module, ASaveStoresTheNumbersTheBoxesReadAsAndRefusesATextThatIsNone) {
     module.record = tstest::handFixtureSystem();
     module.record.Combo_Kauf_Parameter[0] = "50.000,5";
     module.record.Combo_Verkauf_Parameter[0] = " -2,5 ";
-    module.record.Combo_Kauf_Indikator_Periode[0] = "1.000";  // no whole number of days: refused below
+    module.record.Combo_Kauf_Indikator_Periode[0] = "10,5";  // no whole number of days: refused below
     module.record.Combo_Kauf_Parameter_Periode[1] = "NA";      // the second row is not ticked: kept
     module.record.Combo_STOPLOSS_PCT = "2,5";
     const QString target = path("DATA/HANDELS_SIM/Other/Saved.SIM");
@@ -123,7 +124,7 @@ TEST_F(Module, ASaveStoresTheNumbersTheBoxesReadAsAndRefusesATextThatIsNone) {
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Msg_Box_Not_A_Number_Header");
     EXPECT_EQ(boxes.boxes[0].prompt,
-              "Msg_Box_Not_A_Number_Text_011.000Msg_Box_Not_A_Number_Text_02Kauf-Bedingungen (Indikatoren): "
+              "Msg_Box_Not_A_Number_Text_0110,5Msg_Box_Not_A_Number_Text_02Kauf-Bedingungen (Indikatoren): "
               "PeriodeMsg_Box_Not_A_Number_Text_03Msg_Box_Takes_Whole");
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(view.captions.isEmpty());
@@ -144,4 +145,19 @@ TEST_F(Module, ASaveStoresTheNumbersTheBoxesReadAsAndRefusesATextThatIsNone) {
     EXPECT_EQ(loaded.sell[0].parameter.number, -2.5f);
     EXPECT_EQ(module.record.Combo_Kauf_Indikator_Periode[0], "1000000");
     EXPECT_EQ(module.record.Combo_STOPLOSS_PCT, "2.5");
+
+    // The file's point is the decimal point: its "1.125" comes into the box as a text the box
+    // reads as 1.125, never as the 1125 that "1.125" typed into it is.
+    QByteArray withThreeDecimals = saved;
+    withThreeDecimals.replace("KAUF_PARAMETER_1=50000.5", "KAUF_PARAMETER_1=1.125");
+    withThreeDecimals.replace("HS_STOP_LOSS_VALUE=2.5", "HS_STOP_LOSS_VALUE=2.125");
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(withThreeDecimals);
+    file.close();
+    ASSERT_TRUE(module.Load_HS_SIM_File(target));
+    EXPECT_EQ(module.record.Combo_Kauf_Parameter[0], "1.1250");
+    EXPECT_EQ(module.record.Combo_STOPLOSS_PCT, "2.1250");
+    const TradingSystemSetup threeDecimals = Compile_Trading_System(module.record);
+    EXPECT_EQ(threeDecimals.buy[0].parameter.number, 1.125f);
 }

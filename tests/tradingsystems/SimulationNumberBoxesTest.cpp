@@ -54,17 +54,21 @@ std::vector<Typed> cases(testsupport::NumberForm form, std::initializer_list<Typ
 
 const std::vector<Typed> kWhole =
     cases(testsupport::kWholeNumber, {{"15", Outcome::Used, 15}, {"1.000.000", Outcome::Used, 1e6}});
-const std::vector<Typed> kDecimal = cases(testsupport::kDecimalNumber, {{"7", Outcome::Used, 7}});
+// "2,125" is stored as 2.125 and read back so, never as the 2125 its box reads "2.125" as.
+const std::vector<Typed> kDecimal =
+    cases(testsupport::kDecimalNumber, {{"7", Outcome::Used, 7}, {"2,125", Outcome::Used, 2.125}});
 // A fee left empty books no fee.
 const std::vector<Typed> kFee = cases(testsupport::kDecimalNumber, {{"", Outcome::Used, 0}, {"7", Outcome::Used, 7}});
 // The start capital is at least 1000.
 const std::vector<Typed> kCapital = cases(testsupport::kDecimalNumber, {{"10,5", Outcome::TooLittle},
                                                                         {"10.5", Outcome::TooLittle},
                                                                         {"20.000,5", Outcome::Used, 20000.5},
+                                                                        {"10.000", Outcome::Used, 10000},
                                                                         {"12000", Outcome::Used, 12000}});
 // A parameter is an operand's name or a number with a sign.
 const std::vector<Typed> kParameter =
-    cases(testsupport::kSignedDecimalNumber, {{"", Outcome::NoOperand}, {"7", Outcome::Used, 7}});
+    cases(testsupport::kSignedDecimalNumber,
+          {{"", Outcome::NoOperand}, {"7", Outcome::Used, 7}, {"-1,125", Outcome::Used, -1.125}});
 
 struct NumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
     std::unique_ptr<SimulationBench> app;

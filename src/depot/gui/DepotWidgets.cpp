@@ -1,6 +1,8 @@
 #include "depot/gui/DepotWidgets.h"
 
 #include <optional>
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -10,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace depotwidgets {
 namespace {
@@ -49,6 +53,31 @@ private:
     std::function<void()> lostFocus_;
 };
 
+class DatePicker final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QStyleOptionComboBox option;
+        option.initFrom(this);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QPoint at = event->position().toPoint();
+        if (!calendarPopup() ||
+            style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, at, this) == QStyle::SC_ComboBoxArrow) {
+            QDateEdit::mousePressEvent(event);
+            return;
+        }
+        // A click on the frame goes to the text, which places the cursor (and so the part of
+        // the date the keys change) where the user clicked.
+        QMouseEvent inText(event->type(), lineEdit()->mapFrom(this, event->position()), event->scenePosition(),
+                           event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+        QCoreApplication::sendEvent(lineEdit(), &inText);
+        event->accept();
+    }
+};
+
 }  // namespace
 
 QString arrayName(const QString& name, int index) { return name + u'_' + QString::number(index); }
@@ -68,6 +97,14 @@ QLabel* valueLabel(QWidget* parent, const QString& name, const QString& caption,
     QLabel* item = label(parent, name, caption, x, y, w, h);
     item->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
+}
+
+QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& day, int x, int y, int w, int h) {
+    auto* picker = placed(new DatePicker(parent), name, x, y, w, h);
+    picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    picker->setCalendarPopup(true);
+    picker->setDate(day);
+    return picker;
 }
 
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
@@ -127,6 +164,10 @@ void watchFocus(QWidget* box, const QColor& focusColour, std::function<void()> l
 
 void onLostFocus(QWidget* box, std::function<void()> lostFocus) {
     new FocusWatch(box, std::nullopt, std::move(lostFocus));
+}
+
+void proposeUnlessTyped(QLineEdit* box, const QString& proposal) {
+    if (!box->isModified()) box->setText(proposal);
 }
 
 void stopWatchingFocus(QWidget* window) {

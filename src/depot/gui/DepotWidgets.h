@@ -1,7 +1,7 @@
 #pragma once
 // Small makers for the controls of the depot, watchlist and position-sizing windows:
-// named labels, boxes, buttons and frames at their designed places, clickable labels and
-// pictures, and the focus colours of the boxes.
+// named labels, boxes, date boxes, buttons and frames at their designed places, clickable
+// labels and pictures, the focus colours of the boxes and the program's proposals in them.
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -10,6 +10,8 @@
 #include "platform/gui/WaitCursor.h"
 
 class QAction;
+class QDate;
+class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
@@ -29,6 +31,12 @@ QLabel* valueLabel(QWidget* parent, const QString& name, const QString& caption,
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+// A date box ("yyyy/MM/dd") with a calendar to drop down, showing 'day'. A click on its text
+// or on the frame around it puts the cursor there, as in any box, and changes no date: Qt 6.4
+// took a click on the frame for a press of a spin box's step buttons (the combo box's frame
+// and edit field share their numbers with them) and set the date a year on or back, so the
+// look-up that leaving the box runs took another day's price.
+QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& day, int x, int y, int w, int h);
 
 // A label that answers a click with the left mouse button (symbols, pictures).
 class ClickLabel : public QLabel {
@@ -62,6 +70,10 @@ inline const QColor kYellow{255, 255, 0};         // watchlist threshold boxes w
 void watchFocus(QWidget* box, const QColor& focusColour, std::function<void()> lostFocus = {});
 // Only the loss of focus, without colours (date pickers, combo boxes).
 void onLostFocus(QWidget* box, std::function<void()> lostFocus);
+// A proposal of the program (a looked-up close, the fee for it) goes into the box only while
+// the user has not typed in it (QLineEdit::isModified: a text the program put there is no
+// typing, and a new share's proposals, set with setText, start it anew).
+void proposeUnlessTyped(QLineEdit* box, const QString& proposal);
 // Ends every focus watch inside a window: a window being destroyed takes the focus from
 // its boxes, and their handlers must not run on what is already gone.
 void stopWatchingFocus(QWidget* window);

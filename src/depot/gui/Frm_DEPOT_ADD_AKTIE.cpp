@@ -57,12 +57,8 @@ void Frm_DEPOT_ADD_AKTIE::buildControls() {
                                  QString(), kUnitX, 25, 24, 24);
 
     Label_DUM_Kaufdatum = caption("Label_DUM_Kaufdatum", "Kaufdatum", 58);
-    KAUF_DATEPicker = new QDateEdit(f);
-    KAUF_DATEPicker->setObjectName(QStringLiteral("KAUF_DATEPicker"));
-    KAUF_DATEPicker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    KAUF_DATEPicker->setCalendarPopup(true);
-    KAUF_DATEPicker->setGeometry(kBoxX, 58, kBoxW, 22);
-    KAUF_DATEPicker->setDate(modules_.platform.clock->today());
+    KAUF_DATEPicker =
+        datePicker(f, QStringLiteral("KAUF_DATEPicker"), modules_.platform.clock->today(), kBoxX, 58, kBoxW, 22);
     CMD_SEARCH_STOCKVALUE = button(f, QStringLiteral("CMD_SEARCH_STOCKVALUE"), QStringLiteral("suche Kurs"), kUnitX, 57, 70, 24);
     CMD_SEARCH_STOCKVALUE->hide();
 
@@ -147,9 +143,9 @@ void Frm_DEPOT_ADD_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {
     const depot::QuoteLookup quote = buy_.Look_Up_Quote(KAUF_DATEPicker->date());
     if (!quote.date) return;
     KAUF_DATEPicker->setDate(*quote.date);
-    Text_Kaufkurs->setText(quote.priceText);
-    // A fee the user typed is the user's, whatever day is looked up.
-    if (!Text_Depot_Gebuehren->isModified()) Text_Depot_Gebuehren->setText(quote.feeText);
+    // A price or fee the user typed is the user's, whatever day is looked up.
+    proposeUnlessTyped(Text_Kaufkurs, quote.priceText);
+    proposeUnlessTyped(Text_Depot_Gebuehren, quote.feeText);
     Show_Buy_Sum();
 }
 

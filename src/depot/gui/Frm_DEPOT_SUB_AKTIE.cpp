@@ -35,12 +35,8 @@ Frm_DEPOT_SUB_AKTIE::Frm_DEPOT_SUB_AKTIE(const DepotModules& modules)
         return label(f, QString::fromUtf8(name), QString::fromUtf8(text), kCaptionX, y, kCaptionW, 22);
     };
     Label_Verkaufsdatum = caption("Label_Verkaufsdatum", "Verkaufsdatum", 84);
-    VK_DATEPicker = new QDateEdit(f);
-    VK_DATEPicker->setObjectName(QStringLiteral("VK_DATEPicker"));
-    VK_DATEPicker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    VK_DATEPicker->setCalendarPopup(true);
-    VK_DATEPicker->setGeometry(kBoxX, 84, kBoxW, 22);
-    VK_DATEPicker->setDate(modules_.platform.clock->today());
+    VK_DATEPicker =
+        datePicker(f, QStringLiteral("VK_DATEPicker"), modules_.platform.clock->today(), kBoxX, 84, kBoxW, 22);
     Label_Verkaufskurs = caption("Label_Verkaufskurs", "Verkaufskurs (€/Stk.)", 116);
     TXT_VK_KURS = textBox(f, QStringLiteral("TXT_VK_KURS"), QStringLiteral("100"), kBoxX, 116, kBoxW, 22);
     Label_Verkaufs_Menge = caption("Label_Verkaufs_Menge", "Verkaufs-Menge", 148);
@@ -85,9 +81,9 @@ void Frm_DEPOT_SUB_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {
     const depot::QuoteLookup quote = sale_.Look_Up_Quote(VK_DATEPicker->date());
     if (!quote.date) return;
     VK_DATEPicker->setDate(*quote.date);
-    TXT_VK_KURS->setText(quote.priceText);
-    // A fee the user typed is the user's, whatever day is looked up.
-    if (!TXT_VK_PROVISION->isModified()) TXT_VK_PROVISION->setText(quote.feeText);
+    // A price or fee the user typed is the user's, whatever day is looked up.
+    proposeUnlessTyped(TXT_VK_KURS, quote.priceText);
+    proposeUnlessTyped(TXT_VK_PROVISION, quote.feeText);
 }
 
 void Frm_DEPOT_SUB_AKTIE::CMD_DEPOT_ABGANG_Click() {
