@@ -2,8 +2,9 @@
 // share's file holds 5,400 days up to a week ago and the history page brings the five new
 // days (goal: under 2 s). The pages answer after a delay like a real service's; the run
 // asks 8 (or 1) pages at once, each worker with its own client. KV_BENCH_BRIEF: 10 shares.
-// Also the page's reader alone, on a page as the service sends it and on pages as large as
-// the client takes (32 MiB) and of 30,000 days (KV_BENCH_BRIEF: 4 MiB and 3,000 days).
+// Also the page's reader alone, on a page as the service sends it, on pages as large as the
+// client takes (32 MiB) and of 30,000 days (KV_BENCH_BRIEF: 4 MiB and 3,000 days), with the
+// memory each reading takes.
 // And the share click's update of one stored real history alone.
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "BenchBrief.h"
+#include "ProcessMemory.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
 #include "marketdata/HistoryPage.h"
@@ -129,37 +135,96 @@ BENCHMARK(BM_StalePortfolioUpdate)
     ->UseRealTime()
     ->Iterations(bench::brief() ? 1 : 3);
 
-// The pages of the reader's benchmark.
-enum class PageKind { Month, AllDays, NoteRows, Nested };
+// The pages of the reader's benchmark: a month as the service sends it, 30,000 days, and
+// pages of the client's size cap (32 MiB): of price rows (a plain page), of one row of
+// cells never closed, of rows of one note each, of tables nested in each other; and a page
+// of 160,000 attributes on one element beside the plain page of its size.
+enum class PageKind { Month, AllDays, NoteRows, Nested, Plain, UnclosedCells, Attributes, PlainOfAttributesSize };
+
+constexpr int kAttributes = 160000;
+
+// Price rows, newest first, from 23 April 2021 back: 'days' of them, or as many as make a
+// page of 'bytes' with 'before' in front of it.
+QString priceRowsPage(int days, qsizetype bytes = 0, const QString& before = {}) {
+    using testsupport::CannedQuoteService;
+    const auto rowOf = [](const QDate& day) {
+        return CannedQuoteService::HistoryPageRow{
+            QLocale::c().toString(day, QStringLiteral("d-MMM-yy")), "41.00", "41.80", "40.60", "41.20", "1,300,000"};
+    };
+    if (bytes > 0) {
+        const qsizetype empty = CannedQuoteService::historyPage({}).size();
+        const qsizetype row = CannedQuoteService::historyPage({rowOf(QDate(2021, 4, 23))}).size() - empty;
+        days = static_cast<int>(std::max<qsizetype>(0, (bytes - empty - before.size()) / row));
+    }
+    std::vector<CannedQuoteService::HistoryPageRow> rows;
+    for (QDate day(2021, 4, 23); static_cast<int>(rows.size()) < days; day = day.addDays(-1))
+        if (day.dayOfWeek() <= 5) rows.push_back(rowOf(day));
+    return before + QString::fromUtf8(CannedQuoteService::historyPage(rows));
+}
+
+// One element before the month's page with the attributes a0="0" .. a159999="159999".
+QString attributesPage() {
+    QString tag = QStringLiteral("<div");
+    for (int k = 0; k < kAttributes; ++k) tag += QStringLiteral(" a%1=\"%1\"").arg(k);
+    return priceRowsPage(22, 0, tag + QStringLiteral(">"));
+}
 
 QString pageOf(PageKind kind) {
     const qsizetype cap = (bench::brief() ? 4 : 32) << 20;
-    std::vector<testsupport::CannedQuoteService::HistoryPageRow> rows;
-    const int days = kind == PageKind::Month ? 22 : kind == PageKind::AllDays ? (bench::brief() ? 3000 : 30000) : 0;
-    for (QDate day(2021, 4, 23); static_cast<int>(rows.size()) < days; day = day.addDays(-1))
-        if (day.dayOfWeek() <= 5)
-            rows.push_back({QLocale::c().toString(day, QStringLiteral("d-MMM-yy")), "41.00", "41.80", "40.60", "41.20",
-                            "1,300,000"});
-    // The size cap's worth of rows of one note each inside the price table (each passed
-    // over), or of tables nested in each other before it.
-    QString inside, before;
-    if (kind == PageKind::NoteRows)
-        inside = QStringLiteral("<tr><td>*</td></tr>").repeated(cap / 19);
-    else if (kind == PageKind::Nested)
-        before = QStringLiteral("<table><tr><td>").repeated(cap / 15);
-    return before + QString::fromUtf8(testsupport::CannedQuoteService::historyPage(rows, inside));
+    switch (kind) {
+        case PageKind::Month:
+            return priceRowsPage(22);
+        case PageKind::AllDays:
+            return priceRowsPage(bench::brief() ? 3000 : 30000);
+        case PageKind::Plain:
+            return priceRowsPage(0, cap);
+        case PageKind::Attributes:
+            return attributesPage();
+        case PageKind::PlainOfAttributesSize:
+            return priceRowsPage(0, attributesPage().size());
+        case PageKind::NoteRows:
+            // Each passed over.
+            return QString::fromUtf8(testsupport::CannedQuoteService::historyPage(
+                {}, QStringLiteral("<tr><td>*</td></tr>").repeated(cap / 19)));
+        case PageKind::Nested:
+            return QStringLiteral("<table><tr><td>").repeated(cap / 15) + priceRowsPage(22);
+        case PageKind::UnclosedCells:
+            return QString::fromUtf8(testsupport::CannedQuoteService::historyPage(
+                {}, QStringLiteral("<tr>") + QStringLiteral("<td>1").repeated(cap / 5)));
+    }
+    return {};
 }
 
+// The time of a reading, and the memory it takes beyond the page it is given: the
+// process's peak resident set during the reading less the resident set before it, in
+// megabytes and in parts of the page's size (its UTF-8 bytes, as it came).
 void BM_ReadHistoryPage(benchmark::State& state) {
     const QString page = pageOf(static_cast<PageKind>(state.range(0)));
+    const double pageMegabytes = static_cast<double>(page.toUtf8().size()) / (1 << 20);
     std::size_t rows = 0;
+    bool refused = false;
+    double peak = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+#ifdef __GLIBC__
+        malloc_trim(0);  // what earlier readings freed is no part of this one's peak
+#endif
+        const double before = benchmem::residentMegabytes();
+        benchmem::resetPeak();
+        state.ResumeTiming();
         const auto read = marketdata::readHistoryPage(page);
         rows = read ? read->rows.size() : 0;
+        refused = !read || read->refusal;
         benchmark::DoNotOptimize(rows);
+        state.PauseTiming();
+        peak = std::max(peak, benchmem::peakMegabytes() - before);
+        state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["page_MB"] = static_cast<double>(page.size()) / (1 << 20);
+    state.counters["refused"] = refused ? 1 : 0;
+    state.counters["page_MB"] = pageMegabytes;
+    state.counters["peak_MB"] = peak;
+    state.counters["peak_per_page"] = peak / pageMegabytes;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * page.size());
 }
 BENCHMARK(BM_ReadHistoryPage)
@@ -167,6 +232,10 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::AllDays))
     ->Arg(static_cast<int>(PageKind::NoteRows))
     ->Arg(static_cast<int>(PageKind::Nested))
+    ->Arg(static_cast<int>(PageKind::Plain))
+    ->Arg(static_cast<int>(PageKind::UnclosedCells))
+    ->Arg(static_cast<int>(PageKind::PlainOfAttributesSize))
+    ->Arg(static_cast<int>(PageKind::Attributes))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

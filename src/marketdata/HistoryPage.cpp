@@ -12,9 +12,6 @@ namespace marketdata {
 
 namespace {
 
-// A price row: the date, open, high, low, close, volume and the adjusted close (which is
-// passed over).
-constexpr qsizetype kPriceRowCells = 7;
 // How much of a row a refusal quotes.
 constexpr qsizetype kQuotedRowLength = 80;
 
@@ -108,25 +105,32 @@ QString Convert_Web_Date(const QString& webDate) {
 
 std::optional<HistoryPageRows> readHistoryPage(const QString& page) {
     HistoryPageRows read;
-    const auto takeRow = [&read](const QStringList& cells) {
+    const auto takeRow = [&read](const PriceTableColumns& columns, const QStringList& cells) {
         if (isDividendOrSplit(cells)) return true;
         // A note spanning the table, an empty row: neither a day nor its prices.
-        if (cells.size() < kPriceRowCells - 1 && !looksLikeDate(cells.value(0))) return true;
+        if (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0))) return true;
+        const auto cell = [&](int column) { return cells.value(columns.place[static_cast<std::size_t>(column)]); };
         HistoryRow day;
-        if (cells.size() == kPriceRowCells) day.date = Convert_Web_Date(cells[0]);
+        if (cells.size() == columns.count) day.date = Convert_Web_Date(cell(0));
         if (day.date.isEmpty() || !isPriceDate(day.date)) {
             read.rows.clear();
             read.refusal = notWhole(cells);
             return false;
         }
         QString* values[] = {&day.open, &day.high, &day.low, &day.close, &day.volume};
-        for (qsizetype k = 0; k < 5; ++k) *values[k] = withoutThousandsSeparators(cells[k + 1]);
+        for (int k = 0; k < 5; ++k) *values[k] = withoutThousandsSeparators(cell(k + 1));
         // A row the page repeats is passed over; the same day with other values stays, for
         // the row check to refuse.
         if (read.rows.empty() || !sameRow(day, read.rows.back())) read.rows.push_back(day);
         return true;
     };
-    if (!readPriceTable(page, takeRow)) return std::nullopt;
+    const PriceTableReading table = readPriceTable(page, takeRow);
+    if (table.refusal) {
+        read.rows.clear();
+        read.refusal = table.refusal;
+        return read;
+    }
+    if (!table.found) return std::nullopt;
     return read;
 }
 

@@ -5,10 +5,13 @@
 // stored day, and the lines that extend a price file by the days it lacks.
 //
 // The page is read by an HTML parser (HistoryPageTable.h), never by the characters around
-// a value: only the rows of the price table count, whatever markup they carry. A row of
-// that table that cannot be read whole refuses the page: taking the other days would lose
-// that day for good, since the next page is asked from the newest day stored. Only a
-// dividend or split line (a date and one text cell) is passed over.
+// a value: only the rows of the price table count, whatever markup they carry, each value
+// taken from the column its header names. A page that cannot be taken whole is refused
+// whole: a row of the price table that cannot be read whole, a price table that does not
+// end (a page cut off), a header that lacks a price column or names one twice, a second
+// price table. Taking the other days would lose days for good, since the next page is
+// asked from the newest day stored. Only a dividend or split line (a date and one text
+// cell) is passed over.
 //
 // Only rows later than the newest stored day are added, oldest first, whatever the page's
 // order, each written in the program's own form (platform::numberToText) from the numbers
@@ -40,20 +43,22 @@ struct HistoryRow {
     QString date, open, high, low, close, volume;
 };
 
-// What the page gave: the rows of its price table, and the first row of that table that
-// cannot be read whole.
+// What the page gave: the rows of its price table, or why the page is refused whole.
 struct HistoryPageRows {
     std::vector<HistoryRow> rows;
-    // A row that has a date in any form ("2021-04-28", "28-Mai-21") or the six value cells
-    // but is not a date in the page's form and the six values (open, high, low, close,
-    // volume, adjusted close): PriceRowFault::RowNotWhole, and no row is to be taken.
+    // The page is refused, and no row is to be taken: its first row that has a date in any
+    // form ("2021-04-28", "28-Mai-21") or as many cells as the header but is not a date in
+    // the page's form and a value in each column (PriceRowFault::RowNotWhole), or a price
+    // table the page does not give whole or whose header cannot be taken
+    // (HistoryPageTable.h).
     PriceRowProblem refusal;
 };
 
 // Fetch_History_Page's reading: the rows after the price table's header up to its end, in
-// the page's order; a dividend or split line (a date and one text cell), a row of neither
-// a date nor values (a note spanning the table) and a row that repeats the row before are
-// passed over. nullopt when the page has no price table (HistoryPageTable.h).
+// the page's order, each value from the column its header names; a dividend or split line
+// (a date and one text cell), a row of neither a date nor values (a note spanning the
+// table) and a row that repeats the row before are passed over. nullopt when the page has
+// no price table and no table that comes near one (HistoryPageTable.h).
 std::optional<HistoryPageRows> readHistoryPage(const QString& page);
 
 // The query values a .. f of the page from the newest stored day ("yyyy/mm/dd") to today:

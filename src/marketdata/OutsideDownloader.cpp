@@ -259,16 +259,18 @@ QString OutsideDownloader::Failure_Text(const DownloadFailure& failure, const QS
         case Kind::NoHistory:
             return texts_.Msg_Prices_Refused_No_History;
         case Kind::NoDay:
-            return texts_.Msg_Download_Reason_No_Day + QString::number(failure.line);
+            // The line quoted, as the share click quotes what it could not read (an earlier
+            // kv-download left only the line's number).
+            return texts_.Msg_Download_Reason_No_Day +
+                   (failure.value.isEmpty() ? QString::number(failure.line) : shown(failure.value));
         case Kind::NoDays:
             return texts_.Msg_Download_Reason_No_Days;
         case Kind::Refused: {
             const QString fault = Price_Row_Fault_Text(texts_, failure.fault, shown(failure.date), shown(failure.value),
                                                        shown(failure.limit));
+            // The day and the value name the row, as the share click names them.
             if (fault.isEmpty()) break;
-            return failure.line > 0
-                       ? texts_.Msg_Download_Reason_Line + QString::number(failure.line) + QStringLiteral(": ") + fault
-                       : fault;
+            return fault;
         }
         case Kind::NotRead:
             return texts_.Msg_Download_Reason_Not_Read + shown(failure.file);

@@ -17,10 +17,24 @@ using FailureKind = DownloadFailure::Kind;
 constexpr const char* kFailureKinds[] = {"",         "symbol",     "noanswer", "notreached", "status",  "toolarge",
                                          "address",  "nohistory",  "noday",    "nodays",     "refused", "notread",
                                          "notaside", "notwritten", "changing", "nofolder"};
-constexpr const char* kRowFaults[] = {"",         "nocalendarday", "aftertomorrow", "beforefirstday", "notaprice",
-                                      "nonumber", "datetwice",     "rownotwhole",   "nodate",        "heldtwice"};
+constexpr const char* kRowFaults[] = {"",
+                                      "nocalendarday",
+                                      "aftertomorrow",
+                                      "beforefirstday",
+                                      "notaprice",
+                                      "nonumber",
+                                      "datetwice",
+                                      "rownotwhole",
+                                      "nodate",
+                                      "heldtwice",
+                                      "tablenotended",
+                                      "columnmissing",
+                                      "columntwice",
+                                      "twotables",
+                                      "toomuchmarkup",
+                                      "toodeep"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::NoFolder) + 1);
-static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::HeldTwice) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::TablesTooDeep) + 1);
 
 template <class Enum, std::size_t N>
 Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {

@@ -60,7 +60,7 @@ struct DownloadFailure {
         TooLarge,        // its answer was larger than kv-download takes
         InvalidAddress,  // the history address is none
         NoHistory,       // the answer is no price history: it does not begin with its header
-        NoDay,           // line 'line' of the answer is no day
+        NoDay,           // line 'line' of the answer is no day ('value' quotes it)
         NoDays,          // the answer holds no daily prices
         Refused,         // a row the price row check refuses: 'line' (0: the answer as a whole),
                          // 'fault', 'date', 'value', 'limit' (PriceRowCheck.h)

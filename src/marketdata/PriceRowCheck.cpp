@@ -159,6 +159,18 @@ std::string PriceRowProblem::reason() const {
             return (date.empty() ? std::string("\"\"") : date) + " is no date of the form yyyy/mm/dd";
         case PriceRowFault::HeldTwice:
             return date + " is held more than once; one row of the day stays";
+        case PriceRowFault::TableNotEnded:
+            return "the page ends inside its price table (it did not come whole)";
+        case PriceRowFault::ColumnMissing:
+            return "the header of the price table does not name " + value;
+        case PriceRowFault::ColumnTwice:
+            return "the header of the price table names " + value + " twice";
+        case PriceRowFault::TwoPriceTables:
+            return "the page holds two price tables";
+        case PriceRowFault::TooMuchTableMarkup:
+            return "the page holds more table rows and cells than any price page";
+        case PriceRowFault::TablesTooDeep:
+            return "the page nests its tables deeper than any price page";
     }
     return {};
 }

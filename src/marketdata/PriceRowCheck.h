@@ -59,6 +59,10 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // NoDate and HeldTwice are faults of a stored row only (PriceFileLines.h): a record whose
 // first field is no date in a form the program writes, and a day the file holds more than
 // once.
+// The faults from TableNotEnded on are the history page's as a whole (HistoryPageTable.h):
+// its price table does not end before the page does; its header lacks price columns (the
+// value names them) or names one twice (the value names it); the page holds two price
+// tables, more table markup than any price page, or tables nested deeper than one's.
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -69,7 +73,13 @@ enum class PriceRowFault {
     DateTwice,
     RowNotWhole,
     NoDate,
-    HeldTwice
+    HeldTwice,
+    TableNotEnded,
+    ColumnMissing,
+    ColumnTwice,
+    TwoPriceTables,
+    TooMuchTableMarkup,
+    TablesTooDeep
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file

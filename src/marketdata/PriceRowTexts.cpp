@@ -26,6 +26,18 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
             return texts.Msg_Prices_Refused_Date_Twice + date;
         case PriceRowFault::RowNotWhole:
             return texts.Msg_Prices_Refused_Row_Not_Whole + value;
+        case PriceRowFault::TableNotEnded:
+            return texts.Msg_Prices_Refused_Table_Not_Ended;
+        case PriceRowFault::ColumnMissing:
+            return texts.Msg_Prices_Refused_Column_Missing + value;
+        case PriceRowFault::ColumnTwice:
+            return texts.Msg_Prices_Refused_Column_Twice + value;
+        case PriceRowFault::TwoPriceTables:
+            return texts.Msg_Prices_Refused_Two_Tables;
+        case PriceRowFault::TooMuchTableMarkup:
+            return texts.Msg_Prices_Refused_Too_Many_Cells;
+        case PriceRowFault::TablesTooDeep:
+            return texts.Msg_Prices_Refused_Too_Deep;
     }
     return QString();
 }

@@ -55,15 +55,18 @@ QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDat
         update.result = Result::Current;
         return {};
     }
-    const QString page = fetchPage(History_Page_Range(newestDay.toString(QStringLiteral("yyyy/MM/dd")), today));
-    if (page.isEmpty()) {
+    const std::optional<QString> page =
+        fetchPage(History_Page_Range(newestDay.toString(QStringLiteral("yyyy/MM/dd")), today));
+    if (!page) {
         update.result = Result::NoAnswer;
         return {};
     }
-    const std::optional<HistoryPageRows> read = readHistoryPage(page);
+    const std::optional<HistoryPageRows> read = readHistoryPage(*page);
     if (!read) {
         update.result = Result::PageUnreadable;
-        update.problem = page.left(80).simplified();
+        // An empty page is said as every other page without its table.
+        const QString start = page->left(80).simplified();
+        update.problem = start.isEmpty() ? QStringLiteral("the page is empty") : start;
         return {};
     }
     if (rowsRead) *rowsRead = read->rows;
@@ -208,8 +211,11 @@ StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
     New_Days.clear();
     StaleUpdate update = updateStalePriceFile(
         path, clock_.today(),
-        [this, &symbol](const HistoryPageRange& range) {
-            return quotes_.Fetch_History_Page_Text(symbol.toUpper(), range);
+        [this, &symbol](const HistoryPageRange& range) -> std::optional<QString> {
+            QString page = quotes_.Fetch_History_Page_Text(symbol.toUpper(), range);
+            // An empty page with a status of success is an answer, one without its table.
+            if (page.isEmpty() && quotes_.Last_Outcome() != platform::HttpAnswer::Outcome::Ok) return std::nullopt;
+            return page;
         },
         &New_Days);
     New_Days_Count = static_cast<int>(New_Days.size());
@@ -256,12 +262,13 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
         [&](Client& client, std::size_t index) {
             const QString symbol = symbols[static_cast<qsizetype>(index)].toUpper();
             return updateStalePriceFile(paths[static_cast<qsizetype>(index)], today,
-                                        [&](const HistoryPageRange& range) {
+                                        [&](const HistoryPageRange& range) -> std::optional<QString> {
                                             const platform::HttpAnswer answer =
                                                 client->get(History_Page_Url(addresses, symbol, range));
                                             if (answer.outcome == platform::HttpAnswer::Outcome::TooLarge)
                                                 tooLarge[index] = answer.error;
-                                            return answer.ok() ? platform::decodeText(answer.body) : QString();
+                                            if (!answer.ok()) return std::nullopt;
+                                            return platform::decodeText(answer.body);
                                         });
         },
         progress, platform::BatchOptions{threads, 50});

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "marketdata/HistoryPage.h"
@@ -45,7 +46,7 @@ struct StaleUpdate {
         NoStoredDay,     // the file holds no record with a valid date: nothing asked
         Current,         // the newest stored day is today (or tomorrow): nothing asked
         NoAnswer,        // the page did not come
-        PageUnreadable,  // the page came without its table
+        PageUnreadable,  // the page came without its table (or empty)
         PageTooLarge,    // the page was larger than the client takes: refused unread
         Refused,         // a row of the page failed the price row check (refusal says which)
         NothingNew,      // the page had no later day
@@ -74,8 +75,9 @@ struct StaleUpdate {
     bool firstMove = false;
 };
 
-// Asks for the page of a range; "" when no answer came.
-using HistoryPageFetch = std::function<QString(const HistoryPageRange& range)>;
+// Asks for the page of a range: its text (an empty page is one, too); nullopt when no
+// answer came.
+using HistoryPageFetch = std::function<std::optional<QString>(const HistoryPageRange& range)>;
 
 // The whole update of one price file at 'path' (resolved, "" for none). 'rowsRead'
 // receives the rows the page gave.

@@ -356,7 +356,6 @@
     X(Msg_Download_Reason_Address, "FRM_ID_MSGBOX_DOWNLOAD_REASON_ADDRESS=") \
     X(Msg_Download_Reason_No_Day, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NO_DAY=") \
     X(Msg_Download_Reason_No_Days, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NO_DAYS=") \
-    X(Msg_Download_Reason_Line, "FRM_ID_MSGBOX_DOWNLOAD_REASON_LINE=") \
     X(Msg_Prices_Refused_Before_First_Day, "FRM_ID_MSGBOX_PRICES_REFUSED_BEFORE_FIRST_DAY=") \
     X(Msg_Download_Reason_Not_Read, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NOT_READ=") \
     X(Msg_Download_Reason_Not_Put_Aside, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NOT_PUT_ASIDE=") \
@@ -365,6 +364,13 @@
     X(Msg_Download_Moved_Rows_Text, "FRM_ID_MSGBOX_DOWNLOAD_MOVED_ROWS_TEXT=") \
     X(Msg_Download_Moved_Share_Text_01, "FRM_ID_MSGBOX_DOWNLOAD_MOVED_SHARE_TEXT_01=") \
     X(Msg_Download_Moved_Share_Text_02, "FRM_ID_MSGBOX_DOWNLOAD_MOVED_SHARE_TEXT_02=") \
+    /* why a history page is refused as a whole */ \
+    X(Msg_Prices_Refused_Table_Not_Ended, "FRM_ID_MSGBOX_PRICES_REFUSED_TABLE_NOT_ENDED=") \
+    X(Msg_Prices_Refused_Column_Missing, "FRM_ID_MSGBOX_PRICES_REFUSED_COLUMN_MISSING=") \
+    X(Msg_Prices_Refused_Column_Twice, "FRM_ID_MSGBOX_PRICES_REFUSED_COLUMN_TWICE=") \
+    X(Msg_Prices_Refused_Two_Tables, "FRM_ID_MSGBOX_PRICES_REFUSED_TWO_TABLES=") \
+    X(Msg_Prices_Refused_Too_Many_Cells, "FRM_ID_MSGBOX_PRICES_REFUSED_TOO_MANY_CELLS=") \
+    X(Msg_Prices_Refused_Too_Deep, "FRM_ID_MSGBOX_PRICES_REFUSED_TOO_DEEP=") \
     /* the answers of several shares refused for their names, in one message */ \
     X(Msg_Answers_Refused_Text_01, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_01=") \
     X(Msg_Answers_Refused_Text_02, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_02=") \

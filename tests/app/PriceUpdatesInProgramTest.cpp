@@ -84,9 +84,12 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
 
 // Two stored days up to 5 January 2012, on the 10th, the automatic update of old prices
 // on: each share's page holds one thing real services sometimes send. A row that cannot
-// be a trading day refuses the whole page and the file stays byte for byte; a page that is
-// no price table is said once in the run, a refused row once for each share; what real
-// services send (tomorrow's day, zero prices and volumes, a high below the low) is taken.
+// be a trading day refuses the whole page and the file stays byte for byte, and so does a
+// page cut inside its price table, a header that lacks a price column, and a second price
+// table; a page that is no price table (an empty one, too) is said once in the run, a
+// refused page once for each share; what real services send (tomorrow's day, zero prices
+// and volumes, a high below the low, the columns in another order, a small table of
+// dividends before the prices) is taken.
 TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWhatItRefused) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
@@ -96,6 +99,20 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         return CannedAnswer::html(CannedQuoteService::historyPage(rows));
     };
     const CannedAnswer errorPage = CannedAnswer::html("<html><body><h1>Service unavailable</h1></body></html>");
+    // The ninth's page with its header's words 'from' as 'to' (a marker between, so two can
+    // change places).
+    const auto withHeader = [&](const Row& day, const QList<std::pair<QString, QString>>& renamed) {
+        QString html = QString::fromUtf8(CannedQuoteService::historyPage({day, fifth}));
+        for (const auto& [from, to] : renamed) html.replace(">" + from + "<", ">@" + to + "<");
+        return CannedAnswer::html(html.replace(">@", ">").toUtf8());
+    };
+    const QByteArray ninthPage = CannedQuoteService::historyPage({ninth, fifth});
+    const QByteArray comparison =
+        "<table><tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close</th><th>Volume</th></tr>"
+        "<tr><td>9-Jan-12</td><td>999</td><td>999</td><td>999</td><td>999</td><td>1</td></tr></table>";
+    const QByteArray dividends =
+        "<table><tr><th>Date</th><th>Close</th><th>Dividend</th></tr>"
+        "<tr><td>9-Jan-12</td><td>999</td><td>0.47</td></tr></table>";
     const QString crLf = QStringLiteral("\r\n");
     const struct {
         const char* symbol;
@@ -131,8 +148,25 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
          "2012-01-09 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 11.00"},
         {"ZEROS", page({{"9-Jan-12", "0", "0", "0", "0", "0"}, {"6-Jan-12", "11.00", "10.50", "11.20", "11.00", "0"}}),
          stored, "2012/01/06,11,10.5,11.2,11,0\r\n2012/01/09,0,0,0,0,0\r\n", nullptr, ""},
-        {"ERRORPAGE", errorPage, stored, "", &LanguageTexts::Msg_Prices_Refused_No_History, ""},
-        // The same page for another share: the service's state, said already.
+        // The page cut after the ninth's row: the days before it would never come.
+        {"CUT", CannedAnswer::html(ninthPage.left(ninthPage.indexOf("</tr>", ninthPage.indexOf("9-Jan-12")) + 5)),
+         stored, "", &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
+        // Each value from the column its header names; a header without the volume.
+        {"VOLUMEFIRST",
+         withHeader({"9-Jan-12", "10.90", "11.10", "10.80", "900,000", "11.00"},
+                    {{"Close*", "Volume"}, {"Volume", "Close*"}}),
+         stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
+        {"NOVOLUME", withHeader(ninth, {{"Volume", "Umsatz"}}), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Column_Missing, "Volume"},
+        // A comparison table of the same columns, a small table of dividends before the prices.
+        {"COMPARISON", CannedAnswer::html(comparison + ninthPage), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Two_Tables, ""},
+        {"DIVIDENDS", CannedAnswer::html(dividends + ninthPage), stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n",
+         nullptr, ""},
+        // An empty page with a status of success, and pages that are no price table: the
+        // service's state, said once.
+        {"EMPTY", CannedAnswer::html(""), stored, "", &LanguageTexts::Msg_Prices_Refused_No_History, ""},
+        {"ERRORPAGE", errorPage, stored, "", nullptr, ""},
         {"ERRORAGAIN", errorPage, stored, "", nullptr, ""},
         // A file with yyyy-mm-dd dates gets its new days in its own form.
         {"DASHED", page({ninth}), QByteArray(stored).replace('/', '-'), "2012-01-09,10.9,11.1,10.8,11,900000\r\n",
@@ -166,13 +200,17 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
     }
     // Asked again, the shares whose rows were refused are not said again; the error log
     // has each refusal.
-    for (const char* symbol : {"FUTURE", "NEGATIVE", "ERRORPAGE"}) {
+    for (const char* symbol : {"FUTURE", "NEGATIVE", "CUT", "EMPTY"}) {
         click(window, symbol);
         EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty()) << symbol;
         EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
     }
     const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
     EXPECT_TRUE(log.contains("Fetch_History_Page FUTURE: answer could not be read: 2099/12/31 lies after tomorrow"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("Fetch_History_Page EMPTY: answer could not be read: the page is empty"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("Fetch_History_Page CUT: answer could not be read: the page ends inside its price table"))
         << log.toStdString();
 }
 
@@ -314,17 +352,24 @@ TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChanged
     folder.writeFile("DATA/Kurse/AAPL.csv", stored + "2012/13/01,1,1,1,1,1\r\n");
     folder.writeFile("DATA/Kurse/MSFT.csv", stored);
     folder.writeFile("DATA/Kurse/FUTURE.csv", stored);
-    // MSFT split 1:2; AAPL gains a day; FUTURE's answer is refused; NONE is not known.
+    folder.writeFile("DATA/Kurse/ABC.csv", stored);
+    folder.writeFile("DATA/Kurse/GARBAGE.csv", stored);
+    // MSFT split 1:2; AAPL gains a day; FUTURE's answer is refused; NONE is not known; ABC's
+    // close is no number; GARBAGE's answer holds a line that is no day.
     service.setHistoryCsv("AAPL", CannedAnswer::text(header + "2012-01-09,10.9,11.2,10.8,11.1,1800\n"));
     service.setHistoryCsv("MSFT", CannedAnswer::text(header + "2012-01-05,5.1,5.4,5,5.35,4000\n"
                                                               "2012-01-04,5,5.25,4.75,5.1,2000\n"));
     service.setHistoryCsv("FUTURE", CannedAnswer::text(header + "2099-12-31,505,505,505,505,100\n"));
+    service.setHistoryCsv("ABC", CannedAnswer::text(header + "2012-01-09,10.9,11.2,10.8,abc,1800\n"));
+    service.setHistoryCsv(
+        "GARBAGE", CannedAnswer::text(header + "2012-01-09,10.9,11.2,10.8,11.1,1800\n"
+                                               "<html><body>Service unavailable for maintenance</body></html>\n"));
     auto launcher = std::make_unique<testsupport::WaitingLauncher>();
     testsupport::WaitingLauncher* started = launcher.get();
     services.services.launcher = std::move(launcher);
     context().store.setValue("_Programm", "Pfad_YGHD", KV_DOWNLOAD_PROGRAM);
     const FixedDownloadTime now("2012-01-10T18:04:09");
-    Frm_MAIN& window = startedWith({"AAPL", "MSFT", "FUTURE", "NONE"});
+    Frm_MAIN& window = startedWith({"AAPL", "MSFT", "FUTURE", "NONE", "ABC", "GARBAGE"});
     const LanguageTexts& t = app->texts;
     const QString crLf = QStringLiteral("\r\n");
     const auto waitForTheEnd = [this] {
@@ -339,24 +384,27 @@ TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChanged
     window.MENU_Aktienkurse_PORTFOLIO_aktualisieren->trigger();
     ASSERT_EQ(started->arguments.value(0), "-s");
     waitForTheEnd();
-    // Each failed share with the reason kv-download printed for it, each changed one with
-    // the days changed and the largest change.
-    // in the language of the user interface; the shares whose stored rows were moved out
-    // of their price files with the rows' dates and the file that keeps them.
+    // Each failed share with why, in the language of the user interface (a row that cannot
+    // be taken by its day and what could not be read, at most 40 characters of it), each
+    // changed one with the days changed and the largest change; the shares whose stored rows
+    // were moved out of their price files with the rows' dates and the file that keeps them.
     const QString aside = folder.programPath() + "/DATA/Kurse/.AAPL.csv.refused";
-    EXPECT_EQ(boxesTitled(t.Msg_Update_Incomplete_Header),
-              QStringList{t.Msg_Download_Incomplete_Text_01 + "2" + t.Msg_Download_Incomplete_Text_02 + "4" +
-                          t.Msg_Download_Incomplete_Text_03 + crLf + t.Msg_Download_Failed_Shares_Text.trimmed() +
-                          crLf + "FUTURE (" + t.Msg_Download_Reason_Line + "2: " + t.Msg_Prices_Refused_After_Today +
-                          "2099-12-31)" + crLf + "NONE (" + t.Msg_Download_Reason_Status + "404)" + crLf +
-                          t.Msg_Download_Changed_Days_Text + "1" + crLf + "MSFT" +
-                          t.Msg_Download_Changed_Share_Text_01 + "2" + t.Msg_Download_Changed_Share_Text_02 + "2" +
-                          t.Msg_Download_Changed_Share_Text_03 + t.Msg_Download_Changed_Share_Text_04 + "50.0 % (" +
-                          t.Msg_Download_Changed_Open + t.Msg_Download_Changed_Share_Text_05 + "2012/01/04)" + crLf +
-                          t.Msg_Download_Moved_Rows_Text + "1" + crLf + "AAPL" + t.Msg_Download_Moved_Share_Text_01 +
-                          "2012/13/01" + t.Msg_Download_Moved_Share_Text_02 + aside + crLf +
-                          t.Msg_Download_Ended_At_Text + "2012/01/10 18:04"});
-    EXPECT_EQ(folder.readFile("DATA/Kurse/FUTURE.csv"), stored);
+    EXPECT_EQ(
+        boxesTitled(t.Msg_Update_Incomplete_Header),
+        QStringList{t.Msg_Download_Incomplete_Text_01 + "4" + t.Msg_Download_Incomplete_Text_02 + "6" +
+                    t.Msg_Download_Incomplete_Text_03 + crLf + t.Msg_Download_Failed_Shares_Text.trimmed() + crLf +
+                    "FUTURE (" + t.Msg_Prices_Refused_After_Today + "2099-12-31)" + crLf + "NONE (" +
+                    t.Msg_Download_Reason_Status + "404)" + crLf + "ABC (" + t.Msg_Prices_Refused_No_Number +
+                    "abc (2012-01-09))" + crLf + "GARBAGE (" + t.Msg_Download_Reason_No_Day +
+                    "<html><body>Service unavailable for mai…)" + crLf + t.Msg_Download_Changed_Days_Text + "1" + crLf +
+                    "MSFT" + t.Msg_Download_Changed_Share_Text_01 + "2" + t.Msg_Download_Changed_Share_Text_02 + "2" +
+                    t.Msg_Download_Changed_Share_Text_03 + t.Msg_Download_Changed_Share_Text_04 + "50.0 % (" +
+                    t.Msg_Download_Changed_Open + t.Msg_Download_Changed_Share_Text_05 + "2012/01/04)" + crLf +
+                    t.Msg_Download_Moved_Rows_Text + "1" + crLf + "AAPL" + t.Msg_Download_Moved_Share_Text_01 +
+                    "2012/13/01" + t.Msg_Download_Moved_Share_Text_02 + aside + crLf + t.Msg_Download_Ended_At_Text +
+                    "2012/01/10 18:04"});
+    for (const char* symbol : {"FUTURE", "ABC", "GARBAGE"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored + "2012/01/09,10.9,11.2,10.8,11.1,1800\r\n");
     EXPECT_EQ(folder.readFile("DATA/Kurse/.AAPL.csv.refused"), "2012/13/01,1,1,1,1,1\r\n");
     const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));

@@ -438,18 +438,23 @@ TEST_F(DownloadCommandsTest, TheClosingMessageSaysWhyEachShareFailedInTheInterfa
         {failure(Kind::TooLarge), "Die Antwort ist größer, als das Programm annimmt, und wurde nicht gelesen."},
         {failure(Kind::InvalidAddress), "Die Adresse des Kursdienstes ist ungültig"},
         {failure(Kind::NoHistory), "Die Antwort enthält keine Kurstabelle."},
+        // The line the answer could not read, quoted (an earlier kv-download left its number).
+        {failure(Kind::NoDay, 7, PriceRowFault::None, {}, "2012-01-09,1,2,1,1"),
+         "Diese Zeile der Antwort ist kein Kurstag: 2012-01-09,1,2,1,1"},
         {failure(Kind::NoDay, 7), "Diese Zeile der Antwort ist kein Kurstag: 7"},
         {failure(Kind::NoDays), "Die Antwort enthält keine Tageskurse"},
+        // A refused row by its day and its value, as the share click names it: the user never
+        // sees the answer's lines.
         {failure(Kind::Refused, 3, PriceRowFault::AfterTomorrow, "2099-12-31"),
-         "Zeile 3: Dieser Tag liegt nach morgen: 2099-12-31"},
+         "Dieser Tag liegt nach morgen: 2099-12-31"},
         {failure(Kind::Refused, 2, PriceRowFault::NoCalendarDay, "2011-02-29"),
-         "Zeile 2: Dieses Datum gibt es nicht: 2011-02-29"},
+         "Dieses Datum gibt es nicht: 2011-02-29"},
         {failure(Kind::Refused, 2, PriceRowFault::BeforeFirstDay, "1066-10-14"),
-         "Zeile 2: Dieser Tag liegt vor dem ersten erfragten Tag: 1066-10-14 (1900-01-01)"},
+         "Dieser Tag liegt vor dem ersten erfragten Tag: 1066-10-14 (1900-01-01)"},
         {failure(Kind::Refused, 2, PriceRowFault::NotAPrice, "2012-01-09", "-5"),
-         "Zeile 2: Dieser Wert kann kein Kurs und kein Umsatz sein: -5 (2012-01-09)"},
+         "Dieser Wert kann kein Kurs und kein Umsatz sein: -5 (2012-01-09)"},
         {failure(Kind::Refused, 4, PriceRowFault::NoNumber, "2012-01-09", "abc"),
-         "Zeile 4: Dieser Wert ist keine Zahl: abc (2012-01-09)"},
+         "Dieser Wert ist keine Zahl: abc (2012-01-09)"},
         {failure(Kind::Refused, 0, PriceRowFault::DateTwice, "2012-01-09"),
          "Dieser Tag steht zweimal mit verschiedenen Kursen darin: 2012-01-09"},
         {failure(Kind::NotRead, 0, PriceRowFault::None, {}, {}, file),
@@ -484,7 +489,7 @@ TEST_F(DownloadCommandsTest, TheClosingMessageSaysWhyEachShareFailedInTheInterfa
     const QString english = testsupport::shippedDataPath() + "/Localization/Language_ENG.txt";
     texts.Load_Message_Texts(english);
     EXPECT_EQ(lineFor(cases[3].failure, {}), "S (The quote service answered with status 404)");
-    EXPECT_EQ(lineFor(cases[9].failure, {}), "S (Line 3: This day lies after tomorrow: 2099-12-31)");
+    EXPECT_EQ(lineFor(cases[10].failure, {}), "S (This day lies after tomorrow: 2099-12-31)");
 }
 
 // The shares whose price files held rows that can be no prices are named after the

@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include "marketdata/HistoryPage.h"
+#include "marketdata/HistoryPageMarkup.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
 
@@ -40,6 +41,25 @@ QStringList datesAndCloses(const QString& page) {
     QStringList rows;
     for (const HistoryRow& row : read->rows) rows.append(row.date + u' ' + row.close);
     return rows;
+}
+
+std::string joined(const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); }
+
+// The reasons of the refusals the tests meet most.
+const QString kTwoTables = QStringLiteral("the page holds two price tables");
+const QString kNotEnded = QStringLiteral("the page ends inside its price table (it did not come whole)");
+
+// A page of one table whose header row names 'header' and whose row holds 'cells'.
+QString pageOfColumns(const QStringList& header, const QStringList& cells) {
+    return QStringLiteral("<html><body><table><tr><th>") + header.join(QStringLiteral("</th><th>")) +
+           QStringLiteral("</th></tr>") + rowOf(cells) + QStringLiteral("</table></body></html>");
+}
+
+// The markup the reader hands the parser.
+QByteArray markupOf(const QString& page) {
+    QByteArray markup;
+    if (!marketdata::appendTableMarkup(page, markup)) return "refused";
+    return markup;
 }
 
 }  // namespace
@@ -102,7 +122,9 @@ TEST(HistoryPage, EveryRowIsReadEachCellWithoutItsBlanks) {
 
 // Only the rows of the price table count, each cell as the parser reads it: whatever the
 // attributes, the inline markup, the entities, comments and scripts, and whatever other
-// tables the page holds before, after or inside it.
+// tables the page holds before, after or inside it. The price table is the one table whose
+// header names the six price columns: a page with two is refused (which holds the share's
+// prices cannot be told), another table naming some of them is passed over.
 TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
     const QStringList both = {"2012/01/10 11.40", "2012/01/09 11.00"};
     const QString later = rowOf({"11-Jan-12", "999", "999", "999", "999", "999", "999"});
@@ -121,10 +143,16 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
         QStringList read;
     } cases[] = {
         {"the price table", pageOf(kTwoDays), both},
-        {"a second table after it", pageWith({}, "<table>" + header + later + "</table>"), both},
-        // Of two price tables the first counts.
-        {"a price table before it", "<table>" + header + later + "</table>" + pageOf(kTwoDays), {"2012/01/11 999"}},
+        {"a second price table after it", pageWith({}, "<table>" + header + later + "</table>"), {kTwoTables}},
+        {"a price table before it", "<table>" + header + later + "</table>" + pageOf(kTwoDays), {kTwoTables}},
+        {"a price table inside a cell of it",
+         pageWith("<tr><td colspan=\"7\"><table>" + header + later + "</table></td></tr>"),
+         {kTwoTables}},
         {"a table of rows before it", "<table>" + later + "</table>" + pageOf(kTwoDays), both},
+        {"a table of the date, the close and a dividend before it",
+         "<table><tr><th>Date</th><th>Close</th><th>Dividend</th></tr>" + rowOf({"11-Jan-12", "999", "0.47 Dividend"}) +
+             "</table>" + pageOf(kTwoDays),
+         both},
         {"a row inside a comment", pageWith("<!-- " + later + " -->"), both},
         {"a table inside a cell of it", pageWith("<tr><td colspan=\"7\"><table>" + later + "</table></td></tr>"), both},
         {"align before class", pageWith(alignFirst), both + QStringList{"2012/01/11 12.25"}},
@@ -139,7 +167,7 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
         {"cells without their end tags, upper-case tags",
          pageWith("<TR><TD>11-Jan-12<TD>12<TD>13<TD>11<TD>12.25<TD>1,000<TD>12.25"),
          both + QStringList{"2012/01/11 12.25"}},
-        {"the page ends inside the table", pageOf(kTwoDays).section(QStringLiteral("</table>"), 0, 0), both},
+        {"the page ends inside the table", pageOf(kTwoDays).section(QStringLiteral("</table>"), 0, 0), {kNotEnded}},
         // The real page's layout: the price table inside a layout table's cell.
         {"inside layout tables",
          "<table><tr><td><table><tr><td>" + pageOf(kTwoDays) + "</td></tr></table></td></tr></table>", both},
@@ -160,7 +188,7 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
         {"its header inside a comment", "<!-- " + pageOf(kTwoDays) + " -->", {"no price table"}},
         {"no page", "", {"no price table"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(datesAndCloses(c.page), c.read) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(joined(datesAndCloses(c.page)), joined(c.read)) << c.what;
 
     // A cell is read up to a length no date or value reaches; one cut there never reads as
     // what its start is.
@@ -247,6 +275,143 @@ TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
     EXPECT_TRUE(read->rows.empty());
 }
 
+// Each column is taken by the name its header gives it, in whatever order the header puts
+// them; "Adj Close" is not the close. A header that lacks a price column, or names one
+// twice, refuses the page: its values cannot be told apart.
+TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
+    const struct {
+        const char* what;
+        QStringList header, cells;
+        QString read;  // "date open high low close volume", or why the page is refused
+    } cases[] = {
+        {"as the service writes it",
+         {"Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*"},
+         {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000", "10.95"},
+         "2012/01/09 10.90 11.10 10.80 11.00 900000"},
+        {"the volume before the close",
+         {"Date", "Open", "High", "Low", "Volume", "Close", "Adj Close*"},
+         {"9-Jan-12", "134.50", "135.10", "133.20", "70,000,000", "134.75", "134.75"},
+         "2012/01/09 134.50 135.10 133.20 134.75 70000000"},
+        {"the open and the close swapped",
+         {"Date", "Close", "High", "Low", "Open", "Volume"},
+         {"9-Jan-12", "11.00", "11.10", "10.80", "10.90", "900"},
+         "2012/01/09 10.90 11.10 10.80 11.00 900"},
+        {"the date last, no adjusted close",
+         {"Open", "High", "Low", "Close", "Volume", "Date"},
+         {"10.90", "11.10", "10.80", "11.00", "900", "9-Jan-12"},
+         "2012/01/09 10.90 11.10 10.80 11.00 900"},
+        {"the adjusted close before the close",
+         {"Date", "Open", "High", "Low", "Adj Close*", "Close*", "Volume"},
+         {"9-Jan-12", "10.90", "11.10", "10.80", "10.95", "11.00", "900"},
+         "2012/01/09 10.90 11.10 10.80 11.00 900"},
+        {"other letter cases, asterisks and blanks",
+         {" date ", "OPEN", "high*", "Low **", "cLoSe", "\n Volume\t"},
+         {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900"},
+         "2012/01/09 10.90 11.10 10.80 11.00 900"},
+        {"no volume",
+         {"Date", "Open", "High", "Low", "Close*", "Adj Close*"},
+         {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "10.95"},
+         "the header of the price table does not name Volume"},
+        {"the adjusted close for the close",
+         {"Date", "Open", "High", "Low", "Adj Close*", "Volume"},
+         {"9-Jan-12", "10.90", "11.10", "10.80", "10.95", "900"},
+         "the header of the price table does not name Close"},
+        {"no open and no volume",
+         {"Date", "High", "Low", "Close"},
+         {"9-Jan-12", "11.10", "10.80", "11.00"},
+         "the header of the price table does not name Open, Volume"},
+        {"the close twice",
+         {"Date", "Open", "High", "Low", "Close", "Volume", "Close*"},
+         {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900", "10.95"},
+         "the header of the price table names Close twice"},
+        {"the date twice",
+         {"Date", "Open", "High", "Low", "Close", "Volume", "date"},
+         {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900", "9-Jan-12"},
+         "the header of the price table names Date twice"},
+        {"a row of fewer cells than the header",
+         {"Date", "Open", "High", "Low", "Close", "Volume", "Adj Close*"},
+         {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900"},
+         "the row 9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900 cannot be read whole"},
+    };
+    for (const auto& c : cases) {
+        const auto read = marketdata::readHistoryPage(pageOfColumns(c.header, c.cells));
+        ASSERT_TRUE(read) << c.what;
+        QString got = QString::fromStdString(read->refusal.reason());
+        if (!read->refusal && read->rows.size() == 1u) {
+            const HistoryRow& r = read->rows[0];
+            got = QStringList({r.date, r.open, r.high, r.low, r.close, r.volume}).join(u' ');
+        }
+        EXPECT_EQ(got.toStdString(), c.read.toStdString()) << c.what;
+        EXPECT_TRUE(!read->refusal || read->rows.empty()) << c.what;
+    }
+}
+
+// The page is cut into tags, comments and text as a browser cuts it, in one pass; the
+// parser is handed its text and its table tags only, without their attributes.
+TEST(HistoryPage, ThePageIsCutAsABrowserCutsItAndOnlyItsTablesGoOn) {
+    const QString nul(QChar(0)), lone(QChar(0xD800));
+    const struct {
+        QString page;
+        QByteArray markup;
+    } cases[] = {
+        {"<TABLE class=\"a\"><Tr><tD align=right>1</Td></tR></table>", "<table><tr><td>1</td></tr></table>"},
+        {"<td title=\"a > b\" x='<td>' y=<td>>1", "<td>>1"},
+        {"<td a=\"1\"b=2 c d = 'e'/>1<td/>2", "<td>1<td>2"},
+        {"<td><b>1</b><br><span class=x>2</span></td>", "<td>12</td>"},
+        {"1 < 2 <3 <<td>4", "1 &lt; 2 &lt;3 &lt;<td>4"},
+        {"a &amp; b&nbsp;&#46;", "a &amp; b&nbsp;&#46;"},
+        {"<!-- <td>1</td> -->2<!---->3<!-->4<!--->5<!-- --!>6", "23456"},
+        {"<!DOCTYPE html><?xml version=\"1.0\"?><![CDATA[<td>]]>1", "]]>1"},
+        {"<script>if (a<b) document.write('</td><td>')</script><style>td{}</style>1", "1"},
+        {"<SCRIPT type=x>'</scriptx>'</Script >2", "2"},
+        {"</>1</ td>2</3>4", "124"},
+        {"1</td", "1"},
+        {"1</", "1&lt;/"},
+        {"1<td class=\"never closed>2</td>", "1"},
+        {"1<!-- never closed <td>", "1"},
+        {"1<script><td>", "1"},
+        {"1" + nul + "2" + lone + "3\u00e4\U0001F600",
+         "1\xEF\xBF\xBD"
+         "2\xEF\xBF\xBD"
+         "3\xC3\xA4\xF0\x9F\x98\x80"},
+        {"<div a0 a1 a2 a3><td>1", "<td>1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(markupOf(c.page), c.markup) << c.page.toStdString();
+}
+
+// No page costs more than its size: one element of 160,000 attributes is read as any other
+// (the parser never meets them), and a page that holds more table markup than a page of the
+// longest history, or nests its tables deeper than any price page, is refused.
+TEST(HistoryPage, APageOfMoreMarkupThanAnyPricePageIsRefused) {
+    QString attributes = QStringLiteral("<div");
+    for (int k = 0; k < 160000; ++k) attributes += QStringLiteral(" a%1=\"%1\"").arg(k);
+    // Cells to make the page of two days hold as many table tags as a page may.
+    const qsizetype pageTags = markupOf(pageOf(kTwoDays)).count('<');
+    const QString cells = QStringLiteral("<td>1").repeated(marketdata::kMostTableTags - 2 - pageTags);
+    const QStringList both = {"2012/01/10 11.40", "2012/01/09 11.00"};
+    const QString tooMuch = QStringLiteral("the page holds more table rows and cells than any price page");
+    const QString tooDeep = QStringLiteral("the page nests its tables deeper than any price page");
+    const struct {
+        const char* what;
+        QString page;
+        QStringList read;
+    } cases[] = {
+        {"an element of 160,000 attributes", attributes + ">" + pageOf(kTwoDays), both},
+        {"as many table tags as a page of the longest history has, four times over",
+         "<table>" + cells + "</table>" + pageOf(kTwoDays), both},
+        {"one more", "<table>" + cells + "<td>1</table>" + pageOf(kTwoDays), {tooMuch}},
+        {"tables 20 deep", QStringLiteral("<table><tr><td>").repeated(20) + pageOf(kTwoDays), both},
+        {"tables 100 deep", QStringLiteral("<table><tr><td>").repeated(100) + pageOf(kTwoDays), {tooDeep}},
+        {"captions 1,000 deep", pageWith(QStringLiteral("<caption>").repeated(1000)), {tooDeep}},
+        {"end tags that end nothing",
+         QStringLiteral("<table><tr><td>").repeated(20) + QStringLiteral("</caption>").repeated(100000) +
+             pageOf(kTwoDays),
+         both},
+        {"other elements 100,000 deep", QStringLiteral("<div><span>").repeated(100000) + pageOf(kTwoDays), both},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(datesAndCloses(c.page)), joined(c.read)) << c.what;
+}
+
 // Each value is written in the program's own form, never as the page writes it.
 TEST(HistoryPage, ValuesAreWrittenInTheProgramsOwnForm) {
     const struct {
@@ -297,41 +462,51 @@ TEST(HistoryPage, OnlyLaterValidRowsBecomeLines) {
     }
 }
 
-// A page cut off anywhere (a service that stops writing) gives no price table, the rows of
-// the page before the cut, or a refusal: never a row of what it did not send.
-TEST(HistoryPage, APageCutAnywhereGivesItsFirstRowsOrARefusal) {
+// A page cut off (a connection that closes early) is refused whole when the cut lies inside
+// its price table: the rows before the cut would be only the newest days, and the next
+// page is asked from the newest day stored, so the days after them would never come. Cut
+// after every row, inside every cell and inside the table's end tag, the page gives no row;
+// cut anywhere, it gives no price table, a refusal, or every row.
+TEST(HistoryPage, APageCutInsideItsPriceTableIsRefusedWhole) {
     const std::vector<Row> rows = {{"10-Jan-12", "11.00", "11.50", "10.90", "11.40", "1,234,500"},
                                    {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"},
                                    {"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"}};
     const QString page = pageOf(rows);
     const auto whole = marketdata::readHistoryPage(page);
-    ASSERT_TRUE(whole && whole->rows.size() == 3u);
-    int refused = 0, cut = 0;
+    ASSERT_TRUE(whole && whole->rows.size() == 3u && !whole->refusal);
+    const qsizetype tableEnd = page.indexOf(QStringLiteral("</table>"));
+    // After the header and each row, inside each cell, inside the table's end tag.
+    std::vector<qsizetype> cuts;
+    for (qsizetype at = page.indexOf(QStringLiteral("</tr>")); at >= 0 && at < tableEnd;
+         at = page.indexOf(QStringLiteral("</tr>"), at + 1))
+        cuts.push_back(at + 5);
+    for (qsizetype at = page.indexOf(QStringLiteral("<td class=\"yfnc_tabledata1\"")); at >= 0;
+         at = page.indexOf(QStringLiteral("<td class=\"yfnc_tabledata1\""), at + 1))
+        cuts.push_back(page.indexOf(u'>', at) + 3);  // every value has three characters or more
+    cuts.push_back(tableEnd + 4);
+    ASSERT_EQ(cuts.size(), 4u + 3u * 7u + 1u);  // the header and three rows, seven cells a row
+    for (const qsizetype cut : cuts) {
+        const auto read = marketdata::readHistoryPage(page.left(cut));
+        ASSERT_TRUE(read) << cut;
+        EXPECT_EQ(QString::fromStdString(read->refusal.reason()), kNotEnded) << page.left(cut).right(30).toStdString();
+        EXPECT_TRUE(read->rows.empty()) << cut;
+    }
+    // Anywhere: never a part of the rows.
     for (qsizetype length = 0; length <= page.size(); ++length) {
         const auto read = marketdata::readHistoryPage(page.left(length));
-        if (!read) continue;
-        if (read->refusal) {
-            ++refused;
-            EXPECT_TRUE(read->rows.empty()) << length;
+        if (!read || read->refusal) {
+            EXPECT_TRUE(!read || read->rows.empty()) << length;
+            EXPECT_LT(length, tableEnd + 8) << length;
             continue;
         }
-        ASSERT_LE(read->rows.size(), whole->rows.size()) << length;
-        if (read->rows.size() < whole->rows.size()) ++cut;
-        for (std::size_t k = 0; k < read->rows.size(); ++k) {
-            const HistoryRow& a = read->rows[k];
-            const HistoryRow& b = whole->rows[k];
-            EXPECT_EQ(QStringList({a.date, a.open, a.high, a.low, a.close, a.volume}),
-                      QStringList({b.date, b.open, b.high, b.low, b.close, b.volume}))
-                << "cut after " << length << " characters";
-        }
+        EXPECT_GE(length, tableEnd + 8) << length;
+        EXPECT_EQ(read->rows.size(), whole->rows.size()) << length;
     }
-    EXPECT_GT(refused, 0);
-    EXPECT_GT(cut, 0);
 }
 
 // The page is outside data: whatever it holds, the parser prints nothing (a broken page is
 // the reader's to judge) and fetches nothing (no external entity, document type, script or
-// picture), and it takes no longer on a page nested deep or wide than on a flat one.
+// picture).
 TEST(HistoryPage, NoPagePrintsAnythingOrFetchesAnything) {
     testsupport::LocalHttpServer server;
     const QString address = server.baseAddress();
@@ -362,7 +537,8 @@ TEST(HistoryPage, NoPagePrintsAnythingOrFetchesAnything) {
         EXPECT_EQ(printed, "") << page.left(120).toStdString();
     }
     EXPECT_EQ(server.connectionsAccepted(), 0) << server.targets().join(' ').toStdString();
-    // Nested deep or wide, the price table is still read.
+    // Nested deep, the price table is still read; tables nested deeper than any price
+    // page's refuse the page.
     EXPECT_EQ(datesAndCloses(deep), QStringList({"2012/01/10 11.40", "2012/01/09 11.00"}));
-    EXPECT_EQ(datesAndCloses(tables), QStringList({"2012/01/10 11.40", "2012/01/09 11.00"}));
+    EXPECT_EQ(datesAndCloses(tables), QStringList{"the page nests its tables deeper than any price page"});
 }

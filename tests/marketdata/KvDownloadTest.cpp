@@ -80,14 +80,22 @@ TEST(HistoryCsv, AnythingButAHistoryIsNone) {
         {"2021-04-22,1,2,3,4,5\n", "does not begin with the line"},
         {"Date,Open,High,Low,Close\n2021-04-22,1,2,3,4\n", "does not begin with the line"},
         {"Date,Open,High,Low,Close,Adj Close,Volume\n2021-04-22,1,2,3,4,5,6\n", "does not begin with the line"},
-        {std::string(header) + "2012-01-02,1,1,1,1,1\n</pre></body></html>\n", "line 3 is no day"},
-        {std::string(header) + "2012-13-01,1,1,1,1,1\n", "line 2 is no day"},
-        {std::string(header) + "12-01-02,1,1,1,1,1\n", "line 2 is no day"},
-        {std::string(header) + "2012-01-02,1,1,1,1\n", "line 2 is no day"},
-        {std::string(header) + "2012-01-02,1,1,1,1,1,1\n", "line 2 is no day"},
-        {std::string(header) + "2012-01-02,1,1,x,1,1\n", "line 2 is no day"},
+        // The line quoted, at most 40 characters.
+        {std::string(header) + "2012-01-02,1,1,1,1,1\n</pre></body></html>\n",
+         "line 3 is no day: </pre></body></html>)"},
+        {std::string(header) + "2012-13-01,1,1,1,1,1\n", "line 2 is no day: 2012-13-01,1,1,1,1,1)"},
+        {std::string(header) + "12-01-02,1,1,1,1,1\n", "line 2 is no day: 12-01-02,1,1,1,1,1)"},
+        {std::string(header) + "2012-01-02,1,1,1,1\n", "line 2 is no day: 2012-01-02,1,1,1,1)"},
+        {std::string(header) + "2012-01-02,1,1,1,1,1,1\n", "line 2 is no day: 2012-01-02,1,1,1,1,1,1)"},
+        {std::string(header) + "Date,Open,High,Low,Close,Volume,1,2,3,4,5,6,7,8,9,10,11,12,13\n",
+         "line 2 is no day: Date,Open,High,Low,Close,Volume,1,2,3,4…)"},
+        // A dated row with a value that is no number: the day and the value named.
+        {std::string(header) + "2012-01-02,1,1,x,1,1\n", "(line 2: the value x of 2012-01-02 is no number)"},
+        {std::string(header) + "2012-01-02,1,1,null,abc,1\n", "(line 2: the value abc of 2012-01-02 is no number)"},
+        {"Date,Open,High,Low,Close,Volume,Adj Close\n2012-01-02,1,1,1,1,1,n/a\n",
+         "(line 2: the value n/a of 2012-01-02 is no number)"},
         {std::string(header) + "\n2012-01-02,1,1,1,1,1\r\n2012-01-03,1,1,1,1,1\r2012-01-04,1,\x01,1,1,1\n",
-         "line 5 is no day"},
+         "(line 5: the value \x01 of 2012-01-04 is no number)"},
     };
     for (const auto& [answer, why] : cases) {
         marketdata::HistoryProblem problem;
@@ -886,8 +894,8 @@ TEST_F(KvDownloadTest, ARefusedValueIsQuotedAtMostFortyCharacters) {
     marketdata::OutsideDownloader downloader(files, settings, msg, texts, launcher);
     const QString text = downloader.Download_Ended_Text(*result);
     EXPECT_LT(text.size(), 1000) << text.left(300).toStdString();
-    EXPECT_TRUE(text.contains("HUGE (" + texts.Msg_Download_Reason_Line + "2: " + texts.Msg_Prices_Refused_Not_A_Price +
-                              QString::fromUtf8(quoted) + " (2012-01-09))"))
+    EXPECT_TRUE(
+        text.contains("HUGE (" + texts.Msg_Prices_Refused_Not_A_Price + QString::fromUtf8(quoted) + " (2012-01-09))"))
         << text.toStdString();
 }
 

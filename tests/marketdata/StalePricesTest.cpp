@@ -299,15 +299,38 @@ std::vector<Row> markupRows() {
     return rows;
 }
 
+// januaryRows()'s page with its columns in the header's order (an adjusted close repeats
+// the close).
+QByteArray pageInColumns(const QStringList& header) {
+    QString page = "<html><body><table><tr><th>" + header.join("</th><th>") + "</th></tr>";
+    for (const Row& row : januaryRows()) {
+        page += "<tr>";
+        for (const QString& name : header) {
+            const QString column = QString(name).remove(u'*').trimmed().toLower();
+            const QString& value = column == "date"     ? row.date
+                                   : column == "open"   ? row.open
+                                   : column == "high"   ? row.high
+                                   : column == "low"    ? row.low
+                                   : column == "volume" ? row.volume
+                                                        : row.close;
+            page += "<td>" + value + "</td>";
+        }
+        page += "</tr>";
+    }
+    return (page + "</table></body></html>").toUtf8();
+}
+
 }  // namespace
 
 // A table of pages and stored files, on 10 January 2012: what each update stores is a
 // record the loader reads (the numbers of the cells in the program's own form, not the
-// blanks or markup around them), every day after the newest stored day of the page's price
-// table whatever the page's order, nothing of a page with a dated row whose value is no
-// number or a row of its price table that cannot be read whole; stored rows that can be no trading day are never
-// the newest stored day and leave the file for the file beside it, the rest in date order.
-// A second click adds nothing.
+// blanks or markup around them, each from the column its header names), every day after
+// the newest stored day of the page's price table whatever the page's order, nothing of a
+// page with a dated row whose value is no number or a row of its price table that cannot
+// be read whole, nothing of a page cut inside its price table, of a page whose header lacks
+// a price column or names one twice, or of a page with two price tables; stored rows that
+// can be no trading day are never the newest stored day and leave the file for the file
+// beside it, the rest in date order. A second click adds nothing.
 TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) {
     QByteArray dashed = kStored;
     dashed.replace('/', '-');
@@ -322,6 +345,18 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
     const QByteArray alignFirst = alignFirstPage();
     const QByteArray notWhole =
         CannedQuoteService::historyPage(januaryRows(), "<tr><td>8-Jan-12</td><td>1</td><td>2</td><td>1</td></tr>");
+    // A comparison table of the same columns before the price table; a small table of the
+    // date, the close and a dividend before it.
+    const QByteArray comparison = "<table>" + kHeader999.toUtf8() + kRows999.toUtf8() + "</table>" +
+                                  CannedQuoteService::historyPage(januaryRows());
+    const QByteArray dividends =
+        "<table><tr><th>Date</th><th>Close</th><th>Dividend</th></tr><tr><td>11-Jan-12</td><td>999</td>"
+        "<td>0.47</td></tr></table>" +
+        CannedQuoteService::historyPage(januaryRows());
+    // The page cut after its second row (the connection closed early).
+    const QByteArray whole = CannedQuoteService::historyPage(januaryRows());
+    const qsizetype secondRowEnd = whole.indexOf("</tr>", whole.indexOf("9-Jan-12")) + 5;
+    const QByteArray cut = whole.left(secondRowEnd);
     const struct {
         const char* symbol;
         QByteArray stored;
@@ -346,9 +381,46 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
          "",
          "2012/01/05"},
         // The page as an HTML parser reads it: the rows of its price table only, each cell
-        // its text whatever markup it carries; a row of the table that cannot be read whole
-        // refuses the page, its day is never lost.
-        {"SECONDTABLE", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", secondTable},
+        // its text whatever markup it carries; a row of the table that cannot be read whole,
+        // a second price table and a page cut inside its price table refuse the page, no day
+        // is ever lost; a small table of dividends before the price table is passed over.
+        {"SECONDTABLE", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", secondTable},
+        {"COMPARISON", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", comparison},
+        {"DIVIDENDS", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", dividends},
+        {"CUT", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", cut},
+        // Each value from the column its header names.
+        {"VOLUMEFIRST",
+         kStored,
+         {},
+         StaleUpdate::Result::Extended,
+         kStored + kNewDays,
+         "",
+         "2012/01/10",
+         pageInColumns({"Date", "Open", "High", "Low", "Volume", "Close*", "Adj Close*"})},
+        {"SWAPPED",
+         kStored,
+         {},
+         StaleUpdate::Result::Extended,
+         kStored + kNewDays,
+         "",
+         "2012/01/10",
+         pageInColumns({"Date", "Close", "High", "Low", "Open", "Volume"})},
+        {"NOVOLUME",
+         kStored,
+         {},
+         StaleUpdate::Result::Refused,
+         kStored,
+         "",
+         "2012/01/05",
+         pageInColumns({"Date", "Open", "High", "Low", "Close*", "Adj Close*"})},
+        {"CLOSETWICE",
+         kStored,
+         {},
+         StaleUpdate::Result::Refused,
+         kStored,
+         "",
+         "2012/01/05",
+         pageInColumns({"Date", "Open", "High", "Low", "Close", "Volume", "Close*"})},
         {"COMMENTED", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", commented},
         {"ALIGNFIRST", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", alignFirst},
         {"MARKUP", kStored, markupRows(), StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10"},
@@ -584,5 +656,48 @@ TEST_F(StalePricesTest, APageOverTheSizeCapIsRefusedLoggedAndSaidOnce) {
     EXPECT_EQ(folder.readFile("DATA/Kurse/HUGE.csv"), kStored);
     EXPECT_TRUE(
         errorLog().contains("Fetch_History_Page HUGE: answer could not be read: the answer exceeds 33554432 bytes"))
+        << errorLog().toStdString();
+}
+
+// A page with a status of success that is empty (or blank) is an answer without its price
+// table, as an error page is: the file stays byte for byte, the error log has it, and the
+// share click says it once in the run (the service's state, whatever share was asked); the
+// portfolio run logs it for each share and counts it failed.
+TEST_F(StalePricesTest, AnEmptyPageIsRefusedLoggedAndSaidAsEveryPageWithoutItsTable) {
+    const struct {
+        const char* symbol;
+        QByteArray page;
+        const char* logged;
+    } cases[] = {
+        {"EMPTY", "", "the page is empty"},
+        {"BLANK", " \r\n\t ", "the page is empty"},
+        {"ERROR", "<html><body><h1>Service unavailable</h1></body></html>",
+         "<html><body><h1>Service unavailable</h1></body></html>"},
+    };
+    QStringList symbols;
+    for (const auto& c : cases) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), kStored);
+        service.setHistoryPage(c.symbol, CannedAnswer::html(c.page));
+        symbols.append(c.symbol);
+    }
+    for (const auto& c : cases) {
+        const StaleUpdate update = stale.Update_Stale_Kurse_File(c.symbol);
+        EXPECT_EQ(update.result, StaleUpdate::Result::PageUnreadable) << c.symbol;
+        EXPECT_EQ(update.firstRefusal, &c == &cases[0]) << c.symbol;
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol)), kStored) << c.symbol;
+        EXPECT_TRUE(errorLog().contains(
+            QStringLiteral("Fetch_History_Page %1: answer could not be read: %2").arg(c.symbol, c.logged)))
+            << errorLog().toStdString();
+        marketdata::Say_If_Prices_Refused(msg, texts, c.symbol, update);
+    }
+    ASSERT_EQ(services.boxes->boxes.size(), 1u);
+    EXPECT_EQ(services.boxes->boxes[0].prompt,
+              texts.Msg_Prices_Refused_Text_01 + "EMPTY" + texts.Msg_Prices_Refused_Text_02 + "\r\n" +
+                  texts.Msg_Prices_Refused_No_History + "\r\n" + texts.Msg_Prices_Refused_Text_03);
+
+    const auto run = stale.Update_Stale_Kurse_Files(symbols, {}, 2);
+    EXPECT_EQ(run.failed, 3);
+    for (const StaleUpdate& update : run.updates) EXPECT_EQ(update.result, StaleUpdate::Result::PageUnreadable);
+    EXPECT_EQ(errorLog().count("Fetch_History_Page EMPTY: answer could not be read: the page is empty"), 2)
         << errorLog().toStdString();
 }

@@ -57,10 +57,17 @@ int headerColumns(std::string_view line) {
 
 enum class RowKind { Day, NoPrices, NoRow, Refused };
 
+// A dated row with a value that is no number: the day and the value named, as the share
+// click names them.
+RowKind noNumber(std::string_view date, std::string_view value, PriceRowProblem& problem) {
+    problem = {PriceRowFault::NoNumber, quotedPart(date), quotedPart(value), {}};
+    return RowKind::Refused;
+}
+
 // A row of the history under a header of 'columns' columns: its values (trimmed) into
-// 'values', and the day into the check.
+// 'values', and the day into the check; for a refused row, 'problem' says why.
 RowKind readRow(std::string_view line, int columns, std::array<std::string_view, 5>& values, PriceRowCheck& check,
-                std::size_t source) {
+                std::size_t source, PriceRowProblem& problem) {
     std::string_view fields[kMaxColumns];
     if (splitFields(line, fields, columns) != columns) return RowKind::NoRow;
     const std::string_view date = trimmed(fields[0]);
@@ -75,25 +82,27 @@ RowKind readRow(std::string_view line, int columns, std::array<std::string_view,
         if (readPriceDate(date) == PriceDateReading::NoDate) return RowKind::NoRow;
         for (int k = 1; k < columns; ++k) {
             const std::string_view value = trimmed(fields[k]);
-            if (value != "null" && readPriceValue(value) == PriceValueReading::NoNumber) return RowKind::NoRow;
+            if (value != "null" && readPriceValue(value) == PriceValueReading::NoNumber)
+                return noNumber(date, value, problem);
         }
         return RowKind::NoPrices;
+    }
+    switch (check.add(date, values, source)) {
+        case PriceRowCheck::Row::Taken:
+            break;
+        case PriceRowCheck::Row::NoRow:
+            return RowKind::NoRow;
+        case PriceRowCheck::Row::NoNumber:
+        case PriceRowCheck::Row::Refused:
+            problem = check.problem();
+            return RowKind::Refused;
     }
     // The adjusted close is no value of the price file, but it must be a number, too.
     if (columns == kMaxColumns) {
         const std::string_view adjusted = trimmed(fields[kMaxColumns - 1]);
-        if (!readPlainDecimal(adjusted) && !platform::strictNumber(adjusted)) return RowKind::NoRow;
+        if (!readPlainDecimal(adjusted) && !platform::strictNumber(adjusted)) return noNumber(date, adjusted, problem);
     }
-    switch (check.add(date, values, source)) {
-        case PriceRowCheck::Row::Taken:
-            return RowKind::Day;
-        case PriceRowCheck::Row::NoRow:
-        case PriceRowCheck::Row::NoNumber:
-            return RowKind::NoRow;
-        case PriceRowCheck::Row::Refused:
-            break;
-    }
-    return RowKind::Refused;
+    return RowKind::Day;
 }
 
 std::nullopt_t failed(HistoryProblem* problem, HistoryProblem::Kind kind, int line = 0, PriceRowProblem row = {}) {
@@ -110,7 +119,7 @@ std::string HistoryProblem::text() const {
         case Kind::NoHeader:
             return "the answer is no price history (it does not begin with the line Date,Open,High,Low,Close,Volume)";
         case Kind::NoDay:
-            return "the answer is no price history (line " + std::to_string(line) + " is no day)";
+            return "the answer is no price history (line " + std::to_string(line) + " is no day: " + row.value + ")";
         case Kind::NoDays:
             return "the answer holds no daily prices";
         case Kind::Refused:
@@ -141,7 +150,8 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, History
             continue;
         }
         std::array<std::string_view, 5> values;
-        switch (readRow(line, columns, values, check, rows)) {
+        PriceRowProblem refused;
+        switch (readRow(line, columns, values, check, rows, refused)) {
             case RowKind::Day:
                 ++rows;
                 break;
@@ -149,9 +159,11 @@ std::optional<HistoryConversion> convertHistoryCsv(std::string_view csv, History
                 ++result.skipped;
                 break;
             case RowKind::NoRow:
-                return failed(problem, HistoryProblem::Kind::NoDay, lineNumber);
+                // The line quoted, for the messages to show what could not be read.
+                return failed(problem, HistoryProblem::Kind::NoDay, lineNumber,
+                              {PriceRowFault::None, {}, quotedPart(trimmed(line)), {}});
             case RowKind::Refused:
-                return failed(problem, HistoryProblem::Kind::Refused, lineNumber, check.problem());
+                return failed(problem, HistoryProblem::Kind::Refused, lineNumber, refused);
         }
     }
     if (rows == 0) return failed(problem, HistoryProblem::Kind::NoDays);

@@ -17,9 +17,11 @@ struct HistoryProblem {
     enum class Kind {
         None,
         NoHeader,  // its first line that is not empty is not the service's header
-        NoDay,     // line 'line' is no day
+        NoDay,     // line 'line' is no day (row.value quotes it)
         NoDays,    // it holds no daily prices
-        Refused,   // a row the price row check refuses: 'row', in line 'line' (0: the answer as a whole)
+        // A row refused: one the price row check refuses, or a dated row with a value that
+        // is no number ('row'), in line 'line' (0: the answer as a whole).
+        Refused,
     };
     Kind kind = Kind::None;
     int line = 0;

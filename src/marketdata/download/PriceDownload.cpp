@@ -79,6 +79,7 @@ void failForHistory(SymbolOutcome& outcome, const HistoryProblem& problem) {
             break;
         case HistoryProblem::Kind::NoDay:
             failure.kind = FailureKind::NoDay;
+            failure.value = QString::fromStdString(problem.row.value);
             break;
         case HistoryProblem::Kind::NoDays:
             failure.kind = FailureKind::NoDays;
