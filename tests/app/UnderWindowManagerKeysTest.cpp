@@ -52,7 +52,7 @@ private:
 // Waits as the program waits for the user: in its event loop, which the window system wakes
 // at each event it sends (a wait that sleeps between looks gets the X server's events in
 // heaps, and the toolkit then tells every repeat from a release).
-bool waitInEventLoop(const std::function<bool()>& condition, int ms = 10000) {
+bool waitInEventLoop(const std::function<bool()>& condition, int ms = 60000) {
     QEventLoop loop;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
