@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+  libx11-dev
   qt6-translations-l10n
   libxml2-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth openbox
+  fonts-dejavu-core xvfb xauth openbox xdotool
 )
 
 missing=()

@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include "app/AppContext.h"
+#include "app/RunningCopy.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramInstance.h"
 #include "platform/gui/GuiServices.h"
 #include "shell/gui/Frm_MAIN.h"
 
@@ -14,6 +16,11 @@ int main(int argc, char** argv) {
 
     const QString programFolder = platform::ProgramFolder::defaultPath();
     const QString configFolder = platform::ProgramFolder::defaultConfigPath();
+    // One program on one set of files: a start while a copy runs on these folders brings that
+    // copy forward and ends, before it has prepared or changed anything.
+    platform::ProgramInstance instance({programFolder, configFolder});
+    if (!instance.runsAlone()) return Come_Forward_To_Running_Copy(instance, programFolder, configFolder);
+
     QStringList problems;
     platform::ProgramFolder(programFolder).prepare(platform::ProgramFolder::shippedDataPath(), &problems);
 
@@ -23,6 +30,9 @@ int main(int argc, char** argv) {
     for (const QString& problem : problems) context.files.Log_Error(FileServices::kFileAccessError, problem);
 
     Frm_MAIN& mainWindow = context.main();
+    // From here on a later start on these folders brings the main window forward, also while
+    // the start sequence asks its questions.
+    Answer_Later_Starts(instance, mainWindow);
     if (!mainWindow.Form_Load()) return 0;
     return app.exec();
 }

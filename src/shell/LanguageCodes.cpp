@@ -47,6 +47,12 @@ QString Language_Code_For_Name(const QString& name) {
     return QStringLiteral("GER");
 }
 
+QString Language_List_Name_For_Code(const QString& code) {
+    for (const LanguageCodeRow& row : languageCodeTable())
+        if (code == QLatin1String(row.code)) return QLatin1String(row.listName);
+    return QString();
+}
+
 QString Toolkit_Locale_For_Code(const QString& code) {
     for (const LanguageCodeRow& row : languageCodeTable())
         if (code == QLatin1String(row.code)) return QLatin1String(row.locale);

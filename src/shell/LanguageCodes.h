@@ -23,6 +23,9 @@ const std::vector<LanguageCodeRow>& languageCodeTable();
 // so the result is always safe to put into a file name.
 QString Language_Code_For_Name(const QString& name);
 
+// The list name of a code of the table ("DEUTSCH" for "GER"); "" for any other text.
+QString Language_List_Name_For_Code(const QString& code);
+
 // The locale name of a code of the table ("de" for "GER"); "" for any other text.
 QString Toolkit_Locale_For_Code(const QString& code);
 

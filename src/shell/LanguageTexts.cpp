@@ -57,6 +57,7 @@ LanguageTexts::LanguageTexts(const FileServices& files, platform::MessageBoxServ
 
 void LanguageTexts::Load_Language(const QString& code) {
     Language_File_Path = languageFilePath(files_.App_Path(), code);
+    Language_Code = code;
     const QString path = Language_File_Path;
     const bool fileReadable = files_.File_Exists(path);
     const Applier* appliers[] = {&Apply_Language_Texts_FRM_CHART_Step,

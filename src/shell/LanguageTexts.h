@@ -25,6 +25,8 @@ public:
     // by every Load_Language, also when the file does not exist. Each localised window
     // hands it to its applier when it loads.
     QString Language_File_Path;
+    // The code of the language in use: the one the last Load_Language loaded ("" before).
+    QString Language_Code;
 
     // One variable per key of the lists in LanguageTextKeys.h: Msg_... from the section
     // "[MESSAGE_BOXES]", Txt_... from the section "[OTHER]".

@@ -313,10 +313,12 @@ TEST_F(MainWindowTreeTest, TheTradingSystemTreeRunsOnlyOnAKeyPressedAndLetGoInIt
 }
 
 // A held key: the window system repeats it as long as it is held, each repeat marked as
-// one, as a release and a press (X11) or as presses alone. Holding Return in the
-// portfolio tree ran the share's update again at every repeat (its request to the quote
-// service some twenty times a second). The repeats, sent to the tree that has the focus,
-// start nothing in either tree; the key's own release runs the node once.
+// one, as a release and a press (X11) or as presses alone, or as presses left unmarked (the
+// X server's repeats as the program asks for them, platform/gui/KeyRepeat.h). Holding
+// Return in the portfolio tree ran the share's update again at every repeat (its request
+// to the quote service some twenty times a second). The repeats, sent to the tree that has
+// the focus, start nothing in either tree; the key's own release runs the node once. (Under
+// a real X server: UnderWindowManager.AReturnHeldInThePortfolioTreeOpensTheShareOnceAsOnePressDoes.)
 TEST_F(MainWindowTreeTest, AHeldKeysRepeatsStartNothingInEitherTree) {
     Frm_MAIN& window = started();
     window.commands.Fill_TreeView_HS();
@@ -344,9 +346,13 @@ TEST_F(MainWindowTreeTest, AHeldKeysRepeatsStartNothingInEitherTree) {
     window.show();
     window.activateWindow();
     for (const auto& t : trees) {
-        for (const bool releasesToo : {true, false}) {
-            const std::string what =
-                std::string(t.name) + (releasesToo ? ", repeated as release and press" : ", repeated as presses");
+        enum class Repeats { ReleaseAndPress, Presses, UnmarkedPresses };
+        for (const Repeats repeats : {Repeats::ReleaseAndPress, Repeats::Presses, Repeats::UnmarkedPresses}) {
+            const char* const kinds[] = {", repeated as release and press", ", repeated as presses",
+                                         ", repeated as presses left unmarked"};
+            const std::string what = std::string(t.name) + kinds[static_cast<int>(repeats)];
+            const bool releasesToo = repeats == Repeats::ReleaseAndPress;
+            const bool marked = repeats != Repeats::UnmarkedPresses;
             ASSERT_NE(t.node, nullptr) << what;
             t.tree->setCurrentItem(t.node);
             t.tree->setFocus();
@@ -358,13 +364,43 @@ TEST_F(MainWindowTreeTest, AHeldKeysRepeatsStartNothingInEitherTree) {
             for (int k = 0; k < 20; ++k) {
                 if (releasesToo)
                     QTest::simulateEvent(focused, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-                QTest::simulateEvent(focused, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                QTest::simulateEvent(focused, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), marked);
             }
             EXPECT_EQ(t.runs, before) << what;
             QTest::simulateEvent(focused, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
             EXPECT_EQ(t.runs, before + 1) << what;
         }
     }
+}
+
+// A key held while a box came and went (the box answered by something else than the key):
+// the X server goes on sending the held key's repeats to the tree as presses it leaves
+// unmarked. They are no new press: the key's release opens nothing.
+TEST_F(MainWindowTreeTest, AKeyHeldThroughABoxOpensNothingWhenLetGoThoughItsRepeatsAreUnmarked) {
+    Frm_MAIN& window = started();
+    int runs = 0;
+    const auto fetch = window.commands.Fetch_Key_Figures.function();
+    window.commands.Fetch_Key_Figures = [&runs, fetch](const QString& symbol) {
+        ++runs;
+        fetch(symbol);
+    };
+    window.show();
+    window.activateWindow();
+    QTreeWidget* tree = window.TreeView_Portfolio;
+    tree->setCurrentItem(node(tree, {"^_MEINE_FAVORITEN", "SAP.DE"}));
+    tree->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    QTest::simulateEvent(tree, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    app->msg.Show("Box", "shown while Return is held", platform::MsgStyleInformation);
+    for (int k = 0; k < 5; ++k)
+        QTest::simulateEvent(tree, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    QTest::simulateEvent(tree, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    EXPECT_EQ(runs, 0);
+    // The next press and release is the user's choice again.
+    QTest::simulateEvent(tree, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    QTest::simulateEvent(tree, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(MainWindowTreeTest, CommandsWithoutAChosenShareSayNoShareIsChosen) {

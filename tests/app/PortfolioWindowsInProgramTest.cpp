@@ -91,6 +91,22 @@ TEST_F(PortfolioWindowsInProgramTest, EditingThePortfolioOpensTheSelection) {
     EXPECT_TRUE(app->portfolioAuswahl().isVisible());
 }
 
+// A first start: no portfolio chosen yet, and the shipped empty list ".List" (the template
+// of new portfolios) in the portfolio folder. "Portfolio" (the picture and the menu entry)
+// does nothing: it said that "DATA/PORTFOLIOS/.List" was not found, naming a file that is
+// there.
+TEST_F(PortfolioWindowsInProgramTest, ThePortfolioCommandBeforeAnyPortfolioIsChosenDoesNothing) {
+    ASSERT_TRUE(QFile::exists(folder.programPath() + "/DATA/PORTFOLIOS/.List"));
+    Frm_MAIN& window = started();
+    ASSERT_EQ(window.Label_PortfolioName->text(), "");
+    boxes->boxes.clear();
+    QTest::mouseClick(window.IMG_PORTFOLIO_SHOW, Qt::LeftButton);
+    window.MENU_PORTFOLIO_anzeigen->trigger();
+    settle();
+    EXPECT_TRUE(boxes->boxes.empty()) << qPrintable(boxes->boxes.front().prompt);
+    EXPECT_FALSE(windows().liste);
+}
+
 TEST_F(PortfolioWindowsInProgramTest, ShowingThePortfolioOpensItsTable) {
     folder.writeFile("DATA/PORTFOLIOS/^SHARES.List", "AAPL\r\nXOM\r\nNOPRICE\r\n");
     Frm_MAIN& window = started();

@@ -88,14 +88,40 @@ TEST_F(SettingsDialogInProgramTest, APickedLanguageSwitchesTheWindowsAtOnceAndTh
         dialog.close();
         EXPECT_FALSE(app->hasSettingsDialog());
         EXPECT_EQ(app->settings.Setting("_Programm", "Sprache"), "");
-        // The next opening loads a new dialog, in the language in use.
+        // The next opening loads a new dialog, in the language in use, which its language
+        // box names.
         EXPECT_EQ(openFromMenu().windowTitle(), "Program settings");
+        EXPECT_EQ(app->settingsDialog().Combo_PRG_LAN->currentText(), "ENGLISH");
         app.reset();
     }
     // The next start uses the stored language again.
     services = testsupport::makeTestServices();
     ASSERT_TRUE(main().Form_Load());
     EXPECT_EQ(main().MENU_prog_quit->text(), "Programm beenden");
+}
+
+// The language box names the language the program runs in: on a first start (nothing
+// stored) it was empty while the program ran in German. A further name of a language, one
+// the table lacks, or one with blanks (which the start does not take) is shown as the
+// language the start chose for it, by its name in the list; OK stores that name.
+TEST_F(SettingsDialogInProgramTest, TheLanguageBoxShowsTheLanguageInUse) {
+    const struct {
+        const char* stored;  // nothing: a first start
+        const char* shown;
+    } cases[] = {{nullptr, "DEUTSCH"},  {"english", "ENGLISH"},   {"ENGLISCH", "ENGLISH"},
+                 {"GERMAN", "DEUTSCH"}, {" english ", "DEUTSCH"}, {"SPANISCH", "DEUTSCH"}};
+    for (const auto& c : cases) {
+        const char* what = c.stored ? c.stored : "(first start)";
+        ProgramFixture start;
+        if (c.stored) start.context().settings.Save_Setting("_Programm", "Sprache", c.stored);
+        ASSERT_TRUE(start.main().Form_Load()) << what;
+        start.main().MENU_Programm_Einstellungen->trigger();
+        Frm_SETTINGS& dialog = start.app->settingsDialog();
+        EXPECT_EQ(dialog.Combo_PRG_LAN->currentText(), c.shown) << what;
+        dialog.CMD_CLOSE_SETTINGS->click();
+        EXPECT_FALSE(start.app->hasSettingsDialog()) << what;
+        EXPECT_EQ(start.app->settings.Setting("_Programm", "Sprache"), c.shown) << what;
+    }
 }
 
 TEST_F(SettingsDialogInProgramTest, OkDrawsTheShareAgainWithTheNewMovingAverage) {

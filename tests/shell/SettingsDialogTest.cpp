@@ -96,7 +96,7 @@ TEST_F(SettingsDialogTest, TheLoadShowsTheStoredValues) {
     store("SOUND", "SOUND_Stumm_Flag", "1");
     store("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
     store("_Programm", "Suche_nach_Update_beim_ProgrammStart", "2");
-    store("_Programm", "Sprache", " english ");
+    store("_Programm", "Sprache", "english");
     folder.writeFile("YGHD/ydownloaderpr.exe", "program");
     Frm_SETTINGS& w = dialog();
 
@@ -124,7 +124,7 @@ TEST_F(SettingsDialogTest, TheLoadShowsTheStoredValues) {
     EXPECT_EQ(w.Text_Programm_Start->text(), folder.programPath() + "/Multimedia/startveska.wav");
     EXPECT_EQ(w.Text_YGHD_Pfad->text(), folder.programPath() + "/YGHD/ydownloaderpr.exe");
     EXPECT_EQ(context().settings.Downloader_Exe_Path, w.Text_YGHD_Pfad->text());
-    // The stored name stays the list's text; the shipped languages are behind it.
+    // The language the stored name chooses is the list's text; the shipped languages are behind it.
     EXPECT_EQ(w.Combo_PRG_LAN->currentText(), "ENGLISH");
     ASSERT_EQ(w.Combo_PRG_LAN->count(), 2);
     EXPECT_EQ(w.Combo_PRG_LAN->itemText(0), "DEUTSCH");

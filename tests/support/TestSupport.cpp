@@ -134,6 +134,17 @@ void processEventsFor(int milliseconds) {
     }
 }
 
+bool waitUntil(const std::function<bool()>& condition, int milliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
 QByteArray readTestData(const QString& relative) {
     QFile file(testDataPath(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -143,6 +144,9 @@ QByteArray priceFileOf(int days);
 
 // Lets the event loop run for so many milliseconds (timers, posted events, repeats).
 void processEventsFor(int milliseconds);
+// Lets the event loop run until the condition holds; false when it does not within the
+// limit (a generous one: a test waits for a condition, never for a time).
+bool waitUntil(const std::function<bool()>& condition, int milliseconds = 120000);
 
 // Its bytes ("" when it cannot be read).
 QByteArray readTestData(const QString& relative);

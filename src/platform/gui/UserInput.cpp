@@ -81,7 +81,10 @@ bool KeyReleasesAfterPress::releasedHere(const QEvent& event) {
     switch (event.type()) {
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(event);
-            if (key.isAutoRepeat()) return false;
+            // A press of a key that is down already is a repeat the window system left
+            // unmarked (the X server's repeats come as presses alone, KeyRepeat.h): the key
+            // was never let go, and the boxes shown since it went down still count.
+            if (key.isAutoRepeat() || down_.contains(key.key())) return false;
             if (boxesAtPress_ != msg_.Boxes_Shown()) down_.clear();
             down_.insert(key.key());
             boxesAtPress_ = msg_.Boxes_Shown();

@@ -38,7 +38,8 @@ private:
 // selected node): only a key pressed in the control and let go with no message box shown
 // in between is the user's choice there. The release of the Return or Escape that
 // answered a box or closed a dialog, or of a key held while a box was open, reaches the
-// control only because it has the focus again.
+// control only because it has the focus again. A held key's repeats (marked as such, or
+// presses of a key that is down) are no presses of their own: it acts once, when let go.
 class KeyReleasesAfterPress {
 public:
     explicit KeyReleasesAfterPress(const MessageBoxService& msg) : msg_(msg) {}

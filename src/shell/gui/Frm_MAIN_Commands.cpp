@@ -51,7 +51,13 @@ void Frm_MAIN::Edit_Current_Portfolio() {
     commands.Open_Frm_PORTFOLIO_AUSWAHL(name);
 }
 
-void Frm_MAIN::IMG_PORTFOLIO_SHOW_Click() { modules_.portfolios.Open_Portfolio_List_Window(Label_PortfolioName->text()); }
+void Frm_MAIN::IMG_PORTFOLIO_SHOW_Click() {
+    // Before any portfolio is chosen there is no list to show, and nothing happens. The
+    // empty name would name the template ".List", which no portfolio routine takes for a
+    // portfolio, and the message that it is missing would name a file that is there.
+    if (Label_PortfolioName->text().trimmed().isEmpty()) return;
+    modules_.portfolios.Open_Portfolio_List_Window(Label_PortfolioName->text());
+}
 
 void Frm_MAIN::CMD_SEARCH_Click() { commands.Open_Frm_SUCHEN(); }
 

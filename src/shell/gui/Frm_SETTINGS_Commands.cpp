@@ -21,6 +21,7 @@
 #include "shell/ChartSettings.h"
 #include "shell/FileServices.h"
 #include "shell/IndicatorSettings.h"
+#include "shell/LanguageCodes.h"
 #include "shell/LanguageTexts.h"
 #include "shell/NumberTooLargeMessage.h"
 #include "shell/ProgramSettings.h"
@@ -118,8 +119,14 @@ void Frm_SETTINGS::Load_Program_Options() {
     for (const auto& option : options)
         option.box->setChecked(
             platform::lenientNumberOf(settings.Setting(kProgramSection, QLatin1String(option.key))) == 1.0);
-    // The list is still empty: no entry is chosen and no language change starts.
-    Combo_PRG_LAN->setEditText(settings.Setting(kProgramSection, QStringLiteral("Sprache")).trimmed().toUpper());
+    // The language in use, by its list name: the stored name is empty on a first start, and
+    // a further name ("ENGLISCH") or one the table lacks runs another language than it says;
+    // a language picked in the list since is in use without being stored. The list is still
+    // empty: no entry is chosen and no language change starts.
+    const QString inUse = modules_.texts.Language_Code.isEmpty()
+                              ? Language_Code_For_Name(settings.Setting(kProgramSection, QStringLiteral("Sprache")))
+                              : modules_.texts.Language_Code;
+    Combo_PRG_LAN->setEditText(Language_List_Name_For_Code(inUse));
 }
 
 void Frm_SETTINGS::Load_Downloader_Path() {

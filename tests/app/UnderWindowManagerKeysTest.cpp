@@ -1,0 +1,102 @@
+// Keys held as a user holds them, under a window manager: the key goes down at the X server
+// (xdotool, through the XTEST extension, as a keyboard does) and the X server repeats it
+// itself for as long as it is down. Synthesised repeats marked as such cannot show what the
+// X server sends (offscreen: tests/app/MainWindowTreeTest.cpp).
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "UnderWindowManager.h"
+#include "support/CannedQuoteService.h"
+#include "support/LocalHttpServer.h"
+
+using testsupport::CannedQuoteService;
+
+namespace {
+
+// The key presses and releases a control gets from the window system.
+struct KeysSeen : QObject {
+    KeysSeen(QWidget& control, Qt::Key counted) : key(counted) { control.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && event->spontaneous() &&
+            static_cast<QKeyEvent*>(event)->key() == key)
+            ++(event->type() == QEvent::KeyPress ? presses : releases);
+        return false;
+    }
+    Qt::Key key;
+    int presses = 0;
+    int releases = 0;
+};
+
+// The key's state at the X server, changed as a keyboard changes it; a key left down by a
+// failed case is let go.
+class KeyAtTheServer {
+public:
+    explicit KeyAtTheServer(QString name) : name_(std::move(name)) {}
+    ~KeyAtTheServer() {
+        if (down_) up();
+    }
+    static QString tool() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }
+    bool down() { return down_ = run(QStringLiteral("keydown")); }
+    bool up() {
+        down_ = false;
+        return run(QStringLiteral("keyup"));
+    }
+
+private:
+    bool run(const QString& command) const { return QProcess::execute(tool(), {command, name_}) == 0; }
+    QString name_;
+    bool down_ = false;
+};
+
+// Waits as the program waits for the user: in its event loop, which the window system wakes
+// at each event it sends (a wait that sleeps between looks gets the X server's events in
+// heaps, and the toolkit then tells every repeat from a release).
+bool waitInEventLoop(const std::function<bool()>& condition, int ms = 60000) {
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (condition()) loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    look.start(10);
+    if (!condition()) loop.exec();
+    return condition();
+}
+
+}  // namespace
+
+// Return held on a share in the portfolio tree, long enough for the X server's repeat to
+// send it ten times more: the share is opened once, when the key is let go, with the
+// requests of one press. It was opened again at many repeats while the key was held: the
+// toolkit took them for presses and releases of their own.
+TEST_F(UnderWindowManager, AReturnHeldInThePortfolioTreeOpensTheShareOnceAsOnePressDoes) {
+    ASSERT_FALSE(KeyAtTheServer::tool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    testsupport::LocalHttpServer server;
+    CannedQuoteService service{server};
+    service.pointSettingsAt(context().store);
+    service.setQuoteLine("MSFT", "ret8j4j1a2n", "30.1,1.5,50,10B,300B,1000,\"Microsoft\"\r\n");
+    Frm_MAIN& window = startedShowing("MSFT");
+    QTreeWidget* tree = window.TreeView_Portfolio;
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == &window && QApplication::focusWidget() == tree; }));
+    KeysSeen seen(*tree, Qt::Key_Return);
+    KeyAtTheServer returnKey(QStringLiteral("Return"));
+
+    server.clearRequests();
+    ASSERT_TRUE(returnKey.down());
+    ASSERT_TRUE(returnKey.up());
+    ASSERT_TRUE(waitInEventLoop([&] { return seen.releases == 1; }));
+    const std::size_t onePress = server.requests().size();
+    ASSERT_GE(onePress, 1u);
+    EXPECT_EQ(window.TreeView_Portfolio->toolTip(), "Microsoft");
+
+    server.clearRequests();
+    ASSERT_TRUE(returnKey.down());
+    ASSERT_TRUE(waitInEventLoop([&] { return seen.presses >= 1 + 1 + 10; })) << seen.presses << " presses";
+    EXPECT_EQ(server.requests().size(), 0u);
+    ASSERT_TRUE(returnKey.up());
+    ASSERT_TRUE(waitInEventLoop([&] { return seen.releases == 2; })) << seen.releases << " releases";
+    EXPECT_EQ(server.requests().size(), onePress);
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+}
