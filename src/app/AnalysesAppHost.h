@@ -4,6 +4,8 @@
 // progress windows, the save dialog, the report template's download and the analyses
 // windows themselves.
 #include <QMetaObject>
+#include <QPointer>
+#include <QTreeWidget>
 
 #include "analyses/gui/AnalysesModules.h"
 #include "app/AppContext.h"
@@ -39,8 +41,10 @@ public:
 
 private:
     AppContext& app_;
-    // The share whose results the shared result list holds (empty: none of one share), and
-    // the watch on the list that forgets it once anything fills the list anew.
+    // The shared result list while it holds results of one share (null once the window
+    // is given up), that share, and the watch that forgets them once anything fills the
+    // list anew.
+    QPointer<QTreeWidget> shareList_;
     QString listShare_;
     QMetaObject::Connection listRefilled_;
 };

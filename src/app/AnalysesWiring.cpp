@@ -118,21 +118,22 @@ void AppContext::AnalysesAppHost::Show_Result_List(const QString& caption, const
     // Every producer fills the list anew (its rows go in a reset of the list's model): from
     // then on it holds no longer these results.
     QObject::disconnect(listRefilled_);
+    shareList_ = share.isEmpty() ? nullptr : window.ListView1;
     listShare_ = share;
-    if (!share.isEmpty())
+    if (shareList_)
         listRefilled_ = QObject::connect(window.ListView1->model(), &QAbstractItemModel::modelReset, &window,
-                                         [this] { listShare_.clear(); });
+                                         [this] { shareList_ = nullptr; });
     Show_Form_Topmost(&window, 1);
 }
 
 void AppContext::AnalysesAppHost::Share_Shown(const QString& symbol) {
-    if (listShare_.isEmpty() || listShare_.compare(symbol, Qt::CaseInsensitive) == 0) return;
-    listShare_.clear();
+    // Nothing of one share in the list (or the window was closed and given up since).
+    if (!shareList_ || listShare_.compare(symbol, Qt::CaseInsensitive) == 0) return;
     QObject::disconnect(listRefilled_);
-    // The window was closed (and given up) since: nothing to empty.
-    if (!app_.hasFilterErgebnis()) return;
+    QTreeWidget* list = shareList_;
+    shareList_ = nullptr;
     // The columns stay: the list reads as a history without trades.
-    app_.filterErgebnis().ListView1->clear();
+    list->clear();
 }
 
 QString AppContext::AnalysesAppHost::Ask_Save_File_Name(QWidget* parent, const QString& folder, const QString& fileName,

@@ -141,11 +141,12 @@ QString Opt_Results_Header() {
 
 void Start_Opt_Results(OptimiserResults& r, std::size_t runs) {
     r.Opt_Started = true;
+    // A smaller optimisation than the last gives back the memory of the larger.
     r.Opt_Sim_Par_1.clear();
+    r.Opt_Sim_Par_1.shrink_to_fit();
     r.Opt_Sim_Par_1.reserve(runs);
     for (const OptResultRow& row : Opt_Result_Rows()) {
         (r.*row.values).clear();
-        // A smaller optimisation than the last gives back the memory of the larger.
         (r.*row.values).shrink_to_fit();
         (r.*row.values).reserve(runs);
         if (row.unboundedRuns) {
