@@ -26,7 +26,7 @@ std::vector<double> finiteValues(const OptimiserResults& r, const OptResultRow& 
     const std::vector<double>& values = r.*row.values;
     n = std::min(n, values.size());
     if (!row.unboundedRuns) return std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n));
-    const std::vector<bool>& unbounded = r.*row.unboundedRuns;
+    const std::vector<std::uint8_t>& unbounded = r.*row.unboundedRuns;
     std::vector<double> finite;
     for (std::size_t k = 0; k < n; ++k)
         if (k >= unbounded.size() || !unbounded[k]) finite.push_back(values[k]);
@@ -139,26 +139,30 @@ QString Opt_Results_Header() {
     return header;
 }
 
-void Start_Opt_Results(OptimiserResults& r, std::size_t runs) {
+void Start_Opt_Results(OptimiserResults& r) { Size_Opt_Results(r, 0); }
+
+void Size_Opt_Results(OptimiserResults& r, std::size_t runs) {
     r.Opt_Started = true;
-    // A smaller optimisation than the last gives back the memory of the larger.
-    r.Opt_Sim_Par_1.clear();
-    r.Opt_Sim_Par_1.shrink_to_fit();
-    r.Opt_Sim_Par_1.reserve(runs);
+    // Made anew: a smaller optimisation than the last gives back the memory of the larger.
+    r.Opt_Sim_Par_1 = std::vector<std::int32_t>(runs, OptimiserResults::kNoSimPar1);
     for (const OptResultRow& row : Opt_Result_Rows()) {
-        (r.*row.values).clear();
-        (r.*row.values).shrink_to_fit();
-        (r.*row.values).reserve(runs);
-        if (row.unboundedRuns) {
-            (r.*row.unboundedRuns).clear();
-            (r.*row.unboundedRuns).reserve(runs);
-        }
+        r.*row.values = std::vector<double>(runs, 0.0);
+        if (row.unboundedRuns) r.*row.unboundedRuns = std::vector<std::uint8_t>(runs, 0);
         r.*row.maximum = row.maximumStart;
         r.*row.minimum = kOptMinimumStart;
     }
     r.Opt_Best_Total = 0.0;
     r.Opt_Best_Combination.clear();
     r.Opt_Share.clear();
+}
+
+void Keep_First_Opt_Runs(OptimiserResults& r, std::size_t runs) {
+    runs = std::min(runs, r.Opt_Sim_Par_1.size());
+    r.Opt_Sim_Par_1.resize(runs);
+    for (const OptResultRow& row : Opt_Result_Rows()) {
+        (r.*row.values).resize(runs);
+        if (row.unboundedRuns) (r.*row.unboundedRuns).resize(runs);
+    }
 }
 
 OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics) {
@@ -171,19 +175,25 @@ OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics) {
     return figures;
 }
 
-void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, std::optional<int> simPar1Value) {
+void Set_Opt_Run(OptimiserResults& r, std::size_t run, const OptRunFigures& figures, std::optional<int> simPar1Value) {
     for (std::size_t i = 0; i < kOptResultCount; ++i) {
         const OptResultRow& row = Opt_Result_Rows()[i];
         const bool unbounded = row.unboundedRuns && figures.unbounded[i];
         // A value without a finite number is none in the series and "N/A" in the line.
-        const double value = unbounded ? 0.0 : figures[i];
-        (r.*row.values).push_back(value);
-        if (row.unboundedRuns) (r.*row.unboundedRuns).push_back(unbounded);
-        if (unbounded) continue;
-        r.*row.maximum = std::max(r.*row.maximum, value);
-        r.*row.minimum = std::min(r.*row.minimum, value);
+        (r.*row.values)[run] = unbounded ? 0.0 : figures[i];
+        if (row.unboundedRuns) (r.*row.unboundedRuns)[run] = unbounded ? 1 : 0;
     }
-    r.Opt_Sim_Par_1.push_back(simPar1Value ? static_cast<std::int32_t>(*simPar1Value) : OptimiserResults::kNoSimPar1);
+    r.Opt_Sim_Par_1[run] = simPar1Value ? static_cast<std::int32_t>(*simPar1Value) : OptimiserResults::kNoSimPar1;
+}
+
+void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, std::optional<int> simPar1Value) {
+    const std::size_t run = r.Opt_Sim_Par_1.size();
+    r.Opt_Sim_Par_1.push_back(OptimiserResults::kNoSimPar1);
+    for (const OptResultRow& row : Opt_Result_Rows()) {
+        (r.*row.values).push_back(0.0);
+        if (row.unboundedRuns) (r.*row.unboundedRuns).push_back(0);
+    }
+    Set_Opt_Run(r, run, figures, simPar1Value);
 }
 
 QString OptimiserResults::HS_Opt_Results_CSV() const {
@@ -211,6 +221,14 @@ void Calc_HS_Opt_Result_Stats(OptimiserResults& r, int count) {
 
 void Finish_Opt_Results(OptimiserResults& r) {
     r.HS_Opt_Run_Count = static_cast<int>(r.Opt_Result_Total.size());
+    for (const OptResultRow& row : Opt_Result_Rows()) {
+        r.*row.maximum = row.maximumStart;
+        r.*row.minimum = kOptMinimumStart;
+        for (const double value : finiteValues(r, row, static_cast<std::size_t>(r.HS_Opt_Run_Count))) {
+            r.*row.maximum = std::max(r.*row.maximum, value);
+            r.*row.minimum = std::min(r.*row.minimum, value);
+        }
+    }
     Calc_HS_Opt_Result_Stats(r, r.HS_Opt_Run_Count);
     if (r.HS_Opt_Run_Count > 0) return;
     for (const OptResultRow& row : Opt_Result_Rows()) r.*row.maximum = r.*row.minimum = 0.0;
@@ -219,8 +237,8 @@ void Finish_Opt_Results(OptimiserResults& r) {
 bool Opt_Result_Unbounded(const OptimiserResults& r, std::size_t result, std::size_t k) {
     const OptResultRow& row = Opt_Result_Rows()[result];
     if (!row.unboundedRuns) return false;
-    const std::vector<bool>& runs = r.*row.unboundedRuns;
-    return k < runs.size() && runs[k];
+    const std::vector<std::uint8_t>& runs = r.*row.unboundedRuns;
+    return k < runs.size() && runs[k] != 0;
 }
 
 QString Opt_Result_Text(std::size_t result, double value) {

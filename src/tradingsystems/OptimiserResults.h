@@ -6,7 +6,7 @@
 // and opened again. The results are the backtests' own double-precision figures, so every
 // figure of the list, the summary and the final message is the one the trading-system
 // window shows for the same parameters, to the cent. The result text (one line per run) is
-// made from them when asked for: a million runs take 68 megabytes as numbers and five
+// made from them when asked for: a million runs take 69 megabytes as numbers and five
 // times that as text.
 #include <QString>
 #include <array>
@@ -32,8 +32,9 @@ struct OptimiserResults {
     // Runs whose profit factor has no finite value (no losing trade): their element of
     // Opt_Result_Profit_Factor holds 0 and takes no part in the minimum, mean and
     // deviation; they rank above every finite factor, so the maximum is then none as well.
-    // The maximum and minimum fields keep the finite values.
-    std::vector<bool> Opt_Result_Profit_Factor_Unbounded;
+    // The maximum and minimum fields keep the finite values. One byte per run (not a bit),
+    // so each thread of an optimisation writes its own runs.
+    std::vector<std::uint8_t> Opt_Result_Profit_Factor_Unbounded;
 
     double Opt_Max_Pct_Per_Day = 0, Opt_Min_Pct_Per_Day = 0, Opt_Mean_Pct_Per_Day = 0, Opt_SD_Pct_Per_Day = 0;
     double Opt_Max_Total = 0, Opt_Min_Total = 0, Opt_Mean_Total = 0, Opt_SD_Total = 0;
@@ -84,7 +85,7 @@ struct OptResultRow {
     std::array<const char*, 4> labels;  // the summary's maximum, minimum, mean, std.-dev. labels
     // The result's runs without a finite value (only the profit factor has them).
     bool HS_Statistics::*unbounded = nullptr;
-    std::vector<bool> OptimiserResults::*unboundedRuns = nullptr;
+    std::vector<std::uint8_t> OptimiserResults::*unboundedRuns = nullptr;
 };
 inline constexpr std::size_t kOptResultCount = 8;
 // The row of the total result, by which the best combination is chosen.
@@ -98,9 +99,14 @@ inline constexpr double kOptMinimumStart = 10000000.0;
 QString Opt_Results_Header();
 
 // A new optimisation: no run, the result text's header line, every maximum and minimum at
-// its start value, no best combination; room for `runs` runs (a grid of a million runs
-// holds its results once, never a copy of them growing).
-void Start_Opt_Results(OptimiserResults& results, std::size_t runs = 0);
+// its start value, no best combination (the memory of a larger one given back).
+void Start_Opt_Results(OptimiserResults& results);
+// A new optimisation with a place for each of `runs` runs, which Set_Opt_Run fills: the
+// threads of an optimisation write each run into its place, so a grid of a million runs
+// holds its figures once, never a copy of them.
+void Size_Opt_Results(OptimiserResults& results, std::size_t runs);
+// Keeps the first `runs` runs (those before the first a cancel left out).
+void Keep_First_Opt_Runs(OptimiserResults& results, std::size_t runs);
 // The eight results of one run, in row order, as the backtest made them; a result without
 // a finite value is marked (its value is 0).
 struct OptRunFigures {
@@ -110,8 +116,11 @@ struct OptRunFigures {
     double operator[](std::size_t i) const { return values[i]; }
 };
 OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics);
-// Records one run: its eight results and its "Sim-Par 1" value as the next elements, each
-// maximum and minimum updated.
+// Puts one run's eight results and its "Sim-Par 1" value into place `run`; touches nothing
+// of another run.
+void Set_Opt_Run(OptimiserResults& results, std::size_t run, const OptRunFigures& figures,
+                 std::optional<int> simPar1Value);
+// Records one run as the next.
 void Record_Opt_Run(OptimiserResults& results, const OptRunFigures& figures, std::optional<int> simPar1Value);
 // The columns of the result text and of the window's list: "Sim-Par 1", then the eight
 // results (OptimiserResultList.h gives their texts).
@@ -120,8 +129,10 @@ inline constexpr int kOptResultColumns = 1 + static_cast<int>(kOptResultCount);
 // standard deviation; 0 for one run; mean and deviation 0 for none), each over the runs
 // with a finite value.
 void Calc_HS_Opt_Result_Stats(OptimiserResults& results, int count);
-// The end of an optimisation: HS_Opt_Run_Count and the statistics. An optimisation that
-// recorded no run shows 0 for every maximum and minimum instead of their start values.
+// The end of an optimisation: HS_Opt_Run_Count, each result's maximum and minimum (from
+// their start values, over the runs with a finite value) and the statistics. An
+// optimisation that recorded no run shows 0 for every maximum and minimum instead of their
+// start values.
 void Finish_Opt_Results(OptimiserResults& results);
 
 // Whether run k of the result has no finite value.

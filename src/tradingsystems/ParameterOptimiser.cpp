@@ -177,10 +177,13 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
     const platform::BatchOptions options{threads, progressIntervalMs};
     runner_.Prepare_Batch_Workers(static_cast<std::size_t>(wanted));
-    // Each run's figures go straight to their place (a run has its own element, so the
-    // threads write side by side); the batches give back only whether a run finished. A
-    // grid of a million runs holds its figures once.
-    std::vector<OptRunFigures> figures(total);
+    // Each run's figures go straight to their place in the new results (a run has its own
+    // elements, so the threads write side by side); the batches give back only whether a
+    // run finished. A grid of a million runs holds its figures once; the last
+    // optimisation's results stay until the new ones take their place.
+    OptimiserResults made;
+    Size_Opt_Results(made, total);
+    const std::optional<OptParameter> simPar1 = grid.Sim_Par_1();
     std::vector<bool> finished(total, false);
     bool cancelled = false;
     // Every thread's worker is made and holds the share before anything is timed, so the
@@ -200,10 +203,12 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
                 return OptimiserWorker{&runner_.Batch_Worker(t, parameters), base};
             },
             [&](OptimiserWorker& worker, std::size_t item) {
-                OptimiserGrid::Apply(grid.combination(accepted.combinations[from + item]), worker.system);
+                const OptCombination combination = grid.combination(accepted.combinations[from + item]);
+                OptimiserGrid::Apply(combination, worker.system);
                 worker.backtest->load(path);
-                figures[from + item] =
-                    Opt_Run_Figures(worker.backtest->run(Compile_Trading_System(worker.system)).statistics);
+                Set_Opt_Run(made, from + item,
+                            Opt_Run_Figures(worker.backtest->run(Compile_Trading_System(worker.system)).statistics),
+                            simPar1 ? combination[static_cast<std::size_t>(*simPar1)] : std::nullopt);
                 return true;
             },
             progress ? Progress([&](std::size_t done, std::size_t) { return progress(from + done, total); })
@@ -249,25 +254,21 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     // that did not finish.
     std::size_t recorded = 0;
     while (recorded < total && finished[recorded]) ++recorded;
-    OptimiserResults& r = results;
-    Start_Opt_Results(r, recorded);
-    r.Opt_Share = share;
+    Keep_First_Opt_Runs(made, recorded);
+    made.Opt_Share = share;
     SimulationRecord run = base;
-    const std::optional<OptParameter> simPar1 = grid.Sim_Par_1();
     for (std::size_t pos = 0; pos < recorded; ++pos) {
-        const OptCombination combination = grid.combination(accepted.combinations[pos]);
-        const OptRunFigures& f = figures[pos];
-        Record_Opt_Run(r, f, simPar1 ? combination[static_cast<std::size_t>(*simPar1)] : std::nullopt);
         // Ties keep the earlier combination; a result must beat 0 to count.
-        const double totalResult = f[kOptTotalResultRow];
-        if (totalResult > r.Opt_Best_Total) {
-            r.Opt_Best_Total = totalResult;
-            OptimiserGrid::Apply(combination, run);
-            r.Opt_Best_Combination = Opt_Combination_Text(run);
+        const double totalResult = made.Opt_Result_Total[pos];
+        if (totalResult > made.Opt_Best_Total) {
+            made.Opt_Best_Total = totalResult;
+            OptimiserGrid::Apply(grid.combination(accepted.combinations[pos]), run);
+            made.Opt_Best_Combination = Opt_Combination_Text(run);
         }
     }
-    std::vector<OptRunFigures>().swap(figures);
-    Finish_Opt_Results(r);
+    Finish_Opt_Results(made);
+    OptimiserResults& r = results;
+    r = std::move(made);
     outcome.runs = static_cast<std::size_t>(r.HS_Opt_Run_Count);
     outcome.end = cancelled ? OptimisationEnd::Cancelled : OptimisationEnd::Finished;
     outcome.seconds = waited + (Stopwatch() - resumed);
