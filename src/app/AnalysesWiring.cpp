@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QSlider>
+#include <QTreeWidget>
 
 #include "analyses/gui/FRM_INDI_OPT.h"
 #include "analyses/gui/FRM_MAPS.h"
@@ -50,10 +51,12 @@ void AppContext::Wire_Main_Window_Analyses(Frm_MAIN& window) {
     Wire_Main_Window_Reports(window);
 }
 
-// The optimizer window's results are of one share: drawing another clears them.
+// The optimizer window's results are of one share: drawing another clears them, and the
+// trade history its "Historie" put into the result list with them.
 void AppContext::Wire_Share_Display_Analyses(ShareDisplay& display) {
     display.Share_Shown_Step = [this](const QString& symbol) {
         if (optimierung_) optimierung_->Share_Shown(symbol);
+        analysesHost_->Share_Shown(symbol);
     };
 }
 
@@ -105,13 +108,32 @@ charts::PixelSurface& AppContext::AnalysesAppHost::Indicator_Pane() {
 }
 
 void AppContext::AnalysesAppHost::Show_Result_List(const QString& caption, const QString& header,
-                                                   const QString& resultText, ResultPicture picture) {
+                                                   const QString& resultText, ResultPicture picture,
+                                                   const QString& share) {
     Frm_FILTER_ERGEBNIS& window = app_.filterErgebnis();
     window.setWindowTitle(caption);
     window.Label_Header_Text->setText(header);
     window.IMG_Typ->setPixmap((picture == ResultPicture::Find ? window.IMG_Find : window.IMG_Finance)->pixmap());
     window.Fill_ListView_From_CSV_Ergebnis(resultText);
+    // Every producer fills the list anew (its rows go in a reset of the list's model): from
+    // then on it holds no longer these results.
+    QObject::disconnect(listRefilled_);
+    shareList_ = share.isEmpty() ? nullptr : window.ListView1;
+    listShare_ = share;
+    if (shareList_)
+        listRefilled_ = QObject::connect(window.ListView1->model(), &QAbstractItemModel::modelReset, &window,
+                                         [this] { shareList_ = nullptr; });
     Show_Form_Topmost(&window, 1);
+}
+
+void AppContext::AnalysesAppHost::Share_Shown(const QString& symbol) {
+    // Nothing of one share in the list (or the window was closed and given up since).
+    if (!shareList_ || listShare_.compare(symbol, Qt::CaseInsensitive) == 0) return;
+    QObject::disconnect(listRefilled_);
+    QTreeWidget* list = shareList_;
+    shareList_ = nullptr;
+    // The columns stay: the list reads as a history without trades.
+    list->clear();
 }
 
 QString AppContext::AnalysesAppHost::Ask_Save_File_Name(QWidget* parent, const QString& folder, const QString& fileName,

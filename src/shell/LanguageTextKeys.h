@@ -382,6 +382,22 @@
     X(Msg_Answer_Refused_Text_01, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_01=") \
     X(Msg_Answer_Refused_Text_02, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_02=") \
     X(Msg_Answer_Refused_Text_03, "FRM_ID_MSGBOX_ANSWER_REFUSED_TEXT_03=") \
+    /* the trading-system window's operand boxes: a text that names no operand of the list \
+       (nor, in a parameter box, a number); the words naming the two boxes of a condition */ \
+    X(Msg_Box_Not_An_Operand_Header, "FRM_ID_MSGBOX_BOX_NOT_AN_OPERAND_HEADER=") \
+    X(Msg_Box_Not_An_Operand_Text_01, "FRM_ID_MSGBOX_BOX_NOT_AN_OPERAND_TEXT_01=") \
+    X(Msg_Box_Not_An_Operand_Text_02, "FRM_ID_MSGBOX_BOX_NOT_AN_OPERAND_TEXT_02=") \
+    X(Msg_Box_Not_An_Operand_Text_03, "FRM_ID_MSGBOX_BOX_NOT_AN_OPERAND_TEXT_03=") \
+    X(Msg_Box_Takes_Operand, "FRM_ID_MSGBOX_BOX_TAKES_OPERAND=") \
+    X(Msg_Box_Takes_Operand_Or_Number, "FRM_ID_MSGBOX_BOX_TAKES_OPERAND_OR_NUMBER=") \
+    X(Msg_Operand_Box_Indicator, "FRM_ID_MSGBOX_OPERAND_BOX_INDICATOR=") \
+    X(Msg_Operand_Box_Parameter, "FRM_ID_MSGBOX_OPERAND_BOX_PARAMETER=") \
+    /* an optimisation the user cancelled: how many of its runs were made, and that the best \
+       result is of those */ \
+    X(Msg_Optimisation_Cancelled_Text_01, "FRM_ID_MSGBOX_OPTIMISATION_CANCELLED_TEXT_01=") \
+    X(Msg_Optimisation_Cancelled_Text_02, "FRM_ID_MSGBOX_OPTIMISATION_CANCELLED_TEXT_02=") \
+    X(Msg_Optimisation_Cancelled_Text_03, "FRM_ID_MSGBOX_OPTIMISATION_CANCELLED_TEXT_03=") \
+    X(Msg_Optimisation_Cancelled_Text_04, "FRM_ID_MSGBOX_OPTIMISATION_CANCELLED_TEXT_04=") \
     /* end */
 
 // Section "[OTHER]": captions, status lines, input-box texts and result headers.

@@ -45,16 +45,16 @@ std::array<QString, 10> Opt_Axis_Labels(const OptAxisRange& range) {
 
 std::vector<float> Opt_Chart_Percentages(const OptimiserResults& results, std::size_t result, int count) {
     const OptResultRow& row = Opt_Result_Rows()[result];
-    const std::vector<float>& values = results.*row.values;
-    const float maximum = results.*row.maximum;
+    const std::vector<double>& values = results.*row.values;
+    const double maximum = results.*row.maximum;
     const std::size_t n = std::min(values.size(), static_cast<std::size_t>(std::max(count, 0)));
     std::vector<float> percent(n, 0.0f);
     for (std::size_t k = 0; k < n; ++k) {
         // A run without a finite value ranks highest: the top of the scale.
         if (Opt_Result_Unbounded(results, result, k))
             percent[k] = 100.0f;
-        else if (maximum != 0.0f)
-            percent[k] = values[k] / maximum * 100.0f;
+        else if (maximum != 0.0)
+            percent[k] = static_cast<float>(values[k] / maximum * 100.0);
     }
     return percent;
 }

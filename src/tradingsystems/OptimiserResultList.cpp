@@ -20,8 +20,8 @@ std::string cellText(const OptimiserResults& r, std::size_t run, int column) {
     const OptResultRow& row = Opt_Result_Rows()[static_cast<std::size_t>(column - 1)];
     // A run without a finite value (a profit factor without a loss) reads "N/A".
     if (Opt_Result_Unbounded(r, static_cast<std::size_t>(column - 1), run)) return kNoFiniteValue.toStdString();
-    const std::vector<float>& values = r.*row.values;
-    return run < values.size() ? platform::formatPatternSingle(values[run], row.format) : std::string();
+    const std::vector<double>& values = r.*row.values;
+    return run < values.size() ? platform::formatPattern(values[run], row.format) : std::string();
 }
 
 // How a cell sorts (as resultSortKey does): a number by its value, before every text; a

@@ -17,17 +17,17 @@ const QString kLineEnd = QStringLiteral("\r\n");
 using R = OptimiserResults;
 using S = HS_Statistics;
 
-QString formatted(float value, const char* format) {
-    return QString::fromStdString(platform::formatPatternSingle(value, format));
+QString formatted(double value, const char* format) {
+    return QString::fromStdString(platform::formatPattern(value, format));
 }
 
 // The values of the first n runs that have a finite value.
-std::vector<float> finiteValues(const OptimiserResults& r, const OptResultRow& row, std::size_t n) {
-    const std::vector<float>& values = r.*row.values;
+std::vector<double> finiteValues(const OptimiserResults& r, const OptResultRow& row, std::size_t n) {
+    const std::vector<double>& values = r.*row.values;
     n = std::min(n, values.size());
-    if (!row.unboundedRuns) return std::vector<float>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n));
-    const std::vector<bool>& unbounded = r.*row.unboundedRuns;
-    std::vector<float> finite;
+    if (!row.unboundedRuns) return std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::vector<std::uint8_t>& unbounded = r.*row.unboundedRuns;
+    std::vector<double> finite;
     for (std::size_t k = 0; k < n; ++k)
         if (k >= unbounded.size() || !unbounded[k]) finite.push_back(values[k]);
     return finite;
@@ -43,7 +43,7 @@ const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
          &R::Opt_Min_Pct_Per_Day,
          &R::Opt_Mean_Pct_Per_Day,
          &R::Opt_SD_Pct_Per_Day,
-         -10000000.0f,
+         -10000000.0,
          "Erg./TradeTag",
          "##0.000",
          "Ergebnis/TradeTag",
@@ -54,7 +54,7 @@ const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
          &R::Opt_Min_Total,
          &R::Opt_Mean_Total,
          &R::Opt_SD_Total,
-         -10000000.0f,
+         -10000000.0,
          "Gesamt-Ergebnis",
          "##0.00",
          "Gesamt-Ergebnis",
@@ -65,7 +65,7 @@ const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
          &R::Opt_Min_Profit_Factor,
          &R::Opt_Mean_Profit_Factor,
          &R::Opt_SD_Profit_Factor,
-         0.0f,
+         0.0,
          "Profitfaktor",
          "##0.00",
          "Profitfaktor",
@@ -78,7 +78,7 @@ const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
          &R::Opt_Min_Avg_Trade_Days,
          &R::Opt_Mean_Avg_Trade_Days,
          &R::Opt_SD_Avg_Trade_Days,
-         0.0f,
+         0.0,
          "TradeDauer",
          "##0.00",
          "Durchschnittliche TradeDauer",
@@ -89,7 +89,7 @@ const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
          &R::Opt_Min_Drawdown,
          &R::Opt_Mean_Drawdown,
          &R::Opt_SD_Drawdown,
-         -10000000.0f,
+         -10000000.0,
          "Drawdown",
          "##0.00",
          "Drawdown",
@@ -100,7 +100,7 @@ const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
          &R::Opt_Min_Result_To_Drawdown,
          &R::Opt_Mean_Result_To_Drawdown,
          &R::Opt_SD_Result_To_Drawdown,
-         -10000000.0f,
+         -10000000.0,
          "Ergebnis/Drawdown",
          "##0.00",
          "Ratio Ergebnis / Drawdown",
@@ -112,7 +112,7 @@ const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
          &R::Opt_Min_Expectancy,
          &R::Opt_Mean_Expectancy,
          &R::Opt_SD_Expectancy,
-         -10000000.0f,
+         -10000000.0,
          "Gewinnerwartung",
          "##0.00",
          "Gewinnerwartung",
@@ -124,7 +124,7 @@ const std::array<OptResultRow, kOptResultCount>& Opt_Result_Rows() {
          &R::Opt_Min_Opportunity_Factor,
          &R::Opt_Mean_Opportunity_Factor,
          &R::Opt_SD_Opportunity_Factor,
-         -10000000.0f,
+         -10000000.0,
          "Opp.-Faktor",
          "##0.00",
          "Opportunitätsfaktor",
@@ -139,18 +139,30 @@ QString Opt_Results_Header() {
     return header;
 }
 
-void Start_Opt_Results(OptimiserResults& r) {
+void Start_Opt_Results(OptimiserResults& r) { Size_Opt_Results(r, 0); }
+
+void Size_Opt_Results(OptimiserResults& r, std::size_t runs) {
     r.Opt_Started = true;
-    r.Opt_Sim_Par_1.clear();
+    // Made anew: a smaller optimisation than the last gives back the memory of the larger.
+    r.Opt_Sim_Par_1 = std::vector<std::int32_t>(runs, OptimiserResults::kNoSimPar1);
     for (const OptResultRow& row : Opt_Result_Rows()) {
-        (r.*row.values).clear();
-        if (row.unboundedRuns) (r.*row.unboundedRuns).clear();
+        r.*row.values = std::vector<double>(runs, 0.0);
+        if (row.unboundedRuns) r.*row.unboundedRuns = std::vector<std::uint8_t>(runs, 0);
         r.*row.maximum = row.maximumStart;
         r.*row.minimum = kOptMinimumStart;
     }
-    r.Opt_Best_Total = 0.0f;
+    r.Opt_Best_Total = 0.0;
     r.Opt_Best_Combination.clear();
     r.Opt_Share.clear();
+}
+
+void Keep_First_Opt_Runs(OptimiserResults& r, std::size_t runs) {
+    runs = std::min(runs, r.Opt_Sim_Par_1.size());
+    r.Opt_Sim_Par_1.resize(runs);
+    for (const OptResultRow& row : Opt_Result_Rows()) {
+        (r.*row.values).resize(runs);
+        if (row.unboundedRuns) (r.*row.unboundedRuns).resize(runs);
+    }
 }
 
 OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics) {
@@ -158,24 +170,30 @@ OptRunFigures Opt_Run_Figures(const HS_Statistics& statistics) {
     for (std::size_t i = 0; i < kOptResultCount; ++i) {
         const OptResultRow& row = Opt_Result_Rows()[i];
         figures.unbounded[i] = row.unbounded && statistics.*row.unbounded;
-        figures[i] = figures.unbounded[i] ? 0.0f : static_cast<float>(statistics.*row.statistic);
+        figures[i] = figures.unbounded[i] ? 0.0 : statistics.*row.statistic;
     }
     return figures;
 }
 
-void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, std::optional<int> simPar1Value) {
+void Set_Opt_Run(OptimiserResults& r, std::size_t run, const OptRunFigures& figures, std::optional<int> simPar1Value) {
     for (std::size_t i = 0; i < kOptResultCount; ++i) {
         const OptResultRow& row = Opt_Result_Rows()[i];
         const bool unbounded = row.unboundedRuns && figures.unbounded[i];
         // A value without a finite number is none in the series and "N/A" in the line.
-        const float value = unbounded ? 0.0f : figures[i];
-        (r.*row.values).push_back(value);
-        if (row.unboundedRuns) (r.*row.unboundedRuns).push_back(unbounded);
-        if (unbounded) continue;
-        r.*row.maximum = std::max(r.*row.maximum, value);
-        r.*row.minimum = std::min(r.*row.minimum, value);
+        (r.*row.values)[run] = unbounded ? 0.0 : figures[i];
+        if (row.unboundedRuns) (r.*row.unboundedRuns)[run] = unbounded ? 1 : 0;
     }
-    r.Opt_Sim_Par_1.push_back(simPar1Value ? static_cast<std::int32_t>(*simPar1Value) : OptimiserResults::kNoSimPar1);
+    r.Opt_Sim_Par_1[run] = simPar1Value ? static_cast<std::int32_t>(*simPar1Value) : OptimiserResults::kNoSimPar1;
+}
+
+void Record_Opt_Run(OptimiserResults& r, const OptRunFigures& figures, std::optional<int> simPar1Value) {
+    const std::size_t run = r.Opt_Sim_Par_1.size();
+    r.Opt_Sim_Par_1.push_back(OptimiserResults::kNoSimPar1);
+    for (const OptResultRow& row : Opt_Result_Rows()) {
+        (r.*row.values).push_back(0.0);
+        if (row.unboundedRuns) (r.*row.unboundedRuns).push_back(0);
+    }
+    Set_Opt_Run(r, run, figures, simPar1Value);
 }
 
 QString OptimiserResults::HS_Opt_Results_CSV() const {
@@ -194,28 +212,36 @@ QString OptimiserResults::HS_Opt_Results_CSV() const {
 
 void Calc_HS_Opt_Result_Stats(OptimiserResults& r, int count) {
     for (const OptResultRow& row : Opt_Result_Rows()) {
-        const std::vector<float> values = finiteValues(r, row, static_cast<std::size_t>(std::max(count, 0)));
+        const std::vector<double> values = finiteValues(r, row, static_cast<std::size_t>(std::max(count, 0)));
         const MeanAndStdDev stats = Mean_And_Sample_StdDev(values.data(), values.size());
-        r.*row.mean = static_cast<float>(stats.mean);
-        r.*row.stdDev = static_cast<float>(stats.stdDev);
+        r.*row.mean = stats.mean;
+        r.*row.stdDev = stats.stdDev;
     }
 }
 
 void Finish_Opt_Results(OptimiserResults& r) {
     r.HS_Opt_Run_Count = static_cast<int>(r.Opt_Result_Total.size());
+    for (const OptResultRow& row : Opt_Result_Rows()) {
+        r.*row.maximum = row.maximumStart;
+        r.*row.minimum = kOptMinimumStart;
+        for (const double value : finiteValues(r, row, static_cast<std::size_t>(r.HS_Opt_Run_Count))) {
+            r.*row.maximum = std::max(r.*row.maximum, value);
+            r.*row.minimum = std::min(r.*row.minimum, value);
+        }
+    }
     Calc_HS_Opt_Result_Stats(r, r.HS_Opt_Run_Count);
     if (r.HS_Opt_Run_Count > 0) return;
-    for (const OptResultRow& row : Opt_Result_Rows()) r.*row.maximum = r.*row.minimum = 0.0f;
+    for (const OptResultRow& row : Opt_Result_Rows()) r.*row.maximum = r.*row.minimum = 0.0;
 }
 
 bool Opt_Result_Unbounded(const OptimiserResults& r, std::size_t result, std::size_t k) {
     const OptResultRow& row = Opt_Result_Rows()[result];
     if (!row.unboundedRuns) return false;
-    const std::vector<bool>& runs = r.*row.unboundedRuns;
-    return k < runs.size() && runs[k];
+    const std::vector<std::uint8_t>& runs = r.*row.unboundedRuns;
+    return k < runs.size() && runs[k] != 0;
 }
 
-QString Opt_Result_Text(std::size_t result, float value) {
+QString Opt_Result_Text(std::size_t result, double value) {
     return formatted(value, Opt_Result_Rows().at(result).format);
 }
 
@@ -224,7 +250,7 @@ std::vector<OptSummaryLabel> Opt_Summary_Labels(const OptimiserResults& r) {
     labels.reserve(4 * kOptResultCount);
     const std::size_t runs = static_cast<std::size_t>(std::max(r.HS_Opt_Run_Count, 0));
     for (const OptResultRow& row : Opt_Result_Rows()) {
-        const float values[] = {r.*row.maximum, r.*row.minimum, r.*row.mean, r.*row.stdDev};
+        const double values[] = {r.*row.maximum, r.*row.minimum, r.*row.mean, r.*row.stdDev};
         // A run without a finite value ranks highest; with no finite run at all the
         // minimum, mean and deviation have no value either.
         const std::size_t finite = finiteValues(r, row, runs).size();

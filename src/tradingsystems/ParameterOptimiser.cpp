@@ -89,12 +89,29 @@ QString Opt_Estimate_Question(const LanguageTexts& t, double estimateSeconds) {
            QString::number(whole % 60) + u' ' + t.Msg_Calctime_Text_03 + kLineEnd + t.Msg_Calctime_Text_02;
 }
 
-QString Opt_Final_Message(const LanguageTexts& t, std::size_t runs, double seconds, const OptimiserResults& r) {
-    return QString::number(runs) + QStringLiteral(" HS-Simulationen getestet in ") +
-           QString::number(static_cast<long long>(std::floor(std::max(seconds, 0.0)))) + u' ' + t.Msg_Calctime_Text_03 +
-           kLineEnd + QStringLiteral("Das beste Ergebnis wurde gefunden bei:") + kLineEnd +
-           QStringLiteral("Max. Gewinn: ") + Opt_Result_Text(kOptTotalResultRow, r.Opt_Best_Total) + kLineEnd +
+namespace {
+
+QString secondsText(const LanguageTexts& t, double seconds) {
+    return QString::number(static_cast<long long>(std::floor(std::max(seconds, 0.0)))) + u' ' + t.Msg_Calctime_Text_03;
+}
+
+QString bestText(const OptimiserResults& r) {
+    return QStringLiteral("Max. Gewinn: ") + Opt_Result_Text(kOptTotalResultRow, r.Opt_Best_Total) + kLineEnd +
            r.Opt_Best_Combination;
+}
+
+}  // namespace
+
+QString Opt_Final_Message(const LanguageTexts& t, std::size_t runs, double seconds, const OptimiserResults& r) {
+    return QString::number(runs) + QStringLiteral(" HS-Simulationen getestet in ") + secondsText(t, seconds) +
+           kLineEnd + QStringLiteral("Das beste Ergebnis wurde gefunden bei:") + kLineEnd + bestText(r);
+}
+
+QString Opt_Cancelled_Message(const LanguageTexts& t, std::size_t runs, std::size_t total, double seconds,
+                              const OptimiserResults& r) {
+    return t.Msg_Optimisation_Cancelled_Text_01 + QString::number(runs) + t.Msg_Optimisation_Cancelled_Text_02 +
+           QString::number(total) + t.Msg_Optimisation_Cancelled_Text_03 + secondsText(t, seconds) + kLineEnd +
+           t.Msg_Optimisation_Cancelled_Text_04 + kLineEnd + bestText(r);
 }
 
 OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationRecord& system,
@@ -160,7 +177,14 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
     const int wanted = threads > 0 ? threads : platform::defaultBatchThreads();
     const platform::BatchOptions options{threads, progressIntervalMs};
     runner_.Prepare_Batch_Workers(static_cast<std::size_t>(wanted));
-    std::vector<std::optional<OptRunFigures>> figures(total);
+    // Each run's figures go straight to their place in the new results (a run has its own
+    // elements, so the threads write side by side); the batches give back only whether a
+    // run finished. A grid of a million runs holds its figures once; the last
+    // optimisation's results stay until the new ones take their place.
+    OptimiserResults made;
+    Size_Opt_Results(made, total);
+    const std::optional<OptParameter> simPar1 = grid.Sim_Par_1();
+    std::vector<bool> finished(total, false);
     bool cancelled = false;
     // Every thread's worker is made and holds the share before anything is timed, so the
     // estimate is of runs as the rest of the optimisation makes them.
@@ -173,18 +197,25 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
         [](int&, std::size_t) { return 0; }, {}, options);
     // Runs positions [from, to) of the accepted combinations; false when cancelled.
     const auto runPositions = [&](std::size_t from, std::size_t to) {
-        const auto batch = platform::BatchRun<OptimiserWorker, OptRunFigures>::run(
-            to - from, [&](std::size_t t) { return OptimiserWorker{&runner_.Batch_Worker(t, parameters), base}; },
+        const auto batch = platform::BatchRun<OptimiserWorker, bool>::run(
+            to - from,
+            [&](std::size_t t) {
+                return OptimiserWorker{&runner_.Batch_Worker(t, parameters), base};
+            },
             [&](OptimiserWorker& worker, std::size_t item) {
-                OptimiserGrid::Apply(grid.combination(accepted.combinations[from + item]), worker.system);
+                const OptCombination combination = grid.combination(accepted.combinations[from + item]);
+                OptimiserGrid::Apply(combination, worker.system);
                 worker.backtest->load(path);
-                return Opt_Run_Figures(worker.backtest->run(Compile_Trading_System(worker.system)).statistics);
+                Set_Opt_Run(made, from + item,
+                            Opt_Run_Figures(worker.backtest->run(Compile_Trading_System(worker.system)).statistics),
+                            simPar1 ? combination[static_cast<std::size_t>(*simPar1)] : std::nullopt);
+                return true;
             },
             progress ? Progress([&](std::size_t done, std::size_t) { return progress(from + done, total); })
                      : Progress(),
             options);
         for (std::size_t item = 0; item < batch.results.size(); ++item)
-            if (batch.results[item]) figures[from + item] = batch.results[item];
+            if (batch.results[item]) finished[from + item] = true;
         return !batch.cancelled;
     };
 
@@ -221,28 +252,31 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
 
     // The runs in loop order; a cancelled optimisation keeps those before the first run
     // that did not finish.
-    OptimiserResults& r = results;
-    Start_Opt_Results(r);
-    r.Opt_Share = share;
+    std::size_t recorded = 0;
+    while (recorded < total && finished[recorded]) ++recorded;
+    Keep_First_Opt_Runs(made, recorded);
+    made.Opt_Share = share;
     SimulationRecord run = base;
-    const std::optional<OptParameter> simPar1 = grid.Sim_Par_1();
-    for (std::size_t pos = 0; pos < total && figures[pos]; ++pos) {
-        const OptCombination combination = grid.combination(accepted.combinations[pos]);
-        const OptRunFigures& f = *figures[pos];
-        Record_Opt_Run(r, f, simPar1 ? combination[static_cast<std::size_t>(*simPar1)] : std::nullopt);
+    for (std::size_t pos = 0; pos < recorded; ++pos) {
         // Ties keep the earlier combination; a result must beat 0 to count.
-        const float totalResult = f[kOptTotalResultRow];
-        if (totalResult > r.Opt_Best_Total) {
-            r.Opt_Best_Total = totalResult;
-            OptimiserGrid::Apply(combination, run);
-            r.Opt_Best_Combination = Opt_Combination_Text(run);
+        const double totalResult = made.Opt_Result_Total[pos];
+        if (totalResult > made.Opt_Best_Total) {
+            made.Opt_Best_Total = totalResult;
+            OptimiserGrid::Apply(grid.combination(accepted.combinations[pos]), run);
+            made.Opt_Best_Combination = Opt_Combination_Text(run);
         }
     }
-    Finish_Opt_Results(r);
+    Finish_Opt_Results(made);
+    OptimiserResults& r = results;
+    r = std::move(made);
     outcome.runs = static_cast<std::size_t>(r.HS_Opt_Run_Count);
     outcome.end = cancelled ? OptimisationEnd::Cancelled : OptimisationEnd::Finished;
     outcome.seconds = waited + (Stopwatch() - resumed);
-    msg_.Show(QString::fromLatin1(platform::kProductName), Opt_Final_Message(t, outcome.runs, outcome.seconds, r), 0);
+    // A cancelled optimisation says so: its best is the best of the runs made, not of the grid.
+    msg_.Show(QString::fromLatin1(platform::kProductName),
+              cancelled ? Opt_Cancelled_Message(t, outcome.runs, total, outcome.seconds, r)
+                        : Opt_Final_Message(t, outcome.runs, outcome.seconds, r),
+              0);
     return outcome;
 }
 

@@ -77,8 +77,9 @@ public:
     // The optimisation of `system` over the ranges, on `currentSymbol` (the share shown).
     // Messages: the empty choice, too many runs, each refusal of the runner once, each
     // problem of the system once, the estimate question, and the final message with the
-    // number of runs, their time and the best combination. `results` change only when
-    // runs were made (Cancelled or Finished).
+    // number of runs, their time and the best combination (after a cancel: the runs made of
+    // the runs there were to make, and that the best is of those). `results` change only
+    // when runs were made (Cancelled or Finished).
     OptimisationOutcome Run_HS_Optimization(const SimulationRecord& system, const QString& currentSymbol,
                                             const IndicatorParameters& parameters, const OptimiserRanges& ranges,
                                             const Progress& progress = {});
@@ -97,6 +98,12 @@ QString Opt_Estimate_Question(const LanguageTexts& texts, double estimateSeconds
 // Msg_Calctime_Text_03, the best total result and its combination.
 QString Opt_Final_Message(const LanguageTexts& texts, std::size_t runs, double seconds,
                           const OptimiserResults& results);
+// The final message of a cancelled optimisation: Msg_Optimisation_Cancelled_Text_01, the
+// runs made, _02, the runs of the grid the runner accepts, _03, whole seconds, " ",
+// Msg_Calctime_Text_03, CR LF, _04 (the best is of the runs made), CR LF, the best total
+// result and its combination.
+QString Opt_Cancelled_Message(const LanguageTexts& texts, std::size_t runs, std::size_t total, double seconds,
+                              const OptimiserResults& results);
 // The best combination's text: "Kauf_Periode=" ... "Verkauf_Parameter=" with CR LF between.
 QString Opt_Combination_Text(const SimulationRecord& system);
 

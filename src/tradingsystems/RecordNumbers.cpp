@@ -24,11 +24,11 @@ void addRow(std::vector<RecordNumberBox>& boxes, const char* prefix, int i, bool
     boxes.push_back({item(prefix, "_Parameter_Periode", i), BoxNumberForm::Whole});
 }
 
-// Whether the backtest reads row i's parameter box as a number.
-bool readsNumberParameter(const std::array<QString, 2>& condition, const std::array<QString, 2>& parameter, int i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    const int index = Condition_Index(condition[k]);
-    return index >= 0 && Condition_Reads_Parameter(index) && Parameter_Meant_As_Number(parameter[k]);
+// Whether the backtest reads the row's parameter box as a number.
+bool readsNumberParameter(const SimulationRecord& r, const RecordConditionRow& row) {
+    const int index = Condition_Index(Record_Row_Text(r, row, "_Bedingung"));
+    return index >= 0 && Condition_Reads_Parameter(index) &&
+           Parameter_Meant_As_Number(Record_Row_Text(r, row, "_Parameter"));
 }
 
 }  // namespace
@@ -40,6 +40,21 @@ bool Parameter_Meant_As_Number(const QString& text) {
     return (first >= u'0' && first <= u'9') || first == u'-' || first == u'+' || first == u',' || first == u'.';
 }
 
+QString Record_Row_Text(const SimulationRecord& record, const RecordConditionRow& row, const char* part) {
+    const RecordField* field = Record_Field(item(row.prefix, part, row.index));
+    return field ? field->get(record) : QString();
+}
+
+std::vector<RecordConditionRow> Run_Condition_Rows(const SimulationRecord& r) {
+    std::vector<RecordConditionRow> rows{{"Combo_Kauf", 0}};
+    if (r.Check_2te_KAUF_Bedingung) rows.push_back({"Combo_Kauf", 1});
+    if (r.Option_EXIT_TYP != 1) {
+        rows.push_back({"Combo_Verkauf", 0});
+        if (r.Check_2te_VERKAUF_Bedingung) rows.push_back({"Combo_Verkauf", 1});
+    }
+    return rows;
+}
+
 std::vector<RecordNumberBox> Run_Number_Boxes(const SimulationRecord& r) {
     std::vector<RecordNumberBox> boxes{
         {QStringLiteral("TXT_Startkapital"), BoxNumberForm::Decimal},
@@ -47,19 +62,11 @@ std::vector<RecordNumberBox> Run_Number_Boxes(const SimulationRecord& r) {
         {QStringLiteral("Text_HS_VERKAUFGebühr"), BoxNumberForm::Decimal, true},
         {QStringLiteral("Text_Analyse_Zeitraum"), BoxNumberForm::Whole},
     };
-    for (int i = 0; i < 2; ++i) {
-        if (i == 1 && !r.Check_2te_KAUF_Bedingung) break;
-        addRow(boxes, "Combo_Kauf", i, readsNumberParameter(r.Combo_Kauf_Bedingung, r.Combo_Kauf_Parameter, i));
-    }
-    const bool sellByConditions = r.Option_EXIT_TYP != 1;
-    for (int i = 0; sellByConditions && i < 2; ++i) {
-        if (i == 1 && !r.Check_2te_VERKAUF_Bedingung) break;
-        addRow(boxes, "Combo_Verkauf", i,
-               readsNumberParameter(r.Combo_Verkauf_Bedingung, r.Combo_Verkauf_Parameter, i));
-    }
+    for (const RecordConditionRow& row : Run_Condition_Rows(r))
+        addRow(boxes, row.prefix, row.index, readsNumberParameter(r, row));
     if (r.Check_ADD_STOP_LOSS && Stop_Loss_Reads_Value(Stop_Loss_Type_Of(r.Combo_Stop_Loss_Typ)))
         boxes.push_back({QStringLiteral("Combo_STOPLOSS_PCT"), BoxNumberForm::Decimal});
-    if (!sellByConditions) boxes.push_back({QStringLiteral("Combo_EXIT_Zeitlich"), BoxNumberForm::Whole});
+    if (r.Option_EXIT_TYP == 1) boxes.push_back({QStringLiteral("Combo_EXIT_Zeitlich"), BoxNumberForm::Whole});
     return boxes;
 }
 
@@ -106,7 +113,8 @@ QHash<QString, QString> Record_Box_Names(const RecordBoxCaptions& c) {
             const QString period = joined(row, c.period, QStringLiteral(": "));
             names.insert(item(tab.prefix, "_Indikator_Periode", i), period);
             names.insert(item(tab.prefix, "_Parameter_Periode", i), period);
-            names.insert(item(tab.prefix, "_Parameter", i), row);
+            names.insert(item(tab.prefix, "_Indikator", i), joined(row, c.indicator, QStringLiteral(": ")));
+            names.insert(item(tab.prefix, "_Parameter", i), joined(row, c.parameter, QStringLiteral(": ")));
         }
     }
     return names;

@@ -22,6 +22,17 @@ struct RecordNumberBox {
     bool mayStayEmpty = false;
 };
 
+// The condition rows a backtest of the record reads, in the order of the window's tabs: the
+// first buy condition, the second while its box is ticked, the sell conditions while the
+// system sells by them. `prefix` is "Combo_Kauf" or "Combo_Verkauf".
+struct RecordConditionRow {
+    const char* prefix;
+    int index;
+};
+std::vector<RecordConditionRow> Run_Condition_Rows(const SimulationRecord& record);
+// The text of one box of the row: `part` "_Indikator", "_Bedingung", "_Parameter" ...
+QString Record_Row_Text(const SimulationRecord& record, const RecordConditionRow& row, const char* part);
+
 // The boxes a backtest of the record reads, in the order of the window's tabs: the start
 // capital, the two fees and the analysis period; of every condition the backtest reads (the
 // first buy condition, the second while its box is ticked, the sell conditions while the
@@ -57,14 +68,19 @@ struct RecordBoxCaptions {
     QString sellConditions = QStringLiteral("Verkauf-Bedingungen (Indikatoren)");
     QString secondSellCondition = QStringLiteral("2te Verkauf-Bedingung");
     QString period = QStringLiteral("Periode");
+    // A condition's two operand boxes, which no caption names (their words come from the
+    // message texts).
+    QString indicator = QStringLiteral("Indikator");
+    QString parameter = QStringLiteral("Parameter");
     QString stopLoss = QStringLiteral("Stop-Loss berücksichtigen");
     QString timeExit = QStringLiteral("Verkauf-Bedingungen (Zeitlich)");
     QString daysAfterBuy = QStringLiteral("Tage nach Kauf");
 };
-// Each number box's name by its objectName: "Trading-Gebühren pro Kauf", a condition's
-// boxes by their row (the frame's caption for the first, the check box's for the second)
-// and its periods by the column head as well ("2te Kauf-Bedingung: Periode"), the time
-// exit's days by their frame and label.
+// Each box's name by its objectName: "Trading-Gebühren pro Kauf", a condition's boxes by
+// their row (the frame's caption for the first, the check box's for the second) and the
+// box: its periods by the column head ("2te Kauf-Bedingung: Periode"), its operands by
+// their word ("Kauf-Bedingungen (Indikatoren): Parameter"); the time exit's days by their
+// frame and label.
 QHash<QString, QString> Record_Box_Names(const RecordBoxCaptions& captions);
 
 }  // namespace tradingsystems

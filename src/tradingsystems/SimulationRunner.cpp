@@ -15,6 +15,7 @@
 #include "tradingsystems/BacktestWorker.h"
 #include "tradingsystems/NumberTexts.h"
 #include "tradingsystems/RecordNumbers.h"
+#include "tradingsystems/RecordOperands.h"
 #include "tradingsystems/SimCategories.h"
 #include "tradingsystems/SimFile.h"
 #include "tradingsystems/SimulationRecord.h"
@@ -112,6 +113,17 @@ RunCheck SimulationRunner::Check_Record(const SimulationRecord& r) const {
         const std::optional<double> number = Record_Box_Number(r, box);
         if (!number) return Check_Number_Box(r, box);
         numbers.insert(box.objectName, *number);
+    }
+    // A condition whose operand names nothing would never hold: the run would show a result
+    // of a system the user never typed. A run of every stored system reads none of the
+    // window's operands (each system's problems are said once, as before).
+    for (const RecordOperandBox& box : r.Check_RUN_ALL_HS ? std::vector<RecordOperandBox>() : Run_Operand_Boxes(r)) {
+        if (Operand_Box_Holds_Entry(r, box)) continue;
+        check.refusal = RunRefusal::NotAnOperand;
+        check.title = t.Msg_Box_Not_An_Operand_Header;
+        check.text =
+            Operand_Box_Refusal(t, Box_Name(box.objectName), Record_Field(box.objectName)->get(r), box.takesNumber);
+        return check;
     }
     const auto refuse = [&check](RunRefusal refusal, const QString& title, const QString& first,
                                  const QString& second) {

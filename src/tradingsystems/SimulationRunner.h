@@ -38,6 +38,7 @@ struct RecordNumberBox;
 enum class RunRefusal {
     None,
     NotANumber,          // a box the run reads is empty or holds no number it takes (named)
+    NotAnOperand,        // an operand box the run reads names no operand (nor a number) (named)
     TooLittleCapital,    // start capital below 1000
     TooMuchCapital,      // start capital above numberlimits::kLargestCapital
     FeeTooLarge,         // a fee per buy or sale above numberlimits::kLargestPrice
@@ -117,7 +118,10 @@ public:
     // The checks a run makes before it computes anything, without showing their message:
     // every number box the run reads (Run_Number_Boxes, RecordNumbers.h) holds a number of
     // its form, by the one reading of a box (an empty fee is 0; any other empty box, and a
-    // text such as "10,5" in a period, is refused naming the box); then on those numbers the
+    // text such as "10,5" in a period, is refused naming the box); every operand box the run
+    // reads names an operand of the list or, a parameter, holds a number (RecordOperands.h;
+    // "", "½" or "nan" is refused naming the box; a run of every stored system reads none of
+    // them); then on those numbers the
     // start capital (at least 1000; above numberlimits::kLargestCapital the too-large message
     // names its box), the fees (above numberlimits::kLargestPrice likewise), the portfolio
     // (its list file and the entries with a price file), the buy indicator's and buy

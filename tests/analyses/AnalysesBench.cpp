@@ -25,8 +25,8 @@ AnalysesBench::~AnalysesBench() = default;
 AnalysesModules AnalysesBench::modules() { return analysesModulesOf(*this); }
 
 void AnalysesBench::Show_Result_List(const QString& caption, const QString& header, const QString& resultText,
-                                     ResultPicture picture) {
-    resultLists.push_back({caption, header, resultText, picture});
+                                     ResultPicture picture, const QString& share) {
+    resultLists.push_back({caption, header, resultText, picture, share});
 }
 
 analyses::HtmlReportInputs AnalysesBench::Report_Inputs() {

@@ -29,7 +29,7 @@ public:
     QRect Indicator_Window_Frame() override { return indicatorFrame; }
     charts::PixelSurface& Indicator_Pane() override { return pane; }
     void Show_Result_List(const QString& caption, const QString& header, const QString& resultText,
-                          ResultPicture picture) override;
+                          ResultPicture picture, const QString& share) override;
     Frm_STATUS& status() override;
     QString Ask_Save_File_Name(QWidget* parent, const QString& folder, const QString& fileName,
                                const QString& filter) override;
@@ -70,6 +70,7 @@ public:
     struct ResultList {
         QString caption, header, text;
         ResultPicture picture = ResultPicture::Finance;
+        QString share;
     };
     std::vector<ResultList> resultLists;
     struct SaveQuestion {

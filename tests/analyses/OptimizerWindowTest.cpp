@@ -194,6 +194,8 @@ TEST_F(OptimizerWindowTest, TheHistoryListsTheSlotsTradesOrSaysThatItNeverRan) {
     ASSERT_EQ(bench->resultLists.size(), 1u);
     EXPECT_EQ(bench->resultLists[0].caption, "Trading-Historie der Optimierung");
     EXPECT_EQ(bench->resultLists[0].text, analyses::Trade_History_List_Text(window.HS[0].Opt_Trade_History));
+    // The trades are of the share of the run: the list is emptied when another is drawn.
+    EXPECT_EQ(bench->resultLists[0].share, "NVDA");
     window.HS[1].CMD_Historie->click();
     EXPECT_EQ(bench->resultLists.size(), 1u);
     ASSERT_EQ(boxes->boxes.size(), 1u);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "ProgramFixture.h"
@@ -18,6 +19,8 @@
 #include "analyses/gui/FRM_MAPS.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
+#include "charts/gui/FRM_CANDLESTICK.h"
+#include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
@@ -120,6 +123,59 @@ TEST_F(AnalysesWiringTest, TheHiddenOptimiserButtonOpensThePanelBelowTheIndicato
     EXPECT_FALSE(app->hasIndiOpt());
     EXPECT_EQ(app->shell.FRM_INDI_OPT_Closed_Flag, 1);
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// The optimizer's trade history goes from the result list when another share is drawn;
+// what fills the list after it (the panel's period list, the candlestick list in the same
+// window or in a new one after the old one was closed) stays.
+TEST_F(AnalysesWiringTest, TheOptimizersHistoryLeavesTheListWithItsShareAndNothingElseDoes) {
+    Frm_MAIN& window = started();
+    Frm_INDIKATOR& indikator = show(window, "NVDA", "RSI");
+    window.MENU_Analysen_Indikatoren_OPTIMIZER->trigger();
+    Frm_OPTIMIERUNG& optimizer = app->optimierung();
+    optimizer.CMD_AUSWERTUNG->click();
+    const auto historyRows = [&] {
+        optimizer.HS[0].CMD_Historie->click();
+        return app->filterErgebnis().ListView1->topLevelItemCount();
+    };
+    ASSERT_GT(historyRows(), 0);
+    show(window, "NVDA", "RSI");
+    EXPECT_GT(app->filterErgebnis().ListView1->topLevelItemCount(), 0);
+    show(window, "MSFT", "RSI");
+    EXPECT_EQ(app->filterErgebnis().ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(app->filterErgebnis().ListView1->columnCount(), 8);
+
+    // The result panel's period list filled the list since: it stays.
+    optimizer.CMD_AUSWERTUNG->click();
+    ASSERT_GT(historyRows(), 0);
+    indikator.CMD_Optimiere_Indikator_Werte_Click();
+    app->indiOpt().CMD_HS1_Historie->click();
+    const int periods = app->filterErgebnis().ListView1->topLevelItemCount();
+    ASSERT_GT(periods, 0);
+    show(window, "NVDA", "RSI");
+    EXPECT_EQ(app->filterErgebnis().ListView1->topLevelItemCount(), periods);
+
+    // The candlestick list filled it since, in the same window or in a new one after the
+    // window was closed: it stays.
+    app->chart().CMD_Candlestick->click();
+    app->candlestick().CMD_BULLS_ALL->click();
+    for (const bool closed : {false, true}) {
+        optimizer.CMD_AUSWERTUNG->click();
+        ASSERT_GT(historyRows(), 0) << closed;
+        if (closed) {
+            app->filterErgebnis().close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(app->hasFilterErgebnis());
+        }
+        app->candlestick().CMD_Calc->click();
+        const QString candles = app->filterErgebnis().Label_Header_Text->text();
+        const int hits = app->filterErgebnis().ListView1->topLevelItemCount();
+        ASSERT_GT(hits, 0) << closed;
+        // Another share than the one of the history: MSFT after NVDA, then NVDA after MSFT.
+        show(window, closed ? "NVDA" : "MSFT", "RSI");
+        EXPECT_EQ(app->filterErgebnis().Label_Header_Text->text(), candles) << closed;
+        EXPECT_EQ(app->filterErgebnis().ListView1->topLevelItemCount(), hits) << closed;
+    }
 }
 
 TEST_F(AnalysesWiringTest, ANameTheOptimiserDoesNotComputeIsReportedOncePerCommand) {

@@ -137,6 +137,20 @@ const std::vector<WindowCase>& windowCases() {
              return shown << p.historyOf(w.HS[0].CMD_Historie);
          },
          After::Nothing},
+        // The trade history the optimizer's "Historie" put into the shared result list.
+        {"Trading-Historie der Optimierung",
+         [](Program& p) { p.app->main().MENU_Analysen_Indikatoren_OPTIMIZER->trigger(); },
+         [](Program& p) {
+             p.app->optimierung().CMD_AUSWERTUNG->click();
+             p.app->optimierung().HS[0].CMD_Historie->click();
+         },
+         [](Program& p) {
+             const QTreeWidget* list = p.app->hasFilterErgebnis() ? p.app->filterErgebnis().ListView1 : nullptr;
+             const QTreeWidgetItem* row = list ? list->topLevelItem(0) : nullptr;
+             return QStringList{"rows " + QString::number(list ? list->topLevelItemCount() : 0),
+                                row ? row->text(1) + " " + row->text(2) + " " + row->text(4) : QString()};
+         },
+         After::Nothing},
         {"Handelssystem-Optimierung",
          [](Program& p) {
              emit p.app->main().IMG_SIMULATION->clicked();
@@ -193,7 +207,9 @@ TEST(ResultsOfTheShareDrawn, EveryWindowShowsTheDrawnSharesResultsNoneOrNamesThe
     // As reported: after a run on NVDA and a click on MSFT, "Beste Transaktionen" showed
     // MSFT's last value beside NVDA's levels without trade marks, the optimizer kept NVDA's
     // figures and its "Historie" NVDA's trades, the trading-system optimisation and the
-    // candlestick list stayed without a word, the dashboard named no share.
+    // candlestick list stayed without a word, the dashboard named no share; and once the
+    // optimizer cleared its figures, the history it had opened still listed NVDA's trades
+    // (buy and sell dates and prices) and named no share.
     for (const WindowCase& c : windowCases()) {
         auto program = std::make_unique<Program>();
         Program& p = *program;

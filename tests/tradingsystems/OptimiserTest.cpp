@@ -140,10 +140,10 @@ TEST_F(Optimiser, ABuyPeriodFrom9To34Gives26RunsInLoopOrder) {
     with20.Combo_Kauf_Indikator_Periode[0] = "20";
     const SimulationRunOutcome single = module.runner.Run_HS_Simulation(with20, "AAPL", parameters);
     const HS_Statistics& s = single.lastBacktest.statistics;
-    EXPECT_EQ(optimiser.results.Opt_Result_Total[11], static_cast<float>(s.HS_Total_Result));
+    EXPECT_EQ(optimiser.results.Opt_Result_Total[11], s.HS_Total_Result);
     EXPECT_EQ(lines()[12].section(',', 0, 0), "20");
     EXPECT_EQ(lines()[12].section(',', 2, 2),
-              QString::fromStdString(platform::formatPatternSingle(static_cast<float>(s.HS_Total_Result), "##0.00")));
+              QString::fromStdString(platform::formatPattern(s.HS_Total_Result, "##0.00")));
 
     // The final message: runs, time, the best total result and its combination.
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -152,10 +152,10 @@ TEST_F(Optimiser, ABuyPeriodFrom9To34Gives26RunsInLoopOrder) {
     EXPECT_TRUE(lastBox().prompt.startsWith("26 HS-Simulationen getestet in ")) << lastBox().prompt.toStdString();
     const auto best =
         std::max_element(optimiser.results.Opt_Result_Total.begin(), optimiser.results.Opt_Result_Total.end());
-    ASSERT_GT(*best, 0.0f);
+    ASSERT_GT(*best, 0.0);
     const int bestPeriod = 9 + static_cast<int>(best - optimiser.results.Opt_Result_Total.begin());
     EXPECT_TRUE(lastBox().prompt.endsWith("Das beste Ergebnis wurde gefunden bei:\r\nMax. Gewinn: " +
-                                          QString::fromStdString(platform::formatPatternSingle(*best, "##0.00")) +
+                                          QString::fromStdString(platform::formatPattern(*best, "##0.00")) +
                                           "\r\nKauf_Periode=" + QString::number(bestPeriod) +
                                           "\r\nVerkauf_Periode=14\r\nKauf_Parameter=GD(EINFACH)\r\n"
                                           "Verkauf_Parameter=GD(EINFACH)"))
@@ -163,29 +163,52 @@ TEST_F(Optimiser, ABuyPeriodFrom9To34Gives26RunsInLoopOrder) {
     EXPECT_EQ(system, averages());
 }
 
-TEST_F(Optimiser, TheFinalMessageShowsTheMaximumAsTheListAndTheSummaryShowIt) {
-    // The fault: the message rounded the run's single-precision total from its double
-    // value, the list and the summary from its seven digits: "Max. Gewinn: 363417.31"
-    // where the table's maximum read 363417.30.
-    for (const char* capital : {"10000", "1000000", "9999999"}) {
-        SimulationRecord system = averages();
-        system.TXT_Startkapital = capital;
-        boxes.boxes.clear();
-        run(system, ranges({{OptParameter::BuyPeriod, {9, 34}}}), "AAPL");
-        const OptimiserResults& r = optimiser.results;
-        ASSERT_GT(r.Opt_Best_Total, 0.0f) << capital;
-        QString summaryMaximum;
-        for (const OptSummaryLabel& label : Opt_Summary_Labels(r))
-            if (label.objectName == "Label_MAX_ERGEBNIS") summaryMaximum = label.text;
-        const auto best = std::max_element(r.Opt_Result_Total.begin(), r.Opt_Result_Total.end());
-        const QString listMaximum =
-            Opt_Result_Cell(r, static_cast<std::size_t>(best - r.Opt_Result_Total.begin()), 1 + kOptTotalResultRow);
-        EXPECT_EQ(listMaximum, summaryMaximum) << capital;
-        EXPECT_TRUE(lastBox().prompt.contains("\r\nMax. Gewinn: " + summaryMaximum + "\r\n"))
-            << capital << ": " << lastBox().prompt.toStdString();
+TEST_F(Optimiser, EveryFigureOfTheListAndTheFinalMessageIsTheSingleBacktestsOwnToTheCent) {
+    // The fault: the results were kept in single precision, which loses the cents above
+    // 100,000: a row read 245781.20 where the trading-system window's backtest of the same
+    // parameters gave 245781.18, "Max. Gewinn" 401420.60 for a profit of 401420.56. A
+    // grid of buy and sell periods on the real share with a start capital of a million:
+    // every cell of every row is the text of the same figure of a single backtest.
+    SimulationRecord system = averages();
+    system.TXT_Startkapital = "1000000";
+    const OptimiserRanges grid = ranges({{OptParameter::BuyPeriod, {21, 24}}, {OptParameter::SellPeriod, {10, 15}}});
+    run(system, grid, "AAPL");
+    const OptimiserResults& r = optimiser.results;
+    const OptimiserGrid combinations(grid);
+    ASSERT_EQ(r.HS_Opt_Run_Count, 24);
+    int centsSingleLost = 0;
+    double bestTotal = 0.0;
+    for (std::size_t k = 0; k < combinations.count(); ++k) {
+        SimulationRecord single = system;
+        OptimiserGrid::Apply(combinations.combination(k), single);
+        const SimulationRunOutcome backtest = module.runner.Run_HS_Simulation(single, "AAPL", parameters);
+        ASSERT_EQ(backtest.refusal, RunRefusal::None);
+        const HS_Statistics& s = backtest.lastBacktest.statistics;
+        for (std::size_t i = 0; i < kOptResultCount; ++i) {
+            const OptResultRow& row = Opt_Result_Rows()[i];
+            const bool unbounded = row.unbounded && s.*row.unbounded;
+            const QString expected =
+                unbounded ? QStringLiteral("N/A")
+                          : QString::fromStdString(platform::formatPattern(s.*row.statistic, row.format));
+            EXPECT_EQ(Opt_Result_Cell(r, k, 1 + static_cast<int>(i)), expected)
+                << "run " << k << ", " << row.columnCaption;
+        }
+        // What single precision made of the total.
+        centsSingleLost += platform::formatPatternSingle(static_cast<float>(s.HS_Total_Result), "##0.00") !=
+                           platform::formatPattern(s.HS_Total_Result, "##0.00");
+        bestTotal = std::max(bestTotal, s.HS_Total_Result);
     }
-    // The reporter's number: a total of 363417.3125 in single precision.
-    EXPECT_EQ(Opt_Result_Text(kOptTotalResultRow, 363417.3125f), "363417.30");
+    // The grid holds totals whose cents single precision lost.
+    EXPECT_GT(centsSingleLost, 0);
+    ASSERT_GT(bestTotal, 100000.0);
+
+    // The summary's maximum and the final message's "Max. Gewinn" are the best backtest's total.
+    const QString best = QString::fromStdString(platform::formatPattern(bestTotal, "##0.00"));
+    QString summaryMaximum;
+    for (const OptSummaryLabel& label : Opt_Summary_Labels(r))
+        if (label.objectName == "Label_MAX_ERGEBNIS") summaryMaximum = label.text;
+    EXPECT_EQ(summaryMaximum, best);
+    EXPECT_TRUE(lastBox().prompt.contains("\r\nMax. Gewinn: " + best + "\r\n")) << lastBox().prompt.toStdString();
 }
 
 TEST_F(Optimiser, TheResultsAreTheSameOnAnyNumberOfThreads) {
@@ -211,14 +234,14 @@ TEST_F(Optimiser, ATieKeepsTheEarlierCombination) {
     ASSERT_GT(optimiser.results.Opt_Best_Total, 0.0);
     EXPECT_EQ(optimiser.results.Opt_Result_Total[0], optimiser.results.Opt_Result_Total[3]);
     EXPECT_TRUE(optimiser.results.Opt_Best_Combination.endsWith("Verkauf_Parameter=25"));
-    EXPECT_EQ(optimiser.results.Opt_SD_Total, 0.0f);
+    EXPECT_EQ(optimiser.results.Opt_SD_Total, 0.0);
 }
 
 TEST_F(Optimiser, AllResultsNegativeNameNoCombination) {
     // The hand fixture's system loses on its share whatever the buy period.
     run(tstest::handFixtureSystem(), ranges({{OptParameter::BuyPeriod, {5, 7}}}));
     ASSERT_EQ(optimiser.results.HS_Opt_Run_Count, 3);
-    EXPECT_LT(optimiser.results.Opt_Max_Total, 0.0f);
+    EXPECT_LT(optimiser.results.Opt_Max_Total, 0.0);
     EXPECT_TRUE(lastBox().prompt.endsWith("Das beste Ergebnis wurde gefunden bei:\r\nMax. Gewinn: 0.00\r\n"))
         << lastBox().prompt.toStdString();
     EXPECT_EQ(optimiser.results.Opt_Best_Combination, "");
@@ -340,7 +363,7 @@ TEST_F(Optimiser, TheWaitCountsTheCheckOfTheCombinationsButNotTheBoxesOnTheWay) 
     SimulationRecord system = tstest::handFixtureSystem();
     system.Check_ADD_STOP_LOSS = true;
     system.Combo_Stop_Loss_Typ = "Trailing";
-    system.Combo_Verkauf_Parameter[0] = "FIFTY-FIVE";
+    system.Combo_Verkauf_Bedingung[0] = "FIFTY-FIVE";
     steerStopwatch({0, 5, 6, 6, 7, 7, 7.5});
     const OptimisationOutcome outcome = run(system, ranges({{OptParameter::BuyPeriod, {14, 14}}}));
     EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
@@ -371,6 +394,52 @@ TEST_F(Optimiser, ACancelStopsHandingOutRunsAndKeepsThoseThatFinished) {
     EXPECT_EQ(simPar1Column().size(), static_cast<qsizetype>(outcome.runs));
 }
 
+TEST_F(Optimiser, ACancelledOptimisationSaysSoAndThatItsBestIsOfTheRunsMade) {
+    // The fault: after "Abbrechen" the final message read as a finished run's, "95897
+    // HS-Simulationen getestet in 21 Sekunden ... Max. Gewinn ...", as if the best of the
+    // whole grid had been found.
+    optimiser.threads = 1;
+    optimiser.progressIntervalMs = 1;
+    const OptimiserRanges grid = ranges({{OptParameter::BuyPeriod, {5, 40}}, {OptParameter::SellPeriod, {5, 20}}});
+    const struct {
+        const char* file;  // "": the texts name themselves
+        const char* first;
+        const char* of;
+        const char* tested;
+        const char* best;
+    } languages[] = {
+        {"", "Msg_Optimisation_Cancelled_Text_01", "Msg_Optimisation_Cancelled_Text_02",
+         "Msg_Optimisation_Cancelled_Text_03", "Msg_Optimisation_Cancelled_Text_04"},
+        {"Language_GER.txt", "Optimierung abgebrochen: ", " von ", " HS-Simulationen getestet in ",
+         "Das beste Ergebnis dieser HS-Simulationen wurde gefunden bei:"},
+        {"Language_ENG.txt", "Optimisation cancelled: ", " of ", " trading-system simulations tested in ",
+         "The best result of these simulations was found at:"},
+    };
+    for (const auto& language : languages) {
+        if (*language.file) texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/" + language.file);
+        boxes.boxes.clear();
+        // "Abbrechen" once a run is made.
+        const OptimisationOutcome outcome =
+            run(averages(), grid, "AAPL", [&](std::size_t done, std::size_t) { return done == 0; });
+        ASSERT_EQ(outcome.end, OptimisationEnd::Cancelled) << language.file;
+        ASSERT_GT(outcome.runs, 0u) << language.file;
+        ASSERT_LT(outcome.runs, outcome.combinations) << language.file;
+        const OptimiserResults& r = optimiser.results;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << language.file;
+        EXPECT_EQ(lastBox().title, "KORVALIN-VESKA");
+        const QString prompt = lastBox().prompt;
+        EXPECT_TRUE(prompt.startsWith(language.first + QString::number(outcome.runs) + language.of +
+                                      QString::number(outcome.combinations) + language.tested))
+            << prompt.toStdString();
+        // The best is the best of the runs made.
+        const double best = *std::max_element(r.Opt_Result_Total.begin(), r.Opt_Result_Total.end());
+        EXPECT_TRUE(prompt.contains(QString::fromUtf8(language.best) + "\r\nMax. Gewinn: " +
+                                    Opt_Result_Text(kOptTotalResultRow, std::max(best, 0.0)) + "\r\n"))
+            << prompt.toStdString();
+        EXPECT_FALSE(prompt.contains("Das beste Ergebnis wurde gefunden bei:")) << prompt.toStdString();
+    }
+}
+
 TEST_F(Optimiser, APortfolioRunIsOptimisedOnItsLastShare) {
     folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "AAPL\r\nNONE\r\nFIX\r\n");
     SimulationRecord system = tstest::handFixtureSystem();
@@ -379,9 +448,8 @@ TEST_F(Optimiser, APortfolioRunIsOptimisedOnItsLastShare) {
     run(system, ranges({{OptParameter::BuyPeriod, {5, 6}}}), "AAPL");
     // The portfolio run leaves the statistics of FIX, its last share with prices.
     const SimulationRunOutcome single = module.runner.Run_HS_Simulation(system, "AAPL", parameters);
-    EXPECT_EQ(optimiser.results.Opt_Result_Total[0],
-              static_cast<float>(single.lastBacktest.statistics.HS_Total_Result));
-    EXPECT_EQ(optimiser.results.Opt_Result_Total[0], -245.0f);
+    EXPECT_EQ(optimiser.results.Opt_Result_Total[0], single.lastBacktest.statistics.HS_Total_Result);
+    EXPECT_EQ(optimiser.results.Opt_Result_Total[0], -245.0);
 }
 
 // Runs whose profit factor has no finite value (no losing trade): "N/A" in their line, and
@@ -393,9 +461,9 @@ TEST(OptimiserResults, AProfitFactorWithoutALossIsNAAndRanksHighest) {
     OptimiserResults r;
     Start_Opt_Results(r);
     const struct {
-        float factor;
+        double factor;
         bool unbounded;
-    } runs[] = {{1.5f, false}, {17343.61f, true}, {0.5f, false}, {39199.61f, true}};
+    } runs[] = {{1.5, false}, {17343.61, true}, {0.5, false}, {39199.61, true}};
     for (const auto& run : runs) {
         OptRunFigures figures{};
         figures[kFactor] = run.factor;
@@ -405,10 +473,10 @@ TEST(OptimiserResults, AProfitFactorWithoutALossIsNAAndRanksHighest) {
     Finish_Opt_Results(r);
     EXPECT_EQ(r.HS_Opt_Results_CSV().split("\r\n")[2].section(u',', 3, 3), "N/A");
     EXPECT_EQ(r.HS_Opt_Results_CSV().split("\r\n")[1].section(u',', 3, 3), "1.50");
-    EXPECT_EQ(r.Opt_Result_Profit_Factor, (std::vector<float>{1.5f, 0.0f, 0.5f, 0.0f}));
-    EXPECT_EQ(r.Opt_Max_Profit_Factor, 1.5f);
-    EXPECT_EQ(r.Opt_Min_Profit_Factor, 0.5f);
-    EXPECT_FLOAT_EQ(r.Opt_Mean_Profit_Factor, 1.0f);
+    EXPECT_EQ(r.Opt_Result_Profit_Factor, (std::vector<double>{1.5, 0.0, 0.5, 0.0}));
+    EXPECT_EQ(r.Opt_Max_Profit_Factor, 1.5);
+    EXPECT_EQ(r.Opt_Min_Profit_Factor, 0.5);
+    EXPECT_DOUBLE_EQ(r.Opt_Mean_Profit_Factor, 1.0);
     const std::vector<OptSummaryLabel> labels = Opt_Summary_Labels(r);
     const auto label = [&](const char* name) {
         for (const OptSummaryLabel& l : labels)
@@ -419,7 +487,8 @@ TEST(OptimiserResults, AProfitFactorWithoutALossIsNAAndRanksHighest) {
     EXPECT_EQ(label("Label_MIN_PROFITFAKTOR"), "0.50");
     EXPECT_EQ(label("Label_MITTEL_PROFITFAKTOR"), "1.00");
     EXPECT_EQ(label("Label_SA_PROFITFAKTOR"), "0.71");
-    EXPECT_EQ(Opt_Chart_Percentages(r, kFactor, 4), (std::vector<float>{100.0f, 100.0f, 0.5f / 1.5f * 100.0f, 100.0f}));
+    EXPECT_EQ(Opt_Chart_Percentages(r, kFactor, 4),
+              (std::vector<float>{100.0f, 100.0f, static_cast<float>(0.5 / 1.5 * 100.0), 100.0f}));
 
     // Only such runs: every summary value of the factor is "N/A".
     Start_Opt_Results(r);
@@ -438,7 +507,7 @@ TEST(OptimiserResults, AProfitFactorWithoutALossIsNAAndRanksHighest) {
 TEST(OptimiserResults, TheStatisticsAreMeanAndSampleDeviationOfTheRuns) {
     OptimiserResults r;
     Start_Opt_Results(r);
-    for (float total : {100.0f, -20.0f, 40.0f}) {
+    for (double total : {100.0, -20.0, 40.0}) {
         OptRunFigures figures{};
         figures[kOptTotalResultRow] = total;
         figures[2] = 1.5f;
@@ -448,13 +517,13 @@ TEST(OptimiserResults, TheStatisticsAreMeanAndSampleDeviationOfTheRuns) {
     }
     Finish_Opt_Results(r);
     EXPECT_EQ(r.HS_Opt_Run_Count, 3);
-    EXPECT_EQ(r.Opt_Max_Total, 100.0f);
-    EXPECT_EQ(r.Opt_Min_Total, -20.0f);
-    EXPECT_FLOAT_EQ(r.Opt_Mean_Total, 40.0f);
-    EXPECT_FLOAT_EQ(r.Opt_SD_Total, 60.0f);
-    EXPECT_EQ(r.Opt_SD_Profit_Factor, 0.0f);
+    EXPECT_EQ(r.Opt_Max_Total, 100.0);
+    EXPECT_EQ(r.Opt_Min_Total, -20.0);
+    EXPECT_DOUBLE_EQ(r.Opt_Mean_Total, 40.0);
+    EXPECT_DOUBLE_EQ(r.Opt_SD_Total, 60.0);
+    EXPECT_EQ(r.Opt_SD_Profit_Factor, 0.0);
     // The maximum of the trade duration starts at 0, that of the expectancy far below.
-    EXPECT_EQ(r.Opt_Max_Avg_Trade_Days, 0.0f);
+    EXPECT_EQ(r.Opt_Max_Avg_Trade_Days, 0.0);
     EXPECT_EQ(r.Opt_Max_Expectancy, -5.0f);
     EXPECT_EQ(r.HS_Opt_Results_CSV().split("\r\n")[2], "7,0.000,-20.00,1.50,-1.00,0.00,0.00,-5.00,0.00");
 

@@ -197,9 +197,9 @@ TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
     EXPECT_EQ(w().ListView1->model()->headerData(2, Qt::Horizontal).toString(), "Gesamt-Ergebnis");
     EXPECT_EQ(w().ListView1->columnWidth(2), platform::twipsToPixels(120 * 15));
     EXPECT_EQ(w().Summary_Label("Label_MAX_ERGEBNIS")->text(),
-              QString::fromStdString(platform::formatPatternSingle(results().Opt_Max_Total, "##0.00")));
+              QString::fromStdString(platform::formatPattern(results().Opt_Max_Total, "##0.00")));
     EXPECT_EQ(w().Summary_Label("Label_MITTEL_ERG_PRO_TAG")->text(),
-              QString::fromStdString(platform::formatPatternSingle(results().Opt_Mean_Pct_Per_Day, "##0.000")));
+              QString::fromStdString(platform::formatPattern(results().Opt_Mean_Pct_Per_Day, "##0.000")));
     EXPECT_EQ(axisLabels(), QStringList({"9", "12", "15", "17", "20", "23", "26", "28", "31", "34"}));
     EXPECT_TRUE(w().Label_X_Achse[9]->isVisible() || !w().isVisible());
     EXPECT_GT(pixelsOf(Opt_Chart_Series()[kOptTotalResultRow].colour), 0);
@@ -211,8 +211,8 @@ TEST_F(OptimiserWindowTest, StartFillsTheListTheChartAndTheSummary) {
     // The list sorts a number column by value, the first click descending.
     w().ListView1_ColumnClick(2);
     const QStringList totals = column(w().ListView1, 2);
-    EXPECT_EQ(totals.first(), QString::fromStdString(platform::formatPatternSingle(results().Opt_Max_Total, "##0.00")));
-    EXPECT_EQ(totals.last(), QString::fromStdString(platform::formatPatternSingle(results().Opt_Min_Total, "##0.00")));
+    EXPECT_EQ(totals.first(), QString::fromStdString(platform::formatPattern(results().Opt_Max_Total, "##0.00")));
+    EXPECT_EQ(totals.last(), QString::fromStdString(platform::formatPattern(results().Opt_Min_Total, "##0.00")));
 
     // A chart box redraws the last optimisation at once.
     const charts::Colour drawdown = Opt_Chart_Series()[4].colour;

@@ -26,7 +26,9 @@
 #include "support/TypedText.h"
 #include "tradingsystems/SimFile.h"
 #include "tradingsystems/TradingSystemSetup.h"
+#include "tradingsystems/OperandTable.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
+#include "tradingsystems/gui/Frm_SIM_OPT.h"
 
 using namespace tradingsystems;
 
@@ -38,7 +40,7 @@ enum class Outcome {
     NotANumber,  // refused: no number the box takes
     Empty,       // refused: the box is empty
     TooLittle,   // the start capital's own check: below 1000
-    NoOperand,   // a parameter box with no operand's name and no number: said, and the run goes on
+    NoOperand,   // a parameter box with no operand's name and no number: refused, and a save keeps it
 };
 
 struct Typed {
@@ -108,6 +110,13 @@ struct NumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
         window.Text_Analyse_Zeitraum->setText("20");
     }
 
+    // The window shown and active, as the user's click into it makes it.
+    void showActive() {
+        w().show();
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    }
+
     // The user clicks into the box, selects what it holds and types over it; the keys go to
     // the box that has the focus (an editable combo box itself, which hands them to its line
     // edit).
@@ -116,6 +125,13 @@ struct NumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
         ASSERT_EQ(testsupport::focusInto(box), box) << box->objectName().toStdString();
         testsupport::typeOrPasteOver(box, text, false);
+    }
+
+    // As typeOver, for any text: each character goes to the box as the key a keyboard of its
+    // script sends ("½", "١٢", "ä"), which the test library's ASCII keys cannot name.
+    void typeAnyTextOver(QWidget* box, const QString& text) {
+        ASSERT_NO_FATAL_FAILURE(typeOver(box, QString()));
+        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
     QString savePath() const { return folder.programPath() + "/DATA/HANDELS_SIM/Other/Typed.SIM"; }
@@ -194,9 +210,7 @@ double asRun(const Box& box, double typed) {
 
 TEST_F(NumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByName) {
     Frm_SIMULATION& window = w();
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(showActive());
     const QString refusalTitle = app->texts.Msg_Box_Not_A_Number_Header;
     for (const Box& box : numberBoxes()) {
         for (const Typed& typed : *box.cases) {
@@ -214,21 +228,21 @@ TEST_F(NumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByName) {
             const QString name = module().runner.Box_Name(control->objectName());
             ASSERT_FALSE(name.isEmpty());
             switch (typed.outcome) {
-                case Outcome::Used:
-                case Outcome::NoOperand: {
+                case Outcome::Used: {
                     EXPECT_NE(module().HS_Results_CSV, "before") << what;
                     const TradingSystemSetup setup = Compile_Trading_System(module().record);
-                    if (typed.outcome == Outcome::Used) {
-                        EXPECT_TRUE(boxes->boxes.empty()) << what << " " << boxes->boxes[0].prompt.toStdString();
-                        EXPECT_DOUBLE_EQ(box.used(module().lastBacktest, setup),
-                                         static_cast<float>(asRun(box, typed.value)))
-                            << what;
-                    } else {
-                        ASSERT_EQ(boxes->boxes.size(), 1u) << what;
-                        EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Wrong_Entry_Header) << what;
-                    }
+                    EXPECT_TRUE(boxes->boxes.empty()) << what << " " << boxes->boxes[0].prompt.toStdString();
+                    EXPECT_DOUBLE_EQ(box.used(module().lastBacktest, setup),
+                                     static_cast<float>(asRun(box, typed.value)))
+                        << what;
                     break;
                 }
+                case Outcome::NoOperand:
+                    EXPECT_EQ(module().HS_Results_CSV, "before") << what;
+                    ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+                    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Box_Not_An_Operand_Header) << what;
+                    EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"" + name + "\"")) << what;
+                    break;
                 case Outcome::NotANumber:
                 case Outcome::Empty:
                 case Outcome::TooLittle:
@@ -278,9 +292,7 @@ TEST_F(NumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByName) {
 // before, a paste of it was refused without a word while typing it gave 10005.
 TEST_F(NumberBoxes, APastedNumberRunsAsTheSameTextTyped) {
     Frm_SIMULATION& window = w();
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(showActive());
     enterSystem();
     // The hand fixture's two trades: the close through 50 and back through 55.
     window.Check_2te_KAUF_Bedingung->setChecked(false);
@@ -300,4 +312,185 @@ TEST_F(NumberBoxes, APastedNumberRunsAsTheSameTextTyped) {
     // The result tab shows the capital the run read, in the program's own form.
     EXPECT_TRUE(window.Value_Label("Label_HS_STARTKAPITAL")->text().startsWith("1000.5 ("))
         << window.Value_Label("Label_HS_STARTKAPITAL")->text().toStdString();
+}
+
+namespace {
+
+// What a run does with a text typed into an operand box.
+enum class OperandTyped {
+    Runs,             // an operand of the list, in any box
+    RunsAsParameter,  // a number: runs as a parameter, refused as an indicator
+    Refused,          // neither, in any box
+};
+
+struct OperandText {
+    const char* text;
+    OperandTyped typed;
+    double number = 0;
+    // A parameter box refuses it as the number it begins as (an indicator box as no operand).
+    bool meantAsNumber = false;
+};
+
+const OperandText kOperandTexts[] = {
+    {"RSI", OperandTyped::Runs},
+    {"rsi", OperandTyped::Runs},
+    {"CLOSE", OperandTyped::Runs},
+    {"chaikin volatilität", OperandTyped::Runs},
+    {"70", OperandTyped::RunsAsParameter, 70},
+    {"-2,5", OperandTyped::RunsAsParameter, -2.5},
+    {"1.000,5", OperandTyped::RunsAsParameter, 1000.5},
+    {"", OperandTyped::Refused},
+    {"nan", OperandTyped::Refused},
+    {"inf", OperandTyped::Refused},
+    {"½", OperandTyped::Refused},
+    {"١٢", OperandTyped::Refused},
+    {"RSI ", OperandTyped::Refused},
+    {"12abc", OperandTyped::Refused, 0, true},
+    {"1e3", OperandTyped::Refused, 0, true},
+};
+
+// The eight operand boxes: each condition's indicator and parameter.
+struct OperandBox {
+    const char* name;
+    int tab;
+    bool buy;
+    std::size_t row;
+    bool parameter;
+};
+
+const OperandBox kOperandBoxes[] = {
+    {"Combo_Kauf_Indikator_0", 1, true, 0, false},     {"Combo_Kauf_Parameter_0", 1, true, 0, true},
+    {"Combo_Kauf_Indikator_1", 1, true, 1, false},     {"Combo_Kauf_Parameter_1", 1, true, 1, true},
+    {"Combo_Verkauf_Indikator_0", 2, false, 0, false}, {"Combo_Verkauf_Parameter_0", 2, false, 0, true},
+    {"Combo_Verkauf_Indikator_1", 2, false, 1, false}, {"Combo_Verkauf_Parameter_1", 2, false, 1, true},
+};
+
+// The operand the run compiled from the box.
+const RuleOperand& operandOf(const TradingSystemSetup& setup, const OperandBox& box) {
+    const RuleCondition& condition = (box.buy ? setup.buy : setup.sell)[box.row];
+    return box.parameter ? condition.parameter : condition.indicator;
+}
+
+}  // namespace
+
+// Each text typed into each of the eight operand boxes and run with "Simulation": an operand
+// of the list runs, a number runs as a parameter; any other text is refused by one message
+// naming the box, and nothing runs. Before, "", "nan", "inf", "½" or "١٢" gave "Ungültige
+// Eingabe: Dieser Eintrag ist unbekannt: ½", naming no box, and the backtest ran with a
+// condition that never held.
+TEST_F(NumberBoxes, EveryOperandBoxRunsAnOperandOrANumberAndRefusesAnyOtherTextByName) {
+    Frm_SIMULATION& window = w();
+    ASSERT_NO_FATAL_FAILURE(showActive());
+    for (const OperandBox& box : kOperandBoxes) {
+        for (const OperandText& typed : kOperandTexts) {
+            enterSystem();
+            window.SSTab_HS->setCurrentIndex(box.tab);
+            QComboBox* control = window.findChild<QComboBox*>(QString::fromLatin1(box.name));
+            ASSERT_NE(control, nullptr) << box.name;
+            const std::string what = control->objectName().toStdString() + " \"" + typed.text + '"';
+            ASSERT_NO_FATAL_FAILURE(typeAnyTextOver(control, QString::fromUtf8(typed.text))) << what;
+            ASSERT_EQ(Record_Field(control->objectName())->get(module().record), QString::fromUtf8(typed.text));
+            module().HS_Results_CSV = "before";
+            boxes->boxes.clear();
+            window.CMD_Start->click();
+
+            const bool runs =
+                typed.typed == OperandTyped::Runs || (typed.typed == OperandTyped::RunsAsParameter && box.parameter);
+            if (runs) {
+                EXPECT_TRUE(boxes->boxes.empty()) << what << " " << boxes->boxes[0].prompt.toStdString();
+                EXPECT_NE(module().HS_Results_CSV, "before") << what;
+                const TradingSystemSetup setup = Compile_Trading_System(module().record);
+                const RuleOperand& operand = operandOf(setup, box);
+                if (typed.typed == OperandTyped::Runs) {
+                    EXPECT_GE(operand.row, 0) << what;
+                    EXPECT_EQ(operand.row, Operand_Row(QString::fromUtf8(typed.text))) << what;
+                } else {
+                    EXPECT_TRUE(operand.isNumber) << what;
+                    EXPECT_EQ(operand.number, static_cast<float>(typed.number)) << what;
+                }
+                continue;
+            }
+            EXPECT_EQ(module().HS_Results_CSV, "before") << what;
+            ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+            const QString name = module().runner.Box_Name(control->objectName());
+            EXPECT_TRUE(name.endsWith(box.parameter ? ": Parameter" : ": Indikator"))
+                << what << " " << name.toStdString();
+            EXPECT_EQ(boxes->boxes[0].title, typed.meantAsNumber && box.parameter
+                                                 ? app->texts.Msg_Box_Not_A_Number_Header
+                                                 : app->texts.Msg_Box_Not_An_Operand_Header)
+                << what;
+            EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"" + name + "\"")) << what;
+            EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"" + QString::fromUtf8(typed.text) + "\"")) << what;
+            // The window keeps what was typed.
+            EXPECT_EQ(Record_Field(control->objectName())->get(module().record), QString::fromUtf8(typed.text));
+        }
+    }
+}
+
+// Every way a backtest of the window's system starts meets the same check: a parameter of
+// "½" is refused by the one message naming its box, and nothing runs. The run of every
+// stored system reads no operand of the window; a stored system whose operand names
+// nothing is said once and the others run, as before.
+TEST_F(NumberBoxes, EveryStartOfABacktestRefusesAnOperandBoxThatNamesNothing) {
+    folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "FIX\r\n");
+    Frm_SIMULATION& window = w();
+    window.show();
+    const struct {
+        const char* start;
+        std::function<void(NumberBoxes&)> run;
+        bool refused = true;
+    } starts[] = {
+        {"the button Simulation", [](NumberBoxes& t) { t.w().CMD_Start->click(); }},
+        {"the portfolio run",
+         [](NumberBoxes& t) {
+             t.w().Check_RUN_ALL_STOCKS->click();
+             t.w().Combo_Index->setEditText("^TEST");
+             t.w().CMD_Start->click();
+         }},
+        {"the optimiser's Start",
+         [](NumberBoxes& t) {
+             Frm_SIM_OPT& optimiser = t.app->optimiserWindow();
+             optimiser.CHECK_1KAUF_PER->setChecked(true);
+             optimiser.CMD_START->click();
+             optimiser.close();
+         }},
+        // The tree runs a stored system in the window: one stored as typed.
+        {"the trading-system tree",
+         [](NumberBoxes& t) {
+             t.save();
+             t.boxes->boxes.clear();
+             t.module().Run_Tree_System("Other", "Typed", "FIX", t.app->engine);
+         }},
+        // The system just stored runs among the stored ones: said once, and the run goes on.
+        {"every stored system",
+         [](NumberBoxes& t) {
+             t.w().Check_RUN_ALL_HS->click();
+             t.w().CMD_Start->click();
+         },
+         false},
+    };
+    for (const auto& start : starts) {
+        enterSystem();
+        window.Check_RUN_ALL_STOCKS->setChecked(false);
+        window.Check_RUN_ALL_HS->setChecked(false);
+        window.SSTab_HS->setCurrentIndex(1);
+        ASSERT_NO_FATAL_FAILURE(typeAnyTextOver(window.Combo_Kauf_Parameter[0], QString::fromUtf8("½"))) << start.start;
+        module().HS_Results_CSV = "before";
+        module().optimiser.results.HS_Opt_Run_Count = -1;
+        boxes->boxes.clear();
+        start.run(*this);
+        EXPECT_EQ(module().optimiser.results.HS_Opt_Run_Count, -1) << start.start;
+        ASSERT_EQ(boxes->boxes.size(), 1u) << start.start;
+        if (!start.refused) {
+            EXPECT_TRUE(module().HS_Results_CSV.contains("\r\nTyped.SIM,FIX,")) << start.start;
+            EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Wrong_Entry_Header) << start.start;
+            EXPECT_TRUE(boxes->boxes[0].prompt.contains(QString::fromUtf8("½"))) << start.start;
+            continue;
+        }
+        EXPECT_EQ(module().HS_Results_CSV, "before") << start.start;
+        EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Box_Not_An_Operand_Header) << start.start;
+        EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"Kauf-Bedingungen (Indikatoren): Parameter\""))
+            << start.start << " " << boxes->boxes[0].prompt.toStdString();
+        EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"½\"")) << start.start;
+    }
 }

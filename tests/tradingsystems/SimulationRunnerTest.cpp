@@ -120,6 +120,17 @@ TEST_F(Runner, WhatTheRunRefusesBeforeAnythingIsComputed) {
          RunRefusal::NotANumber, "Msg_Box_Not_A_Number_Header",
          "Msg_Box_Not_A_Number_Text_0120.000.5Msg_Box_Not_A_Number_Text_02Start-KapitalMsg_Box_Not_A_Number_Text_"
          "03Msg_Box_Takes_Decimal"},
+        // An operand box the run reads that names no operand (and, a parameter, holds no
+        // number) is named; before, the message named only the text and the run went on
+        // with a condition that never held.
+        {"buy parameter that is no operand and no number", [](SimulationRecord& r) { r.Combo_Kauf_Parameter[0] = "½"; },
+         RunRefusal::NotAnOperand, "Msg_Box_Not_An_Operand_Header",
+         "Msg_Box_Not_An_Operand_Text_01Kauf-Bedingungen (Indikatoren): ParameterMsg_Box_Not_An_Operand_Text_02½"
+         "Msg_Box_Not_An_Operand_Text_03Msg_Box_Takes_Operand_Or_Number"},
+        {"empty sell indicator", [](SimulationRecord& r) { r.Combo_Verkauf_Indikator[0] = ""; },
+         RunRefusal::NotAnOperand, "Msg_Box_Not_An_Operand_Header",
+         "Msg_Box_Not_An_Operand_Text_01Verkauf-Bedingungen (Indikatoren): IndikatorMsg_Box_Not_An_Operand_Text_02"
+         "Msg_Box_Not_An_Operand_Text_03Msg_Box_Takes_Operand"},
         {"sell period of the second condition",
          [](SimulationRecord& r) {
              r.Check_2te_VERKAUF_Bedingung = true;
@@ -131,7 +142,7 @@ TEST_F(Runner, WhatTheRunRefusesBeforeAnythingIsComputed) {
         {"a threshold with an exponent", [](SimulationRecord& r) { r.Combo_Kauf_Parameter[0] = "1e3"; },
          RunRefusal::NotANumber, "Msg_Box_Not_A_Number_Header",
          "Msg_Box_Not_A_Number_Text_011e3Msg_Box_Not_A_Number_Text_02Kauf-Bedingungen "
-         "(Indikatoren)Msg_Box_Not_A_Number_Text_03Msg_Box_Takes_Signed_Decimal"},
+         "(Indikatoren): ParameterMsg_Box_Not_A_Number_Text_03Msg_Box_Takes_Signed_Decimal"},
         {"stop-loss per cent",
          [](SimulationRecord& r) {
              r.Check_ADD_STOP_LOSS = true;
@@ -262,7 +273,7 @@ TEST_F(Runner, AProblemOfTheSystemIsReportedOncePerRun) {
     system.Combo_Index = "^TEST";
     system.Check_ADD_STOP_LOSS = true;
     system.Combo_Stop_Loss_Typ = "Trailing";
-    system.Combo_Verkauf_Parameter[0] = "FIFTY-FIVE";
+    system.Combo_Verkauf_Bedingung[0] = "FIFTY-FIVE";
     const SimulationRunOutcome outcome = run(system);
     EXPECT_EQ(outcome.backtests, 3);
     ASSERT_EQ(boxes.boxes.size(), 2u);

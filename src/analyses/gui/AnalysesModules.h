@@ -75,8 +75,10 @@ public:
     virtual charts::PixelSurface& Indicator_Pane() = 0;
     // The shared result list window, shown on top with the picture beside the header,
     // filled from the result text (lines ended by CR LF, the first naming the columns).
+    // Results of one share name it (`share`, empty for others): the list is emptied when
+    // another share is drawn while it still holds them.
     virtual void Show_Result_List(const QString& caption, const QString& header, const QString& resultText,
-                                  ResultPicture picture) = 0;
+                                  ResultPicture picture, const QString& share) = 0;
     // The shared progress window.
     virtual Frm_STATUS& status() = 0;
     // Asks for the name of a picture file to save (the save dialog); empty when the user

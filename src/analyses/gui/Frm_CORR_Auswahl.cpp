@@ -253,7 +253,7 @@ void Frm_CORR_Auswahl::CMD_CORR_AUSFÜHREN_Click() {
 }
 
 void Frm_CORR_Auswahl::showResult(const QString& resultText) {
-    host_.Show_Result_List(kResultCaption, kResultHeader, resultText, ResultPicture::Find);
+    host_.Show_Result_List(kResultCaption, kResultHeader, resultText, ResultPicture::Find, QString());
 }
 
 void Frm_CORR_Auswahl::closeEvent(QCloseEvent* event) {

@@ -141,8 +141,10 @@ void Frm_OPTIMIERUNG::placeLevelLines(int n, int buyY, int sellY, int bandHeight
 }
 
 void Frm_OPTIMIERUNG::CMD_Historie_Click(int n) {
+    // The trades are of the share of the last run: the list goes when another is drawn, as
+    // the window's results do.
     Show_Optimisation_History(modules_, host_, HS[static_cast<std::size_t>(n - 1)].Opt_Trade_History,
-                              analyses::Trade_History_List_Text);
+                              analyses::Trade_History_List_Text, resultsShare_);
 }
 
 void Frm_OPTIMIERUNG::Show_Opt_Cursor_Values(int x) {

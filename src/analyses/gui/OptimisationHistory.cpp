@@ -5,7 +5,7 @@
 #include "shell/LanguageTexts.h"
 
 void Show_Optimisation_History(const AnalysesModules& modules, AnalysesHost& host, const std::string& history,
-                               QString (*listText)(const std::string&)) {
+                               QString (*listText)(const std::string&), const QString& share) {
     if (history.empty()) {
         const LanguageTexts& t = modules.texts;
         modules.msg.Show(t.Msg_No_Optimisation_Done_Header,
@@ -15,5 +15,6 @@ void Show_Optimisation_History(const AnalysesModules& modules, AnalysesHost& hos
         return;
     }
     host.Show_Result_List(QString::fromLatin1(analyses::kHistoryListCaption),
-                          QString::fromLatin1(analyses::kHistoryListHeader), listText(history), ResultPicture::Finance);
+                          QString::fromLatin1(analyses::kHistoryListHeader), listText(history), ResultPicture::Finance,
+                          share);
 }

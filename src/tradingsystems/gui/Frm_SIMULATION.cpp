@@ -192,6 +192,11 @@ void Frm_SIMULATION::nameNumberBoxes() {
     captions.stopLoss = Check_ADD_STOP_LOSS->text();
     captions.timeExit = Frame_Zeit_Nach_Einstieg->title();
     captions.daysAfterBuy = Label_DUM_DAYS_AFTER_BUY->text();
+    // A condition's operand boxes have no caption of their own: the message texts name them.
+    if (!modules_.texts.Msg_Operand_Box_Indicator.isEmpty())
+        captions.indicator = modules_.texts.Msg_Operand_Box_Indicator;
+    if (!modules_.texts.Msg_Operand_Box_Parameter.isEmpty())
+        captions.parameter = modules_.texts.Msg_Operand_Box_Parameter;
     modules_.simulation.runner.Box_Names = tradingsystems::Record_Box_Names(captions);
 }
 
