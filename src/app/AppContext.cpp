@@ -38,6 +38,9 @@
 #include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
 #include "tradingsystems/gui/Frm_SIM_OPT.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 AppContext::AppContext(platform::PlatformServices services, const QString& programFolder,
                        const QString& configFolder)
     : ProgramModules(std::move(services), programFolder, configFolder),
@@ -73,6 +76,9 @@ void AppContext::Wire_Toolkit_Translations() {
 }
 
 AppContext::~AppContext() {
+    // A window given up (closed, its deletion posted) goes now, while the modules it shows
+    // still exist, not in a later event loop after them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The windows unplug themselves from the modules while the modules still exist.
     simulation_.reset();
     closedSimulation_.reset();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -81,9 +82,15 @@ TEST_F(TradingOptimiserInProgramTest, TheMenuOpensTheOptimiserOnTheSystemOfTheSi
     // The menu again brings the same window; Abbruch gives it up.
     simulation().MENU_HS_OPTIMIERUNG->trigger();
     EXPECT_EQ(&app->simOpt(), &optimiser);
+    const QPointer<Frm_SIM_OPT> givenUp = &optimiser;
     optimiser.CMD_CANCEL->click();
     EXPECT_FALSE(app->hasSimOpt());
     EXPECT_EQ(simulation().Combo_Kauf_Indikator_Periode[0]->currentText(), "10");
+    // The program ending before the window is gone takes it with the results it lists,
+    // never leaving it to a later event loop over results that no longer exist.
+    ASSERT_FALSE(givenUp.isNull());
+    app.reset();
+    EXPECT_TRUE(givenUp.isNull());
 }
 
 TEST_F(TradingOptimiserInProgramTest, TheEquityChartButtonShowsTheLastBacktestUntilTheWindowIsClosed) {
