@@ -1,7 +1,8 @@
 #pragma once
 // The texts a user types into a number box and what the command that reads the box then
 // does with each: a decimal comma is the point, "1.000,5" and "1,000.5" are 1000.5, a point
-// before three digits is a German thousands point ("1.000" is 1000, in every form), and a
+// before three digits is a German thousands point ("1.000" is 1000 and "10.000" is 10000,
+// in every form), and a
 // fraction, a sign, an exponent or letters the box cannot take are no number. A test takes
 // the rows of its box's form and adds its own (a bound, a plain number the run can use).
 #include <initializer_list>
@@ -45,6 +46,7 @@ inline std::vector<TypedNumber> typedNumbers(NumberForm form) {
         fraction("1.000,5", 1000.5),
         fraction("1,000.5", 1000.5),
         {"1.000", ReadAs::Number, 1000},
+        {"10.000", ReadAs::Number, 10000},
         form.sign ? TypedNumber{"-5", ReadAs::Number, -5} : TypedNumber{"-5", ReadAs::NotANumber},
         {"1e3", ReadAs::NotANumber},
         {"12a3", ReadAs::NotANumber},
