@@ -3,6 +3,7 @@
 // itself for as long as it is down. Synthesised repeats marked as such cannot show what the
 // X server sends (offscreen: tests/app/MainWindowTreeTest.cpp).
 #include <QEventLoop>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -99,4 +100,39 @@ TEST_F(UnderWindowManager, AReturnHeldInThePortfolioTreeOpensTheShareOnceAsOnePr
     ASSERT_TRUE(waitInEventLoop([&] { return seen.releases == 2; })) << seen.releases << " releases";
     EXPECT_EQ(server.requests().size(), onePress);
     EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+}
+
+// Return held on a system in the trading-system tree: the system runs once, when the key is
+// let go, as at one press; none of the X server's repeats runs it.
+TEST_F(UnderWindowManager, AReturnHeldInTheTradingSystemTreeRunsTheSystemOnceAsOnePressDoes) {
+    ASSERT_FALSE(KeyAtTheServer::tool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    Frm_MAIN& window = started();
+    clickInTree(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+    int runs = 0;
+    const auto run = window.commands.Run_Trading_System.function();
+    window.commands.Run_Trading_System = [&runs, run](const QString& category, const QString& system) {
+        ++runs;
+        run(category, system);
+    };
+    QTreeWidget* tree = window.TreeView_HS;
+    QTreeWidgetItem* system = testsupport::treeNode(tree, {"Oscillators", "RSI-30-70"});
+    ASSERT_NE(system, nullptr);
+    tree->expandItem(system->parent());
+    tree->scrollToItem(system);
+    ASSERT_TRUE(clickOn(window, tree->viewport(), tree->visualItemRect(system).center()));
+    ASSERT_TRUE(waitFor([&] { return runs == 1; })) << runs << " runs after the click";
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == &window && QApplication::focusWidget() == tree; }));
+    KeysSeen seen(*tree, Qt::Key_Return);
+    KeyAtTheServer returnKey(QStringLiteral("Return"));
+
+    runs = 0;
+    ASSERT_TRUE(returnKey.down());
+    ASSERT_TRUE(waitInEventLoop([&] { return seen.presses >= 1 + 10; })) << seen.presses << " presses";
+    EXPECT_EQ(runs, 0);
+    ASSERT_TRUE(returnKey.up());
+    ASSERT_TRUE(waitInEventLoop([&] { return seen.releases == 1; })) << seen.releases << " releases";
+    EXPECT_EQ(runs, 1);
+    EXPECT_NE(window.Label_Ergebnis->text(), "Result:");
 }
