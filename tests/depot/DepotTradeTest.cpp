@@ -169,6 +169,18 @@ TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
          {"AAPL", good.KAUF_DATEPicker, "133.5", "1", "146.85", "1e3"},
          depot::BuyRefusal::Fee,
          "Msg_Box_Not_A_Number_Header"},
+        {"price of two numbers",
+         {"AAPL", good.KAUF_DATEPicker, "1.234", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Price,
+         "Msg_Box_Ambiguous_Header"},
+        {"target of two numbers",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "10", "1,468", "9.95"},
+         depot::BuyRefusal::Target,
+         "Msg_Box_Ambiguous_Header"},
+        {"fee of two numbers",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9,950"},
+         depot::BuyRefusal::Fee,
+         "Msg_Box_Ambiguous_Header"},
     };
     for (const auto& c : cases) {
         forgetBoxes();
