@@ -75,10 +75,10 @@ SaleRefusal DepotSale::Record_Sale(const SaleInputs& in) {
     const std::optional<double> pieces =
         Box_Number(in.TXT_VK_MENGE, NumberBoxRule{kPiecesBox.form}, Box_Names.TXT_VK_MENGE, msg_, texts_);
     if (!pieces) return SaleRefusal::Pieces;
-    // Only whole positions are sold: the pieces read must be the stored ones ("050" is 50;
-    // "1.000.000" is a million).
-    const platform::BoxNumber held = platform::readBoxNumber(depot_.Depot_Quantities[k], kPiecesBox.form);
-    if (!held.isNumber() || held.value != *pieces)
+    // Only whole positions are sold: the pieces typed must be the stored ones ("050" is 50),
+    // the stored ones read as the depot list reads the file (a hand-edited "1.500" is the
+    // 1.5 pieces the list shows and sums, never 1500).
+    if (platform::lenientNumberOf(depot_.Depot_Quantities[k]) != *pieces)
         return refuse(SaleRefusal::Pieces, texts_.Msg_Wrong_Sell_Data_Header,
                       texts_.Msg_Wrong_Sell_Data_Text_01 + in.TXT_VK_MENGE + texts_.Msg_Wrong_Sell_Data_Text_02 +
                           depot_.Depot_Quantities[k]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -37,20 +38,44 @@ bool ungroup(std::string_view part, char mark, std::string& digits) {
     }
 }
 
-// "1.000", "10.000", "250.500": a lone point after one to three digits that do not begin
-// with 0 and before exactly three digits is the point a German user groups thousands with.
-bool isLoneThousandsPoint(std::string_view text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string_view::npos || text.find_first_of(".,", point + 1) != std::string_view::npos ||
-        text.find(',') != std::string_view::npos)
-        return false;
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = text.substr(point + 1);
+// "1.234", "1,234", "10.000", "250.500": the one mark of the text after one to three digits
+// that do not begin with 0 and before exactly three digits. The program's writing reads it
+// as the decimal point, a German user's "." (and an English user's ",") as grouped
+// thousands.
+bool isTwoWayMark(std::string_view text) {
+    const std::size_t mark = text.find_first_of(".,");
+    if (mark == std::string_view::npos || text.find_first_of(".,", mark + 1) != std::string_view::npos) return false;
+    const std::string_view whole = text.substr(0, mark);
+    const std::string_view fraction = text.substr(mark + 1);
     return !whole.empty() && whole.size() <= 3 && whole.front() != '0' && allDigits(whole) && fraction.size() == 3 &&
            allDigits(fraction);
 }
 
+// The number of digits with at most one "." as the decimal point; nullopt where it is none
+// or too large for a double.
+std::optional<double> numberOf(const std::string& digits) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+double withSign(double value, bool negative) { return negative && value != 0.0 ? -value : value; }
+
 constexpr BoxNumber refused() { return BoxNumber{BoxNumber::Kind::Refused, 0.0}; }
+
+// The text of the two writings: grouped thousands in a box of whole numbers, both numbers
+// where the box takes a fraction.
+BoxNumber twoWayNumber(std::string_view text, BoxNumberForm form, bool negative) {
+    const std::size_t mark = text.find_first_of(".,");
+    std::string grouped(text.substr(0, mark));
+    grouped.append(text.substr(mark + 1));
+    std::string decimal(text);
+    decimal[mark] = '.';
+    const double thousands = withSign(*numberOf(grouped), negative);
+    if (!takesFraction(form)) return BoxNumber{BoxNumber::Kind::Number, thousands};
+    return BoxNumber{BoxNumber::Kind::Ambiguous, 0.0, thousands, withSign(*numberOf(decimal), negative)};
+}
 
 }  // namespace
 
@@ -65,6 +90,7 @@ BoxNumber readBoxNumber(std::string_view text, BoxNumberForm form) {
     }
     if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '.' || c == ','; }))
         return refused();
+    if (isTwoWayMark(text)) return twoWayNumber(text, form, negative);
 
     const auto points = std::count(text.begin(), text.end(), '.');
     const auto commas = std::count(text.begin(), text.end(), ',');
@@ -75,10 +101,7 @@ BoxNumber readBoxNumber(std::string_view text, BoxNumberForm form) {
         groupMark = decimalMark == '.' ? ',' : '.';
         if ((decimalMark == '.' ? points : commas) != 1) return refused();
     } else if (points + commas == 1) {
-        if (isLoneThousandsPoint(text))
-            groupMark = '.';
-        else
-            decimalMark = points == 1 ? '.' : ',';
+        decimalMark = points == 1 ? '.' : ',';
     } else if (points + commas > 1) {
         groupMark = points > 0 ? '.' : ',';
     }
@@ -100,17 +123,16 @@ BoxNumber readBoxNumber(std::string_view text, BoxNumberForm form) {
     if (digits.empty()) digits.push_back('0');
     if (!fraction.empty()) digits.append(".").append(fraction);
 
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return refused();
-    return BoxNumber{BoxNumber::Kind::Number, negative && value != 0.0 ? -value : value};
+    const std::optional<double> value = numberOf(digits);
+    if (!value) return refused();
+    return BoxNumber{BoxNumber::Kind::Number, withSign(*value, negative)};
 }
 
 std::string boxText(std::string_view programText) {
     std::string text(programText);
     std::string_view number = trimBlanks(programText);
     if (!number.empty() && (number.front() == '-' || number.front() == '+')) number.remove_prefix(1);
-    if (!isLoneThousandsPoint(number)) return text;
+    if (!isTwoWayMark(number)) return text;
     const std::size_t end = static_cast<std::size_t>(number.data() + number.size() - programText.data());
     text.insert(end, 1, '0');
     return text;

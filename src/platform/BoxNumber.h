@@ -18,32 +18,39 @@ enum class BoxNumberForm {
 };
 
 struct BoxNumber {
-    enum class Kind { Number, Empty, Refused };
+    enum class Kind { Number, Empty, Refused, Ambiguous };
     Kind kind = Kind::Empty;
     double value = 0.0;  // the number where kind is Number, else 0
+    // Where kind is Ambiguous, the two numbers the text can mean: its mark read as a
+    // thousands separator ("1.234" 1234) and as the decimal point (1.234).
+    double grouped = 0.0;
+    double decimal = 0.0;
 
     bool isNumber() const { return kind == Kind::Number; }
     bool isEmpty() const { return kind == Kind::Empty; }
 };
 
-// Blanks and tabs around the text are passed over; nothing else is. A German decimal comma
-// is the point: a lone comma is the decimal point ("2,5", "1,000" is 1). A lone point is the
-// decimal point too ("2.5", "0.500", "1234.567"), except where a German user writes
-// thousands with it: a lone point after one to three digits that do not begin with 0 and
-// before exactly three digits groups thousands ("1.000" is 1000, "10.000" 10000, "2.500"
-// 2500), in every form, so a box of whole numbers takes "1.000" as its hint offers it.
-// Grouped digits are read where the grouping is in threes: "1.000,5" and "1,000.5" are
-// 1000.5, "1.000.000" and "1,000,000" a million; with both separators the last one is the
-// decimal point and occurs once. A sign in a box without one, an exponent, letters, inner
-// blanks, other grouping and a fraction in a box of whole numbers are refused; so is a
-// number too large for a double. A text of blanks only is Empty.
+// Blanks and tabs around the text are passed over; nothing else is. The program's own
+// writing has "." as its decimal point and "," for thousands, a German user's the other way
+// round, and both are read where they cannot be mistaken: "2,5" and "2.5" are 2.5, "0.500"
+// and "1234.567" keep their decimal point, "1.000,5" and "1,000.5" are 1000.5 (grouping in
+// threes; with both marks the last one is the decimal point and occurs once), "1.000.000"
+// and "1,000,000" a million. One text is read differently by the two writings: a lone "."
+// or "," after one to three digits that do not begin with 0 and before exactly three digits
+// ("1.234", "1,234", "10.000", "2,500"). A box of whole numbers takes it as grouped
+// thousands ("1.000" and "1,000" are 1000); a box that takes a fraction gives it back as
+// Ambiguous with both numbers, and the box is named with both, never booked as one of them.
+// A sign in a box without one, an exponent, letters, inner blanks, other grouping and a
+// fraction in a box of whole numbers are refused; so is a number too large for a double.
+// A text of blanks only is Empty.
 BoxNumber readBoxNumber(std::string_view text, BoxNumberForm form);
 
 // A number text the program wrote with "." as its decimal point (numberToText,
 // formatPattern, Plain_Number_Text, a number of a file), as the program puts it into a
-// number box: where readBoxNumber would take its lone point for a thousands point
-// ("1.125", " -250.500"), a "0" is added to the fraction ("1.1250"), so the box reads the
-// number written. Any other text comes back as it is (blanks around it kept).
+// number box or reads a stored text with the box reading: where a box that takes a fraction
+// would find the two writings' text ("1.125", " -250.500", a hand-edited "2,500"), a "0" is
+// added to the fraction ("1.1250", "2,5000"), so the box reads the number written, as a
+// stored file has always been read. Any other text comes back as it is (blanks around it kept).
 std::string boxText(std::string_view programText);
 
 }  // namespace platform

@@ -126,11 +126,8 @@ std::optional<FilterSettings> Read_Filter_Numbers(const FilterSettings& settings
         if (reading.number.isNumber()) {
             read.set(control, reading.text());
         } else if (Box_In_Use(settings, box)) {
-            const QString name = names(control);
-            msg.Show(texts.Msg_Box_Not_A_Number_Header,
-                     reading.number.isEmpty() ? Box_Empty_Prompt(texts, name)
-                                              : Box_Not_A_Number_Prompt(texts, name, text, box.form),
-                     platform::MsgStyleInformation);
+            const BoxRefusal refusal = Box_Refusal(text, reading.number, box.form, names(control), texts);
+            msg.Show(refusal.header, refusal.prompt, platform::MsgStyleInformation);
             return std::nullopt;
         }
     }

@@ -8,6 +8,7 @@
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberBoxReading.h"
 #include "shell/ProgramSettings.h"
 #include "shell/SettingsDialogRules.h"
 
@@ -149,7 +150,7 @@ platform::BoxNumberForm formOf(K kind) {
 }
 
 // The rules a parameter box's text keeps, in the dialog's check.
-enum class BoxRule { Kept, NotANumber, BelowOne, TooLarge };
+enum class BoxRule { Kept, NotANumber, Ambiguous, BelowOne, TooLarge };
 
 // The box's text read as every number box of the program reads it: the number it reads as
 // in the box's form, or nothing (empty, or no number the box takes).
@@ -161,7 +162,10 @@ std::optional<double> boxValue(const QString& text, K kind) {
 
 BoxRule ruleBroken(const QString& text, K kind) {
     const std::optional<double> value = boxValue(text, kind);
-    if (!value) return BoxRule::NotANumber;
+    if (!value)
+        return platform::readBoxNumber(text, formOf(kind)).kind == platform::BoxNumber::Kind::Ambiguous
+                   ? BoxRule::Ambiguous
+                   : BoxRule::NotANumber;
     if (*value < 1.0) return BoxRule::BelowOne;
     return *value > IndicatorSettings::kLargestBoxValue ? BoxRule::TooLarge : BoxRule::Kept;
 }
@@ -222,18 +226,32 @@ void IndicatorSettings::Validate_Indicator_Settings(const BoxTexts& boxes,
     Settings_Invalid = 0;
     BoxRule broken = BoxRule::Kept;
     QStringList named;
-    for (const auto& [box, text] : boxes) {
+    const std::pair<QString, QString>* firstBroken = nullptr;
+    for (const auto& entry : boxes) {
+        const auto& [box, text] = entry;
         const IndicatorSettingRow* row = rowOfBox(box);
         if (!row) continue;
         const BoxRule rule = ruleBroken(text, row->kind);
         if (rule == BoxRule::Kept) continue;
         Settings_Invalid = 1;
-        if (broken == BoxRule::Kept) broken = rule;
+        if (broken == BoxRule::Kept) {
+            broken = rule;
+            firstBroken = &entry;
+        }
         if (rule == broken) named.append(boxName ? boxName(box) : box);
     }
     if (Settings_Invalid != 1) return;
+    if (broken == BoxRule::Ambiguous) {
+        // Its message holds the box's own two numbers, so it names that box alone.
+        const auto& [box, text] = *firstBroken;
+        const platform::BoxNumberForm form = formOf(rowOfBox(box)->kind);
+        const BoxRefusal refusal = Box_Refusal(text, platform::readBoxNumber(text, form), form, named.front(), texts_);
+        msg_.Show(refusal.header, refusal.prompt, platform::MsgStyleInformation);
+        return;
+    }
     QString rule;
     switch (broken) {
+        case BoxRule::Ambiguous:
         case BoxRule::NotANumber:
             rule = texts_.Msg_Indicator_Setting_Not_A_Number_Text_01;
             break;

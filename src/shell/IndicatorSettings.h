@@ -68,7 +68,8 @@ public:
     // with a fraction for a single-precision one ("2,5" is 2.5). Sets Settings_Invalid (1:
     // refused) and shows one message: the one of the rule the first refused box breaks
     // (no number the box takes, below 1, too large), naming every box that breaks it by
-    // 'boxName' (the name the dialog shows for a box; without it the box's control name).
+    // 'boxName' (the name the dialog shows for a box; without it the box's control name);
+    // a text that can mean two numbers ("2.500") is said for its box alone, with both.
     // Changes no parameter.
     void Validate_Indicator_Settings(const BoxTexts& boxes,
                                      const std::function<QString(const QString& box)>& boxName = {});

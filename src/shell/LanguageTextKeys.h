@@ -322,6 +322,15 @@
     X(Msg_Box_Takes_Signed_Decimal, "FRM_ID_MSGBOX_BOX_TAKES_SIGNED_DECIMAL=") \
     X(Msg_Box_Empty_Text_01, "FRM_ID_MSGBOX_BOX_EMPTY_TEXT_01=") \
     X(Msg_Box_Empty_Text_02, "FRM_ID_MSGBOX_BOX_EMPTY_TEXT_02=") \
+    /* a number box whose text the program's writing and a German user's read as two numbers \
+       ("1.234"): the text, the box, the number read with grouped thousands, the number read \
+       with a decimal point */ \
+    X(Msg_Box_Ambiguous_Header, "FRM_ID_MSGBOX_BOX_AMBIGUOUS_HEADER=") \
+    X(Msg_Box_Ambiguous_Text_01, "FRM_ID_MSGBOX_BOX_AMBIGUOUS_TEXT_01=") \
+    X(Msg_Box_Ambiguous_Text_02, "FRM_ID_MSGBOX_BOX_AMBIGUOUS_TEXT_02=") \
+    X(Msg_Box_Ambiguous_Text_03, "FRM_ID_MSGBOX_BOX_AMBIGUOUS_TEXT_03=") \
+    X(Msg_Box_Ambiguous_Text_04, "FRM_ID_MSGBOX_BOX_AMBIGUOUS_TEXT_04=") \
+    X(Msg_Box_Ambiguous_Text_05, "FRM_ID_MSGBOX_BOX_AMBIGUOUS_TEXT_05=") \
     /* the settings dialog's indicator boxes, one text per rule, and the boxes concerned */ \
     X(Msg_Indicator_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_NOT_A_NUMBER_TEXT_01=") \
     X(Msg_Indicator_Setting_Too_Large_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_TOO_LARGE_TEXT_01=") \

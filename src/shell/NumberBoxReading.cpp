@@ -38,33 +38,50 @@ QString Box_Empty_Prompt(const LanguageTexts& texts, const QString& boxName) {
     return texts.Msg_Box_Empty_Text_01 + boxName.trimmed() + texts.Msg_Box_Empty_Text_02;
 }
 
-QString Box_Number_Refusal(const QString& text, const NumberBoxRule& rule, const QString& boxName,
-                           const LanguageTexts& texts) {
+QString Box_Ambiguous_Prompt(const LanguageTexts& texts, const QString& boxName, const QString& text,
+                             const platform::BoxNumber& read) {
+    // The decimal reading gets a fourth decimal where it needs one ("1.2340"), and is given
+    // with either decimal mark: both read so in every box that takes a fraction.
+    const QString decimal = platform::boxNumberText(read.decimal);
+    const QString decimalWritings =
+        decimal.contains(u'.') ? QString(decimal).replace(u'.', u',') + QStringLiteral(" / ") + decimal : decimal;
+    return texts.Msg_Box_Ambiguous_Text_01 + quoted(text) + texts.Msg_Box_Ambiguous_Text_02 + boxName.trimmed() +
+           texts.Msg_Box_Ambiguous_Text_03 + platform::numberText(read.grouped) + texts.Msg_Box_Ambiguous_Text_04 +
+           decimalWritings + texts.Msg_Box_Ambiguous_Text_05;
+}
+
+BoxRefusal Box_Refusal(const QString& text, const platform::BoxNumber& read, platform::BoxNumberForm form,
+                       const QString& boxName, const LanguageTexts& texts) {
+    switch (read.kind) {
+        case platform::BoxNumber::Kind::Number:
+            return {};
+        case platform::BoxNumber::Kind::Empty:
+            return {texts.Msg_Box_Not_A_Number_Header, Box_Empty_Prompt(texts, boxName)};
+        case platform::BoxNumber::Kind::Ambiguous:
+            return {texts.Msg_Box_Ambiguous_Header, Box_Ambiguous_Prompt(texts, boxName, text, read)};
+        case platform::BoxNumber::Kind::Refused:
+            break;
+    }
+    return {texts.Msg_Box_Not_A_Number_Header, Box_Not_A_Number_Prompt(texts, boxName, text, form)};
+}
+
+BoxRefusal Box_Number_Refusal(const QString& text, const NumberBoxRule& rule, const QString& boxName,
+                              const LanguageTexts& texts) {
     const platform::BoxNumber read = platform::readBoxNumber(text, rule.form);
-    if (read.isEmpty()) return Box_Empty_Prompt(texts, boxName);
-    if (!read.isNumber()) return Box_Not_A_Number_Prompt(texts, boxName, text, rule.form);
+    if (!read.isNumber()) return Box_Refusal(text, read, rule.form, boxName, texts);
     if (rule.largest > 0.0 && std::abs(read.value) > rule.largest)
-        return Number_Too_Large_Prompt(texts, boxName, rule.largest);
-    return QString();
+        return {texts.Msg_Number_Too_Large_Header, Number_Too_Large_Prompt(texts, boxName, rule.largest)};
+    return {};
 }
 
 std::optional<double> Box_Number(const QString& text, const NumberBoxRule& rule, const QString& boxName,
                                  platform::MessageBoxService& msg, const LanguageTexts& texts) {
-    const platform::BoxNumber read = platform::readBoxNumber(text, rule.form);
-    if (read.isEmpty()) {
-        msg.Show(texts.Msg_Box_Not_A_Number_Header, Box_Empty_Prompt(texts, boxName), platform::MsgStyleInformation);
+    const BoxRefusal refusal = Box_Number_Refusal(text, rule, boxName, texts);
+    if (!refusal.isEmpty()) {
+        msg.Show(refusal.header, refusal.prompt, platform::MsgStyleInformation);
         return std::nullopt;
     }
-    if (!read.isNumber()) {
-        msg.Show(texts.Msg_Box_Not_A_Number_Header, Box_Not_A_Number_Prompt(texts, boxName, text, rule.form),
-                 platform::MsgStyleInformation);
-        return std::nullopt;
-    }
-    if (rule.largest > 0.0 && std::abs(read.value) > rule.largest) {
-        Show_Number_Too_Large(msg, texts, boxName, rule.largest);
-        return std::nullopt;
-    }
-    return read.value;
+    return platform::readBoxNumber(text, rule.form).value;
 }
 
 std::optional<double> Box_Number_Or(const QString& text, double whenEmpty, const NumberBoxRule& rule,

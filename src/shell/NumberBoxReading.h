@@ -25,15 +25,31 @@ struct NumberBoxRule {
 QString Box_Not_A_Number_Prompt(const LanguageTexts& texts, const QString& boxName, const QString& text,
                                 platform::BoxNumberForm form);
 QString Box_Empty_Prompt(const LanguageTexts& texts, const QString& boxName);
+// A text the two writings read as two numbers ("1.234"): both numbers, each written so that
+// it reads one way ("1234", "1,2340 / 1.2340"), so the user writes the one meant.
+QString Box_Ambiguous_Prompt(const LanguageTexts& texts, const QString& boxName, const QString& text,
+                             const platform::BoxNumber& read);
 
-// The refusal of 'text' in the box, or an empty text when the box takes it: what
-// Box_Number would say, without saying it.
-QString Box_Number_Refusal(const QString& text, const NumberBoxRule& rule, const QString& boxName,
-                           const LanguageTexts& texts);
+// A refusal's message box: its title and its text; no refusal where both are empty.
+struct BoxRefusal {
+    QString header;
+    QString prompt;
+    bool isEmpty() const { return prompt.isEmpty(); }
+};
 
-// The box's number: an empty box, a text the box cannot take and a number above the rule's
-// largest are said in one message naming the box (boxName as the window shows it) and give
-// nullopt.
+// The message of a reading of 'text' that gave no number (Empty, Refused or Ambiguous), for
+// a caller that read the box itself.
+BoxRefusal Box_Refusal(const QString& text, const platform::BoxNumber& read, platform::BoxNumberForm form,
+                       const QString& boxName, const LanguageTexts& texts);
+
+// The refusal of 'text' in the box, or none when the box takes it: what Box_Number would
+// say, without saying it.
+BoxRefusal Box_Number_Refusal(const QString& text, const NumberBoxRule& rule, const QString& boxName,
+                              const LanguageTexts& texts);
+
+// The box's number: an empty box, a text the box cannot take, a text it could take as two
+// numbers and a number above the rule's largest are said in one message naming the box
+// (boxName as the window shows it) and give nullopt.
 std::optional<double> Box_Number(const QString& text, const NumberBoxRule& rule, const QString& boxName,
                                  platform::MessageBoxService& msg, const LanguageTexts& texts);
 // As Box_Number, but an empty box gives 'whenEmpty' without a word (a box that may stay

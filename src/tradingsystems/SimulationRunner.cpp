@@ -71,10 +71,11 @@ QString SimulationRunner::Box_Name(const QString& objectName) const { return Box
 RunCheck SimulationRunner::Check_Number_Box(const SimulationRecord& record, const RecordNumberBox& box) const {
     RunCheck check;
     if (Record_Box_Number(record, box)) return check;
+    const BoxRefusal refusal = Box_Number_Refusal(Record_Field(box.objectName)->get(record), NumberBoxRule{box.form},
+                                                  Box_Name(box.objectName), texts_);
     check.refusal = RunRefusal::NotANumber;
-    check.title = texts_.Msg_Box_Not_A_Number_Header;
-    check.text = Box_Number_Refusal(Record_Field(box.objectName)->get(record), NumberBoxRule{box.form},
-                                    Box_Name(box.objectName), texts_);
+    check.title = refusal.header;
+    check.text = refusal.prompt;
     return check;
 }
 

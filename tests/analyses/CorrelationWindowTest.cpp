@@ -206,7 +206,8 @@ const CorrelationBoxCase kCorrelationBoxCases[] = {
     {true, "10.5", Ran::NotANumber, 0},
     {true, "1.000,5", Ran::NotANumber, 0},
     {true, "1,000.5", Ran::NotANumber, 0},
-    {true, "1.000", Ran::With, 1000},  // a German thousand
+    {true, "1.000", Ran::With, 1000},  // a thousand
+    {true, "1,000", Ran::With, 1000},
     {true, "-5", Ran::NotANumber, 0},
     {true, "1e3", Ran::NotANumber, 0},
     {true, "12a3", Ran::NotANumber, 0},

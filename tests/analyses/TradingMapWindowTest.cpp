@@ -228,7 +228,8 @@ const BoundCase kBoundCases[] = {
     {true, "10.5", Accumulated::NotANumber, 0, 0},
     {true, "1.000,5", Accumulated::NotANumber, 0, 0},
     {true, "1,000.5", Accumulated::NotANumber, 0, 0},
-    {true, "1.000", Accumulated::WrongWayRound, 0, 0},  // a German thousand, above the upper bound
+    {true, "1.000", Accumulated::WrongWayRound, 0, 0},  // a thousand, above the upper bound
+    {true, "1,000", Accumulated::WrongWayRound, 0, 0},
     {true, "-5", Accumulated::NotANumber, 0, 0},
     {true, "1e3", Accumulated::NotANumber, 0, 0},
     {true, "12a3", Accumulated::NotANumber, 0, 0},

@@ -1,7 +1,7 @@
 // Every number the program puts into a box reads back, through the one reading of a number
 // box, as the number behind it. The program writes its numbers with "." as the decimal point,
-// and the box reads a lone point before three digits as a German thousands point ("1.000" is
-// a thousand): a close of 1.125 shown as "1.125" would be booked as 1125. The windows are
+// and a box reads a lone point before three digits as a German user's thousands point too
+// ("1.125" can mean 1125): a close of 1.125 shown as "1.125" would be refused. The windows are
 // filled through their own paths (their loads, a share chosen, a day looked up, a file
 // loaded, a slider moved) from a share whose newest close is 1.125 and from settings and
 // files that hold numbers with three decimals.

@@ -149,13 +149,13 @@ TEST_F(UnderWindowManager, TheScreenerFiltersWithTheNumberTypedAndNamesABoxItCan
 
 // The buy dialog of the share drawn (AAPL, newest close 133.50 on 2021/04/21): "140,25" typed
 // as the price, a click into the date box and one into the pieces: the date stays, the price
-// typed stays (the look-up replaced it with the day's close) and is booked. "1.000" typed as
-// the price is a thousand (it was booked at 1.00).
+// typed stays (the look-up replaced it with the day's close) and is booked. "1.000,00" typed
+// as the price is a thousand (it was booked at 1.00; "1.000" alone can mean 1 and is refused).
 TEST_F(UnderWindowManager, TheBuyDialogBooksThePriceTypedAndAThousandWrittenWithAPoint) {
     WatchedBoxes& seen = realBoxes();
     Frm_MAIN& window = startedShowing("AAPL");
     const QString depotFile = folder.programPath() + "/DATA/DEPOT/Depot.KVE";
-    for (const auto& [typed, booked] : {std::pair{"140,25", "140.25"}, std::pair{"1.000", "1000.00"}}) {
+    for (const auto& [typed, booked] : {std::pair{"140,25", "140.25"}, std::pair{"1.000,00", "1000.00"}}) {
         SCOPED_TRACE(typed);
         openFramed({"buy dialog", [&]() -> QWidget& {
                         window.MENU_Aktie_ins_Depot->trigger();

@@ -25,6 +25,7 @@
 #include "charts/gui/Frm_MONTH.h"
 #include "localisation/gui/WidgetTexts.h"
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 #include "shell/LanguageTexts.h"
 #include "shell/NumberBoxReading.h"
 #include "shell/NumberTooLargeMessage.h"
@@ -287,7 +288,7 @@ namespace {
 
 // A text typed into a view setting's box and "Anzeigen": the view is drawn with the number
 // the text reads as, or the box is named and the picture stays.
-enum class Drawn { With, NotANumber, Empty, TooLarge };
+enum class Drawn { With, NotANumber, Empty, TooLarge, Ambiguous };
 struct ViewSettingCase {
     const char* box;
     const char* typed;
@@ -310,8 +311,9 @@ const ViewSettingCase kViewSettingCases[] = {
     {"TXT_STAUCHUNG", "300", Drawn::With, 300},
     {"TXT_STAUCHUNG", "250,5", Drawn::With, 250.5},
     {"TXT_STAUCHUNG", "250.5", Drawn::With, 250.5},
-    {"TXT_STAUCHUNG", "1.000", Drawn::With, 1000},  // a German thousand
-    {"TXT_STAUCHUNG", "2.5", Drawn::With, 2.5},     // any other lone point is the decimal point
+    {"TXT_STAUCHUNG", "1.000", Drawn::Ambiguous, 0},  // 1000 or 1
+    {"TXT_STAUCHUNG", "1000", Drawn::With, 1000},
+    {"TXT_STAUCHUNG", "2.5", Drawn::With, 2.5},  // any other lone point is the decimal point
     {"TXT_STAUCHUNG", "1.000,5", Drawn::TooLarge, 0},
     {"TXT_STAUCHUNG", "1,000.5", Drawn::TooLarge, 0},
     {"TXT_STAUCHUNG", "1e3", Drawn::NotANumber, 0},
@@ -368,10 +370,15 @@ TEST_F(CompanionWindowsTest, The3DViewDrawsWithTheNumberEachBoxReadsAsOrNamesThe
                 break;
             case Drawn::NotANumber:
             case Drawn::Empty:
-            case Drawn::TooLarge: {
+            case Drawn::TooLarge:
+            case Drawn::Ambiguous: {
                 ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+                const QString typed = QString::fromUtf8(c.typed);
                 const QString prompt =
                     c.drawn == Drawn::Empty ? Box_Empty_Prompt(t, name)
+                    : c.drawn == Drawn::Ambiguous
+                        ? Box_Ambiguous_Prompt(t, name, typed,
+                                               platform::readBoxNumber(typed, platform::BoxNumberForm::SignedDecimal))
                     : c.drawn == Drawn::TooLarge
                         ? Number_Too_Large_Prompt(t, name, numberlimits::kLargest3DViewSetting)
                         : Box_Not_A_Number_Prompt(t, name, QString::fromUtf8(c.typed),

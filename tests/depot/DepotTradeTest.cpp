@@ -169,6 +169,18 @@ TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
          {"AAPL", good.KAUF_DATEPicker, "133.5", "1", "146.85", "1e3"},
          depot::BuyRefusal::Fee,
          "Msg_Box_Not_A_Number_Header"},
+        {"price of two numbers",
+         {"AAPL", good.KAUF_DATEPicker, "1.234", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Price,
+         "Msg_Box_Ambiguous_Header"},
+        {"target of two numbers",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "10", "1,468", "9.95"},
+         depot::BuyRefusal::Target,
+         "Msg_Box_Ambiguous_Header"},
+        {"fee of two numbers",
+         {"AAPL", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9,950"},
+         depot::BuyRefusal::Fee,
+         "Msg_Box_Ambiguous_Header"},
     };
     for (const auto& c : cases) {
         forgetBoxes();
@@ -248,6 +260,35 @@ TEST_F(DepotTradeTest, ASaleIsRefusedOnAWeekendInTheFutureBeforeTheBuyWithOtherP
     }
     EXPECT_EQ(bytes("DATA/DEPOT/Depot.KVE"), before);
     EXPECT_TRUE(depot.isOpen(0));
+}
+
+// The sale checks the pieces typed against the stored ones as the depot list reads them: a
+// hand-edited "1.500" is the 1.5 pieces the list shows and sums, so no whole number sells
+// it, not the 1500 a box of whole numbers would read. A stored 1500 is sold with "1500",
+// "1.500" or "1,500" typed.
+TEST_F(DepotTradeTest, TheSaleTakesTheStoredPiecesAsTheDepotListReadsThem) {
+    clock.at = QDateTime(QDate(2021, 4, 21), QTime(10, 0));
+    const QByteArray handEdited = "AAPL,15/03/2021,1.500,120.00,9.95,9.95,00.00,00-xxx-00,140.00\r\n";
+    folder.writeFile("DATA/DEPOT/Depot.KVE", handEdited);
+    depot.Load_Depot_File(shell.Depot_File_Path);
+    const auto noClose = [](const QString&) { return std::nullopt; };
+    EXPECT_EQ(depot::Depot_Row(depot, 0, clock.today(), noClose).Label_KaufSumme, "180.00");
+    ASSERT_TRUE(sale.Open_Sale(0));
+    for (const char* typed : {"1500", "1.500", "1,500"}) {
+        forgetBoxes();
+        EXPECT_EQ(sale.Record_Sale({QDate(2021, 4, 20), "130", typed, "9.95"}), depot::SaleRefusal::Pieces) << typed;
+        EXPECT_EQ(titles(), QStringList({"Msg_Wrong_Sell_Data_Header"})) << typed;
+    }
+    EXPECT_EQ(bytes("DATA/DEPOT/Depot.KVE"), handEdited);
+
+    for (const char* typed : {"1500", "1.500", "1,500"}) {
+        folder.writeFile("DATA/DEPOT/Depot.KVE", "AAPL,15/03/2021,1500,120.00,9.95,9.95,00.00,00-xxx-00,140.00\r\n");
+        depot.Load_Depot_File(shell.Depot_File_Path);
+        ASSERT_TRUE(sale.Open_Sale(0));
+        forgetBoxes();
+        EXPECT_EQ(sale.Record_Sale({QDate(2021, 4, 20), "130", typed, "9.95"}), depot::SaleRefusal::None) << typed;
+        EXPECT_FALSE(depot.isOpen(0)) << typed;
+    }
 }
 
 TEST_F(DepotTradeTest, BuyThenSellOnTheBuyDayMarksThePositionSoldAndTheListShowsIt) {

@@ -64,6 +64,8 @@ struct TypedCase {
     const char* stored;
     const char* refusal = "Msg_Box_Not_A_Number_Header";
 };
+// The refusal of a text that can mean two numbers ("1.234": 1234 or 1.234).
+constexpr const char* kTwoNumbers = "Msg_Box_Ambiguous_Header";
 
 // What a box of whole numbers refuses, an empty box included.
 const std::vector<TypedCase> kNoWholeNumbers = [] {
@@ -252,8 +254,11 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIs
     const std::vector<TypedCase> prices = {
         {"10,5", "10.50"}, {"10.5", "10.50"},   {"1.000,5", "1000.50"}, {"1,000.5", "1000.50"}, {"-5", nullptr},
         {"1e3", nullptr},  {"12a3", nullptr},   {"", nullptr},          {"133.5", "133.50"},
-        // a German thousand, and a price the program showed with three decimals
-        {"1.000", "1000.00"}, {"10.000", "10000.00"}, {"0.500", "0.50"}, {"1.1250", "1.13"}};
+        // a thousand or a price with three decimals, as a German user or the program writes
+        // it: refused, and either written so that it reads one way is booked
+        {"1.234", nullptr, kTwoNumbers}, {"1,234", nullptr, kTwoNumbers}, {"1.000", nullptr, kTwoNumbers},
+        {"10.000", nullptr, kTwoNumbers}, {"1234", "1234.00"}, {"1.234,00", "1234.00"}, {"1,2340", "1.23"},
+        {"0.500", "0.50"}, {"1.1250", "1.13"}};
     const struct {
         QLineEdit* box;
         const QLabel* caption;
@@ -262,7 +267,9 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIs
     } numberBoxes[] = {
         {buy.Text_Kaufkurs, buy.Label_DUM_Kaufkurs, &depot::DepotPositions::Depot_Buy_Prices, prices},
         {buy.Text_Kaufmenge, buy.Label_DUM_KaufMenge, &depot::DepotPositions::Depot_Quantities,
-         with(kNoWholeNumbers, {{"1.000", "1000"}, {"1.000.000", "1000000"}, {"120", "120"}})},
+         with(kNoWholeNumbers,
+              {{"1.000", "1000"}, {"1,000", "1000"}, {"1.000.000", "1000000"}, {"1,000,000", "1000000"},
+               {"120", "120"}})},
         {buy.Text_Kursziel, buy.Label_DUM_Kursziel, &depot::DepotPositions::Depot_Targets, prices},
         {buy.Text_Depot_Gebuehren,
          buy.Label_DUM_Depotgebuehren,
@@ -276,7 +283,9 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheBuyDialogBooksTheNumberItReadsAsOrIs
           {"12a3", nullptr},
           {"", "0"},  // no fee
           {"4.90", "4.9"},
-          {"1.000", "1000"}}},
+          {"1.000", nullptr, kTwoNumbers},
+          {"2,500", nullptr, kTwoNumbers},
+          {"1000", "1000"}}},
     };
     for (const auto& b : numberBoxes) {
         for (const TypedCase& c : b.cases) {
@@ -316,7 +325,8 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheSaleDialogBooksTheNumberItReadsAsOrI
     const std::vector<TypedCase> fees = {{"10,5", "10.5"},      {"10.5", "10.5"}, {"1.000,5", "1000.5"},
                                          {"1,000.5", "1000.5"}, {"-5", nullptr},  {"1e3", nullptr},
                                          {"12a3", nullptr},     {"", "0"},        {"4.90", "4.9"},
-                                         {"1.000", "1000"}};
+                                         {"1.000", nullptr, kTwoNumbers}, {"2,500", nullptr, kTwoNumbers},
+                                         {"2,5", "2.5"}};
     std::vector<TypedCase> prices = fees;
     prices[7] = {"", nullptr};
     const struct {
@@ -351,7 +361,7 @@ TEST_F(DepotWindowsTest, EveryNumberBoxOfTheSaleDialogBooksTheNumberItReadsAsOrI
             QTest::mouseClick(sale.CMD_DEPOT_ABGANG, Qt::LeftButton);
             if (!c.stored) {
                 ASSERT_EQ(titles(), QStringList({c.refusal}));
-                if (QByteArray(c.refusal) == "Msg_Box_Not_A_Number_Header") {
+                if (QByteArray(c.refusal) != "Msg_Wrong_Sell_Data_Header") {
                     EXPECT_TRUE(boxes->boxes[0].prompt.contains((sale.*b.caption)->text().trimmed()))
                         << qPrintable(boxes->boxes[0].prompt);
                 }

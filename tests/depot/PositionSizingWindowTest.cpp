@@ -311,13 +311,26 @@ TEST_F(PositionSizingWindowTest, EveryNumberBoxCalculatesWithTheNumberItReadsAsO
         {window.TXT_1R_PCT, window.Label_DUM_1R_PCT, &depot::SizingInputs::TXT_1R_PCT},
         {window.TXT_KAUFKURS, window.Label_DUM_KAUFKURS, &depot::SizingInputs::TXT_KAUFKURS},
     };
+    const QString twoNumbers = texts.Msg_Box_Ambiguous_Header;
     const struct {
         const char* typed;
-        std::optional<double> used;  // nullopt: refused
+        std::optional<double> used;  // nullopt: refused with the message titled 'refusal'
+        const QString& refusal;
     } cases[] = {
-        {"10,5", 10.5},        {"10.5", 10.5},         {"1.000,5", 1000.5}, {"1,000.5", 1000.5}, {"-5", std::nullopt},
-        {"1e3", std::nullopt}, {"12a3", std::nullopt}, {"", std::nullopt},  {"60", 60.0},
-        {"1.000", 1000.0},  // a German thousand: the capital "1.000" invested 0.11 of 1
+        {"10,5", 10.5, {}},
+        {"10.5", 10.5, {}},
+        {"1.000,5", 1000.5, {}},
+        {"1,000.5", 1000.5, {}},
+        {"-5", std::nullopt, texts.Msg_Box_Not_A_Number_Header},
+        {"1e3", std::nullopt, texts.Msg_Box_Not_A_Number_Header},
+        {"12a3", std::nullopt, texts.Msg_Box_Not_A_Number_Header},
+        {"", std::nullopt, texts.Msg_Box_Not_A_Number_Header},
+        {"60", 60.0, {}},
+        // 1000 or 1: the capital "1.000" invested 0.11 of 1, a risk "1.000" took 1000 %
+        {"1.000", std::nullopt, twoNumbers},
+        {"1,000", std::nullopt, twoNumbers},
+        {"1000", 1000.0, {}},
+        {"1,0000", 1.0, {}},
     };
     for (const auto& b : numberBoxes) {
         for (const auto& c : cases) {
@@ -337,7 +350,7 @@ TEST_F(PositionSizingWindowTest, EveryNumberBoxCalculatesWithTheNumberItReadsAsO
             if (!c.used) {
                 const QStringList said = refusals();
                 ASSERT_EQ(said.size(), 1);
-                EXPECT_TRUE(said[0].startsWith(texts.Msg_Box_Not_A_Number_Header + ": ")) << qPrintable(said[0]);
+                EXPECT_TRUE(said[0].startsWith(c.refusal + ": ")) << qPrintable(said[0]);
                 EXPECT_TRUE(said[0].contains(b.caption->text())) << qPrintable(said[0]);
                 EXPECT_EQ(shown(), before);
                 continue;

@@ -494,13 +494,16 @@ TEST_F(WatchlistWindowsTest, EveryThresholdBoxStoresTheNumberItReadsAsOrIsRefuse
     temp.writeFile(kList, band);
     Frm_WATCHLISTE& window = watchliste();
     Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
+    const char* twoNumbers = "Msg_Box_Ambiguous_Header";
     const struct {
         const char* typed;
-        const char* stored;  // nullptr: refused
+        const char* stored;  // nullptr: refused with the message titled 'refusal'
+        const char* refusal = "Msg_Box_Not_A_Number_Header";
     } cases[] = {
         {"10,5", "10.5"}, {"10.5", "10.5"}, {"1.000,5", "1000.5"}, {"1,000.5", "1000.5"}, {"-5", "-5"},
         {"70", "70"},     {"1e3", nullptr}, {"12a3", nullptr},     {"1,2,3", nullptr},    {"", nullptr},
-        {"1.000", "1000"},  // a German thousand
+        // a thousand or a threshold with three decimals
+        {"1.000", nullptr, twoNumbers}, {"1,000", nullptr, twoNumbers}, {"1000", "1000"}, {"1,0000", "1"},
     };
     const struct {
         QWidget* window;
@@ -536,7 +539,7 @@ TEST_F(WatchlistWindowsTest, EveryThresholdBoxStoresTheNumberItReadsAsOrIsRefuse
             QTest::mouseClick(inAddDialog ? static_cast<QWidget*>(add.CMD_ADD_STOCK) : b.other, Qt::LeftButton);
 
             if (!c.stored) {
-                ASSERT_EQ(titles(), QStringList({"Msg_Box_Not_A_Number_Header"}));
+                ASSERT_EQ(titles(), QStringList({c.refusal}));
                 EXPECT_TRUE(boxes->boxes[0].prompt.contains(b.caption->text().trimmed()))
                     << qPrintable(boxes->boxes[0].prompt);
                 EXPECT_EQ(listFile(), band);
@@ -557,8 +560,9 @@ TEST_F(WatchlistWindowsTest, EveryThresholdBoxStoresTheNumberItReadsAsOrIsRefuse
 
 // The reporter's band: "oben" typed as "1.000" over "unten" 3.50. The thousand was read as 1,
 // below the lower threshold, and the band was refused with "Die untere Schwelle darf nicht
-// größer als die obere Schwelle sein". It is a thousand, in the watchlist window and in the
-// add dialog, and the band is stored.
+// größer als die obere Schwelle sein". "1.000" can mean 1000 or 1: the box is named with
+// both, nothing is stored, and the thousand written so that it reads one way ("1.000,00")
+// is stored, in the watchlist window and in the add dialog.
 TEST_F(WatchlistWindowsTest, AnUpperThresholdOfAThousandTypedWithAPointIsAboveTheLowerOne) {
     Frm_WATCHLISTE& window = watchliste();
     Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
@@ -577,6 +581,14 @@ TEST_F(WatchlistWindowsTest, AnUpperThresholdOfAThousandTypedWithAPointIsAboveTh
             ASSERT_TRUE(typeOver(lower, "3,50"));
         }
         ASSERT_TRUE(typeOver(upper, "1.000"));
+        QTest::mouseClick(inAddDialog ? static_cast<QWidget*>(add.CMD_ADD_STOCK) : lower, Qt::LeftButton);
+        ASSERT_EQ(titles(), QStringList({"Msg_Box_Ambiguous_Header"}));
+        EXPECT_TRUE(boxes->boxes[0].prompt.contains("1000Msg_Box_Ambiguous_Text_041Msg_Box_Ambiguous_Text_05"))
+            << qPrintable(boxes->boxes[0].prompt);
+        EXPECT_EQ(listFile(), "MSFT,Microsoft,CLOSE,3.5,20\r\n");
+
+        boxes->boxes.clear();
+        ASSERT_TRUE(typeOver(upper, "1.000,00"));
         QTest::mouseClick(inAddDialog ? static_cast<QWidget*>(add.CMD_ADD_STOCK) : lower, Qt::LeftButton);
         EXPECT_TRUE(boxes->boxes.empty()) << (boxes->boxes.empty() ? "" : qPrintable(boxes->boxes[0].prompt));
         depot::Watchlist readBack(files, settings, shell, msg, texts);

@@ -47,7 +47,8 @@ const std::vector<Typed> kFigure{
     {"1.000,5", ReadAs::Number, 1000.5},
     {"1,000.5", ReadAs::Number, 1000.5},
     {"10,5B", ReadAs::Number, 10.5e9},
-    {"2.500M", ReadAs::Number, 2.5e9},
+    {"2.500M", ReadAs::Ambiguous},
+    {"2500M", ReadAs::Number, 2.5e9},
     {"2,5 m", ReadAs::Number, 2.5e6},
     {"-5", ReadAs::NotANumber},
     {"1e3", ReadAs::NotANumber},
@@ -61,7 +62,8 @@ const std::vector<Typed> kSignedFigure{
     {"1.000,5", ReadAs::Number, 1000.5},
     {"1,000.5", ReadAs::Number, 1000.5},
     {"10,5B", ReadAs::Number, 10.5e9},
-    {"2.500M", ReadAs::Number, 2.5e9},
+    {"2.500M", ReadAs::Ambiguous},
+    {"2500M", ReadAs::Number, 2.5e9},
     {"-2,5 m", ReadAs::Number, -2.5e6},
     {"-5", ReadAs::Number, -5},
     {"1e3", ReadAs::NotANumber},
@@ -169,9 +171,11 @@ TEST_F(FilterNumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByN
                 // save wrote no file.
                 ASSERT_EQ(boxes->boxes.size(), 2u) << what;
                 for (const auto& shown : boxes->boxes) {
-                    EXPECT_EQ(shown.title, refusal) << what;
+                    EXPECT_EQ(shown.title,
+                              typed.read == ReadAs::Ambiguous ? bench.texts.Msg_Box_Ambiguous_Header : refusal)
+                        << what;
                     EXPECT_TRUE(shown.prompt.contains("\"" + name + "\"")) << what << " " << shown.prompt.toStdString();
-                    if (typed.read == ReadAs::NotANumber) {
+                    if (typed.read == ReadAs::NotANumber || typed.read == ReadAs::Ambiguous) {
                         EXPECT_TRUE(shown.prompt.contains("\"" + QString::fromUtf8(typed.text) + "\"")) << what;
                     }
                 }

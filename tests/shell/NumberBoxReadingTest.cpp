@@ -47,3 +47,56 @@ TEST_F(NumberBoxReadingTest, ATextIsItsNumberOrOneMessageNamingTheBox) {
               -1.0);
     EXPECT_EQ(services.boxes->boxes.size(), 4u);
 }
+
+// A text the program's writing and a German user's read as two numbers is refused in a box
+// that takes a fraction, naming the box and both numbers, each written so that it reads one
+// way; a box of whole numbers takes it as grouped thousands.
+TEST_F(NumberBoxReadingTest, ATextOfTwoNumbersIsRefusedWithBothAndHowToWriteEach) {
+    const struct {
+        const char* text;
+        platform::BoxNumberForm form;
+        const char* numbers;  // what the message says between the box and its request
+    } cases[] = {
+        {"1.234", platform::BoxNumberForm::Decimal,
+         "1234 (das Zeichen trennt Tausender) oder 1,2340 / 1.2340 (das Zeichen ist das Dezimaltrennzeichen)"},
+        {"1,234", platform::BoxNumberForm::Decimal,
+         "1234 (das Zeichen trennt Tausender) oder 1,2340 / 1.2340 (das Zeichen ist das Dezimaltrennzeichen)"},
+        {"2,500", platform::BoxNumberForm::Decimal,
+         "2500 (das Zeichen trennt Tausender) oder 2,5 / 2.5 (das Zeichen ist das Dezimaltrennzeichen)"},
+        {"10.000", platform::BoxNumberForm::Decimal,
+         "10000 (das Zeichen trennt Tausender) oder 10 (das Zeichen ist das Dezimaltrennzeichen)"},
+        {" -1,125 ", platform::BoxNumberForm::SignedDecimal,
+         "-1125 (das Zeichen trennt Tausender) oder -1,1250 / -1.1250 (das Zeichen ist das Dezimaltrennzeichen)"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString said = QStringLiteral("Der Text \"") + text.trimmed() +
+                             QStringLiteral("\" im Feld \"Kauf-Menge:\" kann zwei Zahlen bedeuten: ") +
+                             QString::fromUtf8(c.numbers) +
+                             QStringLiteral(". Bitte schreiben Sie die gemeinte Zahl so, wie sie hier steht.");
+        services.boxes->boxes.clear();
+        EXPECT_EQ(read(text, c.form), std::nullopt) << c.text;
+        ASSERT_EQ(services.boxes->boxes.size(), 1u) << c.text;
+        EXPECT_EQ(services.boxes->boxes[0].title, "Zahl nicht eindeutig");
+        EXPECT_EQ(lastPrompt(), said);
+        const BoxRefusal refusal = Box_Number_Refusal(text, NumberBoxRule{c.form}, "Kauf-Menge:", texts);
+        EXPECT_EQ(refusal.header, "Zahl nicht eindeutig");
+        EXPECT_EQ(refusal.prompt, said);
+    }
+    // Each writing the message offers reads as the number it stands for.
+    EXPECT_EQ(read(QStringLiteral("1234"), platform::BoxNumberForm::Decimal), 1234.0);
+    EXPECT_EQ(read(QStringLiteral("1,2340"), platform::BoxNumberForm::Decimal), 1.234);
+    EXPECT_EQ(read(QStringLiteral("1.2340"), platform::BoxNumberForm::Decimal), 1.234);
+    // Grouped thousands in a box of whole numbers, with either mark.
+    EXPECT_EQ(read(QStringLiteral("1.000"), platform::BoxNumberForm::Whole), 1000.0);
+    EXPECT_EQ(read(QStringLiteral("1,000"), platform::BoxNumberForm::SignedWhole), 1000.0);
+    EXPECT_EQ(services.boxes->boxes.size(), 1u);
+
+    // In English.
+    texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/Language_ENG.txt");
+    EXPECT_EQ(
+        Box_Number_Refusal("1.234", NumberBoxRule{platform::BoxNumberForm::Decimal}, "Buying price:", texts).prompt,
+        "The text \"1.234\" in the box \"Buying price:\" can mean two numbers: 1234 (the mark separating "
+        "thousands) or 1,2340 / 1.2340 (the mark as the decimal point). Please write the number you mean as it "
+        "is written here.");
+}

@@ -424,7 +424,7 @@ namespace {
 // number with a fraction (the Bollinger and Kirshenbaum factors), the two fixed fees.
 enum class NumberBoxes { WholeParameters, DecimalParameters, FixedFees };
 // What OK does with the text typed into each of them.
-enum class AtOk { Taken, NotANumber, BelowOne, TooLarge };
+enum class AtOk { Taken, NotANumber, Ambiguous, BelowOne, TooLarge };
 
 struct NumberBoxCase {
     NumberBoxes boxes;
@@ -432,6 +432,8 @@ struct NumberBoxCase {
     AtOk atOk;
     const char* stored;  // where taken: the number stored for each box, read back as such
     bool pasted = false;  // pasted with Ctrl+V instead of typed
+    // where ambiguous: the two numbers the message offers, grouped and with a decimal point
+    std::pair<const char*, const char*> numbers{};
 };
 
 using B = NumberBoxes;
@@ -443,7 +445,8 @@ const NumberBoxCase kNumberBoxCases[] = {
     {B::WholeParameters, "10.5", AtOk::NotANumber, nullptr},
     {B::WholeParameters, "1.000,5", AtOk::NotANumber, nullptr},
     {B::WholeParameters, "1,000.5", AtOk::NotANumber, nullptr},
-    {B::WholeParameters, "1.000", AtOk::Taken, "1000"},  // a German thousand
+    {B::WholeParameters, "1.000", AtOk::Taken, "1000"},  // a thousand
+    {B::WholeParameters, "1,000", AtOk::Taken, "1000"},
     {B::WholeParameters, "-5", AtOk::NotANumber, nullptr},
     {B::WholeParameters, "1e3", AtOk::NotANumber, nullptr},
     {B::WholeParameters, "12a3", AtOk::NotANumber, nullptr},
@@ -455,8 +458,10 @@ const NumberBoxCase kNumberBoxCases[] = {
     {B::DecimalParameters, "10.5", AtOk::Taken, "10.5"},
     {B::DecimalParameters, "1.000,5", AtOk::Taken, "1000.5"},
     {B::DecimalParameters, "1,000.5", AtOk::Taken, "1000.5"},
-    {B::DecimalParameters, "1.000", AtOk::Taken, "1000"},
-    {B::DecimalParameters, "2,125", AtOk::Taken, "2.125"},
+    {B::DecimalParameters, "1.000", AtOk::Ambiguous, nullptr, false, {"1000", "1"}},
+    {B::DecimalParameters, "2.500", AtOk::Ambiguous, nullptr, false, {"2500", "2,5 / 2.5"}},  // a Bollinger factor
+    {B::DecimalParameters, "2,125", AtOk::Ambiguous, nullptr, false, {"2125", "2,1250 / 2.1250"}},
+    {B::DecimalParameters, "2,1250", AtOk::Taken, "2.125"},
     {B::DecimalParameters, "0.500", AtOk::BelowOne, nullptr},
     {B::DecimalParameters, "1.000,5", AtOk::Taken, "1000.5", true},
     {B::DecimalParameters, "-5", AtOk::NotANumber, nullptr},
@@ -470,9 +475,11 @@ const NumberBoxCase kNumberBoxCases[] = {
     {B::FixedFees, "10.5", AtOk::Taken, "10.5"},
     {B::FixedFees, "1.000,5", AtOk::Taken, "1000.5"},
     {B::FixedFees, "1,000.5", AtOk::Taken, "1000.5"},
-    {B::FixedFees, "1.000", AtOk::Taken, "1000"},
-    {B::FixedFees, "10.000", AtOk::Taken, "10000"},
-    {B::FixedFees, "1,125", AtOk::Taken, "1.125"},
+    {B::FixedFees, "1.000", AtOk::Ambiguous, nullptr, false, {"1000", "1"}},
+    {B::FixedFees, "10.000", AtOk::Ambiguous, nullptr, false, {"10000", "10"}},
+    {B::FixedFees, "1,125", AtOk::Ambiguous, nullptr, false, {"1125", "1,1250 / 1.1250"}},
+    {B::FixedFees, "1000", AtOk::Taken, "1000"},
+    {B::FixedFees, "1,1250", AtOk::Taken, "1.125"},
     {B::FixedFees, "1.000,5", AtOk::Taken, "1000.5", true},
     {B::FixedFees, "", AtOk::Taken, "0"},  // no fee
     {B::FixedFees, "-5", AtOk::NotANumber, nullptr},
@@ -494,10 +501,10 @@ struct NumberBox {
 // The user types (or pastes) the case's text into each of its boxes, on the tab that shows
 // them, and clicks OK. A text taken is the number it reads as: stored in the program's own
 // form, in use, and read so by the loaders of the next start, whose box shows a text that
-// reads as that number again ("1.000" is stored as 1000 and shown as "1000"; 1.125 is shown
-// as "1.1250", never as "1.125", which the box would read as 1125). A text refused changes
-// nothing; the one message names every such box with the rule it breaks, and the dialog
-// stays open.
+// reads as that number again ("1.000" in a box of whole numbers is stored as 1000 and shown
+// as "1000"; 1.125 is shown as "1.1250", never as "1.125", which can mean 1125). A text
+// refused changes nothing; the one message names every such box with the rule it breaks (a
+// text of two numbers: the first such box, with both numbers), and the dialog stays open.
 TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInTheRefusal) {
     LanguageTexts& t = context().texts;
     for (const LanguageTextKey& key : messageTextKeys()) t.*key.variable = QString::fromLatin1(key.name);
@@ -587,6 +594,7 @@ TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInT
         const bool fees = c.boxes == NumberBoxes::FixedFees;
         QString prompt;
         switch (c.atOk) {
+            case AtOk::Ambiguous:
             case AtOk::NotANumber:
                 prompt = (fees ? t.Msg_Fee_Setting_Not_A_Number_Text_01 : t.Msg_Indicator_Setting_Not_A_Number_Text_01);
                 break;
@@ -602,6 +610,12 @@ TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInT
         // A fee too large is said with the one too-large message, naming the first such box.
         if (fees && c.atOk == AtOk::TooLarge)
             prompt = t.Msg_Number_Too_Large_Text_01 + named.front() + t.Msg_Number_Too_Large_Text_02 + "1000000";
+        if (c.atOk == AtOk::Ambiguous) {
+            prompt = t.Msg_Box_Ambiguous_Text_01 + typed + t.Msg_Box_Ambiguous_Text_02 + named.front() +
+                     t.Msg_Box_Ambiguous_Text_03 + c.numbers.first + t.Msg_Box_Ambiguous_Text_04 + c.numbers.second +
+                     t.Msg_Box_Ambiguous_Text_05;
+            EXPECT_EQ(boxes->boxes[0].title, t.Msg_Box_Ambiguous_Header) << what;
+        }
         EXPECT_EQ(boxes->boxes[0].prompt, prompt) << what;
         EXPECT_TRUE(context().loaded()) << what;
         EXPECT_EQ(storedFile(), fileBefore) << what;

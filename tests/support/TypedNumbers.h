@@ -1,8 +1,8 @@
 #pragma once
 // The texts a user types into a number box and what the command that reads the box then
-// does with each: a decimal comma is the point, "1.000,5" and "1,000.5" are 1000.5, a point
-// before three digits is a German thousands point ("1.000" is 1000 and "10.000" is 10000,
-// in every form), and a
+// does with each: a decimal comma is the point, "1.000,5" and "1,000.5" are 1000.5, a lone
+// "." or "," before three digits ("1.000", "10.000", "1,000") is grouped thousands in a box
+// of whole numbers and two numbers a box with a fraction refuses to choose between, and a
 // fraction, a sign, an exponent or letters the box cannot take are no number. A test takes
 // the rows of its box's form and adds its own (a bound, a plain number the run can use).
 #include <initializer_list>
@@ -27,6 +27,7 @@ enum class ReadAs {
     Number,      // uses `value`
     NotANumber,  // refused: no number the box takes
     Empty,       // refused: the box is empty
+    Ambiguous,   // refused: two numbers, grouped thousands or a decimal point
 };
 
 struct TypedNumber {
@@ -40,13 +41,17 @@ inline std::vector<TypedNumber> typedNumbers(NumberForm form) {
     const auto fraction = [&](const char* text, double value) {
         return form.fraction ? TypedNumber{text, ReadAs::Number, value} : TypedNumber{text, ReadAs::NotANumber};
     };
+    const auto thousands = [&](const char* text, double value) {
+        return form.fraction ? TypedNumber{text, ReadAs::Ambiguous} : TypedNumber{text, ReadAs::Number, value};
+    };
     return {
         fraction("10,5", 10.5),
         fraction("10.5", 10.5),
         fraction("1.000,5", 1000.5),
         fraction("1,000.5", 1000.5),
-        {"1.000", ReadAs::Number, 1000},
-        {"10.000", ReadAs::Number, 10000},
+        thousands("1.000", 1000),
+        thousands("10.000", 10000),
+        thousands("1,000", 1000),
         form.sign ? TypedNumber{"-5", ReadAs::Number, -5} : TypedNumber{"-5", ReadAs::NotANumber},
         {"1e3", ReadAs::NotANumber},
         {"12a3", ReadAs::NotANumber},
@@ -71,15 +76,17 @@ std::vector<Row> withOwnRows(std::vector<Row> rows, std::initializer_list<Row> o
 }
 
 // The same rows in a test's own row type ({text, outcome, value}), whose outcomes name the
-// number used, the refused text and the empty box its own way, with the test's own rows.
+// number used, the refused text, the empty box and the text of two numbers its own way, with
+// the test's own rows.
 template <class Row, class Outcome>
-std::vector<Row> typedRows(NumberForm form, Outcome number, Outcome notANumber, Outcome empty,
+std::vector<Row> typedRows(NumberForm form, Outcome number, Outcome notANumber, Outcome empty, Outcome ambiguous,
                            std::initializer_list<Row> own) {
     std::vector<Row> rows;
     for (const TypedNumber& shared : typedNumbers(form)) {
-        Row row{shared.text, shared.read == ReadAs::Number  ? number
-                             : shared.read == ReadAs::Empty ? empty
-                                                            : notANumber};
+        Row row{shared.text, shared.read == ReadAs::Number      ? number
+                             : shared.read == ReadAs::Empty     ? empty
+                             : shared.read == ReadAs::Ambiguous ? ambiguous
+                                                                : notANumber};
         row.value = static_cast<decltype(row.value)>(shared.value);
         rows.push_back(row);
     }

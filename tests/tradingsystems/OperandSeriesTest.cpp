@@ -108,7 +108,9 @@ TEST(RuleOperands, NumbersOnTheParameterSideAndWholePeriods) {
         bool number;
         float value;
     } cases[] = {{"70", true, 70},   {"-20", true, -20},  {"0.5", true, 0.5f}, {" 5.5 ", true, 5.5f},
-                 {"1,000", true, 1}, {"CLOSE", false, 0}, {"", false, 0},      {"7O", false, 0},
+                 {"1,0000", true, 1}, {"CLOSE", false, 0}, {"", false, 0},      {"7O", false, 0},
+                 // 1000 or 1: no number of its own (the window's check names the box with both)
+                 {"1,000", false, 0}, {"1.000", false, 0},
                  // A decimal comma is the decimal point, never dropped with what follows it;
                  // grouped thousands are read whole, never cut at the group mark.
                  {"2,5", true, 2.5f}, {"-0,5", true, -0.5f}, {"50.000,5", true, 50000.5f}, {"1,000.5", true, 1000.5f},

@@ -324,12 +324,14 @@ TEST_F(OptimiserWindowTest, EveryRangeBoxStepsThroughTheNumberTypedOrRefusesTheT
         Seen seen;
         int value = 0;
     };
+    // A box of whole numbers reads every text one way ("1.000" and "1,000" are 1000): no
+    // row of theirs is ambiguous.
     const std::vector<Typed> period =
         testsupport::typedRows<Typed>(testsupport::kWholeNumber, Seen::Used, Seen::NotANumber, Seen::Empty,
-                                      {{"15", Seen::Used, 15}, {"1.000.000", Seen::TooLarge}});
+                                      Seen::NotANumber, {{"15", Seen::Used, 15}, {"1.000.000", Seen::TooLarge}});
     const std::vector<Typed> parameter =
         testsupport::typedRows<Typed>(testsupport::kSignedWholeNumber, Seen::Used, Seen::NotANumber, Seen::Empty,
-                                      {{"15", Seen::Used, 15}, {"2.000.000", Seen::TooLarge}});
+                                      Seen::NotANumber, {{"15", Seen::Used, 15}, {"2.000.000", Seen::TooLarge}});
     Frm_SIM_OPT& window = w();
     window.show();
     window.activateWindow();

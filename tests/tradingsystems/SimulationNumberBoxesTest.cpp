@@ -39,6 +39,7 @@ enum class Outcome {
     Used,        // runs with `value`
     NotANumber,  // refused: no number the box takes
     Empty,       // refused: the box is empty
+    Ambiguous,   // refused: two numbers, grouped thousands or a decimal point
     TooLittle,   // the start capital's own check: below 1000
     NoOperand,   // a parameter box with no operand's name and no number: refused, and a save keeps it
 };
@@ -51,26 +52,33 @@ struct Typed {
 
 // The cases every box is typed with, by the box's form, and the box's own.
 std::vector<Typed> cases(testsupport::NumberForm form, std::initializer_list<Typed> own) {
-    return testsupport::typedRows<Typed>(form, Outcome::Used, Outcome::NotANumber, Outcome::Empty, own);
+    return testsupport::typedRows<Typed>(form, Outcome::Used, Outcome::NotANumber, Outcome::Empty, Outcome::Ambiguous,
+                                         own);
 }
 
 const std::vector<Typed> kWhole =
     cases(testsupport::kWholeNumber, {{"15", Outcome::Used, 15}, {"1.000.000", Outcome::Used, 1e6}});
-// "2,125" is stored as 2.125 and read back so, never as the 2125 its box reads "2.125" as.
-const std::vector<Typed> kDecimal =
-    cases(testsupport::kDecimalNumber, {{"7", Outcome::Used, 7}, {"2,125", Outcome::Used, 2.125}});
+// "2,125" can mean 2125 or 2.125; "2,1250" is stored as 2.125 and read back so, never as the
+// 2125 a German user means by "2.125". (The last row is a number: the stop-loss box keeps it
+// for the boxes after it.)
+const std::vector<Typed> kDecimal = cases(testsupport::kDecimalNumber, {{"7", Outcome::Used, 7},
+                                                                        {"2,125", Outcome::Ambiguous},
+                                                                        {"2,1250", Outcome::Used, 2.125}});
 // A fee left empty books no fee.
 const std::vector<Typed> kFee = cases(testsupport::kDecimalNumber, {{"", Outcome::Used, 0}, {"7", Outcome::Used, 7}});
 // The start capital is at least 1000.
 const std::vector<Typed> kCapital = cases(testsupport::kDecimalNumber, {{"10,5", Outcome::TooLittle},
                                                                         {"10.5", Outcome::TooLittle},
                                                                         {"20.000,5", Outcome::Used, 20000.5},
-                                                                        {"10.000", Outcome::Used, 10000},
+                                                                        {"10.000,00", Outcome::Used, 10000},
                                                                         {"12000", Outcome::Used, 12000}});
 // A parameter is an operand's name or a number with a sign.
 const std::vector<Typed> kParameter =
     cases(testsupport::kSignedDecimalNumber,
-          {{"", Outcome::NoOperand}, {"7", Outcome::Used, 7}, {"-1,125", Outcome::Used, -1.125}});
+          {{"", Outcome::NoOperand},
+           {"7", Outcome::Used, 7},
+           {"-1,125", Outcome::Ambiguous},
+           {"-1,1250", Outcome::Used, -1.125}});
 
 struct NumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
     std::unique_ptr<SimulationBench> app;
@@ -245,6 +253,7 @@ TEST_F(NumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByName) {
                     break;
                 case Outcome::NotANumber:
                 case Outcome::Empty:
+                case Outcome::Ambiguous:
                 case Outcome::TooLittle:
                     EXPECT_EQ(module().HS_Results_CSV, "before") << what;
                     ASSERT_EQ(boxes->boxes.size(), 1u) << what;
@@ -252,10 +261,12 @@ TEST_F(NumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByName) {
                         EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_To_Little_Capital_Header) << what;
                         break;
                     }
-                    EXPECT_EQ(boxes->boxes[0].title, refusalTitle) << what;
+                    EXPECT_EQ(boxes->boxes[0].title,
+                              typed.outcome == Outcome::Ambiguous ? app->texts.Msg_Box_Ambiguous_Header : refusalTitle)
+                        << what;
                     EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"" + name + "\""))
                         << what << " " << boxes->boxes[0].prompt.toStdString();
-                    if (typed.outcome == Outcome::NotANumber) {
+                    if (typed.outcome == Outcome::NotANumber || typed.outcome == Outcome::Ambiguous) {
                         EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"" + QString::fromUtf8(typed.text) + "\""))
                             << what;
                     }

@@ -23,6 +23,7 @@
 #include "shell/IndicatorSettings.h"
 #include "shell/LanguageCodes.h"
 #include "shell/LanguageTexts.h"
+#include "shell/NumberBoxReading.h"
 #include "shell/NumberTooLargeMessage.h"
 #include "shell/ProgramSettings.h"
 #include "shell/SettingsDialogRules.h"
@@ -221,14 +222,23 @@ std::optional<Frm_SETTINGS::Fee_Entries> Frm_SETTINGS::Read_Fees() {
                 {Label_DUM_VK_PROVISION, Text_VK_Provision, kPercentageFeeForm, &Fee_Entries::sellPercent}};
     Fee_Entries entries;
     QStringList refused;
+    BoxRefusal ambiguous;
     for (const auto& fee : fees) {
-        entries.*fee.entry = platform::readBoxNumber(fee.box->text(), fee.form);
-        if ((entries.*fee.entry).kind == platform::BoxNumber::Kind::Refused)
-            refused << settingsdialog::Box_Name_Of_Caption(fee.label->text());
+        const platform::BoxNumber read = platform::readBoxNumber(fee.box->text(), fee.form);
+        entries.*fee.entry = read;
+        const QString name = settingsdialog::Box_Name_Of_Caption(fee.label->text());
+        if (read.kind == platform::BoxNumber::Kind::Refused) refused << name;
+        // A fee that can mean two numbers is said with both, for its box alone.
+        if (read.kind == platform::BoxNumber::Kind::Ambiguous && ambiguous.isEmpty())
+            ambiguous = Box_Refusal(fee.box->text(), read, fee.form, name, modules_.texts);
     }
     if (!refused.isEmpty()) {
         settingsdialog::Show_Refused_Boxes(modules_.msg, modules_.texts,
                                            modules_.texts.Msg_Fee_Setting_Not_A_Number_Text_01, refused);
+        return std::nullopt;
+    }
+    if (!ambiguous.isEmpty()) {
+        modules_.msg.Show(ambiguous.header, ambiguous.prompt, platform::MsgStyleInformation);
         return std::nullopt;
     }
     // A fee beyond any broker's would only make every backtest buy nothing and end far
