@@ -1,6 +1,7 @@
 // KORVALIN-VESKA: charts, indicators, trading systems and depot for private investors.
 #include <QApplication>
 #include <QStringList>
+#include <optional>
 
 #include "app/AppContext.h"
 #include "app/RunningCopy.h"
@@ -17,9 +18,13 @@ int main(int argc, char** argv) {
     const QString programFolder = platform::ProgramFolder::defaultPath();
     const QString configFolder = platform::ProgramFolder::defaultConfigPath();
     // One program on one set of files: a start while a copy runs on these folders brings that
-    // copy forward and ends, before it has prepared or changed anything.
+    // copy forward and ends, before it has prepared or changed anything; it runs only when
+    // that copy has ended meanwhile.
     platform::ProgramInstance instance({programFolder, configFolder});
-    if (!instance.runsAlone()) return Come_Forward_To_Running_Copy(instance, programFolder, configFolder);
+    if (!instance.runsAlone()) {
+        if (const std::optional<int> ended = Come_Forward_To_Running_Copy(instance, programFolder, configFolder))
+            return *ended;
+    }
 
     QStringList problems;
     platform::ProgramFolder(programFolder).prepare(platform::ProgramFolder::shippedDataPath(), &problems);

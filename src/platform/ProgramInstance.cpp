@@ -4,16 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
+#include "platform/LineListener.h"
 #include "platform/ProgramFolder.h"
 
 namespace platform {
@@ -24,9 +26,8 @@ namespace {
 // window is in front.
 const QByteArray kRequest = QByteArrayLiteral("show\n");
 const QByteArray kAnswer = QByteArrayLiteral("shown\n");
-// A line of a start of the program is short; whatever sends more is not one.
-constexpr qint64 kLongestLine = 64;
-// A copy that is not listening yet (it is still starting) is asked again after this.
+// A waiting start tries the locks and, while it is not connected, the copy's socket again
+// after this.
 constexpr int kAskAgainMs = 200;
 
 enum class Lock { Taken, HeldElsewhere, NotPossible };
@@ -51,29 +52,56 @@ Lock takeLock(const QString& folder, int* taken) {
     return held ? Lock::HeldElsewhere : Lock::NotPossible;
 }
 
+QString canonicalPath(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : info.canonicalFilePath();
+}
+
 }  // namespace
 
-ProgramInstance::ProgramInstance(const QStringList& folders, QObject* parent) : QObject(parent), folders_(folders) {
+ProgramInstance::ProgramInstance(const QStringList& folders, QObject* parent) : QObject(parent) {
+    // Every start takes the locks in the order of the folders' canonical paths, each folder
+    // once (its lock taken twice would be found held by the start itself). A start that has
+    // a lock then never waits for one that another start, holding none before it, has.
+    std::vector<std::pair<QString, QString>> ordered;
+    for (const QString& folder : folders) {
+        QDir().mkpath(folder);
+        const QString canonical = canonicalPath(folder);
+        if (std::none_of(ordered.begin(), ordered.end(), [&](const auto& known) { return known.first == canonical; }))
+            ordered.emplace_back(canonical, folder);
+    }
+    std::sort(ordered.begin(), ordered.end());
+    for (const auto& folder : ordered) folders_.append(folder.second);
+    takeLocks();
+}
+
+ProgramInstance::~ProgramInstance() {
+    // The sockets go before the locks: a next copy makes its own at their places.
+    for (LineListener* listener : listeners_) delete listener;
+    for (const int file : locks_) ::close(file);
+}
+
+bool ProgramInstance::takeLocks() {
+    std::vector<int> taken;
     for (const QString& folder : folders_) {
         int file = -1;
         switch (takeLock(folder, &file)) {
             case Lock::Taken:
-                locks_.push_back(file);
+                taken.push_back(file);
                 break;
             case Lock::HeldElsewhere:
-                heldElsewhere_.append(folder);
-                break;
+                // All or none: a start keeping what it took could keep out the one holding
+                // this lock, which waits for it in turn.
+                for (const int mine : taken) ::close(mine);
+                heldElsewhere_ = folder;
+                return false;
             case Lock::NotPossible:
                 break;
         }
     }
-    // Found once: a start asks again and again while its copy does not answer.
-    for (const QString& folder : heldElsewhere_) askedSockets_.append(socketPath(folder));
-}
-
-ProgramInstance::~ProgramInstance() {
-    for (QLocalServer* server : servers_) server->close();
-    for (const int file : locks_) ::close(file);
+    locks_ = std::move(taken);
+    heldElsewhere_.clear();
+    return true;
 }
 
 QString ProgramInstance::lockFilePath(const QString& folder) {
@@ -83,52 +111,34 @@ QString ProgramInstance::lockFilePath(const QString& folder) {
 QString ProgramInstance::socketPath(const QString& folder) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) return QString();
-    const QFileInfo info(folder);
-    const QString canonical =
-        info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : info.canonicalFilePath();
-    const QByteArray name = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QByteArray name =
+        QCryptographicHash::hash(canonicalPath(folder).toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     return runtime + u'/' + QLatin1String(kProductName) + u'-' + QString::fromLatin1(name);
 }
 
 bool ProgramInstance::listen() {
     bool all = true;
     for (const QString& folder : folders_) {
-        const QString path = socketPath(folder);
-        if (path.isEmpty()) {
+        // This start holds the folder's lock: a socket left at the place is a killed copy's.
+        auto* listener = new LineListener(this);
+        if (!listener->listen(socketPath(folder))) {
+            delete listener;
             all = false;
             continue;
         }
-        // This start holds the folder's lock: a socket left there is a killed copy's.
-        QLocalServer::removeServer(path);
-        auto* server = new QLocalServer(this);
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!server->listen(path)) {
-            delete server;
-            all = false;
-            continue;
-        }
-        connect(server, &QLocalServer::newConnection, this, [this, server] {
-            while (QLocalSocket* socket = server->nextPendingConnection()) {
-                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-                connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
-                answer(socket);
-            }
-        });
-        servers_.push_back(server);
+        connect(listener, &LineListener::lineReceived, this, &ProgramInstance::answer);
+        listeners_.push_back(listener);
     }
     return all;
 }
 
-void ProgramInstance::answer(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kLongestLine) socket->abort();
+void ProgramInstance::answer(QLocalSocket* connection, const QByteArray& line) {
+    // Whatever says something else is no start of the program.
+    if (line != kRequest) {
+        connection->abort();
         return;
     }
-    if (socket->readLine(kLongestLine + 1) != kRequest) {
-        socket->abort();
-        return;
-    }
-    const QPointer<QLocalSocket> asked(socket);
+    const QPointer<QLocalSocket> asked(connection);
     emit comeForwardAsked();
     if (!asked) return;
     asked->write(kAnswer);
@@ -137,34 +147,64 @@ void ProgramInstance::answer(QLocalSocket* socket) {
 }
 
 void ProgramInstance::askRunningCopyForward() {
-    if (heldElsewhere_.isEmpty() || asking_) return;
+    if (runsAlone() || asking_) return;
+    // The copy holding the folder found locked listens on that folder's socket; the other
+    // folders' sockets reach it as well when that one is gone.
+    askedSockets_ = {socketPath(heldElsewhere_)};
+    for (const QString& folder : folders_)
+        if (folder != heldElsewhere_) askedSockets_.append(socketPath(folder));
     asking_ = new QLocalSocket(this);
-    retry_ = new QTimer(this);
-    retry_->setSingleShot(true);
-    retry_->setInterval(kAskAgainMs);
-    connect(retry_, &QTimer::timeout, this, &ProgramInstance::askNext);
+    lookAgain_ = new QTimer(this);
+    lookAgain_->setInterval(kAskAgainMs);
+    connect(lookAgain_, &QTimer::timeout, this, &ProgramInstance::lookAgain);
     connect(asking_, &QLocalSocket::connected, this, [this] {
         asking_->write(kRequest);
         asking_->flush();
+        setWaiting(Waiting::ForAnswer);
     });
     // A connected copy that is busy answers when it gets to it; the request waits for it.
     connect(asking_, &QLocalSocket::readyRead, this, [this] {
         if (!asking_->canReadLine()) return;
-        if (asking_->readLine(kLongestLine + 1) != kAnswer) return;
-        retry_->stop();
-        asking_->disconnect(this);
-        asking_->abort();
+        if (asking_->readLine(kAnswer.size() + 1) != kAnswer) return;
+        stopAsking();
         emit runningCopyAnswered();
     });
-    // No copy listening yet (it is still starting), or it went: asked again a moment later.
-    connect(asking_, &QLocalSocket::errorOccurred, this, [this] { retry_->start(); });
+    // No copy to be reached there (gone, elsewhere, or not listening yet): asked again at
+    // the next look. One that went after it had the request is asked again too; whether it
+    // can still be reached says the next attempt.
+    connect(asking_, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
+        if (error != QLocalSocket::PeerClosedError) setWaiting(Waiting::ForReach);
+    });
+    lookAgain_->start();
     askNext();
+}
+
+void ProgramInstance::lookAgain() {
+    // The copy has ended (answered or not): this start runs in its place.
+    if (takeLocks()) {
+        stopAsking();
+        emit locksTaken();
+        return;
+    }
+    if (asking_->state() == QLocalSocket::UnconnectedState) askNext();
 }
 
 void ProgramInstance::askNext() {
     asking_->abort();
     asking_->connectToServer(askedSockets_[askedIndex_ % askedSockets_.size()]);
     ++askedIndex_;
+}
+
+void ProgramInstance::stopAsking() {
+    lookAgain_->stop();
+    asking_->disconnect(this);
+    asking_->abort();
+}
+
+void ProgramInstance::setWaiting(Waiting waiting) {
+    if (waiting == waiting_) return;
+    waiting_ = waiting;
+    emit waitingChanged();
 }
 
 }  // namespace platform

@@ -1,96 +1,36 @@
 // The program started twice, as a user starts it twice: real processes of the program on the
 // suite's temporary folders (offscreen). A start while a copy runs on the same folders brings
-// that copy forward and ends, having changed nothing; while the copy does not answer, the
-// start says so and ends once it answers; a copy that was killed keeps no start out; copies
-// on other folders run side by side. The running copy's side in this process: its main window
-// brought forward.
+// that copy forward and ends, having changed nothing; while the copy does not answer or
+// cannot be reached, the start says which and ends once it answers, or runs in its place once
+// it has ended; a start that meets another between its two locks leaves it both; a copy that
+// was killed keeps no start out; copies on other folders run side by side. The running
+// copy's side in this process: its main window brought forward.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QLocalSocket>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "ProgramFixture.h"
+#include "ProgramStarts.h"
 #include "app/RunningCopy.h"
 #include "platform/ProgramInstance.h"
+#include "support/HeldLock.h"
 #include "support/TestSupport.h"
+
+using namespace programstarts;
+using testsupport::waitUntil;
 
 namespace {
 
-using testsupport::waitUntil;
-
-// The folders of one user: XDG_DATA_HOME and XDG_CONFIG_HOME of their own, with settings
-// whose first price download has run (the first start's question would wait for an answer).
-struct UserFolders {
-    UserFolders() {
-        QDir().mkpath(config());
-        QFile settings(config() + "/KORVALIN-VESKA.conf");
-        if (settings.open(QIODevice::WriteOnly)) settings.write("[_Programm]\nStocks_initial_Update=Yes\n");
-    }
-    QTemporaryDir dir;
-    QString dataHome() const { return dir.path() + "/share"; }
-    QString configHome() const { return dir.path() + "/config"; }
-    QString data() const { return dataHome() + "/KORVALIN-VESKA"; }
-    QString config() const { return configHome() + "/KORVALIN-VESKA"; }
-    // A file the program ships: every start that runs puts it back where it is missing.
-    QString shippedPortfolio() const { return data() + "/DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List"; }
-};
-
-// A start of the program on the folders.
-struct Start {
-    explicit Start(const UserFolders& folders) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", folders.dataHome());
-        environment.insert("XDG_CONFIG_HOME", folders.configHome());
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        // "." and "," as the program's numbers: no number-format question at the start.
-        environment.insert("LC_ALL", "C");
-        // The program's end is not this test's subject; Qt's caches would count as leaks.
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
-        process.setProcessEnvironment(environment);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        QObject::connect(&process, &QProcess::readyReadStandardError,
-                         [this] { said += QString::fromUtf8(process.readAllStandardError()); });
-        process.start(QStringLiteral(KV_PROGRAM), {});
-        process.waitForStarted();
-    }
-    ~Start() {
-        if (process.state() == QProcess::NotRunning) return;
-        ::kill(static_cast<pid_t>(process.processId()), SIGCONT);
-        process.kill();
-        process.waitForFinished();
-    }
-    bool running() const { return process.state() == QProcess::Running; }
-    bool ended() {
-        return waitUntil([this] { return process.state() == QProcess::NotRunning; });
-    }
-    void signal(int number) const { ::kill(static_cast<pid_t>(process.processId()), number); }
-    // What the start wrote to its error output so far.
-    QString saidOnError() {
-        said += QString::fromUtf8(process.readAllStandardError());
-        return said;
-    }
-    QProcess process;
-    QString said;
-};
-
-// A copy of the program runs on the folders and answers there.
-bool listensOn(const QString& folder) {
-    QLocalSocket socket;
-    socket.connectToServer(platform::ProgramInstance::socketPath(folder));
-    const bool connected = socket.waitForConnected(1000);
-    socket.abort();
-    return connected;
-}
-
-bool startedOn(Start& start, const UserFolders& folders) {
-    return waitUntil([&] { return !start.running() || (listensOn(folders.data()) && listensOn(folders.config())); }) &&
-           start.running();
+// The start runs as the program: it prepares the program folder (the shipped file taken away
+// comes back) and answers a start after it, one of its own session.
+void expectRunsAsTheProgram(Start& start, const UserFolders& folders, const StartedAs& as = {}) {
+    ASSERT_TRUE(waitUntil([&] { return !start.running() || QFile::exists(folders.shippedPortfolio()); }));
+    ASSERT_TRUE(start.running()) << qPrintable(start.saidOnError());
+    Start after(folders, as);
+    ASSERT_TRUE(after.ended());
+    EXPECT_EQ(after.process.exitCode(), 0) << qPrintable(after.saidOnError());
+    EXPECT_TRUE(start.running());
 }
 
 }  // namespace
@@ -113,26 +53,35 @@ TEST(SecondStart, OnTheFoldersOfARunningCopyBringsItForwardAndEndsHavingStartedN
 }
 
 // A copy that does not answer (stopped here, as one busy in a long run on the user
-// interface's thread): the second start says so, runs nothing meanwhile, and ends as soon
-// as the copy answers again.
-TEST(SecondStart, WhileTheRunningCopyDoesNotAnswerSaysSoAndEndsWhenItAnswers) {
-    UserFolders folders;
-    Start first(folders);
-    ASSERT_TRUE(startedOn(first, folders)) << qPrintable(first.saidOnError());
-    ASSERT_TRUE(QFile::remove(folders.shippedPortfolio()));
-    first.signal(SIGSTOP);
+// interface's thread): the second start says so and runs nothing meanwhile. When the copy
+// answers again, the start ends; when the copy ends without answering (killed), the start,
+// whose box said it would run then, runs as the program in the copy's place (it waited for
+// ever, its box promising the copy's window).
+TEST(SecondStart, WhileTheRunningCopyDoesNotAnswerSaysSoAndEndsOnItsAnswerOrRunsOnItsEnd) {
+    for (const bool answersAgain : {true, false}) {
+        SCOPED_TRACE(answersAgain ? "the copy answers again" : "the copy ends without answering");
+        UserFolders folders;
+        Start first(folders);
+        ASSERT_TRUE(startedOn(first, folders)) << qPrintable(first.saidOnError());
+        ASSERT_TRUE(QFile::remove(folders.shippedPortfolio()));
+        first.signal(SIGSTOP);
 
-    Start second(folders);
-    ASSERT_TRUE(waitUntil([&] {
-        return !second.running() || second.saidOnError().contains("KORVALIN-VESKA läuft bereits");
-    })) << qPrintable(second.saidOnError());
-    EXPECT_TRUE(second.running());
-    EXPECT_FALSE(QFile::exists(folders.shippedPortfolio()));
+        Start second(folders);
+        ASSERT_TRUE(second.says(saidWhileNotAnswered())) << qPrintable(second.saidOnError());
+        EXPECT_TRUE(second.running());
+        EXPECT_FALSE(QFile::exists(folders.shippedPortfolio()));
 
-    first.signal(SIGCONT);
-    ASSERT_TRUE(second.ended());
-    EXPECT_EQ(second.process.exitCode(), 0) << qPrintable(second.saidOnError());
-    EXPECT_TRUE(first.running());
+        if (answersAgain) {
+            first.signal(SIGCONT);
+            ASSERT_TRUE(second.ended());
+            EXPECT_EQ(second.process.exitCode(), 0) << qPrintable(second.saidOnError());
+            EXPECT_TRUE(first.running());
+        } else {
+            first.process.kill();
+            ASSERT_TRUE(first.ended());
+            expectRunsAsTheProgram(second, folders);
+        }
+    }
 }
 
 // A copy killed (SIGKILL: no quit, its lock and its socket left behind as the kernel has
@@ -149,12 +98,56 @@ TEST(SecondStart, AfterTheRunningCopyWasKilledRunsAsTheProgram) {
     ASSERT_TRUE(QFile::remove(folders.shippedPortfolio()));
 
     Start next(folders);
-    ASSERT_TRUE(startedOn(next, folders)) << qPrintable(next.saidOnError());
-    EXPECT_TRUE(QFile::exists(folders.shippedPortfolio()));
-    Start third(folders);
-    ASSERT_TRUE(third.ended());
-    EXPECT_EQ(third.process.exitCode(), 0) << qPrintable(third.saidOnError());
-    EXPECT_TRUE(next.running());
+    expectRunsAsTheProgram(next, folders);
+}
+
+// A copy that cannot be reached from the start (its socket deleted; or the start comes from
+// another session, whose runtime folder has no socket of it): the start says so, not that the
+// copy is busy, and runs once the copy has ended.
+TEST(SecondStart, WhileTheRunningCopyCannotBeReachedSaysSoAndRunsOnceItHasEnded) {
+    for (const bool fromAnotherSession : {false, true}) {
+        SCOPED_TRACE(fromAnotherSession ? "a start from another session" : "the copy's socket deleted");
+        UserFolders folders;
+        Start first(folders);
+        ASSERT_TRUE(startedOn(first, folders)) << qPrintable(first.saidOnError());
+        ASSERT_TRUE(QFile::remove(folders.shippedPortfolio()));
+        StartedAs as;
+        if (fromAnotherSession)
+            as.runtime = folders.otherRuntime();
+        else
+            for (const QString& folder : folders.both())
+                ASSERT_TRUE(QFile::remove(platform::ProgramInstance::socketPath(folder)));
+        Start second(folders, as);
+        ASSERT_TRUE(second.says(saidWhileNotReached())) << qPrintable(second.saidOnError());
+        EXPECT_FALSE(QFile::exists(folders.shippedPortfolio()));
+
+        first.process.terminate();
+        ASSERT_TRUE(first.ended());
+        expectRunsAsTheProgram(second, folders, as);
+    }
+}
+
+// Another start has taken one of the two locks and not yet the other (the test holds it
+// here): the start meeting it takes none, also not the one it may have taken before it (both
+// waited for ever, each holding one), and runs once the other has let go.
+TEST(SecondStart, MeetingAnotherStartBetweenItsTwoLocksTakesNoneAndRunsWhenItLetsGo) {
+    for (const bool dataHeld : {true, false}) {
+        SCOPED_TRACE(dataHeld ? "the data folder's lock held" : "the config folder's lock held");
+        UserFolders folders;
+        const QString held = dataHeld ? folders.data() : folders.config();
+        const QString other = dataHeld ? folders.config() : folders.data();
+        ASSERT_TRUE(QDir().mkpath(held));
+        testsupport::HeldLock between(held);
+        ASSERT_TRUE(between.held());
+
+        Start start(folders);
+        // Its box says it waits: it has found the lock held. (The folders are new: the box
+        // speaks the program's own German, the language files are not there yet.)
+        ASSERT_TRUE(start.says(runsAlreadyTitle())) << qPrintable(start.saidOnError());
+        EXPECT_TRUE(testsupport::lockFree(other));
+        between.release();
+        expectRunsAsTheProgram(start, folders);
+    }
 }
 
 // Two users' folders (or a test's): a copy on each, side by side.

@@ -1,22 +1,38 @@
-// One program on one set of files: the locks of a start's folders, and a later start asking
-// the copy that holds them to come forward through its socket (both ends in this process;
-// tests/app/SecondStartTest.cpp starts the program itself twice).
+// One program on one set of files: the locks of a start's folders, taken all or none, a
+// later start asking the copy that holds them to come forward through its socket and taking
+// them once that copy has ended, and the copy's socket under connections that are no start
+// (both ends in this process, or starts forked from it; tests/app/SecondStartTest.cpp starts
+// the program itself several times).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QLocalServer>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <fcntl.h>
 #include <memory>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
+#include "platform/LineListener.h"
 #include "platform/ProgramInstance.h"
+#include "support/HeldLock.h"
 #include "support/TestSupport.h"
 
 using platform::ProgramInstance;
 
 namespace {
 
+using testsupport::HeldLock;
+using testsupport::lockFree;
 using testsupport::waitUntil;
 
 struct Folders {
@@ -35,6 +51,13 @@ struct Counted {
     int answered = 0;
 };
 
+// A connection to the folder's socket, as whatever connects there (a start, or not).
+std::unique_ptr<QLocalSocket> connectedTo(const QString& folder) {
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(ProgramInstance::socketPath(folder));
+    return socket->waitForConnected(5000) ? std::move(socket) : nullptr;
+}
+
 }  // namespace
 
 // The first start holds both folders; a later one on them does not run, asks the first to
@@ -51,7 +74,7 @@ TEST(ProgramInstance, ALaterStartOnTheSameFoldersDoesNotRunAndBringsTheFirstForw
 
     ProgramInstance later(folders.both());
     EXPECT_FALSE(later.runsAlone());
-    EXPECT_EQ(later.foldersHeldElsewhere(), folders.both());
+    EXPECT_TRUE(folders.both().contains(later.folderHeldElsewhere())) << qPrintable(later.folderHeldElsewhere());
     const Counted laterSeen(later);
     later.askRunningCopyForward();
     ASSERT_TRUE(waitUntil([&] { return laterSeen.answered == 1; }));
@@ -60,9 +83,9 @@ TEST(ProgramInstance, ALaterStartOnTheSameFoldersDoesNotRunAndBringsTheFirstForw
     ProgramInstance beside(other.both());
     EXPECT_TRUE(beside.runsAlone());
     ProgramInstance dataShared({folders.data, other.dir.path() + "/config3"});
-    EXPECT_EQ(dataShared.foldersHeldElsewhere(), QStringList{folders.data});
+    EXPECT_EQ(dataShared.folderHeldElsewhere(), folders.data);
     ProgramInstance configShared({other.dir.path() + "/share3", folders.config});
-    EXPECT_EQ(configShared.foldersHeldElsewhere(), QStringList{folders.config});
+    EXPECT_EQ(configShared.folderHeldElsewhere(), folders.config);
     const Counted configSharedSeen(configShared);
     configShared.askRunningCopyForward();
     ASSERT_TRUE(waitUntil([&] { return configSharedSeen.answered == 1; }));
@@ -90,14 +113,14 @@ TEST(ProgramInstance, ACopyThatListensOnlyLaterIsAskedUntilItAnswers) {
     EXPECT_EQ(firstSeen.comeForward, 1);
 }
 
-// Whatever connects and says something else is no start of the program: it brings nothing
-// forward and is disconnected.
-TEST(ProgramInstance, AConnectionThatAsksForNothingKnownBringsNothingForward) {
+// Whatever connects and says something else, or says nothing or not a whole line within a
+// short time, is no start of the program: it brings nothing forward and is disconnected.
+TEST(ProgramInstance, AConnectionThatAsksForNothingKnownInTimeBringsNothingForward) {
     Folders folders;
     ProgramInstance first(folders.both());
     ASSERT_TRUE(first.listen());
     const Counted firstSeen(first);
-    for (const QByteArray& said : {QByteArray("hello\n"), QByteArray(200, 'x')}) {
+    for (const QByteArray& said : {QByteArray("hello\n"), QByteArray(200, 'x'), QByteArray(), QByteArray("sho")}) {
         QLocalSocket socket;
         socket.connectToServer(ProgramInstance::socketPath(folders.config));
         ASSERT_TRUE(waitUntil([&] { return socket.state() == QLocalSocket::ConnectedState; }));
@@ -124,4 +147,212 @@ TEST(ProgramInstance, TheLocksEndWithTheCopyNotWithAProgramItStarted) {
     EXPECT_TRUE(ProgramInstance(folders.both()).runsAlone());
     child.kill();
     child.waitForFinished();
+}
+
+// Another start has taken one of the locks and not yet the other (the test holds it here):
+// a start meeting it takes none, also when it had taken the one before it in the order, so
+// that the other start can take the rest and run. Both used to wait for ever, each holding
+// one lock. Once the lock is free, the waiting start takes both at its next look and runs.
+TEST(ProgramInstance, AStartFindingOneLockHeldTakesNoneAndRunsOnceItIsFree) {
+    for (const bool dataHeld : {true, false}) {
+        SCOPED_TRACE(dataHeld ? "the data folder's lock held" : "the config folder's lock held");
+        Folders folders;
+        const QString held = dataHeld ? folders.data : folders.config;
+        const QString other = dataHeld ? folders.config : folders.data;
+        ASSERT_TRUE(QDir().mkpath(held));
+        HeldLock between(held);
+        ASSERT_TRUE(between.held());
+
+        ProgramInstance start(folders.both());
+        EXPECT_FALSE(start.runsAlone());
+        EXPECT_EQ(start.folderHeldElsewhere(), held);
+        EXPECT_TRUE(lockFree(other));
+        bool runs = false;
+        QObject::connect(&start, &ProgramInstance::locksTaken, [&runs] { runs = true; });
+        start.askRunningCopyForward();
+        between.release();
+        ASSERT_TRUE(waitUntil([&] { return runs; }));
+        EXPECT_TRUE(start.runsAlone());
+        EXPECT_FALSE(lockFree(held));
+        EXPECT_FALSE(lockFree(other));
+    }
+}
+
+// Starts released together, each a process of its own (a double click and an autostart, a
+// desktop restoring its session): in every round exactly one of them runs.
+TEST(ProgramInstance, OfStartsReleasedTogetherExactlyOneRuns) {
+    constexpr int kRounds = 10;
+    constexpr int kStarts = 8;
+    Folders folders;
+    for (int round = 0; round < kRounds; ++round) {
+        int release[2], told[2];
+        ASSERT_EQ(::pipe(release), 0);
+        ASSERT_EQ(::pipe(told), 0);
+        std::vector<pid_t> starts;
+        for (int i = 0; i < kStarts; ++i) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(release[1]);
+                char go = 0;
+                // Every start reads the end of the pipe at the same moment: when the test closes it.
+                (void)!::read(release[0], &go, 1);
+                const ProgramInstance start(folders.both());
+                const char runs = start.runsAlone() ? 'r' : 'w';
+                (void)!::write(told[1], &runs, 1);
+                for (;;) ::pause();
+            }
+            if (child > 0) starts.push_back(child);
+        }
+        ::close(release[0]);
+        ::close(told[1]);
+        ::close(release[1]);
+        int heard = 0, running = 0;
+        pollfd answers{told[0], POLLIN, 0};
+        // A start that died before it could tell would leave the read waiting for ever.
+        while (heard < kStarts && ::poll(&answers, 1, 60000) == 1) {
+            char said = 0;
+            if (::read(told[0], &said, 1) != 1) break;
+            ++heard;
+            running += said == 'r';
+        }
+        ::close(told[0]);
+        for (const pid_t child : starts) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        ASSERT_EQ(heard, kStarts) << "round " << round;
+        ASSERT_EQ(running, 1) << "round " << round;
+    }
+    EXPECT_TRUE(ProgramInstance(folders.both()).runsAlone());
+}
+
+// A waiting start says what it waits for: a copy that has the request and does not answer
+// (busy, or stopped: here a socket nobody reads), then a copy it cannot reach (its socket
+// gone), and it runs as soon as that copy has ended (its locks free), answered or not.
+TEST(ProgramInstance, AWaitingStartSaysWhatItWaitsForAndRunsOnceTheCopyHasEnded) {
+    Folders folders;
+    for (const QString& folder : folders.both()) ASSERT_TRUE(QDir().mkpath(folder));
+    auto dataLock = std::make_unique<HeldLock>(folders.data);
+    auto configLock = std::make_unique<HeldLock>(folders.config);
+    ASSERT_TRUE(dataLock->held() && configLock->held());
+    auto busy = std::make_unique<QLocalServer>();
+    ASSERT_TRUE(busy->listen(ProgramInstance::socketPath(folders.data)));
+
+    ProgramInstance start(folders.both());
+    ASSERT_FALSE(start.runsAlone());
+    const Counted seen(start);
+    bool runs = false;
+    QObject::connect(&start, &ProgramInstance::locksTaken, [&runs] { runs = true; });
+    start.askRunningCopyForward();
+    ASSERT_TRUE(waitUntil([&] { return start.waiting() == ProgramInstance::Waiting::ForAnswer; }));
+
+    busy.reset();
+    ASSERT_TRUE(waitUntil([&] { return start.waiting() == ProgramInstance::Waiting::ForReach; }));
+    EXPECT_FALSE(runs);
+
+    dataLock.reset();
+    configLock.reset();
+    ASSERT_TRUE(waitUntil([&] { return runs; }));
+    EXPECT_TRUE(start.runsAlone());
+    EXPECT_EQ(seen.answered, 0);
+    EXPECT_FALSE(lockFree(folders.data));
+    EXPECT_FALSE(lockFree(folders.config));
+}
+
+namespace {
+
+// The process's open-file limit lowered for a while (its descriptors beyond it stay open).
+class OpenFileLimit {
+public:
+    explicit OpenFileLimit(rlim_t descriptors) {
+        set_ = ::getrlimit(RLIMIT_NOFILE, &old_) == 0;
+        rlimit lowered = old_;
+        lowered.rlim_cur = descriptors;
+        set_ = set_ && ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~OpenFileLimit() {
+        if (set_) ::setrlimit(RLIMIT_NOFILE, &old_);
+    }
+    bool set() const { return set_; }
+
+private:
+    rlimit old_{};
+    bool set_ = false;
+};
+
+// The descriptor the next open file gets: every one below it is in use.
+int lowestFreeDescriptor() {
+    int descriptor = 0;
+    while (::fcntl(descriptor, F_GETFD) != -1) ++descriptor;
+    return descriptor;
+}
+
+bool anyClosed(const std::vector<std::unique_ptr<QLocalSocket>>& sockets) {
+    return std::any_of(sockets.begin(), sockets.end(),
+                       [](const auto& socket) { return socket->state() == QLocalSocket::UnconnectedState; });
+}
+
+// A start's request through the folder's socket, and the copy's answer ("" when none came).
+QByteArray askedThrough(const QString& folder) {
+    const std::unique_ptr<QLocalSocket> asking = connectedTo(folder);
+    if (!asking) return QByteArray();
+    asking->write("show\n");
+    asking->flush();
+    waitUntil([&] { return asking->canReadLine() || asking->state() == QLocalSocket::UnconnectedState; });
+    return asking->readLine();
+}
+
+}  // namespace
+
+// More connections at once than starts ever make, none saying its line: one past them is
+// closed unanswered at once, even when it asks as a start does (a start asks again a moment
+// later). Once their time is up, the copy answers again on the same socket.
+TEST(ProgramInstance, TheCopyKeepsFewConnectionsOpenAndAnswersWhenTheirTimeIsUp) {
+    Folders folders;
+    ProgramInstance first(folders.both());
+    ASSERT_TRUE(first.listen());
+    const Counted firstSeen(first);
+    // All of them are waiting at the socket before the copy takes any (the test's loop is
+    // the copy's), the request last.
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < platform::LineListener::kMostConnections; ++i) {
+        idle.push_back(connectedTo(folders.data));
+        ASSERT_TRUE(idle.back());
+    }
+    const std::unique_ptr<QLocalSocket> past = connectedTo(folders.data);
+    ASSERT_TRUE(past);
+    past->write("show\n");
+    past->flush();
+    ASSERT_TRUE(waitUntil([&] { return past->state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(past->readAll(), QByteArray());
+    EXPECT_EQ(firstSeen.comeForward, 0);
+
+    ASSERT_TRUE(waitUntil([&] { return anyClosed(idle); }));
+    EXPECT_EQ(askedThrough(folders.data), "shown\n");
+    EXPECT_EQ(firstSeen.comeForward, 1);
+}
+
+// An accept the system refuses (no descriptor left below the open-file limit, as under a
+// flood of connections that never say a line) leaves the copy listening: it had closed its
+// socket for good. Here the limit leaves room for one connection of four waiting.
+TEST(ProgramInstance, TheCopyListensOnAfterAnAcceptFailedForWantOfDescriptors) {
+    Folders folders;
+    ProgramInstance first(folders.both());
+    ASSERT_TRUE(first.listen());
+    // (A start answered first: whatever the sanitizers look up once, they have then.)
+    ASSERT_EQ(askedThrough(folders.data), "shown\n");
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 4; ++i) {
+        idle.push_back(connectedTo(folders.data));
+        ASSERT_TRUE(idle.back());
+    }
+    {
+        const OpenFileLimit limit(static_cast<rlim_t>(lowestFreeDescriptor() + 1));
+        ASSERT_TRUE(limit.set());
+        // The copy takes the first and is refused the others; the first goes when its time
+        // is up.
+        ASSERT_TRUE(waitUntil([&] { return anyClosed(idle); }));
+    }
+    idle.clear();
+    EXPECT_EQ(askedThrough(folders.data), "shown\n");
 }
