@@ -93,8 +93,12 @@ void Frm_DEPOT_ADD_AKTIE::connectHandlers() {
     onLostFocus(Combo_Symbol, [this] { Combo_Symbol_LostFocus(); });
     connect(CMD_SEARCH_STOCKVALUE, &QPushButton::clicked, this, [this] { CMD_SEARCH_STOCKVALUE_Click(); });
     onLostFocus(KAUF_DATEPicker, [this] { KAUF_DATEPicker_LostFocus(); });
-    for (QLineEdit* summed : {Text_Kaufmenge, Text_Kaufkurs, Text_Depot_Gebuehren})
-        watchFocus(summed, kLightYellow, [this] { Show_Buy_Sum(); });
+    // The sum follows every change of its boxes, typed or proposed, so it never shows another
+    // sum than the one the purchase would book.
+    for (QLineEdit* summed : {Text_Kaufmenge, Text_Kaufkurs, Text_Depot_Gebuehren}) {
+        watchFocus(summed, kLightYellow);
+        connect(summed, &QLineEdit::textChanged, this, [this] { Show_Buy_Sum(); });
+    }
     watchFocus(Text_Kursziel, kLightYellow);
     watchFocus(Text_Kauf_Summe, kLightYellow);
     connect(IMG_INFO_zur_AKTIE, &ClickLabel::clicked, this, [this] { IMG_INFO_zur_AKTIE_Click(); });
@@ -132,7 +136,6 @@ void Frm_DEPOT_ADD_AKTIE::Show_Proposal(const depot::BuyProposal& proposal) {
 void Frm_DEPOT_ADD_AKTIE::Combo_Symbol_Click() {
     proposedSymbol_ = depot::symbolOf(Combo_Symbol->currentText());
     Show_Proposal(buy_.Choose_Share(Combo_Symbol->currentText(), modules_.shell.Default_Target_Pct));
-    Show_Buy_Sum();
 }
 
 void Frm_DEPOT_ADD_AKTIE::Combo_Symbol_LostFocus() {
@@ -146,7 +149,6 @@ void Frm_DEPOT_ADD_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {
     // A price or fee the user typed is the user's, whatever day is looked up.
     proposeUnlessTyped(Text_Kaufkurs, quote.priceText);
     proposeUnlessTyped(Text_Depot_Gebuehren, quote.feeText);
-    Show_Buy_Sum();
 }
 
 void Frm_DEPOT_ADD_AKTIE::Show_Buy_Sum() {

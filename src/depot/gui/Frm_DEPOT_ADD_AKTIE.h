@@ -40,7 +40,7 @@ public:
     // The picked day's close as the price; the fee proposal fills the fee box only while
     // the user has not typed in it.
     void CMD_SEARCH_STOCKVALUE_Click();
-    // Text_Kauf_Summe from price, pieces and fee.
+    // Text_Kauf_Summe from price, pieces and fee, at every change of one of them.
     void Show_Buy_Sum();
     void IMG_INFO_zur_AKTIE_Click();
     void CMD_DEPOTZUGANG_Click();
