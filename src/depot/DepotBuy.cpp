@@ -47,7 +47,9 @@ BuyProposal DepotBuy::Choose_Share(const QString& symbol, float defaultTargetPct
     return proposal;
 }
 
-QuoteLookup DepotBuy::Look_Up_Quote(const QDate& picked) { return depot::Look_Up_Quote(quotes_, picked, msg_, texts_); }
+QuoteLookup DepotBuy::Look_Up_Quote(const QDate& picked) {
+    return depot::Look_Up_Quote(quotes_, picked, Box_Names.KAUF_DATEPicker, msg_, texts_);
+}
 
 QString DepotBuy::Buy_Sum(const QString& price, const QString& pieces, const QString& fee) {
     const std::optional<double> p = Box_Value(price, kPriceBox);

@@ -56,6 +56,7 @@ struct BuyBoxNames {
     QString Text_Kaufmenge = QStringLiteral("Kauf-Menge");
     QString Text_Kursziel = QStringLiteral("Kursziel");
     QString Text_Depot_Gebuehren = QStringLiteral("Depot-Gebühren");
+    QString KAUF_DATEPicker = QStringLiteral("Kaufdatum");
 };
 
 class DepotBuy {
@@ -71,7 +72,8 @@ public:
     BuyProposal Choose_Share(const QString& symbol, float defaultTargetPct);
     const ShareQuotes& quotes() const { return quotes_; }
 
-    // CMD_SEARCH_STOCKVALUE for the picker's date, on the share chosen last.
+    // CMD_SEARCH_STOCKVALUE for the picker's date, on the share chosen last (a day without
+    // price is said naming the date box, Box_Names).
     QuoteLookup Look_Up_Quote(const QDate& picked);
 
     // Text_Kauf_Summe: buy price × pieces + fee in "###0.00", each box read as the purchase

@@ -1,12 +1,11 @@
-// The buy and the sale dialog as a user types into them: the buy sum while the boxes are
-// typed. Keys go to the widget that has the focus, clicks to the control.
+// The buy and the sale dialog as a user types into them: a date typed key by key into the
+// date box, and the buy sum while the boxes are typed. Keys go to the widget that has the focus, clicks to the control.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,7 +84,152 @@ void clickOn(QWidget* control) {
     QTest::mouseClick(receiver, Qt::LeftButton, Qt::NoModifier, receiver->mapFrom(control, control->rect().center()));
 }
 
+// Tab from the control until the focus reaches 'target' (the date box takes the focus with
+// its year selected, as from any box before it).
+bool tabTo(QWidget* from, QWidget* target) {
+    clickOn(from);
+    for (int step = 0; step < 12 && focused() != target; ++step) QTest::keyClick(focused(), Qt::Key_Tab);
+    return focused() == target;
+}
+
+std::string day(const QDate& date) { return date.toString(Qt::ISODate).toStdString(); }
+
+QString notADate(const QString& typed, const QLabel* caption, const QDate& shownAgain) {
+    return "Msg_Box_Not_A_Date_Text_01" + typed + "Msg_Box_Not_A_Date_Text_02" + caption->text() +
+           "Msg_Box_Not_A_Date_Text_03" + shownAgain.toString("yyyy/MM/dd") + "\r\nMsg_Box_Not_A_Date_Text_04";
+}
+
 }  // namespace
+
+// Tab into the date box (the year selected), the date typed key by key, Tab out. Once the
+// four digits of the year are typed the box moves on to the month by itself; the "/" typed
+// next moved it on again, so "2021/01/15" put "01" into the day and lost "/15": 2021/04/01
+// was shown and booked. A separator where the box has moved on already is that separator.
+// What the box cannot take ("21.04.2021": it dropped the points and showed 2104/02/02) is
+// said naming the box, and the box shows the date from before again; a day without price
+// says which day the box shows now. The dialogs share the date box: so in both.
+TEST_F(DepotDialogsTypedTest, ADateTypedKeyByKeyIsTheDateShownLookedUpAndBooked) {
+    const struct {
+        const char* typed;
+        QDate shown;  // invalid: the date from before
+        const char* price;
+        const char* said = nullptr;
+    } rows[] = {
+        {"2021/01/15", {2021, 1, 15}, "127.14"},
+        {"21.04.2021", {}, "127.14", "Msg_Box_Not_A_Date_Header"},
+        {"2021/4/1", {2021, 4, 1}, "123.00"},
+        {"2021/13/01", {}, "123.00", "Msg_Box_Not_A_Date_Header"},
+        {"2021/1/15", {2021, 1, 15}, "127.14"},
+        {"2021/02/30", {}, "127.14", "Msg_Box_Not_A_Date_Header"},
+        {"2021/04/20", {2021, 4, 20}, "133.11"},
+        {"2021/04/04", {2021, 4, 21}, "133.50", "Msg_Stock_Quote_Not_Found_Header"},  // a Sunday
+        {"20210115", {2021, 1, 15}, "127.14"},
+        {"2021/04/1", {2021, 4, 1}, "123.00"},
+    };
+    for (const bool sale : {false, true}) {
+        SCOPED_TRACE(sale ? "sale" : "buy");
+        const Dialog d = open(sale);
+        ASSERT_TRUE(activate(d.window));
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.typed);
+            const QDate before = d.date->date();
+            boxes->boxes.clear();
+            ASSERT_TRUE(tabTo(d.before, d.date));
+            QTest::keyClicks(focused(), row.typed);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            EXPECT_NE(focused(), d.date);
+            const QDate shown = row.shown.isValid() ? row.shown : before;
+            EXPECT_EQ(day(d.date->date()), day(shown));
+            EXPECT_EQ(d.price->text(), row.price);
+            EXPECT_EQ(titles(), row.said ? QStringList{row.said} : QStringList{});
+            if (row.said && QString(row.said) == "Msg_Box_Not_A_Date_Header") {
+                EXPECT_EQ(boxes->boxes[0].prompt, notADate(row.typed, d.dateCaption, before));
+            }
+            if (row.said && QString(row.said) == "Msg_Stock_Quote_Not_Found_Header") {
+                EXPECT_TRUE(boxes->boxes[0].prompt.endsWith("Msg_Stock_Quote_Not_Found_Text_03" +
+                                                            d.dateCaption->text() +
+                                                            "Msg_Stock_Quote_Not_Found_Text_042021/04/04"
+                                                            "Msg_Stock_Quote_Not_Found_Text_052021/04/21"))
+                    << boxes->boxes[0].prompt.toStdString();
+            }
+        }
+        // The day shown is the day booked, at its price.
+        boxes->boxes.clear();
+        clickOn(d.book);
+        const std::unique_ptr<depot::Depot> read = readBack();
+        ASSERT_EQ(read->count(), 1);
+        if (sale) {
+            EXPECT_EQ(read->Depot_Sell_Dates[0], "01/04/2021");
+            EXPECT_EQ(read->Depot_Sell_Prices[0], "123");
+        } else {
+            EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
+            EXPECT_EQ(read->Depot_Buy_Dates[0], "01/04/2021");
+            EXPECT_EQ(read->Depot_Buy_Prices[0], "123.00");
+        }
+        close(sale);
+    }
+}
+
+// The booking started from inside the date box, the date typed and not left: Return and Enter
+// press the default button without the box being left, and a click on the button leaves it
+// for that button. Each books the day typed at its own price (the look-up runs first), or,
+// for a date the box cannot take or a day without price, books nothing, says why naming the
+// box and leaves the focus in it; the day the box then shows is booked by the next press.
+TEST_F(DepotDialogsTypedTest, ABookingFromTheDateBoxBooksTheDayTypedAtItsPriceOrNothing) {
+    const struct {
+        const char* how;
+        std::function<void(const Dialog&)> book;
+    } starts[] = {
+        {"Return", [](const Dialog&) { QTest::keyClick(focused(), Qt::Key_Return); }},
+        {"Enter", [](const Dialog&) { QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"click", [](const Dialog& d) { clickOn(d.book); }},
+    };
+    const struct {
+        const char* typed;
+        const char* booked;  // nullptr: nothing booked, the message below
+        const char* price;
+        const char* said = nullptr;
+        QDate shownThen = {};
+    } rows[] = {
+        {"2021/04/20", "20/04/2021", "133.11"},
+        {"2021/04/04", nullptr, nullptr, "Msg_Stock_Quote_Not_Found_Header", {2021, 4, 21}},
+        {"21.04.2021", nullptr, nullptr, "Msg_Box_Not_A_Date_Header", {2021, 4, 21}},
+    };
+    for (const bool sale : {false, true})
+        for (const auto& start : starts)
+            for (const auto& row : rows) {
+                SCOPED_TRACE(std::string(sale ? "sale " : "buy ") + start.how + " " + row.typed);
+                const Dialog d = open(sale);
+                ASSERT_TRUE(activate(d.window));
+                ASSERT_TRUE(tabTo(d.before, d.date));
+                QTest::keyClicks(focused(), row.typed);
+                boxes->boxes.clear();
+                start.book(d);
+                const std::unique_ptr<depot::Depot> read = readBack();
+                ASSERT_EQ(read->count(), sale ? 1 : (row.booked ? 1 : 0));
+                if (row.booked) {
+                    EXPECT_EQ(titles(), sale ? QStringList{} : QStringList{"Msg_Stock_Added_To_Depot_Header"});
+                    EXPECT_EQ(sale ? read->Depot_Sell_Dates[0] : read->Depot_Buy_Dates[0], row.booked);
+                    EXPECT_EQ(platform::lenientNumberOf(sale ? read->Depot_Sell_Prices[0] : read->Depot_Buy_Prices[0]),
+                              platform::lenientNumberOf(row.price));
+                    close(sale);
+                    continue;
+                }
+                if (sale) {
+                    EXPECT_TRUE(read->isOpen(0));
+                }
+                EXPECT_EQ(titles(), QStringList({row.said}));
+                EXPECT_EQ(focused(), d.date);
+                EXPECT_EQ(day(d.date->date()), day(row.shownThen));
+                // The day now shown, booked by the next press.
+                boxes->boxes.clear();
+                start.book(d);
+                const std::unique_ptr<depot::Depot> again = readBack();
+                ASSERT_EQ(again->count(), 1);
+                EXPECT_EQ(sale ? again->Depot_Sell_Dates[0] : again->Depot_Buy_Dates[0], "21/04/2021");
+                close(sale);
+            }
+}
 
 // "Kaufsumme" follows the price, the pieces and the fee as they are typed, key by key, and
 // shows the sum the purchase books. It was computed when a box was left, so after a fee typed
@@ -131,4 +275,39 @@ TEST_F(DepotDialogsTypedTest, TheBuySumFollowsEveryKeyTypedAndIsTheSumBooked) {
     EXPECT_EQ(read->Depot_Quantities[0], "20");
     EXPECT_EQ(read->Depot_Buy_Prices[0], "1.50");
     EXPECT_EQ(read->Depot_Buy_Fees[0], "0.5");
+}
+
+// A typing the box could not take, then a date chosen otherwise: a step with the arrow key
+// or a day picked in the calendar. The date chosen is the one used, without a word about the
+// typing before it.
+TEST_F(DepotDialogsTypedTest, ADateSteppedOrPickedAfterATypingTheBoxCouldNotTakeIsTheDateUsed) {
+    const Dialog d = open(false);
+    ASSERT_TRUE(activate(d.window));
+    const struct {
+        const char* how;
+        std::function<void()> choose;
+        QDate chosen;
+    } ways[] = {
+        {"Up", [] { QTest::keyClick(focused(), Qt::Key_Up); }, {2021, 3, 22}},
+        {"calendar",
+         [&d] {
+             QTest::mouseClick(d.date, Qt::LeftButton, Qt::NoModifier,
+                               QPoint(d.date->width() - 6, d.date->height() / 2));
+             ASSERT_TRUE(d.date->calendarWidget() && d.date->calendarWidget()->isVisible());
+             QTest::keyClick(focused(), Qt::Key_Right);
+             QTest::keyClick(focused(), Qt::Key_Return);
+         },
+         {2021, 3, 22}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        d.date->setDate(QDate(2021, 4, 21));
+        ASSERT_TRUE(tabTo(d.before, d.date));
+        QTest::keyClicks(focused(), "2021/03.");  // the box moves on to the day and drops the point
+        boxes->boxes.clear();
+        way.choose();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(day(d.date->date()), day(way.chosen));
+        EXPECT_EQ(titles(), QStringList{});
+    }
 }

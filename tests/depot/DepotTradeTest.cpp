@@ -93,12 +93,20 @@ TEST_F(DepotTradeTest, ThePriceLookUpTakesThePickedDayOrTheNewestDayAfterTheMess
     EXPECT_EQ(weekend.date, QDate(2021, 4, 21));
     EXPECT_EQ(weekend.priceText, "133.50");
     EXPECT_EQ(titles(), QStringList({"Msg_Stock_Quote_Not_Found_Header"}));
-    EXPECT_EQ(boxes.boxes[0].prompt, "Msg_Stock_Quote_Not_Found_Text_01\r\nMsg_Stock_Quote_Not_Found_Text_02");
+    // The message names the date box, the day picked and the day the box shows now.
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Msg_Stock_Quote_Not_Found_Text_01\r\nMsg_Stock_Quote_Not_Found_Text_02\r\n"
+              "Msg_Stock_Quote_Not_Found_Text_03KaufdatumMsg_Stock_Quote_Not_Found_Text_042021/04/18"
+              "Msg_Stock_Quote_Not_Found_Text_052021/04/21");
 
     buy.Choose_Share("NOFILE", 10.0f);
+    forgetBoxes();
     const depot::QuoteLookup nothing = buy.Look_Up_Quote(QDate(2021, 4, 20));
     EXPECT_FALSE(nothing.date);
     EXPECT_EQ(nothing.priceText, "");
+    // No day to show instead: the box keeps the day picked.
+    ASSERT_EQ(titles(), QStringList({"Msg_Stock_Quote_Not_Found_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt, "Msg_Stock_Quote_Not_Found_Text_01\r\nMsg_Stock_Quote_Not_Found_Text_02");
 }
 
 TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
