@@ -1,6 +1,6 @@
 // The buy and the sale dialog on a laptop's screen under a window manager, typed into as a
 // user types: Tab into the date box, the date key by key to the focused widget, Tab out or
-// Return. The program's real message boxes.
+// Return; a symbol typed and confirmed with Return. The program's real message boxes.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,4 +116,31 @@ TEST_F(UnderWindowManager, TheSaleDialogSellsOnTheDateTypedKeyByKey) {
     EXPECT_TRUE(seen.seen.empty());
     EXPECT_EQ(folder.readFile("DATA/DEPOT/Depot.KVE"),
               "AAPL,15/03/2021,100,120.00,9.95,137.1,133.11,20/04/2021,130.00\r\n");
+}
+
+// "XYZ" (no price file) typed over AAPL in the buy dialog and Return: the real box names the
+// symbol box and nothing is booked (it was booked at AAPL's close and target). "MSFT" and
+// Return books MSFT at its own newest close and target, which the dialog shows.
+TEST_F(UnderWindowManager, TheBuyDialogRefusesASymbolWithoutPricesConfirmedWithReturn) {
+    WatchedBoxes& seen = realBoxes();
+    folder.writeFile("DATA/DEPOT/Depot.KVE", kDepotWithXom);
+    Frm_MAIN& window = startedShowing("AAPL");
+    Frm_DEPOT_ADD_AKTIE& buy = openBuyDialog(*app, window);
+    typeOver(buy, buy.Combo_Symbol, "XYZ");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return seen.seen.size() == 1; }));
+    ASSERT_TRUE(backIn(buy));
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_No_Stock_Chosen_Header);
+    EXPECT_TRUE(seen.seen[0].prompt.contains("\"XYZ\"")) << qPrintable(seen.seen[0].prompt);
+    EXPECT_TRUE(seen.seen[0].prompt.contains(buy.Label_DUM_Symbol->text())) << qPrintable(seen.seen[0].prompt);
+    EXPECT_EQ(folder.readFile("DATA/DEPOT/Depot.KVE"), kDepotWithXom);
+    EXPECT_TRUE(waitFor([&] { return focused() == buy.Combo_Symbol; }, 3000));
+
+    typeOver(buy, buy.Combo_Symbol, "MSFT");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return seen.seen.size() == 2 && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(seen.seen[1].title, app->texts.Msg_Stock_Added_To_Depot_Header);
+    EXPECT_EQ(folder.readFile("DATA/DEPOT/Depot.KVE"),
+              kDepotWithXom + "MSFT,21/04/2021,100,260.58,9.95,9.95,00.00,00-xxx-00,286.64\r\n");
+    EXPECT_EQ(buy.Text_Kursziel->text(), "286.64");
 }

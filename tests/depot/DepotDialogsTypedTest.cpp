@@ -1,11 +1,13 @@
 // The buy and the sale dialog as a user types into them: a date typed key by key into the
-// date box, and the buy sum while the boxes are typed. Keys go to the widget that has the focus, clicks to the control.
+// date box, a symbol confirmed with Return, Enter, a click or Space, and the buy sum while
+// the boxes are typed. Keys go to the widget that has the focus, clicks to the control.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,6 +231,82 @@ TEST_F(DepotDialogsTypedTest, ABookingFromTheDateBoxBooksTheDayTypedAtItsPriceOr
                 EXPECT_EQ(sale ? again->Depot_Sell_Dates[0] : again->Depot_Buy_Dates[0], "21/04/2021");
                 close(sale);
             }
+}
+
+// A symbol typed into the buy dialog over AAPL, with another day typed first, and the
+// purchase started without the symbol box being left (Return, Enter), by a click on the
+// button (which leaves it), or by Space on the button reached with Tab. Return booked "XYZ"
+// (no price file) and "50" at AAPL's close and target. Now a symbol without prices is
+// refused naming its box and nothing is booked; another share's symbol is chosen first, as
+// leaving its box chooses it, and booked with its own newest day, close and target, which
+// the dialog then shows: what a user who confirms a symbol expects, whichever key he uses.
+TEST_F(DepotDialogsTypedTest, ASymbolConfirmedAnyWayIsBookedWithItsOwnPricesOrRefusedNamingItsBox) {
+    const struct {
+        const char* how;
+        std::function<void(Frm_DEPOT_ADD_AKTIE&)> book;
+    } starts[] = {
+        {"Return", [](Frm_DEPOT_ADD_AKTIE&) { QTest::keyClick(focused(), Qt::Key_Return); }},
+        {"Enter", [](Frm_DEPOT_ADD_AKTIE&) { QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"click", [](Frm_DEPOT_ADD_AKTIE& buy) { clickOn(buy.CMD_DEPOTZUGANG); }},
+        {"Space",
+         [](Frm_DEPOT_ADD_AKTIE& buy) {
+             for (int step = 0; step < 12 && focused() != buy.CMD_DEPOTZUGANG; ++step)
+                 QTest::keyClick(focused(), Qt::Key_Tab);
+             ASSERT_EQ(focused(), buy.CMD_DEPOTZUGANG);
+             QTest::keyClick(focused(), Qt::Key_Space);
+         }},
+    };
+    const struct {
+        const char* typed;
+        const char* booked;  // the line's start; nullptr: refused
+        const char* target = nullptr;
+    } symbols[] = {
+        {"XYZ", nullptr},
+        {"50", nullptr},
+        {"msft", "MSFT,21/04/2021,100,260.58,", "286.64"},
+        // A price file that came after the dialog filled its list: no entry of the list, so
+        // the box reports no choice on Return.
+        {"zzz", "ZZZ,21/04/2021,100,11.00,", "12.10"},
+    };
+    for (const auto& start : starts)
+        for (const auto& symbol : symbols) {
+            SCOPED_TRACE(std::string(start.how) + " " + symbol.typed);
+            open(false);
+            Frm_DEPOT_ADD_AKTIE& buy = depotAddAktie();
+            temp.writeFile("DATA/Kurse/ZZZ.csv", "2021/04/20,10,10,10,10,100\r\n2021/04/21,11,11,11,11,100\r\n");
+            ASSERT_TRUE(activate(&buy));
+            ASSERT_TRUE(tabTo(buy.Combo_Symbol, buy.KAUF_DATEPicker));
+            QTest::keyClicks(focused(), "2021/01/15");
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            ASSERT_EQ(buy.Text_Kaufkurs->text(), "127.14");
+            clickOn(buy.Combo_Symbol);
+            ASSERT_EQ(focused(), buy.Combo_Symbol);
+            QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(focused(), symbol.typed);
+            boxes->boxes.clear();
+            start.book(buy);
+            if (!symbol.booked) {
+                EXPECT_EQ(depotFile(), "");
+                // (Tab to the button passes the date box, whose look-up finds no price first.)
+                ASSERT_FALSE(boxes->boxes.empty());
+                EXPECT_EQ(titles().last(), "Msg_No_Stock_Chosen_Header");
+                EXPECT_EQ(boxes->boxes.back().prompt, "Msg_Symbol_Without_Prices_Text_01" + QString(symbol.typed) +
+                                                          "Msg_Symbol_Without_Prices_Text_02" +
+                                                          buy.Label_DUM_Symbol->text() +
+                                                          "Msg_Symbol_Without_Prices_Text_03");
+                EXPECT_EQ(focused(), buy.Combo_Symbol);
+                EXPECT_EQ(buy.Combo_Symbol->lineEdit()->selectedText(), symbol.typed);
+            } else {
+                EXPECT_TRUE(depotFile().startsWith(symbol.booked)) << depotFile().toStdString();
+                EXPECT_TRUE(depotFile().endsWith("," + QByteArray(symbol.target) + "\r\n"))
+                    << depotFile().toStdString();
+                EXPECT_EQ(titles(), QStringList({"Msg_Stock_Added_To_Depot_Header"}));
+                EXPECT_EQ(buy.KAUF_DATEPicker->date(), QDate(2021, 4, 21));
+                EXPECT_EQ(buy.Text_Kursziel->text(), symbol.target);
+            }
+            close(false);
+            QFile::remove(temp.programPath() + "/DATA/Kurse/ZZZ.csv");
+        }
 }
 
 // "Kaufsumme" follows the price, the pieces and the fee as they are typed, key by key, and

@@ -133,6 +133,14 @@ TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
          {"^GDAXI", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
          depot::BuyRefusal::Symbol,
          "Msg_No_Stock_Chosen_Header"},
+        {"no price file",
+         {"XYZ", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Symbol,
+         "Msg_No_Stock_Chosen_Header"},
+        {"price file without prices",
+         {"EMPTY", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Symbol,
+         "Msg_No_Stock_Chosen_Header"},
         {"price 0",
          {"AAPL", good.KAUF_DATEPicker, "0", "10", "146.85", "9.95"},
          depot::BuyRefusal::Price,
@@ -178,12 +186,22 @@ TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
          depot::BuyRefusal::Fee,
          "Msg_Box_Not_A_Number_Header"},
     };
+    writeShare("EMPTY", {});
     for (const auto& c : cases) {
         forgetBoxes();
         EXPECT_EQ(buy.Record_Purchase(c.inputs), c.refusal) << c.what;
         EXPECT_EQ(titles(), QStringList({c.title})) << c.what;
     }
     EXPECT_FALSE(files.File_Exists(shell.Depot_File_Path)) << "a refused purchase writes nothing";
+    // A symbol without prices is refused naming its box, whatever the other boxes hold.
+    forgetBoxes();
+    buy.Box_Names.Combo_Symbol = "Symbol:";
+    EXPECT_EQ(buy.Check_Symbol(" xyz "), depot::BuyRefusal::Symbol);
+    ASSERT_EQ(titles(), QStringList({"Msg_No_Stock_Chosen_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Msg_Symbol_Without_Prices_Text_01XYZMsg_Symbol_Without_Prices_Text_02Symbol:"
+              "Msg_Symbol_Without_Prices_Text_03");
+    EXPECT_EQ(buy.Check_Symbol("aapl"), depot::BuyRefusal::None);
 }
 
 TEST_F(DepotTradeTest, ARecordedPurchaseIsAnOpenPositionWithTheFeeAsTypedAndFormatted) {

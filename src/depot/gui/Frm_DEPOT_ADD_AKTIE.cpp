@@ -110,8 +110,8 @@ void Frm_DEPOT_ADD_AKTIE::connectHandlers() {
 
 void Frm_DEPOT_ADD_AKTIE::Form_Load() {
     Apply_Language_Texts_Frm_DEPOT_ADD_AKTIE(modules_.files, modules_.texts.Language_File_Path, *this);
-    buy_.Box_Names = {Label_DUM_Kaufkurs->text(), Label_DUM_KaufMenge->text(), Label_DUM_Kursziel->text(),
-                      Label_DUM_Depotgebuehren->text(), Label_DUM_Kaufdatum->text()};
+    buy_.Box_Names = {Label_DUM_Kaufkurs->text(),       Label_DUM_KaufMenge->text(), Label_DUM_Kursziel->text(),
+                      Label_DUM_Depotgebuehren->text(), Label_DUM_Symbol->text(),    Label_DUM_Kaufdatum->text()};
     platform::centreOnScreen(this);
     for (QLabel* currency : Label_Währung) currency->setText(QStringLiteral("$"));
     Combo_Symbol->clear();
@@ -169,6 +169,13 @@ void Frm_DEPOT_ADD_AKTIE::CMD_DEPOTZUGANG_Click() {
         if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
         if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
     };
+    // Return and Enter book without the symbol box being left: the symbol typed is chosen
+    // here as leaving the box chooses it, so the price, target and date come from its prices.
+    if (depot::symbolOf(Combo_Symbol->currentText()) != proposedSymbol_) Combo_Symbol_Click();
+    if (buy_.Check_Symbol(Combo_Symbol->currentText()) != depot::BuyRefusal::None) {
+        focusOn(Combo_Symbol);
+        return;
+    }
     if (!dayQuote_->Ready_To_Book()) return;
     const depot::BuyInputs inputs{Combo_Symbol->currentText(), KAUF_DATEPicker->date(), Text_Kaufkurs->text(),
                                   Text_Kaufmenge->text(),      Text_Kursziel->text(),    Text_Depot_Gebuehren->text()};

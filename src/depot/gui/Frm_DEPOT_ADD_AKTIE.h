@@ -47,7 +47,9 @@ public:
     void Show_Buy_Sum();
     void IMG_INFO_zur_AKTIE_Click();
     // Whatever starts it (the click, Return or Enter, Space on the button), the purchase
-    // books the day shown only with its price looked up (DayQuote::Ready_To_Book).
+    // books the symbol typed with its own proposals: a symbol not yet chosen is chosen first
+    // (as leaving its box would), one without prices is refused naming the box, and the day
+    // shown is booked only with its price looked up (DayQuote::Ready_To_Book).
     void CMD_DEPOTZUGANG_Click();
     void CMD_Abbruch_Click() { Unload(); }
 
