@@ -25,7 +25,7 @@ double storedPrice(double typed) { return platform::lenientNumberOf(patternText(
 
 DepotBuy::DepotBuy(Depot& depot, FileServices& files, const PriceFiles& priceFiles, platform::MessageBoxService& msg,
                    const LanguageTexts& texts)
-    : depot_(depot), files_(files), msg_(msg), texts_(texts), quotes_(priceFiles) {}
+    : depot_(depot), files_(files), priceFiles_(priceFiles), msg_(msg), texts_(texts), quotes_(priceFiles) {}
 
 QStringList DepotBuy::Buy_Symbol_List() {
     QStringList symbols = priceFileSymbols(files_);
@@ -47,7 +47,9 @@ BuyProposal DepotBuy::Choose_Share(const QString& symbol, float defaultTargetPct
     return proposal;
 }
 
-QuoteLookup DepotBuy::Look_Up_Quote(const QDate& picked) { return depot::Look_Up_Quote(quotes_, picked, msg_, texts_); }
+QuoteLookup DepotBuy::Look_Up_Quote(const QDate& picked) {
+    return depot::Look_Up_Quote(quotes_, picked, Box_Names.KAUF_DATEPicker, msg_, texts_);
+}
 
 QString DepotBuy::Buy_Sum(const QString& price, const QString& pieces, const QString& fee) {
     const std::optional<double> p = Box_Value(price, kPriceBox);
@@ -95,8 +97,8 @@ QStringList DepotBuy::Purchase_Fields(const QString& symbol, const QDate& day, c
             patternText(n.target, "###0.00")};
 }
 
-BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
-    const QString symbol = symbolOf(in.Combo_Symbol);
+BuyRefusal DepotBuy::Check_Symbol(const QString& comboText) {
+    const QString symbol = symbolOf(comboText);
     if (!isShareSymbol(symbol)) {
         showNoStockChosen();
         return BuyRefusal::Symbol;
@@ -106,6 +108,22 @@ BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
                   platform::MsgStyleInformation);
         return BuyRefusal::Symbol;
     }
+    // A share without prices would be booked at the price and target proposed for another
+    // one (the dialog proposes nothing for it, but a symbol confirmed with Return was never
+    // looked up).
+    if (!ShareQuotes(priceFiles_).Load(symbol)) {
+        msg_.Show(texts_.Msg_No_Stock_Chosen_Header,
+                  texts_.Msg_Symbol_Without_Prices_Text_01 + symbol + texts_.Msg_Symbol_Without_Prices_Text_02 +
+                      Box_Names.Combo_Symbol + texts_.Msg_Symbol_Without_Prices_Text_03,
+                  platform::MsgStyleInformation);
+        return BuyRefusal::Symbol;
+    }
+    return BuyRefusal::None;
+}
+
+BuyRefusal DepotBuy::Record_Purchase(const BuyInputs& in) {
+    if (Check_Symbol(in.Combo_Symbol) != BuyRefusal::None) return BuyRefusal::Symbol;
+    const QString symbol = symbolOf(in.Combo_Symbol);
     const auto read = [this](const QString& text, const NumberBoxRule& rule, const QString& box) {
         return Box_Number(text, rule, box, msg_, texts_);
     };

@@ -56,6 +56,8 @@ struct BuyBoxNames {
     QString Text_Kaufmenge = QStringLiteral("Kauf-Menge");
     QString Text_Kursziel = QStringLiteral("Kursziel");
     QString Text_Depot_Gebuehren = QStringLiteral("Depot-Gebühren");
+    QString Combo_Symbol = QStringLiteral("Symbol");
+    QString KAUF_DATEPicker = QStringLiteral("Kaufdatum");
 };
 
 class DepotBuy {
@@ -71,7 +73,8 @@ public:
     BuyProposal Choose_Share(const QString& symbol, float defaultTargetPct);
     const ShareQuotes& quotes() const { return quotes_; }
 
-    // CMD_SEARCH_STOCKVALUE for the picker's date, on the share chosen last.
+    // CMD_SEARCH_STOCKVALUE for the picker's date, on the share chosen last (a day without
+    // price is said naming the date box, Box_Names).
     QuoteLookup Look_Up_Quote(const QDate& picked);
 
     // Text_Kauf_Summe: buy price × pieces + fee in "###0.00", each box read as the purchase
@@ -88,11 +91,16 @@ public:
     void Show_Key_Figures(const KeyFigures& figures);
     static QString Key_Figures_Prompt(const KeyFigures& figures);
 
+    // The symbol check of a purchase, each refusal with its message: a symbol that is empty
+    // or no share symbol, an index symbol, a symbol without prices in its price file (this
+    // one names the symbol box, Box_Names). Symbol or None.
+    BuyRefusal Check_Symbol(const QString& comboText);
+
     // CMD_DEPOTZUGANG. Each number box is read once with the one reading (depot/BoxRules.h):
     // price, target and fee as decimal numbers, the pieces as a whole number. Refuses, in
-    // this order and each with its message: a symbol that is empty or no share symbol, an
-    // index symbol; a buy price that is empty, no number, above kLargestPrice (these three
-    // name the box, Box_Names) or stored as 0.00; pieces empty, no whole number, above
+    // this order and each with its message: the symbol (Check_Symbol); a buy price that is
+    // empty, no number, above kLargestPrice (these three name the box, Box_Names) or stored
+    // as 0.00; pieces empty, no whole number, above
     // kLargestPieces or below 1; a target as the price; a fee that is no number or above
     // kLargestPrice (an empty fee is no fee). Then reads the depot, appends the position
     // with the numbers read (Purchase_Fields) to the depot file (created when missing; an
@@ -117,6 +125,7 @@ private:
 
     Depot& depot_;
     FileServices& files_;
+    const PriceFiles& priceFiles_;
     platform::MessageBoxService& msg_;
     const LanguageTexts& texts_;
     ShareQuotes quotes_;

@@ -49,7 +49,7 @@ SaleProposal DepotSale::Proposal() const {
 }
 
 QuoteLookup DepotSale::Look_Up_Quote(const QDate& picked) {
-    return depot::Look_Up_Quote(quotes_, picked, msg_, texts_);
+    return depot::Look_Up_Quote(quotes_, picked, Box_Names.VK_DATEPicker, msg_, texts_);
 }
 
 SaleRefusal DepotSale::refuse(SaleRefusal why, const QString& title, const QString& text) {

@@ -39,6 +39,7 @@ struct SaleBoxNames {
     QString TXT_VK_KURS = QStringLiteral("Verkaufskurs");
     QString TXT_VK_MENGE = QStringLiteral("Verkaufs-Menge");
     QString TXT_VK_PROVISION = QStringLiteral("Verkaufs-Gebühren");
+    QString VK_DATEPicker = QStringLiteral("Verkaufsdatum");
 };
 
 class DepotSale {
@@ -52,7 +53,8 @@ public:
     std::optional<QString> Open_Sale(int k);
     // Form Load: the newest day and its close.
     SaleProposal Proposal() const;
-    // CMD_SEARCH_STOCKVALUE for the picker's date.
+    // CMD_SEARCH_STOCKVALUE for the picker's date (a day without price is said naming the
+    // date box, Box_Names).
     QuoteLookup Look_Up_Quote(const QDate& picked);
 
     // CMD_DEPOT_ABGANG for the position the dialog was opened for (Depot_Sell_Index, or

@@ -260,6 +260,9 @@
     X(Msg_Stock_Quote_Not_Found_Header, "FRM_ID_MSGBOX_STOCK_QUOTE_NOT_FOUND_HEADER=") \
     X(Msg_Stock_Quote_Not_Found_Text_01, "FRM_ID_MSGBOX_STOCK_QUOTE_NOT_FOUND_TEXT_01=") \
     X(Msg_Stock_Quote_Not_Found_Text_02, "FRM_ID_MSGBOX_STOCK_QUOTE_NOT_FOUND_TEXT_02=") \
+    X(Msg_Stock_Quote_Not_Found_Text_03, "FRM_ID_MSGBOX_STOCK_QUOTE_NOT_FOUND_TEXT_03=") \
+    X(Msg_Stock_Quote_Not_Found_Text_04, "FRM_ID_MSGBOX_STOCK_QUOTE_NOT_FOUND_TEXT_04=") \
+    X(Msg_Stock_Quote_Not_Found_Text_05, "FRM_ID_MSGBOX_STOCK_QUOTE_NOT_FOUND_TEXT_05=") \
     X(Msg_Watchlist_Will_Be_Deleted_Header, "FRM_ID_MSGBOX_WATCHLIST_WILL_BE_DELETED_HEADER=") \
     X(Msg_Watchlist_Will_Be_Deleted_Text, "FRM_ID_MSGBOX_WATCHLIST_WILL_BE_DELETED_TEXT=") \
     X(Msg_Data_Not_Delteted_Header, "FRM_ID_MSGBOX_DATA_NOT_DELTETED_HEADER=") \
@@ -295,6 +298,16 @@
     X(Msg_Wrong_Sell_Data_Header, "FRM_ID_MSGBOX_WRONG_SELL_DATA_HEADER=") \
     X(Msg_Wrong_Sell_Data_Text_01, "FRM_ID_MSGBOX_WRONG_SELL_DATA_TEXT_01=") \
     X(Msg_Wrong_Sell_Data_Text_02, "FRM_ID_MSGBOX_WRONG_SELL_DATA_TEXT_02=") \
+    /* the buy and the sale dialog: a date typed that the date box cannot take, a symbol \
+       without a price file */ \
+    X(Msg_Box_Not_A_Date_Header, "FRM_ID_MSGBOX_BOX_NOT_A_DATE_HEADER=") \
+    X(Msg_Box_Not_A_Date_Text_01, "FRM_ID_MSGBOX_BOX_NOT_A_DATE_TEXT_01=") \
+    X(Msg_Box_Not_A_Date_Text_02, "FRM_ID_MSGBOX_BOX_NOT_A_DATE_TEXT_02=") \
+    X(Msg_Box_Not_A_Date_Text_03, "FRM_ID_MSGBOX_BOX_NOT_A_DATE_TEXT_03=") \
+    X(Msg_Box_Not_A_Date_Text_04, "FRM_ID_MSGBOX_BOX_NOT_A_DATE_TEXT_04=") \
+    X(Msg_Symbol_Without_Prices_Text_01, "FRM_ID_MSGBOX_SYMBOL_WITHOUT_PRICES_TEXT_01=") \
+    X(Msg_Symbol_Without_Prices_Text_02, "FRM_ID_MSGBOX_SYMBOL_WITHOUT_PRICES_TEXT_02=") \
+    X(Msg_Symbol_Without_Prices_Text_03, "FRM_ID_MSGBOX_SYMBOL_WITHOUT_PRICES_TEXT_03=") \
     X(Msg_Wrong_Lower_Treshold_Header, "FRM_ID_MSGBOX_WRONG_LOWER_TRESHOLD_HEADER=") \
     X(Msg_Wrong_Lower_Treshold_Text_01, "FRM_ID_MSGBOX_WRONG_LOWER_TRESHOLD_TEXT_01=") \
     X(Msg_Wrong_Lower_Treshold_Text_02, "FRM_ID_MSGBOX_WRONG_LOWER_TRESHOLD_TEXT_02=") \

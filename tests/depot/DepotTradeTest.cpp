@@ -93,12 +93,20 @@ TEST_F(DepotTradeTest, ThePriceLookUpTakesThePickedDayOrTheNewestDayAfterTheMess
     EXPECT_EQ(weekend.date, QDate(2021, 4, 21));
     EXPECT_EQ(weekend.priceText, "133.50");
     EXPECT_EQ(titles(), QStringList({"Msg_Stock_Quote_Not_Found_Header"}));
-    EXPECT_EQ(boxes.boxes[0].prompt, "Msg_Stock_Quote_Not_Found_Text_01\r\nMsg_Stock_Quote_Not_Found_Text_02");
+    // The message names the date box, the day picked and the day the box shows now.
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Msg_Stock_Quote_Not_Found_Text_01\r\nMsg_Stock_Quote_Not_Found_Text_02\r\n"
+              "Msg_Stock_Quote_Not_Found_Text_03KaufdatumMsg_Stock_Quote_Not_Found_Text_042021/04/18"
+              "Msg_Stock_Quote_Not_Found_Text_052021/04/21");
 
     buy.Choose_Share("NOFILE", 10.0f);
+    forgetBoxes();
     const depot::QuoteLookup nothing = buy.Look_Up_Quote(QDate(2021, 4, 20));
     EXPECT_FALSE(nothing.date);
     EXPECT_EQ(nothing.priceText, "");
+    // No day to show instead: the box keeps the day picked.
+    ASSERT_EQ(titles(), QStringList({"Msg_Stock_Quote_Not_Found_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt, "Msg_Stock_Quote_Not_Found_Text_01\r\nMsg_Stock_Quote_Not_Found_Text_02");
 }
 
 TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
@@ -123,6 +131,14 @@ TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
          "Msg_No_Stock_Chosen_Header"},
         {"index",
          {"^GDAXI", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Symbol,
+         "Msg_No_Stock_Chosen_Header"},
+        {"no price file",
+         {"XYZ", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
+         depot::BuyRefusal::Symbol,
+         "Msg_No_Stock_Chosen_Header"},
+        {"price file without prices",
+         {"EMPTY", good.KAUF_DATEPicker, "133.5", "10", "146.85", "9.95"},
          depot::BuyRefusal::Symbol,
          "Msg_No_Stock_Chosen_Header"},
         {"price 0",
@@ -182,12 +198,22 @@ TEST_F(DepotTradeTest, APurchaseIsRefusedWithTheMessageOfTheFirstWrongBox) {
          depot::BuyRefusal::Fee,
          "Msg_Box_Ambiguous_Header"},
     };
+    writeShare("EMPTY", {});
     for (const auto& c : cases) {
         forgetBoxes();
         EXPECT_EQ(buy.Record_Purchase(c.inputs), c.refusal) << c.what;
         EXPECT_EQ(titles(), QStringList({c.title})) << c.what;
     }
     EXPECT_FALSE(files.File_Exists(shell.Depot_File_Path)) << "a refused purchase writes nothing";
+    // A symbol without prices is refused naming its box, whatever the other boxes hold.
+    forgetBoxes();
+    buy.Box_Names.Combo_Symbol = "Symbol:";
+    EXPECT_EQ(buy.Check_Symbol(" xyz "), depot::BuyRefusal::Symbol);
+    ASSERT_EQ(titles(), QStringList({"Msg_No_Stock_Chosen_Header"}));
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Msg_Symbol_Without_Prices_Text_01XYZMsg_Symbol_Without_Prices_Text_02Symbol:"
+              "Msg_Symbol_Without_Prices_Text_03");
+    EXPECT_EQ(buy.Check_Symbol("aapl"), depot::BuyRefusal::None);
 }
 
 TEST_F(DepotTradeTest, ARecordedPurchaseIsAnOpenPositionWithTheFeeAsTypedAndFormatted) {

@@ -1,8 +1,6 @@
 #include "depot/gui/DepotWidgets.h"
 
 #include <optional>
-#include <QCoreApplication>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -12,8 +10,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 namespace depotwidgets {
 namespace {
@@ -26,10 +22,6 @@ Widget* placed(Widget* widget, const QString& name, int x, int y, int w, int h) 
 }
 
 const QString kFocusWatchName = QStringLiteral("depotwidgets::FocusWatch");
-
-bool isLossOfFocus(const QFocusEvent* event) {
-    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-}
 
 class FocusWatch final : public QObject {
 public:
@@ -53,32 +45,11 @@ private:
     std::function<void()> lostFocus_;
 };
 
-class DatePicker final : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        QStyleOptionComboBox option;
-        option.initFrom(this);
-        option.editable = true;
-        option.subControls = QStyle::SC_All;
-        const QPoint at = event->position().toPoint();
-        if (!calendarPopup() ||
-            style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, at, this) == QStyle::SC_ComboBoxArrow) {
-            QDateEdit::mousePressEvent(event);
-            return;
-        }
-        // A click on the frame goes to the text, which places the cursor (and so the part of
-        // the date the keys change) where the user clicked.
-        QMouseEvent inText(event->type(), lineEdit()->mapFrom(this, event->position()), event->scenePosition(),
-                           event->globalPosition(), event->button(), event->buttons(), event->modifiers());
-        QCoreApplication::sendEvent(lineEdit(), &inText);
-        event->accept();
-    }
-};
-
 }  // namespace
+
+bool isLossOfFocus(const QFocusEvent* event) {
+    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+}
 
 QString arrayName(const QString& name, int index) { return name + u'_' + QString::number(index); }
 
@@ -97,14 +68,6 @@ QLabel* valueLabel(QWidget* parent, const QString& name, const QString& caption,
     QLabel* item = label(parent, name, caption, x, y, w, h);
     item->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
-}
-
-QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& day, int x, int y, int w, int h) {
-    auto* picker = placed(new DatePicker(parent), name, x, y, w, h);
-    picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    picker->setCalendarPopup(true);
-    picker->setDate(day);
-    return picker;
 }
 
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {

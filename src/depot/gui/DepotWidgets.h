@@ -1,6 +1,6 @@
 #pragma once
 // Small makers for the controls of the depot, watchlist and position-sizing windows:
-// named labels, boxes, date boxes, buttons and frames at their designed places, clickable
+// named labels, boxes, buttons and frames at their designed places, clickable
 // labels and pictures, the focus colours of the boxes and the program's proposals in them.
 #include <QColor>
 #include <QLabel>
@@ -10,8 +10,7 @@
 #include "platform/gui/WaitCursor.h"
 
 class QAction;
-class QDate;
-class QDateEdit;
+class QFocusEvent;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
@@ -31,12 +30,6 @@ QLabel* valueLabel(QWidget* parent, const QString& name, const QString& caption,
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
-// A date box ("yyyy/MM/dd") with a calendar to drop down, showing 'day'. A click on its text
-// or on the frame around it puts the cursor there, as in any box, and changes no date: Qt 6.4
-// took a click on the frame for a press of a spin box's step buttons (the combo box's frame
-// and edit field share their numbers with them) and set the date a year on or back, so the
-// look-up that leaving the box runs took another day's price.
-QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& day, int x, int y, int w, int h);
 
 // A label that answers a click with the left mouse button (symbols, pictures).
 class ClickLabel : public QLabel {
@@ -63,6 +56,10 @@ void setBoxColour(QWidget* box, const QColor& colour);
 
 inline const QColor kLightYellow{255, 255, 128};  // depot dialogs' boxes while they have the focus
 inline const QColor kYellow{255, 255, 0};         // watchlist threshold boxes while they have the focus
+
+// Focus that goes to a popup (a calendar, a list) or to another window (a message box) is no
+// loss of focus: the user has not left the box.
+bool isLossOfFocus(const QFocusEvent* event);
 
 // The box takes 'focusColour' while it has the focus and white when it loses it; then
 // 'lostFocus' runs. Focus that goes to a popup (a calendar, a list) or to another window

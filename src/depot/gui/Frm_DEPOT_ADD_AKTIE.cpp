@@ -1,7 +1,6 @@
 #include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +29,9 @@ Frm_DEPOT_ADD_AKTIE::Frm_DEPOT_ADD_AKTIE(const DepotModules& modules, DepotWindo
       host_(host),
       buy_(modules.depot, modules.files, modules.priceFiles, modules.msg, modules.texts) {
     buildControls();
+    dayQuote_ = std::make_unique<DayQuote>(
+        DayQuote::Boxes{KAUF_DATEPicker, Label_DUM_Kaufdatum, Text_Kaufkurs, Text_Depot_Gebuehren, CMD_DEPOTZUGANG},
+        [this](const QDate& picked) { return buy_.Look_Up_Quote(picked); }, modules_.msg, modules_.texts);
     connectHandlers();
 }
 
@@ -93,8 +95,12 @@ void Frm_DEPOT_ADD_AKTIE::connectHandlers() {
     onLostFocus(Combo_Symbol, [this] { Combo_Symbol_LostFocus(); });
     connect(CMD_SEARCH_STOCKVALUE, &QPushButton::clicked, this, [this] { CMD_SEARCH_STOCKVALUE_Click(); });
     onLostFocus(KAUF_DATEPicker, [this] { KAUF_DATEPicker_LostFocus(); });
-    for (QLineEdit* summed : {Text_Kaufmenge, Text_Kaufkurs, Text_Depot_Gebuehren})
-        watchFocus(summed, kLightYellow, [this] { Show_Buy_Sum(); });
+    // The sum follows every change of its boxes, typed or proposed, so it never shows another
+    // sum than the one the purchase would book.
+    for (QLineEdit* summed : {Text_Kaufmenge, Text_Kaufkurs, Text_Depot_Gebuehren}) {
+        watchFocus(summed, kLightYellow);
+        connect(summed, &QLineEdit::textChanged, this, [this] { Show_Buy_Sum(); });
+    }
     watchFocus(Text_Kursziel, kLightYellow);
     watchFocus(Text_Kauf_Summe, kLightYellow);
     connect(IMG_INFO_zur_AKTIE, &ClickLabel::clicked, this, [this] { IMG_INFO_zur_AKTIE_Click(); });
@@ -104,8 +110,8 @@ void Frm_DEPOT_ADD_AKTIE::connectHandlers() {
 
 void Frm_DEPOT_ADD_AKTIE::Form_Load() {
     Apply_Language_Texts_Frm_DEPOT_ADD_AKTIE(modules_.files, modules_.texts.Language_File_Path, *this);
-    buy_.Box_Names = {Label_DUM_Kaufkurs->text(), Label_DUM_KaufMenge->text(), Label_DUM_Kursziel->text(),
-                      Label_DUM_Depotgebuehren->text()};
+    buy_.Box_Names = {Label_DUM_Kaufkurs->text(),       Label_DUM_KaufMenge->text(), Label_DUM_Kursziel->text(),
+                      Label_DUM_Depotgebuehren->text(), Label_DUM_Symbol->text(),    Label_DUM_Kaufdatum->text()};
     platform::centreOnScreen(this);
     for (QLabel* currency : Label_Währung) currency->setText(QStringLiteral("$"));
     Combo_Symbol->clear();
@@ -124,7 +130,7 @@ void Frm_DEPOT_ADD_AKTIE::Buy_Share(const QString& symbol) {
 void Frm_DEPOT_ADD_AKTIE::Show_Proposal(const depot::BuyProposal& proposal) {
     // Without prices of the chosen share the boxes are emptied, never left with another
     // share's proposals.
-    if (proposal.KAUF_DATEPicker) KAUF_DATEPicker->setDate(*proposal.KAUF_DATEPicker);
+    dayQuote_->Show_Day(proposal.KAUF_DATEPicker);
     Text_Kaufkurs->setText(proposal.Text_Kaufkurs);
     Text_Kursziel->setText(proposal.Text_Kursziel);
 }
@@ -132,22 +138,15 @@ void Frm_DEPOT_ADD_AKTIE::Show_Proposal(const depot::BuyProposal& proposal) {
 void Frm_DEPOT_ADD_AKTIE::Combo_Symbol_Click() {
     proposedSymbol_ = depot::symbolOf(Combo_Symbol->currentText());
     Show_Proposal(buy_.Choose_Share(Combo_Symbol->currentText(), modules_.shell.Default_Target_Pct));
-    Show_Buy_Sum();
 }
 
 void Frm_DEPOT_ADD_AKTIE::Combo_Symbol_LostFocus() {
     if (depot::symbolOf(Combo_Symbol->currentText()) != proposedSymbol_) Combo_Symbol_Click();
 }
 
-void Frm_DEPOT_ADD_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {
-    const depot::QuoteLookup quote = buy_.Look_Up_Quote(KAUF_DATEPicker->date());
-    if (!quote.date) return;
-    KAUF_DATEPicker->setDate(*quote.date);
-    // A price or fee the user typed is the user's, whatever day is looked up.
-    proposeUnlessTyped(Text_Kaufkurs, quote.priceText);
-    proposeUnlessTyped(Text_Depot_Gebuehren, quote.feeText);
-    Show_Buy_Sum();
-}
+void Frm_DEPOT_ADD_AKTIE::KAUF_DATEPicker_LostFocus() { dayQuote_->Date_Box_Left(); }
+
+void Frm_DEPOT_ADD_AKTIE::CMD_SEARCH_STOCKVALUE_Click() { dayQuote_->Look_Up(); }
 
 void Frm_DEPOT_ADD_AKTIE::Show_Buy_Sum() {
     Text_Kauf_Summe->setText(
@@ -165,13 +164,21 @@ void Frm_DEPOT_ADD_AKTIE::IMG_INFO_zur_AKTIE_Click() {
 }
 
 void Frm_DEPOT_ADD_AKTIE::CMD_DEPOTZUGANG_Click() {
-    const depot::BuyInputs inputs{Combo_Symbol->currentText(), KAUF_DATEPicker->date(), Text_Kaufkurs->text(),
-                                  Text_Kaufmenge->text(),      Text_Kursziel->text(),    Text_Depot_Gebuehren->text()};
     auto focusOn = [](QWidget* box) {
         box->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
         if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
     };
+    // Return and Enter book without the symbol box being left: the symbol typed is chosen
+    // here as leaving the box chooses it, so the price, target and date come from its prices.
+    if (depot::symbolOf(Combo_Symbol->currentText()) != proposedSymbol_) Combo_Symbol_Click();
+    if (buy_.Check_Symbol(Combo_Symbol->currentText()) != depot::BuyRefusal::None) {
+        focusOn(Combo_Symbol);
+        return;
+    }
+    if (!dayQuote_->Ready_To_Book()) return;
+    const depot::BuyInputs inputs{Combo_Symbol->currentText(), KAUF_DATEPicker->date(), Text_Kaufkurs->text(),
+                                  Text_Kaufmenge->text(),      Text_Kursziel->text(),    Text_Depot_Gebuehren->text()};
     switch (buy_.Record_Purchase(inputs)) {
         case depot::BuyRefusal::None:
             hide();

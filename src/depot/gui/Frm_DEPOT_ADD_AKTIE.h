@@ -4,16 +4,18 @@
 // to date, and appends one open position to the current depot file. After a purchase it is
 // only hidden, so the next opening shows the last values; Abbruch unloads it.
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "depot/DepotBuy.h"
 #include "depot/gui/DepotDialog.h"
 #include "depot/gui/DepotModules.h"
+#include "depot/gui/DepotDateBox.h"
+#include "depot/gui/DepotDayQuote.h"
 #include "depot/gui/DepotWidgets.h"
 #include "platform/Steps.h"
 
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,13 +38,18 @@ public:
     // Leaving the symbol box: a symbol typed there (not picked from the list) gets its own
     // proposals, as a pick would; the symbol the proposals came from changes nothing.
     void Combo_Symbol_LostFocus();
-    void KAUF_DATEPicker_LostFocus() { CMD_SEARCH_STOCKVALUE_Click(); }
+    // The date typed is taken and its price looked up (depotwidgets::DayQuote).
+    void KAUF_DATEPicker_LostFocus();
     // The picked day's close as the price; the fee proposal fills the fee box only while
     // the user has not typed in it.
     void CMD_SEARCH_STOCKVALUE_Click();
-    // Text_Kauf_Summe from price, pieces and fee.
+    // Text_Kauf_Summe from price, pieces and fee, at every change of one of them.
     void Show_Buy_Sum();
     void IMG_INFO_zur_AKTIE_Click();
+    // Whatever starts it (the click, Return or Enter, Space on the button), the purchase
+    // books the symbol typed with its own proposals: a symbol not yet chosen is chosen first
+    // (as leaving its box would), one without prices is refused naming the box, and the day
+    // shown is booked only with its price looked up (DayQuote::Ready_To_Book).
     void CMD_DEPOTZUGANG_Click();
     void CMD_Abbruch_Click() { Unload(); }
 
@@ -59,7 +66,7 @@ public:
     QComboBox* Combo_Symbol;
     depotwidgets::ClickLabel* IMG_INFO_zur_AKTIE;
     QLabel* Label_DUM_Kaufdatum;
-    QDateEdit* KAUF_DATEPicker;
+    depotwidgets::DateBox* KAUF_DATEPicker;
     QPushButton* CMD_SEARCH_STOCKVALUE;
     QLabel* Label_DUM_Kaufkurs;
     QLineEdit* Text_Kaufkurs;
@@ -86,6 +93,7 @@ private:
     DepotWindowsHost& host_;
     depot::DepotBuy buy_;
     depot::KeyFigures keyFigures_;
+    std::unique_ptr<depotwidgets::DayQuote> dayQuote_;
     // The symbol the price, target and look-up come from.
     QString proposedSymbol_;
 };

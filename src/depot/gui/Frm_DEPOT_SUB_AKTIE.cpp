@@ -1,6 +1,5 @@
 #include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +50,9 @@ Frm_DEPOT_SUB_AKTIE::Frm_DEPOT_SUB_AKTIE(const DepotModules& modules)
     CMD_DEPOT_ABGANG->setDefault(true);
     CMD_ABBRUCH = button(this, QStringLiteral("CMD_ABBRUCH"), QStringLiteral("Abbruch"), kWidth - 110, kHeight - 40, 100, 28);
 
+    dayQuote_ = std::make_unique<DayQuote>(
+        DayQuote::Boxes{VK_DATEPicker, Label_Verkaufsdatum, TXT_VK_KURS, TXT_VK_PROVISION, CMD_DEPOT_ABGANG},
+        [this](const QDate& picked) { return sale_.Look_Up_Quote(picked); }, modules_.msg, modules_.texts);
     for (QLineEdit* box : {TXT_VK_MENGE, TXT_VK_KURS, TXT_VK_PROVISION}) watchFocus(box, kLightYellow);
     onLostFocus(VK_DATEPicker, [this] { VK_DATEPicker_LostFocus(); });
     connect(CMD_SEARCH_STOCKVALUE, &QPushButton::clicked, this, [this] { CMD_SEARCH_STOCKVALUE_Click(); });
@@ -60,7 +62,8 @@ Frm_DEPOT_SUB_AKTIE::Frm_DEPOT_SUB_AKTIE(const DepotModules& modules)
 
 void Frm_DEPOT_SUB_AKTIE::Form_Load() {
     Apply_Language_Texts_Frm_DEPOT_SUB_AKTIE(modules_.files, modules_.texts.Language_File_Path, *this);
-    sale_.Box_Names = {Label_Verkaufskurs->text(), Label_Verkaufs_Menge->text(), Label_Verkaufs_Provision->text()};
+    sale_.Box_Names = {Label_Verkaufskurs->text(), Label_Verkaufs_Menge->text(), Label_Verkaufs_Provision->text(),
+                       Label_Verkaufsdatum->text()};
     platform::centreOnScreen(this);
 }
 
@@ -72,21 +75,17 @@ void Frm_DEPOT_SUB_AKTIE::Open_Sale_Of(int position) {
     }
     Label_AKTIEN_NAME->setText(*heading);
     const depot::SaleProposal proposal = sale_.Proposal();
-    if (proposal.VK_DATEPicker) VK_DATEPicker->setDate(*proposal.VK_DATEPicker);
+    dayQuote_->Show_Day(proposal.VK_DATEPicker);
     TXT_VK_KURS->setText(proposal.TXT_VK_KURS);
     Show_Form_Topmost(this, 1);
 }
 
-void Frm_DEPOT_SUB_AKTIE::CMD_SEARCH_STOCKVALUE_Click() {
-    const depot::QuoteLookup quote = sale_.Look_Up_Quote(VK_DATEPicker->date());
-    if (!quote.date) return;
-    VK_DATEPicker->setDate(*quote.date);
-    // A price or fee the user typed is the user's, whatever day is looked up.
-    proposeUnlessTyped(TXT_VK_KURS, quote.priceText);
-    proposeUnlessTyped(TXT_VK_PROVISION, quote.feeText);
-}
+void Frm_DEPOT_SUB_AKTIE::VK_DATEPicker_LostFocus() { dayQuote_->Date_Box_Left(); }
+
+void Frm_DEPOT_SUB_AKTIE::CMD_SEARCH_STOCKVALUE_Click() { dayQuote_->Look_Up(); }
 
 void Frm_DEPOT_SUB_AKTIE::CMD_DEPOT_ABGANG_Click() {
+    if (!dayQuote_->Ready_To_Book()) return;
     const depot::SaleInputs inputs{VK_DATEPicker->date(), TXT_VK_KURS->text(), TXT_VK_MENGE->text(),
                                    TXT_VK_PROVISION->text()};
     switch (sale_.Record_Sale(inputs)) {

@@ -4,13 +4,15 @@
 // that share and its close, checks the date and the pieces (only whole positions are
 // sold), marks the position sold and rewrites the depot file. It is unloaded after a sale
 // and by Abbruch, so every opening starts from the designed pieces and fee.
+#include <memory>
 #include <optional>
 
 #include "depot/DepotSale.h"
+#include "depot/gui/DepotDateBox.h"
+#include "depot/gui/DepotDayQuote.h"
 #include "depot/gui/DepotDialog.h"
 #include "depot/gui/DepotModules.h"
 
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,10 +31,13 @@ public:
     void Open_Sale_Of(int position);
 
     // --- Handlers ---
-    void VK_DATEPicker_LostFocus() { CMD_SEARCH_STOCKVALUE_Click(); }
+    // The date typed is taken and its price looked up (depotwidgets::DayQuote).
+    void VK_DATEPicker_LostFocus();
     // The picked day's close as the price; the fee proposal fills the fee box only while
     // the user has not typed in it.
     void CMD_SEARCH_STOCKVALUE_Click();
+    // Whatever starts it (the click, Return or Enter, Space on the button), the sale books
+    // the day shown only with its price looked up (DayQuote::Ready_To_Book).
     void CMD_DEPOT_ABGANG_Click();
     void CMD_ABBRUCH_Click() { Unload(); }
 
@@ -40,7 +45,7 @@ public:
     QGroupBox* Frame_DEPOTABGANG;
     QLabel* Label_AKTIEN_NAME;
     QLabel* Label_Verkaufsdatum;
-    QDateEdit* VK_DATEPicker;
+    depotwidgets::DateBox* VK_DATEPicker;
     QLabel* Label_Verkaufskurs;
     QLineEdit* TXT_VK_KURS;
     QLabel* Label_Verkaufs_Menge;
@@ -54,4 +59,5 @@ public:
 private:
     DepotModules modules_;
     depot::DepotSale sale_;
+    std::unique_ptr<depotwidgets::DayQuote> dayQuote_;
 };
