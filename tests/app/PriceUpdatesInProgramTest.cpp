@@ -89,7 +89,8 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
 // header that lacks a price column, and a second price table; a page that is no price
 // table (an empty one, too) is said once in the run, a refused page once for each share;
 // what real services send (tomorrow's day, zero prices and volumes, a high below the low,
-// the columns in another order, a small table of dividends before the prices) is taken.
+// the columns in another order, a small table of dividends before the prices, a script
+// written the old way inside the table) is taken.
 TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWhatItRefused) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
@@ -157,6 +158,14 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
          stored, "", &LanguageTexts::Msg_Prices_Refused_Cut, ""},
         {"CONNCUTLATE", CannedAnswer::cutHtml(ninthPage, ninthPage.size() - 1), stored, "",
          &LanguageTexts::Msg_Prices_Refused_Cut, ""},
+        // A script written the old way inside the price table ends no table, a browser
+        // shows it as one.
+        {"OLDSCRIPT",
+         CannedAnswer::html(QByteArray(ninthPage).insert(
+             ninthPage.indexOf("<tr>", ninthPage.indexOf("9-Jan-12")),
+             "<script><!-- document.write('<script src=\"/ad.js\"></script>'); var box = '</td></tr></table>'; "
+             "//--></script>")),
+         stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
         // Each value from the column its header names; a header without the volume.
         {"VOLUMEFIRST",
          withHeader({"9-Jan-12", "10.90", "11.10", "10.80", "900,000", "11.00"},

@@ -357,6 +357,18 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
     const QByteArray whole = CannedQuoteService::historyPage(januaryRows());
     const qsizetype secondRowEnd = whole.indexOf("</tr>", whole.indexOf("9-Jan-12")) + 5;
     const QByteArray cut = whole.left(secondRowEnd);
+    // Pages a browser shows as one price table: a script written the old way after the
+    // second row, the header again there and in the table's foot, no </table> before the
+    // body's end.
+    const QByteArray oldScript = QByteArray(whole).insert(
+        secondRowEnd,
+        "<script><!-- document.write('<script src=\"/ad.js\"></script>'); var box = '</td></tr></table>'; "
+        "//--></script>");
+    const QByteArray headerRow = whole.mid(whole.indexOf("<tr>"), whole.indexOf("</tr>") + 5 - whole.indexOf("<tr>"));
+    const QByteArray headerAgain = QByteArray(whole)
+                                       .insert(whole.indexOf("</table>"), "<tfoot>" + headerRow + "</tfoot>")
+                                       .insert(secondRowEnd, headerRow);
+    const QByteArray bodyEnd = QByteArray(whole).replace("</table>", "");
     const struct {
         const char* symbol;
         QByteArray stored;
@@ -388,6 +400,9 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
         {"COMPARISON", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", comparison},
         {"DIVIDENDS", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", dividends},
         {"CUT", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", cut},
+        {"OLDSCRIPT", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", oldScript},
+        {"HEADERAGAIN", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", headerAgain},
+        {"BODYEND", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", bodyEnd},
         // Each value from the column its header names.
         {"VOLUMEFIRST",
          kStored,
