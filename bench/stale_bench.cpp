@@ -137,9 +137,22 @@ BENCHMARK(BM_StalePortfolioUpdate)
 
 // The pages of the reader's benchmark: a month as the service sends it, 30,000 days, and
 // pages of the client's size cap (32 MiB): of price rows (a plain page), of one row of
-// cells never closed, of rows of one note each, of tables nested in each other; and a page
-// of 160,000 attributes on one element beside the plain page of its size.
-enum class PageKind { Month, AllDays, NoteRows, Nested, Plain, UnclosedCells, Attributes, PlainOfAttributesSize };
+// cells never closed, of rows of one note each, of tables nested in each other; a page
+// of 160,000 attributes on one element beside the plain page of its size; and the month
+// after the cap's worth of scripts written the old way (escaped, double-escaped), or of
+// character references split by comments.
+enum class PageKind {
+    Month,
+    AllDays,
+    NoteRows,
+    Nested,
+    Plain,
+    UnclosedCells,
+    Attributes,
+    PlainOfAttributesSize,
+    OldScripts,
+    References
+};
 
 constexpr int kAttributes = 160000;
 
@@ -191,6 +204,16 @@ QString pageOf(PageKind kind) {
         case PageKind::UnclosedCells:
             return QString::fromUtf8(testsupport::CannedQuoteService::historyPage(
                 {}, QStringLiteral("<tr>") + QStringLiteral("<td>1").repeated(cap / 5)));
+        case PageKind::OldScripts: {
+            const QString script = QStringLiteral(
+                "<script><!-- document.write('<script src=\"/ad.js\"></script>'); var box = "
+                "'</td></tr></table>'; //--></script>\n");
+            return priceRowsPage(22, 0, script.repeated(cap / script.size()));
+        }
+        case PageKind::References: {
+            const QString references = QStringLiteral("&nbsp;&#46;&notin;&amp<!-- - -->&#x3<!---->4;&bogus &#\n");
+            return priceRowsPage(22, 0, references.repeated(cap / references.size()));
+        }
     }
     return {};
 }
@@ -236,6 +259,8 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::UnclosedCells))
     ->Arg(static_cast<int>(PageKind::PlainOfAttributesSize))
     ->Arg(static_cast<int>(PageKind::Attributes))
+    ->Arg(static_cast<int>(PageKind::OldScripts))
+    ->Arg(static_cast<int>(PageKind::References))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

@@ -55,7 +55,12 @@ struct Reading {
     std::size_t priceTable = kNoTable;  // its place in 'tables' while it is open
     bool priceTableFound = false;
     PriceTableColumns columns;
-    bool atPageEnd = false;  // the parser has passed the page's end and closes what is open
+    // The page's last tag ends its body or the document: the page came whole, and its end
+    // closes what is open as end tags would.
+    bool endsWithItsBody = false;
+    // The parser has passed the end of a page that did not come whole, and closes what is
+    // open.
+    bool atPageEnd = false;
     int depth = 0;           // the elements open
     bool done = false;       // refused, or stopped by the reader of the rows
     PriceRowProblem refusal;
@@ -133,13 +138,23 @@ void takeAsHeader(Reading& reading, std::size_t index) {
     }
 }
 
+// The row names each price column where the price table's header does (a header the table
+// repeats, after some rows or in its foot).
+bool repeatsTheHeader(const Reading& reading, const QStringList& cells) {
+    for (int column = 0; column < kPriceColumns; ++column)
+        if (priceColumnNamed(cells.value(reading.columns.place[static_cast<std::size_t>(column)])) != column)
+            return false;
+    return true;
+}
+
 void closeRow(Reading& reading, std::size_t index) {
     closeCell(reading, index);
     OpenTable& table = reading.tables[index];
     if (!table.rowOpen) return;
     if (index != reading.priceTable) {
         takeAsHeader(reading, index);
-    } else if (!reading.atPageEnd && !(*reading.row)(reading.columns, table.cells)) {
+    } else if (!reading.atPageEnd && !repeatsTheHeader(reading, table.cells) &&
+               !(*reading.row)(reading.columns, table.cells)) {
         // A row the page's end closes is no row the page gave whole.
         finish(reading);
     }
@@ -166,7 +181,7 @@ void startElement(void*, const xmlChar* name, const xmlChar**) {
     if (reading.done) return;
     if (++reading.depth > kDeepestElement) return refuse(reading, PriceRowFault::TablesTooDeep);
     if (is(name, "page-end")) {
-        reading.atPageEnd = true;
+        reading.atPageEnd = !reading.endsWithItsBody;
     } else if (is(name, "table")) {
         reading.tables.emplace_back();
     } else if (!reading.tables.empty() && is(name, "tr")) {
@@ -277,7 +292,8 @@ PriceTableReading readPriceTable(QStringView page, const PriceTableRow& row) {
     PriceTableReading result;
     QByteArray markup;
     markup.reserve(page.size() + static_cast<qsizetype>(sizeof kPageEnd));
-    if (!appendTableMarkup(page, markup)) {
+    bool endsWithItsBody = false;
+    if (!appendTableMarkup(page, markup, &endsWithItsBody)) {
         result.refusal = {PriceRowFault::TooMuchTableMarkup, {}, {}, {}};
         return result;
     }
@@ -290,6 +306,7 @@ PriceTableReading readPriceTable(QStringView page, const PriceTableRow& row) {
     Reading reading;
     reading.parser = parser;
     reading.row = &row;
+    reading.endsWithItsBody = endsWithItsBody;
     {
         const SilentErrors silent;
         Reading* const outer = current;

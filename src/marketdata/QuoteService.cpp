@@ -106,12 +106,15 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
     using Outcome = platform::HttpAnswer::Outcome;
     if (outcome == Outcome::Ok) {
         answer.text = platform::decodeText(answer.http.body);
-    } else if (outcome == Outcome::TooLarge) {
-        // An answer over the size cap is refused unread, whatever asked for it: never
-        // without a line in the error log.
+    } else if (outcome == Outcome::TooLarge || outcome == Outcome::Cut) {
+        // An answer over the size cap is refused unread, and one its connection cut is no
+        // answer, whatever asked for it: never without a line in the error log.
         const QString subject = asked.subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(asked.subject);
-        files_.Log_Error(kWebAnswerError, QStringLiteral("%1%2: answer refused: %3")
-                                              .arg(url.toString(QUrl::RemoveQuery), subject, answer.http.error));
+        const QString why = outcome == Outcome::Cut
+                                ? QStringLiteral("it did not come whole (%1)").arg(answer.http.error)
+                                : answer.http.error;
+        files_.Log_Error(kWebAnswerError,
+                         QStringLiteral("%1%2: answer refused: %3").arg(url.toString(QUrl::RemoveQuery), subject, why));
     } else if (logErrors && outcome != Outcome::NotAsked && outcome != Outcome::Cancelled) {
         // A service not asked again was logged when it gave no answer; a wait the user
         // cancelled is no fault of the service.

@@ -6,8 +6,9 @@
 // kept as the program kept it; nothing shows it to the user).
 //
 // An answer counts when the service answered with a 2xx status and a body; a time-out,
-// a refused connection, another status or an oversized answer is no answer (an oversized
-// one is logged by every request: the service sent something the program refused). A
+// a refused connection, another status, an oversized answer or one whose connection closed
+// before it came whole is no answer (an oversized or cut one is logged by every request:
+// the service sent something the program refused). A
 // reader that cannot cut an answer logs the failure. The quotes of a failed request are no
 // values (empty texts), never those of the share asked before.
 //

@@ -88,6 +88,7 @@ QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDat
 
 QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
     if (update.result == Result::PageTooLarge) return texts.Msg_Prices_Refused_Too_Large;
+    if (update.result == Result::PageCut) return texts.Msg_Prices_Refused_Cut;
     const PriceRowProblem& refusal = update.refusal;
     // The page has no first day asked for: its older days are only left out.
     const QString text =
@@ -98,12 +99,21 @@ QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
     return text.isEmpty() ? texts.Msg_Prices_Refused_No_History : text;
 }
 
-// A page that did not come because the client refused it for its size is a refusal like
-// any other, not a silent service.
-void takeAsTooLarge(StaleUpdate& update, const QString& error) {
+// A page that did not come because the client refused it for its size, or because its
+// connection closed before it came whole, is a refusal like any other, not a silent service.
+void takeAsRefused(StaleUpdate& update, platform::HttpAnswer::Outcome outcome, const QString& error) {
     if (update.result != Result::NoAnswer) return;
-    update.result = Result::PageTooLarge;
+    if (outcome == platform::HttpAnswer::Outcome::TooLarge)
+        update.result = Result::PageTooLarge;
+    else if (outcome == platform::HttpAnswer::Outcome::Cut)
+        update.result = Result::PageCut;
+    else
+        return;
     update.problem = error;
+}
+
+bool refusedUnread(platform::HttpAnswer::Outcome outcome) {
+    return outcome == platform::HttpAnswer::Outcome::TooLarge || outcome == platform::HttpAnswer::Outcome::Cut;
 }
 
 }  // namespace
@@ -219,9 +229,11 @@ StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
         },
         &New_Days);
     New_Days_Count = static_cast<int>(New_Days.size());
-    // The request has logged the refusal of an oversized page.
+    // The request has logged the refusal of an oversized or a cut page.
     if (quotes_.Last_Outcome() == platform::HttpAnswer::Outcome::TooLarge)
-        takeAsTooLarge(update, QStringLiteral("the page exceeds the size the program takes"));
+        takeAsRefused(update, quotes_.Last_Outcome(), QStringLiteral("the page exceeds the size the program takes"));
+    else if (quotes_.Last_Outcome() == platform::HttpAnswer::Outcome::Cut)
+        takeAsRefused(update, quotes_.Last_Outcome(), QStringLiteral("the page did not come whole"));
     logProblem(symbol, update);
     // A page that is no history is the service's, whatever share was asked: said once in
     // the run. Rows that cannot be right are the share's: said once for each share.
@@ -231,7 +243,8 @@ StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
     } else if (update.result == Result::PageTooLarge) {
         update.firstRefusal = !tooLargeSaid_;
         tooLargeSaid_ = true;
-    } else if (update.result == Result::Refused) {
+    } else if (update.result == Result::Refused || update.result == Result::PageCut) {
+        // A cut page is the connection's, not the service's: another share's may come whole.
         const QString share = symbol.toUpper();
         update.firstRefusal = !refusalsSaid_.contains(share);
         refusalsSaid_.insert(share);
@@ -254,8 +267,9 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
     QStringList paths;
     for (const QString& symbol : symbols) paths.append(platform::resolvePath(priceFiles_.Price_File_Path_For(symbol)));
 
-    // Set by the worker of the share alone.
-    std::vector<QString> tooLarge(static_cast<std::size_t>(symbols.size()));
+    // An answer the client refused unread (too large, cut), set by the worker of the share
+    // alone.
+    std::vector<platform::HttpAnswer> refused(static_cast<std::size_t>(symbols.size()));
     using Client = std::unique_ptr<platform::HttpClient>;
     const auto run = platform::BatchRun<Client, StaleUpdate>::run(
         static_cast<std::size_t>(symbols.size()), [] { return std::make_unique<platform::HttpClient>(); },
@@ -265,8 +279,7 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
                                         [&](const HistoryPageRange& range) -> std::optional<QString> {
                                             const platform::HttpAnswer answer =
                                                 client->get(History_Page_Url(addresses, symbol, range));
-                                            if (answer.outcome == platform::HttpAnswer::Outcome::TooLarge)
-                                                tooLarge[index] = answer.error;
+                                            if (refusedUnread(answer.outcome)) refused[index] = answer;
                                             if (!answer.ok()) return std::nullopt;
                                             return platform::decodeText(answer.body);
                                         });
@@ -277,16 +290,16 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
     outcome.cancelled = run.cancelled;
     for (qsizetype k = 0; k < symbols.size(); ++k) {
         StaleUpdate update = run.results[static_cast<std::size_t>(k)].value_or(StaleUpdate{});
-        const QString& tooLargeError = tooLarge[static_cast<std::size_t>(k)];
-        if (!tooLargeError.isEmpty()) {
-            takeAsTooLarge(update, tooLargeError);
-            quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbols[k], tooLargeError);
+        const platform::HttpAnswer& refusedAnswer = refused[static_cast<std::size_t>(k)];
+        if (refusedUnread(refusedAnswer.outcome)) {
+            takeAsRefused(update, refusedAnswer.outcome, refusedAnswer.error);
+            quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbols[k], refusedAnswer.error);
         }
         logProblem(symbols[k], update);
         if (update.result == Result::Extended) ++outcome.extended;
         if (update.result == Result::NoAnswer || update.result == Result::PageUnreadable ||
-            update.result == Result::PageTooLarge || update.result == Result::Refused ||
-            update.result == Result::WriteFailed)
+            update.result == Result::PageTooLarge || update.result == Result::PageCut ||
+            update.result == Result::Refused || update.result == Result::WriteFailed)
             ++outcome.failed;
         outcome.updates.push_back(update);
     }

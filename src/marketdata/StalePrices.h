@@ -48,6 +48,7 @@ struct StaleUpdate {
         NoAnswer,        // the page did not come
         PageUnreadable,  // the page came without its table (or empty)
         PageTooLarge,    // the page was larger than the client takes: refused unread
+        PageCut,         // its connection closed before the page came whole: refused unread
         Refused,         // a row of the page failed the price row check (refusal says which)
         NothingNew,      // the page had no later day
         Extended,        // daysAdded days were added
@@ -65,7 +66,7 @@ struct StaleUpdate {
     QString failedFile;
     PriceRowProblem refusal;
     // Update_Stale_Kurse_File: the first PageUnreadable or PageTooLarge of the run, or the
-    // share's first Refused: the one to say to the user.
+    // share's first Refused or PageCut: the one to say to the user.
     bool firstRefusal = false;
     // Stored rows moved out of the price file (whatever the result: also when nothing was
     // asked or the page was refused), and the file they were put into.
@@ -103,8 +104,8 @@ public:
     int New_Days_Count = 0;
 
     // Update_Stale_Kurse_File: the share's file brought up to today through the program's
-    // client. An unreadable or refused page is logged, and marked firstRefusal the first
-    // time in the run (for a refused one: the first time for the share).
+    // client. An unreadable, refused or cut page is logged, and marked firstRefusal the
+    // first time in the run (for a refused or cut one: the first time for the share).
     StaleUpdate Update_Stale_Kurse_File(const QString& symbol);
 
     // Every share of the list, 'threads' at once, each worker with its own HTTP client.
@@ -114,7 +115,7 @@ public:
         std::vector<StaleUpdate> updates;  // by the list's order; a share left out is NoFile
         bool cancelled = false;
         int extended = 0;  // shares that gained days
-        int failed = 0;    // shares whose page did not come, could not be read or was refused, or not written
+        int failed = 0;    // shares whose page did not come (whole), could not be read or was refused, or not written
     };
     PortfolioUpdate Update_Stale_Kurse_Files(const QStringList& symbols,
                                              const std::function<bool(std::size_t, std::size_t)>& progress = {},
@@ -127,7 +128,7 @@ private:
     PriceFiles& priceFiles_;
     FileServices& files_;
     platform::Clock& clock_;
-    QSet<QString> refusalsSaid_;  // shares whose refused page was marked to be said
+    QSet<QString> refusalsSaid_;  // shares whose refused or cut page was marked to be said
     QSet<QString> movesSaid_;     // shares whose moved rows were marked to be said
     bool pageRefusalSaid_ = false;
     bool tooLargeSaid_ = false;

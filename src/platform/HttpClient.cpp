@@ -70,6 +70,9 @@ HttpAnswer::Outcome outcomeOf(QNetworkReply::NetworkError error, int status) {
     // A refused redirect carries the redirect's status, but no answer of the page came.
     if (error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::InsecureRedirectError)
         return Outcome::ConnectionFailed;
+    // The page was under way when its connection failed: a part of it is no answer, and
+    // no other status either.
+    if (status >= 200 && status < 300) return Outcome::Cut;
     return status > 0 ? Outcome::HttpStatus : Outcome::ConnectionFailed;
 }
 
@@ -81,6 +84,8 @@ QString outcomeName(HttpAnswer::Outcome outcome) {
             return QStringLiteral("ok");
         case HttpAnswer::Outcome::HttpStatus:
             return QStringLiteral("HTTP status");
+        case HttpAnswer::Outcome::Cut:
+            return QStringLiteral("answer cut off");
         case HttpAnswer::Outcome::TimedOut:
             return QStringLiteral("time-out");
         case HttpAnswer::Outcome::TooLarge:
@@ -178,6 +183,18 @@ private:
         reply->abort();
     }
 
+    // Qt takes an answer whose connection closed before its whole body came for whole at
+    // times (when it sees the close before it has read what came): the length the answer
+    // promised tells, where the body is as it was sent (not decompressed). A chunked body
+    // without its last chunk is told only by Qt's error.
+    static bool shorterThanItsLength(QNetworkReply* reply, const QByteArray& body) {
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity") return false;
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        return known && body.size() < length;
+    }
+
     static void finish(QNetworkReply* reply, ReplyState* state) {
         state->deadline->stop();
         HttpAnswer answer;
@@ -199,11 +216,21 @@ private:
         } else {
             state->body += reply->readAll();
             answer.outcome = outcomeOf(reply->error(), answer.status);
-            answer.body = std::move(state->body);
-            if (answer.outcome != HttpAnswer::Outcome::Ok)
-                answer.error = answer.status > 0 && reply->error() == QNetworkReply::NoError
-                                   ? QStringLiteral("HTTP status %1").arg(answer.status)
-                                   : reply->errorString();
+            if (answer.outcome == HttpAnswer::Outcome::Ok && shorterThanItsLength(reply, state->body))
+                answer.outcome = HttpAnswer::Outcome::Cut;
+            if (answer.outcome == HttpAnswer::Outcome::Cut) {
+                // In the same words wherever Qt's own are translated.
+                answer.error =
+                    reply->error() == QNetworkReply::NoError || reply->error() == QNetworkReply::RemoteHostClosedError
+                        ? QStringLiteral("Connection closed")
+                        : reply->errorString();
+            } else {
+                answer.body = std::move(state->body);
+                if (answer.outcome != HttpAnswer::Outcome::Ok)
+                    answer.error = answer.status > 0 && reply->error() == QNetworkReply::NoError
+                                       ? QStringLiteral("HTTP status %1").arg(answer.status)
+                                       : reply->errorString();
+            }
         }
         // Only our own connections go: an abort sends finished() before it tells Qt's
         // network thread to drop the request, over a connection of the reply's own. Cut

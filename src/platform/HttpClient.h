@@ -47,6 +47,9 @@ struct HttpAnswer {
     enum class Outcome {
         Ok,                // status 2xx, the whole body
         HttpStatus,        // the server answered with another status (body kept)
+        Cut,               // status 2xx, but the body did not come whole: the connection closed
+                           // before its Content-Length, or a chunked body without its last chunk
+                           // (no body)
         TimedOut,          // no complete answer within the time-out
         TooLarge,          // the answer exceeds the size cap (no body)
         ConnectionFailed,  // host not found, refused, TLS failure, too many redirects ...

@@ -85,11 +85,12 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
 // Two stored days up to 5 January 2012, on the 10th, the automatic update of old prices
 // on: each share's page holds one thing real services sometimes send. A row that cannot
 // be a trading day refuses the whole page and the file stays byte for byte, and so does a
-// page cut inside its price table, a header that lacks a price column, and a second price
-// table; a page that is no price table (an empty one, too) is said once in the run, a
-// refused page once for each share; what real services send (tomorrow's day, zero prices
-// and volumes, a high below the low, the columns in another order, a small table of
-// dividends before the prices) is taken.
+// page cut inside its price table, a page whose connection closed before it came whole, a
+// header that lacks a price column, and a second price table; a page that is no price
+// table (an empty one, too) is said once in the run, a refused page once for each share;
+// what real services send (tomorrow's day, zero prices and volumes, a high below the low,
+// the columns in another order, a small table of dividends before the prices, a script
+// written the old way inside the table) is taken.
 TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWhatItRefused) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
@@ -151,6 +152,20 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         // The page cut after the ninth's row: the days before it would never come.
         {"CUT", CannedAnswer::html(ninthPage.left(ninthPage.indexOf("</tr>", ninthPage.indexOf("9-Jan-12")) + 5)),
          stored, "", &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
+        // Pages whose connection closed before their Content-Length, inside the price table
+        // and after it: no answer, said as every page the click cannot take.
+        {"CONNCUT", CannedAnswer::cutHtml(ninthPage, ninthPage.indexOf("</tr>", ninthPage.indexOf("9-Jan-12")) + 5),
+         stored, "", &LanguageTexts::Msg_Prices_Refused_Cut, ""},
+        {"CONNCUTLATE", CannedAnswer::cutHtml(ninthPage, ninthPage.size() - 1), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Cut, ""},
+        // A script written the old way inside the price table ends no table, a browser
+        // shows it as one.
+        {"OLDSCRIPT",
+         CannedAnswer::html(QByteArray(ninthPage).insert(
+             ninthPage.indexOf("<tr>", ninthPage.indexOf("9-Jan-12")),
+             "<script><!-- document.write('<script src=\"/ad.js\"></script>'); var box = '</td></tr></table>'; "
+             "//--></script>")),
+         stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
         // Each value from the column its header names; a header without the volume.
         {"VOLUMEFIRST",
          withHeader({"9-Jan-12", "10.90", "11.10", "10.80", "900,000", "11.00"},
@@ -200,7 +215,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
     }
     // Asked again, the shares whose rows were refused are not said again; the error log
     // has each refusal.
-    for (const char* symbol : {"FUTURE", "NEGATIVE", "CUT", "EMPTY"}) {
+    for (const char* symbol : {"FUTURE", "NEGATIVE", "CUT", "CONNCUT", "EMPTY"}) {
         click(window, symbol);
         EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty()) << symbol;
         EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
@@ -212,6 +227,10 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         << log.toStdString();
     EXPECT_TRUE(log.contains("Fetch_History_Page CUT: answer could not be read: the page ends inside its price table"))
         << log.toStdString();
+    for (const char* symbol : {"CONNCUT", "CONNCUTLATE"})
+        EXPECT_TRUE(log.contains(
+            QStringLiteral("/q/hp (%1): answer refused: it did not come whole (Connection closed)").arg(symbol)))
+            << log.toStdString();
 }
 
 // A price file whose last row lies in 2099 (written by hand or by another program) and a

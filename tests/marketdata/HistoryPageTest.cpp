@@ -7,6 +7,7 @@
 
 #include "marketdata/HistoryPage.h"
 #include "marketdata/HistoryPageMarkup.h"
+#include "marketdata/HistoryPageTable.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
 
@@ -347,7 +348,8 @@ TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
 }
 
 // The page is cut into tags, comments and text as a browser cuts it, in one pass; the
-// parser is handed its text and its table tags only, without their attributes.
+// parser is handed its text (its references decoded, each text on its own) and its table
+// tags only, without their attributes.
 TEST(HistoryPage, ThePageIsCutAsABrowserCutsItAndOnlyItsTablesGoOn) {
     const QString nul(QChar(0)), lone(QChar(0xD800));
     const struct {
@@ -359,11 +361,40 @@ TEST(HistoryPage, ThePageIsCutAsABrowserCutsItAndOnlyItsTablesGoOn) {
         {"<td a=\"1\"b=2 c d = 'e'/>1<td/>2", "<td>1<td>2"},
         {"<td><b>1</b><br><span class=x>2</span></td>", "<td>12</td>"},
         {"1 < 2 <3 <<td>4", "1 &lt; 2 &lt;3 &lt;<td>4"},
-        {"a &amp; b&nbsp;&#46;", "a &amp; b&nbsp;&#46;"},
+        // References decoded as a browser decodes them, the old names without their ";"
+        // too; a reference that markup left out splits is not joined.
+        {"a &amp; b&nbsp;&#46;", "a &amp; b\xC2\xA0."},
+        {"&notit; &notin; &period; &amp5 &#x80; &#0; &#x110000; &#xD800; &#65 &#x41x &#; &#x; &bogus; &",
+         "\xC2\xACit; \xE2\x88\x89 . &amp;5 \xE2\x82\xAC \xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD A Ax &amp;#; "
+         "&amp;#x; &amp;bogus; &amp;"},
+        {"<td>13&#x3<!---->4;.5<td>&#4<!-- x -->9;<td>1&#<b>46;</b>5",
+         "<td>13\xEF\xBF\xBD"
+         "4;.5<td>\xEF\xBF\xBD"
+         "9;<td>1&amp;#46;5"},
+        {"&lt;td&gt;&#60;/td>", "&lt;td>&lt;/td>"},
         {"<!-- <td>1</td> -->2<!---->3<!-->4<!--->5<!-- --!>6", "23456"},
         {"<!DOCTYPE html><?xml version=\"1.0\"?><![CDATA[<td>]]>1", "]]>1"},
         {"<script>if (a<b) document.write('</td><td>')</script><style>td{}</style>1", "1"},
         {"<SCRIPT type=x>'</scriptx>'</Script >2", "2"},
+        // A script written the old way: "<!--" begins its escaped text, "<script" in it the
+        // double-escaped text, in which "</script>" only ends the double escape.
+        {"<script><!-- document.write('<script src=\"/ad.js\"></script>'); var box = '</td></tr></table>'; "
+         "//--></script><td>1",
+         "<td>1"},
+        {"<SCRIPT><!--<SCRIPT/></SCRIPT\t></td>--></SCRIPT>1", "1"},
+        {"<script><!-- x = '</script>'; --></script>2", "'; -->2"},
+        {"<script><!-- <script> --></script>2", "2"},
+        {"<script><!-- <scripts> </script>2", "2"},
+        {"<script><!--><td></script>2", "2"},
+        {"<script><!- <td> --></script>2", "2"},
+        {"<script><!-- <script></td> </script> </td> --></script>2", "2"},
+        // Raw text to its own end tag, RCDATA with its references, plain text to the end.
+        {"<style><!-- </style> -->1", " -->1"},
+        {"<title><td>1</title><textarea><td>&amp;</textarea>", "&lt;td>&amp;"},
+        {"<xmp><td>&amp;</xmp>", "&lt;td>&amp;amp;"},
+        {"<noscript><td>1</noscript><iframe><td>2</iframe><noembed>3</noembed><noframes>4</noframes>5", "5"},
+        {"<plaintext></td><td>1", "&lt;/td>&lt;td>1"},
+        {"<?php '</td>' ?>1", "' ?>1"},
         {"</>1</ td>2</3>4", "124"},
         {"1</td", "1"},
         {"1</", "1&lt;/"},
@@ -375,8 +406,192 @@ TEST(HistoryPage, ThePageIsCutAsABrowserCutsItAndOnlyItsTablesGoOn) {
          "2\xEF\xBF\xBD"
          "3\xC3\xA4\xF0\x9F\x98\x80"},
         {"<div a0 a1 a2 a3><td>1", "<td>1"},
+        {"1" + QString(QChar(1)) + "\f2" + QChar(0xFFFF) + QChar(0x7F), "1\xEF\xBF\xBD 2\xEF\xBF\xBD\x7F"},
     };
     for (const auto& c : cases) EXPECT_EQ(markupOf(c.page), c.markup) << c.page.toStdString();
+}
+
+namespace {
+
+const QString kPriceHeader =
+    QStringLiteral("<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close</th><th>Volume</th></tr>");
+
+// A row of the price table whose close cell holds 'close' as markup.
+QString dayRow(const QString& date, const QString& close) {
+    return "<tr><td>" + date + "</td><td>1</td><td>2</td><td>1</td><td>" + close + "</td><td>5</td></tr>";
+}
+
+// The row as its cells' texts read.
+QString cellsOf(const QString& date, const QString& close) { return date + "|1|2|1|" + close + "|5"; }
+
+// A whole page of the price table with 'rows' after its header.
+QString tablePage(const QString& rows) {
+    return "<!DOCTYPE html><html><head><title>IBM</title></head><body><table>" + kPriceHeader + rows +
+           "</table></body></html>";
+}
+
+// The rows the price table gives, each as its cells' texts joined by "|"; the refusal, or
+// "no price table".
+QStringList cellsRead(const QString& page) {
+    QStringList rows;
+    const marketdata::PriceTableReading reading =
+        marketdata::readPriceTable(page, [&rows](const marketdata::PriceTableColumns&, const QStringList& cells) {
+            rows.append(cells.join(u'|'));
+            return true;
+        });
+    if (reading.refusal) return {QString::fromStdString(reading.refusal.reason())};
+    if (!reading.found) return {"no price table"};
+    return rows;
+}
+
+}  // namespace
+
+// Pages a browser shows as one price table give its rows, each cell's text as the browser
+// shows it: the rows below are those an HTML5 parser builds (the HTML standard's tokenizer
+// and tree construction, worked out state by state), the text of scripts, styles, titles,
+// noscript, iframes, noembed and noframes left out as a browser does not show it. The
+// reader of before ended the table inside the old-style script, joined the references the
+// comments split (134.5, "1") and refused the page whose table ends with its body and the
+// pages that repeat their header.
+TEST(HistoryPage, ThePriceTableGivesTheRowsAnHtml5ParserGives) {
+    const QString tenth = dayRow("10-Jan-12", "11.40"), ninth = dayRow("9-Jan-12", "11.00");
+    const QStringList both = {cellsOf("10-Jan-12", "11.40"), cellsOf("9-Jan-12", "11.00")};
+    const QString oldScript = QStringLiteral(
+        "<script><!-- document.write('<script src=\"/ad.js\"></script>'); var box = '</td></tr></table>'; "
+        "//--></script>");
+    const struct {
+        const char* what;
+        QString page;
+        QStringList rows;
+    } cases[] = {
+        // Scripts: "<!--" begins the escaped text, "<script" + a blank, "/" or ">" in it the
+        // double-escaped text, where "</script>" ends only the double escape; "-->" ends
+        // either. Without "<script" in it, the escaped text ends at "</script>".
+        {"an old-style script between the rows", tablePage(tenth + oldScript + ninth), both},
+        {"an old-style script in a cell", tablePage(dayRow("10-Jan-12", "11.40" + oldScript) + ninth), both},
+        {"in capitals, the inner script's end tag escaped for the script",
+         tablePage(tenth +
+                   "<SCRIPT type=\"text/javascript\"><!--\ndocument.write('<SCRIPT SRC=\"/ad.js\"><\\/SCRIPT>');\n"
+                   "// --></SCRIPT>" +
+                   ninth),
+         both},
+        {"an escaped script without an inner one ends at its end tag",
+         tablePage(dayRow("10-Jan-12", "11.40<script><!-- x = '</script>'; --></script>") + ninth),
+         {cellsOf("10-Jan-12", "11.40'; -->"), cellsOf("9-Jan-12", "11.00")}},
+        {"a double escape ended by -->",
+         tablePage(dayRow("10-Jan-12", "11<script><!-- <script> --></script>.40") + ninth), both},
+        {"\"<scripts>\" begins no double escape",
+         tablePage(dayRow("10-Jan-12", "11<script><!-- <scripts> </script>.40") + ninth), both},
+        {"a script whose end tag a comment of its own holds",
+         tablePage(dayRow("10-Jan-12", "11.40<script><!-- </td> --></script>") + ninth), both},
+        // Raw text and RCDATA: no markup in them, only RCDATA decodes references.
+        {"a style ends at its first end tag, comment or not",
+         tablePage(dayRow("10-Jan-12", "11.40<style><!-- </style> --></style>") + ninth),
+         {cellsOf("10-Jan-12", "11.40 -->"), cellsOf("9-Jan-12", "11.00")}},
+        {"a style that holds cells",
+         tablePage(dayRow("10-Jan-12", "11.40<style>td:after { content: \"</td><td>9\" }</style>") + ninth), both},
+        {"a title that holds cells", tablePage(dayRow("10-Jan-12", "11.40<title></td><td>9</title>") + ninth), both},
+        {"a text area shows its text, markup and all",
+         tablePage(dayRow("10-Jan-12", "<textarea></td><td>11&#46;40</textarea>") + ninth),
+         {cellsOf("10-Jan-12", "</td><td>11.40"), cellsOf("9-Jan-12", "11.00")}},
+        {"noscript, iframe, noembed, noframes",
+         tablePage(dayRow("10-Jan-12",
+                          "11.40<noscript><td>9</noscript><iframe><td>9</iframe><noembed><td>9</noembed>"
+                          "<noframes><td>9</noframes>") +
+                   ninth),
+         both},
+        {"xmp shows its text",
+         tablePage(dayRow("10-Jan-12", "<xmp><b>11.40</b></xmp>") + ninth),
+         {cellsOf("10-Jan-12", "<b>11.40</b>"), cellsOf("9-Jan-12", "11.00")}},
+        // Comments, and what is passed over as one.
+        {"comments of their own: <!--> and <!--->", tablePage(dayRow("10-Jan-12", "11<!-->.4<!--->0") + ninth), both},
+        {"comments ended by --!>, holding -- and <!--",
+         tablePage(dayRow("10-Jan-12", "1<!-- a -- b --!>1<!-- <!-- -->.4<!-- --!-->0") + ninth), both},
+        {"a row in a comment ended by --!>", tablePage(tenth + "<!-- " + dayRow("8-Jan-12", "9") + " --!>" + ninth),
+         both},
+        {"a processing instruction ends at its first \">\"",
+         tablePage(dayRow("10-Jan-12", "11<?php echo '</td>' ?>.40") + ninth),
+         {cellsOf("10-Jan-12", "11' ?>.40"), cellsOf("9-Jan-12", "11.00")}},
+        {"\"</ x>\" and \"</>\" are nothing shown", tablePage(dayRow("10-Jan-12", "11</ x>.4</>0") + ninth), both},
+        {"CDATA is a comment in HTML",
+         tablePage(dayRow("10-Jan-12", "11<![CDATA[.40]]>") + ninth),
+         {cellsOf("10-Jan-12", "11"), cellsOf("9-Jan-12", "11.00")}},
+        // References, decoded in each text alone. The control characters U+0003 and U+0004
+        // of the parse are read as U+FFFD (the reader's parser has no place for them): no
+        // number either way.
+        {"a reference split by a comment",
+         tablePage(dayRow("10-Jan-12", "13&#x3<!---->4;.5") + ninth),
+         {cellsOf("10-Jan-12", "13" + QString(QChar(0xFFFD)) + "4;.5"), cellsOf("9-Jan-12", "11.00")}},
+        {"a decimal one split by a comment",
+         tablePage(dayRow("10-Jan-12", "&#4<!-- x -->9;") + ninth),
+         {cellsOf("10-Jan-12", QString(QChar(0xFFFD)) + "9;"), cellsOf("9-Jan-12", "11.00")}},
+        {"a reference split by a tag",
+         tablePage(dayRow("10-Jan-12", "1&#<b>46;</b>5") + ninth),
+         {cellsOf("10-Jan-12", "1&#46;5"), cellsOf("9-Jan-12", "11.00")}},
+        {"a reference ended by markup", tablePage(dayRow("10-Jan-12", "11&#46<!-- -->40") + ninth), both},
+        {"references of the standard's table, with and without their \";\"",
+         tablePage(dayRow("10-Jan-12", "&nbsp11&period;4&#x30;&nbsp;") + ninth), both},
+        {"a comment between digits", tablePage(dayRow("10-Jan-12", "11<!-- 9 -->.4<b></b>0") + ninth), both},
+        // The table's end: the page's, when it ends with its body.
+        {"no </table>: the body ends the table",
+         "<html><body><table>" + kPriceHeader + tenth + ninth + "</body></html>\n", both},
+        {"no </table>, no </tr>, </html> only", "<table>" + kPriceHeader + tenth + ninth.chopped(5) + "</html>", both},
+        // A row that repeats the header's names is passed over, wherever it stands.
+        {"the header again after some rows", tablePage(tenth + kPriceHeader + ninth), both},
+        {"the header again in the table's foot", tablePage(tenth + ninth + "<tfoot>" + kPriceHeader + "</tfoot>"),
+         both},
+        {"the header in its head and foot before the body",
+         "<table><thead>" + kPriceHeader + "</thead><tfoot>" + kPriceHeader + "</tfoot><tbody>" + tenth + ninth +
+             "</tbody></table>",
+         both},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(cellsRead(c.page)), joined(c.rows)) << c.what;
+
+    // The cell of the split reference is no number: the page is refused, as a browser shows
+    // no number there.
+    for (const QString& close : {QStringLiteral("13&#x3<!---->4;.5"), QStringLiteral("&#4<!-- x -->9;")}) {
+        const auto read = marketdata::readHistoryPage(tablePage(dayRow("10-Jan-12", close) + ninth));
+        ASSERT_TRUE(read && read->rows.size() == 2u) << close.toStdString();
+        marketdata::PriceRowProblem problem;
+        EXPECT_EQ(marketdata::newDayLines(read->rows, QDate(2012, 1, 5), QDate(2012, 1, 10), &problem), "");
+        EXPECT_EQ(problem.fault, PriceRowFault::NoNumber) << close.toStdString();
+    }
+}
+
+// A page whose last tag ends its body or the document came whole: its end ends the price
+// table, as a browser shows it. A page that ends otherwise inside the price table, also
+// inside a tag after the body's end or with "</body>" only inside a script or a comment,
+// did not come whole and is refused; so is a header repeated in another order.
+TEST(HistoryPage, APageThatEndsWithItsBodyEndsItsTableAndACutOneIsRefused) {
+    const QString start =
+        "<html><body><table>" + kPriceHeader + dayRow("10-Jan-12", "11.40") + dayRow("9-Jan-12", "11.00");
+    const QStringList both = {cellsOf("10-Jan-12", "11.40"), cellsOf("9-Jan-12", "11.00")};
+    const QStringList notEnded = {kNotEnded};
+    const struct {
+        const char* what;
+        QString page;
+        QStringList rows;
+    } cases[] = {
+        {"</body></html>", start + "</body></html>", both},
+        {"</body> alone", start + "</body>", both},
+        {"</HTML > after blanks", start + "\r\n</HTML >\r\n", both},
+        {"a comment and text after </html>", start + "</body></html><!-- 0.2 s -->\n", both},
+        {"a comment cut after </html>", start + "</body></html><!-- 0.", both},
+        {"a cut after a row", start, notEnded},
+        {"a cut inside a cell", start + "<tr><td>8-Jan-12</td><td>1", notEnded},
+        {"a tag cut after </html>", start + "</body></html><td class=\"x", notEnded},
+        {"a tag after </html>", start + "</body></html><tr>", notEnded},
+        {"rows after </body>", start + "</body>" + dayRow("8-Jan-12", "9"), notEnded},
+        {"</body></html> inside a script", start + "<script>'</body></html>'", notEnded},
+        {"</body></html> inside a comment", start + "<!-- </body></html> -->", notEnded},
+        {"</body></html> inside a cell's text area", start + "<tr><td><textarea></body></html>", notEnded},
+        {"the header again in another order",
+         start + "<tr><th>Date</th><th>Close</th><th>High</th><th>Low</th><th>Open</th><th>Volume</th></tr></table>",
+         {cellsOf("10-Jan-12", "11.40"), cellsOf("9-Jan-12", "11.00"), "Date|Close|High|Low|Open|Volume"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(cellsRead(c.page)), joined(c.rows)) << c.what;
+    EXPECT_EQ(datesAndCloses(cases[std::size(cases) - 1].page),
+              QStringList{"the row Date | Close | High | Low | Open | Volume cannot be read whole"});
 }
 
 // No page costs more than its size: one element of 160,000 attributes is read as any other

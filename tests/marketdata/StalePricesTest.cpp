@@ -357,6 +357,18 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
     const QByteArray whole = CannedQuoteService::historyPage(januaryRows());
     const qsizetype secondRowEnd = whole.indexOf("</tr>", whole.indexOf("9-Jan-12")) + 5;
     const QByteArray cut = whole.left(secondRowEnd);
+    // Pages a browser shows as one price table: a script written the old way after the
+    // second row, the header again there and in the table's foot, no </table> before the
+    // body's end.
+    const QByteArray oldScript = QByteArray(whole).insert(
+        secondRowEnd,
+        "<script><!-- document.write('<script src=\"/ad.js\"></script>'); var box = '</td></tr></table>'; "
+        "//--></script>");
+    const QByteArray headerRow = whole.mid(whole.indexOf("<tr>"), whole.indexOf("</tr>") + 5 - whole.indexOf("<tr>"));
+    const QByteArray headerAgain = QByteArray(whole)
+                                       .insert(whole.indexOf("</table>"), "<tfoot>" + headerRow + "</tfoot>")
+                                       .insert(secondRowEnd, headerRow);
+    const QByteArray bodyEnd = QByteArray(whole).replace("</table>", "");
     const struct {
         const char* symbol;
         QByteArray stored;
@@ -388,6 +400,9 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
         {"COMPARISON", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", comparison},
         {"DIVIDENDS", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", dividends},
         {"CUT", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", cut},
+        {"OLDSCRIPT", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", oldScript},
+        {"HEADERAGAIN", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", headerAgain},
+        {"BODYEND", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", bodyEnd},
         // Each value from the column its header names.
         {"VOLUMEFIRST",
          kStored,
@@ -663,6 +678,90 @@ TEST_F(StalePricesTest, APageOverTheSizeCapIsRefusedLoggedAndSaidOnce) {
 // table, as an error page is: the file stays byte for byte, the error log has it, and the
 // share click says it once in the run (the service's state, whatever share was asked); the
 // portfolio run logs it for each share and counts it failed.
+// A history page whose connection closed before it came whole is refused like every other
+// page the update cannot take, wherever the cut lies: the file stays byte for byte, the
+// request is in the error log, and the share click says it once for the share. The portfolio
+// run logs it for each share and counts it failed.
+TEST_F(StalePricesTest, APageItsConnectionCutIsRefusedLoggedAndSaidOncePerShare) {
+    const QByteArray page = CannedQuoteService::historyPage(januaryRows());
+    const struct {
+        const char* symbol;
+        qsizetype sent;  // of the page's Content-Length
+    } cases[] = {
+        {"NOTHING", 0},
+        {"INTABLE", page.indexOf("</tr>", page.indexOf("9-Jan-12")) + 5},
+        {"AFTERTABLE", page.indexOf("</table>") + 8},
+        {"LASTBYTE", page.size() - 1},
+    };
+    QStringList symbols;
+    for (const auto& c : cases) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), kStored);
+        service.setHistoryPage(c.symbol, CannedAnswer::cutHtml(page, c.sent));
+        symbols.append(c.symbol);
+    }
+    for (const auto& c : cases) {
+        for (const bool first : {true, false}) {
+            const StaleUpdate update = stale.Update_Stale_Kurse_File(c.symbol);
+            EXPECT_EQ(update.result, StaleUpdate::Result::PageCut) << c.symbol;
+            EXPECT_EQ(update.firstRefusal, first) << c.symbol;
+            EXPECT_EQ(update.daysAdded, 0) << c.symbol;
+            EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol)), kStored) << c.symbol;
+            services.boxes->boxes.clear();
+            marketdata::Say_If_Prices_Refused(msg, texts, c.symbol, update);
+            if (first) {
+                ASSERT_EQ(services.boxes->boxes.size(), 1u) << c.symbol;
+                EXPECT_EQ(services.boxes->boxes[0].title, texts.Msg_Prices_Refused_Header);
+                EXPECT_EQ(services.boxes->boxes[0].prompt,
+                          texts.Msg_Prices_Refused_Text_01 + c.symbol + texts.Msg_Prices_Refused_Text_02 + "\r\n" +
+                              texts.Msg_Prices_Refused_Cut + "\r\n" + texts.Msg_Prices_Refused_Text_03);
+            } else {
+                EXPECT_TRUE(services.boxes->boxes.empty()) << c.symbol;
+            }
+        }
+        EXPECT_EQ(errorLog().count(QStringLiteral("/q/hp (%1): answer refused: it did not come whole (Connection "
+                                                  "closed)")
+                                       .arg(c.symbol)),
+                  2)
+            << errorLog().toStdString();
+    }
+    EXPECT_FALSE(texts.Msg_Prices_Refused_Cut.isEmpty());
+
+    const auto run = stale.Update_Stale_Kurse_Files(symbols, {}, 2);
+    EXPECT_EQ(run.failed, static_cast<int>(std::size(cases)));
+    for (const StaleUpdate& update : run.updates) EXPECT_EQ(update.result, StaleUpdate::Result::PageCut);
+    for (const auto& c : cases) {
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol)), kStored) << c.symbol;
+        EXPECT_TRUE(errorLog().contains(
+            QStringLiteral("Fetch_History_Page %1: answer could not be read: Connection closed").arg(c.symbol)))
+            << errorLog().toStdString();
+    }
+
+    // A chunked page without its last chunk, cut inside its price table: Qt tells the cut
+    // at times only by the page, which then ends inside its price table. Either way nothing
+    // is stored, the refusal is logged, and the share is told once why.
+    folder.writeFile("DATA/Kurse/CHUNKED.csv", kStored);
+    service.setHistoryPage("CHUNKED", CannedAnswer::cutChunkedHtml(page, page.indexOf("6-Jan-12")));
+    services.boxes->boxes.clear();
+    for (int click = 0; click < 3; ++click) {
+        const StaleUpdate update = stale.Update_Stale_Kurse_File("CHUNKED");
+        EXPECT_TRUE(update.result == StaleUpdate::Result::PageCut ||
+                    (update.result == StaleUpdate::Result::Refused &&
+                     update.refusal.fault == marketdata::PriceRowFault::TableNotEnded))
+            << update.problem.toStdString();
+        EXPECT_EQ(update.firstRefusal, click == 0);
+        EXPECT_EQ(folder.readFile("DATA/Kurse/CHUNKED.csv"), kStored);
+        marketdata::Say_If_Prices_Refused(msg, texts, "CHUNKED", update);
+        EXPECT_TRUE(errorLog().contains("/q/hp (CHUNKED): answer refused: it did not come whole (Connection closed)") ||
+                    errorLog().contains("Fetch_History_Page CHUNKED: answer could not be read: the page ends inside "
+                                        "its price table (it did not come whole)"))
+            << errorLog().toStdString();
+    }
+    ASSERT_EQ(services.boxes->boxes.size(), 1u);
+    EXPECT_TRUE(services.boxes->boxes[0].prompt.contains(texts.Msg_Prices_Refused_Cut) ||
+                services.boxes->boxes[0].prompt.contains(texts.Msg_Prices_Refused_Table_Not_Ended))
+        << services.boxes->boxes[0].prompt.toStdString();
+}
+
 TEST_F(StalePricesTest, AnEmptyPageIsRefusedLoggedAndSaidAsEveryPageWithoutItsTable) {
     const struct {
         const char* symbol;

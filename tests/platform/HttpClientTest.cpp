@@ -151,6 +151,48 @@ TEST_F(HttpClientTest, ADroppedConnectionIsAConnectionFailure) {
     EXPECT_EQ(client.get(at("/drop")).outcome, Outcome::ConnectionFailed);
 }
 
+// An answer whose connection closes before its whole body came is no answer, and no other
+// status either: its part is never handed on, and its error says what happened. The same
+// body sent whole is an answer. A chunked body without its last chunk is told by Qt's error
+// alone, and Qt 6 takes such a body for whole at times (when it sees the close before it has
+// read the chunks that came): then it comes as the part that was sent, never as anything
+// else (the history page's reader refuses a page that ends inside its price table).
+TEST_F(HttpClientTest, AnAnswerItsConnectionCutIsNoAnswer) {
+    const QByteArray body = "<html><body><table>" + QByteArray(5000, 'x') + "</table></body></html>";
+    const struct {
+        const char* what;
+        CannedAnswer answer;
+        qint64 sent;
+    } cases[] = {
+        {"nothing of its Content-Length", CannedAnswer::cutHtml(body, 0), 0},
+        {"a part of its Content-Length", CannedAnswer::cutHtml(body, 1000), 1000},
+        {"all but its last byte", CannedAnswer::cutHtml(body, body.size() - 1), body.size() - 1},
+        {"chunked, no chunk", CannedAnswer::cutChunkedHtml(body, 0), 0},
+        {"chunked, a part", CannedAnswer::cutChunkedHtml(body, 1000), 1000},
+        {"chunked, all but the last chunk", CannedAnswer::cutChunkedHtml(body, body.size()), body.size()},
+    };
+    for (const auto& c : cases) {
+        server.on("/cut", c.answer);
+        const HttpAnswer answer = client.get(at("/cut"));
+        EXPECT_EQ(answer.status, 200) << c.what;
+        EXPECT_TRUE(answer.reachedServer()) << c.what;
+        EXPECT_FALSE(answer.serviceSilent()) << c.what;
+        if (c.answer.cutChunked && answer.outcome == Outcome::Ok) {
+            EXPECT_EQ(answer.body, body.left(c.sent)) << c.what;
+            continue;
+        }
+        EXPECT_EQ(answer.outcome, Outcome::Cut) << c.what;
+        EXPECT_TRUE(answer.body.isEmpty()) << c.what;
+        EXPECT_EQ(answer.error, "Connection closed") << c.what;
+        EXPECT_FALSE(answer.ok()) << c.what;
+    }
+    EXPECT_EQ(platform::outcomeName(Outcome::Cut), "answer cut off");
+    server.on("/whole", CannedAnswer::cutHtml(body, body.size()));
+    const HttpAnswer whole = client.get(at("/whole"));
+    EXPECT_EQ(whole.outcome, Outcome::Ok);
+    EXPECT_EQ(whole.body, body);
+}
+
 TEST_F(HttpClientTest, OnlyWebAddressesAreRequested) {
     for (const QString& address : {QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://127.0.0.1/x"),
                                    QStringLiteral("/relative"), QString()}) {

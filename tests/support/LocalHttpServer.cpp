@@ -83,6 +83,18 @@ CannedAnswer CannedAnswer::chunked(qint64 bytes) {
     return answer;
 }
 
+CannedAnswer CannedAnswer::cutHtml(const QByteArray& body, qint64 sentBytes) {
+    CannedAnswer answer = html(body);
+    answer.cutAfterBytes = std::clamp<qint64>(sentBytes, 0, body.size());
+    return answer;
+}
+
+CannedAnswer CannedAnswer::cutChunkedHtml(const QByteArray& body, qint64 sentBytes) {
+    CannedAnswer answer = cutHtml(body, sentBytes);
+    answer.cutChunked = true;
+    return answer;
+}
+
 // Lives in the server's thread: the listening socket and the connections.
 class LocalHttpServer::Engine : public QObject {
 public:
@@ -142,6 +154,7 @@ private:
             }
             if (answer.neverAnswer) return;
             if (answer.chunkedBytes > 0) return stream(socket, answer);
+            if (answer.cutAfterBytes >= 0) return cut(socket, answer);
             const QByteArray bytes = responseBytes(answer);
             if (answer.delayMs <= 0) {
                 socket->write(bytes);
@@ -152,6 +165,22 @@ private:
                 if (target) target->write(bytes);
             });
         }
+    }
+
+    // The head of the whole answer and a part of its body, then the connection closed (after
+    // what was written has gone out).
+    static void cut(QTcpSocket* socket, const CannedAnswer& answer) {
+        const QByteArray sent = answer.body.left(answer.cutAfterBytes);
+        if (answer.cutChunked) {
+            QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
+            head += "Content-Type: " + answer.contentType + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+            socket->write(head);
+            if (!sent.isEmpty()) socket->write(QByteArray::number(sent.size(), 16) + "\r\n" + sent + "\r\n");
+        } else {
+            const QByteArray whole = responseBytes(answer);
+            socket->write(whole.left(whole.size() - answer.body.size() + sent.size()));
+        }
+        socket->disconnectFromHost();
     }
 
     // A chunked answer written as the client reads it: a new piece only once the last

@@ -41,6 +41,12 @@ struct CannedAnswer {
     // takes it (0: the body above, with its length). The server stops writing when the
     // client goes; streamedBytes() tells how much it had sent by then.
     qint64 chunkedBytes = 0;
+    // An answer the connection cuts: the head promises the whole body above (its
+    // Content-Length, or chunked), the server sends the first cutAfterBytes bytes of it (as
+    // one chunk when chunked, without the last chunk that ends the body) and closes the
+    // connection. -1: the whole answer is sent.
+    qint64 cutAfterBytes = -1;
+    bool cutChunked = false;
 
     static CannedAnswer text(const QByteArray& body, int status = 200);
     static CannedAnswer html(const QByteArray& body);
@@ -49,6 +55,10 @@ struct CannedAnswer {
     // Accepts the request and never answers.
     static CannedAnswer silence();
     static CannedAnswer chunked(qint64 bytes);
+    // A page whose connection closes after 'sentBytes' of its Content-Length.
+    static CannedAnswer cutHtml(const QByteArray& body, qint64 sentBytes);
+    // A chunked page whose connection closes after 'sentBytes' of it, without its last chunk.
+    static CannedAnswer cutChunkedHtml(const QByteArray& body, qint64 sentBytes);
 };
 
 class LocalHttpServer {

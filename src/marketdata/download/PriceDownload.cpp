@@ -46,6 +46,7 @@ void failForAnswer(SymbolOutcome& outcome, const platform::HttpAnswer& answer, c
     DownloadFailure failure;
     switch (answer.outcome) {
         case platform::HttpAnswer::Outcome::HttpStatus:
+        case platform::HttpAnswer::Outcome::Cut:  // its error names the cut ("Connection closed")
             failure.kind = FailureKind::HttpStatus;
             failure.detail = QString::number(answer.status);
             break;
