@@ -15,10 +15,16 @@ namespace platform {
 
 // Message-box styles and answers as the program numbers them.
 enum MsgBoxStyle : int {
-    MsgStyleCritical = 16,      // error icon, OK
-    MsgStyleQuestionYesNo = 36, // question icon, Yes and No
-    MsgStyleExclamation = 48,   // warning icon, OK
-    MsgStyleInformation = 64,   // information icon, OK
+    MsgStyleCritical = 16,       // error icon, OK
+    MsgStyleQuestionYesNo = 36,  // question icon, Yes and No
+    MsgStyleExclamation = 48,    // warning icon, OK
+    MsgStyleInformation = 64,    // information icon, OK
+    // Added to a style: the second button (No, or Cancel) is the default one, which Return
+    // presses; otherwise the first is.
+    MsgStyleDefaultButton2 = 256,
+    // The question before a list or file is replaced or deleted: Yes and No, with No the
+    // default, so a Return destroys nothing.
+    MsgStyleQuestionDefaultNo = MsgStyleQuestionYesNo | MsgStyleDefaultButton2,
 };
 enum MsgBoxAnswer : int { MsgAnswerOk = 1, MsgAnswerCancel = 2, MsgAnswerYes = 6, MsgAnswerNo = 7 };
 

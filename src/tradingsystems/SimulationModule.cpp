@@ -70,7 +70,7 @@ bool SimulationModule::Save_HS_SIM_File(const QString& path) {
         const int answer =
             deps_.msg.Show(t.Msg_File_Already_Exist_Header,
                            t.Msg_File_Already_Exist_Text_01 + kLineEnd + t.Msg_File_Already_Exist_Text_02,
-                           platform::MsgStyleQuestionYesNo);
+                           platform::MsgStyleQuestionDefaultNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
     if (!deps_.files.Write_Text_File(target, SIM_File_Text(stored), platform::TextEncoding::Windows1252)) {

@@ -22,6 +22,7 @@
 #include "platform/BatchRun.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/GuiServices.h"
+#include "support/SelfClosingBoxes.h"
 #include "support/TestSupport.h"
 #include "platform/gui/WindowPlacement.h"
 
@@ -296,6 +297,32 @@ TEST(QtMessageBoxBackend, APressThatBringsUpABoxEndsWithIt) {
         testsupport::processEventsFor(1500);
         EXPECT_EQ(boxes, 1) << c.name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+    }
+}
+
+// Return presses the box's default button: the first one, or the second where the style
+// names it, as before a list or file is replaced or deleted; Escape is No or Cancel.
+TEST(QtMessageBoxBackend, ReturnPressesTheDefaultButtonTheStyleNames) {
+    using Reply = testsupport::SelfClosingBoxes::Reply;
+    const struct {
+        int style;
+        Reply reply;
+        int answer;
+    } cases[] = {
+        {platform::MsgStyleQuestionYesNo, Reply::Return, platform::MsgAnswerYes},
+        {platform::MsgStyleQuestionDefaultNo, Reply::Return, platform::MsgAnswerNo},
+        {platform::MsgStyleQuestionDefaultNo, Reply::Escape, platform::MsgAnswerNo},
+        {platform::MsgStyleQuestionDefaultNo, Reply::Yes, platform::MsgAnswerYes},
+        {32 + 3 + platform::MsgStyleDefaultButton2, Reply::Return, platform::MsgAnswerNo},
+        {48 + 1 + platform::MsgStyleDefaultButton2, Reply::Return, platform::MsgAnswerCancel},
+        {48 + 1, Reply::Return, platform::MsgAnswerOk},
+        {platform::MsgStyleInformation, Reply::Return, platform::MsgAnswerOk},
+    };
+    for (const auto& c : cases) {
+        testsupport::SelfClosingBoxes boxes;
+        boxes.replies = {c.reply};
+        EXPECT_EQ(boxes.show("Portfolio vorhanden", "Ersetzen?", c.style), c.answer) << c.style;
+        EXPECT_EQ(boxes.unanswerable, 0) << c.style;
     }
 }
 
