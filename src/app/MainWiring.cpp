@@ -13,6 +13,7 @@
 #include "charts/gui/OverlayWiring.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/gui/Frm_MAIN.h"
 #include "shell/gui/Frm_MAIN_Texts.h"
@@ -32,6 +33,8 @@ void AppContext::Wire_Main_Window(Frm_MAIN& window) {
     Wire_Main_Window_Web(window);
     // The month view of the menu "Aktienkurse anzeigen" (the window checks the share).
     window.commands.Open_Frm_MONTH = [this](const QString&) { month().Open(); };
+    // Every run the user waits for reports through the shared progress window.
+    window.commands.Stop_Run_For_Quit = [this] { return status_ && status_->Stop_Run_For_Quit(); };
     Wire_Main_Window_Portfolios(window);
 }
 

@@ -97,7 +97,7 @@ bool Depot::Remove_Position(int k) {
     Depot_Row_Index = k;
     const int answer = msg_.Show(texts_.Msg_Warning_Data_Will_Be_Deleted_Header,
                                  texts_.Msg_Warning_Data_Will_Be_Deleted_Text_01 + Depot_Symbols[k].trimmed(),
-                                 platform::MsgStyleQuestionYesNo);
+                                 platform::MsgStyleQuestionDefaultNo);
     if (answer != platform::MsgAnswerYes) {
         msg_.Show(texts_.Msg_Data_Not_Delteted_Header, texts_.Msg_Data_Not_Delteted_Text_01,
                   platform::MsgStyleInformation);
@@ -150,7 +150,7 @@ bool Depot::Save_Depot_As(const QString& chosenName) {
     const bool replacing = files_.File_Exists(chosenName);
     if (replacing && msg_.Show(texts_.Msg_File_Already_Exist_Header,
                                texts_.Msg_File_Already_Exist_Text_01 + kCrLf + texts_.Msg_File_Already_Exist_Text_02,
-                               platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes)
+                               platform::MsgStyleQuestionDefaultNo) != platform::MsgAnswerYes)
         return false;
     // The current path changes only once the depot is written under the new name.
     if (!Save_Depot_File(chosenName)) return false;

@@ -175,7 +175,7 @@ WatchEdit Watchlist::Set_Upper_Threshold(int k, const QString& lowerBox, const Q
 WatchRemoval Watchlist::Remove_Entry(int k) {
     if (shell_.Watchlist_File_Path.isEmpty() || k < 0 || k >= count()) return WatchRemoval::Nothing;
     const QString symbol = Watch_Symbols[k].trimmed();
-    if (msg_.Show(texts_.Msg_Warning_Data_Will_Be_Deleted_Header, symbol, platform::MsgStyleQuestionYesNo) !=
+    if (msg_.Show(texts_.Msg_Warning_Data_Will_Be_Deleted_Header, symbol, platform::MsgStyleQuestionDefaultNo) !=
         platform::MsgAnswerYes) {
         msg_.Show(texts_.Msg_Delete_No_Data_Header, texts_.Msg_Delete_No_Data_Text_01, platform::MsgStyleInformation);
         return WatchRemoval::Kept;
@@ -226,7 +226,7 @@ bool Watchlist::Save_Watchlist_As(const QString& chosenName) {
     if (files_.File_Exists(name) &&
         msg_.Show(texts_.Msg_File_Already_Exist_Header,
                   texts_.Msg_File_Already_Exist_Text_01 + kCrLf + texts_.Msg_File_Already_Exist_Text_02,
-                  platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes)
+                  platform::MsgStyleQuestionDefaultNo) != platform::MsgAnswerYes)
         return false;
     if (!Save_Watchlist_File(name)) return false;
     shell_.Watchlist_File_Path = name;

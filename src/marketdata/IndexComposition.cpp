@@ -135,7 +135,7 @@ IndexComposition::Result IndexComposition::Check_Index_Composition(const QString
     }
     if (msg_.Show(texts_.Msg_Index_Has_Changed_Header,
                   texts_.Msg_Index_Has_Changed_Text_01 + unreadableNote + kCrLf + texts_.Msg_Index_Has_Changed_Text_03,
-                  platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes)
+                  platform::MsgStyleQuestionDefaultNo) != platform::MsgAnswerYes)
         return Result::Kept;
     if (!portfolios_.Save_Index_Composition(portfolios_.Portfolio_List_Relative_Path, members))
         return Result::WriteFailed;

@@ -123,12 +123,11 @@ QString PortfolioSelection::newPortfolioName(const QString& input) {
     return QString();
 }
 
-bool PortfolioSelection::confirmReplace(const QString& name) {
+bool PortfolioSelection::confirmReplace(const QString& name, const QString& replacedBy) {
     return d_.msg.Show(d_.texts.Msg_Portfolio_Already_Exists_Header,
-                       d_.texts.Msg_Portfolio_Already_Exists_Text_01 + name + kCrLf +
-                           d_.texts.Msg_Portfolio_Already_Exists_Text_02 + kCrLf +
+                       d_.texts.Msg_Portfolio_Already_Exists_Text_01 + name + kCrLf + replacedBy + kCrLf +
                            d_.texts.Msg_Portfolio_Already_Exists_Text_03,
-                       platform::MsgStyleQuestionYesNo) == platform::MsgAnswerYes;
+                       platform::MsgStyleQuestionDefaultNo) == platform::MsgAnswerYes;
 }
 
 void PortfolioSelection::CMD_PORTFOLIO_NEW_Click() {
@@ -146,7 +145,9 @@ void PortfolioSelection::CMD_PORTFOLIO_NEW_Click() {
                     platform::MsgStyleInformation);
         return;
     }
-    if (d_.files.File_Exists(d_.portfolios.Portfolio_File_Path(name)) && !confirmReplace(name)) return;
+    if (d_.files.File_Exists(d_.portfolios.Portfolio_File_Path(name)) &&
+        !confirmReplace(name, d_.texts.Msg_Portfolio_Already_Exists_Text_02))
+        return;
     // The lists say a write that failed (the file, the system's reason).
     if (!d_.portfolios.Create_Portfolio_From_Template(name)) return;
     view_->Set_Combo_Index_Text(name);
@@ -186,7 +187,10 @@ void PortfolioSelection::CMD_PORTFOLIO_RENAME_Click() {
             return;
         }
     } else {
-        if (d_.files.File_Exists(newPath) && !confirmReplace(name)) return;
+        // The existing list goes: the renamed one takes its place.
+        if (d_.files.File_Exists(newPath) &&
+            !confirmReplace(name, d_.texts.Msg_Portfolio_Already_Exists_Renamed_Text_02 + oldName.trimmed()))
+            return;
         if (!Say_If_Not_Written(d_.files.Copy_File(oldPath, newPath), d_.msg, d_.texts, d_.files, newPath)) return;
         d_.portfolios.Delete_File_If_Exists(oldPath);
     }
@@ -201,7 +205,7 @@ void PortfolioSelection::CMD_PORTFOLIO_DELETE_Click() {
     const QString name = portfolioName();
     if (d_.msg.Show(d_.texts.Msg_Warning_Data_Will_Be_Deleted_Header,
                     d_.texts.Msg_Warning_Portfolio_Will_Be_Deleted_Text_01 + name,
-                    platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes)
+                    platform::MsgStyleQuestionDefaultNo) != platform::MsgAnswerYes)
         return;
     const QString path = d_.portfolios.Portfolio_File_Path(name);
     // A file that could not be deleted was said so; it is not called deleted.
@@ -299,7 +303,7 @@ void PortfolioSelection::CMD_STOCK_DELETE_Click() {
     ViewWaitCursor wait(*view_);
     if (d_.msg.Show(d_.texts.Msg_Warning_Data_Will_Be_Deleted_Header,
                     d_.texts.Msg_Warning_Data_Will_Be_Deleted_Text_01 + symbol,
-                    platform::MsgStyleQuestionYesNo) != platform::MsgAnswerYes)
+                    platform::MsgStyleQuestionDefaultNo) != platform::MsgAnswerYes)
         return;
     // The share stays in every portfolio list.
     const QString path = d_.priceFiles.Price_File_Path_For(symbol);

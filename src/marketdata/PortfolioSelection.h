@@ -113,7 +113,9 @@ private:
     // The typed name as a portfolio name (upper case, "^" in front); "" after the
     // wrong-entry message for a name that is no safe file name.
     QString newPortfolioName(const QString& input);
-    bool confirmReplace(const QString& name);
+    // The question before the portfolio `name` is replaced, saying by what (`replacedBy`, a
+    // line of the message texts); No is its default answer. True for Yes.
+    bool confirmReplace(const QString& name, const QString& replacedBy);
     void fillStocksAll();
     bool reloadShownPortfolio();
     void checkComposition(const QString& name);

@@ -4,7 +4,23 @@
 
 namespace platform {
 
+namespace {
+
+// The answer of a box no one sees: the one that changes nothing.
+int unseenAnswer(int style) {
+    const int buttons = style & 0x07;
+    if (buttons == 4) return MsgAnswerNo;
+    if (buttons == 1 || buttons == 3 || buttons == 5) return MsgAnswerCancel;
+    return MsgAnswerOk;
+}
+
+}  // namespace
+
 int MessageBoxService::Show() {
+    if (quitting_) {
+        MsgBox_Answer = unseenAnswer(MsgBox_Style);
+        return MsgBox_Answer;
+    }
     if (actionDepth_ > 0) {
         for (const ShownBox& shown : shownInAction_)
             if (shown.title == MsgBox_Title && shown.prompt == MsgBox_Prompt && shown.style == MsgBox_Style) {

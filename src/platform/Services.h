@@ -15,10 +15,16 @@ namespace platform {
 
 // Message-box styles and answers as the program numbers them.
 enum MsgBoxStyle : int {
-    MsgStyleCritical = 16,      // error icon, OK
-    MsgStyleQuestionYesNo = 36, // question icon, Yes and No
-    MsgStyleExclamation = 48,   // warning icon, OK
-    MsgStyleInformation = 64,   // information icon, OK
+    MsgStyleCritical = 16,       // error icon, OK
+    MsgStyleQuestionYesNo = 36,  // question icon, Yes and No
+    MsgStyleExclamation = 48,    // warning icon, OK
+    MsgStyleInformation = 64,    // information icon, OK
+    // Added to a style: the second button (No, or Cancel) is the default one, which Return
+    // presses; otherwise the first is.
+    MsgStyleDefaultButton2 = 256,
+    // The question before a list or file is replaced or deleted: Yes and No, with No the
+    // default, so a Return destroys nothing.
+    MsgStyleQuestionDefaultNo = MsgStyleQuestionYesNo | MsgStyleDefaultButton2,
 };
 enum MsgBoxAnswer : int { MsgAnswerOk = 1, MsgAnswerCancel = 2, MsgAnswerYes = 6, MsgAnswerNo = 7 };
 
@@ -178,6 +184,13 @@ public:
     };
     bool Waiting() const { return waits_ > 0; }
 
+    // The quit was confirmed inside a command still under way (a run, whose progress
+    // window let the quit through): the program ends when that command returns, so what it
+    // still has to say reaches no one. From now on no box is shown; a question is answered
+    // No (Cancel where it offers one), any other box OK.
+    void Quit_Under_Way() { quitting_ = true; }
+    bool Quitting() const { return quitting_; }
+
     // True while an action runs (a timer's work waits for the next tick then).
     bool In_Action() const { return actionDepth_ > 0; }
     // The number of the outermost action running, 0 when none runs; each action has its own.
@@ -200,6 +213,7 @@ private:
     int actionDepth_ = 0;
     quint64 actionsStarted_ = 0;
     bool timerAction_ = false;
+    bool quitting_ = false;
     std::vector<ShownBox> shownInAction_;
     std::vector<std::pair<const void*, std::function<void()>>> waiting_;
 

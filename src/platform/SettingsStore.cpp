@@ -189,14 +189,20 @@ bool SettingsStore::put(const QString& section, const QString& key, const QStrin
 
 bool SettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
     if (put(section, key, value)) unwritten_ = true;
-    if (inBatch() || !unwritten_) return true;
+    if (inBatch() || !unwritten_ || closed_) return true;
     return writeFile();
 }
 
 bool SettingsStore::endBatch() {
     if (batchDepth_ > 0) --batchDepth_;
-    if (inBatch() || !unwritten_) return true;
+    if (inBatch() || !unwritten_ || closed_) return true;
     return writeFile();
+}
+
+bool SettingsStore::writeLast() {
+    if (closed_) return true;
+    closed_ = true;
+    return !unwritten_ || writeFile();
 }
 
 bool SettingsStore::writeFile() {

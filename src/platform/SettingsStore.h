@@ -37,6 +37,12 @@ public:
     bool endBatch();
     bool inBatch() const { return batchDepth_ > 0; }
 
+    // The last write of the program's run (its quit): what the file does not hold yet is
+    // written now, also inside a batch, and nothing is written after it; later changes
+    // stay in memory for what still runs until the program has ended. False when the
+    // write failed.
+    bool writeLast();
+
     const QString& filePath() const { return filePath_; }
     const QString& lastError() const { return lastError_; }
 
@@ -73,6 +79,8 @@ private:
     int batchDepth_ = 0;
     // Memory holds changes the file does not have yet.
     bool unwritten_ = false;
+    // writeLast has written: the file is not written again.
+    bool closed_ = false;
 };
 
 }  // namespace platform

@@ -243,7 +243,7 @@ bool Save_Filter_File(FileServices& files, platform::MessageBoxService& msg, con
     if (files.File_Exists(path)) {
         msg.Show(texts.Msg_File_Already_Exist_Header,
                  texts.Msg_File_Already_Exist_Text_01 + kCrLf + texts.Msg_File_Already_Exist_Text_02,
-                 platform::MsgStyleQuestionYesNo);
+                 platform::MsgStyleQuestionDefaultNo);
         if (msg.MsgBox_Answer != platform::MsgAnswerYes) return false;
     }
     if (files.Write_Text_File(path, Filter_File_Text(settings), platform::TextEncoding::Windows1252)) return true;

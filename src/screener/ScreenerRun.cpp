@@ -283,7 +283,7 @@ ResultSave Save_Filter_Result(ScreenerModules& m) {
     if (!r.Last_Run_Complete && m.files.File_Exists(path)) {
         m.msg.Show(m.texts.Msg_File_Already_Exist_Header,
                    m.texts.Msg_File_Already_Exist_Text_01 + kCrLf + m.texts.Msg_File_Already_Exist_Text_02,
-                   platform::MsgStyleQuestionYesNo);
+                   platform::MsgStyleQuestionDefaultNo);
         if (m.msg.MsgBox_Answer != platform::MsgAnswerYes) return ResultSave::Declined;
     }
     if (!marketdata::writeListFile(m.files, path, r.Filter_Working_List)) {

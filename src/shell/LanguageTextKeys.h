@@ -120,6 +120,7 @@
     X(Msg_Portfolio_Already_Exists_Header, "FRM_ID_MSGBOX_PORTFOLIO_ALREADY_EXISTS_HEADER=") \
     X(Msg_Portfolio_Already_Exists_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_ALREADY_EXISTS_TEXT_01=") \
     X(Msg_Portfolio_Already_Exists_Text_02, "FRM_ID_MSGBOX_PORTFOLIO_ALREADY_EXISTS_TEXT_02=") \
+    X(Msg_Portfolio_Already_Exists_Renamed_Text_02, "FRM_ID_MSGBOX_PORTFOLIO_ALREADY_EXISTS_RENAMED_TEXT_02=") \
     X(Msg_Portfolio_Already_Exists_Text_03, "FRM_ID_MSGBOX_PORTFOLIO_ALREADY_EXISTS_TEXT_03=") \
     X(Msg_Portfolio_Was_Deleted_Header, "FRM_ID_MSGBOX_PORTFOLIO_WAS_DELETED_HEADER=") \
     X(Msg_Portfolio_Was_Deleted_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_WAS_DELETED_TEXT_01=") \

@@ -69,6 +69,12 @@ bool ProgramSettings::SaveBatch::finish() {
     return false;
 }
 
+bool ProgramSettings::Write_Last_Settings() {
+    if (store_.writeLast()) return true;
+    storeNotWritten(QStringLiteral("Write_Last_Settings"));
+    return false;
+}
+
 FileWriteProblem ProgramSettings::Last_Store_Problem() const {
     return {store_.filePath(), platform::systemReasonOf(store_.lastError()), QString()};
 }

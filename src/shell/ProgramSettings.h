@@ -73,6 +73,12 @@ public:
         ProgramSettings* settings_;
     };
 
+    // A quit confirmed while a command is still under way: what is saved so far is written
+    // now (also inside a batch that command holds open) and the settings file is not
+    // written again; later saves stay in memory until the program has ended. False (logged
+    // and said as any failed write) when the write failed.
+    bool Write_Last_Settings();
+
     QString Settings_App_Name;
     QString Settings_Section;
     QString Settings_Key;

@@ -70,7 +70,7 @@ bool SimulationModule::Save_HS_SIM_File(const QString& path) {
         const int answer =
             deps_.msg.Show(t.Msg_File_Already_Exist_Header,
                            t.Msg_File_Already_Exist_Text_01 + kLineEnd + t.Msg_File_Already_Exist_Text_02,
-                           platform::MsgStyleQuestionYesNo);
+                           platform::MsgStyleQuestionDefaultNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
     if (!deps_.files.Write_Text_File(target, SIM_File_Text(stored), platform::TextEncoding::Windows1252)) {
@@ -121,7 +121,10 @@ SimulationRunOutcome SimulationModule::Run_HS_Simulation(const QString& currentS
                                                          const IndicatorParameters& parameters,
                                                          const SimulationRunner::Progress& progress) {
     if (record.Check_RUN_ALL_HS) List_HS_SIM_Files();
-    SimulationRunOutcome outcome = runner.Run_HS_Simulation(record, currentSymbol, parameters, progress);
+    return showRun(runner.Run_HS_Simulation(record, currentSymbol, parameters, progress));
+}
+
+SimulationRunOutcome SimulationModule::showRun(SimulationRunOutcome outcome) {
     if (outcome.refusal != RunRefusal::None) return outcome;
     HS_Results_CSV = outcome.HS_Results_CSV;
     lastBacktest = outcome.lastBacktest;
@@ -134,16 +137,23 @@ SimulationRunOutcome SimulationModule::Run_HS_Simulation(const QString& currentS
 
 std::optional<TreeResultLabels> SimulationModule::Run_Tree_System(const QString& category, const QString& system,
                                                                   const QString& currentSymbol,
-                                                                  const IndicatorParameters& parameters,
-                                                                  const SimulationRunner::Progress& progress) {
+                                                                  const IndicatorParameters& parameters) {
     const QString path = Trading_System_Path(deps_.files, category, system);
     if (path.isEmpty() || !deps_.files.File_Exists(path)) return std::nullopt;
     // The window's caption names the system the tree ran, not one its dialogs chose before.
     SIM_File_Name = File_Name_Of(path);
     Load_HS_SIM_File(path);
-    const SimulationRunOutcome outcome = Run_HS_Simulation(currentSymbol, parameters, progress);
-    return Tree_Result_Labels(outcome.refusal == RunRefusal::None ? outcome.lastBacktest.statistics
-                                                                  : lastBacktest.statistics);
+    // The labels beside the tree name no system and no share: they show the system clicked
+    // on the share drawn, whatever the window's run-mode boxes hold (every stored system, a
+    // portfolio), and the boxes stay as the user left them for the window's own start.
+    SimulationRecord clicked = record;
+    clicked.Check_RUN_ALL_HS = false;
+    clicked.Check_RUN_ALL_STOCKS = false;
+    const SimulationRunOutcome outcome = showRun(runner.Run_HS_Simulation(clicked, currentSymbol, parameters));
+    // A refused run (its box named) has no figures: the labels show none, never those of
+    // the run before.
+    return outcome.refusal == RunRefusal::None ? Tree_Result_Labels(outcome.lastBacktest.statistics)
+                                               : Tree_Category_Labels();
 }
 
 void SimulationModule::Check_RUN_ALL_STOCKS_Click() {

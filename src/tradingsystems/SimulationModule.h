@@ -115,13 +115,14 @@ public:
                                            const SimulationRunner::Progress& progress = {});
 
     // A click on a system of the main window's tree: loads DATA/HANDELS_SIM/<category>/
-    // <system>.SIM into the record and runs it on the current share. nullopt when the
-    // names are no safe names or the file does not exist (the labels keep their texts);
-    // otherwise the four labels beside the tree. The run takes the window's mode, so a
-    // portfolio left ticked in the window runs as a batch with `progress`.
+    // <system>.SIM into the record and runs it on the current share alone, whatever the
+    // run-mode boxes (Check_RUN_ALL_HS, Check_RUN_ALL_STOCKS) hold; the boxes keep their
+    // values. nullopt when the names are no safe names or the file does not exist (the
+    // labels keep their texts); otherwise the four labels beside the tree, without figures
+    // when the run was refused.
     std::optional<TreeResultLabels> Run_Tree_System(const QString& category, const QString& system,
-                                                    const QString& currentSymbol, const IndicatorParameters& parameters,
-                                                    const SimulationRunner::Progress& progress = {});
+                                                    const QString& currentSymbol,
+                                                    const IndicatorParameters& parameters);
 
     // Check_RUN_ALL_STOCKS clicked (ticked or not): the portfolio box takes the stored
     // portfolio again (Handels-Simulation/Simulation_Portfolio).
@@ -138,6 +139,9 @@ public:
     bool Equity_Chart_Available();
 
 private:
+    // A run that was not refused replaces the last run's results and is shown.
+    SimulationRunOutcome showRun(SimulationRunOutcome outcome);
+
     SimulationModuleDeps deps_;
     SimulationView noView_;
     SimulationView* view_ = &noView_;

@@ -131,7 +131,7 @@ bool Export_Simulation_Results(const ExportServices& x, const QString& targetPat
         const int answer =
             x.msg.Show(x.texts.Msg_File_Already_Exist_Header,
                        x.texts.Msg_File_Already_Exist_Text_01 + kLineEnd + x.texts.Msg_File_Already_Exist_Text_02,
-                       platform::MsgStyleQuestionYesNo);
+                       platform::MsgStyleQuestionDefaultNo);
         if (answer != platform::MsgAnswerYes) return false;
     }
     // Windows-1252, as spreadsheets of other installations read it; a letter it lacks (in a

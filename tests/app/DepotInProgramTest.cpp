@@ -167,7 +167,7 @@ TEST_F(DepotInProgramTest, TheWatchlistTreeFollowsEveryChangeOfTheWatchlistWindo
     // XOM goes, after the question.
     boxes->answers = {platform::MsgAnswerYes};
     list.IMG_Löschen_Click(1);
-    EXPECT_EQ(boxes->boxes.front().style, platform::MsgStyleQuestionYesNo);
+    EXPECT_EQ(boxes->boxes.front().style, platform::MsgStyleQuestionDefaultNo);
     EXPECT_EQ(treeLines(window.TreeView_WATCHLIST),
               QStringList({"Unterhalb", "  AAPL  CLOSE =133.50 < 135", "Oberhalb", "Innerhalb", "Meine_Stockliste",
                            "  AAPL   CLOSE(135   146.85)"}));

@@ -26,6 +26,7 @@
 #include "charts/gui/FRM_CHART.h"
 #include "shell/gui/PictureCommand.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "support/SelfClosingBoxes.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -89,6 +90,47 @@ TEST_F(PortfolioWindowsInProgramTest, EditingThePortfolioOpensTheSelection) {
     EXPECT_FALSE(windows().auswahl);
     window.MENU_PORTFOLIO_bearbeiten->trigger();
     EXPECT_TRUE(app->portfolioAuswahl().isVisible());
+}
+
+// "Portfolio bearbeiten": renaming ^TECH onto the name of an existing portfolio, with the
+// program's real boxes. The question says that the existing list is replaced by the renamed
+// one, and a Return answers its default, No: both lists stay. The fault: the question spoke
+// of an empty portfolio, and Return (its default was Yes) replaced ^_MEINE_FAVORITEN's
+// shares with ^TECH's.
+TEST(PortfolioRenameInProgramTest, RenamingOntoAnExistingNameAsksWhatHappensAndReturnKeepsBothLists) {
+    ProgramFixture program;
+    auto ownBoxes = std::make_unique<testsupport::SelfClosingBoxes>();
+    testsupport::SelfClosingBoxes& boxes = *ownBoxes;
+    program.services.services.messageBoxes = std::move(ownBoxes);
+    program.folder.writeFile("DATA/PORTFOLIOS/^TECH.List", "AAPL\r\nMSFT\r\nNVDA\r\n");
+    const QByteArray favourites = program.folder.readFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List");
+    Frm_MAIN& window = program.main();
+    ASSERT_TRUE(window.Form_Load());
+    window.Label_PortfolioName->setText("^TECH");
+    window.MENU_PORTFOLIO_bearbeiten->trigger();
+    Frm_PORTFOLIO_AUSWAHL& selection = program.app->portfolioAuswahl();
+    ASSERT_EQ(selection.Combo_Index->currentText(), "^TECH");
+    selection.inputBox = [](const QString&, const QString&) { return QStringLiteral("_meine_favoriten"); };
+
+    boxes.boxes.clear();
+    boxes.replies = {testsupport::SelfClosingBoxes::Reply::Return};
+    selection.CMD_PORTFOLIO_RENAME->click();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Portfolio vorhanden");
+    EXPECT_EQ(boxes.boxes[0].prompt,
+              "Es gibt bereits ein Portfolio mit dem Namen: ^_MEINE_FAVORITEN\r\n"
+              "Wenn Sie fortfahren, wird es durch das umbenannte Portfolio ersetzt: ^TECH\r\n"
+              "Möchten Sie fortfahren?");
+    EXPECT_EQ(program.folder.readFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List"), favourites);
+    EXPECT_EQ(program.folder.readFile("DATA/PORTFOLIOS/^TECH.List"), "AAPL\r\nMSFT\r\nNVDA\r\n");
+    EXPECT_EQ(selection.Combo_Index->currentText(), "^TECH");
+
+    // Yes replaces the list with the renamed one, as the question said.
+    boxes.replies = {testsupport::SelfClosingBoxes::Reply::Yes};
+    selection.CMD_PORTFOLIO_RENAME->click();
+    EXPECT_EQ(program.folder.readFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List"), "AAPL\r\nMSFT\r\nNVDA\r\n");
+    EXPECT_FALSE(QFile::exists(program.folder.programPath() + "/DATA/PORTFOLIOS/^TECH.List"));
+    EXPECT_EQ(boxes.unanswerable, 0);
 }
 
 // A first start: no portfolio chosen yet, and the shipped empty list ".List" (the template

@@ -16,12 +16,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QTimer>
 #include <QXYSeries>
+#include <sys/stat.h>
 
 #include "ProgramFixture.h"
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/gui/Frm_STATUS.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 #include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
 #include "tradingsystems/gui/Frm_SIM_OPT.h"
@@ -154,6 +157,66 @@ TEST_F(TradingOptimiserInProgramTest, ARunWithTheChartOptionShadesItsTradesOnThe
     // Winners get dark green lines at their entry and exit, losers dark red ones.
     EXPECT_GE(lineColumns(), 4);
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// "Programm beenden" confirmed while the optimiser runs, from the events the run's progress
+// window lets through: the run stops at its next report, the Start button's command returns
+// without a further box, the program's end is called once, and the settings the quit wrote
+// are the last thing written. The fault: the settings were written at once, every window
+// stayed and the run went on to its end (70 s), then the program ended without a word.
+TEST_F(TradingOptimiserInProgramTest, AQuitConfirmedDuringARunCancelsItAndEndsTheProgram) {
+    enterMovingAverageSystem();
+    simulation().MENU_HS_OPTIMIERUNG->trigger();
+    Frm_SIM_OPT& optimiser = app->simOpt();
+    // Both periods over 2..999: about a million runs, on one thread far more than any build
+    // makes before the progress window comes. The clock makes the estimate long, so the
+    // question comes before the run, as on a user's large grid.
+    tradingsystems::ParameterOptimiser& runs = app->tradingSystems.optimiser;
+    runs.threads = 1;
+    runs.Stopwatch = [seconds = 0.0]() mutable { return seconds += 1.0; };
+    for (QCheckBox* range : {optimiser.CHECK_1KAUF_PER, optimiser.CHECK_1VERKAUF_PER}) range->setChecked(true);
+    for (QComboBox* lower : {optimiser.TXT_1KAUF_PER_UNTEN, optimiser.TXT_1VERKAUF_PER_UNTEN}) lower->setEditText("2");
+    for (QComboBox* upper : {optimiser.TXT_1KAUF_PER_OBEN, optimiser.TXT_1VERKAUF_PER_OBEN}) upper->setEditText("999");
+    main().Label_AktienSymbol->setText("MSFT");
+    const QString settingsFile = folder.configPath() + "/" + settingsFileName();
+    const auto fileId = [&settingsFile] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(settingsFile).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t beforeTheQuit = fileId();
+
+    // Once the estimate is accepted and the run's progress window is up, the user quits
+    // through the main menu.
+    boxes->boxes.clear();
+    boxes->answers = {platform::MsgAnswerYes, platform::MsgAnswerYes};  // the estimate, the quit
+    QByteArray writtenByTheQuit;
+    ino_t quitFile = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (boxes->boxes.empty() || !app->status().isVisible() || !app->status().Batch_Running()) return;
+        user.stop();
+        main().MENU_prog_quit->trigger();
+        writtenByTheQuit = storedSettings();
+        quitFile = fileId();
+    });
+    user.start(10);
+    const tradingsystems::OptimisationOutcome outcome = optimiser.CMD_START_Click();
+    user.stop();
+
+    ASSERT_FALSE(writtenByTheQuit.isEmpty()) << "no quit during the run";
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(outcome.end, tradingsystems::OptimisationEnd::Cancelled);
+    EXPECT_LT(outcome.runs, outcome.combinations);
+    EXPECT_FALSE(app->status().isVisible());
+    // The estimate's question and the quit's; no final message after them.
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Calctime_Header);
+    EXPECT_EQ(boxes->boxes[1].title, app->texts.Msg_Program_End_Header);
+    // Written once by the quit, with its values, and never again.
+    EXPECT_NE(quitFile, beforeTheQuit);
+    EXPECT_TRUE(writtenByTheQuit.contains("Portfolio_Last_Stock_Show=MSFT"));
+    EXPECT_EQ(fileId(), quitFile);
+    EXPECT_EQ(storedSettings(), writtenByTheQuit);
 }
 
 // Pictures of the optimiser window with its chart, the equity chart and a price chart with

@@ -26,6 +26,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "indicators/PriceSeries.h"
 #include "platform/gui/CommonDialog.h"
+#include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
 #include "shell/ShellState.h"
 #include "shell/gui/ImageList.h"
@@ -117,6 +118,63 @@ TEST_F(TradingSystemsInProgramTest, TheTreeShowsTheCategoriesAndAClickRunsTheSys
     click(node("best_of", "Fixture"));
     EXPECT_EQ(app->shell.Selected_HS_Name, "Fixture");
     EXPECT_EQ(labels(), before);
+}
+
+// The labels beside the tree show the system clicked on the share drawn, whatever the
+// trading-system window's run-mode boxes hold. The fault: with "Handels-System-Typen" ticked
+// a click ran all seven stored systems and the labels showed the last one's figures
+// (Momentum-Trigger's) under every system clicked.
+TEST_F(TradingSystemsInProgramTest, ATreeClickShowsTheClickedSystemOnTheShareDrawnWhateverTheRunModeBoxesHold) {
+    folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "AAPL\r\nMSFT\r\n");
+    main().commands.Fill_TreeView_HS();
+    main().Label_AktienSymbol->setText("MSFT");
+    Frm_SIMULATION& w = simulation();
+    w.TXT_Startkapital->setText("10000");
+    w.Check_SHOW_IN_CHART->setChecked(false);
+    const QStringList systems[] = {
+        {"Oscillators", "SRSI-RSI"}, {"Bands", "Bollinger-Position"}, {"Other", "Momentum-Trigger"}};
+    // Each system's own figures on MSFT, with no run-mode box ticked.
+    QList<QStringList> own;
+    for (const QStringList& system : systems) {
+        click(node(system[0], system[1]));
+        own << labels();
+    }
+    ASSERT_NE(own[0], own[2]);
+    ASSERT_NE(own[1], own[2]);
+    ASSERT_NE(own[0], own[1]);
+
+    const struct {
+        const char* boxes;
+        bool allSystems;
+        bool portfolio;
+    } modes[] = {{"every stored system", true, false}, {"the portfolio", false, true}, {"both", true, true}};
+    for (const auto& mode : modes) {
+        w.Check_RUN_ALL_HS->setChecked(mode.allSystems);
+        w.Check_RUN_ALL_STOCKS->setChecked(mode.portfolio);
+        w.Combo_Index->setEditText("^TEST");
+        for (std::size_t s = 0; s < std::size(systems); ++s) {
+            click(node(systems[s][0], systems[s][1]));
+            EXPECT_EQ(labels(), own[static_cast<qsizetype>(s)]) << mode.boxes << ": " << qPrintable(systems[s][1]);
+            // One backtest on the share drawn: its trades are the window's list, no batch
+            // ran and no result window came.
+            EXPECT_EQ(simulation().windowTitle(), "Trading-Simulation (" + systems[s][1] + ".SIM)");
+            EXPECT_FALSE(app->status().isVisible()) << mode.boxes;
+            EXPECT_FALSE(app->hasFilterErgebnis()) << mode.boxes;
+        }
+        // The boxes stay as the user left them, for the window's own start.
+        EXPECT_EQ(w.Check_RUN_ALL_HS->isChecked(), mode.allSystems) << mode.boxes;
+        EXPECT_EQ(w.Check_RUN_ALL_STOCKS->isChecked(), mode.portfolio) << mode.boxes;
+        EXPECT_EQ(w.Combo_Index->currentText(), "^TEST") << mode.boxes;
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
+
+    // A refused run shows no figures, none of the system clicked before.
+    w.Check_RUN_ALL_HS->setChecked(false);
+    w.Check_RUN_ALL_STOCKS->setChecked(false);
+    w.TXT_Startkapital->setText("500");
+    click(node("Oscillators", "SRSI-RSI"));
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(labels(), QStringList({"Drawdown:", "Profitfactor:", "Result:", "Result/Drawdown:"}));
 }
 
 // The tool tip of the share drawn, in a window made after the drawing (drawing a share

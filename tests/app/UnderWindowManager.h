@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ProgramFixture.h"
@@ -48,8 +49,13 @@ inline bool underWindowManager() {
     return QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("KV_WINDOW_MANAGER");
 }
 
+// How long a case waits at most for the window manager or a window: a busy machine (a CI
+// host under load) answers in seconds where a quiet one takes milliseconds. A case waits for
+// the event it needs, never for a time, so only a failing case waits this long.
+constexpr int kWindowManagerDeadlineMs = 60000;
+
 // Lets the window manager and the windows do their work until the condition holds.
-inline bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
+inline bool waitFor(const std::function<bool()>& condition, int ms = kWindowManagerDeadlineMs) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
@@ -58,6 +64,13 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
     }
     return true;
 }
+
+// The window manager has done what it was asked before now, and the program has taken in
+// what it did (a window framed, moved, raised or given the focus): the manager is asked for
+// the frame of a window it does not manage, which it answers in turn, after every request
+// before it. For a case that looks at what did not happen (no window took the focus), where
+// there is no event to wait for. (UnderWindowManager.cpp)
+bool windowManagerCaughtUp();
 
 // On the screen with the frame the window manager gave it.
 inline bool framed(const QWidget& window) {
@@ -70,6 +83,17 @@ inline bool framed(const QWidget& window) {
 inline QRect frameOf(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
     return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
+// Framed, and standing still: once the window is framed the program may place it again
+// (onto the screen, at its own place), so it stands where it stays when a round trip to the
+// window manager changes nothing of its frame.
+inline bool framedAndSettled(const QWidget& window) {
+    return waitFor([&] {
+        if (!framed(window)) return false;
+        const QRect before = frameOf(window);
+        return windowManagerCaughtUp() && framed(window) && frameOf(window) == before;
+    });
 }
 
 inline QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -117,7 +141,11 @@ inline Pointed pointAt(QWidget& window, QWidget* control, std::optional<QPoint> 
     if (QScrollArea* scroll = screenFitScroll(window); scroll && scroll->widget()->isAncestorOf(control)) {
         const QPoint centre = control->mapTo(scroll->widget(), control->rect().center());
         scroll->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
-        QTest::qWait(50);
+        QWidget* viewport = scroll->viewport();
+        const auto inView = [&] {
+            return viewport->rect().contains(control->mapTo(viewport, control->rect().center()));
+        };
+        EXPECT_TRUE(waitFor(inView)) << qPrintable(control->objectName()) << " not scrolled into view";
     }
     const QPoint inWindow = control->mapTo(&window, at.value_or(control->rect().center()));
     QWidget* hit = window.childAt(inWindow);
@@ -134,21 +162,34 @@ inline bool clickOn(QWidget& window, QWidget* control, std::optional<QPoint> at 
 // A check box is clicked on its box.
 inline QPoint onTheBox(const QWidget* check) { return QPoint(8, check->height() / 2); }
 
-// The user clicks into the box, selects what it holds and types over it. The click may
-// first make the window the active one again (after a progress window or a box above it
-// went): the focus comes when the window manager has given it, as a user waits for it.
+// The widget with the focus and the active window, for a failure's message.
+inline std::string focusNamed() {
+    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* active = QApplication::activeWindow();
+    return "focus in " + (focus ? focus->objectName().toStdString() : std::string("nothing")) + ", active window " +
+           (active ? active->objectName().toStdString() : std::string("none"));
+}
+
+// The user clicks into the box and waits until it has the focus: the click may first make
+// the window the active one again (after a progress window or a box above it went), and
+// the focus comes when the window manager has given it, as a user waits for it.
+inline ::testing::AssertionResult clickedInto(QWidget& window, QWidget* box) {
+    if (!clickOn(window, box))
+        return ::testing::AssertionFailure() << qPrintable(box->objectName()) << " is not under the pointer";
+    if (waitFor([&] { return QApplication::focusWidget() == box; })) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qPrintable(box->objectName()) << " got no focus: " << focusNamed();
+}
+
+// The user clicks into the box, selects what it holds and types over it.
 inline void typeOver(QWidget& window, QWidget* box, const QString& text) {
-    ASSERT_TRUE(clickOn(window, box));
-    waitFor([&] { return QApplication::focusWidget() == box; }, 3000);
-    ASSERT_EQ(QApplication::focusWidget(), box);
+    ASSERT_TRUE(clickedInto(window, box));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
 }
 
 // The user clicks into the box, selects what it holds and pastes the text over it (Ctrl+V).
 inline void pasteOver(QWidget& window, QWidget* box, const QString& text) {
-    ASSERT_TRUE(clickOn(window, box));
-    ASSERT_EQ(QApplication::focusWidget(), box);
+    ASSERT_TRUE(clickedInto(window, box));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -173,18 +214,22 @@ struct SeenBox {
 // How the user answers a message box, from inside its loop once it is up and looked at.
 using BoxAnswer = std::function<void(QMessageBox&)>;
 
-// Looks at the modal box or dialog once it is up and framed, then answers it: as `answer`
-// says for a message box, else No where there is a No, else Escape.
+// Looks at the modal box or dialog once it is up and framed, active with the focus in it
+// and drawn on the screen (or the deadline has passed: what it then shows is what is
+// seen), then answers it: as `answer` says for a message box, else No where there is a No,
+// else Escape.
 inline SeenBox lookAtTheModalWindow(const QString& picture, const BoxAnswer& answer = nullptr) {
     SeenBox seen;
     QWidget* modal = nullptr;
-    if (!waitFor([&] {
-            modal = QApplication::activeModalWidget();
-            return modal && framed(*modal) && QApplication::activeWindow() == modal;
-        }))
+    const auto up = [&] {
         modal = QApplication::activeModalWidget();
+        return modal && framed(*modal) && QApplication::activeWindow() == modal && QApplication::focusWidget() &&
+               QApplication::focusWidget()->window() == modal;
+    };
+    if (!waitFor(up)) modal = QApplication::activeModalWidget();
     if (!modal) return seen;
-    QTest::qWait(200);
+    windowManagerCaughtUp();
+    waitFor([&] { return seenOnScreen(*modal) > 0.95; });
     seen.title = modal->windowTitle();
     seen.frame = frameOf(*modal);
     seen.seen = seenOnScreen(*modal);
@@ -257,12 +302,13 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
         return framed(app->chart()) && framed(app->indikator()) && !platform::placementPending(&app->chart()) &&
                !platform::placementPending(&app->indikator());
     }
-    // The program started as a user starts it, its chart and indicator windows placed.
+    // The program started as a user starts it, its chart and indicator windows placed, and
+    // whatever the window manager does with the windows of the start done.
     Frm_MAIN& started() {
         Frm_MAIN& window = main();
         EXPECT_TRUE(window.Form_Load());
         EXPECT_TRUE(waitFor([&] { return chartWindowsPlaced(); }));
-        QTest::qWait(300);
+        EXPECT_TRUE(windowManagerCaughtUp());
         return window;
     }
     // The program started with a portfolio of AAPL, MSFT and NVDA, and the share drawn by
@@ -301,8 +347,7 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
     // Opens the window and lets the window manager frame it.
     static QWidget& openFramed(const Opener& opener) {
         QWidget& shown = opener.open();
-        EXPECT_TRUE(waitFor([&] { return framed(shown); })) << opener.what;
-        QTest::qWait(300);
+        EXPECT_TRUE(framedAndSettled(shown)) << opener.what;
         return shown;
     }
     // Clicks a node of the portfolio tree (its path from the top), as the user does.

@@ -174,8 +174,7 @@ TEST_F(UnderWindowManager, TheWatchlistEntryTakesOnlyAnIndicatorItOffers) {
     // "RSI" typed behind "CLOSE", and Return: chosen and previewed, nothing added.
     QComboBox* indicator = add.Combo_Indikator;
     ASSERT_EQ(indicator->currentText(), "CLOSE");
-    ASSERT_TRUE(clickOn(add, indicator));
-    ASSERT_EQ(QApplication::focusWidget(), indicator);
+    ASSERT_TRUE(clickedInto(add, indicator));
     QTest::keyClick(indicator, Qt::Key_End);
     QTest::keyClicks(indicator, "RSI");
     QTest::keyClick(indicator, Qt::Key_Return);
@@ -322,8 +321,7 @@ TEST_F(UnderWindowManager, AWatchlistThresholdPastedWithADecimalCommaIsStoredAsS
     ASSERT_EQ(w.Label_Symbol[0]->text(), "MSFT");
     QLineEdit* lower = w.Text_untere_Schwelle[0];
     pasteOver(w, lower, "2,5");
-    ASSERT_TRUE(clickOn(w, w.Text_obere_Schwelle[0]));
-    ASSERT_EQ(QApplication::focusWidget(), w.Text_obere_Schwelle[0]);
+    ASSERT_TRUE(clickedInto(w, w.Text_obere_Schwelle[0]));
     EXPECT_TRUE(backIn(w));
     EXPECT_TRUE(seen.seen.empty());
     EXPECT_EQ(lower->text().toDouble(), 2.5) << qPrintable(lower->text());

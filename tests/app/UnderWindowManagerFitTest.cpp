@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -156,9 +157,9 @@ struct Measured {
 // Scrolls the window's content to its top or its end.
 void scrollTo(const QWidget& window, bool end) {
     if (QScrollArea* scroll = screenFitScroll(window)) {
+        // The inside moves with the bars at once.
         for (QScrollBar* bar : {scroll->verticalScrollBar(), scroll->horizontalScrollBar()})
             bar->setValue(end ? bar->maximum() : bar->minimum());
-        QTest::qWait(100);
     }
 }
 
@@ -324,8 +325,11 @@ TEST_F(UnderWindowManager, EveryWindowFitsTheScreenWithItsControlsReachable) {
         }
         measured.push_back({QString::fromLatin1(w.what), frameOf(opened)});
         if (&opened != &window && &opened != &chart && &opened != &indikator) {
+            // Gone from the screen (a window given up goes altogether) before the next opens.
+            const QPointer<QWidget> closing = &opened;
             opened.close();
-            QTest::qWait(100);
+            EXPECT_TRUE(waitFor([&] { return !closing || !closing->isVisible(); })) << w.what;
+            EXPECT_TRUE(windowManagerCaughtUp()) << w.what;
         }
     }
     QStringList report;
@@ -378,14 +382,14 @@ TEST_F(UnderWindowManager, CompanionWindowsMovedForAnotherShareStayOnTheScreen) 
         QTest::mouseClick(button, Qt::LeftButton);
     FRM_WERTE& values = app->werte();
     Frm_MONTH& month = app->month();
-    ASSERT_TRUE(waitFor([&] { return framed(values) && framed(month); }));
-    QTest::qWait(300);
+    ASSERT_TRUE(framedAndSettled(values) && framedAndSettled(month));
     // Another share: both windows are loaded again, the daily values below the month view.
     window.activateWindow();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; }));
     clickInTree(window, software + QStringList{"ORCL"});
     ASSERT_EQ(app->shareDisplay().Shown_Share(), "ORCL");
-    QTest::qWait(500);
+    // Moved for the new share, and placed by the program and the manager.
+    ASSERT_TRUE(framedAndSettled(values) && framedAndSettled(month));
     screenPicture("daily_values_below_the_month_view");
     expectWholeFrameOnTheScreen(month, "month view");
     expectWholeFrameOnTheScreen(values, "daily values");
@@ -423,8 +427,7 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowTakesClicksAndKeysOnALaptopScre
     ASSERT_TRUE(clickOn(w, w.Check_RUN_ALL_STOCKS, onTheBox(w.Check_RUN_ALL_STOCKS)));
     EXPECT_TRUE(w.Check_RUN_ALL_STOCKS->isChecked());
     EXPECT_EQ(w.Combo_Index->currentText(), "^_MEINE_FAVORITEN");
-    ASSERT_TRUE(clickOn(w, w.TXT_Startkapital));
-    ASSERT_EQ(QApplication::focusWidget(), w.TXT_Startkapital);
+    ASSERT_TRUE(clickedInto(w, w.TXT_Startkapital));
     QTest::keyClick(w.TXT_Startkapital, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(w.TXT_Startkapital, "50000");
     EXPECT_EQ(w.TXT_Startkapital->text(), "50000");

@@ -110,7 +110,8 @@ TEST_F(UnderWindowManager, AMinimisedWindowComesBackWithTheFocusWhenItsOpenerIsU
     clickInTree(window, {"^_MEINE_FAVORITEN", "MSFT"});
     EXPECT_TRUE(waitFor([&] { return framed(chart) && !chart.isMinimized() && frameOf(chart) == chartFrame; }))
         << "at " << ::testing::PrintToString(frameOf(chart));
-    QTest::qWait(300);
+    // Whatever the window manager does with the chart window shown again is done.
+    ASSERT_TRUE(windowManagerCaughtUp());
     EXPECT_EQ(QApplication::activeWindow(), &window)
         << qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none");
     EXPECT_EQ(QApplication::focusWidget(), window.TreeView_Portfolio)

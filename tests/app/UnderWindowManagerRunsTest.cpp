@@ -284,7 +284,7 @@ TEST_F(UnderWindowManager, TheLongMessageAtADownloadsEndKeepsItsOkOnTheScreenUnd
         QWidget* pointed = QApplication::widgetAt(centre);
         closing.okUnderThePointer = pointed == ok;
         if (pointed) QTest::mouseClick(pointed, Qt::LeftButton, Qt::NoModifier, pointed->mapFromGlobal(centre));
-        closing.closedByTheClick = waitFor([&] { return !box.isVisible(); }, 3000);
+        closing.closedByTheClick = waitFor([&] { return !box.isVisible(); });
         // A box the click did not close is ended, so the test goes on and fails.
         if (!closing.closedByTheClick) box.done(QMessageBox::Ok);
     });
@@ -336,11 +336,14 @@ TEST_F(UnderWindowManager, ThePortfolioUpdatesWaitShowsAboveTheMainWindowWhereIt
         bool active = false, abbrechenUnderThePointer = false;
         double seen = 0;
     } wait;
-    // Looked at each time the wait lets events through, until the window is framed and
-    // shows one share done; then the user clicks "Abbrechen".
+    // Looked at each time the wait lets events through, until the window is framed, shows
+    // one share done, and the window manager has made it the active window and it is drawn
+    // on the screen (if that never comes, the download's end ends the looking); then the
+    // user clicks "Abbrechen".
     testsupport::PostedWork user([&] {
-        if (!framed(status) || status.Label_Statustext->text() != oneDone) return user.post();
-        QTest::qWait(100);
+        if (!framed(status) || status.Label_Statustext->text() != oneDone || QApplication::activeWindow() != &status ||
+            seenOnScreen(status) <= 0.9)
+            return user.post();
         wait.caption = status.windowHandle()->title();
         wait.active = QApplication::activeWindow() == &status;
         wait.seen = seenOnScreen(status);

@@ -231,7 +231,7 @@ TEST_F(UnderWindowManager, AWindowClosedAndOpenedAgainComesBackToTheSamePlace) {
         for (int opening = 2; opening <= 4; ++opening) {
             shown->close();
             ASSERT_TRUE(waitFor([&] { return !shown->isVisible(); })) << w.what;
-            QTest::qWait(200);
+            ASSERT_TRUE(windowManagerCaughtUp()) << w.what;
             shown = &openFramed(w);
             EXPECT_EQ(frameOf(*shown).topLeft(), first.topLeft()) << w.what << ", opening " << opening;
             EXPECT_EQ(frameOf(*shown).size(), first.size()) << w.what << ", opening " << opening;
@@ -239,7 +239,8 @@ TEST_F(UnderWindowManager, AWindowClosedAndOpenedAgainComesBackToTheSamePlace) {
         }
         screenPicture(QStringLiteral("%1_opened_again").arg(QString::fromLatin1(w.what).replace(' ', '_')));
         shown->close();
-        QTest::qWait(200);
+        ASSERT_TRUE(waitFor([&] { return !shown->isVisible(); })) << w.what;
+        ASSERT_TRUE(windowManagerCaughtUp()) << w.what;
     }
 }
 
@@ -251,8 +252,8 @@ TEST_F(UnderWindowManager, BoxesAndDialogsComeAboveTheChartWindowsWithTheFocus) 
     context().store.setValue("_Programm", "Stocks_initial_Update", "No");
     Frm_MAIN& window = main();
     ASSERT_TRUE(window.Form_Load());
-    ASSERT_TRUE(waitFor([&] { return framed(app->chart()) && framed(app->indikator()); }));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitFor([&] { return chartWindowsPlaced(); }));
+    ASSERT_TRUE(windowManagerCaughtUp());
     // A box of a command while the chart windows are up.
     app->msg.Show(QStringLiteral("Fundamentaldaten"), QStringLiteral("Die Fundamentaldaten der Aktie"),
                   platform::MsgStyleInformation);
@@ -282,14 +283,14 @@ TEST_F(UnderWindowManager, TheDashboardFromTheMenuStaysAboveTheMainWindow) {
     window.MENU_Analysen_Indikatoren_DASHBOARD->trigger();
     Frm_INDICATOR_DASHBOARD& dashboard = app->dashboard();
     ASSERT_TRUE(waitFor([&] { return framed(dashboard); }));
-    QTest::qWait(300);
-    EXPECT_GT(seenOnScreen(dashboard), 0.9);
+    EXPECT_TRUE(waitFor([&] { return seenOnScreen(dashboard) > 0.9; })) << seenOnScreen(dashboard);
     // A click into the main window (its tree) makes it the active window.
     QWidget* tree = window.TreeView_Portfolio->viewport();
     QTest::mouseClick(tree, Qt::LeftButton, Qt::NoModifier, QPoint(tree->width() / 2, tree->height() - 5));
     window.activateWindow();
     EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; }));
-    QTest::qWait(300);
+    // The window manager has stacked the windows for the click and the activation.
+    ASSERT_TRUE(windowManagerCaughtUp());
     screenPicture("dashboard_after_a_click_into_the_main_window");
     EXPECT_GT(seenOnScreen(dashboard), 0.9);
 }

@@ -3,6 +3,8 @@
 // deleting a price file, the company search and a share's key figures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -231,14 +233,67 @@ TEST_F(PortfolioSelectionTest, RenamingAPortfolioWithoutItsFileSaysSo) {
     EXPECT_FALSE(exists("^OTHER"));
 }
 
+// The question says that the existing list is replaced by the renamed one (not by an empty
+// one, as it said before), and No, its default, keeps both lists.
 TEST_F(PortfolioSelectionTest, RenamingOntoAnotherPortfolioAsksFirst) {
     show("^DAXPORT");
+    window.typed = {"dji"};
+    selection.CMD_PORTFOLIO_RENAME_Click();  // No
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().front().title, texts.Msg_Portfolio_Already_Exists_Header);
+    EXPECT_EQ(boxes().front().prompt, texts.Msg_Portfolio_Already_Exists_Text_01 + "^DJI\r\n" +
+                                          texts.Msg_Portfolio_Already_Exists_Renamed_Text_02 + "^DAXPORT\r\n" +
+                                          texts.Msg_Portfolio_Already_Exists_Text_03);
+    EXPECT_EQ(list("^DJI"), "AA\r\nIBM\r\n");
+    EXPECT_EQ(list("^DAXPORT"), "SAP.DE\r\nBAS.DE\r\n");
+
     services.boxes->answers = {platform::MsgAnswerYes};
     window.typed = {"dji"};
     selection.CMD_PORTFOLIO_RENAME_Click();
-    EXPECT_EQ(boxes().front().title, texts.Msg_Portfolio_Already_Exists_Header);
     EXPECT_EQ(list("^DJI"), "SAP.DE\r\nBAS.DE\r\n");
     EXPECT_FALSE(exists("^DAXPORT"));
+}
+
+// Every question before a portfolio list or a price file is replaced or deleted has No as
+// its default button, so a Return destroys nothing; the recording boxes answer it so.
+TEST_F(PortfolioSelectionTest, EveryQuestionBeforeAListOrFileGoesHasNoAsItsDefault) {
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        QString title;
+    } questions[] = {
+        {"a new portfolio onto an existing one",
+         [&] {
+             window.typed = {"dji"};
+             selection.CMD_PORTFOLIO_NEW_Click();
+         },
+         texts.Msg_Portfolio_Already_Exists_Header},
+        {"a rename onto an existing one",
+         [&] {
+             window.typed = {"dji"};
+             selection.CMD_PORTFOLIO_RENAME_Click();
+         },
+         texts.Msg_Portfolio_Already_Exists_Header},
+        {"the portfolio deleted", [&] { selection.CMD_PORTFOLIO_DELETE_Click(); },
+         texts.Msg_Warning_Data_Will_Be_Deleted_Header},
+        {"a price file deleted",
+         [&] {
+             window.selectedAll = "SAP.DE";
+             selection.CMD_STOCK_DELETE_Click();
+         },
+         texts.Msg_Warning_Data_Will_Be_Deleted_Header},
+    };
+    for (const auto& q : questions) {
+        show("^DAXPORT");
+        services.boxes->boxes.clear();
+        q.ask();
+        ASSERT_FALSE(boxes().empty()) << q.what;
+        EXPECT_EQ(boxes().front().title, q.title) << q.what;
+        EXPECT_EQ(boxes().front().style, platform::MsgStyleQuestionDefaultNo) << q.what;
+        EXPECT_EQ(list("^DAXPORT"), "SAP.DE\r\nBAS.DE\r\n") << q.what;
+        EXPECT_EQ(list("^DJI"), "AA\r\nIBM\r\n") << q.what;
+        EXPECT_TRUE(QFileInfo::exists(folder.programPath() + "/DATA/Kurse/SAP.DE.csv")) << q.what;
+    }
 }
 
 TEST_F(PortfolioSelectionTest, DeletingThePortfolioShowsTheDowJones) {

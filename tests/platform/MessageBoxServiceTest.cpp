@@ -127,3 +127,31 @@ TEST(MessageBoxService, WorkLeftWhileABoxIsOpenRunsOnceTheBoxesAreGone) {
     msg.Show("Frage", "", platform::MsgStyleInformation);
     EXPECT_EQ(ran, QStringList{"after the box"});
 }
+
+// A quit confirmed inside a run that goes on until its command returns: what the command
+// still says reaches no one, and each question gets the answer that changes nothing.
+TEST(MessageBoxService, AfterAQuitUnderWayNoBoxIsShownAndEveryQuestionIsAnsweredNo) {
+    LoopingBoxes boxes;
+    platform::MessageBoxService msg(boxes);
+    EXPECT_FALSE(msg.Quitting());
+    msg.Quit_Under_Way();
+    EXPECT_TRUE(msg.Quitting());
+    const struct {
+        int style;
+        int answer;
+    } cases[] = {
+        {0, platform::MsgAnswerOk},
+        {platform::MsgStyleInformation, platform::MsgAnswerOk},
+        {platform::MsgStyleCritical, platform::MsgAnswerOk},
+        {platform::MsgStyleQuestionYesNo, platform::MsgAnswerNo},
+        {platform::MsgStyleQuestionDefaultNo, platform::MsgAnswerNo},
+        {32 + 3, platform::MsgAnswerCancel},  // Yes, No and Cancel
+        {48 + 1, platform::MsgAnswerCancel},  // OK and Cancel
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(msg.Show("Optimierung", "abgebrochen", c.style), c.answer) << c.style;
+        EXPECT_EQ(msg.MsgBox_Answer, c.answer) << c.style;
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(msg.Boxes_Shown(), 0);
+}

@@ -182,6 +182,35 @@ TEST(SettingsStore, ABatchIsWrittenOnceAtItsEnd) {
     EXPECT_EQ(inodeOf(path), unchanged);
 }
 
+// The quit confirmed inside a command that holds a batch open: the quit's values are written
+// at once, and nothing the command saves until the program has ended is written after them.
+TEST(SettingsStore, TheLastWriteWritesInsideABatchAndNothingIsWrittenAfterIt) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/s.conf";
+    platform::SettingsStore store(path);
+    ASSERT_TRUE(store.setValue("CHART", "Chart_FAV_Typ", "1"));
+    store.beginBatch();  // the command's own
+    store.beginBatch();  // the quit's
+    EXPECT_TRUE(store.setValue("Portfolio", "Portfolio_Last_Stock_Show", "MSFT"));
+    EXPECT_TRUE(store.endBatch());
+    const ino_t beforeTheLast = inodeOf(path);
+    EXPECT_TRUE(store.writeLast());
+    EXPECT_NE(inodeOf(path), beforeTheLast);
+    const QByteArray last = readBytes(path);
+    EXPECT_TRUE(last.contains("Portfolio_Last_Stock_Show=MSFT")) << last.constData();
+
+    const ino_t written = inodeOf(path);
+    EXPECT_TRUE(store.setValue("CHART", "Chart_FAV_Typ", "4"));
+    EXPECT_TRUE(store.endBatch());
+    store.beginBatch();
+    EXPECT_TRUE(store.setValue("Handels-Simulation", "Simulation_Portfolio", "^TEST"));
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_TRUE(store.writeLast());
+    EXPECT_EQ(inodeOf(path), written);
+    EXPECT_EQ(readBytes(path), last);
+    EXPECT_EQ(store.value("Chart", "chart_fav_typ"), "4");  // in memory for what still runs
+}
+
 TEST(SettingsStore, AFailedBatchWriteIsReportedAndRepeatedByTheNextWrite) {
     QTemporaryDir dir;
     writeBytes(dir.path() + "/blocked", "a file where the config folder should be");

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -22,6 +24,7 @@
 #include "platform/BatchRun.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/GuiServices.h"
+#include "support/SelfClosingBoxes.h"
 #include "support/TestSupport.h"
 #include "platform/gui/WindowPlacement.h"
 
@@ -118,6 +121,41 @@ TEST(Frm_STATUS, ARunOfSeveralBatchesKeepsTheWindowFromOneToTheNext) {
     EXPECT_EQ(hidden, 0);
     status.Finish_Batch();
     EXPECT_FALSE(status.isVisible());
+}
+
+// The quit confirmed from the events a run's report lets through stops that run as its
+// "Abbrechen" does, and every batch its command starts after it; without a run nothing
+// changes.
+TEST(Frm_STATUS, AQuitDuringARunStopsItAndEveryBatchAfterIt) {
+    Frm_STATUS status;
+    EXPECT_FALSE(status.Stop_Run_For_Quit());
+    const auto whole = platform::BatchRun<int, int>::run(
+        20, [] { return 0; }, [](int&, std::size_t i) { return static_cast<int>(i); },
+        status.Batch_Progress("Optimizer"), {2, 1});
+    EXPECT_FALSE(whole.cancelled);
+    status.Finish_Batch();
+
+    // The quit comes from the events of the run's first report; every item goes on until the
+    // run is stopped (or a minute has passed, so a run that is not stopped ends too).
+    bool stopped = false;
+    auto progress = status.Batch_Progress("Optimizer");
+    QTimer::singleShot(0, &status, [&] { stopped = status.Stop_Run_For_Quit(); });
+    const auto run = platform::BatchRun<int, int>::run(
+        1000, [] { return 0; },
+        [](int&, std::size_t i, const platform::BatchControl& control) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!control.cancelled() && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return static_cast<int>(i);
+        },
+        progress, {2, 1});
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(run.cancelled);
+    EXPECT_EQ(std::count_if(run.results.begin(), run.results.end(), [](const auto& r) { return r.has_value(); }), 0);
+    // The command's next batch, of the same run or a new one, stops at its first report.
+    EXPECT_FALSE(progress(0, 10));
+    EXPECT_FALSE(status.Batch_Progress("Optimizer 2")(0, 10));
+    status.Finish_Batch();
 }
 
 TEST(Show_Form_Topmost, OpensEveryWindowWithItsWholeFrameOnTheScreen) {
@@ -296,6 +334,32 @@ TEST(QtMessageBoxBackend, APressThatBringsUpABoxEndsWithIt) {
         testsupport::processEventsFor(1500);
         EXPECT_EQ(boxes, 1) << c.name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+    }
+}
+
+// Return presses the box's default button: the first one, or the second where the style
+// names it, as before a list or file is replaced or deleted; Escape is No or Cancel.
+TEST(QtMessageBoxBackend, ReturnPressesTheDefaultButtonTheStyleNames) {
+    using Reply = testsupport::SelfClosingBoxes::Reply;
+    const struct {
+        int style;
+        Reply reply;
+        int answer;
+    } cases[] = {
+        {platform::MsgStyleQuestionYesNo, Reply::Return, platform::MsgAnswerYes},
+        {platform::MsgStyleQuestionDefaultNo, Reply::Return, platform::MsgAnswerNo},
+        {platform::MsgStyleQuestionDefaultNo, Reply::Escape, platform::MsgAnswerNo},
+        {platform::MsgStyleQuestionDefaultNo, Reply::Yes, platform::MsgAnswerYes},
+        {32 + 3 + platform::MsgStyleDefaultButton2, Reply::Return, platform::MsgAnswerNo},
+        {48 + 1 + platform::MsgStyleDefaultButton2, Reply::Return, platform::MsgAnswerCancel},
+        {48 + 1, Reply::Return, platform::MsgAnswerOk},
+        {platform::MsgStyleInformation, Reply::Return, platform::MsgAnswerOk},
+    };
+    for (const auto& c : cases) {
+        testsupport::SelfClosingBoxes boxes;
+        boxes.replies = {c.reply};
+        EXPECT_EQ(boxes.show("Portfolio vorhanden", "Ersetzen?", c.style), c.answer) << c.style;
+        EXPECT_EQ(boxes.unanswerable, 0) << c.style;
     }
 }
 

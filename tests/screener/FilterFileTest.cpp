@@ -234,7 +234,7 @@ TEST(FilterFile, SavingOverAFileAsksAndNoKeepsIt) {
     EXPECT_FALSE(screener::Save_Filter_File(m.files, m.msg, m.texts, path, aDefinition()));
     EXPECT_EQ(f.folder.readFile("DATA/FILTER/Alt.Filter"), "ALT\r\n");
     ASSERT_EQ(f.boxes->boxes.size(), 1u);
-    EXPECT_EQ(f.boxes->boxes[0].style, 36);
+    EXPECT_EQ(f.boxes->boxes[0].style, platform::MsgStyleQuestionDefaultNo);
     f.boxes->answers = {6};
     EXPECT_TRUE(screener::Save_Filter_File(m.files, m.msg, m.texts, path, aDefinition()));
     EXPECT_TRUE(f.folder.readFile("DATA/FILTER/Alt.Filter").startsWith("ALTER_AN=1\r\n"));

@@ -21,12 +21,13 @@ namespace testsupport {
 
 class SelfClosingBoxes final : public platform::MessageBoxBackend {
 public:
-    enum class Reply { Ok, Yes, No, Escape };
+    // Return presses the box's default button, as the key does for a user.
+    enum class Reply { Ok, Yes, No, Escape, Return };
 
     int show(const QString& title, const QString& prompt, int style) override {
         boxes.push_back({title, prompt, style});
         deepest = std::max(deepest, ++open_);
-        Reply reply = style == platform::MsgStyleQuestionYesNo ? Reply::No : Reply::Ok;
+        Reply reply = (style & 0x07) == 4 ? Reply::No : Reply::Ok;  // Yes and No: No
         if (!replies.empty()) {
             reply = replies.front();
             replies.pop_front();
@@ -68,6 +69,13 @@ private:
         if (reply == Reply::Escape) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(box, &escape);
+            return;
+        }
+        if (reply == Reply::Return) {
+            // Where the user's keys go: to the widget with the focus in the box.
+            QWidget* focused = QApplication::focusWidget();
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(focused && focused->window() == box ? focused : box, &key);
             return;
         }
         const QMessageBox::StandardButton wanted = reply == Reply::Yes  ? QMessageBox::Yes

@@ -122,7 +122,7 @@ TEST_F(SimFile, SavingAppendsTheExtensionOnceAndAsksBeforeReplacing) {
     EXPECT_FALSE(module.Save_HS_SIM_File(path("DATA/HANDELS_SIM/Other/Neu.SIM")));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Msg_File_Already_Exist_Header");
-    EXPECT_EQ(boxes.boxes[0].style, platform::MsgStyleQuestionYesNo);
+    EXPECT_EQ(boxes.boxes[0].style, platform::MsgStyleQuestionDefaultNo);
     EXPECT_EQ(bytes("DATA/HANDELS_SIM/Other/Neu.SIM"), before);
     boxes.answers = {platform::MsgAnswerYes};
     EXPECT_TRUE(module.Save_HS_SIM_File(path("DATA/HANDELS_SIM/Other/Neu.SIM")));

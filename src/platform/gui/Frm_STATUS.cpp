@@ -43,7 +43,7 @@ void Frm_STATUS::Show_Progress(int maximum, int value, const QString& caption) {
 }
 
 std::function<bool(std::size_t, std::size_t)> Frm_STATUS::Batch_Progress(const QString& caption) {
-    cancelRequested_ = false;
+    cancelRequested_ = quitting_;
     endPending_ = false;
     batchCaption_ = caption;
     Show_Progress(1, 0);
@@ -89,6 +89,13 @@ void Frm_STATUS::endBatch() {
 
 void Frm_STATUS::Finish_Batch() { endBatch(); }
 
+bool Frm_STATUS::Stop_Run_For_Quit() {
+    if (!batchRunning_) return false;
+    quitting_ = true;
+    cancelRequested_ = true;
+    return true;
+}
+
 void Frm_STATUS::Begin_Request_Wait(const QString& caption, const QString& text) {
     beforeWait_ = {isVisible(), batchRunning_, endPending_, Label_Statustext->text()};
     // A batch that has just ended stays on through the wait, and ends after it.
@@ -97,7 +104,7 @@ void Frm_STATUS::Begin_Request_Wait(const QString& caption, const QString& text)
     // comes back after the wait.
     Label_Statustext->setText(text);
     if (batchRunning_) return;
-    cancelRequested_ = false;
+    cancelRequested_ = quitting_;
     batchRunning_ = true;
     CMD_Abbrechen->show();
     if (beforeWait_.visible) return;

@@ -40,6 +40,11 @@ public:
     bool Cancel_Requested() const { return cancelRequested_; }
     // The window shows for a run that can be cancelled.
     bool Batch_Running() const { return batchRunning_; }
+    // The quit was confirmed while a run is under way (the run's reports let the events
+    // through): the run stops at its next report, as after "Abbrechen", and every batch
+    // its command starts after it stops at its first, so the command returns at once and
+    // the program ends. False when no run is under way: nothing changes then.
+    bool Stop_Run_For_Quit();
 
     // A web request the program waits for: the window shows with its "Abbrechen", the
     // caption (the service's host) and the text naming what is asked for (a run's window
@@ -66,6 +71,8 @@ private:
     };
     BeforeWait beforeWait_;
     bool cancelRequested_ = false;
+    // Set by Stop_Run_For_Quit: every report from now on cancels.
+    bool quitting_ = false;
     bool batchRunning_ = false;
     bool endPending_ = false;
     QString batchCaption_;

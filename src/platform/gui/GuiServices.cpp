@@ -35,6 +35,12 @@ int QtMessageBoxBackend::show(const QString& title, const QString& prompt, int s
         case 4: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
         default: box.setStandardButtons(QMessageBox::Ok); break;
     }
+    // The first button is the default unless the style names the second.
+    if (style & MsgStyleDefaultButton2) {
+        const int buttons = style & 0x07;
+        if (buttons == 1) box.setDefaultButton(QMessageBox::Cancel);
+        if (buttons == 3 || buttons == 4) box.setDefaultButton(QMessageBox::No);
+    }
     fitMessageBoxToScreen(box);
     if (QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::ArrowCursor);
     // The mouse button that was pressed to bring the box up is let go on the box, so the

@@ -125,8 +125,17 @@ bool Frm_MAIN::Run_Quit_Sequence() {
                   platform::MsgStyleQuestionYesNo);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (modules_.msg.MsgBox_Answer != platform::MsgAnswerYes) return false;
+    // Confirmed while a run is under way (its progress window lets the events through): the
+    // run stops at its next report, and its command, which returns before the program can
+    // end, says and writes nothing more, so the settings saved here are the last thing
+    // written.
+    const bool inRun = commands.Stop_Run_For_Quit();
     Play_Program_Sound(modules_.settings.Sound_End_File);
     Save_Settings_On_Exit();
+    if (inRun) {
+        modules_.settings.Write_Last_Settings();
+        modules_.msg.Quit_Under_Way();
+    }
     End_Program();
     return true;
 }

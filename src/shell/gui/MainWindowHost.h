@@ -117,5 +117,8 @@ struct MainWindowCommands {
     platform::Step<void()> Open_Frm_Portfolio_Heatmap{steps, "Open_Frm_Portfolio_Heatmap"};
     platform::Step<void()> Open_Frm_REALTIME{steps, "Open_Frm_REALTIME"};
     platform::Step<void()> Check_Price_Data{steps, "Check_Price_Data"};  // the hidden data check button
+    // The quit, confirmed: a run under way (the shared progress window's) stops at its next
+    // report, as after its "Abbrechen". True when one was under way.
+    platform::Step<bool()> Stop_Run_For_Quit{steps, "Stop_Run_For_Quit"};
     platform::Step<void()> PLDot_Shading{steps, "PLDot_Shading"};        // the hidden PL-dot button
 };

@@ -55,8 +55,8 @@ public:
     // or the stored systems; batch runs show the progress window and can be cancelled.
     tradingsystems::SimulationRunOutcome CMD_Start_Click();
     // A system of the main window's tree: loads it into the record and runs it on the
-    // current share (in the window's mode); the four labels beside the tree, nullopt when
-    // the file is missing.
+    // current share alone, whatever the run-mode boxes hold; the four labels beside the
+    // tree, nullopt when the file is missing.
     std::optional<tradingsystems::TreeResultLabels> Run_Tree_System(const QString& category, const QString& system);
     void CMD_Cancel_Click();
     void MENU_SIM_LADEN_Click();

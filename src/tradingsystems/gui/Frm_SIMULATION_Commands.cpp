@@ -68,11 +68,7 @@ SimulationRunOutcome Frm_SIMULATION::CMD_Start_Click() {
 
 std::optional<tradingsystems::TreeResultLabels> Frm_SIMULATION::Run_Tree_System(const QString& category,
                                                                                 const QString& system) {
-    bool shown = false;
-    auto labels = modules_.simulation.Run_Tree_System(category, system, host_.Current_Share(), modules_.parameters,
-                                                      batchProgress(shown));
-    finishBatch(shown);
-    return labels;
+    return modules_.simulation.Run_Tree_System(category, system, host_.Current_Share(), modules_.parameters);
 }
 
 QString Frm_SIMULATION::resultListHeader(const SimulationRunOutcome& outcome) const {
