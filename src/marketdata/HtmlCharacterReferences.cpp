@@ -672,9 +672,12 @@ CharacterReference readCharacterReference(QStringView text) {
         name[static_cast<std::size_t>(k)] = static_cast<char>(text[k].unicode());
     // A name with its ";" is the whole run of letters and digits; one without is the longest
     // old name the run begins with.
-    if (run < kLongestName && run < text.size() && text[run] == u';') {
-        name[static_cast<std::size_t>(run)] = ';';
-        if (const NamedReference* found = namedReference({name.data(), static_cast<std::size_t>(run + 1)}))
+    // The index as an unsigned size the array is checked against: GCC 12 at -O3 cannot see
+    // that run is never negative and warns of a write before the array (-Wstringop-overflow).
+    const auto end = static_cast<std::size_t>(run);
+    if (run < kLongestName && run < text.size() && text[run] == u';' && end + 1 < name.size()) {
+        name[end] = ';';
+        if (const NamedReference* found = namedReference({name.data(), end + 1}))
             return {run + 1, found->first, found->second};
     }
     for (qsizetype length = std::min(run, kLongestNameWithoutSemicolon); length > 0; --length)
