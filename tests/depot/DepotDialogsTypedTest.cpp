@@ -28,10 +28,8 @@ const QByteArray kOpenAapl = "AAPL,15/03/2021,100,120.00,9.95,9.95,00.00,00-xxx-
 
 struct DepotDialogsTypedTest : ::testing::Test, DepotWindowBench {
     DepotDialogsTypedTest() {
-        // Every message text names its key, so a test sees which box was shown.
-        for (const LanguageTextKey& key : messageTextKeys()) texts.*key.variable = QString::fromLatin1(key.name);
-        for (const LanguageTextKey& key : otherTextKeys()) texts.*key.variable = QString::fromLatin1(key.name);
-        settings.Save_Setting("_Programm", "Dateiname_Depot", files.App_Path() + "/" + kDepot);
+        nameTextsByTheirKeys();
+        useDepotFile(kDepot);
         currentShare = "AAPL";  // shipped: 2021/04/21 closes at 133.50, 2021/04/20 at 133.11
     }
     QStringList titles() const {

@@ -13,6 +13,7 @@
 #include "depot/gui/Frm_DEPOT_SUB_AKTIE.h"
 #include "depot/gui/Frm_WATCHLISTE.h"
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
+#include "shell/LanguageTexts.h"
 
 struct DepotWindowBench::Windows {
     std::unique_ptr<Frm_DEPOT_LISTE> liste;
@@ -47,6 +48,15 @@ DepotWindowBench::DepotWindowBench()
 }
 
 DepotWindowBench::~DepotWindowBench() = default;
+
+void DepotWindowBench::nameTextsByTheirKeys() {
+    for (const LanguageTextKey& key : messageTextKeys()) texts.*key.variable = QString::fromLatin1(key.name);
+    for (const LanguageTextKey& key : otherTextKeys()) texts.*key.variable = QString::fromLatin1(key.name);
+}
+
+void DepotWindowBench::useDepotFile(const QString& relative) {
+    settings.Save_Setting("_Programm", "Dateiname_Depot", files.App_Path() + "/" + relative);
+}
 
 DepotModules DepotWindowBench::modules() { return depotModulesOf(*this, printer); }
 Frm_DEPOT_LISTE& DepotWindowBench::depotListe() { return made(windows_->liste, modules(), *this); }

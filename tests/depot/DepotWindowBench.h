@@ -36,6 +36,10 @@ public:
     Frm_DEPOT_ADD_AKTIE& depotAddAktie() override;
     Frm_DEPOT_SUB_AKTIE& depotSubAktie() override;
     Frm_WATCHLISTE_ADD_STOCK& watchlisteAddStock() override;
+    // Every message and window text is its key's name, so a test sees which box was shown.
+    void nameTextsByTheirKeys();
+    // The depot file the windows open: 'relative' in the program folder.
+    void useDepotFile(const QString& relative);
     // Whether a window exists (an unloaded one is gone).
     bool loaded(const QWidget* window) const;
     bool saleLoaded() const;

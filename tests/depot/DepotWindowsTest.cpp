@@ -37,10 +37,8 @@ const QString kDepot = "DATA/DEPOT/Depot.KVE";
 
 struct DepotWindowsTest : ::testing::Test, DepotWindowBench {
     DepotWindowsTest() {
-        // Every message text names its key, so a test sees which box was shown.
-        for (const LanguageTextKey& key : messageTextKeys()) texts.*key.variable = QString::fromLatin1(key.name);
-        for (const LanguageTextKey& key : otherTextKeys()) texts.*key.variable = QString::fromLatin1(key.name);
-        settings.Save_Setting("_Programm", "Dateiname_Depot", files.App_Path() + "/" + kDepot);
+        nameTextsByTheirKeys();
+        useDepotFile(kDepot);
     }
     void writeDepot(const QByteArray& content) { temp.writeFile(kDepot, content); }
     QByteArray depotFile() const { return temp.readFile(kDepot); }
