@@ -24,6 +24,7 @@
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
 #include "depot/gui/FRM_POS_SIZE.h"
 #include "platform/gui/ComboChoiceGuard.h"
+#include "platform/gui/HeldConfirmKey.h"
 #include "platform/gui/KeyRepeat.h"
 #include "platform/gui/TextPrinter.h"
 #include "platform/gui/Frm_STATUS.h"
@@ -66,6 +67,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
     platform::installWindowOpeningGuard();
     // A held key's repeats as presses alone: the trees act on a key's release.
     platform::askForKeyRepeatsWithoutReleases();
+    platform::installHeldConfirmKeyGuard();
 }
 
 void AppContext::Wire_Toolkit_Translations() {

@@ -54,6 +54,9 @@ inline bool underWindowManager() {
 // the event it needs, never for a time, so only a failing case waits this long.
 constexpr int kWindowManagerDeadlineMs = 60000;
 
+// The control that has the keyboard's focus.
+inline QWidget* focused() { return QApplication::focusWidget(); }
+
 // Lets the window manager and the windows do their work until the condition holds.
 inline bool waitFor(const std::function<bool()>& condition, int ms = kWindowManagerDeadlineMs) {
     QElapsedTimer clock;

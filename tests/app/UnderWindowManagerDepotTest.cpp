@@ -15,13 +15,11 @@ namespace {
 // A depot the buy dialog appends to (without one it first says that an empty one is made).
 const QByteArray kDepotWithXom = "XOM,15/03/2021,10,60.00,9.95,9.95,00.00,00-xxx-00,70.00\r\n";
 
-QWidget* focused() { return QApplication::focusWidget(); }
-
 // The user clicks into the control and presses Tab until the date box has the focus (it
 // takes it with its year selected), then types the date key by key.
 void typeIntoTheDateBox(QWidget& window, QWidget* from, QWidget* dateBox, const char* date) {
     ASSERT_TRUE(clickOn(window, from));
-    ASSERT_TRUE(waitFor([&] { return focused() == from; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return focused() == from; }));
     for (int step = 0; step < 12 && focused() != dateBox; ++step) QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(focused(), dateBox);
     QTest::keyClicks(focused(), date);
@@ -85,7 +83,7 @@ TEST_F(UnderWindowManager, TheBuyDialogBooksTheDateTypedKeyByKeyAndSaysADateItCa
     for (const QString& named : {buy.Label_DUM_Kaufdatum->text(), QString("2021/04/04"), QString("2021/04/21")})
         EXPECT_TRUE(seen.seen[2].prompt.contains(named)) << qPrintable(seen.seen[2].prompt);
     EXPECT_EQ(buy.KAUF_DATEPicker->date(), QDate(2021, 4, 21));
-    EXPECT_TRUE(waitFor([&] { return focused() == buy.KAUF_DATEPicker; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return focused() == buy.KAUF_DATEPicker; }));
     EXPECT_EQ(folder.readFile("DATA/DEPOT/Depot.KVE"), booked);
     screenPicture("buy_dialog_after_a_sunday_confirmed_with_return");
 }
@@ -134,7 +132,7 @@ TEST_F(UnderWindowManager, TheBuyDialogRefusesASymbolWithoutPricesConfirmedWithR
     EXPECT_TRUE(seen.seen[0].prompt.contains("\"XYZ\"")) << qPrintable(seen.seen[0].prompt);
     EXPECT_TRUE(seen.seen[0].prompt.contains(buy.Label_DUM_Symbol->text())) << qPrintable(seen.seen[0].prompt);
     EXPECT_EQ(folder.readFile("DATA/DEPOT/Depot.KVE"), kDepotWithXom);
-    EXPECT_TRUE(waitFor([&] { return focused() == buy.Combo_Symbol; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return focused() == buy.Combo_Symbol; }));
 
     typeOver(buy, buy.Combo_Symbol, "MSFT");
     QTest::keyClick(focused(), Qt::Key_Return);

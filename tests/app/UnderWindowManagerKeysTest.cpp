@@ -3,11 +3,15 @@
 // itself for as long as it is down. Synthesised repeats marked as such cannot show what the
 // X server sends (offscreen: tests/app/MainWindowTreeTest.cpp).
 #include <QEventLoop>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include "UnderWindowManager.h"
+#include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
 
@@ -15,12 +19,13 @@ using testsupport::CannedQuoteService;
 
 namespace {
 
-// The key presses and releases a control gets from the window system.
+// The key presses and releases the program's windows get from the window system, the
+// repeats of a held key among them, before the program looks at them.
 struct KeysSeen : QObject {
-    KeysSeen(QWidget& control, Qt::Key counted) : key(counted) { control.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
+    explicit KeysSeen(Qt::Key counted) : key(counted) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && event->spontaneous() &&
-            static_cast<QKeyEvent*>(event)->key() == key)
+            qobject_cast<QWindow*>(watched) && static_cast<QKeyEvent*>(event)->key() == key)
             ++(event->type() == QEvent::KeyPress ? presses : releases);
         return false;
     }
@@ -81,7 +86,7 @@ TEST_F(UnderWindowManager, AReturnHeldInThePortfolioTreeOpensTheShareOnceAsOnePr
     QTreeWidget* tree = window.TreeView_Portfolio;
     ASSERT_TRUE(
         waitFor([&] { return QApplication::activeWindow() == &window && QApplication::focusWidget() == tree; }));
-    KeysSeen seen(*tree, Qt::Key_Return);
+    KeysSeen seen(Qt::Key_Return);
     KeyAtTheServer returnKey(QStringLiteral("Return"));
 
     server.clearRequests();
@@ -124,7 +129,7 @@ TEST_F(UnderWindowManager, AReturnHeldInTheTradingSystemTreeRunsTheSystemOnceAsO
     ASSERT_TRUE(waitFor([&] { return runs == 1; })) << runs << " runs after the click";
     ASSERT_TRUE(
         waitFor([&] { return QApplication::activeWindow() == &window && QApplication::focusWidget() == tree; }));
-    KeysSeen seen(*tree, Qt::Key_Return);
+    KeysSeen seen(Qt::Key_Return);
     KeyAtTheServer returnKey(QStringLiteral("Return"));
 
     runs = 0;
@@ -135,4 +140,64 @@ TEST_F(UnderWindowManager, AReturnHeldInTheTradingSystemTreeRunsTheSystemOnceAsO
     ASSERT_TRUE(waitInEventLoop([&] { return seen.releases == 1; })) << seen.releases << " releases";
     EXPECT_EQ(runs, 1);
     EXPECT_NE(window.Label_Ergebnis->text(), "Result:");
+}
+
+
+// Return held in the buy dialog after "MSFT" was typed as the symbol: MSFT is booked once,
+// with one message, however long the key is held. The X server's repeats booked it two or
+// three times: each pressed the dialog's button again, the first closed the message unread.
+// A Sunday typed into the date box and Return held: the message names the day moved to and
+// nothing is booked while the key is held (the repeats booked the day moved to); the next
+// press books it.
+TEST_F(UnderWindowManager, AReturnHeldInTheBuyDialogBooksOnceAndNeverTheDayItMovedTo) {
+    ASSERT_FALSE(KeyAtTheServer::tool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    WatchedBoxes& seen = realBoxes();
+    folder.writeFile("DATA/DEPOT/Depot.KVE", "");
+    Frm_MAIN& window = startedShowing("AAPL");
+    const auto openBuyDialog = [&]() -> Frm_DEPOT_ADD_AKTIE& {
+        openFramed({"buy dialog", [&]() -> QWidget& {
+                        window.MENU_Aktie_ins_Depot->trigger();
+                        return app->depotAddAktie();
+                    }});
+        EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &app->depotAddAktie(); }));
+        return app->depotAddAktie();
+    };
+    KeysSeen keys(Qt::Key_Return);
+    KeyAtTheServer returnKey(QStringLiteral("Return"));
+    const auto holdReturn = [&](std::size_t boxes) {
+        ASSERT_TRUE(returnKey.down());
+        ASSERT_TRUE(waitInEventLoop([&] { return seen.seen.size() == boxes && !QApplication::activeModalWidget(); }));
+        // Ten repeats more after the box went, which would press the dialog's button again.
+        const int repeats = keys.presses + 10;
+        ASSERT_TRUE(waitInEventLoop([&] { return keys.presses >= repeats; })) << keys.presses << " presses";
+        ASSERT_TRUE(returnKey.up());
+    };
+    const QByteArray msftLine = "MSFT,21/04/2021,100,260.58,";
+
+    Frm_DEPOT_ADD_AKTIE& buy = openBuyDialog();
+    typeOver(buy, buy.Combo_Symbol, "MSFT");
+    ASSERT_NO_FATAL_FAILURE(holdReturn(1));
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Stock_Added_To_Depot_Header);
+    const QByteArray once = folder.readFile("DATA/DEPOT/Depot.KVE");
+    EXPECT_TRUE(once.startsWith(msftLine)) << once.toStdString();
+    EXPECT_EQ(once.count('\n'), 1) << once.toStdString();
+
+    ASSERT_EQ(&openBuyDialog(), &buy);
+    typeOver(buy, buy.Combo_Symbol, "MSFT");
+    for (int step = 0; step < 12 && focused() != buy.KAUF_DATEPicker; ++step) QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), buy.KAUF_DATEPicker);
+    QTest::keyClicks(focused(), "2021/04/04");
+    ASSERT_NO_FATAL_FAILURE(holdReturn(2));
+    EXPECT_EQ(seen.seen[1].title, app->texts.Msg_Stock_Quote_Not_Found_Header);
+    EXPECT_EQ(buy.KAUF_DATEPicker->date(), QDate(2021, 4, 21));
+    EXPECT_EQ(folder.readFile("DATA/DEPOT/Depot.KVE"), once);
+    ASSERT_TRUE(backIn(buy));
+
+    ASSERT_TRUE(returnKey.down());
+    ASSERT_TRUE(returnKey.up());
+    ASSERT_TRUE(waitInEventLoop([&] { return seen.seen.size() == 3 && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(seen.seen[2].title, app->texts.Msg_Stock_Added_To_Depot_Header);
+    const QByteArray twice = folder.readFile("DATA/DEPOT/Depot.KVE");
+    EXPECT_TRUE(twice.startsWith(once + msftLine)) << twice.toStdString();
+    EXPECT_EQ(twice.count('\n'), 2) << twice.toStdString();
 }
