@@ -278,7 +278,8 @@ void BM_ShareClickUpdateOfARealFile(benchmark::State& state) {
         if (day.dayOfWeek() <= 5)
             rows.push_back({QLocale::c().toString(day, QStringLiteral("d-MMM-yy")), "134.00", "135.10", "133.20",
                             "134.50", "70,000,000"});
-    const QString page = QString::fromUtf8(testsupport::CannedQuoteService::historyPage(rows));
+    const marketdata::HistoryPageAnswer page{testsupport::CannedQuoteService::historyPage(rows),
+                                             "text/html; charset=utf-8", true};
     QTemporaryDir folder;
     const QString path = folder.path() + "/AAPL.csv";
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include "marketdata/HistoryPageTable.h"
 #include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
+#include "platform/TextCodec.h"
 
 namespace marketdata {
 
@@ -132,6 +133,11 @@ std::optional<HistoryPageRows> readHistoryPage(const QString& page) {
     }
     if (!table.found) return std::nullopt;
     return read;
+}
+
+std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, const std::atomic<bool>* cancelled) {
+    if (cancelled && cancelled->load()) return std::nullopt;
+    return readHistoryPage(platform::decodeText(answer.body));
 }
 
 HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate& today) {

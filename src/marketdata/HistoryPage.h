@@ -21,6 +21,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,19 @@ struct HistoryPageRows {
 // table) and a row that repeats the row before are passed over. nullopt when the page has
 // no price table and no table that comes near one (HistoryPageTable.h).
 std::optional<HistoryPageRows> readHistoryPage(const QString& page);
+
+// The history page as the service's answer brought it: its bytes, the Content-Type header
+// that names their encoding, and whether the answer's promised length came whole.
+struct HistoryPageAnswer {
+    QByteArray body;
+    QByteArray contentType;  // "" when the answer named none
+    bool lengthMet = false;  // the answer named a Content-Length and all of it came
+};
+
+// The page's reading from the answer's bytes. 'cancelled', where given, is looked at while
+// the page is read: once it is set the reading stops and gives nullopt.
+std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer,
+                                               const std::atomic<bool>* cancelled = nullptr);
 
 // The query values a .. f of the page from the newest stored day ("yyyy/mm/dd") to today:
 // month - 1 and day with two digits, the year; today's month - 1 with two digits, its day

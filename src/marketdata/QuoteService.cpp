@@ -262,6 +262,10 @@ QString QuoteService::Fetch_History_Page_Text(const QString& symbol, const Histo
     return Request(History_Page_Url(Addresses(), symbol, range), {Asking::Quotes, symbol}).text;
 }
 
+platform::HttpAnswer QuoteService::Fetch_History_Page(const QString& symbol, const HistoryPageRange& range) {
+    return Request(History_Page_Url(Addresses(), symbol, range), {Asking::Quotes, symbol}).http;
+}
+
 QString QuoteService::Fetch_Server_Version_Page() {
     return Request(Maker_Site_Url(settings_, kUpdateCheckerPath), {Asking::Program_Version, {}}).text;
 }

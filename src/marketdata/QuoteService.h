@@ -173,6 +173,8 @@ public:
     // no answer came (the note is set).
     QString Fetch_Index_Members_Page(const QString& index, int page);
     QString Fetch_History_Page_Text(const QString& symbol, const HistoryPageRange& range);
+    // The same request's answer as it came (its bytes, its Content-Type, its length met).
+    platform::HttpAnswer Fetch_History_Page(const QString& symbol, const HistoryPageRange& range);
     QString Fetch_Server_Version_Page();
 
 private:

@@ -55,7 +55,7 @@ QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDat
         update.result = Result::Current;
         return {};
     }
-    const std::optional<QString> page =
+    const std::optional<HistoryPageAnswer> page =
         fetchPage(History_Page_Range(newestDay.toString(QStringLiteral("yyyy/MM/dd")), today));
     if (!page) {
         update.result = Result::NoAnswer;
@@ -65,7 +65,7 @@ QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDat
     if (!read) {
         update.result = Result::PageUnreadable;
         // An empty page is said as every other page without its table.
-        const QString start = page->left(80).simplified();
+        const QString start = platform::decodeText(page->body.left(320)).left(80).simplified();
         update.problem = start.isEmpty() ? QStringLiteral("the page is empty") : start;
         return {};
     }
@@ -221,11 +221,11 @@ StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
     New_Days.clear();
     StaleUpdate update = updateStalePriceFile(
         path, clock_.today(),
-        [this, &symbol](const HistoryPageRange& range) -> std::optional<QString> {
-            QString page = quotes_.Fetch_History_Page_Text(symbol.toUpper(), range);
+        [this, &symbol](const HistoryPageRange& range) -> std::optional<HistoryPageAnswer> {
+            const platform::HttpAnswer answer = quotes_.Fetch_History_Page(symbol.toUpper(), range);
             // An empty page with a status of success is an answer, one without its table.
-            if (page.isEmpty() && quotes_.Last_Outcome() != platform::HttpAnswer::Outcome::Ok) return std::nullopt;
-            return page;
+            if (!answer.ok()) return std::nullopt;
+            return HistoryPageAnswer{answer.body, answer.contentType, answer.lengthMet};
         },
         &New_Days);
     New_Days_Count = static_cast<int>(New_Days.size());
@@ -276,12 +276,13 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
         [&](Client& client, std::size_t index) {
             const QString symbol = symbols[static_cast<qsizetype>(index)].toUpper();
             return updateStalePriceFile(paths[static_cast<qsizetype>(index)], today,
-                                        [&](const HistoryPageRange& range) -> std::optional<QString> {
+                                        [&](const HistoryPageRange& range) -> std::optional<HistoryPageAnswer> {
                                             const platform::HttpAnswer answer =
                                                 client->get(History_Page_Url(addresses, symbol, range));
                                             if (refusedUnread(answer.outcome)) refused[index] = answer;
                                             if (!answer.ok()) return std::nullopt;
-                                            return platform::decodeText(answer.body);
+                                            return HistoryPageAnswer{answer.body, answer.contentType,
+                                                                     answer.lengthMet};
                                         });
         },
         progress, platform::BatchOptions{threads, 50});

@@ -78,7 +78,7 @@ struct StaleUpdate {
 
 // Asks for the page of a range: its text (an empty page is one, too); nullopt when no
 // answer came.
-using HistoryPageFetch = std::function<std::optional<QString>(const HistoryPageRange& range)>;
+using HistoryPageFetch = std::function<std::optional<HistoryPageAnswer>(const HistoryPageRange& range)>;
 
 // The whole update of one price file at 'path' (resolved, "" for none). 'rowsRead'
 // receives the rows the page gave.

@@ -195,6 +195,16 @@ private:
         return known && body.size() < length;
     }
 
+    // The whole length the answer promised came.
+    static bool lengthMet(QNetworkReply* reply, const QByteArray& body) {
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity") return false;
+        if (reply->rawHeader("Transfer-Encoding").trimmed().toLower().contains("chunked")) return false;
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        return known && body.size() == length;
+    }
+
     static void finish(QNetworkReply* reply, ReplyState* state) {
         state->deadline->stop();
         HttpAnswer answer;
@@ -225,6 +235,8 @@ private:
                         ? QStringLiteral("Connection closed")
                         : reply->errorString();
             } else {
+                answer.contentType = reply->rawHeader("Content-Type");
+                answer.lengthMet = lengthMet(reply, state->body);
                 answer.body = std::move(state->body);
                 if (answer.outcome != HttpAnswer::Outcome::Ok)
                     answer.error = answer.status > 0 && reply->error() == QNetworkReply::NoError

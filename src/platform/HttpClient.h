@@ -61,6 +61,11 @@ struct HttpAnswer {
     Outcome outcome = Outcome::InvalidAddress;
     int status = 0;  // 0 when no HTTP answer arrived
     QByteArray body;
+    // The answer's Content-Type header as it came ("" when it named none).
+    QByteArray contentType;
+    // The answer named a Content-Length and its whole body came (a chunked answer, or one
+    // without a length, never: Qt may take such an answer cut by its connection for whole).
+    bool lengthMet = false;
     QString error;  // "" for Ok
     // NotAsked: the service had let a request of this action run to its time-out (not:
     // it could not be reached).

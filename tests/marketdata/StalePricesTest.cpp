@@ -590,7 +590,9 @@ TEST_F(StalePricesTest, AnyStoredFileClickedAgainStaysAsItIs) {
     const QString path = folder.programPath() + "/DATA/Kurse/ANY.csv";
     const QString page = QString::fromUtf8(CannedQuoteService::historyPage(
         {{"10-Feb-12", "11", "12", "10", "11.5", "100"}, {"9-Feb-12", "10", "11", "9", "10.5", "90"}}));
-    const marketdata::HistoryPageFetch fetch = [&](const marketdata::HistoryPageRange&) { return page; };
+    const marketdata::HistoryPageFetch fetch = [&](const marketdata::HistoryPageRange&) {
+        return marketdata::HistoryPageAnswer{page.toUtf8(), "text/html; charset=utf-8", true};
+    };
     PriceSeries read;
     marketdata::PriceFileBytes bytes;
     for (int round = 0; round < 120; ++round) {
