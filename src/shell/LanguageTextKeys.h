@@ -355,6 +355,12 @@
     X(Msg_Fee_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_FEE_SETTING_NOT_A_NUMBER_TEXT_01=") \
     /* the trading map's period bounds */ \
     X(Msg_Wrong_Period_Bounds_Text_01, "FRM_ID_MSGBOX_WRONG_PERIOD_BOUNDS_TEXT_01=") \
+    /* the trading-system optimiser's ranges: a lower bound above the upper one, with the \
+       range's name and both bounds */ \
+    X(Msg_Range_Upside_Down_Text_01, "FRM_ID_MSGBOX_RANGE_UPSIDE_DOWN_TEXT_01=") \
+    X(Msg_Range_Upside_Down_Text_02, "FRM_ID_MSGBOX_RANGE_UPSIDE_DOWN_TEXT_02=") \
+    X(Msg_Range_Upside_Down_Text_03, "FRM_ID_MSGBOX_RANGE_UPSIDE_DOWN_TEXT_03=") \
+    X(Msg_Range_Upside_Down_Text_04, "FRM_ID_MSGBOX_RANGE_UPSIDE_DOWN_TEXT_04=") \
     /* the price updates: a page's value that is no number, stored rows moved out of a price file */ \
     X(Msg_Prices_Refused_No_Number, "FRM_ID_MSGBOX_PRICES_REFUSED_NO_NUMBER=") \
     X(Msg_Prices_Refused_Row_Not_Whole, "FRM_ID_MSGBOX_PRICES_REFUSED_ROW_NOT_WHOLE=") \
