@@ -351,6 +351,7 @@
     X(Msg_Indicator_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_NOT_A_NUMBER_TEXT_01=") \
     X(Msg_Indicator_Setting_Too_Large_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_TOO_LARGE_TEXT_01=") \
     X(Msg_Indicator_Setting_Boxes_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_BOXES_TEXT_01=") \
+    X(Msg_Band_Factor_Not_Whole_Text_01, "FRM_ID_MSGBOX_BAND_FACTOR_NOT_WHOLE_TEXT_01=") \
     /* the settings dialog's fee boxes */ \
     X(Msg_Fee_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_FEE_SETTING_NOT_A_NUMBER_TEXT_01=") \
     /* the trading map's period bounds */ \
