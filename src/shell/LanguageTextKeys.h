@@ -84,6 +84,9 @@
     X(Msg_Program_Runs_Already_Text_02, "FRM_ID_MSGBOX_PROGRAM_RUNS_ALREADY_TEXT_02=") \
     X(Msg_Program_Runs_Already_Unreachable_Text, "FRM_ID_MSGBOX_PROGRAM_RUNS_ALREADY_UNREACHABLE_TEXT=") \
     X(Msg_Program_Runs_Already_Wait_Text, "FRM_ID_MSGBOX_PROGRAM_RUNS_ALREADY_WAIT_TEXT=") \
+    X(Msg_Lock_File_Linked_Header, "FRM_ID_MSGBOX_LOCK_FILE_LINKED_HEADER=") \
+    X(Msg_Lock_File_Linked_Text_01, "FRM_ID_MSGBOX_LOCK_FILE_LINKED_TEXT_01=") \
+    X(Msg_Lock_File_Linked_Text_02, "FRM_ID_MSGBOX_LOCK_FILE_LINKED_TEXT_02=") \
     X(Msg_Update_Sectors_Header, "FRM_ID_MSGBOX_UPDATE_SECTORS_HEADER=") \
     X(Msg_Update_Sectors_Text_01, "FRM_ID_MSGBOX_UPDATE_SECTORS_TEXT_01=") \
     X(Msg_Update_Sectors_Text_02, "FRM_ID_MSGBOX_UPDATE_SECTORS_TEXT_02=") \
