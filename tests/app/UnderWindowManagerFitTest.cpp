@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <optional>
 
@@ -419,6 +421,78 @@ TEST_F(UnderWindowManager, TheScreenerIsWorkedInEveryColumnWithoutScrollingSidew
     const QPointer<QWidget> closing = &w;
     ASSERT_TRUE(clickOn(w, w.CMD_CLOSE));
     EXPECT_TRUE(waitFor([&] { return !closing || !closing->isVisible(); }));
+}
+
+namespace {
+
+// The cells of the list whose value or title is wider than its column leaves it, so the list
+// shows it cut off ("1066867…"): each named by its column and row.
+QStringList cutOffCells(const QTreeWidget& list) {
+    QStringList cut;
+    const QHeaderView* header = list.header();
+    for (int c = 0; c < list.columnCount(); ++c) {
+        const int room = header->sectionSize(c);
+        if (header->sectionSizeHint(c) > room)
+            cut << QStringLiteral("title of column %1 \"%2\" (%3 > %4)")
+                       .arg(c)
+                       .arg(list.headerItem()->text(c))
+                       .arg(header->sectionSizeHint(c))
+                       .arg(room);
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            const int needed = list.sizeHintForIndex(list.model()->index(row, c)).width();
+            if (needed > room)
+                cut << QStringLiteral("column %1 row %2 \"%3\" (%4 > %5)")
+                           .arg(c)
+                           .arg(row)
+                           .arg(list.topLevelItem(row)->text(c))
+                           .arg(needed)
+                           .arg(room);
+        }
+    }
+    return cut;
+}
+
+}  // namespace
+
+// The daily values of the share with the largest volume (332607163) and price (705.07) of the
+// test data, all its days, in German and in English: every value and title whole in its
+// column, and every column in the list's view without scrolling sideways.
+TEST_F(UnderWindowManager, TheDailyValuesShowEveryValueWholeInBothLanguages) {
+    folder.writeFile("DATA/Kurse/AAPL.csv", testsupport::readTestData("DATA/Kurse/AAPL.csv"));
+    startedShowing("AAPL");
+    FRM_CHART& chart = app->chart();
+    for (const char* language : {"DEUTSCH", "ENGLISH"}) {
+        app->texts.Load_Language_For_Name(QString::fromLatin1(language));
+        QWidget& opened = openFramed({"daily values", [&]() -> QWidget& {
+                                          QTest::mouseClick(chart.CMD_Tageskurse, Qt::LeftButton);
+                                          return app->werte();
+                                      }});
+        FRM_WERTE& values = app->werte();
+        // All days, as the user chooses them in the window's menu.
+        values.MENU_SHOW_MAX_YEARS->trigger();
+        ASSERT_TRUE(framedAndSettled(values)) << language;
+        screenPicture(QStringLiteral("daily_values_all_days_%1").arg(QString::fromLatin1(language)));
+        const QTreeWidget& list = *values.ListView1;
+        ASSERT_EQ(list.topLevelItemCount(), app->prices.Days_Loaded - 3) << language;
+        EXPECT_EQ(list.headerItem()->text(4), app->texts.Txt_Daily_Values_Volume) << language;
+        const auto holds = [&](int column, const QString& text) {
+            for (int row = 0; row < list.topLevelItemCount(); ++row)
+                if (list.topLevelItem(row)->text(column) == text) return true;
+            return false;
+        };
+        EXPECT_TRUE(holds(4, "332607163")) << language;
+        EXPECT_TRUE(holds(7, "705.07")) << language;
+        const QStringList cut = cutOffCells(list);
+        EXPECT_TRUE(cut.isEmpty()) << language << ": " << cut.size() << " cut off, first "
+                                   << qPrintable(cut.mid(0, 10).join("\n  "));
+        EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << language << ": the columns need "
+                                                           << list.header()->length() << ", the list shows "
+                                                           << list.viewport()->width();
+        expectWholeFrameOnTheScreen(opened, "daily values");
+        const QPointer<QWidget> closing = &opened;
+        opened.close();
+        EXPECT_TRUE(waitFor([&] { return !closing || !closing->isVisible(); })) << language;
+    }
 }
 
 TEST_F(UnderWindowManager, CompanionWindowsMovedForAnotherShareStayOnTheScreen) {
