@@ -31,6 +31,7 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
+#include "screener/gui/Frm_FILTER.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/WindowPlacement.h"
 #include "app/PortfolioWindows.h"
@@ -345,6 +346,13 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
         return {"realtime board", [this]() -> QWidget& {
                     app->main().CMD_REALTIME->click();
                     return app->realtime();
+                }};
+    }
+    // The screener, by the main window's menu.
+    Opener screener() {
+        return {"screener", [this]() -> QWidget& {
+                    app->main().MENU_FILTER_EDIT->trigger();
+                    return app->filter();
                 }};
     }
     // Opens the window and lets the window manager frame it.

@@ -109,11 +109,8 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowRunsTheCapitalTypedAndNamesABox
 // refused by the real box naming "RSI (14) >", and the count labels stay as they were.
 TEST_F(UnderWindowManager, TheScreenerFiltersWithTheNumberTypedAndNamesABoxItCannotRead) {
     WatchedBoxes& seen = realBoxes();
-    Frm_MAIN& window = started();
-    openFramed({"screener", [&]() -> QWidget& {
-                    window.MENU_FILTER_EDIT->trigger();
-                    return app->filter();
-                }});
+    started();
+    openFramed(screener());
     Frm_FILTER& w = app->filter();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
     ASSERT_TRUE(clickOn(w, w.Option_INPUT[2], onTheBox(w.Option_INPUT[2])));
