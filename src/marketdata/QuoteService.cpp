@@ -107,14 +107,7 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
     if (outcome == Outcome::Ok) {
         answer.text = platform::decodeText(answer.http.body);
     } else if (outcome == Outcome::TooLarge || outcome == Outcome::Cut) {
-        // An answer over the size cap is refused unread, and one its connection cut is no
-        // answer, whatever asked for it: never without a line in the error log.
-        const QString subject = asked.subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(asked.subject);
-        const QString why = outcome == Outcome::Cut
-                                ? QStringLiteral("it did not come whole (%1)").arg(answer.http.error)
-                                : answer.http.error;
-        files_.Log_Error(kWebAnswerError,
-                         QStringLiteral("%1%2: answer refused: %3").arg(url.toString(QUrl::RemoveQuery), subject, why));
+        Log_Refused_Answer(url, asked.subject, answer.http);
     } else if (logErrors && outcome != Outcome::NotAsked && outcome != Outcome::Cancelled) {
         // A service not asked again was logged when it gave no answer; a wait the user
         // cancelled is no fault of the service.
@@ -123,6 +116,16 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
     }
     if (answer.empty() && setNote) Txtnote = kNoConnectionNote;
     return answer;
+}
+
+void QuoteService::Log_Refused_Answer(const QUrl& url, const QString& subject, const platform::HttpAnswer& http) {
+    using Outcome = platform::HttpAnswer::Outcome;
+    if (http.outcome != Outcome::TooLarge && http.outcome != Outcome::Cut) return;
+    const QString asked = subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(subject);
+    const QString why =
+        http.outcome == Outcome::Cut ? QStringLiteral("it did not come whole (%1)").arg(http.error) : http.error;
+    files_.Log_Error(kWebAnswerError,
+                     QStringLiteral("%1%2: answer refused: %3").arg(url.toString(QUrl::RemoveQuery), asked, why));
 }
 
 void QuoteService::Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer) {

@@ -117,6 +117,10 @@ public:
     // message names it) or the user cancelled it. No command says "no connection" then.
     bool Last_Wait_Ended_Unanswered() const { return lastWaitEnded_; }
 
+    // An answer over the client's size cap is refused unread, and one its connection cut is
+    // no answer, whatever asked for it: never without a line in the error log. Logs such an
+    // answer to 'url' ('subject': what was asked for); any other answer is not logged here.
+    void Log_Refused_Answer(const QUrl& url, const QString& subject, const platform::HttpAnswer& http);
     // Logs a reader's failure: the routine, the symbol and the start of the answer.
     void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer);
 

@@ -267,9 +267,10 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
     QStringList paths;
     for (const QString& symbol : symbols) paths.append(platform::resolvePath(priceFiles_.Price_File_Path_For(symbol)));
 
-    // An answer the client refused unread (too large, cut), set by the worker of the share
-    // alone.
+    // An answer the client refused unread (too large, cut) and its address, set by the
+    // worker of the share alone.
     std::vector<platform::HttpAnswer> refused(static_cast<std::size_t>(symbols.size()));
+    std::vector<QUrl> refusedAddresses(static_cast<std::size_t>(symbols.size()));
     using Client = std::unique_ptr<platform::HttpClient>;
     const auto run = platform::BatchRun<Client, StaleUpdate>::run(
         static_cast<std::size_t>(symbols.size()), [] { return std::make_unique<platform::HttpClient>(); },
@@ -277,9 +278,12 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
             const QString symbol = symbols[static_cast<qsizetype>(index)].toUpper();
             return updateStalePriceFile(paths[static_cast<qsizetype>(index)], today,
                                         [&](const HistoryPageRange& range) -> std::optional<HistoryPageAnswer> {
-                                            const platform::HttpAnswer answer =
-                                                client->get(History_Page_Url(addresses, symbol, range));
-                                            if (refusedUnread(answer.outcome)) refused[index] = answer;
+                                            const QUrl address = History_Page_Url(addresses, symbol, range);
+                                            const platform::HttpAnswer answer = client->get(address);
+                                            if (refusedUnread(answer.outcome)) {
+                                                refused[index] = answer;
+                                                refusedAddresses[index] = address;
+                                            }
                                             if (!answer.ok()) return std::nullopt;
                                             return HistoryPageAnswer{answer.body, answer.contentType,
                                                                      answer.lengthMet};
@@ -294,7 +298,9 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
         const platform::HttpAnswer& refusedAnswer = refused[static_cast<std::size_t>(k)];
         if (refusedUnread(refusedAnswer.outcome)) {
             takeAsRefused(update, refusedAnswer.outcome, refusedAnswer.error);
-            quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbols[k], refusedAnswer.error);
+            // In the words of the share click's request.
+            quotes_.Log_Refused_Answer(refusedAddresses[static_cast<std::size_t>(k)], symbols[k].toUpper(),
+                                       refusedAnswer);
         }
         logProblem(symbols[k], update);
         if (update.result == Result::Extended) ++outcome.extended;

@@ -448,6 +448,78 @@ TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChanged
     EXPECT_EQ(app->downloader.Watched_Downloads(), 0);
 }
 
+// Answers whose connection closed before they came whole (before their Content-Length,
+// or chunked without the last chunk): "Kurse des geladenen Portfolio aktualisieren" says
+// in its closing message that each such answer did not come whole (it said "Der Kursdienst
+// antwortete mit dem Status 200") and logs it; the portfolio's run of the stale update
+// logs its cut pages as the share click does. The files stay byte for byte.
+TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdatesSayAndLogThatAnAnswerDidNotComeWhole) {
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QStringList portfolio = {"CUT", "NOTHING", "CHUNKED", "GOOD"};
+    for (const QString& symbol : portfolio) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+    const QByteArray csv = "Date,Open,High,Low,Close,Volume\n2012-01-09,10.9,11.2,10.8,11.1,1800\n";
+    const qsizetype insideTheRow = csv.indexOf(",11.2");
+    service.setHistoryCsv("CUT", CannedAnswer::cutHtml(csv, insideTheRow));
+    service.setHistoryCsv("NOTHING", CannedAnswer::cutHtml(csv, 0));
+    service.setHistoryCsv("CHUNKED", CannedAnswer::cutChunkedHtml(csv, insideTheRow));
+    service.setHistoryCsv("GOOD", CannedAnswer::text(csv));
+    const QByteArray page = CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.20", "10.80", "11.10", "1,800"},
+                                                             {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}});
+    const qsizetype insideTheTable = page.indexOf("</tr>", page.indexOf("9-Jan-12")) + 5;
+    service.setHistoryPage("CUT", CannedAnswer::cutHtml(page, insideTheTable));
+    service.setHistoryPage("NOTHING", CannedAnswer::cutHtml(page, 0));
+    service.setHistoryPage("CHUNKED", CannedAnswer::cutChunkedHtml(page, insideTheTable));
+    auto launcher = std::make_unique<testsupport::WaitingLauncher>();
+    services.services.launcher = std::move(launcher);
+    context().store.setValue("_Programm", "Pfad_YGHD", KV_DOWNLOAD_PROGRAM);
+    const FixedDownloadTime now("2012-01-10T18:04:09");
+    Frm_MAIN& window = startedWith(portfolio);
+    const LanguageTexts& t = app->texts;
+    const auto log = [this] { return QString::fromUtf8(folder.readFile("Errhandler.txt")); };
+
+    window.Label_PortfolioName->setText("^_MEINE_FAVORITEN");
+    window.TreeView_Portfolio->setCurrentItem(nullptr);
+    boxes->boxes.clear();
+    window.MENU_Aktienkurse_PORTFOLIO_aktualisieren->trigger();
+    for (int waited = 0; app->downloader.Watched_Downloads() > 0 && waited < 60000; waited += 50)
+        testsupport::processEventsFor(50);
+    testsupport::processEventsFor(50);
+    const QStringList said = boxesTitled(t.Msg_Update_Incomplete_Header);
+    ASSERT_EQ(said.size(), 1);
+    const QStringList lines = said[0].split("\r\n");
+    const QString cut = " (" + t.Msg_Prices_Refused_Cut + ")";
+    EXPECT_TRUE(lines.contains("CUT" + cut)) << said[0].toStdString();
+    EXPECT_TRUE(lines.contains("NOTHING" + cut)) << said[0].toStdString();
+    EXPECT_FALSE(said[0].contains(t.Msg_Download_Reason_Status)) << said[0].toStdString();
+    for (const char* symbol : {"CUT", "NOTHING"})
+        EXPECT_TRUE(log().contains(
+            QStringLiteral("kv-download %1: answer refused: the answer did not come whole (Connection closed)")
+                .arg(symbol)))
+            << log().toStdString();
+    // Qt takes a chunked answer cut so for whole at times: its part is then no history.
+    if (lines.contains("CHUNKED" + cut))
+        EXPECT_TRUE(log().contains("kv-download CHUNKED: answer refused: the answer did not come whole")) << log().toStdString();
+    else
+        EXPECT_TRUE(lines.contains("CHUNKED (" + t.Msg_Download_Reason_No_Day + "2012-01-09,10.9)"))
+            << said[0].toStdString();
+    for (const char* symbol : {"CUT", "NOTHING", "CHUNKED"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
+    EXPECT_EQ(folder.readFile("DATA/Kurse/GOOD.csv"), stored + "2012/01/09,10.9,11.2,10.8,11.1,1800\r\n");
+
+    app->Update_Stale_Portfolio_Prices("^_MEINE_FAVORITEN");
+    for (const char* symbol : {"CUT", "NOTHING"})
+        EXPECT_TRUE(log().contains(
+            QStringLiteral("/q/hp (%1): answer refused: it did not come whole (Connection closed)").arg(symbol)))
+            << log().toStdString();
+    // Qt takes a chunked page cut so for whole at times: it then ends inside its price table.
+    EXPECT_TRUE(log().contains("/q/hp (CHUNKED): answer refused: it did not come whole (Connection closed)") ||
+                log().contains("Fetch_History_Page CHUNKED: answer could not be read: the page ends inside its price "
+                               "table"))
+        << log().toStdString();
+    for (const char* symbol : {"CUT", "NOTHING", "CHUNKED"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
+}
+
 // "Kurse des geladenen Portfolio aktualisieren" against a history service that answers two
 // shares late and never answers the other two (it showed nothing for the whole time-out,
 // then one box): after half a second the progress window shows, named after the

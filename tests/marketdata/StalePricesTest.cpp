@@ -671,8 +671,7 @@ TEST_F(StalePricesTest, APageOverTheSizeCapIsRefusedLoggedAndSaidOnce) {
     EXPECT_EQ(run.updates[0].result, StaleUpdate::Result::PageTooLarge);
     EXPECT_EQ(run.failed, 1);
     EXPECT_EQ(folder.readFile("DATA/Kurse/HUGE.csv"), kStored);
-    EXPECT_TRUE(
-        errorLog().contains("Fetch_History_Page HUGE: answer could not be read: the answer exceeds 33554432 bytes"))
+    EXPECT_TRUE(errorLog().contains("/q/hp (HUGE): answer refused: the answer exceeds 33554432 bytes"))
         << errorLog().toStdString();
 }
 
@@ -733,8 +732,11 @@ TEST_F(StalePricesTest, APageItsConnectionCutIsRefusedLoggedAndSaidOncePerShare)
     for (const StaleUpdate& update : run.updates) EXPECT_EQ(update.result, StaleUpdate::Result::PageCut);
     for (const auto& c : cases) {
         EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol)), kStored) << c.symbol;
-        EXPECT_TRUE(errorLog().contains(
-            QStringLiteral("Fetch_History_Page %1: answer could not be read: Connection closed").arg(c.symbol)))
+        // As the share click's request logs it: three lines each.
+        EXPECT_EQ(errorLog().count(QStringLiteral("/q/hp (%1): answer refused: it did not come whole (Connection "
+                                                  "closed)")
+                                       .arg(c.symbol)),
+                  3)
             << errorLog().toStdString();
     }
 
