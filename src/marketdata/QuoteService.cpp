@@ -81,12 +81,13 @@ platform::HttpAnswer QuoteService::Get(const QUrl& url, const Asked& asked) {
     return client_.get(url, -1, Asked_Text(asked));
 }
 
-QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, bool setNote, bool logErrors) {
-    return Take_Answer(url, asked, Get(url, asked), setNote, logErrors);
+QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, bool setNote, bool logErrors,
+                                           Text text) {
+    return Take_Answer(url, asked, Get(url, asked), setNote, logErrors, text);
 }
 
 QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& asked, const platform::HttpAnswer& http,
-                                               bool setNote, bool logErrors) {
+                                               bool setNote, bool logErrors, Text text) {
     Txtnote.clear();
     lastUnanswered_ = false;
     lastWaitEnded_ = false;
@@ -105,7 +106,7 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
     const auto outcome = answer.http.outcome;
     using Outcome = platform::HttpAnswer::Outcome;
     if (outcome == Outcome::Ok) {
-        answer.text = platform::decodeText(answer.http.body);
+        if (text == Text::Decoded) answer.text = platform::decodeText(answer.http.body);
     } else if (outcome == Outcome::TooLarge || outcome == Outcome::Cut) {
         Log_Refused_Answer(url, asked.subject, answer.http);
     } else if (logErrors && outcome != Outcome::NotAsked && outcome != Outcome::Cancelled) {
@@ -114,7 +115,8 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
         files_.Log_Error(errorNumberOf(answer.http),
                          QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
     }
-    if (answer.empty() && setNote) Txtnote = kNoConnectionNote;
+    const bool none = text == Text::Decoded ? answer.empty() : !answer.http.ok() || answer.http.body.isEmpty();
+    if (none && setNote) Txtnote = kNoConnectionNote;
     return answer;
 }
 
@@ -266,7 +268,8 @@ QString QuoteService::Fetch_History_Page_Text(const QString& symbol, const Histo
 }
 
 platform::HttpAnswer QuoteService::Fetch_History_Page(const QString& symbol, const HistoryPageRange& range) {
-    return Request(History_Page_Url(Addresses(), symbol, range), {Asking::Quotes, symbol}).http;
+    return Request(History_Page_Url(Addresses(), symbol, range), {Asking::Quotes, symbol}, true, false, Text::Undecoded)
+        .http;
 }
 
 QString QuoteService::Fetch_Server_Version_Page() {

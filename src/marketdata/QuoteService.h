@@ -102,11 +102,15 @@ public:
         platform::HttpAnswer http;
         bool empty() const { return text.isEmpty(); }
     };
-    Answer Request(const QUrl& url, const Asked& asked, bool setNote = true, bool logErrors = false);
+    // Undecoded: the answer's bytes only (text stays ""), for a reader that decodes them
+    // itself where it reads them.
+    enum class Text { Decoded, Undecoded };
+    Answer Request(const QUrl& url, const Asked& asked, bool setNote = true, bool logErrors = false,
+                   Text text = Text::Decoded);
     // What Request does with the client's answer to 'url' (an invalid address: one that was
     // not sent).
     Answer Take_Answer(const QUrl& url, const Asked& asked, const platform::HttpAnswer& http, bool setNote,
-                       bool logErrors);
+                       bool logErrors, Text text = Text::Decoded);
 
     // The service gave no answer to the last request: it timed out, could not be reached,
     // or was not asked again in this user action. A refresh that a timer starts waits for
@@ -177,7 +181,8 @@ public:
     // no answer came (the note is set).
     QString Fetch_Index_Members_Page(const QString& index, int page);
     QString Fetch_History_Page_Text(const QString& symbol, const HistoryPageRange& range);
-    // The same request's answer as it came (its bytes, its Content-Type, its length met).
+    // The same request's answer as it came (its bytes, its Content-Type, its length met),
+    // its bytes not decoded: a page of the client's size cap would hold the caller's thread.
     platform::HttpAnswer Fetch_History_Page(const QString& symbol, const HistoryPageRange& range);
     QString Fetch_Server_Version_Page();
 

@@ -11,9 +11,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <atomic>
+#include <chrono>
+#include <future>
 
+#include "HeldPageReading.h"
 #include "ProgramFixture.h"
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/OutsideDownloader.h"
@@ -357,6 +362,87 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickWhosePageIsOverTheSizeCapSaysSoOnce
         EXPECT_TRUE(
             log.contains(QStringLiteral("/q/hp (%1): answer refused: the answer exceeds 1048576 bytes").arg(symbol)))
             << log.toStdString();
+}
+
+// A share click's history page is read off the window's thread: while the reading is held
+// (until the window's thread has taken an event, which a reading on that thread would never
+// see), the program's event loop turns; then the reading gives the page's days, as ever.
+TEST_F(PriceUpdatesInProgramTest, AShareClicksPageIsReadWhileTheWindowsThreadTakesEvents) {
+    const QByteArray stored = testsupport::storedWeekdaysUpTo(QDate(2012, 1, 5), 1500);
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
+                                       {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"},
+                                        {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}})));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"AAPL"});
+    std::atomic<bool> offTheWindowsThread = false;
+    std::promise<void> turned;
+    std::future<void> turnedSeen = turned.get_future();
+    bool loopTurned = false;
+    testsupport::PostedWork taken([&] { turned.set_value(); });
+    testsupport::holdPageReading(app->stalePrices, [&](const std::atomic<bool>&) {
+        offTheWindowsThread = QThread::currentThread() != window.thread();
+        if (!offTheWindowsThread) return;  // it would wait for itself
+        taken.post();
+        // Only a failure waits this long: the event comes as soon as the loop turns.
+        loopTurned = turnedSeen.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    });
+    boxes->boxes.clear();
+    click(window, "AAPL");
+    EXPECT_TRUE(offTheWindowsThread);
+    EXPECT_TRUE(loopTurned);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored + "2012/01/09,10.9,11.1,10.8,11,900000\r\n");
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "AAPL");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->boxes[0].prompt.toStdString();
+}
+
+// A share click meets a very large history page: while it is read, the request's progress
+// window comes up, named as the request's wait ("127.0.0.1: Kurse für BIG"); its "Abbrechen"
+// stops the reading (the reading is held until it sees the cancel), and nothing is stored,
+// said or logged, as after a request whose wait was cancelled. The share is drawn with its
+// stored days.
+TEST_F(PriceUpdatesInProgramTest, AVeryLargePageIsReadBehindTheWaitWhoseAbbrechenStopsTheReading) {
+    const QByteArray stored = testsupport::storedWeekdaysUpTo(QDate(2012, 1, 5), 1500);
+    folder.writeFile("DATA/Kurse/BIG.csv", stored);
+    const QByteArray page = CannedQuoteService::historyPage(
+        {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"},
+         {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}},
+        {}, "<p>" + QString(16 << 20, u'x') + "</p>");
+    service.setHistoryPage("BIG", CannedAnswer::html(page));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"BIG"});
+    const QString logged = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    Frm_STATUS& status = app->status();
+    std::atomic<bool> readingBegun = false, sawTheCancel = false;
+    QString caption, text;
+    bool clicked = false;
+    // Looked at each time the wait lets events through once the reading has begun: the
+    // user clicks "Abbrechen" once the progress window shows.
+    testsupport::PostedWork user([&] {
+        if (!status.isVisible() || !status.CMD_Abbrechen->isVisible()) return user.post();
+        caption = status.windowTitle();
+        text = status.Label_Statustext->text();
+        clicked = true;
+        QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton);
+    });
+    testsupport::holdPageReading(app->stalePrices, [&](const std::atomic<bool>& cancelled) {
+        readingBegun = true;
+        user.post();
+        sawTheCancel = testsupport::untilCancelled(cancelled);
+    });
+    boxes->boxes.clear();
+    click(window, "BIG");
+    EXPECT_TRUE(readingBegun);
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(sawTheCancel);
+    EXPECT_EQ(caption, "127.0.0.1");
+    EXPECT_EQ(text, "127.0.0.1: " + app->texts.Txt_Asking_Quotes + "BIG");
+    EXPECT_FALSE(status.isVisible());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/BIG.csv"), stored);
+    EXPECT_EQ(app->stalePrices.New_Days_Count, 0);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->boxes[0].prompt.toStdString();
+    EXPECT_EQ(QString::fromUtf8(folder.readFile("Errhandler.txt")), logged);
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "BIG");
 }
 
 // "Kurse des geladenen Portfolio aktualisieren" starts kv-download for the portfolio and
