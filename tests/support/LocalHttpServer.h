@@ -32,7 +32,7 @@ struct HttpRequestSeen {
 struct CannedAnswer {
     int status = 200;
     QByteArray body;
-    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray contentType = "text/plain; charset=utf-8";  // "": no Content-Type header
     QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;              // answer only after this time
     bool dropConnection = false;  // close the connection without an answer
@@ -47,6 +47,9 @@ struct CannedAnswer {
     // connection. -1: the whole answer is sent.
     qint64 cutAfterBytes = -1;
     bool cutChunked = false;
+    // The body without a Content-Length, its end the connection's close (as an HTTP/1.0
+    // server sends it).
+    bool endedByClose = false;
 
     static CannedAnswer text(const QByteArray& body, int status = 200);
     static CannedAnswer html(const QByteArray& body);
@@ -59,6 +62,11 @@ struct CannedAnswer {
     static CannedAnswer cutHtml(const QByteArray& body, qint64 sentBytes);
     // A chunked page whose connection closes after 'sentBytes' of it, without its last chunk.
     static CannedAnswer cutChunkedHtml(const QByteArray& body, qint64 sentBytes);
+    // A page without a Content-Length whose end is the connection's close.
+    static CannedAnswer htmlEndedByClose(const QByteArray& body);
+    // A page sent compressed with gzip ("Content-Encoding: gzip"), with the Content-Length
+    // of the compressed bytes.
+    static CannedAnswer gzippedHtml(const QByteArray& body);
 };
 
 class LocalHttpServer {
