@@ -348,13 +348,6 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
                     return app->realtime();
                 }};
     }
-    // The screener, by the main window's menu.
-    Opener screener() {
-        return {"screener", [this]() -> QWidget& {
-                    app->main().MENU_FILTER_EDIT->trigger();
-                    return app->filter();
-                }};
-    }
     // Opens the window and lets the window manager frame it.
     static QWidget& openFramed(const Opener& opener) {
         QWidget& shown = opener.open();

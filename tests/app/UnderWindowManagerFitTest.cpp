@@ -34,6 +34,7 @@
 #include <optional>
 
 #include "UnderWindowManager.h"
+#include "WindowOpeners.h"
 #include "analyses/gui/FRM_INDI_OPT.h"
 #include "analyses/gui/FRM_MAPS.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
@@ -193,50 +194,22 @@ TEST_F(UnderWindowManager, EveryWindowFitsTheScreenWithItsControlsReachable) {
         {"main window", [&]() -> QWidget& { return window; }},
         {"chart window", [&]() -> QWidget& { return chart; }},
         {"indicator window", [&]() -> QWidget& { return indikator; }},
-        {"trading-system window",
-         [&]() -> QWidget& {
-             window.MENU_ANALYSEN_TRADING_SYSTEMS->trigger();
-             return app->simulation();
-         }},
-        {"trading-system optimiser",
-         [&]() -> QWidget& {
-             app->simulation().MENU_HS_OPTIMIERUNG->trigger();
-             return app->simOpt();
-         }},
+        windowopeners::tradingSystems(*app),
+        windowopeners::tradingSystemOptimiser(*app),
         {"equity chart", [&]() -> QWidget& { return shown(app->simEquityChart()); }},
-        screener(),
+        windowopeners::screener(*app),
         {"result window", [&]() -> QWidget& { return shown(app->filterErgebnis()); }},
         {"depot list",
          [&]() -> QWidget& {
              window.MENU_Depot_Liste_anzeigen->trigger();
              return app->depotListe();
          }},
-        {"buy dialog",
-         [&]() -> QWidget& {
-             window.MENU_Aktie_ins_Depot->trigger();
-             return app->depotAddAktie();
-         }},
+        windowopeners::buyDialog(*app),
         {"sale dialog", [&]() -> QWidget& { return shown(app->depotSubAktie()); }},
-        {"watchlist",
-         [&]() -> QWidget& {
-             window.MENU_WATCHLIST_EDIT->trigger();
-             return app->watchliste();
-         }},
-        {"watchlist entry",
-         [&]() -> QWidget& {
-             app->watchliste().CMD_ADD_STOCK_TO_WATCHLIST_Click();
-             return app->watchlisteAddStock();
-         }},
-        {"position sizing",
-         [&]() -> QWidget& {
-             window.IMG_POSITIONSIZING_Click();
-             return app->posSize();
-         }},
-        {"settings",
-         [&]() -> QWidget& {
-             window.MENU_Programm_Einstellungen->trigger();
-             return app->settingsDialog();
-         }},
+        windowopeners::watchlist(*app),
+        windowopeners::watchlistEntry(*app),
+        windowopeners::positionSizing(*app),
+        windowopeners::settings(*app),
         {"search",
          [&]() -> QWidget& {
              window.MENU_Suchen_nach->trigger();
@@ -263,27 +236,11 @@ TEST_F(UnderWindowManager, EveryWindowFitsTheScreenWithItsControlsReachable) {
              chart.CMD_Candlestick->click();
              return app->candlestick();
          }},
-        {"3D view",
-         [&]() -> QWidget& {
-             app->view3D().Open();
-             return app->view3D();
-         }},
-        {"correlations",
-         [&]() -> QWidget& {
-             chart.CMD_CORRELATION->click();
-             return app->corrAuswahl();
-         }},
+        windowopeners::view3D(*app),
+        windowopeners::correlations(*app),
         {"indicator optimisation", [&]() -> QWidget& { return shown(app->indiOpt()); }},
-        {"optimizer",
-         [&]() -> QWidget& {
-             window.MENU_Analysen_Indikatoren_OPTIMIZER->trigger();
-             return app->optimierung();
-         }},
-        {"trading map",
-         [&]() -> QWidget& {
-             indikator.CMD_TRADING_MAP->click();
-             return app->tradingMap();
-         }},
+        windowopeners::optimizer(*app),
+        windowopeners::tradingMap(*app),
         {"map display", [&]() -> QWidget& { return shown(app->maps()); }},
         {"dashboard",
          [&]() -> QWidget& {
@@ -386,7 +343,7 @@ TEST_F(UnderWindowManager, TheChartWindowsShareALowScreenWithoutCoveringEachOthe
 // sideways.
 TEST_F(UnderWindowManager, TheScreenerIsWorkedInEveryColumnWithoutScrollingSideways) {
     started();
-    openFramed(screener());
+    openFramed(windowopeners::screener(*app));
     Frm_FILTER& w = app->filter();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
     expectWholeFrameOnTheScreen(w, "screener");

@@ -16,6 +16,7 @@
 
 #include "HandFixtureShare.h"
 #include "UnderWindowManager.h"
+#include "WindowOpeners.h"
 #include "charts/gui/ShareDisplay.h"
 #include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
 #include "platform/gui/CommonDialog.h"
@@ -110,7 +111,7 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowRunsTheCapitalTypedAndNamesABox
 TEST_F(UnderWindowManager, TheScreenerFiltersWithTheNumberTypedAndNamesABoxItCannotRead) {
     WatchedBoxes& seen = realBoxes();
     started();
-    openFramed(screener());
+    openFramed(windowopeners::screener(*app));
     Frm_FILTER& w = app->filter();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
     ASSERT_TRUE(clickOn(w, w.Option_INPUT[2], onTheBox(w.Option_INPUT[2])));
