@@ -15,6 +15,7 @@
 #include "marketdata/PriceFiles.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
 
@@ -70,8 +71,9 @@ void Frm_INDICATOR_DASHBOARD::applyStoredSlots() {
     for (const DashboardGroup group : analyses::Dashboard_Settings_Order()) {
         const analyses::DashboardGroupRow& row = analyses::Dashboard_Group(group);
         const std::vector<analyses::DashboardSlotSetting>& storedSlots = stored[static_cast<std::size_t>(group)];
+        // Each list marks the stored name its text shows.
         for (int i = 0; i < row.shownSlots; ++i)
-            slot(group, i).combo->setEditText(storedSlots[static_cast<std::size_t>(i)].name);
+            platform::showComboChoice(*slot(group, i).combo, storedSlots[static_cast<std::size_t>(i)].name);
         for (int i = 0; i < row.shownSlots; ++i) {
             QCheckBox* check = slot(group, i).check;
             const QSignalBlocker quiet(check);
