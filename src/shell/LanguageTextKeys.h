@@ -184,6 +184,13 @@
     X(Msg_Not_Enough_Stockquotes_Header, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_HEADER=") \
     X(Msg_Not_Enough_Stockquotes_Text_01, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_TEXT_01=") \
     X(Msg_Not_Enough_Stockquotes_Text_02, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_TEXT_02=") \
+    /* a figure of the analyses that a share is too short for ("N/A"): what the days are too \
+       few for; in the correlations the shares (or indicators) and the days compared */ \
+    X(Msg_Not_Enough_Stockquotes_Text_03, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_TEXT_03=") \
+    X(Msg_Not_Enough_Stockquotes_Text_04, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_TEXT_04=") \
+    X(Msg_Correlation_Too_Few_Days_Text_01, "FRM_ID_MSGBOX_CORRELATION_TOO_FEW_DAYS_TEXT_01=") \
+    X(Msg_Correlation_Too_Few_Days_Text_02, "FRM_ID_MSGBOX_CORRELATION_TOO_FEW_DAYS_TEXT_02=") \
+    X(Msg_Correlation_Too_Few_Days_Text_03, "FRM_ID_MSGBOX_CORRELATION_TOO_FEW_DAYS_TEXT_03=") \
     X(Msg_Date_Future_Header, "FRM_ID_MSGBOX_DATE_FUTURE_HEADER=") \
     X(Msg_Date_Future_Text_01, "FRM_ID_MSGBOX_DATE_FUTURE_TEXT_01=") \
     X(Msg_Max_Trendlines_Header, "FRM_ID_MSGBOX_MAX_TRENDLINES_HEADER=") \

@@ -58,6 +58,26 @@ struct TradingMapWindowTest : ::testing::Test, AnalysesBenchFixture {
     QStringList savedPictures() const {
         return QDir(folder.programPath() + "/Auswertungen/HeatMaps").entryList(QDir::Files);
     }
+    // A share of NVDA's newest `days` days.
+    void writeShortShare(const QString& name, int days) {
+        const QStringList lines = QString::fromUtf8(folder.readFile("DATA/Kurse/NVDA.csv"))
+                                      .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+        folder.writeFile("DATA/Kurse/" + name + ".csv", (lines.mid(lines.size() - days).join("\r\n") + "\r\n").toUtf8());
+    }
+    // The user types the share into its box and confirms it with Return.
+    void chooseShare(const QString& share) {
+        testsupport::activateShown(map());
+        QWidget* focused = testsupport::focusInto(map().Combo_Stocks);
+        testsupport::typeOrPasteOver(focused, share, false);
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    // Both bound boxes typed over and "Akkumulieren" clicked.
+    void accumulate(const QString& lower, const QString& upper) {
+        testsupport::activateShown(map());
+        for (const auto& [box, text] : {std::pair{map().Text_untere_Grenze, lower}, {map().Text_obere_Grenze, upper}})
+            testsupport::typeOrPasteOver(testsupport::focusInto(box), text, false);
+        QTest::mouseClick(map().CMD_AKKUMULIEREN, Qt::LeftButton);
+    }
 };
 
 }  // namespace
@@ -108,17 +128,28 @@ TEST_F(TradingMapWindowTest, AShareWithoutPricesShowsTheNoQuotesMessageAndNoMap)
 
 // A share of three days is too short for RSI 14: no current value ("=N/A", no mark) and no
 // result in any cell, where the map used to show a value made of days before the share's
-// first price.
+// first price. The message says why, as the chart window says it; before, "=N/A" stood
+// there without a word.
 TEST_F(TradingMapWindowTest, AShareTooShortForTheIndicatorHasNoCurrentValue) {
+    writeShortShare("SHORT", 3);
     FRM_TRADING_MAP& window = map();
-    const QStringList lines = QString::fromUtf8(folder.readFile("DATA/Kurse/NVDA.csv"))
-                                  .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    folder.writeFile("DATA/Kurse/SHORT.csv", (lines.mid(lines.size() - 3).join("\r\n") + "\r\n").toUtf8());
-    window.Combo_Stocks->setEditText("SHORT");
-    emit window.Combo_Stocks->textActivated("SHORT");
+    chooseShare("SHORT");
     EXPECT_EQ(window.Label_Last_Indikator_Value->text(), "=N/A");
     EXPECT_FALSE(opt().Opt_Newest_Indicator_Value);
     EXPECT_EQ(window.Picture_HEATMAP->surface().image(), expectedMap());
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Not_Enough_Stockquotes_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt, "Für diese Aktie gibt es nur 3 Kurstage. Das sind zu wenige für RSI(14).");
+
+    // Every period the user moves to says it again; a share long enough says nothing.
+    boxes->boxes.clear();
+    window.Slider_Indikator_Periode->setFocus();
+    QTest::keyClick(window.Slider_Indikator_Periode, Qt::Key_Right);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].prompt, "Für diese Aktie gibt es nur 3 Kurstage. Das sind zu wenige für RSI(15).");
+    boxes->boxes.clear();
+    chooseShare("NVDA");
+    EXPECT_NE(window.Label_Last_Indikator_Value->text(), "=N/A");
     EXPECT_TRUE(boxes->boxes.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "analyses/Optimierung_Berechnung.h"
+#include "analyses/TooFewDaysTexts.h"
 #include "analyses/TradingMapShare.h"
 #include "analyses/gui/AnalysisPictures.h"
 #include "analyses/gui/AnalysisWidgets.h"
@@ -80,6 +81,8 @@ void FRM_TRADING_MAP::Form_Load() {
 }
 
 void FRM_TRADING_MAP::redrawForChoice() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     Draw_Trading_Heatmap(Slider_Indikator_Periode->value(), Combo_Indikatoren->currentText().trimmed());
 }
 
@@ -97,12 +100,22 @@ void FRM_TRADING_MAP::Draw_Trading_Heatmap(int period, const QString& name) {
     const ChartShareKept kept(modules_, host_.Current_Share(), Combo_Stocks->currentText());
     if (!loadShare()) return;
     analyses::Optimierung_Berechnung& opt = modules_.optimiser;
-    opt.Optimize_Thresholds(0, name.toStdString(), period, 0, analyses::kMapSteps, 0, analyses::kMapSteps);
+    const bool known =
+        opt.Optimize_Thresholds(0, name.toStdString(), period, 0, analyses::kMapSteps, 0, analyses::kMapSteps);
     lastMap_ = analyses::Trading_Heatmap(opt.Opt_Profit_Matrix, opt.Opt_Newest_Indicator_Value);
     analyses::Draw_Trading_Heatmap_Picture(Picture_HEATMAP->surface(), lastMap_);
     Picture_HEATMAP->refresh();
     showMarks(lastMap_.Label_Bestes_Ergebnis, lastMap_.Label_Beste_Zeile_Spalte, lastMap_.Label_Last_Indikator_Value);
     showLegend(lastMap_);
+    // "=N/A" and a map without a result: the user is told why, as the chart window tells it.
+    if (known && !opt.Opt_Newest_Indicator_Value) sayTooFewDays(analyses::Indicator_At_Period(name, period));
+}
+
+void FRM_TRADING_MAP::sayTooFewDays(const QString& what, const QString& more) {
+    const LanguageTexts& t = modules_.texts;
+    QString prompt = analyses::Too_Few_Days_Prompt(t, modules_.prices.Days_Loaded, what);
+    if (!more.isEmpty()) prompt += QStringLiteral("\r\n") + more;
+    modules_.msg.Show(t.Msg_Not_Enough_Stockquotes_Header, prompt, platform::MsgStyleInformation);
 }
 
 void FRM_TRADING_MAP::showMarks(const QString& best, const QString& bestRow, const QString& current) {
