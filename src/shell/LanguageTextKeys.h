@@ -362,6 +362,10 @@
     X(Msg_Fee_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_FEE_SETTING_NOT_A_NUMBER_TEXT_01=") \
     /* the trading map's period bounds */ \
     X(Msg_Wrong_Period_Bounds_Text_01, "FRM_ID_MSGBOX_WRONG_PERIOD_BOUNDS_TEXT_01=") \
+    X(Msg_Period_Outside_Range_Text_01, "FRM_ID_MSGBOX_PERIOD_OUTSIDE_RANGE_TEXT_01=") \
+    X(Msg_Period_Outside_Range_Text_02, "FRM_ID_MSGBOX_PERIOD_OUTSIDE_RANGE_TEXT_02=") \
+    X(Msg_Period_Outside_Range_Text_03, "FRM_ID_MSGBOX_PERIOD_OUTSIDE_RANGE_TEXT_03=") \
+    X(Msg_Period_Outside_Range_Text_04, "FRM_ID_MSGBOX_PERIOD_OUTSIDE_RANGE_TEXT_04=") \
     /* the price updates: a page's value that is no number, stored rows moved out of a price file */ \
     X(Msg_Prices_Refused_No_Number, "FRM_ID_MSGBOX_PRICES_REFUSED_NO_NUMBER=") \
     X(Msg_Prices_Refused_Row_Not_Whole, "FRM_ID_MSGBOX_PRICES_REFUSED_ROW_NOT_WHOLE=") \
