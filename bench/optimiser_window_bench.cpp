@@ -2,7 +2,9 @@
 // moving-average system on a share of 5,400 days), offscreen, on 8 threads: how long after
 // the end of the computation (the final message) the result list, the chart and the
 // summary are shown, what the final message reports against the time the user waited, the
-// process's peak memory, and its memory after the window is closed.
+// estimate of the whole wait made before the question (estimated_s, the time waited then
+// plus the estimate of the runs left) against it, the process's peak memory, and its
+// memory after the window is closed.
 //
 // Long: one run takes from several seconds on a quiet machine to a minute on a busy one;
 // it runs once (with KV_BENCH_BRIEF over periods 2..12 only).
@@ -70,7 +72,7 @@ void BM_OptimiserWindow998001Runs(benchmark::State& state) {
     const int upper = bench::brief() ? 12 : 1000;
     const QString upperText = QString::number(upper);
     const std::size_t runs = static_cast<std::size_t>(upper - 1) * static_cast<std::size_t>(upper - 1);
-    double waited = 0, reported = 0, listAfterEnd = 0, peak = 0, before = 0, afterRun = 0, afterClose = 0;
+    double waited = 0, reported = 0, estimated = 0, listAfterEnd = 0, peak = 0, before = 0, afterRun = 0, afterClose = 0;
     std::size_t rows = 0;
     for (auto _ : state) {
         Frm_SIM_OPT& w = app->simOpt();
@@ -93,6 +95,7 @@ void BM_OptimiserWindow998001Runs(benchmark::State& state) {
         const Clock::time_point shown = Clock::now();
         waited = std::chrono::duration<double>(shown - start).count();
         reported = outcome.seconds;
+        estimated = outcome.estimatedAfter + outcome.estimateSeconds;
         listAfterEnd = std::chrono::duration<double>(shown - timed.shownAt).count();
         rows = static_cast<std::size_t>(w.ListView1->model()->rowCount());
         peak = benchmem::peakMegabytes();
@@ -106,6 +109,7 @@ void BM_OptimiserWindow998001Runs(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["waited_s"] = waited;
     state.counters["final_message_s"] = reported;
+    state.counters["estimated_s"] = estimated;
     state.counters["list_after_end_s"] = listAfterEnd;
     state.counters["rss_before_mb"] = before;
     state.counters["peak_mb"] = peak;

@@ -17,7 +17,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "BenchBrief.h"
 #include "BenchSystems.h"
@@ -159,6 +161,18 @@ struct OptimiserBench {
         r.Combo_Verkauf_Parameter[0] = QStringLiteral("CLOSE");
         return r;
     }
+    // Buy when CCI rises through its trigger line, sell when it falls through it; CCI
+    // reads its whole window on every day, so a run costs more the longer its periods.
+    static SimulationRecord growingCostSystem() {
+        SimulationRecord r = movingAverageCrossing();
+        for (auto* side : {&r.Combo_Kauf_Indikator, &r.Combo_Verkauf_Indikator}) (*side)[0] = QStringLiteral("CCI");
+        for (auto* side : {&r.Combo_Kauf_Parameter, &r.Combo_Verkauf_Parameter})
+            (*side)[0] = QStringLiteral("CCI-TRIGGER");
+        for (auto* side : {&r.Combo_Kauf_Indikator_Periode, &r.Combo_Kauf_Parameter_Periode,
+                           &r.Combo_Verkauf_Indikator_Periode, &r.Combo_Verkauf_Parameter_Periode})
+            (*side)[0] = QStringLiteral("20");
+        return r;
+    }
     // The short period 5..30 x the long period 20..45 (the window's ranges around 10 and 25).
     static OptimiserRanges grid(int shortUpper = 30, int longUpper = 45) {
         OptimiserRanges ranges;
@@ -234,24 +248,50 @@ BENCHMARK(BM_OptimiserCancel)
     ->UseRealTime()
     ->Iterations(bench::brief() ? 1 : 10);
 
+// What the progress window does to the caller's thread in the program (Frm_SIM_OPT): no
+// window for the first 250 ms, then its first report brings it up (300 ms under a window
+// manager, the time the first show of a window takes there), every later one repaints it.
+class ProgressWindowLike {
+public:
+    bool operator()(std::size_t, std::size_t) {
+        using namespace std::chrono;
+        if (steady_clock::now() - started_ < milliseconds(250)) return true;
+        std::this_thread::sleep_for(milliseconds(shown_ ? 2 : 300));
+        shown_ = true;
+        return true;
+    }
+
+private:
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    bool shown_ = false;
+};
+
 // The optimiser's estimate against the real time on 8 threads: the time waited when the
-// estimate was made plus the estimate of the runs left, against the whole wait. Grids of
-// 26 x 26, 300 x 100 and 999 x 999 periods (the last one takes seconds to a minute).
+// estimate was made plus the estimate of the runs left, against the whole wait
+// (worst_factor: the larger of the two over the smaller, over the iterations; wanted below
+// 2). `system` 0: the moving-average system of the grids below, whose runs cost the same
+// whatever their periods; 1: CCI, which reads its whole window on every day, so a run at
+// period 1000 costs many times one at period 2 (the grid's first). `window` 1: the caller
+// reports to a progress window as the program's does.
 static void BM_OptimiserEstimate(benchmark::State& state) {
     OptimiserBench bench;
     if (!bench.start(state, 8)) return;
-    const SimulationRecord system = OptimiserBench::system();
+    const bool growing = state.range(2) != 0;
+    const SimulationRecord system = growing ? OptimiserBench::growingCostSystem() : OptimiserBench::system();
     const IndicatorParameters parameters{};
     OptimiserRanges ranges = OptimiserBench::grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (state.range(0) > 500) {
-        ranges[static_cast<std::size_t>(OptParameter::BuyPeriod)] = {true, 2, 1000};
-        ranges[static_cast<std::size_t>(OptParameter::SellPeriod)] = {true, 2, 1000};
+        ranges[static_cast<std::size_t>(OptParameter::BuyPeriod)] = {true, 2, static_cast<int>(state.range(0))};
+        ranges[static_cast<std::size_t>(OptParameter::SellPeriod)] = {true, growing ? 20 : 2,
+                                                                      static_cast<int>(state.range(1))};
     }
     double estimated = 0, real = 0, worstRatio = 1;
     std::size_t runs = 0;
     for (auto _ : state) {
-        const OptimisationOutcome outcome =
-            bench.optimiser.Run_HS_Optimization(system, QStringLiteral("AAPL"), parameters, ranges);
+        ProgressWindowLike window;
+        const OptimisationOutcome outcome = bench.optimiser.Run_HS_Optimization(
+            system, QStringLiteral("AAPL"), parameters, ranges,
+            state.range(3) != 0 ? ParameterOptimiser::Progress(std::ref(window)) : ParameterOptimiser::Progress());
         estimated = outcome.estimatedAfter + outcome.estimateSeconds;
         real = outcome.seconds;
         runs = outcome.runs;
@@ -263,22 +303,26 @@ static void BM_OptimiserEstimate(benchmark::State& state) {
     state.counters["real_s"] = real;
     state.counters["worst_factor"] = worstRatio;
 }
+static void estimateArguments(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"short_upper", "long_upper", "system", "window"})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 BENCHMARK(BM_OptimiserEstimate)
-    ->Args({30, 45})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->Apply(estimateArguments)
+    ->Args({30, 45, 0, 0})
+    ->Args({30, 45, 0, 1})
     ->Iterations(bench::brief() ? 1 : 3);
-// The larger grids take minutes; a brief run (KV_BENCH_BRIEF) leaves them out.
+// The larger grids take seconds to minutes; a brief run (KV_BENCH_BRIEF) leaves them out.
 static void registerLargeEstimates() {
     benchmark::RegisterBenchmark("BM_OptimiserEstimate", BM_OptimiserEstimate)
-        ->Args({304, 119})
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
+        ->Apply(estimateArguments)
+        ->Args({304, 119, 0, 0})
+        ->Args({304, 119, 0, 1})
+        ->Args({1001, 45, 1, 0})
+        ->Args({1001, 45, 1, 1})
         ->Iterations(3);
     benchmark::RegisterBenchmark("BM_OptimiserEstimate", BM_OptimiserEstimate)
-        ->Args({1000, 1000})
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
+        ->Apply(estimateArguments)
+        ->Args({1000, 1000, 0, 1})
         ->Iterations(1);
 }
 

@@ -17,6 +17,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 // The closes of one share, days 1..its length (element 0 is no day).
 struct ShareCloses {
     bool loaded = false;
+    int days = 0;  // of the whole history
     std::vector<float> closes;
 };
 
@@ -24,6 +25,7 @@ ShareCloses loadCloses(AnalysisWorker& worker, const QString& programFolder, con
     ShareCloses share;
     share.loaded = Load_Analysis_Share(programFolder, symbol, worker.prices, worker.bytes);
     if (!share.loaded) return share;
+    share.days = worker.prices.Days_Loaded;
     const int n = std::clamp(std::min(days, worker.prices.Days_Loaded), 0, kMaxDays);
     share.closes.assign(static_cast<std::size_t>(n) + 1, 0.0f);
     for (int d = 1; d <= n; ++d)
@@ -72,6 +74,17 @@ QStringList missingOf(const QStringList& symbols, const std::vector<ShareCloses>
             if (!missing.contains(symbol)) missing << symbol;
         }
     return missing;
+}
+
+// The loaded shares with fewer days than the N compared, in list order, each once.
+void addTooShort(std::vector<ShareDays>& tooShort, const QString& symbol, const ShareCloses& share, int days) {
+    if (!share.loaded || share.days >= days) return;
+    if (std::none_of(tooShort.begin(), tooShort.end(), [&](const ShareDays& s) { return s.symbol == symbol; }))
+        tooShort.push_back({symbol, share.days});
+}
+void addTooShortOfList(CorrelationRun& run, const CorrelationRequest& request, const std::vector<ShareCloses>& shares) {
+    for (std::size_t i = 0; i < shares.size(); ++i)
+        addTooShort(run.tooShort, Corr_Symbol(request.symbols[static_cast<qsizetype>(i)]), shares[i], request.days);
 }
 
 CorrelationRun started(const QString& header) {
@@ -149,6 +162,8 @@ CorrelationRun Run_Corr_1Dim_Shares(const CorrelationRequest& request, const Bat
                             Corr_Coefficient_Text(coefficientOf(reference, list.shares[i], request.days)));
     }
     run.missing = missingOf(request.symbols, list.shares);
+    addTooShort(run.tooShort, Corr_Symbol(request.reference), reference, request.days);
+    addTooShortOfList(run, request, list.shares);
     return run;
 }
 
@@ -198,6 +213,7 @@ CorrelationRun Run_Corr_2Dim_Shares(const CorrelationRequest& request, const Bat
         run.lines += row->lines;
     }
     run.missing = missingOf(request.symbols, list.shares);
+    addTooShortOfList(run, request, list.shares);
     return run;
 }
 
@@ -226,6 +242,15 @@ CorrelationRun Run_Corr_2Dim_Indicators(const CorrelationRequest& request) {
             appendLine(run, names[a] + u',' + names[b] + u',' +
                                 Corr_Coefficient_Text(Calc_Pearson_Correlation(n, series[static_cast<std::size_t>(a)],
                                                                                series[static_cast<std::size_t>(b)])));
+    // Why a coefficient is "N/A" for want of days: the share has fewer than the N, or an
+    // indicator's values on them would read days before its first price.
+    run.referenceDays = prices.Days_Loaded;
+    if (prices.Days_Loaded < request.days) {
+        run.tooShort.push_back({Corr_Symbol(request.reference), prices.Days_Loaded});
+    } else {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            if (static_cast<int>(series[static_cast<std::size_t>(i)].size()) - 1 < n) run.indicatorsTooShort << names[i];
+    }
     return run;
 }
 

@@ -16,6 +16,7 @@
 
 #include "analyses/AnalysisWorkers.h"
 #include "analyses/OptimiserBatch.h"
+#include "analyses/TooFewDaysTexts.h"
 #include "indicators/IndicatorParameters.h"
 #include "platform/BatchRun.h"
 
@@ -85,6 +86,14 @@ struct CorrelationRun {
     // List shares left out for want of a price file (or a name that is no file name), in
     // list order, each once.
     QStringList missing;
+    // Shares with fewer days than the N compared, whose coefficients read "N/A" for want of
+    // days, each once with its days: in run 1 the reference first, then the list's in list
+    // order; in run 2 the list's; in run 3 the reference.
+    std::vector<ShareDays> tooShort;
+    // Run 3 on a share that has the N days: the indicators whose values on them would read
+    // days before its first price ("N/A"), in their order, and the share's days.
+    QStringList indicatorsTooShort;
+    int referenceDays = 0;
 };
 
 CorrelationRun Run_Corr_1Dim_Shares(const CorrelationRequest& request, const BatchProgress& progress = {});

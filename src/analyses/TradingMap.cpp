@@ -6,6 +6,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
+#include "shell/LanguageTexts.h"
 
 namespace analyses {
 namespace {
@@ -190,14 +191,19 @@ QStringList Trading_Map_Share_Names(const QStringList& priceFileNames) {
     return names;
 }
 
+bool Is_Trading_Map_Period(double bound) {
+    return bound >= static_cast<double>(kMapPeriodMinimum) && bound <= static_cast<double>(kMapPeriodMaximum);
+}
+
 std::optional<std::pair<int, int>> Trading_Map_Period_Bounds(double lower, double upper) {
-    if (lower > upper) return std::nullopt;
-    // Limited before they become whole numbers: a bound of twenty nines is the largest period.
-    const auto period = [](double bound) {
-        return static_cast<int>(platform::roundHalfEven(std::clamp(
-            bound, static_cast<double>(kMapPeriodMinimum), static_cast<double>(kMapPeriodMaximum))));
-    };
+    if (!Is_Trading_Map_Period(lower) || !Is_Trading_Map_Period(upper) || lower > upper) return std::nullopt;
+    const auto period = [](double bound) { return static_cast<int>(platform::roundHalfEven(bound)); };
     return std::pair{period(lower), period(upper)};
+}
+
+QString Period_Outside_Range_Prompt(const LanguageTexts& t, const QString& boxName, int lowest, int highest) {
+    return t.Msg_Period_Outside_Range_Text_01 + boxName + t.Msg_Period_Outside_Range_Text_02 + QString::number(lowest) +
+           t.Msg_Period_Outside_Range_Text_03 + QString::number(highest) + t.Msg_Period_Outside_Range_Text_04;
 }
 
 float TradingHeatmap::colourValue(int b, int s) const {
@@ -302,7 +308,12 @@ TradingMapRun Accumulate_Trading_Maps(Optimierung_Berechnung& opt, std::string_v
     run.outcome = periods.outcome;
     if (run.outcome.cancelled) return run;
     run.maps.reserve(periods.grids.size());
-    for (PeriodGrid& grid : periods.grids) run.maps.push_back(std::move(grid.table));
+    for (std::size_t i = 0; i < periods.grids.size(); ++i) {
+        PeriodGrid& grid = periods.grids[i];
+        if (run.outcome.known && !grid.grid.newestValue && !run.firstPeriodWithoutValue)
+            run.firstPeriodWithoutValue = lower + static_cast<int>(i);
+        run.maps.push_back(std::move(grid.table));
+    }
     run.last = Trading_Heatmap(opt.Opt_Profit_Matrix, opt.Opt_Newest_Indicator_Value);
     run.accumulated = Accumulated_Heatmap(run.maps, opt.Opt_Newest_Indicator_Value);
     return run;

@@ -17,6 +17,8 @@
 #include "analyses/OptimiserRecords.h"
 #include "charts/PixelSurface.h"
 
+class LanguageTexts;
+
 namespace analyses {
 
 // Buy and sell steps 1..100 of the map.
@@ -31,9 +33,16 @@ const QStringList& Trading_Map_Indicator_Names();
 // The names of Combo_Stocks from the file names of DATA/Kurse: each less its last four
 // characters (".csv"), empty results left out.
 QStringList Trading_Map_Share_Names(const QStringList& priceFileNames);
-// The accumulation's bounds from the numbers of the two boxes: nothing when the lower is
-// greater than the upper; each limited to the period slider's range.
+// Whether the number of a bound box is a period of the map: the period slider's range. The
+// map has no period 0 (an indicator would run at period 1 under its name) and none beyond
+// the slider's.
+bool Is_Trading_Map_Period(double bound);
+// The accumulation's bounds from the numbers of the two boxes: nothing when either is no
+// period of the map or the lower is greater than the upper (no period to add up).
 std::optional<std::pair<int, int>> Trading_Map_Period_Bounds(double lower, double upper);
+// The refusal of a bound box's number that is no period the accumulation can use: "Die
+// Periode im Feld "<box>" muss eine ganze Zahl von <lowest> bis <highest> sein."
+QString Period_Outside_Range_Prompt(const LanguageTexts& texts, const QString& boxName, int lowest, int highest);
 
 // A mark drawn on the map: a pixel and a circle around it.
 struct MapMark {
@@ -97,6 +106,11 @@ struct TradingMapRun {
     std::vector<ProfitMatrix> maps;  // maps[i]: period lower + i
     TradingHeatmap last;             // the single map of the upper period
     AccumulatedHeatmap accumulated;
+    // The first period of the range the share is too short for (no day of the indicator
+    // has a value): its map is empty, and a mean that counted it would be no mean of
+    // results. None when every period had values (or the name is none the optimiser
+    // computes).
+    std::optional<int> firstPeriodWithoutValue;
 };
 TradingMapRun Accumulate_Trading_Maps(Optimierung_Berechnung& opt, std::string_view name, int lower, int upper,
                                       const BatchProgress& progress = {});

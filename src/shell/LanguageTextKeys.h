@@ -187,6 +187,13 @@
     X(Msg_Not_Enough_Stockquotes_Header, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_HEADER=") \
     X(Msg_Not_Enough_Stockquotes_Text_01, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_TEXT_01=") \
     X(Msg_Not_Enough_Stockquotes_Text_02, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_TEXT_02=") \
+    /* a figure of the analyses that a share is too short for ("N/A"): what the days are too \
+       few for; in the correlations the shares (or indicators) and the days compared */ \
+    X(Msg_Not_Enough_Stockquotes_Text_03, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_TEXT_03=") \
+    X(Msg_Not_Enough_Stockquotes_Text_04, "FRM_ID_MSGBOX_NOT_ENOUGH_STOCKQUOTES_TEXT_04=") \
+    X(Msg_Correlation_Too_Few_Days_Text_01, "FRM_ID_MSGBOX_CORRELATION_TOO_FEW_DAYS_TEXT_01=") \
+    X(Msg_Correlation_Too_Few_Days_Text_02, "FRM_ID_MSGBOX_CORRELATION_TOO_FEW_DAYS_TEXT_02=") \
+    X(Msg_Correlation_Too_Few_Days_Text_03, "FRM_ID_MSGBOX_CORRELATION_TOO_FEW_DAYS_TEXT_03=") \
     X(Msg_Date_Future_Header, "FRM_ID_MSGBOX_DATE_FUTURE_HEADER=") \
     X(Msg_Date_Future_Text_01, "FRM_ID_MSGBOX_DATE_FUTURE_TEXT_01=") \
     X(Msg_Max_Trendlines_Header, "FRM_ID_MSGBOX_MAX_TRENDLINES_HEADER=") \
@@ -359,6 +366,10 @@
     X(Msg_Fee_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_FEE_SETTING_NOT_A_NUMBER_TEXT_01=") \
     /* the trading map's period bounds */ \
     X(Msg_Wrong_Period_Bounds_Text_01, "FRM_ID_MSGBOX_WRONG_PERIOD_BOUNDS_TEXT_01=") \
+    X(Msg_Period_Outside_Range_Text_01, "FRM_ID_MSGBOX_PERIOD_OUTSIDE_RANGE_TEXT_01=") \
+    X(Msg_Period_Outside_Range_Text_02, "FRM_ID_MSGBOX_PERIOD_OUTSIDE_RANGE_TEXT_02=") \
+    X(Msg_Period_Outside_Range_Text_03, "FRM_ID_MSGBOX_PERIOD_OUTSIDE_RANGE_TEXT_03=") \
+    X(Msg_Period_Outside_Range_Text_04, "FRM_ID_MSGBOX_PERIOD_OUTSIDE_RANGE_TEXT_04=") \
     /* the trading-system optimiser's ranges: a lower bound above the upper one, with the \
        range's name and both bounds */ \
     X(Msg_Range_Upside_Down_Text_01, "FRM_ID_MSGBOX_RANGE_UPSIDE_DOWN_TEXT_01=") \

@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "shell/LanguageTexts.h"
 #include "tradingsystems/BacktestWorker.h"
+#include "tradingsystems/OptimiserTiming.h"
 #include "tradingsystems/SimulationRecord.h"
 #include "tradingsystems/SimulationRunner.h"
 
@@ -195,49 +196,61 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
             return 0;
         },
         [](int&, std::size_t) { return 0; }, {}, options);
-    // Runs positions [from, to) of the accepted combinations; false when cancelled.
-    const auto runPositions = [&](std::size_t from, std::size_t to) {
+    // Runs the given positions of the accepted combinations; false when cancelled. With
+    // `ended`, the stopwatch's reading when the last of them ended, read on the worker that
+    // ended it, goes there (none when a cancel left runs out): the window's work on the
+    // caller's thread meanwhile (the progress window coming up) is no time of the runs.
+    std::size_t done = 0;
+    const auto runPositions = [&](const std::vector<std::size_t>& positions, std::optional<double>* ended) {
+        std::atomic<std::size_t> ran{0};
         const auto batch = platform::BatchRun<OptimiserWorker, bool>::run(
-            to - from,
+            positions.size(),
             [&](std::size_t t) {
                 return OptimiserWorker{&runner_.Batch_Worker(t, parameters), base};
             },
             [&](OptimiserWorker& worker, std::size_t item) {
-                const OptCombination combination = grid.combination(accepted.combinations[from + item]);
+                const std::size_t position = positions[item];
+                const OptCombination combination = grid.combination(accepted.combinations[position]);
                 OptimiserGrid::Apply(combination, worker.system);
                 worker.backtest->load(path);
-                Set_Opt_Run(made, from + item,
+                Set_Opt_Run(made, position,
                             Opt_Run_Figures(worker.backtest->run(Compile_Trading_System(worker.system)).statistics),
                             simPar1 ? combination[static_cast<std::size_t>(*simPar1)] : std::nullopt);
+                if (ran.fetch_add(1, std::memory_order_acq_rel) + 1 == positions.size() && ended)
+                    *ended = Stopwatch();
                 return true;
             },
-            progress ? Progress([&](std::size_t done, std::size_t) { return progress(from + done, total); })
+            progress ? Progress([&](std::size_t count, std::size_t) { return progress(done + count, total); })
                      : Progress(),
             options);
         for (std::size_t item = 0; item < batch.results.size(); ++item)
-            if (batch.results[item]) finished[from + item] = true;
+            if (batch.results[item]) finished[positions[item]] = true;
+        done += positions.size();
         return !batch.cancelled;
     };
 
-    // The first runs are timed for the estimate of the others, in batches that grow until
-    // one takes long enough to show the pace of the runs (a few runs take less time than
-    // starting them); the timed runs are kept.
-    std::size_t done = 0;
-    double timedUpTo = begin;
-    for (std::size_t size = kOptimiserTimingRuns; !cancelled && done < total; size *= 4) {
-        const std::size_t to = std::min(total, done + size);
+    // Runs are timed for the estimate of the others, in batches that grow until one takes
+    // long enough to show the pace of the runs (a few runs take less time than starting
+    // them), and an estimate that is asked about comes from a batch of
+    // kOptimiserSureTimingSeconds at least; the timed runs are kept. Each batch is whole rounds of the threads and spread
+    // over the grid (OptimiserTiming.h), so its pace is that of the runs the rest makes.
+    OptRunOrder order(total);
+    for (std::size_t size = Opt_First_Timed_Runs(kOptimiserTimingRuns, static_cast<std::size_t>(wanted));
+         !cancelled && done < total; size *= 4) {
+        const std::vector<std::size_t> timed = order.Next_Timed(size);
+        std::optional<double> ended;
         const double start = Stopwatch();
-        cancelled = !runPositions(done, to);
-        timedUpTo = Stopwatch();
-        const double took = timedUpTo - start;
-        const std::size_t timed = to - done;
-        done = to;
-        if (took >= kOptimiserTimingSeconds || done == total) {
-            outcome.estimateSeconds = took / static_cast<double>(timed) * static_cast<double>(total - done);
+        cancelled = !runPositions(timed, &ended);
+        const double took = (ended ? *ended : Stopwatch()) - start;
+        const double estimate = took / static_cast<double>(timed.size()) * static_cast<double>(total - done);
+        const bool sure =
+            took >= kOptimiserTimingSeconds && (estimate <= kOptimiserQuestionSeconds || took >= kOptimiserSureTimingSeconds);
+        if (sure || done == total) {
+            outcome.estimateSeconds = estimate;
             break;
         }
     }
-    const double waited = timedUpTo - begin - inBoxes;
+    const double waited = Stopwatch() - begin - inBoxes;
     outcome.estimatedAfter = waited;
     if (!cancelled && outcome.estimateSeconds > kOptimiserQuestionSeconds) {
         outcome.asked = true;
@@ -248,7 +261,7 @@ OptimisationOutcome ParameterOptimiser::Run_HS_Optimization(const SimulationReco
         }
     }
     const double resumed = Stopwatch();
-    if (!cancelled && done < total) cancelled = !runPositions(done, total);
+    if (!cancelled && done < total) cancelled = !runPositions(order.Rest(), nullptr);
 
     // The runs in loop order; a cancelled optimisation keeps those before the first run
     // that did not finish.

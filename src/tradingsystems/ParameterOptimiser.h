@@ -50,12 +50,18 @@ struct OptimisationOutcome {
 
 // More runs than this are refused with a message (the results and the list hold every run).
 inline constexpr std::size_t kMaxOptimiserRuns = 1000000;
-// Runs of the first timed batch for the estimate; the batches grow fourfold until one
-// takes this many seconds. They are the grid's first combinations and are kept.
+// Runs of the first timed batch for the estimate (at least; whole rounds of the threads);
+// the batches grow fourfold until one takes this many seconds of the runs' own time. They
+// are spread over the grid (OptimiserTiming.h) and kept.
 inline constexpr std::size_t kOptimiserTimingRuns = 10;
 inline constexpr double kOptimiserTimingSeconds = 0.05;
 // An estimate above this many seconds is asked about.
 inline constexpr double kOptimiserQuestionSeconds = 30.0;
+// An estimate that is asked about comes from a batch of at least this many seconds: a
+// short batch is a few runs per thread, and where runs differ in cost it lasts as long as
+// its slowest thread, not as long as its runs' share of a full grid (and a moment of a
+// busy machine weighs in it as much).
+inline constexpr double kOptimiserSureTimingSeconds = 1.0;
 
 class ParameterOptimiser {
 public:
@@ -67,7 +73,9 @@ public:
     // Worker threads (0: platform::defaultBatchThreads()) and the progress interval.
     int threads = 0;
     int progressIntervalMs = 50;
-    // Seconds on a steady clock; tests replace it to steer the estimate.
+    // Seconds on a steady clock; tests replace it to steer the estimate. It is read on the
+    // caller's thread, and once per timed batch on the worker that ends the batch's last run
+    // (never by two threads at a time).
     std::function<double()> Stopwatch;
 
     // done and total runs, on the caller's thread; false cancels: the runs under way finish

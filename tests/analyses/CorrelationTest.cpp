@@ -153,18 +153,24 @@ TEST_F(CorrelationFolder, AShareShorterThanTheWindowHasNoCoefficient) {
     for (const int days : {30, 31, 200}) {
         request.days = days;
         const bool within = days <= 30;
+        // The run names the share its "N/A" is for want of days of, once, with its days.
+        const std::vector<analyses::ShareDays> tooShort =
+            within ? std::vector<analyses::ShareDays>{} : std::vector<analyses::ShareDays>{{"SHORT", 30}};
         request.reference = QStringLiteral("SHORT");
-        const QStringList fromShort = lines(analyses::Run_Corr_1Dim_Shares(request));
+        const analyses::CorrelationRun shortAgainstList = analyses::Run_Corr_1Dim_Shares(request);
+        const QStringList fromShort = lines(shortAgainstList);
         ASSERT_EQ(fromShort.size(), 3) << days;
         const QString coefficient = fromShort[1].section(u',', 1);
         EXPECT_EQ(coefficient == "N/A", !within) << days;
         EXPECT_EQ(fromShort[2], within ? QStringLiteral("SHORT,1.00") : QStringLiteral("SHORT,N/A")) << days;
+        EXPECT_EQ(shortAgainstList.tooShort, tooShort) << days;
         request.reference = QStringLiteral("UP");
-        EXPECT_EQ(lines(analyses::Run_Corr_1Dim_Shares(request)).mid(1),
-                  (QStringList{"UP,1.00", "SHORT," + coefficient}))
-            << days;
-        EXPECT_EQ(lines(analyses::Run_Corr_2Dim_Shares(request)).mid(1), QStringList{"UP,SHORT," + coefficient})
-            << days;
+        const analyses::CorrelationRun upAgainstList = analyses::Run_Corr_1Dim_Shares(request);
+        EXPECT_EQ(lines(upAgainstList).mid(1), (QStringList{"UP,1.00", "SHORT," + coefficient})) << days;
+        EXPECT_EQ(upAgainstList.tooShort, tooShort) << days;
+        const analyses::CorrelationRun pairs = analyses::Run_Corr_2Dim_Shares(request);
+        EXPECT_EQ(lines(pairs).mid(1), QStringList{"UP,SHORT," + coefficient}) << days;
+        EXPECT_EQ(pairs.tooShort, tooShort) << days;
     }
 }
 

@@ -38,6 +38,12 @@ struct CorrelationWindowTest : ::testing::Test, AnalysesBenchFixture {
         dialog().Combo_Index->setCurrentText(list);
         dialog().Combo_Index_Click();
     }
+    // A share of IBM's newest `days` days.
+    void writeNewestDays(const QString& name, int days) {
+        const QStringList ibm = QString::fromUtf8(folder.readFile("DATA/Kurse/IBM.csv"))
+                                    .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+        folder.writeFile("DATA/Kurse/" + name + ".csv", (ibm.mid(ibm.size() - days).join("\r\n") + "\r\n").toUtf8());
+    }
     QStringList resultLines() const {
         QStringList lines = bench->resultLists.back().text.split("\r\n");
         lines.removeLast();
@@ -152,36 +158,84 @@ TEST_F(CorrelationWindowTest, TheIndicatorRunChecksItsShareAndPeriod) {
 }
 
 // A share of three days (the newest of IBM) among the 200 days asked for: "N/A" in every
-// run's list, where its 3 days were correlated and listed like the others' 200.
+// run's list, where its 3 days were correlated and listed like the others' 200. Each run
+// says why, once, as the chart window says it of a share too short for its width; before,
+// the "N/A" stood in the list without a word.
 TEST_F(CorrelationWindowTest, AShareShorterThanTheDaysAskedForHasNoCoefficient) {
-    const QStringList ibm = QString::fromUtf8(folder.readFile("DATA/Kurse/IBM.csv"))
-                                .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    folder.writeFile("DATA/Kurse/SHORT.csv", (ibm.mid(ibm.size() - 3).join("\r\n") + "\r\n").toUtf8());
+    writeNewestDays("SHORT", 3);
     folder.writeFile("DATA/PORTFOLIOS/^_KURZ.List", "IBM\r\nAAPL\r\nSHORT\r\n");
     Frm_CORR_Auswahl& window = dialog();
     choose("^_KURZ");
     ASSERT_EQ(window.Combo_ANZ_TAGE->currentText(), "200");
-    window.CMD_CORR_AUSFÜHREN->click();
+    const QString why = "Zu wenige Kurstage für den Vergleich über 200 Tage, daher N/A (in Klammern die Kurstage der "
+                        "Aktie):\r\nSHORT (3)";
+    const auto saidOnce = [&](const char* run) {
+        ASSERT_EQ(boxes->boxes.size(), 1u) << run;
+        EXPECT_EQ(boxes->boxes[0].title, "Zu wenige Kursdaten") << run;
+        EXPECT_EQ(boxes->boxes[0].prompt, why) << run;
+        boxes->boxes.clear();
+    };
+    QTest::mouseClick(window.CMD_CORR_AUSFÜHREN, Qt::LeftButton);
     QStringList lines = resultLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[1], "IBM,1.00");
     EXPECT_NE(lines[2].section(u',', 1), "N/A");
     EXPECT_EQ(lines[3], "SHORT,N/A");
+    saidOnce("one share against the list");
 
     window.Option_CORR_2DIM_AKTIEN->click();
-    window.CMD_CORR_AUSFÜHREN->click();
+    QTest::mouseClick(window.CMD_CORR_AUSFÜHREN, Qt::LeftButton);
     lines = resultLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_NE(lines[1].section(u',', 2), "N/A");
     EXPECT_EQ(lines.mid(2), (QStringList{"IBM,SHORT,N/A", "AAPL,SHORT,N/A"}));
+    saidOnce("the list against itself");
 
     window.Option_CORR_2DIM_INDIKATOREN->click();
     window.Combo_Symbol->setEditText("SHORT");
-    window.CMD_CORR_AUSFÜHREN->click();
+    QTest::mouseClick(window.CMD_CORR_AUSFÜHREN, Qt::LeftButton);
     lines = resultLines();
     ASSERT_EQ(lines.size(), 1 + 63 * 62 / 2);
     for (const QString& line : lines.mid(1)) ASSERT_TRUE(line.endsWith(",N/A")) << line.toStdString();
-    EXPECT_TRUE(boxes->boxes.empty());
+    saidOnce("the indicators");
+
+    // A long share says nothing.
+    window.Option_CORR_1DIM_AKTIEN->click();
+    window.Combo_Symbol->setEditText("IBM");
+    choose("^_GEMISCHT");
+    QTest::mouseClick(window.CMD_CORR_AUSFÜHREN, Qt::LeftButton);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_No_Stockquotes_Available_Header);
+}
+
+// A share that has the 200 days, but too few before them for some indicators: those
+// indicators' coefficients are "N/A", and the message names them with the share's days.
+TEST_F(CorrelationWindowTest, IndicatorsWithoutValuesOnTheDaysComparedAreNamedWithTheSharesDays) {
+    writeNewestDays("MID", 215);
+    Frm_CORR_Auswahl& window = dialog();
+    window.Option_CORR_2DIM_INDIKATOREN->click();
+    window.Combo_Symbol->setEditText("MID");
+    QTest::mouseClick(window.CMD_CORR_AUSFÜHREN, Qt::LeftButton);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "Zu wenige Kursdaten");
+    const QString prompt = boxes->boxes[0].prompt;
+    const QString sentence = "Zu wenige Kurstage für den Vergleich über 200 Tage, daher N/A für diese Indikatoren (in "
+                             "Klammern die Kurstage der Aktie):\r\nMID (215): ";
+    ASSERT_TRUE(prompt.startsWith(sentence)) << prompt.toStdString();
+    const QStringList named = prompt.mid(sentence.size()).split(", ");
+    ASSERT_FALSE(named.isEmpty());
+    // Each one named has no coefficient with any other; "CLOSE" (one day back) has some.
+    const QStringList lines = resultLines().mid(1);
+    for (const QString& name : named) {
+        EXPECT_TRUE(analyses::Corr_Indicator_Names().contains(name)) << name.toStdString();
+        for (const QString& line : lines) {
+            const QStringList fields = line.split(u',');
+            if (fields[0] == name || fields[1] == name) {
+                EXPECT_EQ(fields[2], "N/A") << line.toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(named.contains("CLOSE"));
 }
 
 namespace {

@@ -152,7 +152,9 @@ TEST_F(DashboardWindowTest, AShareTooShortForASlotsIndicatorShowsNA) {
     EXPECT_TRUE(window.IMG_NichtLinear_Rating[0]->pixmap().isNull());
 
     // The user names an indicator in a free slot (typed into its box) and ticks it: "NA"
-    // as well, no message; the same slot shows a value again on the long share.
+    // as well, and the tick says why, once, for every slot that shows "NA" (before, the
+    // "NA" stood there without a word); the same slot shows a value again on the long
+    // share, without a message.
     QComboBox* combo = window.Combo_Oszillator[3];
     combo->setFocus(Qt::MouseFocusReason);
     for (const QChar key : QStringLiteral("CCI")) {
@@ -164,12 +166,18 @@ TEST_F(DashboardWindowTest, AShareTooShortForASlotsIndicatorShowsNA) {
     ASSERT_TRUE(window.Check_Oszillator[3]->isChecked());
     EXPECT_EQ(window.Label_Oszillator_Last[3]->text(), "NA");
     EXPECT_EQ(window.markerLeft(DashboardGroup::Oszillator, 3), 0);
+    ASSERT_EQ(messages(), 1);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Not_Enough_Stockquotes_Header);
+    const QString prompt = boxes->boxes[0].prompt;
+    EXPECT_TRUE(prompt.startsWith("Für diese Aktie gibt es nur 3 Kurstage. Das sind zu wenige für ")) << prompt.toStdString();
+    for (const char* name : {"ADX", "RSI", "MACD", "BOLLINGER", "SMA", "CCI"})
+        EXPECT_TRUE(prompt.contains(name)) << name;
     window.Check_Oszillator[3]->click();
     showShare("NVDA");
     window.Check_Oszillator[3]->click();
     EXPECT_EQ(window.Label_Oszillator_Last[3]->text(), expected(DashboardGroup::Oszillator, "CCI").label);
     EXPECT_NE(window.Label_Oszillator_Last[3]->text(), "NA");
-    EXPECT_EQ(messages(), 0);
+    EXPECT_EQ(messages(), 1);
 }
 
 TEST_F(DashboardWindowTest, UnknownNamesAreReportedOncePerCommandAndNeverOnAShareChange) {

@@ -173,9 +173,18 @@ TEST_F(OptimizerWindowTest, AShareTooShortForTheIndicatorHasNoFigures) {
     EXPECT_EQ(s.Label_dummy_Sicherheit->text(), "(0,0)");
     EXPECT_TRUE(s.Opt_Trade_History.empty());
     EXPECT_TRUE(allGrey(s.Chart));
-    EXPECT_TRUE(boxes->boxes.empty());
+    // Why, once for the run, as the chart window says it (before, the "N/A" stood there
+    // without a word): the share's days and the slots' indicators at the search's first
+    // period.
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Not_Enough_Stockquotes_Header);
+    EXPECT_TRUE(boxes->boxes[0].prompt.startsWith("Für diese Aktie gibt es nur 3 Kurstage. Das sind zu wenige für ADX(10)"))
+        << boxes->boxes[0].prompt.toStdString();
+    EXPECT_TRUE(boxes->boxes[0].prompt.endsWith(")."));
+    EXPECT_FALSE(bench->status().isVisible());
 
     // The result panel of the indicator window's period search says the same.
+    boxes->boxes.clear();
     Optimize_Indicator_Command(bench->modules(), *bench, "RSI");
     FRM_INDI_OPT& panel = bench->indiOpt();
     for (const QLabel* figure : {panel.Label_HS1_GEWINNCHANCE, panel.Label_HS1_GEWINN_PRO_TAG,
@@ -184,6 +193,15 @@ TEST_F(OptimizerWindowTest, AShareTooShortForTheIndicatorHasNoFigures) {
     for (const QLabel* stars :
          {panel.IMG_HS1_RATING_GEWINN, panel.IMG_HS1_RATING_GEWINN_PRO_TAG, panel.IMG_HS1_RATING_SICHERHEIT})
         EXPECT_TRUE(stars->pixmap().isNull()) << qPrintable(stars->objectName());
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].prompt, "Für diese Aktie gibt es nur 3 Kurstage. Das sind zu wenige für RSI(10).");
+
+    // A long share says nothing.
+    boxes->boxes.clear();
+    showShare("NVDA");
+    window.CMD_AUSWERTUNG->click();
+    Optimize_Indicator_Command(bench->modules(), *bench, "RSI");
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 TEST_F(OptimizerWindowTest, TheHistoryListsTheSlotsTradesOrSaysThatItNeverRan) {

@@ -166,9 +166,15 @@ TEST(TradingMapWindow, TheIndicatorNamesSharesAndBounds) {
     EXPECT_EQ(a::Trading_Map_Period_Bounds(10, 20), Bounds(std::pair{10, 20}));
     EXPECT_EQ(a::Trading_Map_Period_Bounds(20, 10), std::nullopt);
     EXPECT_EQ(a::Trading_Map_Period_Bounds(14, 14), Bounds(std::pair{14, 14}));
-    EXPECT_EQ(a::Trading_Map_Period_Bounds(0, 500), Bounds(std::pair{a::kMapPeriodMinimum, a::kMapPeriodMaximum}));
-    // Twenty nines are limited before they become a whole number.
-    EXPECT_EQ(a::Trading_Map_Period_Bounds(1e20, 1e20), Bounds(std::pair{a::kMapPeriodMaximum, a::kMapPeriodMaximum}));
+    EXPECT_EQ(a::Trading_Map_Period_Bounds(1, 100), Bounds(std::pair{a::kMapPeriodMinimum, a::kMapPeriodMaximum}));
+    // A bound that is no period of the map is no range to add up; it was limited to
+    // 1..100 before, so 0 to 0 ran period 1 and 1 to 500 ran 1 to 100.
+    for (const auto& [lower, upper] : {std::pair{0.0, 0.0}, {0.0, 500.0}, {1.0, 500.0}, {101.0, 101.0}, {1e20, 1e20}}) {
+        EXPECT_EQ(a::Trading_Map_Period_Bounds(lower, upper), std::nullopt) << lower << " " << upper;
+        EXPECT_FALSE(a::Is_Trading_Map_Period(lower) && a::Is_Trading_Map_Period(upper)) << lower << " " << upper;
+    }
+    EXPECT_TRUE(a::Is_Trading_Map_Period(1));
+    EXPECT_TRUE(a::Is_Trading_Map_Period(100));
 }
 
 using TradingMapRun = OptimiserFixture;

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include "AnalysesBench.h"
+#include "analyses/TradingMapShare.h"
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/FRM_MAPS.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
@@ -57,6 +58,26 @@ struct TradingMapWindowTest : ::testing::Test, AnalysesBenchFixture {
     }
     QStringList savedPictures() const {
         return QDir(folder.programPath() + "/Auswertungen/HeatMaps").entryList(QDir::Files);
+    }
+    // A share of NVDA's newest `days` days.
+    void writeShortShare(const QString& name, int days) {
+        const QStringList lines = QString::fromUtf8(folder.readFile("DATA/Kurse/NVDA.csv"))
+                                      .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+        folder.writeFile("DATA/Kurse/" + name + ".csv", (lines.mid(lines.size() - days).join("\r\n") + "\r\n").toUtf8());
+    }
+    // The user types the share into its box and confirms it with Return.
+    void chooseShare(const QString& share) {
+        testsupport::activateShown(map());
+        QWidget* focused = testsupport::focusInto(map().Combo_Stocks);
+        testsupport::typeOrPasteOver(focused, share, false);
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    // Both bound boxes typed over and "Akkumulieren" clicked.
+    void accumulate(const QString& lower, const QString& upper) {
+        testsupport::activateShown(map());
+        for (const auto& [box, text] : {std::pair{map().Text_untere_Grenze, lower}, {map().Text_obere_Grenze, upper}})
+            testsupport::typeOrPasteOver(testsupport::focusInto(box), text, false);
+        QTest::mouseClick(map().CMD_AKKUMULIEREN, Qt::LeftButton);
     }
 };
 
@@ -108,17 +129,28 @@ TEST_F(TradingMapWindowTest, AShareWithoutPricesShowsTheNoQuotesMessageAndNoMap)
 
 // A share of three days is too short for RSI 14: no current value ("=N/A", no mark) and no
 // result in any cell, where the map used to show a value made of days before the share's
-// first price.
+// first price. The message says why, as the chart window says it; before, "=N/A" stood
+// there without a word.
 TEST_F(TradingMapWindowTest, AShareTooShortForTheIndicatorHasNoCurrentValue) {
+    writeShortShare("SHORT", 3);
     FRM_TRADING_MAP& window = map();
-    const QStringList lines = QString::fromUtf8(folder.readFile("DATA/Kurse/NVDA.csv"))
-                                  .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    folder.writeFile("DATA/Kurse/SHORT.csv", (lines.mid(lines.size() - 3).join("\r\n") + "\r\n").toUtf8());
-    window.Combo_Stocks->setEditText("SHORT");
-    emit window.Combo_Stocks->textActivated("SHORT");
+    chooseShare("SHORT");
     EXPECT_EQ(window.Label_Last_Indikator_Value->text(), "=N/A");
     EXPECT_FALSE(opt().Opt_Newest_Indicator_Value);
     EXPECT_EQ(window.Picture_HEATMAP->surface().image(), expectedMap());
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Not_Enough_Stockquotes_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt, "Für diese Aktie gibt es nur 3 Kurstage. Das sind zu wenige für RSI(14).");
+
+    // Every period the user moves to says it again; a share long enough says nothing.
+    boxes->boxes.clear();
+    window.Slider_Indikator_Periode->setFocus();
+    QTest::keyClick(window.Slider_Indikator_Periode, Qt::Key_Right);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].prompt, "Für diese Aktie gibt es nur 3 Kurstage. Das sind zu wenige für RSI(15).");
+    boxes->boxes.clear();
+    chooseShare("NVDA");
+    EXPECT_NE(window.Label_Last_Indikator_Value->text(), "=N/A");
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
@@ -163,6 +195,80 @@ TEST_F(TradingMapWindowTest, AccumulateShowsTheMeanMapOfThePeriods) {
     EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Invalid_Entry_Header);
     EXPECT_EQ(boxes->boxes[0].prompt, bench->texts.Msg_Wrong_Period_Bounds_Text_01);
     EXPECT_FALSE(bench->texts.Msg_Wrong_Period_Bounds_Text_01.isEmpty());
+}
+
+// The fault: "0" to "0" drew a map (max 28.00, "=(2,2)") without a word: period 0 ran as
+// period 1, as the indicator takes a period below 1.
+TEST_F(TradingMapWindowTest, AccumulateOverNoPeriodOfTheMapIsRefusedNamingTheBoxAndDrawsNothing) {
+    FRM_TRADING_MAP& window = map();
+    const QImage before = window.Picture_HEATMAP->surface().image();
+    const QString bestBefore = window.Label_Bestes_Ergebnis->text();
+    boxes->boxes.clear();
+    accumulate("0", "0");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Invalid_Entry_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt,
+              "Die Periode im Feld \"Untere Perioden-Grenze\" muss eine ganze Zahl von 1 bis 100 sein.");
+    EXPECT_EQ(window.Picture_HEATMAP->surface().image(), before);
+    EXPECT_EQ(window.Label_Bestes_Ergebnis->text(), bestBefore);
+    EXPECT_EQ(QApplication::focusWidget(), window.Text_untere_Grenze);
+    EXPECT_FALSE(bench->status().isVisible());
+}
+
+// A period the share is too short for has an empty map: a mean that counted it would be no
+// mean of results, and a range of such periods only would draw a map of nothing. Nothing is
+// drawn, and the message says the share's days, the first such period and, where the
+// periods below it have values, how far the upper bound may go.
+TEST_F(TradingMapWindowTest, AccumulateOverPeriodsTheShareIsTooShortForDrawsNothingAndSaysWhy) {
+    writeShortShare("SHORT", 3);
+    writeShortShare("MONTH", 20);
+    FRM_TRADING_MAP& window = map();
+    // The first period of RSI without a value on the 20 days, as the single maps show it.
+    chooseShare("MONTH");
+    int first = 0;
+    for (int p = 2; p <= 40 && first == 0; ++p) {
+        window.Slider_Indikator_Periode->setValue(p);
+        if (window.Label_Last_Indikator_Value->text() == "=N/A") first = p;
+    }
+    ASSERT_GT(first, 2);
+    const struct {
+        const char* share;
+        const char *lower, *upper;
+        QString prompt;
+        QLineEdit* focused;
+    } cases[] = {
+        {"SHORT", "10", "12", "Für diese Aktie gibt es nur 3 Kurstage. Das sind zu wenige für RSI(10).",
+         window.Text_untere_Grenze},
+        {"MONTH", "2", "40",
+         QStringLiteral("Für diese Aktie gibt es nur 20 Kurstage. Das sind zu wenige für RSI(%1).\r\n"
+                        "Die Periode im Feld \"Obere Perioden-Grenze\" muss eine ganze Zahl von 2 bis %2 sein.")
+             .arg(first)
+             .arg(first - 1),
+         window.Text_obere_Grenze},
+    };
+    for (const auto& c : cases) {
+        chooseShare(c.share);
+        const QImage before = window.Picture_HEATMAP->surface().image();
+        const QString bestBefore = window.Label_Bestes_Ergebnis->text();
+        boxes->boxes.clear();
+        accumulate(c.lower, c.upper);
+        ASSERT_EQ(boxes->boxes.size(), 1u) << c.share;
+        EXPECT_EQ(boxes->boxes[0].title, bench->texts.Msg_Not_Enough_Stockquotes_Header);
+        EXPECT_EQ(boxes->boxes[0].prompt, c.prompt);
+        EXPECT_EQ(window.Picture_HEATMAP->surface().image(), before) << c.share;
+        EXPECT_EQ(window.Label_Bestes_Ergebnis->text(), bestBefore) << c.share;
+        // In the box to mend (the window is active again once the progress window has gone).
+        EXPECT_EQ(window.focusWidget(), c.focused) << c.share;
+    }
+    // Brought down to the periods with values, the range draws their mean.
+    boxes->boxes.clear();
+    accumulate("2", QString::number(first - 1));
+    EXPECT_TRUE(boxes->boxes.empty());
+    ASSERT_TRUE(analyses::Load_Trading_Map_Share(bench->priceFiles, bench->files, "MONTH"));
+    const analyses::TradingMapRun run = analyses::Accumulate_Trading_Maps(opt(), "RSI", 2, first - 1);
+    charts::PixelSurface expected(105, 105);
+    analyses::Draw_Accumulated_Heatmap_Picture(expected, run.accumulated);
+    EXPECT_EQ(window.Picture_HEATMAP->surface().image(), expected.image());
 }
 
 TEST_F(TradingMapWindowTest, ACancelledAccumulationLeavesTheMapAsItWas) {
@@ -211,7 +317,7 @@ namespace {
 
 // A text typed into one bound box (the other holding its number) and "Akkumulieren": the
 // mean map over the periods the two read as, or the one message and nothing run.
-enum class Accumulated { Over, NotANumber, Empty, WrongWayRound };
+enum class Accumulated { Over, NotANumber, Empty, WrongWayRound, NoPeriod };
 struct BoundCase {
     bool lowerBox;  // typed into the lower bound's box, else the upper's
     const char* typed;
@@ -228,14 +334,18 @@ const BoundCase kBoundCases[] = {
     {true, "10.5", Accumulated::NotANumber, 0, 0},
     {true, "1.000,5", Accumulated::NotANumber, 0, 0},
     {true, "1,000.5", Accumulated::NotANumber, 0, 0},
-    {true, "1.000", Accumulated::WrongWayRound, 0, 0},  // a thousand, above the upper bound
-    {true, "1,000", Accumulated::WrongWayRound, 0, 0},
+    {true, "1.000", Accumulated::NoPeriod, 0, 0},  // a thousand, beyond the map's periods
+    {true, "1,000", Accumulated::NoPeriod, 0, 0},
     {true, "-5", Accumulated::NotANumber, 0, 0},
     {true, "1e3", Accumulated::NotANumber, 0, 0},
     {true, "12a3", Accumulated::NotANumber, 0, 0},
     {true, "", Accumulated::Empty, 0, 0},
     {true, "13", Accumulated::WrongWayRound, 0, 0},
-    {true, "1.000.000", Accumulated::WrongWayRound, 0, 0},
+    {true, "100", Accumulated::WrongWayRound, 0, 0},
+    {true, "1.000.000", Accumulated::NoPeriod, 0, 0},
+    {true, "0", Accumulated::NoPeriod, 0, 0},
+    {true, "101", Accumulated::NoPeriod, 0, 0},
+    {true, "1", Accumulated::Over, 1, 12},
     {false, "12", Accumulated::Over, 11, 12},
     {false, "12,5", Accumulated::NotANumber, 0, 0},
     {false, "12.5", Accumulated::NotANumber, 0, 0, true},
@@ -243,13 +353,17 @@ const BoundCase kBoundCases[] = {
     {false, "1e3", Accumulated::NotANumber, 0, 0},
     {false, "1x", Accumulated::NotANumber, 0, 0},
     {false, "", Accumulated::Empty, 0, 0},
-    {false, "0", Accumulated::WrongWayRound, 0, 0},
+    {false, "0", Accumulated::NoPeriod, 0, 0},
+    {false, "101", Accumulated::NoPeriod, 0, 0},
+    {false, "99999999999999999999", Accumulated::NoPeriod, 0, 0},
+    {false, "11", Accumulated::Over, 11, 11},
 };
 
 }  // namespace
 
 // Before, the boxes dropped every key but the digits, so "10,5" accumulated from period 105
-// (the upper bound clipped to 100) and "-5" from 5, without a word.
+// (the upper bound clipped to 100) and "-5" from 5, without a word; and a bound of 0 ran as
+// period 1, one above 100 as period 100, without a word.
 TEST_F(TradingMapWindowTest, AccumulateRunsOverThePeriodsTheBoundBoxesReadAsOrNamesTheBox) {
     showShare("NVDA", 120);
     FRM_TRADING_MAP& window = map();
@@ -286,6 +400,7 @@ TEST_F(TradingMapWindowTest, AccumulateRunsOverThePeriodsTheBoundBoxesReadAsOrNa
         const QLabel* caption = c.lowerBox ? window.Label_DUM_UNTERE_GRENZE : window.Label_DUM_OBERE_GRENZE;
         const QString prompt =
             c.accumulated == Accumulated::WrongWayRound ? t.Msg_Wrong_Period_Bounds_Text_01
+            : c.accumulated == Accumulated::NoPeriod    ? analyses::Period_Outside_Range_Prompt(t, caption->text(), 1, 100)
             : c.accumulated == Accumulated::Empty
                 ? Box_Empty_Prompt(t, caption->text())
                 : Box_Not_A_Number_Prompt(t, caption->text(), QString::fromUtf8(c.typed), platform::BoxNumberForm::Whole);

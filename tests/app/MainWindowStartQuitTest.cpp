@@ -2,7 +2,9 @@
 // number-format refusal, the sounds, and the quit sequence with the keys it writes.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -202,7 +204,8 @@ TEST_F(MainWindowStartQuitTest, AfterStartThePaneShowsTheIndicatorTheListNames) 
     } cases[] = {
         {"", "AAPL", "RSI", 14, true},
         {"MACD", "AAPL", "MACD", 12, true},
-        {"cci", "AAPL", "cci", 20, true},
+        // In the list's spelling, the entry the list marks.
+        {"cci", "AAPL", "CCI", 20, true},
         // A restored share without prices is refused: the pane stays cleared.
         {"MACD", "VTRS", "MACD", 12, false},
     };
@@ -234,6 +237,37 @@ TEST_F(MainWindowStartQuitTest, AfterStartThePaneShowsTheIndicatorTheListNames) 
             EXPECT_TRUE(caption.isEmpty()) << qPrintable(caption);
         }
         EXPECT_TRUE(start.boxes->boxes.empty()) << c.favourite;
+    }
+}
+
+// The fault: the start chose the list's second entry (AROON), then wrote the stored
+// favourite over its text, so the opened list marked AROON under "CCI".
+TEST_F(MainWindowStartQuitTest, TheOpenedIndicatorListMarksTheFavouriteItsTextShows) {
+    const struct {
+        const char* favourite;
+        const char* marked;  // the entry the opened list marks; "" none
+    } cases[] = {{"CCI", "CCI"}, {"macd", "MACD"}, {"", "RSI"}, {"KEIN INDIKATOR", ""}};
+    for (const auto& c : cases) {
+        ProgramFixture start;
+        start.context().settings.Save_Setting("CHART", "Chart_FAV_Indikator", c.favourite);
+        ASSERT_TRUE(start.main().Form_Load()) << c.favourite;
+        QComboBox* list = start.context().indikator().Combo_Indikatoren;
+        const QString shown = list->currentText();
+        EXPECT_EQ(shown.toUpper(), Favourite_Indicator_Text(c.favourite).toUpper()) << c.favourite;
+        // The user opens the list from its box (F4) and looks at the entry it marks.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F4);
+        ASSERT_TRUE(list->view()->isVisible()) << c.favourite;
+        const QModelIndexList marked = list->view()->selectionModel()->selectedIndexes();
+        EXPECT_EQ(marked.isEmpty() ? QString() : marked.first().data().toString(), QString::fromLatin1(c.marked))
+            << c.favourite;
+        EXPECT_EQ(list->currentIndex() >= 0 ? list->itemText(list->currentIndex()) : QString(),
+                  QString::fromLatin1(c.marked))
+            << c.favourite;
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        EXPECT_FALSE(list->view()->isVisible()) << c.favourite;
+        // Closing the list chose nothing: the text is the favourite's still.
+        EXPECT_EQ(list->currentText(), shown) << c.favourite;
     }
 }
 

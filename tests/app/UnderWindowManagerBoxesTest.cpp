@@ -50,6 +50,36 @@ void openTradingMapOfMsft(AppContext& app, Frm_MAIN& window) {
                                     }});
 }
 
+// The trading map's bounds typed and "Akkumulieren" clicked: one real box, nothing drawn,
+// and the focus back in the lower bound's box once the box is answered.
+void accumulateRefused(FRM_TRADING_MAP& map, const WatchedBoxes& seen, const QString& lower, const QString& upper) {
+    const QImage drawn = map.Picture_HEATMAP->surface().image();
+    const QString best = map.Label_Bestes_Ergebnis->text();
+    typeOver(map, map.Text_obere_Grenze, upper);
+    typeOver(map, map.Text_untere_Grenze, lower);
+    ASSERT_TRUE(clickOn(map, map.CMD_AKKUMULIEREN));
+    ASSERT_TRUE(UnderWindowManager::backIn(map));
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_TRUE(seen.seen[0].active);
+    EXPECT_EQ(map.Picture_HEATMAP->surface().image(), drawn);
+    EXPECT_EQ(map.Label_Bestes_Ergebnis->text(), best);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == map.Text_untere_Grenze; }));
+}
+
+// The lower bound typed over where the focus was left (and the upper one, when given), and
+// "Akkumulieren": a map is drawn without another box.
+void accumulateMended(FRM_TRADING_MAP& map, const WatchedBoxes& seen, const QString& lower,
+                      const QString& upper = QString()) {
+    const QImage refused = map.Picture_HEATMAP->surface().image();
+    QTest::keyClick(map.Text_untere_Grenze, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(map.Text_untere_Grenze, lower);
+    if (!upper.isEmpty()) typeOver(map, map.Text_obere_Grenze, upper);
+    ASSERT_TRUE(clickOn(map, map.CMD_AKKUMULIEREN));
+    ASSERT_TRUE(UnderWindowManager::backIn(map));
+    EXPECT_EQ(seen.seen.size(), 1u);
+    EXPECT_NE(map.Picture_HEATMAP->surface().image(), refused);
+}
+
 // The settings dialog, opened from the main window's menu as the user opens it.
 Frm_SETTINGS& openSettings(AppContext& app, Frm_MAIN& window) {
     UnderWindowManager::openFramed({"settings", [&]() -> QWidget& {
@@ -425,25 +455,34 @@ TEST_F(UnderWindowManager, TheTradingMapNamesABoundThatIsNoWholeNumberAndLeavesT
     ASSERT_NO_FATAL_FAILURE(openTradingMapOfMsft(*app, started()));
     FRM_TRADING_MAP& map = app->tradingMap();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &map; }));
-    const QImage drawn = map.Picture_HEATMAP->surface().image();
 
-    typeOver(map, map.Text_obere_Grenze, "12");
-    typeOver(map, map.Text_untere_Grenze, "10,5");
-    ASSERT_TRUE(clickOn(map, map.CMD_AKKUMULIEREN));
-    ASSERT_TRUE(backIn(map));
-    ASSERT_EQ(seen.seen.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(accumulateRefused(map, seen, "10,5", "12"));
     EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Box_Not_A_Number_Header);
     EXPECT_TRUE(seen.seen[0].prompt.contains(map.Label_DUM_UNTERE_GRENZE->text())) << qPrintable(seen.seen[0].prompt);
-    EXPECT_TRUE(seen.seen[0].active);
-    EXPECT_EQ(map.Picture_HEATMAP->surface().image(), drawn);
-    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == map.Text_untere_Grenze; }));
     screenPicture("trading_map_after_a_refused_bound");
 
-    QTest::keyClick(map.Text_untere_Grenze, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(map.Text_untere_Grenze, "10");
-    ASSERT_TRUE(clickOn(map, map.CMD_AKKUMULIEREN));
-    ASSERT_TRUE(backIn(map));
-    EXPECT_EQ(seen.seen.size(), 1u);
-    EXPECT_NE(map.Picture_HEATMAP->surface().image(), drawn);
+    ASSERT_NO_FATAL_FAILURE(accumulateMended(map, seen, "10"));
     screenPicture("trading_map_accumulated_from_10_to_12");
+}
+
+// "0" typed into both period bounds and "Akkumulieren": the real box names the lower bound's
+// box with the map's periods and nothing is drawn (before, period 0 ran as period 1 and a
+// map of it was drawn without a word); the focus is back in that box, and a period of the
+// map typed over it accumulates.
+TEST_F(UnderWindowManager, TheTradingMapRefusesABoundOfPeriodZeroNamingItsBox) {
+    WatchedBoxes& seen = realBoxes();
+    ASSERT_NO_FATAL_FAILURE(openTradingMapOfMsft(*app, started()));
+    FRM_TRADING_MAP& map = app->tradingMap();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &map; }));
+
+    ASSERT_NO_FATAL_FAILURE(accumulateRefused(map, seen, "0", "0"));
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Invalid_Entry_Header);
+    EXPECT_EQ(seen.seen[0].prompt,
+              app->texts.Msg_Period_Outside_Range_Text_01 + map.Label_DUM_UNTERE_GRENZE->text() +
+                  app->texts.Msg_Period_Outside_Range_Text_02 + "1" + app->texts.Msg_Period_Outside_Range_Text_03 +
+                  "100" + app->texts.Msg_Period_Outside_Range_Text_04);
+    screenPicture("trading_map_after_a_bound_of_period_0");
+
+    ASSERT_NO_FATAL_FAILURE(accumulateMended(map, seen, "1", "2"));
+    EXPECT_TRUE(map.Label_Bestes_Ergebnis->text().startsWith("=("));
 }

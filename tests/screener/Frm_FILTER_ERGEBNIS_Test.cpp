@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -90,6 +91,39 @@ TEST(Frm_FILTER_ERGEBNIS, EachHeaderClickReversesTheSortDirection) {
     // Trade numbers sort by value in the first column too.
     window.ListView1->header()->sectionClicked(0);
     EXPECT_EQ(column(window.ListView1, 0), QStringList({"11", "10", "2", "1"}));
+}
+
+// The fault: a list filled anew (the correlations after a sorted candlestick list) kept the
+// arrow of the list before over rows in the order their producer gave.
+TEST(Frm_FILTER_ERGEBNIS, AListFilledAnewShowsItsRowsInTheirOrderWithoutASortArrow) {
+    Frm_FILTER_ERGEBNIS window;
+    window.show();
+    QHeaderView* header = window.ListView1->header();
+    const auto clickHeader = [&](int section) {
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    window.Fill_ListView_From_CSV_Ergebnis("TYP,DATUM\r\nHAMMER,2009/03/10\r\nDOJI,2008/12/01\r\n");
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    clickHeader(1);
+    ASSERT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(column(window.ListView1, 1), QStringList({"2008/12/01", "2009/03/10"}));
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    // Another producer's rows, in its order: no arrow over them.
+    window.Fill_ListView_From_CSV_Ergebnis(
+        "SYMBOL,Korrelationskoeffizient\r\nXOM,0.10\r\nAAPL,0.90\r\nMSFT,0.50\r\n");
+    EXPECT_EQ(column(window.ListView1, 0), QStringList({"XOM", "AAPL", "MSFT"}));
+    EXPECT_FALSE(header->isSortIndicatorShown());
+
+    // A click sorts them and shows the arrow of the order they then have.
+    clickHeader(1);
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(column(window.ListView1, 1), QStringList({"0.90", "0.50", "0.10"}));
 }
 
 TEST(Frm_FILTER_ERGEBNIS, AClickOnAnEmptyListChangesNothing) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <climits>
 #include <limits>
 
@@ -12,6 +14,7 @@
 #include "tradingsystems/OptimiserChart.h"
 #include "tradingsystems/OptimiserGrid.h"
 #include "tradingsystems/OptimiserResultList.h"
+#include "tradingsystems/OptimiserTiming.h"
 #include "tradingsystems/ParameterOptimiser.h"
 
 using namespace tradingsystems;
@@ -311,28 +314,29 @@ TEST_F(Optimiser, NoRangeOrAnEmptyRangeOrTooManyRunsRunNothing) {
 
 TEST_F(Optimiser, TheEstimateCountsTheRunsAfterTheTimedOnesAndALongOneIsAsked) {
     const OptimiserRanges grid = ranges({{OptParameter::BuyPeriod, {9, 34}}});
-    // Ten timed runs in 20 seconds (from 100 to 120, the start before them and the workers'
-    // preparation not timed): 16 more runs take 32 seconds, which is asked about.
-    steerStopwatch({0, 100, 120});
+    // Twelve timed runs (ten and more, whole rounds of the 4 threads) in 30 seconds, from
+    // 100 to 130 (the start before them and the workers' preparation not timed): 14 more
+    // runs take 35 seconds, which is asked about.
+    steerStopwatch({0, 100, 130, 130});
     boxes.answers = {platform::MsgAnswerNo};
     OptimisationOutcome outcome = run(tstest::handFixtureSystem(), grid);
     EXPECT_EQ(outcome.end, OptimisationEnd::Declined);
-    EXPECT_DOUBLE_EQ(outcome.estimateSeconds, 32.0);
+    EXPECT_DOUBLE_EQ(outcome.estimateSeconds, 35.0);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Msg_Calctime_Header");
     EXPECT_EQ(boxes.boxes[0].style, platform::MsgStyleQuestionYesNo);
     EXPECT_EQ(boxes.boxes[0].prompt,
               "Msg_Calctime_Text_01"
-              "0 Minuten und 32 Msg_Calctime_Text_03\r\nMsg_Calctime_Text_02");
+              "0 Minuten und 35 Msg_Calctime_Text_03\r\nMsg_Calctime_Text_02");
     EXPECT_EQ(optimiser.results.HS_Opt_Run_Count, 0);
 
-    // Yes runs them all; the time counts the timed runs too, not the question (20 to 500).
-    steerStopwatch({0, 0, 20, 500, 501.5});
+    // Yes runs them all; the time counts the timed runs too, not the question (30 to 500).
+    steerStopwatch({0, 0, 30, 30, 500, 501.5});
     boxes.answers = {platform::MsgAnswerYes};
     outcome = run(tstest::handFixtureSystem(), grid);
     EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
     EXPECT_EQ(outcome.runs, 26u);
-    EXPECT_TRUE(lastBox().prompt.startsWith("26 HS-Simulationen getestet in 21 Msg_Calctime_Text_03\r\n"));
+    EXPECT_TRUE(lastBox().prompt.startsWith("26 HS-Simulationen getestet in 31 Msg_Calctime_Text_03\r\n"));
 
     // An estimate of 30 seconds or less is not asked about; one range of equal bounds runs once.
     steerStopwatch({0, 1});
@@ -344,17 +348,95 @@ TEST_F(Optimiser, TheEstimateCountsTheRunsAfterTheTimedOnesAndALongOneIsAsked) {
 }
 
 TEST_F(Optimiser, TheEstimateTimesBatchesThatGrowUntilOneShowsThePace) {
-    // Sixty runs: the first ten take 0.01 seconds, too short to tell the pace; the next
-    // forty take 2 seconds, so the ten left are estimated at 0.5 seconds. The gap between
-    // the batches (1 second) counts in the wait but not in the pace.
-    steerStopwatch({0, 0, 0.01, 1, 3, 3, 3.5});
-    const OptimisationOutcome outcome = run(averages(), ranges({{OptParameter::BuyPeriod, {5, 64}}}), "AAPL");
+    // Sixty-four runs on 4 threads: the first twelve take 0.01 seconds, too short to tell
+    // the pace; the next forty-eight take 2.4 seconds, so the four left are estimated at 0.2
+    // seconds. The gap between the batches (1 second) and what the caller did after the
+    // last timed run (0.1 second) count in the wait but not in the pace.
+    steerStopwatch({0, 0, 0.01, 1, 3.4, 3.5, 3.5, 4});
+    const OptimisationOutcome outcome = run(averages(), ranges({{OptParameter::BuyPeriod, {5, 68}}}), "AAPL");
     EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
-    EXPECT_EQ(outcome.runs, 60u);
+    EXPECT_EQ(outcome.runs, 64u);
     EXPECT_FALSE(outcome.asked);
-    EXPECT_DOUBLE_EQ(outcome.estimateSeconds, 0.5);
+    EXPECT_DOUBLE_EQ(outcome.estimateSeconds, 0.2);
+    EXPECT_DOUBLE_EQ(outcome.estimatedAfter, 3.5);
+    EXPECT_DOUBLE_EQ(outcome.seconds, 4.0);
+}
+
+// 400 runs on 4 threads. The first twelve take 0.99 seconds: the 388 left would take 32
+// seconds and be asked about, but a batch under a second is a few runs per thread, as long
+// as its slowest thread. The next forty-eight take 2 seconds: the 340 left are estimated at
+// 14.2 seconds, which is not asked about.
+TEST_F(Optimiser, AnEstimateToBeAskedAboutComesFromABatchOfASecondAtLeast) {
+    steerStopwatch({0, 0, 0.99, 1, 3, 3, 3, 20});
+    const OptimisationOutcome outcome =
+        run(tstest::handFixtureSystem(), ranges({{OptParameter::BuyPeriod, {5, 404}}}), "FIX");
+    EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
+    EXPECT_EQ(outcome.runs, 400u);
+    EXPECT_FALSE(outcome.asked);
+    EXPECT_DOUBLE_EQ(outcome.estimateSeconds, 2.0 / 48.0 * 340.0);
     EXPECT_DOUBLE_EQ(outcome.estimatedAfter, 3.0);
-    EXPECT_DOUBLE_EQ(outcome.seconds, 3.5);
+    EXPECT_DOUBLE_EQ(outcome.seconds, 20.0);
+    EXPECT_EQ(boxes.boxes.size(), 1u);  // the final message only
+}
+
+// The fault: "55 Minuten" were estimated for a run that took 43 seconds. The first timed
+// runs ended when the caller's report after them returned, and that report brought up the
+// progress window: its time counted as the time of ten runs. Here the clock moves only
+// while the window works (100 seconds per report) and stands while the runs run: the
+// runs take no time, none is estimated and nothing is asked, while the wait counts the
+// window's time.
+TEST_F(Optimiser, TheTimeTheProgressWindowTakesIsNoTimeOfTheRuns) {
+    std::atomic<double> now{0.0};
+    optimiser.Stopwatch = [&now] { return now.load(); };
+    optimiser.progressIntervalMs = 60000;
+    int reports = 0;
+    const OptimisationOutcome outcome =
+        run(tstest::handFixtureSystem(), ranges({{OptParameter::BuyPeriod, {5, 404}}}), "FIX",
+            [&](std::size_t, std::size_t) {
+                ++reports;
+                now = now.load() + 100.0;
+                return true;
+            });
+    EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
+    EXPECT_EQ(outcome.runs, 400u);
+    EXPECT_FALSE(outcome.asked);
+    EXPECT_DOUBLE_EQ(outcome.estimateSeconds, 0.0);
+    ASSERT_GT(reports, 0);
+    EXPECT_DOUBLE_EQ(outcome.seconds, 100.0 * reports);
+    EXPECT_EQ(boxes.boxes.size(), 1u);  // the final message only
+}
+
+// The runs timed for the estimate: whole rounds of the threads, each batch spread over the
+// grid (a run's cost can grow with its periods, and the first combinations have the
+// shortest), the rest in loop order, each run once.
+TEST(OptimiserTiming, TheTimedRunsAreWholeRoundsSpreadOverTheGridAndTheRestFollowsInLoopOrder) {
+    const struct {
+        std::size_t threads, first;
+    } rounds[] = {{1, 10}, {2, 10}, {3, 12}, {4, 12}, {8, 16}, {16, 16}, {32, 32}, {0, 10}};
+    for (const auto& r : rounds) EXPECT_EQ(Opt_First_Timed_Runs(10, r.threads), r.first) << r.threads;
+
+    for (const std::size_t total : {std::size_t{1}, std::size_t{7}, std::size_t{1000}, std::size_t{998001}}) {
+        OptRunOrder order(total);
+        std::vector<std::size_t> all;
+        for (std::size_t size = 16; order.Given() < total && all.size() < 20000; size *= 4) {
+            const std::vector<std::size_t> timed = order.Next_Timed(size);
+            ASSERT_EQ(timed.size(), std::min(size, total - (all.size())));
+            // Every tenth of the grid holds about a tenth of a batch of a hundred and more.
+            if (timed.size() >= 100 && total >= 1000) {
+                std::array<std::size_t, 10> tenths{};
+                for (const std::size_t at : timed) ++tenths[at * 10 / total];
+                for (const std::size_t count : tenths)
+                    EXPECT_NEAR(static_cast<double>(count), timed.size() / 10.0, timed.size() / 20.0) << total;
+            }
+            all.insert(all.end(), timed.begin(), timed.end());
+        }
+        const std::vector<std::size_t> rest = order.Rest();
+        EXPECT_TRUE(std::is_sorted(rest.begin(), rest.end())) << total;
+        all.insert(all.end(), rest.begin(), rest.end());
+        std::sort(all.begin(), all.end());
+        ASSERT_EQ(all.size(), total);
+        for (std::size_t k = 0; k < total; ++k) ASSERT_EQ(all[k], k) << total;
+    }
 }
 
 TEST_F(Optimiser, TheWaitCountsTheCheckOfTheCombinationsButNotTheBoxesOnTheWay) {
@@ -364,7 +446,7 @@ TEST_F(Optimiser, TheWaitCountsTheCheckOfTheCombinationsButNotTheBoxesOnTheWay) 
     system.Check_ADD_STOP_LOSS = true;
     system.Combo_Stop_Loss_Typ = "Trailing";
     system.Combo_Verkauf_Bedingung[0] = "FIFTY-FIVE";
-    steerStopwatch({0, 5, 6, 6, 7, 7, 7.5});
+    steerStopwatch({0, 5, 6, 6, 7, 7, 7, 7.5});
     const OptimisationOutcome outcome = run(system, ranges({{OptParameter::BuyPeriod, {14, 14}}}));
     EXPECT_EQ(outcome.end, OptimisationEnd::Finished);
     EXPECT_EQ(boxes.boxes.size(), 3u);

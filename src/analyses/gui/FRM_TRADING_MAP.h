@@ -43,10 +43,13 @@ public:
     // program's current share and the indicator window, then the map.
     void Form_Load();
     // Loads the share of Combo_Stocks, runs the grid and draws the map; a share without
-    // prices (or whose name is no file name) shows the no-quotes message and no map.
+    // prices (or whose name is no file name) shows the no-quotes message and no map. A
+    // share too short for the indicator at the period ("=N/A") is said with its days.
     void Draw_Trading_Heatmap(int period, const QString& name);
     // The mean map over the periods of the two bound boxes, each read as every number box is
-    // (shell/NumberBoxReading.h): a box that holds no whole number is named and nothing runs.
+    // (shell/NumberBoxReading.h): a box that holds no whole number, or none of the map's
+    // periods 1..100, is named and nothing runs. A range with a period the share is too
+    // short for draws nothing and says so.
     void CMD_AKKUMULIEREN_Click();
     void CMD_3DVIEW_Click();
     void MENU_SAVE_HEATMAP_Click();
@@ -112,6 +115,10 @@ private:
     bool loadShare();
     // A bound box's whole number; a refusal names the box and leaves the focus in it.
     std::optional<double> readBound(QLineEdit* box, const QLabel* caption);
+    void focusBox(QLineEdit* box);
+    // The message of a share too short for the indicator ("=N/A", or a period without a
+    // value in the accumulation), with a further line when given.
+    void sayTooFewDays(const QString& what, const QString& more = QString());
     void showLegend(const analyses::TradingHeatmap& map);
     void showMarks(const QString& best, const QString& bestRow, const QString& current);
 

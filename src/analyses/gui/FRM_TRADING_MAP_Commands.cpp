@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "analyses/Optimierung_Berechnung.h"
+#include "analyses/TooFewDaysTexts.h"
 #include "analyses/TradingMapShare.h"
 #include "analyses/gui/AnalysisPictures.h"
 #include "analyses/gui/AnalysisWidgets.h"
@@ -80,6 +81,8 @@ void FRM_TRADING_MAP::Form_Load() {
 }
 
 void FRM_TRADING_MAP::redrawForChoice() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     Draw_Trading_Heatmap(Slider_Indikator_Periode->value(), Combo_Indikatoren->currentText().trimmed());
 }
 
@@ -97,12 +100,22 @@ void FRM_TRADING_MAP::Draw_Trading_Heatmap(int period, const QString& name) {
     const ChartShareKept kept(modules_, host_.Current_Share(), Combo_Stocks->currentText());
     if (!loadShare()) return;
     analyses::Optimierung_Berechnung& opt = modules_.optimiser;
-    opt.Optimize_Thresholds(0, name.toStdString(), period, 0, analyses::kMapSteps, 0, analyses::kMapSteps);
+    const bool known =
+        opt.Optimize_Thresholds(0, name.toStdString(), period, 0, analyses::kMapSteps, 0, analyses::kMapSteps);
     lastMap_ = analyses::Trading_Heatmap(opt.Opt_Profit_Matrix, opt.Opt_Newest_Indicator_Value);
     analyses::Draw_Trading_Heatmap_Picture(Picture_HEATMAP->surface(), lastMap_);
     Picture_HEATMAP->refresh();
     showMarks(lastMap_.Label_Bestes_Ergebnis, lastMap_.Label_Beste_Zeile_Spalte, lastMap_.Label_Last_Indikator_Value);
     showLegend(lastMap_);
+    // "=N/A" and a map without a result: the user is told why, as the chart window tells it.
+    if (known && !opt.Opt_Newest_Indicator_Value) sayTooFewDays(analyses::Indicator_At_Period(name, period));
+}
+
+void FRM_TRADING_MAP::sayTooFewDays(const QString& what, const QString& more) {
+    const LanguageTexts& t = modules_.texts;
+    QString prompt = analyses::Too_Few_Days_Prompt(t, modules_.prices.Days_Loaded, what);
+    if (!more.isEmpty()) prompt += QStringLiteral("\r\n") + more;
+    modules_.msg.Show(t.Msg_Not_Enough_Stockquotes_Header, prompt, platform::MsgStyleInformation);
 }
 
 void FRM_TRADING_MAP::showMarks(const QString& best, const QString& bestRow, const QString& current) {
@@ -117,18 +130,32 @@ void FRM_TRADING_MAP::showLegend(const analyses::TradingHeatmap& map) {
     for (std::size_t i = 0; i < Label_HEAT_BEREICH.size(); ++i) Label_HEAT_BEREICH[i]->setText(*texts[i]);
 }
 
+void FRM_TRADING_MAP::focusBox(QLineEdit* box) {
+    box->setFocus();
+    box->selectAll();
+}
+
 std::optional<double> FRM_TRADING_MAP::readBound(QLineEdit* box, const QLabel* caption) {
-    // A period is a whole number: "10,5" is refused by name, never run as 105 or 10.
-    const std::optional<double> bound = Box_Number(box->text(), NumberBoxRule{platform::BoxNumberForm::Whole},
-                                                   caption->text(), modules_.msg, modules_.texts);
-    if (!bound) {
-        box->setFocus();
-        box->selectAll();
+    // A period is a whole number: "10,5" is refused by name, never run as 105 or 10. And it
+    // is one of the map's periods: "0" never runs as period 1 under the name of period 0,
+    // "150" never as 100.
+    std::optional<double> bound = Box_Number(box->text(), NumberBoxRule{platform::BoxNumberForm::Whole},
+                                             caption->text(), modules_.msg, modules_.texts);
+    if (bound && !analyses::Is_Trading_Map_Period(*bound)) {
+        modules_.msg.Show(modules_.texts.Msg_Invalid_Entry_Header,
+                          analyses::Period_Outside_Range_Prompt(modules_.texts, caption->text(),
+                                                                analyses::kMapPeriodMinimum,
+                                                                analyses::kMapPeriodMaximum),
+                          platform::MsgStyleInformation);
+        bound.reset();
     }
+    if (!bound) focusBox(box);
     return bound;
 }
 
 void FRM_TRADING_MAP::CMD_AKKUMULIEREN_Click() {
+    const platform::MessageBoxService::Action action(modules_.msg);
+    if (!action) return;
     const std::optional<double> lower = readBound(Text_untere_Grenze, Label_DUM_UNTERE_GRENZE);
     if (!lower) return;
     const std::optional<double> upper = readBound(Text_obere_Grenze, Label_DUM_OBERE_GRENZE);
@@ -138,8 +165,7 @@ void FRM_TRADING_MAP::CMD_AKKUMULIEREN_Click() {
         // Bounds the wrong way round would run nothing; the user is told instead of left waiting.
         modules_.msg.Show(modules_.texts.Msg_Invalid_Entry_Header, modules_.texts.Msg_Wrong_Period_Bounds_Text_01,
                           platform::MsgStyleInformation);
-        Text_untere_Grenze->setFocus();
-        Text_untere_Grenze->selectAll();
+        focusBox(Text_untere_Grenze);
         return;
     }
     const QString name = Combo_Indikatoren->currentText().trimmed();
@@ -151,8 +177,21 @@ void FRM_TRADING_MAP::CMD_AKKUMULIEREN_Click() {
         analyses::Accumulate_Trading_Maps(modules_.optimiser, name.toStdString(), bounds->first, bounds->second,
                                           status.Batch_Progress(QStringLiteral("Trading-Map: ") + name));
     status.Finish_Batch();
-    // A cancelled run leaves the map as it was.
-    if (run.outcome.cancelled) return;
+    // A cancelled run leaves the map as it was, and so does a name the optimiser does not
+    // compute (its message has been said): the maps it gave are empty.
+    if (run.outcome.cancelled || !run.outcome.known) return;
+    if (run.firstPeriodWithoutValue) {
+        // A period without a value adds an empty map: no mean of results is drawn. The
+        // periods below it have values, so the upper bound can come down to them.
+        const int first = *run.firstPeriodWithoutValue;
+        const bool fromTheLower = first == bounds->first;
+        sayTooFewDays(analyses::Indicator_At_Period(name, first),
+                      fromTheLower ? QString()
+                                   : analyses::Period_Outside_Range_Prompt(
+                                         modules_.texts, Label_DUM_OBERE_GRENZE->text(), bounds->first, first - 1));
+        focusBox(fromTheLower ? Text_untere_Grenze : Text_obere_Grenze);
+        return;
+    }
     lastMap_ = run.last;
     analyses::Draw_Accumulated_Heatmap_Picture(Picture_HEATMAP->surface(), run.accumulated);
     Picture_HEATMAP->refresh();

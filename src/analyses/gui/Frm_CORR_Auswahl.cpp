@@ -9,6 +9,7 @@
 #include <QStylePainter>
 
 #include "analyses/Correlation.h"
+#include "analyses/TooFewDaysTexts.h"
 #include "analyses/TradingMap.h"
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/AnalysisWindowTexts.h"
@@ -249,6 +250,18 @@ void Frm_CORR_Auswahl::CMD_CORR_AUSFÜHREN_Click() {
             t.Msg_No_Stockquotes_Available_Header,
             t.Msg_No_Stockquotes_Available_Text + QStringLiteral("\r\n") + run.missing.join(QStringLiteral(", ")),
             platform::MsgStyleInformation);
+    // A coefficient "N/A" for want of days says so, as the chart window says it of a share
+    // too short for its width: the shares (or indicators) and their days, in one message.
+    if (!run.tooShort.empty())
+        modules_.msg.Show(t.Msg_Not_Enough_Stockquotes_Header,
+                          analyses::Corr_Shares_Too_Few_Days_Prompt(t, request.days, run.tooShort),
+                          platform::MsgStyleInformation);
+    else if (!run.indicatorsTooShort.isEmpty())
+        modules_.msg.Show(t.Msg_Not_Enough_Stockquotes_Header,
+                          analyses::Corr_Indicators_Too_Few_Days_Prompt(t, request.days,
+                                                                        {request.reference, run.referenceDays},
+                                                                        run.indicatorsTooShort),
+                          platform::MsgStyleInformation);
     showResult(run.Corr_Result_Text);
 }
 

@@ -9,12 +9,14 @@
 
 #include "analyses/DashboardSettings.h"
 #include "analyses/Optimierung_Berechnung.h"
+#include "analyses/TooFewDaysTexts.h"
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/AnalysisWindowTexts.h"
 #include "analyses/gui/Frm_INDICATOR_DASHBOARD.h"
 #include "marketdata/PriceFiles.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/LanguageTexts.h"
 
@@ -70,8 +72,9 @@ void Frm_INDICATOR_DASHBOARD::applyStoredSlots() {
     for (const DashboardGroup group : analyses::Dashboard_Settings_Order()) {
         const analyses::DashboardGroupRow& row = analyses::Dashboard_Group(group);
         const std::vector<analyses::DashboardSlotSetting>& storedSlots = stored[static_cast<std::size_t>(group)];
+        // Each list marks the stored name its text shows.
         for (int i = 0; i < row.shownSlots; ++i)
-            slot(group, i).combo->setEditText(storedSlots[static_cast<std::size_t>(i)].name);
+            platform::showComboChoice(*slot(group, i).combo, storedSlots[static_cast<std::size_t>(i)].name);
         for (int i = 0; i < row.shownSlots; ++i) {
             QCheckBox* check = slot(group, i).check;
             const QSignalBlocker quiet(check);
@@ -85,6 +88,7 @@ void Frm_INDICATOR_DASHBOARD::Update_Indicator_Dashboard(bool messages) {
     const QString share = marketdata::Share_Of_Series(modules_.prices);
     setWindowTitle(share.isEmpty() ? caption_ : caption_ + QStringLiteral(" (") + share + u')');
     bool unknown = false;
+    QStringList tooShort;  // the names of the slots that show "NA" for want of days
     for (const analyses::DashboardGroupRow& row : analyses::Dashboard_Groups())
         for (int i = 0; i < row.slotCount; ++i) {
             const Slot s = slot(row.group, i);
@@ -92,12 +96,22 @@ void Frm_INDICATOR_DASHBOARD::Update_Indicator_Dashboard(bool messages) {
             const analyses::DashboardSlotOutcome outcome =
                 analyses::Dashboard_Slot(modules_.engine, row.group, s.combo->currentText());
             if (outcome.kind == analyses::DashboardSlotOutcome::Kind::Unknown) unknown = true;
+            if (outcome.kind == analyses::DashboardSlotOutcome::Kind::NoValue &&
+                !tooShort.contains(s.combo->currentText().trimmed()))
+                tooShort << s.combo->currentText().trimmed();
             showSlot(row.group, i, outcome);
         }
+    if (!messages) return;
     // One message for the update, however many slots name something their group does
     // not know; those slots keep what they showed.
-    if (unknown && messages)
+    if (unknown)
         modules_.msg.Show(modules_.texts.Msg_No_Vaild_Indicator_Header, modules_.texts.Msg_No_Vaild_Indicator_Text,
+                          platform::MsgStyleInformation);
+    // And one for the slots that read "NA": the share's days are too few for them.
+    if (!tooShort.isEmpty())
+        modules_.msg.Show(modules_.texts.Msg_Not_Enough_Stockquotes_Header,
+                          analyses::Too_Few_Days_Prompt(modules_.texts, modules_.prices.Days_Loaded,
+                                                        tooShort.join(QStringLiteral(", "))),
                           platform::MsgStyleInformation);
 }
 

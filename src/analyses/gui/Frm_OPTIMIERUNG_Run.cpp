@@ -11,6 +11,7 @@
 #include "analyses/OptimizerCharts.h"
 #include "analyses/OptimizerSlots.h"
 #include "analyses/Optimierung_Berechnung.h"
+#include "analyses/TooFewDaysTexts.h"
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/OptimisationHistory.h"
 #include "analyses/gui/Frm_OPTIMIERUNG.h"
@@ -18,9 +19,11 @@
 #include "indicators/PriceSeries.h"
 #include "marketdata/PriceFiles.h"
 #include "platform/QtNumberText.h"
+#include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/ChartSettings.h"
+#include "shell/LanguageTexts.h"
 
 using namespace analysesgui;
 
@@ -63,6 +66,7 @@ void Frm_OPTIMIERUNG::CMD_AUSWERTUNG_Click() {
     const auto wait = waitCursor();
     Frm_STATUS& status = host_.status();
     const auto finish = qScopeGuard([&status] { status.Finish_Batch(); });
+    QStringList tooShort;  // the slots' indicators the share is too short for
     for (int n = 1; n <= 4; ++n) {
         OptimizerSlotControls& s = HS[static_cast<std::size_t>(n - 1)];
         if (!s.Check->isChecked()) continue;
@@ -71,6 +75,7 @@ void Frm_OPTIMIERUNG::CMD_AUSWERTUNG_Click() {
             opt, n, name, status.Batch_Progress(QStringLiteral("Optimizer: HS%1 (%2)").arg(n).arg(name.trimmed())));
         // A cancelled search stops the whole run; the slot keeps what it showed.
         if (run.outcome.cancelled) return;
+        if (opt.shareTooShort) tooShort << analyses::Indicator_At_Period(name, analyses::kOptimizerPeriodFrom);
         s.Indicator_Name = run.indicatorName;
         s.Label_HS->setText(run.groupTitle);
         s.Label_NAME->setText(run.nameLabel);
@@ -103,6 +108,14 @@ void Frm_OPTIMIERUNG::CMD_AUSWERTUNG_Click() {
         s.Opt_Trade_History = run.tradeHistory;
         // Without a period that earned anything the chart stays clear.
         if (run.chartReady) drawChart(n);
+    }
+    // The slots that show "N/A" in every figure are said once, with the share's days.
+    if (!tooShort.isEmpty()) {
+        status.Finish_Batch();
+        modules_.msg.Show(modules_.texts.Msg_Not_Enough_Stockquotes_Header,
+                          analyses::Too_Few_Days_Prompt(modules_.texts, modules_.prices.Days_Loaded,
+                                                        tooShort.join(QStringLiteral(", "))),
+                          platform::MsgStyleInformation);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "analyses/OptimizerCharts.h"
 #include "analyses/Optimierung_Berechnung.h"
+#include "analyses/TooFewDaysTexts.h"
 #include "analyses/gui/AnalysisWidgets.h"
 #include "analyses/gui/FRM_INDI_OPT.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
+#include "indicators/PriceSeries.h"
 #include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "shell/LanguageTexts.h"
@@ -56,6 +58,12 @@ void Optimize_Indicator_Command(const AnalysesModules& modules, AnalysesHost& ho
     // Placed once shown, so the place is its frame's, right below the indicator window's.
     const QRect indicator = host.Indicator_Window_Frame();
     platform::moveFrame(&panel, {indicator.left(), indicator.bottom() + 1});
+    // "N/A" in every figure: the user is told why, as the chart window tells it.
+    if (opt.shareTooShort)
+        modules.msg.Show(modules.texts.Msg_Not_Enough_Stockquotes_Header,
+                         analyses::Too_Few_Days_Prompt(modules.texts, modules.prices.Days_Loaded,
+                                                       analyses::Indicator_At_Period(name, kPanelPeriodFrom)),
+                         platform::MsgStyleInformation);
 }
 
 void Open_Trading_Map(AnalysesHost& host) { Show_Form_Topmost(&host.tradingMap(), 1); }

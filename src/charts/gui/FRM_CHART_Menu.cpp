@@ -17,6 +17,7 @@
 #include "charts/gui/PictureBox.h"
 #include "charts/gui/ShareDisplay.h"
 #include "platform/PathResolver.h"
+#include "platform/gui/ComboChoiceGuard.h"
 
 namespace {
 
@@ -205,7 +206,9 @@ void FRM_CHART::Set_Add_Stock(int value, const QString& symbol) {
     Combo_Add_Stock->setEditText(symbol);
 }
 
-void FRM_CHART::Set_Favourite_Indicator(const QString& name) { host_.indikator().Combo_Indikatoren->setEditText(name); }
+void FRM_CHART::Set_Favourite_Indicator(const QString& name) {
+    platform::showComboChoice(*host_.indikator().Combo_Indikatoren, name);
+}
 
 bool FRM_CHART::Set_Background_Picture(const QString& path) {
     QImageReader reader(platform::resolvePath(path));

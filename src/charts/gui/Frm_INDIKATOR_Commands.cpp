@@ -209,8 +209,9 @@ void Frm_INDIKATOR::Show_Favourite_Indicator(const QString& text, int startPerio
     const platform::MessageBoxService::Action action(modules_.msg);
     if (!action) return;
     {
+        // The list marks the favourite its text shows, not the entry chosen before it.
         const QSignalBlocker comboQuiet(Combo_Indikatoren);
-        Combo_Indikatoren->setEditText(text);
+        platform::showComboChoice(*Combo_Indikatoren, text);
     }
     setSliderQuietly(startPeriod);
     IndicatorEngine& engine = modules_.engine;

@@ -73,6 +73,8 @@ void installComboChoiceGuard() {
 void showComboChoice(QComboBox& combo, const QString& text) {
     const int entry = combo.findText(text, Qt::MatchFixedString);
     if (entry < 0) {
+        // No entry stays current under a text that names none: its list would mark it.
+        if (combo.currentIndex() >= 0) combo.setCurrentIndex(-1);
         combo.setEditText(text);
         return;
     }

@@ -18,9 +18,10 @@ namespace platform {
 void installComboChoiceGuard();
 
 // Shows a text in an editable combo box as its choice: the entry the text names (found as
-// the box itself finds it when the user leaves it), else the text alone. A load that only
-// set the text would leave the entry behind it another one, and the box would report the
-// text as a new choice the first time the user leaves it.
+// the box itself finds it when the user leaves it), else the text alone with no entry
+// current. A load that only set the text would leave the entry behind it another one: the
+// list would mark that one under the text, and the box would report the text as a new
+// choice the first time the user leaves it.
 void showComboChoice(QComboBox& combo, const QString& text);
 
 }  // namespace platform

@@ -112,6 +112,9 @@ Frm_FILTER_ERGEBNIS::Frm_FILTER_ERGEBNIS(QWidget* parent) : QDialog(parent) {
 void Frm_FILTER_ERGEBNIS::Fill_ListView_From_CSV_Ergebnis(const QString& text) {
     const ResultTable table = parseResultText(text);
     ListView1->clear();
+    // The new rows stand in the order of the text: an arrow left from the list before
+    // would claim an order they do not have. The next click shows it again.
+    ListView1->header()->setSortIndicatorShown(false);
     ListView1->setColumnCount(static_cast<int>(table.columns.size()));
     ListView1->setHeaderLabels(table.columns);
     for (int column = 0; column < table.columns.size(); ++column) {

@@ -25,7 +25,8 @@ public:
 
     // Replaces all columns and rows of ListView1 by those of the result text (lines ended
     // by CR LF, fields separated by commas, the first line naming the columns). Each
-    // column is 150 twips wide per character of its name, trailing blanks included.
+    // column is 150 twips wide per character of its name, trailing blanks included. The
+    // rows stand in the text's order, without a sort arrow.
     void Fill_ListView_From_CSV_Ergebnis(const QString& text);
 
     // A click on a column header: sorts the rows by that column. The direction is one
