@@ -432,12 +432,14 @@ TEST_F(MainWindowTreeTest, CommandsWithoutAChosenShareSayNoShareIsChosen) {
         EXPECT_EQ(boxes->boxes[k].prompt, expected[k].second) << k;
         EXPECT_EQ(boxes->boxes[k].style, platform::MsgStyleInformation) << k;
     }
-    // A share with a price file passes the trading map's check.
+    // A share with a price file passes the trading map's check; its one day is too few for
+    // the map's indicator, and the map says so instead of that no share is chosen.
     folder.writeFile("DATA/Kurse/AAPL.csv", "2026/12/11,1,1,1,1,1\r\n");
     window.Label_AktienSymbol->setText("aapl");
     emit window.IMG_Analyse->clicked();
     window.MENU_Aktienkurse_anzeigen->trigger();
-    EXPECT_EQ(boxes->boxes.size(), expected.size());
+    ASSERT_EQ(boxes->boxes.size(), expected.size() + 1);
+    EXPECT_EQ(boxes->boxes.back().title, app->texts.Msg_Not_Enough_Stockquotes_Header);
 }
 
 TEST_F(MainWindowTreeTest, BuyingIntoAMissingDepotCreatesItFromTheTemplate) {
