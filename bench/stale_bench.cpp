@@ -140,7 +140,8 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // cells never closed, of rows of one note each, of tables nested in each other; a page
 // of 160,000 attributes on one element beside the plain page of its size; and the month
 // after the cap's worth of scripts written the old way (escaped, double-escaped), or of
-// character references split by comments.
+// character references split by comments; and pages of the cap of one character only:
+// bare "&", "<" and NUL.
 enum class PageKind {
     Month,
     AllDays,
@@ -151,7 +152,10 @@ enum class PageKind {
     Attributes,
     PlainOfAttributesSize,
     OldScripts,
-    References
+    References,
+    Ampersands,
+    LessThans,
+    Nuls
 };
 
 constexpr int kAttributes = 160000;
@@ -214,16 +218,24 @@ QString pageOf(PageKind kind) {
             const QString references = QStringLiteral("&nbsp;&#46;&notin;&amp<!-- - -->&#x3<!---->4;&bogus &#\n");
             return priceRowsPage(22, 0, references.repeated(cap / references.size()));
         }
+        case PageKind::Ampersands:
+            return QString(cap, u'&');
+        case PageKind::LessThans:
+            return QString(cap, u'<');
+        case PageKind::Nuls:
+            return QString(cap, QChar(0));
     }
     return {};
 }
 
 // The time of a reading, and the memory it takes beyond the page it is given: the
 // process's peak resident set during the reading less the resident set before it, in
-// megabytes and in parts of the page's size (its UTF-8 bytes, as it came).
+// megabytes and in parts of the page's size (its bytes, as the answer brings them: UTF-8,
+// named so, its length met).
 void BM_ReadHistoryPage(benchmark::State& state) {
-    const QString page = pageOf(static_cast<PageKind>(state.range(0)));
-    const double pageMegabytes = static_cast<double>(page.toUtf8().size()) / (1 << 20);
+    const marketdata::HistoryPageAnswer page{pageOf(static_cast<PageKind>(state.range(0))).toUtf8(),
+                                             "text/html; charset=utf-8", true};
+    const double pageMegabytes = static_cast<double>(page.body.size()) / (1 << 20);
     std::size_t rows = 0;
     bool refused = false;
     double peak = 0.0;
@@ -248,7 +260,7 @@ void BM_ReadHistoryPage(benchmark::State& state) {
     state.counters["page_MB"] = pageMegabytes;
     state.counters["peak_MB"] = peak;
     state.counters["peak_per_page"] = peak / pageMegabytes;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * page.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * page.body.size());
 }
 BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::Month))
@@ -261,6 +273,9 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::Attributes))
     ->Arg(static_cast<int>(PageKind::OldScripts))
     ->Arg(static_cast<int>(PageKind::References))
+    ->Arg(static_cast<int>(PageKind::Ampersands))
+    ->Arg(static_cast<int>(PageKind::LessThans))
+    ->Arg(static_cast<int>(PageKind::Nuls))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

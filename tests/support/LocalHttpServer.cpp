@@ -95,6 +95,18 @@ CannedAnswer CannedAnswer::cutChunkedHtml(const QByteArray& body, qint64 sentByt
     return answer;
 }
 
+CannedAnswer CannedAnswer::htmlWithoutLength(const QByteArray& body) {
+    CannedAnswer answer = html(body);
+    answer.lengthUnnamed = true;
+    return answer;
+}
+
+CannedAnswer CannedAnswer::chunkedHtml(const QByteArray& body) {
+    CannedAnswer answer = html(body);
+    answer.chunkedWhole = true;
+    return answer;
+}
+
 // Lives in the server's thread: the listening socket and the connections.
 class LocalHttpServer::Engine : public QObject {
 public:
@@ -155,6 +167,15 @@ private:
             if (answer.neverAnswer) return;
             if (answer.chunkedBytes > 0) return stream(socket, answer);
             if (answer.cutAfterBytes >= 0) return cut(socket, answer);
+            if (answer.lengthUnnamed) return closeAfter(socket, answer);
+            if (answer.chunkedWhole) {
+                socket->write(headOf(answer, "Transfer-Encoding: chunked\r\n") +
+                              (answer.body.isEmpty() ? QByteArray()
+                                                     : QByteArray::number(answer.body.size(), 16) + "\r\n" +
+                                                           answer.body + "\r\n") +
+                              "0\r\n\r\n");
+                continue;
+            }
             const QByteArray bytes = responseBytes(answer);
             if (answer.delayMs <= 0) {
                 socket->write(bytes);
@@ -165,6 +186,20 @@ private:
                 if (target) target->write(bytes);
             });
         }
+    }
+
+    static QByteArray headOf(const CannedAnswer& answer, const QByteArray& framing) {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
+        head += "Content-Type: " + answer.contentType + "\r\n" + framing;
+        for (const auto& [name, value] : answer.headers) head += name + ": " + value + "\r\n";
+        return head + "\r\n";
+    }
+
+    // The answer without a length, then the connection closed (after what was written has
+    // gone out): its end is the body's.
+    static void closeAfter(QTcpSocket* socket, const CannedAnswer& answer) {
+        socket->write(headOf(answer, "Connection: close\r\n") + answer.body);
+        socket->disconnectFromHost();
     }
 
     // The head of the whole answer and a part of its body, then the connection closed (after

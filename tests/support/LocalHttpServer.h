@@ -47,6 +47,11 @@ struct CannedAnswer {
     // connection. -1: the whole answer is sent.
     qint64 cutAfterBytes = -1;
     bool cutChunked = false;
+    // The body's length is not named: the body ends where the server closes the
+    // connection, after it (an answer of HTTP/1.0's kind).
+    bool lengthUnnamed = false;
+    // The body comes chunked, whole: one chunk and the last chunk that ends it.
+    bool chunkedWhole = false;
 
     static CannedAnswer text(const QByteArray& body, int status = 200);
     static CannedAnswer html(const QByteArray& body);
@@ -59,6 +64,10 @@ struct CannedAnswer {
     static CannedAnswer cutHtml(const QByteArray& body, qint64 sentBytes);
     // A chunked page whose connection closes after 'sentBytes' of it, without its last chunk.
     static CannedAnswer cutChunkedHtml(const QByteArray& body, qint64 sentBytes);
+    // A whole page without a Content-Length, its connection closed after it.
+    static CannedAnswer htmlWithoutLength(const QByteArray& body);
+    // A whole page, chunked.
+    static CannedAnswer chunkedHtml(const QByteArray& body);
 };
 
 class LocalHttpServer {
