@@ -141,7 +141,9 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // of 160,000 attributes on one element beside the plain page of its size; and the month
 // after the cap's worth of scripts written the old way (escaped, double-escaped), or of
 // character references split by comments; and pages of the cap of one character only:
-// bare "&", "<" and NUL.
+// bare "&", "<" and NUL; and the month after the cap's worth of markup left open: spans
+// (nested beyond any page's depth), drawings, tables (each closing the one before) and
+// links (each closed by the adoption agency).
 enum class PageKind {
     Month,
     AllDays,
@@ -155,7 +157,11 @@ enum class PageKind {
     References,
     Ampersands,
     LessThans,
-    Nuls
+    Nuls,
+    OpenSpans,
+    OpenDrawings,
+    OpenTables,
+    OpenLinks
 };
 
 constexpr int kAttributes = 160000;
@@ -224,6 +230,14 @@ QString pageOf(PageKind kind) {
             return QString(cap, u'<');
         case PageKind::Nuls:
             return QString(cap, QChar(0));
+        case PageKind::OpenSpans:
+            return priceRowsPage(22, 0, QStringLiteral("<span>").repeated(cap / 6));
+        case PageKind::OpenDrawings:
+            return priceRowsPage(22, 0, QStringLiteral("<svg><g>").repeated(cap / 8));
+        case PageKind::OpenTables:
+            return priceRowsPage(22, 0, QStringLiteral("<table>").repeated(cap / 7));
+        case PageKind::OpenLinks:
+            return priceRowsPage(22, 0, QStringLiteral("<a>").repeated(cap / 3));
     }
     return {};
 }
@@ -276,6 +290,10 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::Ampersands))
     ->Arg(static_cast<int>(PageKind::LessThans))
     ->Arg(static_cast<int>(PageKind::Nuls))
+    ->Arg(static_cast<int>(PageKind::OpenSpans))
+    ->Arg(static_cast<int>(PageKind::OpenDrawings))
+    ->Arg(static_cast<int>(PageKind::OpenTables))
+    ->Arg(static_cast<int>(PageKind::OpenLinks))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <limits>
@@ -165,14 +166,21 @@ struct Table {
 
 class Tables final : public HtmlTableEvents {
 public:
+    // A table is kept from its first row on: a page of millions of tables without rows
+    // (each <table> closing the one before) costs a number each.
     int tableOpened() override {
-        tables_.emplace_back();
-        tables_.back().rowCells.push_back(0);
-        return static_cast<int>(tables_.size() - 1);
+        kept_.push_back(kNotKept);
+        return static_cast<int>(kept_.size() - 1);
     }
 
     void row(int index, const std::vector<std::u16string>& cells, std::uint64_t order, bool) override {
-        Table& table = tables_[static_cast<std::size_t>(index)];
+        std::int32_t& kept = kept_[static_cast<std::size_t>(index)];
+        if (kept == kNotKept) {
+            kept = static_cast<std::int32_t>(tables_.size());
+            tables_.emplace_back();
+            tables_.back().rowCells.push_back(0);
+        }
+        Table& table = tables_[static_cast<std::size_t>(kept)];
         if (table.priceHeader) {
             if (repeatsTheHeader(table, cells)) return;
             const std::size_t kept = std::min(cells.size(), static_cast<std::size_t>(table.header.cells) + 1);
@@ -200,7 +208,7 @@ public:
     }
 
     void tableClosed(int index, bool atEnd) override {
-        tables_[static_cast<std::size_t>(index)].closedBeforeEnd = !atEnd;
+        if (Table* table = keptTable(index)) table->closedBeforeEnd = !atEnd;
     }
 
     int foreignRow(const std::vector<std::u16string>& cells, std::uint64_t order) override {
@@ -213,14 +221,21 @@ public:
     void shown(int record, bool foreign, bool shown) override {
         if (foreign)
             foreign_[static_cast<std::size_t>(record)].second = shown;
-        else
-            tables_[static_cast<std::size_t>(record)].shown = shown;
+        else if (Table* table = keptTable(record))
+            table->shown = shown;
     }
 
     // What the page gives, once read whole: 'row' gets the rows of its price table.
     PriceTableReading decide(bool lengthMet, const PriceTableRow& row, const std::atomic<bool>* cancelled) const;
 
 private:
+    static constexpr std::int32_t kNotKept = -1;
+
+    Table* keptTable(int index) {
+        const std::int32_t kept = kept_[static_cast<std::size_t>(index)];
+        return kept == kNotKept ? nullptr : &tables_[static_cast<std::size_t>(kept)];
+    }
+
     static bool repeatsTheHeader(const Table& table, const std::vector<std::u16string>& cells) {
         for (int column = 0; column < kPriceColumns; ++column) {
             const auto place = static_cast<std::size_t>(table.header.place[static_cast<std::size_t>(column)]);
@@ -246,7 +261,8 @@ private:
         return first;
     }
 
-    std::deque<Table> tables_;
+    std::vector<std::int32_t> kept_;  // by table number: its place in tables_, or kNotKept
+    std::deque<Table> tables_;        // the tables that have rows
     std::vector<std::pair<DayRow, bool>> foreign_;
 };
 

@@ -288,3 +288,33 @@ TEST(HistoryPageStandard, ACancelWhileTheRowsAreHandedOnStopsThem) {
     EXPECT_GE(rows, 1);
     EXPECT_LE(rows, 1024);
 }
+
+// Markup left open 10,000 times over before the price table is read to its end, whatever
+// it opens: what nests beyond the depth of any page a browser shows whole is refused, what
+// the standard closes as it comes (a table in a table, a link in a link, a select in a
+// select) leaves the page's table as it stands. How the cost grows with such a page is the
+// benchmark's (BM_ReadHistoryPage); here each is read within the test's own run, untimed.
+TEST(HistoryPageStandard, MarkupLeftOpenTenThousandTimesIsReadToItsEnd) {
+    const QString tooDeep = QStringLiteral("the page nests its elements deeper than any price page");
+    const QString days = page(kTenth + kNinth + kSixth);
+    const struct {
+        const char* open;
+        QStringList read;
+    } cases[] = {
+        {"<span>", {tooDeep}},
+        {"<b>", {tooDeep}},
+        {"<svg>", {tooDeep}},
+        {"<math>", {tooDeep}},
+        {"<svg><g>", {tooDeep}},
+        {"<template>", {tooDeep}},
+        {"<table><tr><td>", {tooDeep}},
+        {"<table>", kThreeDays},
+        {"<a>", kThreeDays},
+        {"<nobr>", kThreeDays},
+        {"<select>", kThreeDays},
+        {"<p>", kThreeDays},
+        {"<li>", kThreeDays},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(read(QString::fromLatin1(c.open).repeated(10000) + days)), joined(c.read)) << c.open;
+}
