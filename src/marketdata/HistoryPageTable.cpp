@@ -211,6 +211,8 @@ public:
         if (Table* table = keptTable(index)) table->closedBeforeEnd = !atEnd;
     }
 
+    bool tableKept(int index) const override { return kept_[static_cast<std::size_t>(index)] != kNotKept; }
+
     int foreignRow(const std::vector<std::u16string>& cells, std::uint64_t order) override {
         std::optional<DayRow> day = dayRowOf(cells, order);
         if (!day) return -1;

@@ -393,7 +393,7 @@ void HtmlPageTree::fold(NodeId node) {
             break;
         }
         case Role::Table:
-            records.push_back({n.record, false, true});
+            if (events_.tableKept(n.record)) records.push_back({n.record, false, true});
             break;
         case Role::ForeignRow: {
             Row& row = rows_[n.record];

@@ -12,7 +12,7 @@
 //
 // What the tables give is handed to HtmlTableEvents as it comes: each row when it is done
 // (its cells as shown), each table when it closes (before the page's end or by it), and at
-// the end of the page whether a browser shows each table at all.
+// the end of the page whether a browser shows each table kept at all.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,14 +38,17 @@ public:
     // closed the row.
     virtual void row(int table, const std::vector<std::u16string>& cells, std::uint64_t order, bool atEnd) = 0;
     virtual void tableClosed(int table, bool atEnd) = 0;
+    // Whether the table's being shown still matters once it is closed (a table that gave no
+    // rows may need no further word): only for those is shown() called.
+    virtual bool tableKept(int table) const = 0;
     // An element named "tr" in SVG or MathML, a row the HTML standard puts in no table: the
     // texts of the "td" and "th" in it, however they nest, up to a row in it (each one's
     // text, whether shown or not, but the text of a cell in it; the first 64 characters,
     // without the blanks around them). Its number for shown(), or -1 when it needs no
     // further word.
     virtual int foreignRow(const std::vector<std::u16string>& cells, std::uint64_t order) = 0;
-    // At the end: whether a browser shows the table (or the foreign row): nothing around
-    // it is never shown.
+    // At the end: whether a browser shows the table (one the events keep) or the foreign
+    // row: nothing around it is never shown.
     virtual void shown(int record, bool foreign, bool shown) = 0;
 };
 
