@@ -161,7 +161,8 @@ enum class PageKind {
     OpenSpans,
     OpenDrawings,
     OpenTables,
-    OpenLinks
+    OpenLinks,
+    DenseRows
 };
 
 constexpr int kAttributes = 160000;
@@ -238,6 +239,12 @@ QString pageOf(PageKind kind) {
             return priceRowsPage(22, 0, QStringLiteral("<table>").repeated(cap / 7));
         case PageKind::OpenLinks:
             return priceRowsPage(22, 0, QStringLiteral("<a>").repeated(cap / 3));
+        case PageKind::DenseRows: {
+            const QString rows = QStringLiteral("<tr><td>3-Jan-12<td>1<td>2<td>1<td>1<td>5"
+                                                "<tr><td>4-Jan-12<td>1<td>2<td>1<td>1<td>5");
+            return QStringLiteral("<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume") +
+                   rows.repeated(cap / rows.size()) + QStringLiteral("</table>");
+        }
     }
     return {};
 }
@@ -294,6 +301,7 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::OpenDrawings))
     ->Arg(static_cast<int>(PageKind::OpenTables))
     ->Arg(static_cast<int>(PageKind::OpenLinks))
+    ->Arg(static_cast<int>(PageKind::DenseRows))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

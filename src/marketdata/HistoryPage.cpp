@@ -113,6 +113,7 @@ QString Convert_Web_Date(const QString& webDate) {
 std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, const std::atomic<bool>* cancelled) {
     HistoryPageRows read;
     const auto takeRow = [&read](const PriceTableColumns& columns, const QStringList& cells) {
+        if (read.rows.capacity() == 0) read.rows.reserve(columns.rows);
         if (isDividendOrSplit(cells)) return true;
         // A note spanning the table, an empty row: neither a day nor its prices.
         if (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0))) return true;

@@ -120,31 +120,56 @@ std::optional<DayRow> dayRowOf(const std::vector<std::u16string>& cells, std::ui
     return row;
 }
 
-// The cells of many rows: their texts in blocks that are never moved, so a page of many
-// rows is kept without copying them again as it grows.
-class CellTexts {
+// The rows after a header, their cells' texts one after the other in blocks that are never
+// moved (so a page of many rows is kept without copying them again as it grows), each cell
+// as its length. They are handed on once, in their order, and what was handed on is freed
+// as it goes, so the rows read from them never stand beside all of these.
+class RowTexts {
 public:
-    void add(const std::u16string& text) {
-        if (blocks_.empty() || text.size() > room_ - used_) {
-            room_ = std::max(kBlock, text.size());
-            blocks_.push_back(std::unique_ptr<char16_t[]>(new char16_t[room_]));
-            used_ = 0;
+    // The row's first 'count' cells.
+    void add(const std::vector<std::u16string>& cells, std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::u16string& text = cells[k];
+            if (blocks_.empty() || text.size() > room_ - used_) {
+                if (!blocks_.empty()) filled_.push_back(used_);
+                room_ = std::max(kBlock, text.size());
+                blocks_.push_back(std::unique_ptr<char16_t[]>(new char16_t[room_]));
+                used_ = 0;
+            }
+            std::copy(text.begin(), text.end(), blocks_.back().get() + used_);
+            used_ += text.size();
+            lengths_.push_back(static_cast<std::uint32_t>(text.size()));
         }
-        char16_t* at = blocks_.back().get() + used_;
-        std::copy(text.begin(), text.end(), at);
-        used_ += text.size();
-        cells_.push_back({at, text.size()});
+        cellsOfRows_.push_back(static_cast<std::uint16_t>(count));
     }
-    std::size_t size() const { return cells_.size(); }
-    QString operator[](std::size_t k) const {
-        return QString(reinterpret_cast<const QChar*>(cells_[k].first), static_cast<qsizetype>(cells_[k].second));
+    std::size_t rows() const { return cellsOfRows_.size(); }
+    bool empty() const { return cellsOfRows_.empty(); }
+    // The first row not yet handed on, as its cells' texts; it is taken off.
+    void takeRow(QStringList& cells) {
+        cells.clear();
+        for (std::size_t k = cellsOfRows_.front(); k > 0; --k) {
+            const std::size_t length = lengths_.front();
+            lengths_.pop_front();
+            // A cell that does not fit into what the first block holds begins the next.
+            if (readAt_ + length > (filled_.empty() ? used_ : filled_.front())) {
+                blocks_.pop_front();
+                filled_.pop_front();
+                readAt_ = 0;
+            }
+            cells.append(QString(reinterpret_cast<const QChar*>(blocks_.front().get() + readAt_),
+                                 static_cast<qsizetype>(length)));
+            readAt_ += length;
+        }
+        cellsOfRows_.pop_front();
     }
 
 private:
     static constexpr std::size_t kBlock = 64 * 1024;
-    std::vector<std::unique_ptr<char16_t[]>> blocks_;
-    std::size_t used_ = 0, room_ = 0;
-    std::deque<std::pair<const char16_t*, std::size_t>> cells_;
+    std::deque<std::unique_ptr<char16_t[]>> blocks_;
+    std::deque<std::size_t> filled_;  // the characters each block but the last holds
+    std::size_t used_ = 0, room_ = 0, readAt_ = 0;
+    std::deque<std::uint32_t> lengths_;
+    std::deque<std::uint16_t> cellsOfRows_;
 };
 
 // A table of the page as its rows came.
@@ -156,9 +181,8 @@ struct Table {
     bool priceHeader = false;
     RowNames header;
     std::uint64_t headerOrder = 0;
-    // The rows after the header: their cells, one after the other.
-    CellTexts cells;
-    std::deque<std::size_t> rowCells;  // the first cell of each row, and the end
+    // The rows after the header.
+    RowTexts rows;
     bool holdsADay = false;
     // Rows before any row naming the date that a price table would take as days.
     std::vector<DayRow> dayRows;
@@ -178,14 +202,12 @@ public:
         if (kept == kNotKept) {
             kept = static_cast<std::int32_t>(tables_.size());
             tables_.emplace_back();
-            tables_.back().rowCells.push_back(0);
         }
         Table& table = tables_[static_cast<std::size_t>(kept)];
         if (table.priceHeader) {
             if (repeatsTheHeader(table, cells)) return;
             const std::size_t kept = std::min(cells.size(), static_cast<std::size_t>(table.header.cells) + 1);
-            for (std::size_t k = 0; k < kept; ++k) table.cells.add(cells[k]);
-            table.rowCells.push_back(table.cells.size());
+            table.rows.add(cells, kept);
             const std::size_t datePlace = static_cast<std::size_t>(table.header.place[0]);
             if (datePlace < cells.size() && !Convert_Web_Date(textOf(cells[datePlace])).isEmpty())
                 table.holdsADay = true;
@@ -228,7 +250,8 @@ public:
     }
 
     // What the page gives, once read whole: 'row' gets the rows of its price table.
-    PriceTableReading decide(bool lengthMet, const PriceTableRow& row, const std::atomic<bool>* cancelled) const;
+    // The price table's rows are taken off as they are handed on.
+    PriceTableReading decide(bool lengthMet, const PriceTableRow& row, const std::atomic<bool>* cancelled);
 
 private:
     static constexpr std::int32_t kNotKept = -1;
@@ -278,10 +301,10 @@ std::string missingColumns(const RowNames& names) {
     return missing;
 }
 
-PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const std::atomic<bool>* cancelled) const {
+PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const std::atomic<bool>* cancelled) {
     PriceTableReading result;
-    const Table* price = nullptr;
-    for (const Table& table : tables_) {
+    Table* price = nullptr;
+    for (Table& table : tables_) {
         if (!table.shown || !table.priceHeader) continue;
         if (price) {
             result.refusal = {PriceRowFault::TwoPriceTables, {}, {}, {}};
@@ -321,14 +344,14 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
     PriceTableColumns columns;
     columns.place = price->header.place;
     columns.count = price->header.cells;
+    columns.rows = price->rows.rows();
     QStringList cells;
-    for (std::size_t r = 0; r + 1 < price->rowCells.size(); ++r) {
+    for (std::size_t r = 0; !price->rows.empty(); ++r) {
         if (r % kRowsBetweenLooks == 0 && cancelled && cancelled->load(std::memory_order_relaxed)) {
             result.cancelled = true;
             return result;
         }
-        cells.clear();
-        for (std::size_t c = price->rowCells[r]; c < price->rowCells[r + 1]; ++c) cells.append(price->cells[c]);
+        price->rows.takeRow(cells);
         if (!row(columns, cells)) break;
     }
     return result;

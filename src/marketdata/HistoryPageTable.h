@@ -53,6 +53,7 @@ inline constexpr const char* kPriceColumnNames[kPriceColumns] = {"Date", "Open",
 struct PriceTableColumns {
     std::array<int, kPriceColumns> place{};
     int count = 0;
+    std::size_t rows = 0;  // the rows given at most (room to make for them)
 };
 
 struct PriceTableReading {

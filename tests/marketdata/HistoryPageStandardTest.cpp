@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QLocale>
 #include <atomic>
 #include <thread>
 
@@ -317,4 +318,29 @@ TEST(HistoryPageStandard, MarkupLeftOpenTenThousandTimesIsReadToItsEnd) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(joined(read(QString::fromLatin1(c.open).repeated(10000) + days)), joined(c.read)) << c.open;
+}
+
+// A long price table comes whole and in its order: each row's cells as the page holds them,
+// however many rows are kept before they are handed on.
+TEST(HistoryPageStandard, EveryRowOfALongTableIsHandedOnAsItStands) {
+    QString rows;
+    QStringList expected;
+    QDate day(2012, 1, 10);
+    for (int k = 0; k < 20000; ++k, day = day.addDays(-1)) {
+        const QString date = QLocale::c().toString(day, QStringLiteral("d-MMM-yy"));
+        const QString close = QString::number(k) + (k % 7 == 0 ? QStringLiteral(".5") : QString());
+        rows += dayWith(date, k % 11 == 0 ? QString() : close);
+        expected.append(date + u'|' + (k % 11 == 0 ? QString() : close));
+    }
+    QStringList read;
+    const marketdata::PriceTableReading reading = marketdata::readPriceTable(
+        {page(rows).toUtf8(), "text/html; charset=utf-8", true},
+        [&read](const marketdata::PriceTableColumns& columns, const QStringList& cells) {
+            EXPECT_EQ(columns.rows, 20000u);
+            read.append(cells.value(0) + u'|' + cells.value(4));
+            return true;
+        });
+    EXPECT_TRUE(reading.found);
+    EXPECT_FALSE(reading.refusal);
+    EXPECT_EQ(read, expected);
 }
