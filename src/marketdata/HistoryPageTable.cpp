@@ -209,7 +209,7 @@ public:
             const std::size_t kept = std::min(cells.size(), static_cast<std::size_t>(table.header.cells) + 1);
             table.rows.add(cells, kept);
             const std::size_t datePlace = static_cast<std::size_t>(table.header.place[0]);
-            if (datePlace < cells.size() && !Convert_Web_Date(textOf(cells[datePlace])).isEmpty())
+            if (!table.holdsADay && datePlace < cells.size() && !Convert_Web_Date(textOf(cells[datePlace])).isEmpty())
                 table.holdsADay = true;
             return;
         }
