@@ -57,6 +57,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
       filterHost_(std::make_unique<FilterHost>(*this)),
       portfolioWindows_(std::make_unique<PortfolioWindows>(*this)) {
     Wire_Chart_Module_Steps();
+    Wire_Web_Module_Steps();
     Wire_Main_Window_Texts();
     Wire_Trading_Systems();
     Wire_Settings_Dialog();
@@ -182,6 +183,7 @@ std::vector<std::string> AppContext::Unplugged_Steps() const {
     add(texts.steps);
     add(portfolios.steps);
     add(chartSettings.steps);
+    add(stalePrices.steps);
     if (main_) add(main_->commands.steps);
     if (chart_) add(chart_->commands.steps);
     if (indikator_) add(indikator_->steps);

@@ -185,7 +185,8 @@ private:
     void Wire_Share_Display(ShareDisplay& display);
     void Wire_Indicator_Window(Frm_INDIKATOR& window);
     void Wire_Chart_Window(FRM_CHART& window);
-    // The web layer's steps in each window (WebWiring.cpp).
+    // The web layer's steps: its modules' and each window's (WebWiring.cpp).
+    void Wire_Web_Module_Steps();
     void Wire_Main_Window_Web(Frm_MAIN& window);
     void Wire_Chart_Window_Web(FRM_CHART& window);
     void Wire_Share_Display_Web(ShareDisplay& display);

@@ -4,18 +4,11 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
-#include "platform/CoreServices.h"
-#include "platform/ProgramFolder.h"
+#include "app/LinkedLockFile.h"
+#include "app/StartTexts.h"
 #include "platform/ProgramInstance.h"
-#include "platform/Services.h"
-#include "platform/SettingsStore.h"
-#include "platform/gui/GuiServices.h"
 #include "platform/gui/WindowPlacement.h"
-#include "shell/FileServices.h"
-#include "shell/LanguageCodes.h"
-#include "shell/LanguageTexts.h"
 
 namespace {
 
@@ -30,8 +23,6 @@ const QString kNotAnsweringText =
     QStringLiteral("KORVALIN-VESKA läuft bereits mit diesen Daten und Einstellungen, antwortet aber gerade nicht.");
 const QString kNotReachedText = QStringLiteral(
     "KORVALIN-VESKA läuft bereits mit diesen Daten und Einstellungen, ist von hier aus aber nicht zu erreichen.");
-
-const QString& textOr(const QString& text, const QString& fallback) { return text.isEmpty() ? fallback : text; }
 
 QString paragraphs(QStringList texts) {
     texts.removeAll(QString());
@@ -48,14 +39,8 @@ struct RunsAlready {
 
 // The messages in the language the settings choose, read from the files without changing any.
 RunsAlready runsAlreadyMessages(const QString& programFolder, const QString& configFolder) {
-    const platform::SettingsStore store(configFolder + u'/' + QLatin1String(platform::kSettingsFileName));
-    const platform::SystemClock clock;
-    const FileServices files(programFolder, clock);
-    platform::QtMessageBoxBackend boxes;
-    platform::MessageBoxService msg(boxes);
-    LanguageTexts texts(files, msg);
-    texts.Load_Message_Texts(languageFilePath(
-        programFolder, Language_Code_For_Name(store.value(QStringLiteral("_Programm"), QStringLiteral("Sprache")))));
+    const StartTexts start(programFolder, configFolder);
+    const LanguageTexts& texts = start.texts();
     return {textOr(texts.Msg_Program_Runs_Already_Header, kRunsAlreadyTitle),
             paragraphs({textOr(texts.Msg_Program_Runs_Already_Text_01, kNotAnsweringText),
                         texts.Msg_Program_Runs_Already_Text_02, texts.Msg_Program_Runs_Already_Wait_Text}),
@@ -80,6 +65,7 @@ std::optional<int> Come_Forward_To_Running_Copy(platform::ProgramInstance& insta
     // goes on to the program's loop afterwards, and the box closed on the way (the last
     // window) may not end that.
     constexpr int kRunsInItsPlace = -1;
+    constexpr int kLockFileLinked = -2;
     QEventLoop waiting;
     QMessageBox box;
     box.setIcon(QMessageBox::Information);
@@ -91,6 +77,8 @@ std::optional<int> Come_Forward_To_Running_Copy(platform::ProgramInstance& insta
     QObject::connect(&instance, &platform::ProgramInstance::runningCopyAnswered, &waiting, [&] { waiting.exit(0); });
     QObject::connect(&instance, &platform::ProgramInstance::locksTaken, &waiting,
                      [&] { waiting.exit(kRunsInItsPlace); });
+    QObject::connect(&instance, &platform::ProgramInstance::lockFileLinked, &waiting,
+                     [&] { waiting.exit(kLockFileLinked); });
     QObject::connect(&box, &QMessageBox::finished, &waiting, [&] { waiting.exit(1); });
     std::optional<RunsAlready> messages;
     const auto say = [&] {
@@ -99,7 +87,7 @@ std::optional<int> Come_Forward_To_Running_Copy(platform::ProgramInstance& insta
                                   : messages->notReached;
         if (box.text() == text) return;
         box.setText(text);
-        std::fprintf(stderr, "%s: %s\n", messages->title.toUtf8().constData(), text.simplified().toUtf8().constData());
+        Say_On_Error_Output(messages->title, text);
     };
     QObject::connect(&instance, &platform::ProgramInstance::waitingChanged, &box, [&] {
         if (messages) say();
@@ -117,9 +105,12 @@ std::optional<int> Come_Forward_To_Running_Copy(platform::ProgramInstance& insta
     patience.start(kPatienceMs);
     instance.askRunningCopyForward();
     const int ended = waiting.exec();
-    if (ended != kRunsInItsPlace) return ended;
-    // The copy has ended without answering: this start is the program now.
+    if (ended != kRunsInItsPlace && ended != kLockFileLinked) return ended;
     QObject::disconnect(&box, nullptr, &waiting, nullptr);
     box.hide();
+    // The copy has ended and a lock file has become a link meanwhile: this start runs nothing.
+    if (ended == kLockFileLinked)
+        return Refuse_Start_On_Linked_Lock_File(instance.linkedLockFile(), programFolder, configFolder);
+    // The copy has ended without answering: this start is the program now.
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 // The web layer's wiring: the main window's download commands, the first-start download
 // question, the key figures in the tree's tool tip, the version check at start and the
 // search, update and about windows; the chart window's key figures, company profile and
-// single-share download; the share display's fundamentals and stale prices.
+// single-share download; the share display's fundamentals and stale prices, whose history
+// page is read off the window's thread behind the wait of its request.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "platform/AtomicFile.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "platform/gui/RequestWait.h"
 #include "platform/gui/WindowPlacement.h"
 #include "shell/FileWriteMessage.h"
 #include "shell/StartAndQuit.h"
@@ -42,6 +44,16 @@ struct WaitCursor {
 };
 
 }  // namespace
+
+void AppContext::Wire_Web_Module_Steps() {
+    // The share click's history page is read off the window's thread, behind the wait of its
+    // request: however large the page, the windows keep answering, and "Abbrechen" ends the
+    // reading with nothing taken.
+    stalePrices.Read_Page_Step = [this](const QUrl& page, const QString& subject,
+                                        const marketdata::PageReading& reading) {
+        return requestWait_->Read_Answer(page, subject, reading);
+    };
+}
 
 void AppContext::Wire_Main_Window_Web(Frm_MAIN& window) {
     downloads.setView(&webViews_->download);

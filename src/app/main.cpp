@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/AppContext.h"
+#include "app/LinkedLockFile.h"
 #include "app/RunningCopy.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramInstance.h"
@@ -19,8 +20,10 @@ int main(int argc, char** argv) {
     const QString configFolder = platform::ProgramFolder::defaultConfigPath();
     // One program on one set of files: a start while a copy runs on these folders brings that
     // copy forward and ends, before it has prepared or changed anything; it runs only when
-    // that copy has ended meanwhile.
+    // that copy has ended meanwhile. A lock file that is a symbolic link keeps every start out.
     platform::ProgramInstance instance({programFolder, configFolder});
+    if (!instance.linkedLockFile().isEmpty())
+        return Refuse_Start_On_Linked_Lock_File(instance.linkedLockFile(), programFolder, configFolder);
     if (!instance.runsAlone()) {
         if (const std::optional<int> ended = Come_Forward_To_Running_Copy(instance, programFolder, configFolder))
             return *ended;

@@ -22,8 +22,12 @@ inline constexpr NumberBoxRule kThresholdBox{platform::BoxNumberForm::SignedDeci
 
 // Position sizing: the total capital, the risk per trade in percent, the planned buy price.
 inline constexpr NumberBoxRule kCapitalBox{platform::BoxNumberForm::Decimal, numberlimits::kLargestCapital};
-inline constexpr NumberBoxRule kRiskPctBox{platform::BoxNumberForm::Decimal, 0.0};
-inline constexpr NumberBoxRule kPlannedPriceBox{platform::BoxNumberForm::Decimal, 0.0};
+// A risk above 100 % of the capital risks more than the capital holds; a planned price above
+// the largest price (numberlimits::kLargestPrice) is one no share reaches. Both multiplied
+// the pieces into investments no capital of the box could pay.
+inline constexpr double kLargestRiskPct = 100.0;
+inline constexpr NumberBoxRule kRiskPctBox{platform::BoxNumberForm::Decimal, kLargestRiskPct};
+inline constexpr NumberBoxRule kPlannedPriceBox{platform::BoxNumberForm::Decimal, numberlimits::kLargestPrice};
 
 // The number a box's text reads as under the rule, without a word: nullopt wherever
 // Box_Number would refuse it; an empty box gives 'whenEmpty'. For what is only shown (the

@@ -9,6 +9,7 @@
 
 #include "marketdata/ListFiles.h"
 #include "marketdata/PriceRowTexts.h"
+#include "marketdata/QuoteService.h"
 #include "marketdata/RefusedPriceRows.h"
 #include "platform/AtomicFile.h"
 #include "platform/NameValidator.h"
@@ -205,12 +206,24 @@ void OutsideDownloader::Check_Watched_Downloads() {
         download = watched_.erase(download);
         // Without a result (another downloader, or one that was ended) nothing can be said.
         if (const std::optional<DownloadResult> result = Read_Download_Result(text)) {
+            Log_Refused_Answers(*result);
             Log_Moved_Rows(*result);
             unsaid_.push_back(*result);
         }
     }
     if (watched_.empty()) watchTimer_.stop();
     if (!unsaid_.empty()) msg_.Run_After_Boxes(this, [this] { showEnded(); });
+}
+
+void OutsideDownloader::Log_Refused_Answers(const DownloadResult& result) {
+    using Kind = DownloadFailure::Kind;
+    for (qsizetype k = 0; k < result.failedSymbols.size(); ++k) {
+        const Kind kind = result.failures.value(k).kind;
+        if (kind == Kind::Cut || kind == Kind::TooLarge)
+            files_.Log_Error(kWebAnswerError, QStringLiteral("kv-download %1: answer refused: %2")
+                                                  .arg(platform::withSteeringCharactersShown(result.failedSymbols[k]),
+                                                       platform::withSteeringCharactersShown(result.failedReasons.value(k))));
+    }
 }
 
 void OutsideDownloader::Log_Moved_Rows(const DownloadResult& result) {
@@ -254,6 +267,8 @@ QString OutsideDownloader::Failure_Text(const DownloadFailure& failure, const QS
             return texts_.Msg_Download_Reason_Status + shown(failure.detail);
         case Kind::TooLarge:
             return texts_.Msg_Prices_Refused_Too_Large;
+        case Kind::Cut:
+            return texts_.Msg_Prices_Refused_Cut;
         case Kind::InvalidAddress:
             return texts_.Msg_Download_Reason_Address;
         case Kind::NoHistory:

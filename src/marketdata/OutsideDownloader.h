@@ -114,6 +114,10 @@ public:
     void Run_Initial_Stock_Download(InitialDownloadView& view);
 
 private:
+    // Each share of the result whose answer was refused unread (it did not come whole, or it
+    // was larger than kv-download takes), into the error log, as every request of the
+    // program logs such an answer.
+    void Log_Refused_Answers(const DownloadResult& result);
     // Each share of the result whose stored rows were moved out of its price file, into the
     // error log (as the share click logs its moves).
     void Log_Moved_Rows(const DownloadResult& result);

@@ -16,7 +16,7 @@ using FailureKind = DownloadFailure::Kind;
 // The words of the result file, in the order of the kinds and faults.
 constexpr const char* kFailureKinds[] = {"",         "symbol",     "noanswer", "notreached", "status",  "toolarge",
                                          "address",  "nohistory",  "noday",    "nodays",     "refused", "notread",
-                                         "notaside", "notwritten", "changing", "nofolder"};
+                                         "notaside", "notwritten", "changing", "nofolder", "cut"};
 constexpr const char* kRowFaults[] = {"",
                                       "nocalendarday",
                                       "aftertomorrow",
@@ -36,7 +36,7 @@ constexpr const char* kRowFaults[] = {"",
                                       "toomuchhtml",
                                       "rowsoutside",
                                       "headerapart"};
-static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::NoFolder) + 1);
+static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Cut) + 1);
 static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::HeaderApart) + 1);
 
 template <class Enum, std::size_t N>

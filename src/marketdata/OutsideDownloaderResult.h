@@ -69,6 +69,7 @@ struct DownloadFailure {
         NotWritten,      // the price file 'file' could not be written (detail: why)
         KeptChanging,    // the price file 'file' kept changing while it was written
         NoFolder,        // the price folder 'file' cannot be created
+        Cut,             // its connection closed before the answer came whole (detail: the client's words)
     };
     Kind kind = Kind::Unknown;
     int line = 0;

@@ -111,6 +111,20 @@ QUrl History_CSV_Url(const QuoteAddresses& addresses, const QString& symbol, con
                     {"ignore", QStringLiteral(".csv")}});
 }
 
+QUrl History_CSV_Since_1999_Url(const QuoteAddresses& addresses, const QString& symbol, const QDate& today) {
+    if (!platform::isSafeName(symbol)) return QUrl();
+    return address(addresses.history, "/table.csv",
+                   {{"s", symbol},
+                    {"a", QStringLiteral("00")},
+                    {"b", QStringLiteral("1")},
+                    {"c", QStringLiteral("1999")},
+                    {"d", u' ' + QString::number(today.month() - 1)},
+                    {"e", u' ' + QString::number(today.day())},
+                    {"f", QString::number(today.year())},
+                    {"g", QStringLiteral("d")},
+                    {"ignore", QStringLiteral(".csv")}});
+}
+
 QUrl Maker_Site_Url(ProgramSettings& settings, const char* path) {
     return QUrl(Maker_Site_Page(settings, QString::fromLatin1(path)), QUrl::StrictMode);
 }

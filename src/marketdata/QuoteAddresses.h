@@ -67,6 +67,11 @@ QUrl History_Page_Url(const QuoteAddresses& addresses, const QString& symbol, co
 // (d, e, f alike), "&g=d&ignore=.csv".
 QUrl History_CSV_Url(const QuoteAddresses& addresses, const QString& symbol, const QDate& from, const QDate& to);
 
+// The same CSV from the first day of 1999 to today, as the chart window's W button hands
+// it to the browser: the symbol as given, "&a=00&b=1&c=1999", then d and e (today's month
+// - 1 and day) each after one blank (sent as %20), f today's year, "&g=d&ignore=.csv".
+QUrl History_CSV_Since_1999_Url(const QuoteAddresses& addresses, const QString& symbol, const QDate& today);
+
 // A page of the maker's site (kUpdateCheckerPath ...).
 QUrl Maker_Site_Url(ProgramSettings& settings, const char* path);
 

@@ -81,12 +81,13 @@ platform::HttpAnswer QuoteService::Get(const QUrl& url, const Asked& asked) {
     return client_.get(url, -1, Asked_Text(asked));
 }
 
-QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, bool setNote, bool logErrors) {
-    return Take_Answer(url, asked, Get(url, asked), setNote, logErrors);
+QuoteService::Answer QuoteService::Request(const QUrl& url, const Asked& asked, bool setNote, bool logErrors,
+                                           Text text) {
+    return Take_Answer(url, asked, Get(url, asked), setNote, logErrors, text);
 }
 
 QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& asked, const platform::HttpAnswer& http,
-                                               bool setNote, bool logErrors) {
+                                               bool setNote, bool logErrors, Text text) {
     Txtnote.clear();
     lastUnanswered_ = false;
     lastWaitEnded_ = false;
@@ -105,24 +106,28 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
     const auto outcome = answer.http.outcome;
     using Outcome = platform::HttpAnswer::Outcome;
     if (outcome == Outcome::Ok) {
-        answer.text = platform::decodeText(answer.http.body);
+        if (text == Text::Decoded) answer.text = platform::decodeText(answer.http.body);
     } else if (outcome == Outcome::TooLarge || outcome == Outcome::Cut) {
-        // An answer over the size cap is refused unread, and one its connection cut is no
-        // answer, whatever asked for it: never without a line in the error log.
-        const QString subject = asked.subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(asked.subject);
-        const QString why = outcome == Outcome::Cut
-                                ? QStringLiteral("it did not come whole (%1)").arg(answer.http.error)
-                                : answer.http.error;
-        files_.Log_Error(kWebAnswerError,
-                         QStringLiteral("%1%2: answer refused: %3").arg(url.toString(QUrl::RemoveQuery), subject, why));
+        Log_Refused_Answer(url, asked.subject, answer.http);
     } else if (logErrors && outcome != Outcome::NotAsked && outcome != Outcome::Cancelled) {
         // A service not asked again was logged when it gave no answer; a wait the user
         // cancelled is no fault of the service.
         files_.Log_Error(errorNumberOf(answer.http),
                          QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
     }
-    if (answer.empty() && setNote) Txtnote = kNoConnectionNote;
+    const bool none = text == Text::Decoded ? answer.empty() : !answer.http.ok() || answer.http.body.isEmpty();
+    if (none && setNote) Txtnote = kNoConnectionNote;
     return answer;
+}
+
+void QuoteService::Log_Refused_Answer(const QUrl& url, const QString& subject, const platform::HttpAnswer& http) {
+    using Outcome = platform::HttpAnswer::Outcome;
+    if (http.outcome != Outcome::TooLarge && http.outcome != Outcome::Cut) return;
+    const QString asked = subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(subject);
+    const QString why =
+        http.outcome == Outcome::Cut ? QStringLiteral("it did not come whole (%1)").arg(http.error) : http.error;
+    files_.Log_Error(kWebAnswerError,
+                     QStringLiteral("%1%2: answer refused: %3").arg(url.toString(QUrl::RemoveQuery), asked, why));
 }
 
 void QuoteService::Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer) {
@@ -263,7 +268,8 @@ QString QuoteService::Fetch_History_Page_Text(const QString& symbol, const Histo
 }
 
 platform::HttpAnswer QuoteService::Fetch_History_Page(const QString& symbol, const HistoryPageRange& range) {
-    return Request(History_Page_Url(Addresses(), symbol, range), {Asking::Quotes, symbol}).http;
+    return Request(History_Page_Url(Addresses(), symbol, range), {Asking::Quotes, symbol}, true, false, Text::Undecoded)
+        .http;
 }
 
 QString QuoteService::Fetch_Server_Version_Page() {

@@ -102,11 +102,15 @@ public:
         platform::HttpAnswer http;
         bool empty() const { return text.isEmpty(); }
     };
-    Answer Request(const QUrl& url, const Asked& asked, bool setNote = true, bool logErrors = false);
+    // Undecoded: the answer's bytes only (text stays ""), for a reader that decodes them
+    // itself where it reads them.
+    enum class Text { Decoded, Undecoded };
+    Answer Request(const QUrl& url, const Asked& asked, bool setNote = true, bool logErrors = false,
+                   Text text = Text::Decoded);
     // What Request does with the client's answer to 'url' (an invalid address: one that was
     // not sent).
     Answer Take_Answer(const QUrl& url, const Asked& asked, const platform::HttpAnswer& http, bool setNote,
-                       bool logErrors);
+                       bool logErrors, Text text = Text::Decoded);
 
     // The service gave no answer to the last request: it timed out, could not be reached,
     // or was not asked again in this user action. A refresh that a timer starts waits for
@@ -117,6 +121,10 @@ public:
     // message names it) or the user cancelled it. No command says "no connection" then.
     bool Last_Wait_Ended_Unanswered() const { return lastWaitEnded_; }
 
+    // An answer over the client's size cap is refused unread, and one its connection cut is
+    // no answer, whatever asked for it: never without a line in the error log. Logs such an
+    // answer to 'url' ('subject': what was asked for); any other answer is not logged here.
+    void Log_Refused_Answer(const QUrl& url, const QString& subject, const platform::HttpAnswer& http);
     // Logs a reader's failure: the routine, the symbol and the start of the answer.
     void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer);
 
@@ -173,7 +181,8 @@ public:
     // no answer came (the note is set).
     QString Fetch_Index_Members_Page(const QString& index, int page);
     QString Fetch_History_Page_Text(const QString& symbol, const HistoryPageRange& range);
-    // The same request's answer as it came (its bytes, its Content-Type, its length met).
+    // The same request's answer as it came (its bytes, its Content-Type, its length met),
+    // its bytes not decoded: a page of the client's size cap would hold the caller's thread.
     platform::HttpAnswer Fetch_History_Page(const QString& symbol, const HistoryPageRange& range);
     QString Fetch_Server_Version_Page();
 

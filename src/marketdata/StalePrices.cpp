@@ -42,10 +42,37 @@ bool readWithRoomForNewDays(const QString& path, QByteArray& bytes) {
     return true;
 }
 
+// What a page gives: everything of the update whose cost grows with the page, read where
+// the update's runner reads it (for the share click: off the window's thread).
+struct PageRead {
+    bool hasTable = false;  // false: the page is no price table
+    QString start;          // the page's start, for a page without its table
+    std::vector<HistoryRow> rows;
+    PriceRowProblem refusal;
+    QByteArray days;  // the lines of the days after the newest stored day
+};
+
+PageRead readPage(const HistoryPageAnswer& page, const QDate& newestDay, const QDate& today, char separator,
+                  const std::atomic<bool>& cancelled) {
+    PageRead read;
+    std::optional<HistoryPageRows> rows = readHistoryPage(page, &cancelled);
+    if (cancelled) return read;
+    if (!rows) {
+        read.start = platform::decodeText(page.body.left(320)).left(80).simplified();
+        return read;
+    }
+    read.hasTable = true;
+    read.refusal = rows->refusal;
+    if (!read.refusal) read.days = newDayLines(rows->rows, newestDay, today, &read.refusal, separator);
+    read.rows = std::move(rows->rows);
+    return read;
+}
+
 // The page's days after the newest stored day (its line; none when the file has no dated
 // record), the update's result set to what came of asking.
 QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDate& today,
-                    const HistoryPageFetch& fetchPage, std::vector<HistoryRow>* rowsRead) {
+                    const HistoryPageFetch& fetchPage, std::vector<HistoryRow>* rowsRead,
+                    const PageReadingRun& runReading) {
     if (!newest) {
         update.result = Result::NoStoredDay;
         return {};
@@ -61,29 +88,37 @@ QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDat
         update.result = Result::NoAnswer;
         return {};
     }
-    const std::optional<HistoryPageRows> read = readHistoryPage(*page);
-    if (!read) {
-        update.result = Result::PageUnreadable;
-        // An empty page is said as every other page without its table.
-        const QString start = platform::decodeText(page->body.left(320)).left(80).simplified();
-        update.problem = start.isEmpty() ? QStringLiteral("the page is empty") : start;
-        return {};
-    }
-    if (rowsRead) *rowsRead = read->rows;
     // A file written with dashed dates (the loader reads them too) gets its new days in its
     // own form.
-    update.refusal = read->refusal;
-    const QByteArray days =
-        update.refusal ? QByteArray()
-                       : newDayLines(read->rows, newestDay, today, &update.refusal, newest->dashed() ? '-' : '/');
+    PageRead read;
+    const PageReading reading = [&](const std::atomic<bool>& cancelled) {
+        read = readPage(*page, newestDay, today, newest->dashed() ? '-' : '/', cancelled);
+    };
+    if (runReading) {
+        if (!runReading(reading)) {
+            update.result = Result::Cancelled;
+            return {};
+        }
+    } else {
+        const std::atomic<bool> notCancelled = false;
+        reading(notCancelled);
+    }
+    if (!read.hasTable) {
+        update.result = Result::PageUnreadable;
+        // An empty page is said as every other page without its table.
+        update.problem = read.start.isEmpty() ? QStringLiteral("the page is empty") : read.start;
+        return {};
+    }
+    if (rowsRead) *rowsRead = std::move(read.rows);
+    update.refusal = read.refusal;
     if (update.refusal) {
         update.result = Result::Refused;
         update.problem = QString::fromStdString(update.refusal.reason());
         return {};
     }
-    update.result = days.isEmpty() ? Result::NothingNew : Result::Extended;
-    update.daysAdded = static_cast<int>(days.count('\n'));
-    return days;
+    update.result = read.days.isEmpty() ? Result::NothingNew : Result::Extended;
+    update.daysAdded = static_cast<int>(read.days.count('\n'));
+    return read.days;
 }
 
 QString refusalReason(const LanguageTexts& texts, const StaleUpdate& update) {
@@ -119,7 +154,7 @@ bool refusedUnread(platform::HttpAnswer::Outcome outcome) {
 }  // namespace
 
 StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const HistoryPageFetch& fetchPage,
-                                 std::vector<HistoryRow>* rowsRead) {
+                                 std::vector<HistoryRow>* rowsRead, const PageReadingRun& runReading) {
     StaleUpdate update;
     QByteArray bytes;
     if (path.isEmpty() || !readWithRoomForNewDays(path, bytes)) return update;
@@ -131,8 +166,10 @@ StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const 
     // extra rows of a day held twice.
     StoredPriceFile file = readStoredPriceFile(std::string_view(bytes.constData(), storedSize),
                                                today.addDays(1).toJulianDay(), StoredLines::IfChanged);
-    const QByteArray days = pageDays(update, file.newest.dated ? &file.newest : nullptr, today, fetchPage, rowsRead);
-    if (days.isEmpty() && file.refused.empty()) return update;
+    const QByteArray days =
+        pageDays(update, file.newest.dated ? &file.newest : nullptr, today, fetchPage, rowsRead, runReading);
+    // The user's cancel ends the update where it is.
+    if (update.result == Result::Cancelled || (days.isEmpty() && file.refused.empty())) return update;
 
     QByteArray written;
     if (file.staysAsItIs()) {
@@ -218,16 +255,22 @@ void StalePrices::logProblem(const QString& symbol, const StaleUpdate& update) {
 
 StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
     const QString path = platform::resolvePath(priceFiles_.Price_File_Path_For(symbol));
+    const QString share = symbol.toUpper();
     New_Days.clear();
+    QUrl asked;
+    const PageReadingRun offThisThread = [this, &asked, &share](const PageReading& reading) {
+        return Read_Page_Step(asked, quotes_.Asked_Text({QuoteService::Asking::Quotes, share}), reading);
+    };
     StaleUpdate update = updateStalePriceFile(
         path, clock_.today(),
-        [this, &symbol](const HistoryPageRange& range) -> std::optional<HistoryPageAnswer> {
-            const platform::HttpAnswer answer = quotes_.Fetch_History_Page(symbol.toUpper(), range);
+        [this, &share, &asked](const HistoryPageRange& range) -> std::optional<HistoryPageAnswer> {
+            asked = History_Page_Url(quotes_.Addresses(), share, range);
+            const platform::HttpAnswer answer = quotes_.Fetch_History_Page(share, range);
             // An empty page with a status of success is an answer, one without its table.
             if (!answer.ok()) return std::nullopt;
             return HistoryPageAnswer{answer.body, answer.contentType, answer.lengthMet};
         },
-        &New_Days);
+        &New_Days, Read_Page_Step ? offThisThread : PageReadingRun());
     New_Days_Count = static_cast<int>(New_Days.size());
     // The request has logged the refusal of an oversized or a cut page.
     if (quotes_.Last_Outcome() == platform::HttpAnswer::Outcome::TooLarge)
@@ -267,9 +310,10 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
     QStringList paths;
     for (const QString& symbol : symbols) paths.append(platform::resolvePath(priceFiles_.Price_File_Path_For(symbol)));
 
-    // An answer the client refused unread (too large, cut), set by the worker of the share
-    // alone.
+    // An answer the client refused unread (too large, cut) and its address, set by the
+    // worker of the share alone.
     std::vector<platform::HttpAnswer> refused(static_cast<std::size_t>(symbols.size()));
+    std::vector<QUrl> refusedAddresses(static_cast<std::size_t>(symbols.size()));
     using Client = std::unique_ptr<platform::HttpClient>;
     const auto run = platform::BatchRun<Client, StaleUpdate>::run(
         static_cast<std::size_t>(symbols.size()), [] { return std::make_unique<platform::HttpClient>(); },
@@ -277,9 +321,12 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
             const QString symbol = symbols[static_cast<qsizetype>(index)].toUpper();
             return updateStalePriceFile(paths[static_cast<qsizetype>(index)], today,
                                         [&](const HistoryPageRange& range) -> std::optional<HistoryPageAnswer> {
-                                            const platform::HttpAnswer answer =
-                                                client->get(History_Page_Url(addresses, symbol, range));
-                                            if (refusedUnread(answer.outcome)) refused[index] = answer;
+                                            const QUrl address = History_Page_Url(addresses, symbol, range);
+                                            const platform::HttpAnswer answer = client->get(address);
+                                            if (refusedUnread(answer.outcome)) {
+                                                refused[index] = answer;
+                                                refusedAddresses[index] = address;
+                                            }
                                             if (!answer.ok()) return std::nullopt;
                                             return HistoryPageAnswer{answer.body, answer.contentType,
                                                                      answer.lengthMet};
@@ -294,7 +341,9 @@ StalePrices::PortfolioUpdate StalePrices::Update_Stale_Kurse_Files(
         const platform::HttpAnswer& refusedAnswer = refused[static_cast<std::size_t>(k)];
         if (refusedUnread(refusedAnswer.outcome)) {
             takeAsRefused(update, refusedAnswer.outcome, refusedAnswer.error);
-            quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbols[k], refusedAnswer.error);
+            // In the words of the share click's request.
+            quotes_.Log_Refused_Answer(refusedAddresses[static_cast<std::size_t>(k)], symbols[k].toUpper(),
+                                       refusedAnswer);
         }
         logProblem(symbols[k], update);
         if (update.result == Result::Extended) ++outcome.extended;

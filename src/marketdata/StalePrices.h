@@ -15,10 +15,17 @@
 // (RefusedPriceRows.h), and the rest is written in date order with the new days (as a file
 // whose days are out of order is when it gains days). A file that changed on disk since it
 // was read (the downloader runs on its own) is never overwritten from the older copy.
+//
+// What costs as much as the page (its reading, the check of its rows) runs where the
+// update's reading runner puts it: the share click's runs it off the window's thread while
+// the user waits (Read_Page_Step), so no page holds the windows, and the user's
+// "Abbrechen" ends it with nothing taken.
 #include <QDate>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -26,6 +33,7 @@
 
 #include "marketdata/HistoryPage.h"
 #include "marketdata/PriceFileLines.h"
+#include "platform/Steps.h"
 
 class FileServices;
 class LanguageTexts;
@@ -56,6 +64,9 @@ struct StaleUpdate {
         // The file changed on disk after it was read (the downloader wrote it anew): the
         // newer file stays as it is.
         ReplacedMeanwhile,
+        // The user cancelled the reading of the page that came: nothing taken, the file
+        // as it was.
+        Cancelled,
     };
     Result result = Result::NoFile;
     int daysAdded = 0;
@@ -80,10 +91,18 @@ struct StaleUpdate {
 // answer came.
 using HistoryPageFetch = std::function<std::optional<HistoryPageAnswer>(const HistoryPageRange& range)>;
 
+// The reading of a page that came: all of the update whose cost grows with the page (the
+// page's reader, the check of its rows). It touches nothing but the page and what it
+// gives, and stops soon once 'cancelled' is set.
+using PageReading = std::function<void(const std::atomic<bool>& cancelled)>;
+// Runs a page's reading to its end and gives true, or false when the user cancelled it.
+using PageReadingRun = std::function<bool(const PageReading& reading)>;
+
 // The whole update of one price file at 'path' (resolved, "" for none). 'rowsRead'
-// receives the rows the page gave.
+// receives the rows the page gave. 'runReading' runs the page's reading (none: on the
+// caller's thread); when it was cancelled the update is Cancelled and the file stays.
 StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const HistoryPageFetch& fetchPage,
-                                 std::vector<HistoryRow>* rowsRead = nullptr);
+                                 std::vector<HistoryRow>* rowsRead = nullptr, const PageReadingRun& runReading = {});
 
 // The share click's update that got a page it refused says so, once (firstRefusal): the
 // share, why, and that the price file stays as it was. Nothing for any other update.
@@ -99,13 +118,22 @@ class StalePrices {
 public:
     StalePrices(QuoteService& quotes, PriceFiles& priceFiles, FileServices& files, platform::Clock& clock);
 
+    platform::StepList steps{"StalePrices"};
+    // Update_Stale_Kurse_File's page is read by this step, which the application runs off
+    // the window's thread behind the wait of the page's request ('page': its address,
+    // 'subject': what it asked for, as that wait named them); false when the user cancelled
+    // it. Unplugged, the page is read on the caller's thread.
+    platform::Step<bool(const QUrl& page, const QString& subject, const PageReading& reading)> Read_Page_Step{
+        steps, "Read_Page_Step"};
+
     // The rows the last page of Update_Stale_Kurse_File gave, newest first.
     std::vector<HistoryRow> New_Days;
     int New_Days_Count = 0;
 
     // Update_Stale_Kurse_File: the share's file brought up to today through the program's
     // client. An unreadable, refused or cut page is logged, and marked firstRefusal the
-    // first time in the run (for a refused or cut one: the first time for the share).
+    // first time in the run (for a refused or cut one: the first time for the share). A
+    // reading the user cancelled (Read_Page_Step) takes nothing and is neither logged nor said.
     StaleUpdate Update_Stale_Kurse_File(const QString& symbol);
 
     // Every share of the list, 'threads' at once, each worker with its own HTTP client.

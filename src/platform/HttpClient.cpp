@@ -195,7 +195,8 @@ private:
         return known && body.size() < length;
     }
 
-    // The whole length the answer promised came.
+    // The whole length the answer promised came. Qt takes the length of a body it
+    // decompresses away (and the encoding is checked should it ever keep it).
     static bool lengthMet(QNetworkReply* reply, const QByteArray& body) {
         const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
         if (!encoding.isEmpty() && encoding != "identity") return false;
@@ -209,6 +210,7 @@ private:
         state->deadline->stop();
         HttpAnswer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.contentType = reply->rawHeader("Content-Type");
         if (!state->timedOut && !state->tooLarge &&
             state->body.size() + reply->bytesAvailable() > state->job->maxBytes) {
             state->tooLarge = true;
@@ -235,7 +237,6 @@ private:
                         ? QStringLiteral("Connection closed")
                         : reply->errorString();
             } else {
-                answer.contentType = reply->rawHeader("Content-Type");
                 answer.lengthMet = lengthMet(reply, state->body);
                 answer.body = std::move(state->body);
                 if (answer.outcome != HttpAnswer::Outcome::Ok)

@@ -61,10 +61,12 @@ struct HttpAnswer {
     Outcome outcome = Outcome::InvalidAddress;
     int status = 0;  // 0 when no HTTP answer arrived
     QByteArray body;
-    // The answer's Content-Type header as it came ("" when it named none).
+    // The answer's Content-Type header as it came, whatever the outcome ("" when it named
+    // none, or no answer came).
     QByteArray contentType;
-    // The answer named a Content-Length and its whole body came (a chunked answer, or one
-    // without a length, never: Qt may take such an answer cut by its connection for whole).
+    // The answer named a Content-Length and its whole body came. Never for a chunked answer,
+    // one without a length (Qt may take such an answer cut by its connection for whole), or
+    // a compressed one (Qt takes away the length of a body it decompresses).
     bool lengthMet = false;
     QString error;  // "" for Ok
     // NotAsked: the service had let a request of this action run to its time-out (not:

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -30,15 +31,21 @@ const QByteArray kAnswer = QByteArrayLiteral("shown\n");
 // after this.
 constexpr int kAskAgainMs = 200;
 
-enum class Lock { Taken, HeldElsewhere, NotPossible };
+enum class Lock { Taken, HeldElsewhere, Linked, NotPossible };
 
 Lock takeLock(const QString& folder, int* taken) {
     QDir().mkpath(folder);
+    const QByteArray path = QFile::encodeName(ProgramInstance::lockFilePath(folder));
     // Not handed on to the programs the program starts (kv-download): a child holding the
-    // open file would hold the lock after the program has ended.
-    const int file = ::open(QFile::encodeName(ProgramInstance::lockFilePath(folder)).constData(),
-                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (file < 0) return Lock::NotPossible;
+    // open file would hold the lock after the program has ended. A symbolic link at the
+    // lock's place is not followed, and nothing is created where it points: the lock would
+    // be another file's, or none (a link into a folder that cannot be written).
+    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0) {
+        struct stat found {};
+        const bool linked = errno == ELOOP && ::lstat(path.constData(), &found) == 0 && S_ISLNK(found.st_mode);
+        return linked ? Lock::Linked : Lock::NotPossible;
+    }
     int result;
     do {
         result = ::flock(file, LOCK_EX | LOCK_NB);
@@ -95,6 +102,12 @@ bool ProgramInstance::takeLocks() {
                 for (const int mine : taken) ::close(mine);
                 heldElsewhere_ = folder;
                 return false;
+            case Lock::Linked:
+                // No lock at all: another start finding the same link would run beside this
+                // one. The start runs nothing.
+                for (const int mine : taken) ::close(mine);
+                linkedLockFile_ = lockFilePath(folder);
+                return false;
             case Lock::NotPossible:
                 break;
         }
@@ -147,7 +160,7 @@ void ProgramInstance::answer(QLocalSocket* connection, const QByteArray& line) {
 }
 
 void ProgramInstance::askRunningCopyForward() {
-    if (runsAlone() || asking_) return;
+    if (runsAlone() || asking_ || !linkedLockFile_.isEmpty()) return;
     // The copy holding the folder found locked listens on that folder's socket; the other
     // folders' sockets reach it as well when that one is gone.
     askedSockets_ = {socketPath(heldElsewhere_)};
@@ -184,6 +197,11 @@ void ProgramInstance::lookAgain() {
     if (takeLocks()) {
         stopAsking();
         emit locksTaken();
+        return;
+    }
+    if (!linkedLockFile_.isEmpty()) {
+        stopAsking();
+        emit lockFileLinked();
         return;
     }
     if (asking_->state() == QLocalSocket::UnconnectedState) askNext();

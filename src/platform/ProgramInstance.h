@@ -8,7 +8,8 @@
 // back those it took, so that of any number of starts on the same folders one runs. A start
 // that finds a folder locked runs nothing on it: it asks the copy that holds the lock,
 // through a local socket named after the folder, to bring its main window forward, and
-// tries the locks again while it waits.
+// tries the locks again while it waits. A lock file that is a symbolic link is not followed:
+// a start that finds one takes no lock and runs nothing.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -38,11 +39,16 @@ public:
     ProgramInstance(const ProgramInstance&) = delete;
     ProgramInstance& operator=(const ProgramInstance&) = delete;
 
-    // True when this start holds the locks of its folders: no other copy holds one.
-    bool runsAlone() const { return heldElsewhere_.isEmpty(); }
+    // True when this start holds the locks of its folders: no other copy holds one, and no
+    // lock file is a symbolic link.
+    bool runsAlone() const { return heldElsewhere_.isEmpty() && linkedLockFile_.isEmpty(); }
     // The folder found held by another copy ("" when this start runs alone). The locks are
     // taken in one order, the same for every start, and the first one found held ends it.
     const QString& folderHeldElsewhere() const { return heldElsewhere_; }
+    // The lock file found to be a symbolic link ("" when none was): this start holds no
+    // lock and must not run, neither now nor after waiting (lockFileLinked()). Nothing has
+    // been created or changed where the link points.
+    const QString& linkedLockFile() const { return linkedLockFile_; }
 
     // The copy that runs alone answers the starts after it: a start's request emits
     // comeForwardAsked() and is answered once the slots connected to it have run. False when
@@ -52,7 +58,8 @@ public:
     // A start that does not run alone asks the copy holding its folders to come forward,
     // again and again until one answers (runningCopyAnswered()); a copy that is busy answers
     // when it gets to it. Meanwhile it tries the locks again: once the copy has ended it
-    // holds them all, runs alone (locksTaken()) and asks no more.
+    // holds them all, runs alone (locksTaken()) and asks no more; finding a lock file that
+    // has become a symbolic link meanwhile, it asks no more either (lockFileLinked()).
     void askRunningCopyForward();
     // What the start waits for while it asks (waitingChanged() when that changes).
     Waiting waiting() const { return waiting_; }
@@ -67,6 +74,7 @@ signals:
     void comeForwardAsked();
     void runningCopyAnswered();
     void locksTaken();
+    void lockFileLinked();
     void waitingChanged();
 
 private:
@@ -80,6 +88,7 @@ private:
     std::vector<int> locks_;  // the open lock files this start holds
     QStringList folders_;     // each folder once, in the order the locks are taken
     QString heldElsewhere_;
+    QString linkedLockFile_;
     QStringList askedSockets_;  // the held folder's socket first, then the others'
     std::vector<LineListener*> listeners_;
     QLocalSocket* asking_ = nullptr;

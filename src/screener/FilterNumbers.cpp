@@ -93,13 +93,6 @@ QString FilterBoxReading::text() const {
     return number.isNumber() ? platform::boxNumberText(number.value) + unit : QString();
 }
 
-QString Filter_Box_Text_Of_File(const QString& stored, const FilterNumberBox& box) {
-    const QString figure = stored.trimmed();
-    if (box.withUnit && figure.size() > 1 && isUnit(figure.back()))
-        return platform::boxText(figure.chopped(1)) + figure.back();
-    return platform::boxText(stored);
-}
-
 FilterBoxReading Read_Filter_Box(const QString& text, const FilterNumberBox& box) {
     FilterBoxReading reading;
     QString figure = text.trimmed();
@@ -114,6 +107,22 @@ FilterBoxReading Read_Filter_Box(const QString& text, const FilterNumberBox& box
     }
     reading.number = platform::readBoxNumber(figure, box.form);
     return reading;
+}
+
+FilterBoxReading Read_Filter_File_Box(const QString& stored, const FilterNumberBox& box) {
+    FilterBoxReading reading = Read_Filter_Box(stored, box);
+    // Two numbers are a lone mark before three digits; the program wrote "." there as its
+    // decimal point, never a ",".
+    if (reading.number.kind == platform::BoxNumber::Kind::Ambiguous && !stored.contains(u','))
+        reading.number = platform::BoxNumber{platform::BoxNumber::Kind::Number, reading.number.decimal};
+    return reading;
+}
+
+QString Filter_Box_Text_Of_File(const QString& stored, const FilterNumberBox& box) {
+    const FilterBoxReading reading = Read_Filter_File_Box(stored, box);
+    // Only a text the box would read as two numbers is written anew.
+    const bool boxReadsItAlike = !reading.number.isNumber() || Read_Filter_Box(stored, box).number.isNumber();
+    return boxReadsItAlike ? stored : reading.text();
 }
 
 std::optional<FilterSettings> Read_Filter_Numbers(const FilterSettings& settings, const FilterBoxNames& names,

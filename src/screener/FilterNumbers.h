@@ -46,9 +46,19 @@ struct FilterBoxReading {
     QString text() const;
 };
 FilterBoxReading Read_Filter_Box(const QString& text, const FilterNumberBox& box);
-// A number box's text from a filter file, as the box shows it: the file's numbers have "."
-// as the decimal point, so a "1.125" an earlier version wrote comes in as "1.1250"
-// ("1.125B" as "1.1250B"), which the box reads as 1.125; any other text as it stands.
+// A number box's value in a filter file, read as the file is read: the number the box reads
+// the text as where it reads one ("2,5", "0.500", "1.000,5"; "1,000" and "1.000" a thousand in
+// a box of whole numbers). Where a box that takes a fraction would read two numbers, a lone
+// point is the decimal point the program writes its numbers with, so a "1.125" an earlier
+// version wrote is 1.125 ("1.000" is 1); a lone comma ("1,000", "2,500") the program never
+// wrote, and it stays two numbers, as the box reads it when typed.
+FilterBoxReading Read_Filter_File_Box(const QString& stored, const FilterNumberBox& box);
+// A number box's text from a filter file, as the box shows it: the value as the file holds
+// it ("2,5", " 70 ", "1,000" in a box of days), which the box reads as the number the file
+// holds; only a number the box would read as two numbers comes in written as the box reads
+// it back (text(): "1.125" as "1.1250", "1.000" as "1", "1.125B" as "1.1250B"). So showing
+// and using the box gives the number stored. A value that reads as no number or as two comes
+// in as the file holds it, and a run or a save that uses the box names it with that text.
 QString Filter_Box_Text_Of_File(const QString& stored, const FilterNumberBox& box);
 
 // Names a number box (by its control) as the window shows it.

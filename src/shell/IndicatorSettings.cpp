@@ -150,7 +150,14 @@ platform::BoxNumberForm formOf(K kind) {
 }
 
 // The rules a parameter box's text keeps, in the dialog's check.
-enum class BoxRule { Kept, NotANumber, Ambiguous, BelowOne, TooLarge };
+enum class BoxRule { Kept, NotANumber, Ambiguous, BelowOne, TooLarge, BandFactorNotWhole, BandFactorTooLarge };
+
+// The Keltner and STARC band factors: whole numbers, as their calculations take them. A
+// point or a comma in them cannot be told apart: "2.500" would be grouped thousands to the
+// box reading of whole numbers, while the user wanted a band of 2.5 ranges.
+bool isBandFactor(const IndicatorSettingRow& row) {
+    return row.integer == &P::Keltner_Band_Factor_User || row.integer == &P::STARC_ATR_Factor_User;
+}
 
 // The box's text read as every number box of the program reads it: the number it reads as
 // in the box's form, or nothing (empty, or no number the box takes).
@@ -160,13 +167,16 @@ std::optional<double> boxValue(const QString& text, K kind) {
     return read.value;
 }
 
-BoxRule ruleBroken(const QString& text, K kind) {
-    const std::optional<double> value = boxValue(text, kind);
+BoxRule ruleBroken(const QString& text, const IndicatorSettingRow& row) {
+    const bool bandFactor = isBandFactor(row);
+    if (bandFactor && (text.contains(u'.') || text.contains(u','))) return BoxRule::BandFactorNotWhole;
+    const std::optional<double> value = boxValue(text, row.kind);
     if (!value)
-        return platform::readBoxNumber(text, formOf(kind)).kind == platform::BoxNumber::Kind::Ambiguous
+        return platform::readBoxNumber(text, formOf(row.kind)).kind == platform::BoxNumber::Kind::Ambiguous
                    ? BoxRule::Ambiguous
                    : BoxRule::NotANumber;
     if (*value < 1.0) return BoxRule::BelowOne;
+    if (bandFactor && *value > IndicatorSettings::kLargestBandFactor) return BoxRule::BandFactorTooLarge;
     return *value > IndicatorSettings::kLargestBoxValue ? BoxRule::TooLarge : BoxRule::Kept;
 }
 
@@ -231,7 +241,7 @@ void IndicatorSettings::Validate_Indicator_Settings(const BoxTexts& boxes,
         const auto& [box, text] = entry;
         const IndicatorSettingRow* row = rowOfBox(box);
         if (!row) continue;
-        const BoxRule rule = ruleBroken(text, row->kind);
+        const BoxRule rule = ruleBroken(text, *row);
         if (rule == BoxRule::Kept) continue;
         Settings_Invalid = 1;
         if (broken == BoxRule::Kept) {
@@ -257,6 +267,12 @@ void IndicatorSettings::Validate_Indicator_Settings(const BoxTexts& boxes,
             break;
         case BoxRule::BelowOne:
             rule = texts_.Msg_Wrong_Indikator_Periode_Text_01;
+            break;
+        case BoxRule::BandFactorNotWhole:
+            rule = texts_.Msg_Band_Factor_Not_Whole_Text_01;
+            break;
+        case BoxRule::BandFactorTooLarge:
+            rule = texts_.Msg_Indicator_Setting_Too_Large_Text_01 + QString::number(kLargestBandFactor);
             break;
         case BoxRule::TooLarge:
         case BoxRule::Kept:
@@ -287,7 +303,7 @@ void IndicatorSettings::Take_Dialog_Entries(const BoxTexts& boxes, bool envelope
         const IndicatorSettingRow* row = rowOfBox(box);
         if (!row) continue;
         // Only what the check takes: a text it refuses leaves its parameter as it is.
-        if (ruleBroken(text, row->kind) == BoxRule::Kept) setParameter(parameters_, *row, *boxValue(text, row->kind));
+        if (ruleBroken(text, *row) == BoxRule::Kept) setParameter(parameters_, *row, *boxValue(text, row->kind));
     }
     parameters_.GD_Envelopes_Flag = envelopesChecked ? 1 : 0;
     parameters_.GD_Area_Flag = areaChecked ? 1 : 0;

@@ -62,10 +62,20 @@ public:
     // The largest number a parameter box takes: the largest the 16-bit periods hold. The
     // factors get the same bound, far above any sensible one.
     static constexpr int kLargestBoxValue = 32767;
+    // The largest Keltner and STARC band factor: the band's half width is that many average
+    // daily ranges (true ranges for STARC) around its middle, and the chart is as high as the
+    // closes it shows lie apart. Wider, both lines lie off the chart (above and below it) on
+    // every day, and the chart shows only the band's tint from edge to edge. Over 20 years of
+    // 97 shares, on charts 500 to 4000 days wide, the widest factor that left a day with both
+    // lines on the chart was 310 (a share held at a takeover price for months, its days
+    // ranging 0.3 %), and below 150 for every other; the factors in use are 1 to 3.
+    static constexpr int kLargestBandFactor = 500;
     // Checks the dialog's parameter boxes: each must hold a number of at least 1 and at
     // most kLargestBoxValue, read as every number box is read (platform/BoxNumber.h): a
     // whole number for a 16-bit parameter ("10,5" is refused, never 10 or 105), a number
-    // with a fraction for a single-precision one ("2,5" is 2.5). Sets Settings_Invalid (1:
+    // with a fraction for a single-precision one ("2,5" is 2.5). The Keltner and STARC band
+    // factors take a whole number written without a point or a comma ("2.500" is refused,
+    // never a factor of 2500), at most kLargestBandFactor. Sets Settings_Invalid (1:
     // refused) and shows one message: the one of the rule the first refused box breaks
     // (no number the box takes, below 1, too large), naming every box that breaks it by
     // 'boxName' (the name the dialog shows for a box; without it the box's control name);

@@ -84,6 +84,9 @@
     X(Msg_Program_Runs_Already_Text_02, "FRM_ID_MSGBOX_PROGRAM_RUNS_ALREADY_TEXT_02=") \
     X(Msg_Program_Runs_Already_Unreachable_Text, "FRM_ID_MSGBOX_PROGRAM_RUNS_ALREADY_UNREACHABLE_TEXT=") \
     X(Msg_Program_Runs_Already_Wait_Text, "FRM_ID_MSGBOX_PROGRAM_RUNS_ALREADY_WAIT_TEXT=") \
+    X(Msg_Lock_File_Linked_Header, "FRM_ID_MSGBOX_LOCK_FILE_LINKED_HEADER=") \
+    X(Msg_Lock_File_Linked_Text_01, "FRM_ID_MSGBOX_LOCK_FILE_LINKED_TEXT_01=") \
+    X(Msg_Lock_File_Linked_Text_02, "FRM_ID_MSGBOX_LOCK_FILE_LINKED_TEXT_02=") \
     X(Msg_Update_Sectors_Header, "FRM_ID_MSGBOX_UPDATE_SECTORS_HEADER=") \
     X(Msg_Update_Sectors_Text_01, "FRM_ID_MSGBOX_UPDATE_SECTORS_TEXT_01=") \
     X(Msg_Update_Sectors_Text_02, "FRM_ID_MSGBOX_UPDATE_SECTORS_TEXT_02=") \
@@ -351,10 +354,17 @@
     X(Msg_Indicator_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_NOT_A_NUMBER_TEXT_01=") \
     X(Msg_Indicator_Setting_Too_Large_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_TOO_LARGE_TEXT_01=") \
     X(Msg_Indicator_Setting_Boxes_Text_01, "FRM_ID_MSGBOX_INDICATOR_SETTING_BOXES_TEXT_01=") \
+    X(Msg_Band_Factor_Not_Whole_Text_01, "FRM_ID_MSGBOX_BAND_FACTOR_NOT_WHOLE_TEXT_01=") \
     /* the settings dialog's fee boxes */ \
     X(Msg_Fee_Setting_Not_A_Number_Text_01, "FRM_ID_MSGBOX_FEE_SETTING_NOT_A_NUMBER_TEXT_01=") \
     /* the trading map's period bounds */ \
     X(Msg_Wrong_Period_Bounds_Text_01, "FRM_ID_MSGBOX_WRONG_PERIOD_BOUNDS_TEXT_01=") \
+    /* the trading-system optimiser's ranges: a lower bound above the upper one, with the \
+       range's name and both bounds */ \
+    X(Msg_Range_Upside_Down_Text_01, "FRM_ID_MSGBOX_RANGE_UPSIDE_DOWN_TEXT_01=") \
+    X(Msg_Range_Upside_Down_Text_02, "FRM_ID_MSGBOX_RANGE_UPSIDE_DOWN_TEXT_02=") \
+    X(Msg_Range_Upside_Down_Text_03, "FRM_ID_MSGBOX_RANGE_UPSIDE_DOWN_TEXT_03=") \
+    X(Msg_Range_Upside_Down_Text_04, "FRM_ID_MSGBOX_RANGE_UPSIDE_DOWN_TEXT_04=") \
     /* the price updates: a page's value that is no number, stored rows moved out of a price file */ \
     X(Msg_Prices_Refused_No_Number, "FRM_ID_MSGBOX_PRICES_REFUSED_NO_NUMBER=") \
     X(Msg_Prices_Refused_Row_Not_Whole, "FRM_ID_MSGBOX_PRICES_REFUSED_ROW_NOT_WHOLE=") \

@@ -11,9 +11,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <atomic>
+#include <chrono>
+#include <future>
 
+#include "HeldPageReading.h"
 #include "ProgramFixture.h"
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/OutsideDownloader.h"
@@ -172,14 +177,14 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         // The page cut after the ninth's row, the connection closed after it without a
         // Content-Length: the days before it would never come. With its Content-Length met,
         // the page is what the service sent.
-        {"CUT", CannedAnswer::htmlWithoutLength(ninthPage.left(afterNinth)), stored, "",
+        {"CUT", CannedAnswer::htmlEndedByClose(ninthPage.left(afterNinth)), stored, "",
          &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
         {"CUTLENGTH", CannedAnswer::html(ninthPage.left(afterNinth)), stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n",
          nullptr, ""},
         // An ad row holding "</body></html>", the answer ending after it: no Content-Length
         // (the connection closed), or chunked; the standard closes no table there.
         {"ADEND",
-         CannedAnswer::htmlWithoutLength(ninthPage.left(afterNinth) +
+         CannedAnswer::htmlEndedByClose(ninthPage.left(afterNinth) +
                                          QByteArray(note).replace("%1", "<div class=\"ad\"></div>") + "</body></html>"),
          stored, "", &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
         {"ADENDCHUNKED",
@@ -421,6 +426,87 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickWhosePageIsOverTheSizeCapSaysSoOnce
             << log.toStdString();
 }
 
+// A share click's history page is read off the window's thread: while the reading is held
+// (until the window's thread has taken an event, which a reading on that thread would never
+// see), the program's event loop turns; then the reading gives the page's days, as ever.
+TEST_F(PriceUpdatesInProgramTest, AShareClicksPageIsReadWhileTheWindowsThreadTakesEvents) {
+    const QByteArray stored = testsupport::storedWeekdaysUpTo(QDate(2012, 1, 5), 1500);
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
+                                       {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"},
+                                        {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}})));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"AAPL"});
+    std::atomic<bool> offTheWindowsThread = false;
+    std::promise<void> turned;
+    std::future<void> turnedSeen = turned.get_future();
+    bool loopTurned = false;
+    testsupport::PostedWork taken([&] { turned.set_value(); });
+    testsupport::holdPageReading(app->stalePrices, [&](const std::atomic<bool>&) {
+        offTheWindowsThread = QThread::currentThread() != window.thread();
+        if (!offTheWindowsThread) return;  // it would wait for itself
+        taken.post();
+        // Only a failure waits this long: the event comes as soon as the loop turns.
+        loopTurned = turnedSeen.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    });
+    boxes->boxes.clear();
+    click(window, "AAPL");
+    EXPECT_TRUE(offTheWindowsThread);
+    EXPECT_TRUE(loopTurned);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored + "2012/01/09,10.9,11.1,10.8,11,900000\r\n");
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "AAPL");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->boxes[0].prompt.toStdString();
+}
+
+// A share click meets a very large history page: while it is read, the request's progress
+// window comes up, named as the request's wait ("127.0.0.1: Kurse für BIG"); its "Abbrechen"
+// stops the reading (the reading is held until it sees the cancel), and nothing is stored,
+// said or logged, as after a request whose wait was cancelled. The share is drawn with its
+// stored days.
+TEST_F(PriceUpdatesInProgramTest, AVeryLargePageIsReadBehindTheWaitWhoseAbbrechenStopsTheReading) {
+    const QByteArray stored = testsupport::storedWeekdaysUpTo(QDate(2012, 1, 5), 1500);
+    folder.writeFile("DATA/Kurse/BIG.csv", stored);
+    const QByteArray page = CannedQuoteService::historyPage(
+        {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"},
+         {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}},
+        {}, "<p>" + QString(16 << 20, u'x') + "</p>");
+    service.setHistoryPage("BIG", CannedAnswer::html(page));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"BIG"});
+    const QString logged = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    Frm_STATUS& status = app->status();
+    std::atomic<bool> readingBegun = false, sawTheCancel = false;
+    QString caption, text;
+    bool clicked = false;
+    // Looked at each time the wait lets events through once the reading has begun: the
+    // user clicks "Abbrechen" once the progress window shows.
+    testsupport::PostedWork user([&] {
+        if (!status.isVisible() || !status.CMD_Abbrechen->isVisible()) return user.post();
+        caption = status.windowTitle();
+        text = status.Label_Statustext->text();
+        clicked = true;
+        QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton);
+    });
+    testsupport::holdPageReading(app->stalePrices, [&](const std::atomic<bool>& cancelled) {
+        readingBegun = true;
+        user.post();
+        sawTheCancel = testsupport::untilCancelled(cancelled);
+    });
+    boxes->boxes.clear();
+    click(window, "BIG");
+    EXPECT_TRUE(readingBegun);
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(sawTheCancel);
+    EXPECT_EQ(caption, "127.0.0.1");
+    EXPECT_EQ(text, "127.0.0.1: " + app->texts.Txt_Asking_Quotes + "BIG");
+    EXPECT_FALSE(status.isVisible());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/BIG.csv"), stored);
+    EXPECT_EQ(app->stalePrices.New_Days_Count, 0);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->boxes[0].prompt.toStdString();
+    EXPECT_EQ(QString::fromUtf8(folder.readFile("Errhandler.txt")), logged);
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "BIG");
+}
+
 // "Kurse des geladenen Portfolio aktualisieren" starts kv-download for the portfolio and
 // goes on; when the download has ended it is said once: the shares that failed by name
 // with kv-download's reason, the shares whose stored days the answer changed (taken: a
@@ -508,6 +594,78 @@ TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdateSaysWhatFailedAndWhatChanged
         QStringList{t.Msg_Download_Complete_Text_01 + "2" + t.Msg_Download_Complete_Text_02 + crLf +
                     t.Msg_Download_Changed_Days_Text + "0" + crLf + t.Msg_Download_Ended_At_Text + "2012/01/10 18:04"});
     EXPECT_EQ(app->downloader.Watched_Downloads(), 0);
+}
+
+// Answers whose connection closed before they came whole (before their Content-Length,
+// or chunked without the last chunk): "Kurse des geladenen Portfolio aktualisieren" says
+// in its closing message that each such answer did not come whole (it said "Der Kursdienst
+// antwortete mit dem Status 200") and logs it; the portfolio's run of the stale update
+// logs its cut pages as the share click does. The files stay byte for byte.
+TEST_F(PriceUpdatesInProgramTest, ThePortfolioUpdatesSayAndLogThatAnAnswerDidNotComeWhole) {
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QStringList portfolio = {"CUT", "NOTHING", "CHUNKED", "GOOD"};
+    for (const QString& symbol : portfolio) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+    const QByteArray csv = "Date,Open,High,Low,Close,Volume\n2012-01-09,10.9,11.2,10.8,11.1,1800\n";
+    const qsizetype insideTheRow = csv.indexOf(",11.2");
+    service.setHistoryCsv("CUT", CannedAnswer::cutHtml(csv, insideTheRow));
+    service.setHistoryCsv("NOTHING", CannedAnswer::cutHtml(csv, 0));
+    service.setHistoryCsv("CHUNKED", CannedAnswer::cutChunkedHtml(csv, insideTheRow));
+    service.setHistoryCsv("GOOD", CannedAnswer::text(csv));
+    const QByteArray page = CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.20", "10.80", "11.10", "1,800"},
+                                                             {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}});
+    const qsizetype insideTheTable = page.indexOf("</tr>", page.indexOf("9-Jan-12")) + 5;
+    service.setHistoryPage("CUT", CannedAnswer::cutHtml(page, insideTheTable));
+    service.setHistoryPage("NOTHING", CannedAnswer::cutHtml(page, 0));
+    service.setHistoryPage("CHUNKED", CannedAnswer::cutChunkedHtml(page, insideTheTable));
+    auto launcher = std::make_unique<testsupport::WaitingLauncher>();
+    services.services.launcher = std::move(launcher);
+    context().store.setValue("_Programm", "Pfad_YGHD", KV_DOWNLOAD_PROGRAM);
+    const FixedDownloadTime now("2012-01-10T18:04:09");
+    Frm_MAIN& window = startedWith(portfolio);
+    const LanguageTexts& t = app->texts;
+    const auto log = [this] { return QString::fromUtf8(folder.readFile("Errhandler.txt")); };
+
+    window.Label_PortfolioName->setText("^_MEINE_FAVORITEN");
+    window.TreeView_Portfolio->setCurrentItem(nullptr);
+    boxes->boxes.clear();
+    window.MENU_Aktienkurse_PORTFOLIO_aktualisieren->trigger();
+    for (int waited = 0; app->downloader.Watched_Downloads() > 0 && waited < 60000; waited += 50)
+        testsupport::processEventsFor(50);
+    testsupport::processEventsFor(50);
+    const QStringList said = boxesTitled(t.Msg_Update_Incomplete_Header);
+    ASSERT_EQ(said.size(), 1);
+    const QStringList lines = said[0].split("\r\n");
+    const QString cut = " (" + t.Msg_Prices_Refused_Cut + ")";
+    EXPECT_TRUE(lines.contains("CUT" + cut)) << said[0].toStdString();
+    EXPECT_TRUE(lines.contains("NOTHING" + cut)) << said[0].toStdString();
+    EXPECT_FALSE(said[0].contains(t.Msg_Download_Reason_Status)) << said[0].toStdString();
+    for (const char* symbol : {"CUT", "NOTHING"})
+        EXPECT_TRUE(log().contains(
+            QStringLiteral("kv-download %1: answer refused: the answer did not come whole (Connection closed)")
+                .arg(symbol)))
+            << log().toStdString();
+    // Qt takes a chunked answer cut so for whole at times: its part is then no history.
+    if (lines.contains("CHUNKED" + cut))
+        EXPECT_TRUE(log().contains("kv-download CHUNKED: answer refused: the answer did not come whole")) << log().toStdString();
+    else
+        EXPECT_TRUE(lines.contains("CHUNKED (" + t.Msg_Download_Reason_No_Day + "2012-01-09,10.9)"))
+            << said[0].toStdString();
+    for (const char* symbol : {"CUT", "NOTHING", "CHUNKED"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
+    EXPECT_EQ(folder.readFile("DATA/Kurse/GOOD.csv"), stored + "2012/01/09,10.9,11.2,10.8,11.1,1800\r\n");
+
+    app->Update_Stale_Portfolio_Prices("^_MEINE_FAVORITEN");
+    for (const char* symbol : {"CUT", "NOTHING"})
+        EXPECT_TRUE(log().contains(
+            QStringLiteral("/q/hp (%1): answer refused: it did not come whole (Connection closed)").arg(symbol)))
+            << log().toStdString();
+    // Qt takes a chunked page cut so for whole at times: it then ends inside its price table.
+    EXPECT_TRUE(log().contains("/q/hp (CHUNKED): answer refused: it did not come whole (Connection closed)") ||
+                log().contains("Fetch_History_Page CHUNKED: answer could not be read: the page ends inside its price "
+                               "table"))
+        << log().toStdString();
+    for (const char* symbol : {"CUT", "NOTHING", "CHUNKED"})
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), stored) << symbol;
 }
 
 // "Kurse des geladenen Portfolio aktualisieren" against a history service that answers two

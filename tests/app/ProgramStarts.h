@@ -115,14 +115,16 @@ inline bool startedOn(Start& start, const UserFolders& folders) {
            start.running();
 }
 
-// A text of the German language file's message boxes.
-inline QString germanMessage(const QString& key) {
-    QFile file(testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
+// A text of a shipped language file's message boxes ("GER", "ENG").
+inline QString messageIn(const QString& language, const QString& key) {
+    QFile file(testsupport::shippedDataPath() + "/Localization/Language_" + language + ".txt");
     if (!file.open(QIODevice::ReadOnly)) return QString();
     return LanguageSection(QString::fromUtf8(file.readAll()), QStringLiteral("[MESSAGE_BOXES]"))
         .lookup(key)
         .value_or(QString());
 }
+// A text of the German language file's message boxes.
+inline QString germanMessage(const QString& key) { return messageIn("GER", key); }
 // The title of the box of a start that does not run alone.
 inline QString runsAlreadyTitle() { return germanMessage("FRM_ID_MSGBOX_PROGRAM_RUNS_ALREADY_HEADER="); }
 // What the start says in its box, as the German language file words it (the keys' texts, one
@@ -131,6 +133,12 @@ inline QString saidInTheBox(const QStringList& keys) {
     QStringList paragraphs;
     for (const QString& key : keys) paragraphs << germanMessage(key);
     return runsAlreadyTitle() + ": " + paragraphs.join(' ').simplified();
+}
+// What a start that finds a lock file that is a symbolic link says in its box, naming the
+// lock file: the title, then the text's beginning, in the language ("GER", "ENG").
+inline QString saidForLinkedLock(const QString& lockFile, const QString& language = "GER") {
+    return messageIn(language, "FRM_ID_MSGBOX_LOCK_FILE_LINKED_HEADER=") + ": " +
+           messageIn(language, "FRM_ID_MSGBOX_LOCK_FILE_LINKED_TEXT_01=") + lockFile;
 }
 // The copy has the request and has not answered.
 inline QString saidWhileNotAnswered() {

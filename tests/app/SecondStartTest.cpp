@@ -8,7 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ProgramFixture.h"
 #include "ProgramStarts.h"
@@ -31,6 +36,17 @@ void expectRunsAsTheProgram(Start& start, const UserFolders& folders, const Star
     ASSERT_TRUE(after.ended());
     EXPECT_EQ(after.process.exitCode(), 0) << qPrintable(after.saidOnError());
     EXPECT_TRUE(start.running());
+}
+
+// A copy runs on the folders and is stopped (as one busy in a long run on the user
+// interface's thread), the shipped file taken away; a second start says it waits for the
+// copy's answer.
+void secondStartWhileTheCopyIsStopped(Start& first, std::optional<Start>& second, const UserFolders& folders) {
+    ASSERT_TRUE(startedOn(first, folders)) << qPrintable(first.saidOnError());
+    ASSERT_TRUE(QFile::remove(folders.shippedPortfolio()));
+    first.signal(SIGSTOP);
+    second.emplace(folders);
+    ASSERT_TRUE(second->says(saidWhileNotAnswered())) << qPrintable(second->saidOnError());
 }
 
 }  // namespace
@@ -62,24 +78,21 @@ TEST(SecondStart, WhileTheRunningCopyDoesNotAnswerSaysSoAndEndsOnItsAnswerOrRuns
         SCOPED_TRACE(answersAgain ? "the copy answers again" : "the copy ends without answering");
         UserFolders folders;
         Start first(folders);
-        ASSERT_TRUE(startedOn(first, folders)) << qPrintable(first.saidOnError());
-        ASSERT_TRUE(QFile::remove(folders.shippedPortfolio()));
-        first.signal(SIGSTOP);
-
-        Start second(folders);
-        ASSERT_TRUE(second.says(saidWhileNotAnswered())) << qPrintable(second.saidOnError());
-        EXPECT_TRUE(second.running());
+        std::optional<Start> second;
+        secondStartWhileTheCopyIsStopped(first, second, folders);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(second->running());
         EXPECT_FALSE(QFile::exists(folders.shippedPortfolio()));
 
         if (answersAgain) {
             first.signal(SIGCONT);
-            ASSERT_TRUE(second.ended());
-            EXPECT_EQ(second.process.exitCode(), 0) << qPrintable(second.saidOnError());
+            ASSERT_TRUE(second->ended());
+            EXPECT_EQ(second->process.exitCode(), 0) << qPrintable(second->saidOnError());
             EXPECT_TRUE(first.running());
         } else {
             first.process.kill();
             ASSERT_TRUE(first.ended());
-            expectRunsAsTheProgram(second, folders);
+            expectRunsAsTheProgram(*second, folders);
         }
     }
 }
@@ -148,6 +161,121 @@ TEST(SecondStart, MeetingAnotherStartBetweenItsTwoLocksTakesNoneAndRunsWhenItLet
         between.release();
         expectRunsAsTheProgram(start, folders);
     }
+}
+
+// A symbolic link planted at a lock file's place (to a missing file, to someone's file, or at
+// both lock files and pointing nowhere, with two starts): every start runs nothing and says so
+// in its box, naming the lock file, in the language of the settings where the folder has its
+// language files and in the program's own German where it has not been prepared yet (a first
+// start); nothing is created or changed
+// where a link points. Before, the first start created the missing file and locked it, and
+// with both links pointing into a folder that did not exist two starts ran side by side.
+// Once the links are taken away, a start runs as the program.
+TEST(SecondStart, ALockFileThatIsASymbolicLinkKeepsEveryStartOutNamingIt) {
+    const struct {
+        const char* name;
+        bool ranBefore;  // the folders were prepared by a run in English before the link came
+        bool dataLinked, configLinked;
+        bool targetExists;
+        int starts;
+    } cases[] = {
+        {"the data folder's lock to a missing file", false, true, false, false, 1},
+        {"the config folder's lock to someone's file, after a run", true, false, true, true, 1},
+        {"both locks pointing into a missing folder, two starts", false, true, true, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserFolders folders;
+        if (c.ranBefore) {
+            QFile settings(folders.config() + "/KORVALIN-VESKA.conf");
+            ASSERT_TRUE(settings.open(QIODevice::Append));
+            settings.write("Sprache=English\n");
+            settings.close();
+            Start before(folders);
+            ASSERT_TRUE(startedOn(before, folders)) << qPrintable(before.saidOnError());
+            before.process.terminate();
+            ASSERT_TRUE(before.ended());
+            ASSERT_TRUE(QFile::remove(folders.shippedPortfolio()));
+        }
+        const QString elsewhere = folders.dir.path() + (c.targetExists ? "/elsewhere" : "/missing");
+        ASSERT_TRUE(!c.targetExists || QDir().mkpath(elsewhere));
+        QStringList links, targets;
+        for (const auto& [linked, folder] :
+             {std::pair{c.dataLinked, folders.data()}, {c.configLinked, folders.config()}}) {
+            if (!linked) continue;
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString lockFile = platform::ProgramInstance::lockFilePath(folder);
+            const QString target = elsewhere + "/" + QFileInfo(folder).path().section('/', -1) + ".lock";
+            if (c.targetExists) {
+                QFile file(target);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("kept\n");
+            }
+            QFile::remove(lockFile);
+            ASSERT_TRUE(QFile::link(target, lockFile));
+            links << lockFile;
+            targets << target;
+        }
+        const auto targetsUntouched = [&] {
+            for (const QString& target : targets) {
+                QFile file(target);
+                if (c.targetExists ? !file.open(QIODevice::ReadOnly) || file.readAll() != "kept\n"
+                                   : QFileInfo::exists(target))
+                    return false;
+            }
+            return true;
+        };
+
+        std::vector<std::unique_ptr<Start>> starts;
+        for (int i = 0; i < c.starts; ++i) starts.push_back(std::make_unique<Start>(folders));
+        for (const auto& start : starts) {
+            // The first lock file in the starts' order (the folders' paths) is the one named.
+            ASSERT_TRUE(
+                start->says(saidForLinkedLock(links.size() == 2 ? links[1] : links[0], c.ranBefore ? "ENG" : "GER")))
+                << qPrintable(start->saidOnError());
+            // Its box waits for the user; the start has run nothing meanwhile.
+            EXPECT_TRUE(start->running());
+        }
+        EXPECT_FALSE(listensOn(folders.data()));
+        EXPECT_FALSE(listensOn(folders.config()));
+        EXPECT_FALSE(QFile::exists(folders.shippedPortfolio()));
+        EXPECT_TRUE(targetsUntouched());
+        for (const QString& folder : folders.both())
+            EXPECT_TRUE(links.contains(platform::ProgramInstance::lockFilePath(folder)) ||
+                        testsupport::lockFree(folder));
+        starts.clear();
+
+        for (const QString& link : links) ASSERT_TRUE(QFile::remove(link));
+        Start after(folders);
+        expectRunsAsTheProgram(after, folders);
+        EXPECT_TRUE(targetsUntouched());
+    }
+}
+
+// A start waiting for a copy that does not answer (stopped) finds, once the copy has ended,
+// a symbolic link where the copy's lock file was: it does not run in the copy's place but
+// says so, naming the lock file, and nothing comes into being where the link points.
+TEST(SecondStart, AWaitingStartThatFindsALockFileLinkedOnceTheCopyHasEndedRunsNothing) {
+    UserFolders folders;
+    Start first(folders);
+    std::optional<Start> second;
+    secondStartWhileTheCopyIsStopped(first, second, folders);
+    if (HasFatalFailure()) return;
+
+    const QString lockFile = platform::ProgramInstance::lockFilePath(folders.data());
+    const QString target = folders.dir.path() + "/planted.lock";
+    // Put in the lock file's place at once: the waiting start, looking meanwhile, would make
+    // a new lock file in a gap.
+    const QString planted = folders.dir.path() + "/link";
+    ASSERT_TRUE(QFile::link(target, planted));
+    ASSERT_EQ(std::rename(QFile::encodeName(planted).constData(), QFile::encodeName(lockFile).constData()), 0);
+    first.process.kill();
+    ASSERT_TRUE(first.ended());
+    ASSERT_TRUE(second->says(saidForLinkedLock(lockFile))) << qPrintable(second->saidOnError());
+    EXPECT_TRUE(second->running());
+    EXPECT_FALSE(listensOn(folders.data()));
+    EXPECT_FALSE(QFile::exists(folders.shippedPortfolio()));
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 // Two users' folders (or a test's): a copy on each, side by side.

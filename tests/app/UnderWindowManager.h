@@ -31,6 +31,7 @@
 #include "charts/gui/FRM_CHART.h"
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
+#include "screener/gui/Frm_FILTER.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/WindowPlacement.h"
 #include "app/PortfolioWindows.h"

@@ -7,7 +7,7 @@
 // threshold pasted with a decimal comma is stored as the number shown, and a capital, a fee
 // or an amplitude of twenty nines is refused when it would be used, once, naming its box,
 // which is left open to mend it; a period typed with a decimal comma in the settings dialog
-// or the trading map is refused, naming its box.
+// or the trading map is refused, naming its box, and so is a band factor typed with a point.
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -25,6 +25,8 @@
 #include "depot/gui/FRM_POS_SIZE.h"
 #include "depot/gui/Frm_WATCHLISTE.h"
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
+#include "platform/SettingsStore.h"
+#include "shell/IndicatorSettings.h"
 #include "shell/gui/Frm_SETTINGS.h"
 
 namespace {
@@ -76,32 +78,80 @@ TEST_F(UnderWindowManager, TheSettingsDialogKeepsAFeeTypedWithADecimalComma) {
     EXPECT_EQ(app->settings.Setting("Depot", "REG_Provision_Kauf_FIX"), "2.5");
 }
 
+// A parameter box of the settings dialog typed over, key by key, with a text that OK
+// refuses, then mended.
+struct RefusedParameter {
+    QLineEdit* Frm_SETTINGS::*box;
+    const char* key;                          // where OK stores it
+    std::int16_t IndicatorParameters::*used;  // the parameter in use
+    const char* refused;
+    QString LanguageTexts::*rule;  // the refusal begins with it; nullptr: any rule
+    const char* mended;
+};
+
+// OK refuses the text in one real box naming the box by its tool tip, stores nothing and
+// leaves the dialog open with the text to mend; the mended text is stored at the next OK,
+// used, and read so by the next start's loader.
+void refusedThenMended(UnderWindowManager& t, const WatchedBoxes& seen, Frm_MAIN& window, const RefusedParameter& p) {
+    AppContext& app = *t.app;
+    Frm_SETTINGS& w = openSettings(app, window);
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_Settings, 0));
+    QLineEdit* box = w.*p.box;
+    const QString stored = app.settings.Setting("Indikatoren", p.key);
+    const std::int16_t inUse = app.engine.*p.used;
+    typeOver(w, box, p.refused);
+    EXPECT_EQ(box->text(), p.refused);
+    ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
+    ASSERT_TRUE(UnderWindowManager::backIn(w));
+    ASSERT_EQ(seen.seen.size(), 1u);
+    const SeenBox& refusal = seen.seen[0];
+    EXPECT_EQ(refusal.title, app.texts.Msg_Wrong_Entry_Header);
+    if (p.rule) {
+        EXPECT_TRUE(refusal.prompt.startsWith(app.texts.*p.rule)) << qPrintable(refusal.prompt);
+    }
+    EXPECT_TRUE(refusal.prompt.contains(box->toolTip())) << qPrintable(refusal.prompt);
+    EXPECT_TRUE(area().contains(refusal.frame));
+    EXPECT_EQ(box->text(), p.refused);
+    EXPECT_EQ(app.settings.Setting("Indikatoren", p.key), stored);
+    EXPECT_EQ(app.engine.*p.used, inUse);
+    screenPicture(QStringLiteral("settings_dialog_refusing_") + p.key);
+
+    typeOver(w, box, p.mended);
+    ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
+    EXPECT_FALSE(app.hasSettingsDialog());
+    EXPECT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(app.settings.Setting("Indikatoren", p.key), p.mended);
+    EXPECT_EQ(app.engine.*p.used, QByteArray(p.mended).toInt());
+    platform::SettingsStore store(t.folder.configPath() + "/" + settingsFileName());
+    ProgramSettings file(store, app.files);
+    IndicatorParameters nextStart;
+    IndicatorSettings loader(file, nextStart, app.texts, app.msg);
+    loader.Load_Indicator_Settings();
+    EXPECT_EQ(nextStart.*p.used, QByteArray(p.mended).toInt());
+}
+
 // A German user types the RSI period with a decimal comma: OK refuses it in the real box,
 // naming the box by its tool tip, stores nothing and leaves the dialog open; the box keeps
 // "10,5" to mend (before, the box dropped the comma and OK stored a period of 105).
 TEST_F(UnderWindowManager, TheSettingsDialogRefusesAPeriodTypedWithADecimalCommaNamingItsBox) {
-    WatchedBoxes& seen = realBoxes();
-    Frm_MAIN& window = started();
-    Frm_SETTINGS& w = openSettings(*app, window);
-    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_Settings, 0));
-    const QString stored = app->settings.Setting("Indikatoren", "REG_RSI_User_Setting");
-    typeOver(w, w.TEXT_RSI_User, "10,5");
-    ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
-    ASSERT_TRUE(backIn(w));
-    ASSERT_EQ(seen.seen.size(), 1u);
-    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Wrong_Entry_Header);
-    EXPECT_TRUE(seen.seen[0].prompt.contains(w.TEXT_RSI_User->toolTip())) << qPrintable(seen.seen[0].prompt);
-    EXPECT_TRUE(area().contains(seen.seen[0].frame));
-    EXPECT_EQ(w.TEXT_RSI_User->text(), "10,5");
-    EXPECT_EQ(app->settings.Setting("Indikatoren", "REG_RSI_User_Setting"), stored);
-    EXPECT_EQ(app->engine.RSI_Period_User, 14);
+    const WatchedBoxes& seen = realBoxes();
+    refusedThenMended(*this, seen, started(),
+                      {&Frm_SETTINGS::TEXT_RSI_User, "REG_RSI_User_Setting", &IndicatorParameters::RSI_Period_User,
+                       "10,5", nullptr, "10"});
+}
 
-    typeOver(w, w.TEXT_RSI_User, "10");
-    ASSERT_TRUE(clickOn(w, w.CMD_CLOSE_SETTINGS));
-    EXPECT_FALSE(app->hasSettingsDialog());
-    EXPECT_EQ(seen.seen.size(), 1u);
-    EXPECT_EQ(app->settings.Setting("Indikatoren", "REG_RSI_User_Setting"), "10");
-    EXPECT_EQ(app->engine.RSI_Period_User, 10);
+// A user who means a Keltner band of 2.5 daily ranges types "2.500" into its band factor, key
+// by key: OK refuses it in the real box, saying that a band factor is a whole number written
+// without a point or a comma and naming the box; nothing is stored, and the box keeps what
+// was typed to mend it. Before, it was stored as a factor of 2500 without a word, and the
+// chart drew the band 1000 times wider than meant. "3" is then stored, and the next start's
+// loader reads a factor of 3.
+TEST_F(UnderWindowManager, TheSettingsDialogRefusesABandFactorTypedWithAPointNamingItsBox) {
+    const WatchedBoxes& seen = realBoxes();
+    refusedThenMended(*this, seen, started(),
+                      {&Frm_SETTINGS::TEXT_Keltner_BF_User, "REG_KELTNER_BF_User_Setting",
+                       &IndicatorParameters::Keltner_Band_Factor_User, "2.500",
+                       &LanguageTexts::Msg_Band_Factor_Not_Whole_Text_01, "3"});
 }
 
 // A broker that charges nothing: 0 typed as the buy fee is stored as 0 and shown as 0 when

@@ -1,20 +1,24 @@
 // Every window of the program on the screen it is opened on, under a window manager: on a
 // laptop's screen (1366 x 768) its whole frame lies on the available area and each of its
-// controls can be reached (seen on the screen, or brought into view by a scroll area the
-// window gives itself) and is found there: scrolled to, the widget under the pointer at its
-// centre is the control or a part of it (a control left on the window behind the scroll
-// area is seen through it, but takes no click); on a large screen (1920 x 1200) the window
-// shows its designed layout, every control in view without scrolling. The windows that scroll on a laptop's
-// screen are worked there as a user works them: each click goes to the control seen under
-// the pointer, wherever the scroll area stands.
+// controls can be reached (seen on the screen, or brought into view by scrolling down the
+// scroll area the window gives itself; never only by scrolling sideways) and is found
+// there: scrolled to, the widget under the pointer at its centre is the control or a part
+// of it (a control left on the window behind the scroll area is seen through it, but takes
+// no click); on a large screen (1920 x 1200) the window shows its designed layout, every
+// control in view without scrolling. The windows that scroll on a laptop's screen are
+// worked there as a user works them: each click goes to the control seen under the pointer,
+// wherever the scroll area stands.
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -25,9 +29,12 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
 #include <optional>
 
 #include "UnderWindowManager.h"
+#include "WindowOpeners.h"
 #include "analyses/gui/FRM_INDI_OPT.h"
 #include "analyses/gui/FRM_MAPS.h"
 #include "analyses/gui/FRM_TRADING_MAP.h"
@@ -80,20 +87,24 @@ bool insideAControl(const QWidget& widget) {
 
 // The part of the control the user sees on the screen, or brings into view: its rectangle,
 // clipped by every widget it lies in, on the screen's coordinates. A scroll area (when
-// scrolling counts) brings any part of its content into its view: a control it holds is
-// seen as far as the view itself is.
+// scrolling counts) brings any part of its content into its view by scrolling down, never
+// sideways: across, a control it holds is seen as far as the view shows the content from
+// its left edge. (A control the user reaches only with the horizontal scroll bar is out of
+// reach: its window does not fit the screen.)
 QRect seenRect(const QWidget& control, bool scrolling) {
     QRect rect = control.rect();
     const QWidget* at = &control;
     while (!at->isWindow()) {
         const QWidget* parent = at->parentWidget();
-        rect.translate(at->pos());
         const auto* scrollArea =
             parent->parentWidget() ? qobject_cast<const QScrollArea*>(parent->parentWidget()) : nullptr;
         if (scrolling && scrollArea && scrollArea->viewport() == parent && scrollArea->widget() == at) {
-            const QRect inContent = rect.intersected(at->geometry());
-            rect = QRect(QPoint(), inContent.size().boundedTo(parent->size()));
+            const QRect acrossTheView(0, rect.y(), parent->width(), rect.height());
+            const QRect inContent = rect.intersected(at->rect()).intersected(acrossTheView);
+            rect = QRect(QPoint(inContent.x(), 0),
+                         QSize(inContent.width(), std::min(inContent.height(), parent->height())));
         } else {
+            rect.translate(at->pos());
             rect = rect.intersected(parent->rect());
         }
         at = parent;
@@ -183,54 +194,22 @@ TEST_F(UnderWindowManager, EveryWindowFitsTheScreenWithItsControlsReachable) {
         {"main window", [&]() -> QWidget& { return window; }},
         {"chart window", [&]() -> QWidget& { return chart; }},
         {"indicator window", [&]() -> QWidget& { return indikator; }},
-        {"trading-system window",
-         [&]() -> QWidget& {
-             window.MENU_ANALYSEN_TRADING_SYSTEMS->trigger();
-             return app->simulation();
-         }},
-        {"trading-system optimiser",
-         [&]() -> QWidget& {
-             app->simulation().MENU_HS_OPTIMIERUNG->trigger();
-             return app->simOpt();
-         }},
+        windowopeners::tradingSystems(*app),
+        windowopeners::tradingSystemOptimiser(*app),
         {"equity chart", [&]() -> QWidget& { return shown(app->simEquityChart()); }},
-        {"screener",
-         [&]() -> QWidget& {
-             window.MENU_FILTER_EDIT->trigger();
-             return app->filter();
-         }},
+        windowopeners::screener(*app),
         {"result window", [&]() -> QWidget& { return shown(app->filterErgebnis()); }},
         {"depot list",
          [&]() -> QWidget& {
              window.MENU_Depot_Liste_anzeigen->trigger();
              return app->depotListe();
          }},
-        {"buy dialog",
-         [&]() -> QWidget& {
-             window.MENU_Aktie_ins_Depot->trigger();
-             return app->depotAddAktie();
-         }},
+        windowopeners::buyDialog(*app),
         {"sale dialog", [&]() -> QWidget& { return shown(app->depotSubAktie()); }},
-        {"watchlist",
-         [&]() -> QWidget& {
-             window.MENU_WATCHLIST_EDIT->trigger();
-             return app->watchliste();
-         }},
-        {"watchlist entry",
-         [&]() -> QWidget& {
-             app->watchliste().CMD_ADD_STOCK_TO_WATCHLIST_Click();
-             return app->watchlisteAddStock();
-         }},
-        {"position sizing",
-         [&]() -> QWidget& {
-             window.IMG_POSITIONSIZING_Click();
-             return app->posSize();
-         }},
-        {"settings",
-         [&]() -> QWidget& {
-             window.MENU_Programm_Einstellungen->trigger();
-             return app->settingsDialog();
-         }},
+        windowopeners::watchlist(*app),
+        windowopeners::watchlistEntry(*app),
+        windowopeners::positionSizing(*app),
+        windowopeners::settings(*app),
         {"search",
          [&]() -> QWidget& {
              window.MENU_Suchen_nach->trigger();
@@ -257,27 +236,11 @@ TEST_F(UnderWindowManager, EveryWindowFitsTheScreenWithItsControlsReachable) {
              chart.CMD_Candlestick->click();
              return app->candlestick();
          }},
-        {"3D view",
-         [&]() -> QWidget& {
-             app->view3D().Open();
-             return app->view3D();
-         }},
-        {"correlations",
-         [&]() -> QWidget& {
-             chart.CMD_CORRELATION->click();
-             return app->corrAuswahl();
-         }},
+        windowopeners::view3D(*app),
+        windowopeners::correlations(*app),
         {"indicator optimisation", [&]() -> QWidget& { return shown(app->indiOpt()); }},
-        {"optimizer",
-         [&]() -> QWidget& {
-             window.MENU_Analysen_Indikatoren_OPTIMIZER->trigger();
-             return app->optimierung();
-         }},
-        {"trading map",
-         [&]() -> QWidget& {
-             indikator.CMD_TRADING_MAP->click();
-             return app->tradingMap();
-         }},
+        windowopeners::optimizer(*app),
+        windowopeners::tradingMap(*app),
         {"map display", [&]() -> QWidget& { return shown(app->maps()); }},
         {"dashboard",
          [&]() -> QWidget& {
@@ -371,6 +334,122 @@ TEST_F(UnderWindowManager, TheChartWindowsShareALowScreenWithoutCoveringEachOthe
     // The chart's lowest row (month labels, volume pane, zoom buttons) is seen.
     EXPECT_GT(seenOnScreen(chart), 0.95);
     EXPECT_GT(seenOnScreen(indikator), 0.95);
+}
+
+// The screener, worked as a user works it: on a laptop's screen its inside scrolls down only
+// (its candlestick frame below the left column), on a large screen it keeps its three columns
+// side by side; either way the user adds a pattern, types the days and closes the window with
+// "Schliessen", each control under the pointer where it is seen, and nothing is ever scrolled
+// sideways.
+TEST_F(UnderWindowManager, TheScreenerIsWorkedInEveryColumnWithoutScrollingSideways) {
+    started();
+    openFramed(windowopeners::screener(*app));
+    Frm_FILTER& w = app->filter();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
+    expectWholeFrameOnTheScreen(w, "screener");
+    const auto candlesticksBeside = [&](const QWidget* other) {
+        return w.Frame_Candlestick->mapTo(&w, QPoint()).x() > other->mapTo(&w, QPoint()).x() + other->width();
+    };
+    if (largeScreen()) {
+        EXPECT_EQ(screenFitScroll(w), nullptr);
+        EXPECT_TRUE(candlesticksBeside(w.Frame_INDICATORS));
+    } else {
+        ASSERT_NE(screenFitScroll(w), nullptr) << "the design is taller than a laptop's screen";
+        EXPECT_EQ(screenFitScroll(w)->horizontalScrollBar()->maximum(), 0) << "the inside is wider than the window";
+        EXPECT_FALSE(candlesticksBeside(w.Frame_FundamentalData));
+    }
+    const auto notScrolledSideways = [&] {
+        return !screenFitScroll(w) || screenFitScroll(w)->horizontalScrollBar()->value() == 0;
+    };
+
+    QListWidgetItem* harami = w.List_CANDLE_POOL->findItems("BULL Harami", Qt::MatchExactly).value(0);
+    ASSERT_NE(harami, nullptr);
+    ASSERT_TRUE(clickOn(w, w.List_CANDLE_POOL->viewport(), w.List_CANDLE_POOL->visualItemRect(harami).center()));
+    EXPECT_EQ(w.List_CANDLE_POOL->currentItem(), harami);
+    ASSERT_TRUE(clickOn(w, w.CMD_CANDLE_ADD));
+    ASSERT_EQ(w.List_CANDLE_AUSWAHL->count(), 1);
+    EXPECT_EQ(w.List_CANDLE_AUSWAHL->item(0)->text(), "BULL Harami");
+    EXPECT_TRUE(w.Check_CS_ANALYSE->isChecked());
+    typeOver(w, w.Combo_Candle_Periode, "15");
+    EXPECT_EQ(w.Combo_Candle_Periode->currentText(), "15");
+    EXPECT_TRUE(notScrolledSideways());
+    screenPicture("screener_candlesticks_worked");
+
+    const QPointer<QWidget> closing = &w;
+    ASSERT_TRUE(clickOn(w, w.CMD_CLOSE));
+    EXPECT_TRUE(waitFor([&] { return !closing || !closing->isVisible(); }));
+}
+
+namespace {
+
+// The cells of the list whose value or title is wider than its column leaves it, so the list
+// shows it cut off ("1066867…"): each named by its column and row.
+QStringList cutOffCells(const QTreeWidget& list) {
+    QStringList cut;
+    const QHeaderView* header = list.header();
+    for (int c = 0; c < list.columnCount(); ++c) {
+        const int room = header->sectionSize(c);
+        if (header->sectionSizeHint(c) > room)
+            cut << QStringLiteral("title of column %1 \"%2\" (%3 > %4)")
+                       .arg(c)
+                       .arg(list.headerItem()->text(c))
+                       .arg(header->sectionSizeHint(c))
+                       .arg(room);
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            const int needed = list.sizeHintForIndex(list.model()->index(row, c)).width();
+            if (needed > room)
+                cut << QStringLiteral("column %1 row %2 \"%3\" (%4 > %5)")
+                           .arg(c)
+                           .arg(row)
+                           .arg(list.topLevelItem(row)->text(c))
+                           .arg(needed)
+                           .arg(room);
+        }
+    }
+    return cut;
+}
+
+}  // namespace
+
+// The daily values of the share with the largest volume (332607163) and price (705.07) of the
+// test data, all its days, in German and in English: every value and title whole in its
+// column, and every column in the list's view without scrolling sideways.
+TEST_F(UnderWindowManager, TheDailyValuesShowEveryValueWholeInBothLanguages) {
+    folder.writeFile("DATA/Kurse/AAPL.csv", testsupport::readTestData("DATA/Kurse/AAPL.csv"));
+    startedShowing("AAPL");
+    FRM_CHART& chart = app->chart();
+    for (const char* language : {"DEUTSCH", "ENGLISH"}) {
+        app->texts.Load_Language_For_Name(QString::fromLatin1(language));
+        QWidget& opened = openFramed({"daily values", [&]() -> QWidget& {
+                                          QTest::mouseClick(chart.CMD_Tageskurse, Qt::LeftButton);
+                                          return app->werte();
+                                      }});
+        FRM_WERTE& values = app->werte();
+        // All days, as the user chooses them in the window's menu.
+        values.MENU_SHOW_MAX_YEARS->trigger();
+        ASSERT_TRUE(framedAndSettled(values)) << language;
+        screenPicture(QStringLiteral("daily_values_all_days_%1").arg(QString::fromLatin1(language)));
+        const QTreeWidget& list = *values.ListView1;
+        ASSERT_EQ(list.topLevelItemCount(), app->prices.Days_Loaded - 3) << language;
+        EXPECT_EQ(list.headerItem()->text(4), app->texts.Txt_Daily_Values_Volume) << language;
+        const auto holds = [&](int column, const QString& text) {
+            for (int row = 0; row < list.topLevelItemCount(); ++row)
+                if (list.topLevelItem(row)->text(column) == text) return true;
+            return false;
+        };
+        EXPECT_TRUE(holds(4, "332607163")) << language;
+        EXPECT_TRUE(holds(7, "705.07")) << language;
+        const QStringList cut = cutOffCells(list);
+        EXPECT_TRUE(cut.isEmpty()) << language << ": " << cut.size() << " cut off, first "
+                                   << qPrintable(cut.mid(0, 10).join("\n  "));
+        EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << language << ": the columns need "
+                                                           << list.header()->length() << ", the list shows "
+                                                           << list.viewport()->width();
+        expectWholeFrameOnTheScreen(opened, "daily values");
+        const QPointer<QWidget> closing = &opened;
+        opened.close();
+        EXPECT_TRUE(waitFor([&] { return !closing || !closing->isVisible(); })) << language;
+    }
 }
 
 TEST_F(UnderWindowManager, CompanionWindowsMovedForAnotherShareStayOnTheScreen) {

@@ -1,83 +1,34 @@
-// Keys held as a user holds them, under a window manager: the key goes down at the X server
-// (xdotool, through the XTEST extension, as a keyboard does) and the X server repeats it
-// itself for as long as it is down. Synthesised repeats marked as such cannot show what the
-// X server sends (offscreen: tests/app/MainWindowTreeTest.cpp).
-#include <QEventLoop>
+// Keys held and tapped as a user holds and taps them, under a window manager: the key goes
+// down at the X server (xdotool, through the XTEST extension, as a keyboard does), the X server
+// repeats it itself for as long as it is down and sends its release to whichever window has
+// the keyboard then. Synthesised repeats marked as such cannot show what the X server sends
+// (offscreen: tests/app/MainWindowTreeTest.cpp).
 #include <QComboBox>
 #include <QDateEdit>
+#include <QInputDialog>
 #include <QLabel>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QWindow>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QToolButton>
 
+#include "KeysAtTheServer.h"
 #include "UnderWindowManager.h"
+#include "WindowOpeners.h"
+#include "charts/gui/ShareDisplay.h"
 #include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
+#include "marketdata/gui/Frm_PORTFOLIO_AUSWAHL.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
 
 using testsupport::CannedQuoteService;
-
-namespace {
-
-// The key presses and releases the program's windows get from the window system, the
-// repeats of a held key among them, before the program looks at them.
-struct KeysSeen : QObject {
-    explicit KeysSeen(Qt::Key counted) : key(counted) { qApp->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && event->spontaneous() &&
-            qobject_cast<QWindow*>(watched) && static_cast<QKeyEvent*>(event)->key() == key)
-            ++(event->type() == QEvent::KeyPress ? presses : releases);
-        return false;
-    }
-    Qt::Key key;
-    int presses = 0;
-    int releases = 0;
-};
-
-// The key's state at the X server, changed as a keyboard changes it; a key left down by a
-// failed case is let go.
-class KeyAtTheServer {
-public:
-    explicit KeyAtTheServer(QString name) : name_(std::move(name)) {}
-    ~KeyAtTheServer() {
-        if (down_) up();
-    }
-    static QString tool() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }
-    bool down() { return down_ = run(QStringLiteral("keydown")); }
-    bool up() {
-        down_ = false;
-        return run(QStringLiteral("keyup"));
-    }
-
-private:
-    bool run(const QString& command) const { return QProcess::execute(tool(), {command, name_}) == 0; }
-    QString name_;
-    bool down_ = false;
-};
-
-// Waits as the program waits for the user: in its event loop, which the window system wakes
-// at each event it sends (a wait that sleeps between looks gets the X server's events in
-// heaps, and the toolkit then tells every repeat from a release).
-bool waitInEventLoop(const std::function<bool()>& condition, int ms = 60000) {
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (condition()) loop.quit();
-    });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    look.start(10);
-    if (!condition()) loop.exec();
-    return condition();
-}
-
-}  // namespace
 
 // Return held on a share in the portfolio tree, long enough for the X server's repeat to
 // send it ten times more: the share is opened once, when the key is let go, with the
 // requests of one press. It was opened again at many repeats while the key was held: the
 // toolkit took them for presses and releases of their own.
 TEST_F(UnderWindowManager, AReturnHeldInThePortfolioTreeOpensTheShareOnceAsOnePressDoes) {
-    ASSERT_FALSE(KeyAtTheServer::tool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
     testsupport::LocalHttpServer server;
     CannedQuoteService service{server};
     service.pointSettingsAt(context().store);
@@ -86,7 +37,7 @@ TEST_F(UnderWindowManager, AReturnHeldInThePortfolioTreeOpensTheShareOnceAsOnePr
     QTreeWidget* tree = window.TreeView_Portfolio;
     ASSERT_TRUE(
         waitFor([&] { return QApplication::activeWindow() == &window && QApplication::focusWidget() == tree; }));
-    KeysSeen seen(Qt::Key_Return);
+    KeysSeen seen("Return");
     KeyAtTheServer returnKey(QStringLiteral("Return"));
 
     server.clearRequests();
@@ -110,7 +61,7 @@ TEST_F(UnderWindowManager, AReturnHeldInThePortfolioTreeOpensTheShareOnceAsOnePr
 // Return held on a system in the trading-system tree: the system runs once, when the key is
 // let go, as at one press; none of the X server's repeats runs it.
 TEST_F(UnderWindowManager, AReturnHeldInTheTradingSystemTreeRunsTheSystemOnceAsOnePressDoes) {
-    ASSERT_FALSE(KeyAtTheServer::tool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
     Frm_MAIN& window = started();
     clickInTree(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
     ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
@@ -129,7 +80,7 @@ TEST_F(UnderWindowManager, AReturnHeldInTheTradingSystemTreeRunsTheSystemOnceAsO
     ASSERT_TRUE(waitFor([&] { return runs == 1; })) << runs << " runs after the click";
     ASSERT_TRUE(
         waitFor([&] { return QApplication::activeWindow() == &window && QApplication::focusWidget() == tree; }));
-    KeysSeen seen(Qt::Key_Return);
+    KeysSeen seen("Return");
     KeyAtTheServer returnKey(QStringLiteral("Return"));
 
     runs = 0;
@@ -150,7 +101,7 @@ TEST_F(UnderWindowManager, AReturnHeldInTheTradingSystemTreeRunsTheSystemOnceAsO
 // nothing is booked while the key is held (the repeats booked the day moved to); the next
 // press books it.
 TEST_F(UnderWindowManager, AReturnHeldInTheBuyDialogBooksOnceAndNeverTheDayItMovedTo) {
-    ASSERT_FALSE(KeyAtTheServer::tool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
     WatchedBoxes& seen = realBoxes();
     folder.writeFile("DATA/DEPOT/Depot.KVE", "");
     Frm_MAIN& window = startedShowing("AAPL");
@@ -162,7 +113,7 @@ TEST_F(UnderWindowManager, AReturnHeldInTheBuyDialogBooksOnceAndNeverTheDayItMov
         EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &app->depotAddAktie(); }));
         return app->depotAddAktie();
     };
-    KeysSeen keys(Qt::Key_Return);
+    KeysSeen keys("Return");
     KeyAtTheServer returnKey(QStringLiteral("Return"));
     const auto holdReturn = [&](std::size_t boxes) {
         ASSERT_TRUE(returnKey.down());
@@ -200,4 +151,174 @@ TEST_F(UnderWindowManager, AReturnHeldInTheBuyDialogBooksOnceAndNeverTheDayItMov
     const QByteArray twice = folder.readFile("DATA/DEPOT/Depot.KVE");
     EXPECT_TRUE(twice.startsWith(once + msftLine)) << twice.toStdString();
     EXPECT_EQ(twice.count('\n'), 2) << twice.toStdString();
+}
+
+namespace {
+
+// The user taps Return once on the box as soon as it is up: the tap answers it. A box the tap
+// left open is said and closed by its default button, so that the case goes on.
+BoxAnswer answeredByOneReturn() {
+    return [](QMessageBox& box) {
+        KeysSeen keys("Return");
+        const QPointer<QMessageBox> up = &box;
+        const auto closed = [&] { return !up || !up->isVisible(); };
+        EXPECT_TRUE(KeyAtTheServer(QStringLiteral("Return")).tapped());
+        // The press comes before its release: once the release is in, the press has acted.
+        EXPECT_TRUE(waitInEventLoop([&] { return closed() || keys.releases > 0; }));
+        if (closed()) return;
+        ADD_FAILURE() << "one Return left the box \"" << box.windowTitle().toStdString() << "\" open";
+        if (QPushButton* button = box.defaultButton())
+            button->click();
+        else
+            box.reject();
+    };
+}
+
+}  // namespace
+
+// Boxes that a quick Return brings up, each answered by the first Return pressed on it: the
+// first start's number-format question and the box that says it was changed; the search for
+// a symbol it does not know and for a sector ("Branche"), a word in the 3D view's amplitude
+// and the rename of a portfolio onto an existing name. The first Return on such a box did
+// nothing in most tries: the release of the Return that brought it up went to the window
+// under the box, where the toolkit drops it, and the guard against a held Return took the
+// key for down still.
+TEST_F(UnderWindowManager, TheFirstReturnOnABoxThatAReturnBroughtUpAnswersIt) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    services.regional->values["sDecimal"] = ",";
+    folder.writeFile("DATA/SECTORS/HEALTHCARE/Pharma.List", "PFE\r\nMRK\r\n");
+    folder.writeFile("DATA/PORTFOLIOS/^TECH.List", "AAPL\r\nMSFT\r\nNVDA\r\n");
+    WatchedBoxes& seen = realBoxes();
+    const auto titles = [&seen](std::size_t from) {
+        QStringList shown;
+        for (std::size_t k = from; k < seen.seen.size(); ++k) shown << seen.seen[k].title;
+        return shown;
+    };
+
+    // The start: Return on the question answers Yes, Return on the next box closes it.
+    seen.answers = {answeredByOneReturn(), answeredByOneReturn()};
+    Frm_MAIN& window = started();
+    EXPECT_EQ(titles(0), QStringList({app->texts.Msg_Wrong_Registry_Settings_Header,
+                                      app->texts.Msg_Registry_Settings_Changed_Header}));
+    EXPECT_EQ(services.regional->values["sDecimal"], ".");
+    clickInTree(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
+
+    // A window where the user types a text and confirms it with a quick Return, the boxes that
+    // Return brings up, and how often in a row (the window stays where the boxes leave it).
+    struct Chain {
+        const char* what;
+        std::function<void()> typedInto;
+        QStringList boxes;
+        int times = 1;
+    };
+    const auto search = [&](int criterion, const QString& text) {
+        openFramed(windowopeners::search(*app));
+        Frm_SUCHEN& w = app->suchen();
+        ASSERT_TRUE(clickOn(w, w.Option_SUCHKRITERIUM[criterion], onTheBox(w.Option_SUCHKRITERIUM[criterion])));
+        ASSERT_TRUE(clickedInto(w, w.Suchtext));
+        ASSERT_TRUE(typedTextAtTheServer(text, 60));
+        ASSERT_TRUE(waitFor([&] { return w.Suchtext->text() == text; })) << qPrintable(w.Suchtext->text());
+    };
+    const Chain chains[] = {
+        {"a symbol the search does not know", [&] { search(1, "QQQQ"); },
+         {app->texts.Msg_Searchtext_Not_Found_Header}, 3},
+        // Yes, its default, closes the search and shows the sector's list.
+        {"a sector", [&] { search(2, "health"); }, {app->texts.Msg_Searchtext_Found_Header}},
+        {"a word as the 3D view's amplitude",
+         [&] {
+             Frm_3DFKT& view = app->view3D();
+             openFramed(windowopeners::view3D(*app));
+             ASSERT_TRUE(clickedInto(view, view.TXT_AMPLITUDE));
+             ASSERT_TRUE(typedAtTheServer({"ctrl+a", "a", "b", "c"}, 60));
+             ASSERT_TRUE(waitFor([&] { return view.TXT_AMPLITUDE->text() == "abc"; }));
+         },
+         {app->texts.Msg_Box_Not_A_Number_Header}, 3},
+    };
+    for (const Chain& chain : chains) {
+        SCOPED_TRACE(chain.what);
+        ASSERT_NO_FATAL_FAILURE(chain.typedInto());
+        const QPointer<QWidget> typedIn = focused();
+        for (int time = 1; time <= chain.times; ++time) {
+            SCOPED_TRACE(time);
+            ASSERT_TRUE(waitFor([&] { return focused() == typedIn; })) << focusNamed();
+            const std::size_t before = seen.seen.size();
+            seen.answers.assign(chain.boxes.size(), answeredByOneReturn());
+            ASSERT_TRUE(KeyAtTheServer(QStringLiteral("Return")).tapped());
+            ASSERT_TRUE(waitInEventLoop(
+                [&] { return seen.seen.size() >= before + chain.boxes.size() && !QApplication::activeModalWidget(); }));
+            EXPECT_TRUE(windowManagerCaughtUp());
+            EXPECT_EQ(titles(before), chain.boxes);
+        }
+        // The window typed into closed, when the answer has not closed it.
+        if (typedIn && typedIn->window()->isVisible()) typedIn->window()->close();
+    }
+
+    // The rename of ^TECH onto ^_MEINE_FAVORITEN: the name typed into the input box and a
+    // quick Return; the first Return on the question answers its default, No.
+    window.Label_PortfolioName->setText("^TECH");
+    openFramed({"portfolio selection", [&]() -> QWidget& {
+                    window.MENU_PORTFOLIO_bearbeiten->trigger();
+                    return app->portfolioAuswahl();
+                }});
+    Frm_PORTFOLIO_AUSWAHL& selection = app->portfolioAuswahl();
+    ASSERT_EQ(selection.Combo_Index->currentText(), "^TECH");
+    const QByteArray favourites = folder.readFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List");
+    const std::size_t before = seen.seen.size();
+    seen.answers = {answeredByOneReturn()};
+    QTimer::singleShot(0, [&] {
+        const auto inputUp = [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            return qobject_cast<QInputDialog*>(modal) && framed(*modal) && QApplication::activeWindow() == modal &&
+                   focused() && focused()->window() == modal;
+        };
+        ASSERT_TRUE(waitFor(inputUp)) << focusNamed();
+        EXPECT_TRUE(typedTextAtTheServer("_meine_favoriten", 60));
+        EXPECT_TRUE(KeyAtTheServer(QStringLiteral("Return")).tapped());
+    });
+    ASSERT_TRUE(clickOn(selection, selection.CMD_PORTFOLIO_RENAME));
+    ASSERT_TRUE(waitInEventLoop([&] { return seen.seen.size() > before && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(titles(before), QStringList{app->texts.Msg_Portfolio_Already_Exists_Header});
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List"), favourites);
+    EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^TECH.List"), "AAPL\r\nMSFT\r\nNVDA\r\n");
+}
+
+// Return held on the search dialog after "QQQQ": one box, which the repeats leave open (they
+// closed it and brought it up again, over and over). Another program takes the keyboard, and
+// the key is let go there; back on the box, one Return closes it.
+TEST_F(UnderWindowManager, AReturnHeldOnTheSearchBringsItsBoxUpOnceAndIsLetGoWhereverTheKeyboardIs) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    WatchedBoxes& seen = realBoxes();
+    started();
+    openFramed(windowopeners::search(*app));
+    Frm_SUCHEN& w = app->suchen();
+    ASSERT_TRUE(clickedInto(w, w.Suchtext));
+    ASSERT_TRUE(typedTextAtTheServer("QQQQ", 60));
+    ASSERT_TRUE(waitFor([&] { return w.Suchtext->text() == "QQQQ"; }));
+    KeysSeen keys("Return");
+    KeyAtTheServer returnKey(QStringLiteral("Return"));
+    bool openWhileHeld = false;
+    seen.answers = {[&](QMessageBox& box) {
+        const QPointer<QMessageBox> up = &box;
+        // Ten repeats after the box came, which would answer it.
+        const int repeats = keys.presses + 10;
+        EXPECT_TRUE(waitInEventLoop([&] { return keys.presses >= repeats; })) << keys.presses << " presses";
+        openWhileHeld = up && up->isVisible();
+        {
+            const OtherProgramsWindow other;
+            EXPECT_TRUE(waitInEventLoop([&] { return other.hasTheKeyboard(); }));
+            EXPECT_TRUE(returnKey.up());
+        }
+        box.activateWindow();
+        EXPECT_TRUE(waitInEventLoop([&] { return QApplication::activeWindow() == &box; })) << focusNamed();
+        EXPECT_EQ(keys.releases, 0);
+        answeredByOneReturn()(box);
+    }};
+    ASSERT_TRUE(returnKey.down());
+    ASSERT_TRUE(waitInEventLoop([&] { return seen.seen.size() == 1 && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(openWhileHeld);
+    EXPECT_TRUE(windowManagerCaughtUp());
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Searchtext_Not_Found_Header);
+    EXPECT_TRUE(backIn(w));
 }

@@ -16,6 +16,7 @@
 
 #include "HandFixtureShare.h"
 #include "UnderWindowManager.h"
+#include "WindowOpeners.h"
 #include "charts/gui/ShareDisplay.h"
 #include "depot/gui/Frm_DEPOT_ADD_AKTIE.h"
 #include "platform/gui/CommonDialog.h"
@@ -109,11 +110,8 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowRunsTheCapitalTypedAndNamesABox
 // refused by the real box naming "RSI (14) >", and the count labels stay as they were.
 TEST_F(UnderWindowManager, TheScreenerFiltersWithTheNumberTypedAndNamesABoxItCannotRead) {
     WatchedBoxes& seen = realBoxes();
-    Frm_MAIN& window = started();
-    openFramed({"screener", [&]() -> QWidget& {
-                    window.MENU_FILTER_EDIT->trigger();
-                    return app->filter();
-                }});
+    started();
+    openFramed(windowopeners::screener(*app));
     Frm_FILTER& w = app->filter();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
     ASSERT_TRUE(clickOn(w, w.Option_INPUT[2], onTheBox(w.Option_INPUT[2])));

@@ -6,7 +6,8 @@
 // on a key pressed and let go in it, never on the release of the Return that closed the
 // about box; the long message at a download's end keeps its OK on the screen, under the
 // pointer, where a click closes it; the portfolio update's wait shows above the main
-// window, where its "Abbrechen" ends the download; and while the ticks of the realtime
+// window, where its "Abbrechen" ends the download, and so does the wait while a share
+// click's page is read, where its "Abbrechen" stops the reading; and while the ticks of the realtime
 // board and the single-share window wait for a silent quote service, the user's clicks in
 // the main window are acted on, and the windows then say in their own lines, without a
 // box, that the service did not answer.
@@ -18,6 +19,7 @@
 #include <QToolButton>
 
 #include "HandFixtureShare.h"
+#include "HeldPageReading.h"
 #include "UnderWindowManager.h"
 #include "charts/gui/ShareDisplay.h"
 #include "marketdata/gui/Frm_REALTIME.h"
@@ -364,6 +366,66 @@ TEST_F(UnderWindowManager, ThePortfolioUpdatesWaitShowsAboveTheMainWindowWhereIt
     EXPECT_FALSE(status.isVisible());
     EXPECT_EQ(folder.readFile("DATA/Kurse/SILENT.csv"), stored);
     EXPECT_EQ(folder.readFile("DATA/Kurse/EARLY.csv"), stored + "2012/01/05,11,12,10,11.5,900\r\n");
+    EXPECT_TRUE(backIn(window));
+}
+
+// A share click meets a large history page whose reading is held until the user cancels
+// it: the progress window of the wait comes up framed, active and wholly seen above the
+// main window, named as the page's request ("127.0.0.1: Kurse für BIG"); its "Abbrechen"
+// is the control under the pointer at its centre, and the click stops the reading. Nothing
+// is stored or said, the share is drawn with its stored days, and the main window is active
+// again.
+TEST_F(UnderWindowManager, AShareClicksPageBeingReadShowsItsWaitAboveTheMainWindowWhereItsAbbrechenStopsIt) {
+    WatchedBoxes& seen = realBoxes();
+    testsupport::LocalHttpServer server;
+    CannedQuoteService service{server};
+    const QByteArray stored = testsupport::storedWeekdaysUpTo(QDate(2012, 1, 5), 1500);
+    folder.writeFile("DATA/PORTFOLIOS/^_MEINE_FAVORITEN.List", "BIG\r\n");
+    folder.writeFile("DATA/Kurse/BIG.csv", stored);
+    service.setHistoryPage("BIG", CannedAnswer::html(CannedQuoteService::historyPage(
+                                      {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"},
+                                       {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}},
+                                      {}, "<p>" + QString(4 << 20, u'x') + "</p>")));
+    services.clock->at = QDateTime(QDate(2012, 1, 10), QTime(18, 0));
+    service.pointSettingsAt(context().store);
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = started();
+    clickInTree(window, {"^_MEINE_FAVORITEN"});
+    Frm_STATUS& status = app->status();
+    struct {
+        QString caption, text;
+        bool active = false, abbrechenUnderThePointer = false;
+        double seen = 0;
+    } wait;
+    std::atomic<bool> stopped = false;
+    // Looked at each time the wait lets events through once the reading has begun, until
+    // the window is framed, the window manager has made it the active window and it is
+    // drawn on the screen; then the user clicks "Abbrechen".
+    testsupport::PostedWork user([&] {
+        if (!framed(status) || QApplication::activeWindow() != &status || seenOnScreen(status) <= 0.9)
+            return user.post();
+        wait.caption = status.windowHandle()->title();
+        wait.text = status.Label_Statustext->text();
+        wait.active = QApplication::activeWindow() == &status;
+        wait.seen = seenOnScreen(status);
+        screenPicture("share_click_reading_its_page");
+        wait.abbrechenUnderThePointer = clickOn(status, status.CMD_Abbrechen);
+    });
+    testsupport::holdPageReading(app->stalePrices, [&](const std::atomic<bool>& cancelled) {
+        user.post();
+        stopped = testsupport::untilCancelled(cancelled);
+    });
+    clickInTree(window, {"^_MEINE_FAVORITEN", "BIG"});
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(wait.caption, "127.0.0.1");
+    EXPECT_EQ(wait.text, "127.0.0.1: " + app->texts.Txt_Asking_Quotes + "BIG");
+    EXPECT_TRUE(wait.active);
+    EXPECT_GT(wait.seen, 0.9);
+    EXPECT_TRUE(wait.abbrechenUnderThePointer);
+    EXPECT_TRUE(seen.seen.empty()) << qPrintable(seen.seen.front().prompt);
+    EXPECT_FALSE(status.isVisible());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/BIG.csv"), stored);
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "BIG");
     EXPECT_TRUE(backIn(window));
 }
 

@@ -3,6 +3,10 @@
 // real processes of the program on the test's screen. The copy keeps its chart and indicator
 // windows on top, and the user worked in them last; the start's box, which says why nothing
 // comes, must not open beneath them, unseen, where a Return meant for the copy closes it.
+// A start refused for a lock file that is a symbolic link shows its box in front as well.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
 #include <QStandardPaths>
@@ -76,4 +80,35 @@ TEST_F(UnderWindowManager, TheBoxOfAStartWhoseRunningCopyDoesNotAnswerStandsAbov
     first.signal(SIGCONT);
     ASSERT_TRUE(second.ended());
     EXPECT_EQ(second.process.exitCode(), 0) << qPrintable(second.saidOnError());
+}
+
+// A start that finds a symbolic link at its data folder's lock file: its box, naming the lock
+// file, comes up in front with the focus; the user's Return closes it and the start ends
+// (exit code 1) having run nothing, and nothing came into being where the link points.
+TEST_F(UnderWindowManager, TheBoxOfAStartWhoseLockFileIsALinkTakesTheReturnAndTheStartEnds) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_FALSE(tool.isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    UserFolders folders;
+    ASSERT_TRUE(QDir().mkpath(folders.data()));
+    const QString lockFile = platform::ProgramInstance::lockFilePath(folders.data());
+    const QString target = folders.dir.path() + "/planted.lock";
+    ASSERT_TRUE(QFile::link(target, lockFile));
+
+    Start start(folders, StartedAs::onTheScreen());
+    ASSERT_TRUE(start.says(saidForLinkedLock(lockFile))) << qPrintable(start.saidOnError());
+    const qint64 pid = start.process.processId();
+    const auto box = [&] {
+        const std::vector<StackedWindow> windows = windowsOf(pid);
+        return windows.size() == 1 && activeWindow() == windows.front().id ? windows.front() : StackedWindow{};
+    };
+    ASSERT_TRUE(waitFor([&] { return box().id != 0; })) << qPrintable(describeStack(stackedWindows()));
+    EXPECT_EQ(box().title.toStdString(), germanMessage("FRM_ID_MSGBOX_LOCK_FILE_LINKED_HEADER=").toStdString());
+    screenPicture(QStringLiteral("start_refused_for_a_linked_lock_file"));
+
+    ASSERT_EQ(QProcess::execute(tool, {"key", "Return"}), 0);
+    ASSERT_TRUE(start.ended());
+    EXPECT_EQ(start.process.exitCode(), 1) << qPrintable(start.saidOnError());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(lockFile).isSymLink());
+    EXPECT_FALSE(QFile::exists(folders.shippedPortfolio()));
 }

@@ -13,8 +13,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include "charts/ChartBench.h"
 #include "charts/gui/ChartWindowTexts.h"
@@ -291,6 +294,86 @@ TEST_F(ShareDisplayTest, WebPagesCarryThePercentEncodedSymbol) {
     // Test clock: 13 December: d = 11 and e = 13, each after a blank.
     EXPECT_TRUE(opener->opened[2].endsWith("/table.csv?s=%5EGDAXI&a=00&b=1&c=1999&d=%2011&e=%2013&f=2026&g=d&ignore=.csv"))
         << opener->opened[2].toStdString();
+}
+
+// W hands the browser the daily history of the service _Programm/Kursdienst_Historie_Adresse
+// names, as kv-download asks it; without a usable value the built-in one. The other
+// addresses of the service are not that one's.
+TEST_F(ShareDisplayTest, TheWButtonOpensTheHistoryOfTheServiceTheSettingsName) {
+    const QString query = "/table.csv?s=AAPL&a=00&b=1&c=1999&d=%2011&e=%2013&f=2026&g=d&ignore=.csv";
+    const struct {
+        const char* key;
+        const char* value;
+        QString opened;
+    } cases[] = {
+        {nullptr, nullptr, "https://ichart.finance.yahoo.com" + query},
+        {"Kursdienst_Historie_Adresse", "", "https://ichart.finance.yahoo.com" + query},
+        {"Kursdienst_Historie_Adresse", "no address", "https://ichart.finance.yahoo.com" + query},
+        {"Kursdienst_Historie_Adresse", " http://127.0.0.1:4711/ ", "http://127.0.0.1:4711" + query},
+        {"Kursdienst_Historie_Adresse", "https://history.example.com/service",
+         "https://history.example.com/service" + query},
+        {"Kursdienst_Seiten_Adresse", "http://127.0.0.1:4711", "https://ichart.finance.yahoo.com" + query},
+        {"Kursdienst_CSV_Adresse", "http://127.0.0.1:4711", "https://ichart.finance.yahoo.com" + query},
+    };
+    setShare("AAPL");
+    chart().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart()));
+    ASSERT_TRUE(chart().IMG_WEB_Update->isVisible());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key ? QString("%1=%2").arg(c.key, c.value).toStdString() : "no setting");
+        for (const char* key : {"Kursdienst_Historie_Adresse", "Kursdienst_Seiten_Adresse", "Kursdienst_CSV_Adresse"})
+            app->settings.Save_Setting("_Programm", key, "");
+        if (c.key) app->settings.Save_Setting("_Programm", c.key, c.value);
+        opener->opened.clear();
+        QTest::mouseClick(chart().IMG_WEB_Update, Qt::LeftButton);
+        EXPECT_EQ(opener->opened, QStringList{c.opened});
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// The symbol is the value of "s" and nothing else: what it holds of a query or an address is
+// percent-encoded; a symbol that is no safe name (a path, a "?") gives no address, and W opens
+// nothing, as no request of the service is sent for it.
+TEST_F(ShareDisplayTest, TheWButtonSendsTheSymbolOnlyAsItsValueOrNothing) {
+    app->settings.Save_Setting("_Programm", "Kursdienst_Historie_Adresse", "http://127.0.0.1:4711");
+    const struct {
+        const char* symbol;
+        const char* sent;  // nullptr: nothing opened
+    } cases[] = {
+        {"^GDAXI", "%5EGDAXI"},
+        {"BRK B", "BRK%20B"},
+        {"A&f=2000#x", "A%26f%3D2000%23x"},
+        {"a%2Fb", "a%252Fb"},
+        {"../x", nullptr},
+        {"x/table.csv", nullptr},
+        {"X?s=Y", nullptr},
+        {"@evil.example.com", "%40evil.example.com"},
+    };
+    chart().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        setShare(c.symbol);
+        opener->opened.clear();
+        QTest::mouseClick(chart().IMG_WEB_Update, Qt::LeftButton);
+        if (!c.sent) {
+            EXPECT_TRUE(opener->opened.isEmpty()) << opener->opened.join(' ').toStdString();
+            continue;
+        }
+        ASSERT_EQ(opener->opened.size(), 1);
+        EXPECT_EQ(opener->opened[0],
+                  QString("http://127.0.0.1:4711/table.csv?s=%1&a=00&b=1&c=1999&d=%2011&e=%2013&f=2026"
+                          "&g=d&ignore=.csv")
+                      .arg(QString::fromLatin1(c.sent)));
+        // Read back as an address, it names the service's host and path and the symbol as s.
+        const QUrl url(opener->opened[0], QUrl::StrictMode);
+        EXPECT_EQ(url.host(), "127.0.0.1");
+        EXPECT_EQ(url.path(), "/table.csv");
+        const QUrlQuery query(url);
+        EXPECT_EQ(query.queryItems().size(), 9);
+        EXPECT_EQ(query.queryItemValue("s", QUrl::FullyDecoded), QString::fromUtf8(c.symbol));
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 TEST_F(ShareDisplayTest, ButtonsWithoutAShareShowTheMessage) {

@@ -306,10 +306,13 @@ TEST_F(PositionSizingWindowTest, EveryNumberBoxCalculatesWithTheNumberItReadsAsO
         QLineEdit* box;
         const QLabel* caption;
         double depot::SizingInputs::*input;
+        const char* largest;  // a larger number is refused saying this bound
     } numberBoxes[] = {
-        {window.TXT_GESAMTKAPITAL, window.Label_DUM_GESAMTKAPITAL, &depot::SizingInputs::TXT_GESAMTKAPITAL},
-        {window.TXT_1R_PCT, window.Label_DUM_1R_PCT, &depot::SizingInputs::TXT_1R_PCT},
-        {window.TXT_KAUFKURS, window.Label_DUM_KAUFKURS, &depot::SizingInputs::TXT_KAUFKURS},
+        {window.TXT_GESAMTKAPITAL, window.Label_DUM_GESAMTKAPITAL, &depot::SizingInputs::TXT_GESAMTKAPITAL, "10000000"},
+        // more than the whole capital at risk
+        {window.TXT_1R_PCT, window.Label_DUM_1R_PCT, &depot::SizingInputs::TXT_1R_PCT, "100"},
+        // a price no share reaches
+        {window.TXT_KAUFKURS, window.Label_DUM_KAUFKURS, &depot::SizingInputs::TXT_KAUFKURS, "1000000"},
     };
     const QString twoNumbers = texts.Msg_Box_Ambiguous_Header;
     const struct {
@@ -331,6 +334,13 @@ TEST_F(PositionSizingWindowTest, EveryNumberBoxCalculatesWithTheNumberItReadsAsO
         {"1,000", std::nullopt, twoNumbers},
         {"1000", 1000.0, {}},
         {"1,0000", 1.0, {}},
+        {"100", 100.0, {}},
+        {"100,01", 100.01, {}},
+        {"1000000", 1000000.0, {}},
+        {"1.000.000,01", 1000000.01, {}},
+        {"10000000", 10000000.0, {}},
+        // as the risk: an investment of 217603911978264.00 of a capital of 20000
+        {"99999999999", 99999999999.0, {}},
     };
     for (const auto& b : numberBoxes) {
         for (const auto& c : cases) {
@@ -347,11 +357,16 @@ TEST_F(PositionSizingWindowTest, EveryNumberBoxCalculatesWithTheNumberItReadsAsO
             EXPECT_EQ(b.box->text(), c.typed);
             QTest::mouseClick(window.CMD_OK, Qt::LeftButton);
 
-            if (!c.used) {
+            const bool tooLarge = c.used && *c.used > QByteArray(b.largest).toDouble();
+            if (!c.used || tooLarge) {
                 const QStringList said = refusals();
                 ASSERT_EQ(said.size(), 1);
-                EXPECT_TRUE(said[0].startsWith(c.refusal + ": ")) << qPrintable(said[0]);
+                const QString& title = tooLarge ? texts.Msg_Number_Too_Large_Header : c.refusal;
+                EXPECT_TRUE(said[0].startsWith(title + ": ")) << qPrintable(said[0]);
                 EXPECT_TRUE(said[0].contains(b.caption->text())) << qPrintable(said[0]);
+                if (tooLarge) {
+                    EXPECT_TRUE(said[0].endsWith(b.largest)) << qPrintable(said[0]);
+                }
                 EXPECT_EQ(shown(), before);
                 continue;
             }
@@ -360,6 +375,61 @@ TEST_F(PositionSizingWindowTest, EveryNumberBoxCalculatesWithTheNumberItReadsAsO
             inputs.TXT_KAUFKURS = 56;
             inputs.*b.input = *c.used;
             EXPECT_EQ(shown(), calculated(inputs));
+        }
+    }
+}
+
+// 99999999999 as the risk in percent or as the planned buy price: as the risk it showed an
+// investment of 217603911978264.00 of a capital of 20000, as the price targets of some
+// hundred billions. Each way the user starts the calculation (Return
+// in the box, "Berechnen", leaving the box) refuses it with one message naming the box and
+// the largest number it takes (a risk beyond 100 % of the capital, a price no share
+// reaches), and nothing is computed: the results stay as they were.
+TEST_F(PositionSizingWindowTest, ARiskOrPriceBeyondItsBoundIsRefusedByEveryWayTheCalculationStarts) {
+    currentShare = "XOM";
+    FRM_POS_SIZE& window = posSize();
+    ASSERT_TRUE(activate(&window));
+    const auto shown = [&window] {
+        return QStringList({window.Label_STOP_LOSS->text(), window.Label_KAUFKURS_MINUS_STOPLOSS->text(),
+                            window.Label_RISK_PER_TRADE->text(), window.Label_POSITIONEN_AMT->text(),
+                            window.Label_POSITIONEN_INVEST->text(), window.Label_ZIEL_1R->text(),
+                            window.Label_ZIEL_2R->text(), window.Label_ZIEL_3R->text()});
+    };
+    const struct {
+        QLineEdit* box;
+        const QLabel* caption;
+        const char* largest;
+    } bounded[] = {{window.TXT_1R_PCT, window.Label_DUM_1R_PCT, "100"},
+                   {window.TXT_KAUFKURS, window.Label_DUM_KAUFKURS, "1000000"}};
+    enum class Way { Return, Button, Leaving };
+    for (const auto& b : bounded) {
+        for (const Way way : {Way::Return, Way::Button, Way::Leaving}) {
+            SCOPED_TRACE(b.box->objectName().toStdString() + " way " + std::to_string(static_cast<int>(way)));
+            window.TXT_GESAMTKAPITAL->setText("20000");
+            window.TXT_1R_PCT->setText("1");
+            window.TXT_KAUFKURS->setText("56");
+            window.CMD_OK_Click();
+            const QStringList before = shown();
+            ASSERT_NE(before[4], "NA");
+            boxes->boxes.clear();
+
+            ASSERT_TRUE(typeOver(b.box, "99999999999"));
+            switch (way) {
+                case Way::Return:
+                    QTest::keyClick(b.box, Qt::Key_Return);
+                    break;
+                case Way::Button:
+                    QTest::mouseClick(window.CMD_OK, Qt::LeftButton);
+                    break;
+                case Way::Leaving:
+                    QTest::mouseClick(window.TXT_GESAMTKAPITAL, Qt::LeftButton);
+                    break;
+            }
+            ASSERT_EQ(tooLargeBoxes().size(), 1);
+            EXPECT_EQ(boxes->boxes.size(), 1u);
+            EXPECT_TRUE(tooLargeBoxes()[0].contains(b.caption->text())) << qPrintable(tooLargeBoxes()[0]);
+            EXPECT_TRUE(tooLargeBoxes()[0].endsWith(b.largest)) << qPrintable(tooLargeBoxes()[0]);
+            EXPECT_EQ(shown(), before);
         }
     }
 }

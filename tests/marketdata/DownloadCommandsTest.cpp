@@ -436,6 +436,9 @@ TEST_F(DownloadCommandsTest, TheClosingMessageSaysWhyEachShareFailedInTheInterfa
         {failure(Kind::HttpStatus, 0, PriceRowFault::None, {}, {}, {}, "404"),
          "Der Kursdienst antwortete mit dem Status 404"},
         {failure(Kind::TooLarge), "Die Antwort ist größer, als das Programm annimmt, und wurde nicht gelesen."},
+        // A status of success whose answer did not come whole: its status says nothing of that.
+        {failure(Kind::Cut, 0, PriceRowFault::None, {}, {}, {}, "Connection closed"),
+         "Die Verbindung wurde geschlossen, bevor die Antwort ganz ankam."},
         {failure(Kind::InvalidAddress), "Die Adresse des Kursdienstes ist ungültig"},
         {failure(Kind::NoHistory), "Die Antwort enthält keine Kurstabelle."},
         // The line the answer could not read, quoted (an earlier kv-download left its number).
@@ -489,7 +492,8 @@ TEST_F(DownloadCommandsTest, TheClosingMessageSaysWhyEachShareFailedInTheInterfa
     const QString english = testsupport::shippedDataPath() + "/Localization/Language_ENG.txt";
     texts.Load_Message_Texts(english);
     EXPECT_EQ(lineFor(cases[3].failure, {}), "S (The quote service answered with status 404)");
-    EXPECT_EQ(lineFor(cases[10].failure, {}), "S (This day lies after tomorrow: 2099-12-31)");
+    EXPECT_EQ(lineFor(cases[11].failure, {}), "S (This day lies after tomorrow: 2099-12-31)");
+    EXPECT_EQ(lineFor(cases[5].failure, {}), "S (The connection was closed before the whole answer came.)");
 }
 
 // The shares whose price files held rows that can be no prices are named after the

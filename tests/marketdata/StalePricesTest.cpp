@@ -2,6 +2,8 @@
 // days, byte for byte, atomically; stored rows that can be no day moved beside it) for one
 // share and for a whole portfolio at once. The page's reader: HistoryPageTest.cpp.
 #include <QDir>
+#include <QFileInfo>
+#include <atomic>
 #include <random>
 
 #include "indicators/PriceSeries.h"
@@ -67,6 +69,55 @@ TEST_F(StalePricesTest, AStaleFileGainsExactlyItsNewDays) {
 
 // A file written with dashed dates (which the loader reads) is asked for from its newest
 // day, as the other, and gets its new days in its own form.
+// The share click's page is read through Read_Page_Step (the application's reads it off
+// the window's thread): the step is handed the page's address and what was asked for, and
+// the reading it runs gives the days. A reading the user cancelled takes nothing: the file
+// stays byte for byte (also one with stored rows that can be no day), and nothing is logged
+// or said.
+TEST_F(StalePricesTest, ThePageIsReadThroughItsStepAndAReadingTheUserCancelledTakesNothing) {
+    const QByteArray withRowOfNoDay = kStored + "2099/12/31,1,1,1,1,1\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", kStored);
+    folder.writeFile("DATA/Kurse/IBM.csv", kStored);
+    folder.writeFile("DATA/Kurse/MSFT.csv", withRowOfNoDay);
+    for (const char* symbol : {"AAPL", "IBM", "MSFT"})
+        service.setHistoryPage(symbol, CannedAnswer::html(CannedQuoteService::historyPage(januaryRows())));
+    QUrl page;
+    QString subject;
+    bool cancel = false;
+    stale.Read_Page_Step = [&](const QUrl& asked, const QString& what, const marketdata::PageReading& reading) {
+        page = asked;
+        subject = what;
+        const std::atomic<bool> cancelled = cancel;
+        reading(cancelled);
+        return !cancel;
+    };
+    const StaleUpdate read = stale.Update_Stale_Kurse_File("aapl");
+    EXPECT_EQ(read.result, StaleUpdate::Result::Extended);
+    EXPECT_EQ(read.daysAdded, 3);
+    EXPECT_EQ(stale.New_Days_Count, 5);
+    EXPECT_EQ(page.host(), "127.0.0.1");
+    EXPECT_EQ(page.path() + '?' + page.query(), "/q/hp?s=AAPL&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d");
+    EXPECT_EQ(subject, quotes.Asked_Text({marketdata::QuoteService::Asking::Quotes, "AAPL"}));
+
+    cancel = true;
+    const QString logged = errorLog();
+    for (const char* symbol : {"IBM", "MSFT"}) {
+        const StaleUpdate cancelled = stale.Update_Stale_Kurse_File(symbol);
+        EXPECT_EQ(cancelled.result, StaleUpdate::Result::Cancelled) << symbol;
+        EXPECT_EQ(cancelled.daysAdded, 0) << symbol;
+        EXPECT_FALSE(cancelled.firstRefusal) << symbol;
+        EXPECT_TRUE(cancelled.movedRows.empty()) << symbol;
+        EXPECT_FALSE(cancelled.firstMove) << symbol;
+        marketdata::Say_If_Prices_Refused(msg, texts, symbol, cancelled);
+        marketdata::Say_If_Price_Rows_Moved(msg, texts, symbol, cancelled);
+    }
+    EXPECT_EQ(folder.readFile("DATA/Kurse/IBM.csv"), kStored);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/MSFT.csv"), withRowOfNoDay);
+    EXPECT_FALSE(QFileInfo::exists(folder.programPath() + "/DATA/Kurse/.MSFT.csv.refused"));
+    EXPECT_EQ(errorLog(), logged);
+    EXPECT_TRUE(services.boxes->boxes.empty());
+}
+
 TEST_F(StalePricesTest, AFileWithDashedDatesGainsItsNewDaysInItsOwnForm) {
     QByteArray dashed = kStored;
     dashed.replace('/', '-');
@@ -509,7 +560,7 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
             service.setHistoryPage(c.symbol, CannedAnswer::html(CannedQuoteService::historyPage(c.page)));
         if (!c.html.isEmpty())
             service.setHistoryPage(c.symbol, c.served == Case::Served::WithLength      ? CannedAnswer::html(c.html)
-                                             : c.served == Case::Served::WithoutLength ? CannedAnswer::htmlWithoutLength(c.html)
+                                             : c.served == Case::Served::WithoutLength ? CannedAnswer::htmlEndedByClose(c.html)
                                                                                        : CannedAnswer::chunkedHtml(c.html));
     }
     for (const auto& c : cases) {
@@ -700,8 +751,7 @@ TEST_F(StalePricesTest, APageOverTheSizeCapIsRefusedLoggedAndSaidOnce) {
     EXPECT_EQ(run.updates[0].result, StaleUpdate::Result::PageTooLarge);
     EXPECT_EQ(run.failed, 1);
     EXPECT_EQ(folder.readFile("DATA/Kurse/HUGE.csv"), kStored);
-    EXPECT_TRUE(
-        errorLog().contains("Fetch_History_Page HUGE: answer could not be read: the answer exceeds 33554432 bytes"))
+    EXPECT_TRUE(errorLog().contains("/q/hp (HUGE): answer refused: the answer exceeds 33554432 bytes"))
         << errorLog().toStdString();
 }
 
@@ -762,8 +812,11 @@ TEST_F(StalePricesTest, APageItsConnectionCutIsRefusedLoggedAndSaidOncePerShare)
     for (const StaleUpdate& update : run.updates) EXPECT_EQ(update.result, StaleUpdate::Result::PageCut);
     for (const auto& c : cases) {
         EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol)), kStored) << c.symbol;
-        EXPECT_TRUE(errorLog().contains(
-            QStringLiteral("Fetch_History_Page %1: answer could not be read: Connection closed").arg(c.symbol)))
+        // As the share click's request logs it: three lines each.
+        EXPECT_EQ(errorLog().count(QStringLiteral("/q/hp (%1): answer refused: it did not come whole (Connection "
+                                                  "closed)")
+                                       .arg(c.symbol)),
+                  3)
             << errorLog().toStdString();
     }
 

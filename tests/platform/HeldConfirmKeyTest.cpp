@@ -1,12 +1,17 @@
-// A Return held down presses a dialog's default button once: the window system's repeats
-// (presses of the key while it is down, marked as repeats or not) reach no control. A
-// multi-line text box takes them, and the keys the program sends itself pass.
+// A Return held down presses a dialog's default button once: a repeat the window system marks
+// as such reaches no control. A multi-line text box takes them, and the keys the program sends
+// itself pass. A release the toolkit drops (its window under a box) leaves no key down. The X
+// server's repeats, presses alone of a key that is down, are told from its own key events:
+// tests/app/UnderWindowManagerKeysTest.cpp holds keys down at a real X server.
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/gui/HeldConfirmKey.h"
@@ -26,6 +31,9 @@ struct Dialog {
     }
 };
 
+// The window system's repeat of a key, marked as one.
+void markedRepeat(QWindow* window, Qt::Key key) { QTest::simulateEvent(window, true, key, Qt::NoModifier, QString(), true); }
+
 }  // namespace
 
 TEST(HeldConfirmKey, AHeldReturnPressesTheDefaultButtonOnceAndEachNewPressAgain) {
@@ -35,8 +43,8 @@ TEST(HeldConfirmKey, AHeldReturnPressesTheDefaultButtonOnceAndEachNewPressAgain)
         Dialog window;
         QWindow* handle = window.dialog.windowHandle();
         QTest::keyPress(handle, key);
-        QTest::keyPress(handle, key);  // the X server's repeat: a press alone
-        QTest::simulateEvent(handle, true, key, Qt::NoModifier, QString(), true);  // one marked as a repeat
+        markedRepeat(handle, key);
+        markedRepeat(handle, key);
         QTest::keyRelease(handle, key);
         EXPECT_EQ(window.clicks, 1);
         QTest::keyClick(handle, key);
@@ -56,20 +64,37 @@ TEST(HeldConfirmKey, AHeldReturnWritesLinesInAMultiLineTextBox) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
     text.setFocus();
     QWindow* handle = text.windowHandle();
-    for (int times = 0; times < 3; ++times) QTest::keyPress(handle, Qt::Key_Return);
+    QTest::keyPress(handle, Qt::Key_Return);
+    markedRepeat(handle, Qt::Key_Return);
+    markedRepeat(handle, Qt::Key_Return);
     QTest::keyRelease(handle, Qt::Key_Return);
     EXPECT_EQ(text.toPlainText(), "\n\n\n");
 }
 
-TEST(HeldConfirmKey, AReturnLetGoInAnotherProgramIsNoLongerDown) {
+// The press of Return on a dialog brings up a box; its release goes to the dialog, now under
+// the box, where the toolkit drops it. The next Return is a press of its own and answers the
+// box (the guard took the key for down still, so the first Return on such a box did nothing).
+TEST(HeldConfirmKey, TheFirstReturnOnABoxThatAReturnBroughtUpAnswersIt) {
     platform::installHeldConfirmKeyGuard();
     Dialog window;
     QWindow* handle = window.dialog.windowHandle();
+    QPointer<QMessageBox> box;
+    QObject::connect(window.button, &QPushButton::clicked, [&] {
+        QMessageBox shown(QMessageBox::Information, QStringLiteral("Box"), QStringLiteral("Not found"),
+                          QMessageBox::Ok, &window.dialog);
+        box = &shown;
+        QTimer::singleShot(0, [&] {
+            QTest::keyRelease(handle, Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+            QTest::keyPress(shown.windowHandle(), Qt::Key_Return);
+            if (shown.isVisible()) {
+                ADD_FAILURE() << "the Return on the box did nothing";
+                shown.reject();
+            }
+        });
+        shown.exec();
+    });
     QTest::keyPress(handle, Qt::Key_Return);
     EXPECT_EQ(window.clicks, 1);
-    // The keyboard goes to another program, where the key is let go.
-    QApplicationStateChangeEvent away(Qt::ApplicationInactive);
-    QGuiApplication::sendEvent(qApp, &away);
-    QTest::keyPress(handle, Qt::Key_Return);
-    EXPECT_EQ(window.clicks, 2);
+    EXPECT_EQ(box, nullptr);
 }

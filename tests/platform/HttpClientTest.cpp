@@ -193,6 +193,52 @@ TEST_F(HttpClientTest, AnAnswerItsConnectionCutIsNoAnswer) {
     EXPECT_EQ(whole.body, body);
 }
 
+// What the page's reader learns of each kind of answer the service can give: the
+// Content-Type as it came, and whether a promised length came whole. Only an answer whose
+// Content-Length all came meets its length; a chunked one, one that ends with its
+// connection, and a compressed one (Qt takes its length away) never do, whole or not.
+TEST_F(HttpClientTest, EachAnswerTellsItsContentTypeAndWhetherItsLengthCameWhole) {
+    const QByteArray body = "<html><body><table>" + QByteArray(5000, 'x') + "</table></body></html>";
+    CannedAnswer csv = CannedAnswer::text("Date,Open\n", 200);
+    csv.contentType = "text/csv";
+    CannedAnswer noType = CannedAnswer::html(body);
+    noType.contentType = "";
+    CannedAnswer notFound = CannedAnswer::html("<html>not here</html>");
+    notFound.status = 404;
+    const QByteArray html = "text/html; charset=utf-8";
+    const struct {
+        const char* what;
+        CannedAnswer answer;
+        std::optional<Outcome> outcome;  // none: Qt gives either Cut or the part as Ok (see above)
+        QByteArray body;                 // when Ok or HttpStatus
+        QByteArray contentType;
+        bool lengthMet;
+    } cases[] = {
+        {"its Content-Length met", CannedAnswer::html(body), Outcome::Ok, body, html, true},
+        {"another Content-Type", csv, Outcome::Ok, "Date,Open\n", "text/csv", true},
+        {"an empty body of Content-Length 0", CannedAnswer::html(""), Outcome::Ok, "", html, true},
+        {"no Content-Type", noType, Outcome::Ok, body, "", true},
+        {"another status", notFound, Outcome::HttpStatus, "<html>not here</html>", html, true},
+        {"short of its Content-Length", CannedAnswer::cutHtml(body, 1000), Outcome::Cut, "", html, false},
+        {"chunked", CannedAnswer::chunked(5000), Outcome::Ok, QByteArray(5000, 'x'), "text/plain; charset=utf-8",
+         false},
+        {"chunked without its last chunk", CannedAnswer::cutChunkedHtml(body, 1000), std::nullopt, body.left(1000),
+         html, false},
+        {"without a length, ended by the close", CannedAnswer::htmlEndedByClose(body), Outcome::Ok, body, html,
+         false},
+        {"gzip with its Content-Length met", CannedAnswer::gzippedHtml(body), Outcome::Ok, body, html, false},
+    };
+    for (const auto& c : cases) {
+        server.on("/page", c.answer);
+        const HttpAnswer answer = client.get(at("/page"));
+        const Outcome expected = c.outcome.value_or(answer.outcome == Outcome::Ok ? Outcome::Ok : Outcome::Cut);
+        EXPECT_EQ(answer.outcome, expected) << c.what;
+        EXPECT_EQ(answer.body, expected == Outcome::Cut ? QByteArray() : c.body) << c.what;
+        EXPECT_EQ(answer.contentType, c.contentType) << c.what;
+        EXPECT_EQ(answer.lengthMet, c.lengthMet) << c.what;
+    }
+}
+
 TEST_F(HttpClientTest, OnlyWebAddressesAreRequested) {
     for (const QString& address : {QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://127.0.0.1/x"),
                                    QStringLiteral("/relative"), QString()}) {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QLocalServer>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -257,6 +259,124 @@ TEST(ProgramInstance, AWaitingStartSaysWhatItWaitsForAndRunsOnceTheCopyHasEnded)
     EXPECT_EQ(seen.answered, 0);
     EXPECT_FALSE(lockFree(folders.data));
     EXPECT_FALSE(lockFree(folders.config));
+}
+
+namespace {
+
+// What lies where a symbolic link points, as the test planted it: a file and what it held
+// (nothing when it did not exist), or a whole folder that did not exist.
+struct LinkTarget {
+    QString path;
+    std::optional<QByteArray> content;
+    bool unchanged() const {
+        QFile file(path);
+        if (!content) return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+        return file.open(QIODevice::ReadOnly) && file.readAll() == *content;
+    }
+};
+
+}  // namespace
+
+// A symbolic link planted at a lock file's place is not followed: the start takes no lock
+// (also not the other folder's), runs nothing, names the link and never asks a copy to come
+// forward; nothing is created or changed where the link points. Before, a start created an
+// empty file there and locked that; a link into a folder that cannot be written left the
+// start without any lock, so that every start on the folders ran.
+TEST(ProgramInstance, ALockFileThatIsASymbolicLinkIsNotFollowedAndKeepsTheStartOut) {
+    enum class Points { ToAMissingFile, ToAnExistingFile, IntoAMissingFolder, ToTheOtherLockFile };
+    const struct {
+        const char* name;
+        bool dataLinked;
+        Points points;
+    } cases[] = {
+        {"data lock to a missing file", true, Points::ToAMissingFile},
+        {"config lock to a missing file", false, Points::ToAMissingFile},
+        {"data lock to an existing file", true, Points::ToAnExistingFile},
+        {"config lock into a missing folder", false, Points::IntoAMissingFolder},
+        {"data lock to the config folder's lock", true, Points::ToTheOtherLockFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders folders;
+        for (const QString& folder : folders.both()) ASSERT_TRUE(QDir().mkpath(folder));
+        const QString linkedFolder = c.dataLinked ? folders.data : folders.config;
+        const QString other = c.dataLinked ? folders.config : folders.data;
+        const QString lockFile = ProgramInstance::lockFilePath(linkedFolder);
+        LinkTarget target{folders.dir.path() + "/elsewhere/planted", std::nullopt};
+        switch (c.points) {
+            case Points::ToAMissingFile:
+                ASSERT_TRUE(QDir().mkpath(folders.dir.path() + "/elsewhere"));
+                break;
+            case Points::ToAnExistingFile: {
+                ASSERT_TRUE(QDir().mkpath(folders.dir.path() + "/elsewhere"));
+                QFile file(target.path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("someone else's file\n");
+                target.content = "someone else's file\n";
+                break;
+            }
+            case Points::IntoAMissingFolder:
+                break;
+            case Points::ToTheOtherLockFile:
+                // Followed, both locks would be one file: the start would find it held by itself.
+                target.path = ProgramInstance::lockFilePath(other);
+                break;
+        }
+        ASSERT_TRUE(QFile::link(target.path, lockFile));
+
+        // The other lock file is the program's own: the start may make it as ever.
+        const bool foreign = c.points != Points::ToTheOtherLockFile;
+        ProgramInstance start(folders.both());
+        EXPECT_FALSE(start.runsAlone());
+        EXPECT_EQ(start.linkedLockFile(), lockFile);
+        EXPECT_TRUE(start.folderHeldElsewhere().isEmpty());
+        EXPECT_TRUE(!foreign || target.unchanged());
+        EXPECT_TRUE(QFileInfo(lockFile).isSymLink());
+        EXPECT_TRUE(lockFree(other));
+        // It asks no copy (there is none to ask) and never comes to run.
+        bool runs = false;
+        QObject::connect(&start, &ProgramInstance::locksTaken, [&runs] { runs = true; });
+        start.askRunningCopyForward();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(runs);
+        EXPECT_TRUE(!foreign || target.unchanged());
+
+        // The link taken away, the next start runs as before.
+        ASSERT_TRUE(QFile::remove(lockFile));
+        const ProgramInstance next(folders.both());
+        EXPECT_TRUE(next.runsAlone());
+        EXPECT_TRUE(next.linkedLockFile().isEmpty());
+        EXPECT_FALSE(QFileInfo(lockFile).isSymLink());
+        EXPECT_TRUE(!foreign || target.unchanged());
+    }
+}
+
+// A start waiting for a copy finds, once the copy has ended, a link where a lock file was
+// (planted while the copy ran): it asks no more and does not run in the copy's place.
+TEST(ProgramInstance, AWaitingStartThatFindsALockFileLinkedRunsNothing) {
+    Folders folders;
+    for (const QString& folder : folders.both()) ASSERT_TRUE(QDir().mkpath(folder));
+    auto copy = std::make_unique<ProgramInstance>(folders.both());
+    ASSERT_TRUE(copy->runsAlone());
+    ProgramInstance start(folders.both());
+    ASSERT_FALSE(start.runsAlone());
+    bool runs = false, linked = false;
+    QObject::connect(&start, &ProgramInstance::locksTaken, [&runs] { runs = true; });
+    QObject::connect(&start, &ProgramInstance::lockFileLinked, [&linked] { linked = true; });
+    start.askRunningCopyForward();
+
+    const QString lockFile = ProgramInstance::lockFilePath(folders.config);
+    const QString target = folders.dir.path() + "/planted";
+    ASSERT_TRUE(QFile::remove(lockFile));
+    ASSERT_TRUE(QFile::link(target, lockFile));
+    copy.reset();
+    ASSERT_TRUE(waitUntil([&] { return linked || runs; }));
+    EXPECT_TRUE(linked);
+    EXPECT_FALSE(runs);
+    EXPECT_FALSE(start.runsAlone());
+    EXPECT_EQ(start.linkedLockFile(), lockFile);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(lockFree(folders.data));
 }
 
 namespace {

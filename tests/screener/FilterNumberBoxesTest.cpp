@@ -179,12 +179,12 @@ TEST_F(FilterNumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByN
                         EXPECT_TRUE(shown.prompt.contains("\"" + QString::fromUtf8(typed.text) + "\"")) << what;
                     }
                 }
-                EXPECT_EQ(window.Label_RSI_OUTPUT->text(), "7") << what;
+                EXPECT_EQ(window.Label_RSI_OUTPUT->text().toStdString(), "7") << what;
                 EXPECT_FALSE(QFile::exists(savePath())) << what;
                 continue;
             }
-            EXPECT_TRUE(boxes->boxes.empty()) << what << " " << boxes->boxes[0].prompt.toStdString();
-            EXPECT_EQ(window.Label_RSI_OUTPUT->text(), "0") << what;
+            ASSERT_TRUE(boxes->boxes.empty()) << what << " " << boxes->boxes[0].prompt.toStdString();
+            EXPECT_EQ(window.Label_RSI_OUTPUT->text().toStdString(), "0") << what;
             EXPECT_TRUE(bench.screener.results.Last_Run_Complete) << what;
             // The file holds the number, in the program's own form; the loader reads it.
             const auto values = screener::Load_Filter_File(bench.files, bench.msg, bench.texts, savePath());
@@ -200,5 +200,161 @@ TEST_F(FilterNumberBoxes, EveryBoxRunsAndStoresTheNumberTypedOrRefusesTheTextByN
             EXPECT_EQ(combo->currentText(), QString::fromUtf8(typed.text)) << what;
         }
         combo->setEditText(box.withUnit ? "20B" : "15");
+    }
+}
+
+namespace {
+
+// What a box shows of a value its filter file holds and what a run and a save make of it:
+// the number it reads as, or the message that names the box with the text the file holds.
+struct StoredValue {
+    const char* stored;
+    const char* shown;
+    ReadAs read;
+    double value = 0;
+};
+
+// Boxes of days; boxes of bounds that take a fraction; fundamental bounds with a unit.
+enum class StoredGroup { Whole, Fraction, Figure };
+
+StoredGroup groupOf(const screener::FilterNumberBox& box) {
+    if (box.withUnit) return StoredGroup::Figure;
+    return box.form == platform::BoxNumberForm::Whole ? StoredGroup::Whole : StoredGroup::Fraction;
+}
+
+const std::vector<std::pair<StoredGroup, std::vector<StoredValue>>> kStoredValues{
+    {StoredGroup::Whole,
+     {
+         {"1,000", "1,000", ReadAs::Number, 1000},
+         {"1.000", "1.000", ReadAs::Number, 1000},
+         {"1.000.000", "1.000.000", ReadAs::Number, 1e6},
+         {"25", "25", ReadAs::Number, 25},
+         {"2,5", "2,5", ReadAs::NotANumber},
+         {"0.500", "0.500", ReadAs::NotANumber},
+         {"1.000,5", "1.000,5", ReadAs::NotANumber},
+         {"12a3", "12a3", ReadAs::NotANumber},
+         {"", "", ReadAs::Empty},
+     }},
+    {StoredGroup::Fraction,
+     {
+         // A lone comma before three digits: a thousand or one, as the box reads it typed.
+         {"1,000", "1,000", ReadAs::Ambiguous},
+         {"2,500", "2,500", ReadAs::Ambiguous},
+         // A lone point there is the decimal point the program writes its numbers with; the
+         // box is shown the number so that it reads it as that.
+         {"1.000", "1", ReadAs::Number, 1},
+         {"1.125", "1.1250", ReadAs::Number, 1.125},
+         {"250.500", "250.5", ReadAs::Number, 250.5},
+         {"2,5", "2,5", ReadAs::Number, 2.5},
+         {"0.500", "0.500", ReadAs::Number, 0.5},
+         {"1.000,5", "1.000,5", ReadAs::Number, 1000.5},
+         {"1,000.5", "1,000.5", ReadAs::Number, 1000.5},
+         {"12a3", "12a3", ReadAs::NotANumber},
+         {"", "", ReadAs::Empty},
+     }},
+    {StoredGroup::Figure,
+     {
+         {"1,000B", "1,000B", ReadAs::Ambiguous},
+         {"1.000M", "1M", ReadAs::Number, 1e6},
+         {"1.125B", "1.1250B", ReadAs::Number, 1.125e9},
+         {"2,5M", "2,5M", ReadAs::Number, 2.5e6},
+         {"1.000,5K", "1.000,5K", ReadAs::Number, 1000.5e3},
+         {"0.500", "0.500", ReadAs::Number, 0.5},
+         {"12a3B", "12a3B", ReadAs::NotANumber},
+     }},
+};
+
+std::optional<double> storedNumber(const screener::FilterSettings& settings, const screener::FilterNumberBox& box) {
+    return box.withUnit ? screener::Scaled_Figure(settings.text(QString::fromUtf8(box.control)))
+                        : screener::Filter_Box_Number(settings, box.control);
+}
+
+}  // namespace
+
+// A filter file whose boxes hold numbers written otherwise than the program writes them
+// (by hand, or a box's text kept while its criterion was off), loaded in the window: each box
+// shows the value as the file holds it where the box reads it as the number stored, else that
+// number as the box reads it, so that a run uses that number and a save stores it, read back
+// through the loader as the same number and loaded again as a box that reads it; a value that
+// reads as no number or as two numbers is shown as the file holds it, and the run and the
+// save name the box with that text.
+TEST_F(FilterNumberBoxes, AValueOfAFileIsShownAsTheNumberItReadsAsAndUsedAndStoredAsThatNumber) {
+    Frm_FILTER& window = w();
+    const QString loadPath = folder.programPath() + "/DATA/FILTER/Stored.Filter";
+    // Every criterion with a number box switched on, with the window's own values.
+    screener::FilterSettings settings = window.Filter_Settings();
+    for (const screener::FilterNumberBox& box : screener::Filter_Number_Boxes())
+        settings.set(QString::fromUtf8(box.criterion), "1");
+    settings.set("Check_Alter_Absolut", "0");
+    settings.List_CANDLE_AUSWAHL = {"BULL Harami"};
+    const auto loadInto = [&](const QString& path) {
+        window.Choose_Filter_File = [&, path](bool save) { return save ? savePath() : path; };
+        window.MENU_LOAD_FILTER->trigger();
+    };
+
+    for (const auto& [group, values] : kStoredValues) {
+        std::vector<const screener::FilterNumberBox*> boxesOfGroup;
+        for (const screener::FilterNumberBox& box : screener::Filter_Number_Boxes())
+            if (groupOf(box) == group) boxesOfGroup.push_back(&box);
+        ASSERT_FALSE(boxesOfGroup.empty());
+        for (const StoredValue& value : values) {
+            const std::string what = std::string("\"") + value.stored + '"';
+            screener::FilterSettings file = settings;
+            for (const screener::FilterNumberBox* box : boxesOfGroup)
+                file.set(QString::fromUtf8(box->control), QString::fromUtf8(value.stored));
+            ASSERT_TRUE(bench.files.Write_Text_File(loadPath, screener::Filter_File_Text(file),
+                                                    platform::TextEncoding::Windows1252));
+            boxes->boxes.clear();
+            loadInto(loadPath);
+            ASSERT_TRUE(boxes->boxes.empty()) << what;
+            for (const screener::FilterNumberBox* box : boxesOfGroup) {
+                auto* combo = window.findChild<QComboBox*>(QString::fromUtf8(box->control));
+                ASSERT_NE(combo, nullptr) << box->control;
+                EXPECT_EQ(combo->currentText().toStdString(), value.shown) << box->control << " " << what;
+            }
+
+            window.Label_RSI_OUTPUT->setText("7");
+            window.CMD_FILTER->click();
+            QFile::remove(savePath());
+            window.MENU_SAVE_FILTER->trigger();
+            if (value.read != ReadAs::Number) {
+                // The run and the save each name the first box of them with the file's text.
+                const QString name = window.Box_Name(QString::fromUtf8(boxesOfGroup.front()->control));
+                ASSERT_EQ(boxes->boxes.size(), 2u) << what;
+                for (const auto& shown : boxes->boxes) {
+                    EXPECT_EQ(shown.title, value.read == ReadAs::Ambiguous ? bench.texts.Msg_Box_Ambiguous_Header
+                                                                           : bench.texts.Msg_Box_Not_A_Number_Header)
+                        << what;
+                    EXPECT_TRUE(shown.prompt.contains("\"" + name + "\"")) << what << " " << shown.prompt.toStdString();
+                    if (value.read != ReadAs::Empty) {
+                        EXPECT_TRUE(shown.prompt.contains("\"" + QString::fromUtf8(value.stored).trimmed() + "\""))
+                            << what << " " << shown.prompt.toStdString();
+                    }
+                }
+                EXPECT_EQ(window.Label_RSI_OUTPUT->text().toStdString(), "7") << what;
+                EXPECT_FALSE(QFile::exists(savePath())) << what;
+                continue;
+            }
+            ASSERT_TRUE(boxes->boxes.empty()) << what << " " << boxes->boxes[0].prompt.toStdString();
+            EXPECT_EQ(window.Label_RSI_OUTPUT->text().toStdString(), "0") << what;
+            // The saved file holds the number, read back through the loader.
+            const auto saved = screener::Load_Filter_File(bench.files, bench.msg, bench.texts, savePath());
+            ASSERT_TRUE(saved.has_value()) << what;
+            screener::FilterSettings loaded;
+            screener::Apply_Filter_Assignments(loaded, *saved);
+            for (const screener::FilterNumberBox* box : boxesOfGroup) {
+                const std::optional<double> number = storedNumber(loaded, *box);
+                ASSERT_TRUE(number.has_value()) << box->control << " " << what;
+                EXPECT_DOUBLE_EQ(*number, value.value) << box->control << " " << what;
+            }
+            // Loaded again, the boxes read as that number.
+            loadInto(savePath());
+            const screener::FilterSettings again = window.Filter_Settings();
+            for (const screener::FilterNumberBox* box : boxesOfGroup) {
+                const std::optional<double> number = storedNumber(again, *box);
+                ASSERT_TRUE(number.has_value()) << box->control << " " << what;
+                EXPECT_DOUBLE_EQ(*number, value.value) << box->control << " " << what;
+            }
+        }
     }
 }

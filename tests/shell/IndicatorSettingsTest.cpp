@@ -156,6 +156,10 @@ TEST_F(IndicatorSettingsTest, TheCheckRefusesEveryBoxBelowOneOrNotANumberWithOne
         {"TEXT_Bollinger_SA_User", "1", false},
         {"TEXT_Keltner_BF_User", "1.5", true},     // a whole parameter: no fraction, never 2 or 15
         {"TEXT_Keltner_BF_User", "3", false},
+        {"TEXT_Keltner_BF_User", "2.500", true},   // a band factor: no point or comma, never 2500
+        {"TEXT_Starc_ATR_User", "2,500", true},
+        {"TEXT_Starc_ATR_User", "500", false},     // the widest band factor
+        {"TEXT_Starc_ATR_User", "501", true},
         {"TEXT_Bollinger_SA_User", "2,5", false},  // a decimal comma is the point
         {"TEXT_LIN_REG_User", "0", true},          // a box the dialog once took unchecked
         {"TEXT_KBAUM_Faktor_User", "0", true},
@@ -210,4 +214,9 @@ TEST_F(IndicatorSettingsTest, StandardTextsAndDialogEntries) {
     EXPECT_EQ(parameters.GD1_Period_User, 21);
     EXPECT_EQ(parameters.GD_Envelopes_Flag, 1);
     EXPECT_EQ(indicatorSettings.Moving_Average_Captions()[0].second, "SMA(21)");
+    // Nor is a band factor written with a point a factor of 2500.
+    indicatorSettings.Take_Dialog_Entries({{"TEXT_Keltner_BF_User", "2.500"}, {"TEXT_Starc_ATR_User", "2500"}}, true,
+                                          false);
+    EXPECT_EQ(parameters.Keltner_Band_Factor_User, 3);
+    EXPECT_EQ(parameters.STARC_ATR_Factor_User, 2);
 }

@@ -419,12 +419,13 @@ TEST_F(SettingsDialogTest, TheBoxesKeepWhatIsTypedOrPastedAndTakeTheEditingShort
 
 namespace {
 
-// The number boxes of the dialog a case types into: the 74 parameter boxes of a whole
-// number (the periods, the percentages, the Keltner and STARC factors), the two of a
-// number with a fraction (the Bollinger and Kirshenbaum factors), the two fixed fees.
-enum class NumberBoxes { WholeParameters, DecimalParameters, FixedFees };
+// The number boxes of the dialog a case types into: the 72 parameter boxes of a whole
+// number (the periods, the percentages), the two of a number with a fraction (the
+// Bollinger and Kirshenbaum factors), the two fixed fees, the Keltner and STARC band
+// factors (whole numbers written without a point or a comma).
+enum class NumberBoxes { WholeParameters, DecimalParameters, FixedFees, BandFactors };
 // What OK does with the text typed into each of them.
-enum class AtOk { Taken, NotANumber, Ambiguous, BelowOne, TooLarge };
+enum class AtOk { Taken, NotANumber, Ambiguous, BelowOne, TooLarge, BandFactorNotWhole, BandFactorTooLarge };
 
 struct NumberBoxCase {
     NumberBoxes boxes;
@@ -486,6 +487,21 @@ const NumberBoxCase kNumberBoxCases[] = {
     {B::FixedFees, "1e3", AtOk::NotANumber, nullptr},
     {B::FixedFees, "12a3", AtOk::NotANumber, nullptr},
     {B::FixedFees, "2.000.000", AtOk::TooLarge, nullptr},
+    {B::BandFactors, "3", AtOk::Taken, "3"},
+    // 2500 to the reading of whole numbers: a band 1000 times wider than the 2.5 meant
+    {B::BandFactors, "2.500", AtOk::BandFactorNotWhole, nullptr},
+    {B::BandFactors, "2.500", AtOk::BandFactorNotWhole, nullptr, true},
+    {B::BandFactors, "2,500", AtOk::BandFactorNotWhole, nullptr},
+    {B::BandFactors, "2,5", AtOk::BandFactorNotWhole, nullptr},
+    {B::BandFactors, "2.5", AtOk::BandFactorNotWhole, nullptr},
+    {B::BandFactors, "1.000", AtOk::BandFactorNotWhole, nullptr},
+    {B::BandFactors, "500", AtOk::Taken, "500"},
+    {B::BandFactors, "501", AtOk::BandFactorTooLarge, nullptr},
+    {B::BandFactors, "2500", AtOk::BandFactorTooLarge, nullptr},
+    {B::BandFactors, "0", AtOk::BelowOne, nullptr},
+    {B::BandFactors, "-5", AtOk::NotANumber, nullptr},
+    {B::BandFactors, "2a", AtOk::NotANumber, nullptr},
+    {B::BandFactors, "", AtOk::NotANumber, nullptr},
 };
 
 // A number box and where OK stores it.
@@ -505,6 +521,8 @@ struct NumberBox {
 // as "1000"; 1.125 is shown as "1.1250", never as "1.125", which can mean 1125). A text
 // refused changes nothing; the one message names every such box with the rule it breaks (a
 // text of two numbers: the first such box, with both numbers), and the dialog stays open.
+// A Keltner or STARC band factor is a whole number without a point or a comma, at most 500:
+// "2.500" is refused saying so, where it was stored as a factor of 2500 without a word.
 TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInTheRefusal) {
     LanguageTexts& t = context().texts;
     for (const LanguageTextKey& key : messageTextKeys()) t.*key.variable = QString::fromLatin1(key.name);
@@ -519,16 +537,19 @@ TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInT
             return all;
         }
         const QStringList fractions{"TEXT_Bollinger_SA_User", "TEXT_KBAUM_Faktor_User"};
+        const QStringList bandFactors{"TEXT_Keltner_BF_User", "TEXT_Starc_ATR_User"};
         for (QLineEdit* box : w.Parameter_Boxes()) {
             if (fractions.contains(box->objectName()) != (which == NumberBoxes::DecimalParameters)) continue;
+            if (bandFactors.contains(box->objectName()) != (which == NumberBoxes::BandFactors)) continue;
             for (const IndicatorSettingRow& row : IndicatorSettings::Indicator_Setting_Rows())
                 if (row.dialogControl && box->objectName() == QString::fromUtf8(row.dialogControl))
                     all.push_back({box, "Indikatoren", QString::fromUtf8(row.key), box->toolTip()});
         }
         return all;
     };
-    EXPECT_EQ(numberBoxes(NumberBoxes::WholeParameters).size(), 74u);
+    EXPECT_EQ(numberBoxes(NumberBoxes::WholeParameters).size(), 72u);
     EXPECT_EQ(numberBoxes(NumberBoxes::DecimalParameters).size(), 2u);
+    EXPECT_EQ(numberBoxes(NumberBoxes::BandFactors).size(), 2u);
     // What the next start reads: the settings file through the program's loaders.
     const auto nextStart = [this](const NumberBox& b) {
         platform::SettingsStore store(folder.configPath() + "/" + settingsFileName());
@@ -573,7 +594,9 @@ TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInT
             EXPECT_TRUE(boxes->boxes.empty()) << what;
             EXPECT_FALSE(context().loaded()) << what;
             const platform::BoxNumberForm form =
-                c.boxes == NumberBoxes::WholeParameters ? platform::BoxNumberForm::Whole : platform::BoxNumberForm::Decimal;
+                c.boxes == NumberBoxes::WholeParameters || c.boxes == NumberBoxes::BandFactors
+                    ? platform::BoxNumberForm::Whole
+                    : platform::BoxNumberForm::Decimal;
             const auto readsAsStored = [&](const QString& shown) {
                 const platform::BoxNumber read = platform::readBoxNumber(shown, form);
                 return read.isNumber() && read.value == platform::lenientNumberOf(c.stored);
@@ -600,6 +623,12 @@ TEST_F(SettingsDialogTest, EveryNumberBoxTakesTheNumberItReadsAsAtOkOrIsNamedInT
                 break;
             case AtOk::BelowOne:
                 prompt = t.Msg_Wrong_Indikator_Periode_Text_01;
+                break;
+            case AtOk::BandFactorNotWhole:
+                prompt = t.Msg_Band_Factor_Not_Whole_Text_01;
+                break;
+            case AtOk::BandFactorTooLarge:
+                prompt = t.Msg_Indicator_Setting_Too_Large_Text_01 + "500";
                 break;
             case AtOk::TooLarge:
             case AtOk::Taken:

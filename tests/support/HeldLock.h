@@ -14,10 +14,11 @@ namespace testsupport {
 
 class HeldLock {
 public:
-    // Takes the lock if nobody holds it (the folder must exist).
+    // Takes the lock if nobody holds it (the folder must exist). A symbolic link at its place
+    // is not followed, as the program follows none: nothing is created where it points.
     explicit HeldLock(const QString& folder)
         : file_(::open(QFile::encodeName(platform::ProgramInstance::lockFilePath(folder)).constData(),
-                       O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
         held_ = file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) == 0;
     }
     ~HeldLock() { release(); }

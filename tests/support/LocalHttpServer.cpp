@@ -36,12 +36,44 @@ QByteArray reasonOf(int status) {
 
 QByteArray responseBytes(const CannedAnswer& answer) {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
-    out += "Content-Type: " + answer.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    out += "Connection: keep-alive\r\n";
+    if (!answer.contentType.isEmpty()) out += "Content-Type: " + answer.contentType + "\r\n";
+    if (answer.endedByClose) {
+        out += "Connection: close\r\n";
+    } else {
+        out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        out += "Connection: keep-alive\r\n";
+    }
     for (const auto& [name, value] : answer.headers) out += name + ": " + value + "\r\n";
     out += "\r\n";
     return out + answer.body;
+}
+
+// The CRC-32 of gzip's trailer (the polynomial of RFC 1952), bit by bit: the test bodies
+// are small.
+quint32 crc32Of(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray littleEndian32(quint32 value) {
+    QByteArray out;
+    for (int k = 0; k < 4; ++k) out += static_cast<char>((value >> (8 * k)) & 0xFFu);
+    return out;
+}
+
+// gzip of RFC 1952 around the deflate stream qCompress makes (qCompress gives four bytes of
+// length and a zlib stream: two bytes of head, the deflate data, four of Adler-32).
+QByteArray gzipOf(const QByteArray& bytes) {
+    const QByteArray zlib = qCompress(bytes, 9);
+    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    out += zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
+    out += littleEndian32(crc32Of(bytes));
+    out += littleEndian32(static_cast<quint32>(bytes.size()));
+    return out;
 }
 
 }  // namespace
@@ -95,9 +127,15 @@ CannedAnswer CannedAnswer::cutChunkedHtml(const QByteArray& body, qint64 sentByt
     return answer;
 }
 
-CannedAnswer CannedAnswer::htmlWithoutLength(const QByteArray& body) {
+CannedAnswer CannedAnswer::htmlEndedByClose(const QByteArray& body) {
     CannedAnswer answer = html(body);
-    answer.lengthUnnamed = true;
+    answer.endedByClose = true;
+    return answer;
+}
+
+CannedAnswer CannedAnswer::gzippedHtml(const QByteArray& body) {
+    CannedAnswer answer = html(gzipOf(body));
+    answer.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip")});
     return answer;
 }
 
@@ -167,7 +205,6 @@ private:
             if (answer.neverAnswer) return;
             if (answer.chunkedBytes > 0) return stream(socket, answer);
             if (answer.cutAfterBytes >= 0) return cut(socket, answer);
-            if (answer.lengthUnnamed) return closeAfter(socket, answer);
             if (answer.chunkedWhole) {
                 socket->write(headOf(answer, "Transfer-Encoding: chunked\r\n") +
                               (answer.body.isEmpty() ? QByteArray()
@@ -177,6 +214,11 @@ private:
                 continue;
             }
             const QByteArray bytes = responseBytes(answer);
+            if (answer.endedByClose) {
+                socket->write(bytes);
+                socket->disconnectFromHost();
+                return;
+            }
             if (answer.delayMs <= 0) {
                 socket->write(bytes);
                 continue;
@@ -193,13 +235,6 @@ private:
         head += "Content-Type: " + answer.contentType + "\r\n" + framing;
         for (const auto& [name, value] : answer.headers) head += name + ": " + value + "\r\n";
         return head + "\r\n";
-    }
-
-    // The answer without a length, then the connection closed (after what was written has
-    // gone out): its end is the body's.
-    static void closeAfter(QTcpSocket* socket, const CannedAnswer& answer) {
-        socket->write(headOf(answer, "Connection: close\r\n") + answer.body);
-        socket->disconnectFromHost();
     }
 
     // The head of the whole answer and a part of its body, then the connection closed (after

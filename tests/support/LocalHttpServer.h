@@ -32,7 +32,7 @@ struct HttpRequestSeen {
 struct CannedAnswer {
     int status = 200;
     QByteArray body;
-    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray contentType = "text/plain; charset=utf-8";  // "": no Content-Type header
     QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;              // answer only after this time
     bool dropConnection = false;  // close the connection without an answer
@@ -47,9 +47,9 @@ struct CannedAnswer {
     // connection. -1: the whole answer is sent.
     qint64 cutAfterBytes = -1;
     bool cutChunked = false;
-    // The body's length is not named: the body ends where the server closes the
-    // connection, after it (an answer of HTTP/1.0's kind).
-    bool lengthUnnamed = false;
+    // The body without a Content-Length, its end the connection's close (as an HTTP/1.0
+    // server sends it).
+    bool endedByClose = false;
     // The body comes chunked, whole: one chunk and the last chunk that ends it.
     bool chunkedWhole = false;
 
@@ -64,8 +64,11 @@ struct CannedAnswer {
     static CannedAnswer cutHtml(const QByteArray& body, qint64 sentBytes);
     // A chunked page whose connection closes after 'sentBytes' of it, without its last chunk.
     static CannedAnswer cutChunkedHtml(const QByteArray& body, qint64 sentBytes);
-    // A whole page without a Content-Length, its connection closed after it.
-    static CannedAnswer htmlWithoutLength(const QByteArray& body);
+    // A page without a Content-Length whose end is the connection's close.
+    static CannedAnswer htmlEndedByClose(const QByteArray& body);
+    // A page sent compressed with gzip ("Content-Encoding: gzip"), with the Content-Length
+    // of the compressed bytes.
+    static CannedAnswer gzippedHtml(const QByteArray& body);
     // A whole page, chunked.
     static CannedAnswer chunkedHtml(const QByteArray& body);
 };

@@ -27,7 +27,9 @@
 #include "BacktestFixture.h"
 #include "SimulationBench.h"
 #include "localisation/gui/WidgetTexts.h"
+#include "platform/BoxNumber.h"
 #include "platform/NumberText.h"
+#include "platform/QtNumberText.h"
 #include "platform/gui/WindowPlacement.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/TypedNumbers.h"
@@ -90,6 +92,19 @@ struct OptimiserWindowTest : ::testing::Test, testsupport::ProgramFolderFixture 
         QStringList texts;
         for (QLabel* label : w().Label_X_Achse) texts << label->text();
         return texts;
+    }
+    // The window shown and the active one, as the user works it.
+    Frm_SIM_OPT& activeWindow() {
+        Frm_SIM_OPT& window = w();
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+    // Only this range ticked.
+    void tickOnly(const QCheckBox* range) {
+        for (QCheckBox* check : {w().CHECK_1KAUF_PER, w().CHECK_1KAUF_PAR, w().CHECK_1VERKAUF_PER, w().CHECK_1VERKAUF_PAR})
+            check->setChecked(check == range);
     }
     // Only the buy period's range ticked.
     void tickBuyPeriodOnly() {
@@ -332,10 +347,7 @@ TEST_F(OptimiserWindowTest, EveryRangeBoxStepsThroughTheNumberTypedOrRefusesTheT
     const std::vector<Typed> parameter =
         testsupport::typedRows<Typed>(testsupport::kSignedWholeNumber, Seen::Used, Seen::NotANumber, Seen::Empty,
                                       Seen::NotANumber, {{"15", Seen::Used, 15}, {"2.000.000", Seen::TooLarge}});
-    Frm_SIM_OPT& window = w();
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Frm_SIM_OPT& window = activeWindow();
     const struct {
         QCheckBox* row;
         QComboBox* box;
@@ -353,9 +365,7 @@ TEST_F(OptimiserWindowTest, EveryRangeBoxStepsThroughTheNumberTypedOrRefusesTheT
         {window.CHECK_1VERKAUF_PAR, window.TXT_1VERKAUF_PAR_OBEN, window.TXT_1VERKAUF_PAR_UNTEN, &parameter, false},
     };
     for (const auto& row : rows) {
-        for (QCheckBox* check : {window.CHECK_1KAUF_PER, window.CHECK_1KAUF_PAR, window.CHECK_1VERKAUF_PER,
-                                 window.CHECK_1VERKAUF_PAR})
-            check->setChecked(check == row.row);
+        tickOnly(row.row);
         for (const Typed& typed : *row.cases) {
             const std::string what = row.box->objectName().toStdString() + " \"" + typed.text + '"';
             // The other bound two steps away, so a number typed runs three combinations.
@@ -389,6 +399,70 @@ TEST_F(OptimiserWindowTest, EveryRangeBoxStepsThroughTheNumberTypedOrRefusesTheT
                                                  ? context().texts.Msg_Number_Too_Large_Header
                                                  : context().texts.Msg_Box_Not_A_Number_Header)
                 << what;
+        }
+    }
+}
+
+// Ranges upside down, [1000..20] as the buy period and [20..-5] as the buy
+// parameter: each way the user starts the optimisation ("Start" clicked, Return in the upper
+// box) refuses it with one message that names the range and its two bounds, nothing is
+// optimised, and the focus goes to the lower bound to mend it. Before, "Start" ran nothing
+// under the message that no range was chosen. Equal bounds are a range of one value.
+TEST_F(OptimiserWindowTest, ARangeUpsideDownIsRefusedNamingItByEveryWayTheOptimisationStarts) {
+    LanguageTexts& t = context().texts;
+    t.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/Language_GER.txt");
+    record().Combo_Kauf_Parameter[0] = "30";
+    record().Combo_Kauf_Bedingung[0] = ">";
+    Frm_SIM_OPT& window = activeWindow();
+    const struct {
+        QCheckBox* row;
+        QComboBox* lower;
+        QComboBox* upper;
+        const char* from;
+        const char* to;
+        int runs;  // 0: refused
+    } ranges[] = {
+        {window.CHECK_1KAUF_PER, window.TXT_1KAUF_PER_UNTEN, window.TXT_1KAUF_PER_OBEN, "1000", "20", 0},
+        {window.CHECK_1KAUF_PAR, window.TXT_1KAUF_PAR_UNTEN, window.TXT_1KAUF_PAR_OBEN, "20", "-5", 0},
+        {window.CHECK_1KAUF_PAR, window.TXT_1KAUF_PAR_UNTEN, window.TXT_1KAUF_PAR_OBEN, "1.000", "999", 0},
+        {window.CHECK_1KAUF_PER, window.TXT_1KAUF_PER_UNTEN, window.TXT_1KAUF_PER_OBEN, "20", "20", 1},
+        {window.CHECK_1KAUF_PAR, window.TXT_1KAUF_PAR_UNTEN, window.TXT_1KAUF_PAR_OBEN, "-5", "-3", 3},
+    };
+    enum class Way { Button, Return };
+    for (const auto& r : ranges) {
+        for (const Way way : {Way::Button, Way::Return}) {
+            const std::string what = r.row->objectName().toStdString() + " [" + r.from + ".." + r.to + "] by " +
+                                     (way == Way::Button ? "Start" : "Return");
+            tickOnly(r.row);
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << what;
+            for (QComboBox* box : {r.lower, r.upper}) {
+                ASSERT_EQ(testsupport::focusInto(box), box) << what;
+                testsupport::typeOrPasteOver(box, QString::fromUtf8(box == r.lower ? r.from : r.to), false);
+            }
+            const int runsBefore = results().HS_Opt_Run_Count;
+            const QStringList listBefore = column(window.ListView1, 0);
+            boxes->boxes.clear();
+            if (way == Way::Button) QTest::mouseClick(window.CMD_START, Qt::LeftButton);
+            else QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+            if (r.runs > 0) {
+                EXPECT_EQ(results().HS_Opt_Run_Count, r.runs) << what;
+                EXPECT_EQ(column(window.ListView1, 0).size(), r.runs) << what;
+                continue;
+            }
+            ASSERT_EQ(boxes->boxes.size(), 1u) << what;
+            const QString lower = platform::numberText(
+                platform::readBoxNumber(std::string_view(r.from), platform::BoxNumberForm::SignedWhole).value);
+            EXPECT_EQ(boxes->boxes[0].title, t.Msg_Invalid_Entry_Header) << what;
+            EXPECT_EQ(boxes->boxes[0].prompt, t.Msg_Range_Upside_Down_Text_01 + r.row->text() +
+                                                  t.Msg_Range_Upside_Down_Text_02 + lower +
+                                                  t.Msg_Range_Upside_Down_Text_03 + QString::fromUtf8(r.to) +
+                                                  t.Msg_Range_Upside_Down_Text_04)
+                << what;
+            EXPECT_EQ(results().HS_Opt_Run_Count, runsBefore) << what;
+            EXPECT_EQ(column(window.ListView1, 0), listBefore) << what;
+            EXPECT_EQ(QApplication::focusWidget(), r.lower) << what;
         }
     }
 }

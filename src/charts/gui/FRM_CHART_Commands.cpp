@@ -12,6 +12,7 @@
 
 #include "charts/gui/ChartModules.h"
 #include "marketdata/PortfolioLists.h"
+#include "marketdata/QuoteAddresses.h"
 #include "platform/Services.h"
 #include "shell/FileServices.h"
 #include "shell/LanguageTexts.h"
@@ -55,7 +56,6 @@ QString queryText(std::initializer_list<std::pair<const char*, QString>> items) 
 // Web addresses of the quote sites; the values are percent-encoded by QUrlQuery.
 constexpr const char* kGoogleBase = "https://www.google.com";
 constexpr const char* kYahooBase = "https://finance.yahoo.com";
-constexpr const char* kQuoteServiceBase = "https://ichart.finance.yahoo.com";
 
 }  // namespace
 
@@ -156,20 +156,11 @@ void FRM_CHART::IMG_WEB_Update_Click() {
                       platform::MsgStyleInformation);
         return;
     }
-    // The month (counted from 0) and the day carry the blank of a non-negative number.
-    const QDate today = modules_.platform.clock->today();
-    const QString query = queryText({
-        {"s", symbol},
-        {"a", QStringLiteral("00")},
-        {"b", QStringLiteral("1")},
-        {"c", QStringLiteral("1999")},
-        {"d", u' ' + QString::number(today.month() - 1)},
-        {"e", u' ' + QString::number(today.day())},
-        {"f", QString::number(today.year())},
-        {"g", QStringLiteral("d")},
-        {"ignore", QStringLiteral(".csv")},
-    });
-    modules_.platform.opener->open(QString::fromLatin1(kQuoteServiceBase) + QStringLiteral("/table.csv?") + query);
+    // The history service the settings name, as every request of it; a symbol that is no
+    // safe name gives no address, and nothing is opened.
+    const QUrl address = marketdata::History_CSV_Since_1999_Url(marketdata::QuoteAddresses::Read(modules_.settings),
+                                                                symbol, modules_.platform.clock->today());
+    if (address.isValid()) modules_.platform.opener->open(address.toString(QUrl::FullyEncoded));
 }
 
 void FRM_CHART::CMD_Update_ONE_STOCK_Click() {

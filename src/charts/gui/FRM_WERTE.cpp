@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -63,26 +64,50 @@ QAction* FRM_WERTE::spanEntry(int span) const {
 void FRM_WERTE::Form_Load() {
     Apply_Language_Texts_FRM_WERTE(modules_.files, modules_.texts.Language_File_Path, *this);
     host_.shareDisplay().FRM_WERTE_Closed_Flag = 0;
-    const QRect month = Month_View_Frame();
-    // Below the month view; an open window stays wholly on the screen.
-    if (month.isValid()) platform::moveFrame(this, {month.left(), month.bottom() + 1});
 
     ListView1->clear();
     ListView1->setColumnCount(charts::kDailyValuesColumns);
     ListView1->setHeaderLabels(charts::Daily_Values_Titles(modules_.texts));
-    // The designed widths, and the date column at least as wide as a date in this font.
-    for (int c = 0; c < charts::kDailyValuesColumns; ++c)
-        ListView1->setColumnWidth(c, platform::twipsToPixels(charts::Daily_Values_Column_Widths()[c]));
-    const int dateWidth = ListView1->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16;
-    ListView1->setColumnWidth(0, std::max(ListView1->columnWidth(0), dateWidth));
-
     const charts::DailyValuesSpan span =
         charts::Daily_Values_Span(modules_.settings.Setting(kSection, kSpanKey), modules_.prices.Days_Loaded);
     for (int k = 0; k < charts::kDailyValuesSpans; ++k) spanEntry(k)->setChecked(k == span.menuIndex);
     rows_ = charts::Daily_Values_Rows(modules_.prices, span.rows);
     ascending_ = false;
     fillList();
+    fitColumns();
+    // Below the month view, at the width its columns take; an open window stays wholly on
+    // the screen.
+    const QRect month = Month_View_Frame();
+    if (month.isValid()) platform::moveFrame(this, {month.left(), month.bottom() + 1});
     markLoaded();
+}
+
+// The designed widths where the values fit them; a column whose title or widest value needs
+// more (a volume of nine digits in a larger font, a date) gets what it needs, so no value is
+// cut off. The window grows to show them all (and is kept on the screen where it is placed).
+void FRM_WERTE::fitColumns() {
+    const QFontMetrics metrics = ListView1->fontMetrics();
+    int columns = 0;
+    for (int c = 0; c < charts::kDailyValuesColumns; ++c) {
+        int width = std::max(platform::twipsToPixels(charts::Daily_Values_Column_Widths()[c]),
+                             ListView1->header()->sectionSizeHint(c));
+        int widestRow = -1;
+        int widest = 0;
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            if (const int advance = metrics.horizontalAdvance(rows_[row][c]); advance > widest) {
+                widest = advance;
+                widestRow = static_cast<int>(row);
+            }
+        if (widestRow >= 0)
+            width = std::max(width, ListView1->sizeHintForIndex(ListView1->model()->index(widestRow, c)).width());
+        ListView1->setColumnWidth(c, width);
+        columns += width;
+    }
+    // The list's frame and its vertical scroll bar beside the columns, and the window's
+    // margin beside the list.
+    const int listWidth = columns + 2 * ListView1->frameWidth() + ListView1->verticalScrollBar()->sizeHint().width();
+    const int needed = listWidth + width() - ListView1->width();
+    if (needed > width()) resize(needed, height());
 }
 
 void FRM_WERTE::fillList() {

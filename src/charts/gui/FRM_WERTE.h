@@ -38,8 +38,9 @@ public:
     platform::Step<void()> Open_Frm_MONTH{steps, "Open_Frm_MONTH"};
     platform::Step<QRect()> Month_View_Frame{steps, "Month_View_Frame"};
 
-    // The load: texts, open flag, place, columns in the language's titles, the span of the
-    // setting with its check mark, and the rows of the loaded share.
+    // The load: texts, open flag, columns in the language's titles, the span of the setting
+    // with its check mark, the rows of the loaded share, each column as wide as its values
+    // need, and the place below the month view.
     void Form_Load();
     // The chart's button: loads the window unless it is loaded, shows it and floats it.
     void Open();
@@ -62,6 +63,7 @@ protected:
 private:
     QAction* spanEntry(int span) const;
     void fillList();
+    void fitColumns();
 
     ChartModules modules_;
     ChartWindowsHost& host_;

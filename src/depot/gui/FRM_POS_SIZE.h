@@ -45,7 +45,7 @@ public:
     // The calculation with what the controls hold, the three number boxes read with the one
     // reading (depot/BoxRules.h); shows the results and tells whether the stop-loss is too
     // tight (the caller shows the box once per action). While a box holds no number the
-    // calculation takes (empty, no number, a capital above numberlimits::kLargestCapital)
+    // calculation takes (empty, no number, a number above its box's bound in depot/BoxRules.h)
     // it computes nothing and the results stay.
     bool Calculate();
 

@@ -44,11 +44,17 @@ void fail(SymbolOutcome& outcome, const QString& error, DownloadFailure failure)
 // An answer that did not come, in the words the outcome gives.
 void failForAnswer(SymbolOutcome& outcome, const platform::HttpAnswer& answer, const QUrl& address) {
     DownloadFailure failure;
+    QString error = answer.error;
     switch (answer.outcome) {
         case platform::HttpAnswer::Outcome::HttpStatus:
-        case platform::HttpAnswer::Outcome::Cut:  // its error names the cut ("Connection closed")
             failure.kind = FailureKind::HttpStatus;
             failure.detail = QString::number(answer.status);
+            break;
+        case platform::HttpAnswer::Outcome::Cut:
+            // Its status was one of success: the answer did not come whole.
+            failure.kind = FailureKind::Cut;
+            failure.detail = answer.error;
+            error = QStringLiteral("the answer did not come whole (%1)").arg(answer.error);
             break;
         case platform::HttpAnswer::Outcome::TooLarge:
             failure.kind = FailureKind::TooLarge;
@@ -67,7 +73,7 @@ void failForAnswer(SymbolOutcome& outcome, const platform::HttpAnswer& answer, c
             failure.kind = FailureKind::NoAnswer;
             break;
     }
-    fail(outcome, answer.error, failure);
+    fail(outcome, error, failure);
 }
 
 void failForHistory(SymbolOutcome& outcome, const HistoryProblem& problem) {

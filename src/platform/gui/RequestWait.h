@@ -12,7 +12,14 @@
 //
 // Only the thread that installs it (the user interface's) waits this way; batch workers
 // with clients of their own block as before. A quick answer costs no event at all.
+//
+// The reading of an answer that came, where it costs as much as the answer (a history
+// page of the client's size cap), runs on a thread of its own behind the same wait
+// (Read_Answer), so no answer holds the windows.
 #include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <atomic>
 #include <functional>
 
 class Frm_STATUS;
@@ -33,6 +40,14 @@ public:
     ~RequestWaitWindow();
     RequestWaitWindow(const RequestWaitWindow&) = delete;
     RequestWaitWindow& operator=(const RequestWaitWindow&) = delete;
+
+    // Runs 'reading' on a thread of its own while this thread waits as for a request, the
+    // progress window named after the answer's request ('address', 'subject'). The reading
+    // must touch nothing of this thread's but what it is handed. "Abbrechen" sets its
+    // 'cancelled', and the wait goes on until the reading has stopped. True when it ran to
+    // its end uncancelled; what it threw is thrown here.
+    bool Read_Answer(const QUrl& address, const QString& subject,
+                     const std::function<void(const std::atomic<bool>& cancelled)>& reading);
 
 private:
     void wait(HttpWait& request);

@@ -1,16 +1,20 @@
-// The screener window: its frame (the filter menu, the criterion frames in three columns,
-// the buttons) and its end.
+// The screener window: its frame (the filter menu, the criterion frames in three columns, or
+// in two on a screen too narrow for three, the buttons) and its end.
 #include "screener/gui/Frm_FILTER.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/gui/WindowFit.h"
+#include "platform/gui/WindowPlacement.h"
 #include "screener/gui/FilterPictures.h"
 #include "screener/gui/FilterWidgets.h"
 
@@ -65,6 +69,26 @@ Frm_FILTER::Frm_FILTER(const screener::ScreenerModules& modules, FilterWindowHos
 
     Connect_Handlers();
     Form_Load();
+    // With its texts and items, as wide as it is shown.
+    Fit_Columns_To_Screen(columns, left, middle);
+}
+
+// Where the screen holds the three columns side by side, the window keeps them. On a narrower
+// screen (a laptop's 1366 pixels) the candlestick frame goes below the left column, so that
+// the window fits across and its inside scrolls down only (platform::fitFrameToArea): a
+// control reached only by the horizontal scroll bar is as good as out of reach.
+void Frm_FILTER::Fit_Columns_To_Screen(QHBoxLayout* columns, QVBoxLayout* left, QVBoxLayout* middle) {
+    const QRect area = platform::availableScreenArea(this);
+    if (area.isEmpty()) return;
+    const QSize frame = platform::frameExtent(platform::expectedFrameMargins(this));
+    const QSize least = minimumSizeHint();
+    const bool scrollsDown = least.height() + frame.height() > area.height();
+    const int scrollBar = scrollsDown ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    if (least.width() + frame.width() + scrollBar <= area.width()) return;
+    columns->removeWidget(Frame_Candlestick);
+    // Before the left column's stretch; the middle column keeps its frames together at the top.
+    left->insertWidget(left->count() - 1, Frame_Candlestick);
+    middle->addStretch(1);
 }
 
 Frm_FILTER::~Frm_FILTER() = default;

@@ -23,6 +23,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -30,6 +31,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QVBoxLayout;
 
 class Frm_FILTER : public QWidget {
     Q_OBJECT
@@ -352,6 +354,9 @@ private:
     QWidget* Create_Volatility();
     QWidget* Create_Candlesticks();
     QWidget* Create_Price_Value();
+    // The candlestick frame below the left column where the screen is too narrow for three
+    // columns.
+    void Fit_Columns_To_Screen(QHBoxLayout* columns, QVBoxLayout* left, QVBoxLayout* middle);
     // Frm_FILTER_Commands.cpp: the handlers' connections.
     void Connect_Handlers();
     void Fill_Combo_Boxes();

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/QtNumberText.h"
+#include "platform/Services.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "platform/gui/WindowPlacement.h"
 #include "indicators/DaySeries.h"
@@ -309,6 +310,20 @@ std::optional<tradingsystems::OptimiserRanges> Frm_SIM_OPT::Ranges() {
         if (!lower) return std::nullopt;
         const std::optional<double> upper = bound(upperBox(p), Label_DUM_OBEN);
         if (!upper) return std::nullopt;
+        // A range upside down has no value to step through: it is said naming the range,
+        // where it would run nothing under the message that no range is chosen.
+        if (*lower > *upper) {
+            const LanguageTexts& t = modules_.texts;
+            modules_.msg.Show(t.Msg_Invalid_Entry_Header,
+                              t.Msg_Range_Upside_Down_Text_01 + rangeCheck(p)->text().trimmed() +
+                                  t.Msg_Range_Upside_Down_Text_02 + platform::numberText(*lower) +
+                                  t.Msg_Range_Upside_Down_Text_03 + platform::numberText(*upper) +
+                                  t.Msg_Range_Upside_Down_Text_04,
+                              platform::MsgStyleInformation);
+            lowerBox(p)->setFocus();
+            lowerBox(p)->lineEdit()->selectAll();
+            return std::nullopt;
+        }
         ranges[i] = {true, static_cast<int>(*lower), static_cast<int>(*upper)};
     }
     return ranges;

@@ -74,7 +74,8 @@ public:
     void Draw_HS_Opt_Result_Chart(int count);
     // The ticked ranges as their boxes read (the one reading of a box: whole numbers, a
     // parameter's with a sign); nullopt after the one message naming the first bound that is
-    // empty, holds no number its range takes or one too large. Unticked rows are not read.
+    // empty, holds no number its range takes or one too large, or the first range whose lower
+    // bound lies above its upper one. Unticked rows are not read.
     std::optional<tradingsystems::OptimiserRanges> Ranges();
 
     // --- Controls ---

@@ -1,0 +1,181 @@
+// Number boxes typed into as a user types, under a window manager: xdotool presses each key at
+// the X server, quickly and slowly, and the program gets it through the toolkit's X key path
+// (keys a test sends to a widget skip it). Every key typed reaches the box, in every box of
+// every window that holds number boxes; a count typed with a sign is refused naming its box,
+// and nothing is booked.
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <utility>
+
+#include "KeysAtTheServer.h"
+#include "UnderWindowManager.h"
+#include "WindowOpeners.h"
+#include "charts/gui/ShareDisplay.h"
+
+namespace {
+
+// Milliseconds from one key to the next: as quickly as xdotool types (its own pause), and
+// as the report typed, quickly and slowly.
+constexpr int kQuickly = 12;
+
+const QByteArray kDepotWithAapl = "AAPL,15/03/2021,100,120.00,9.95,9.95,00.00,00-xxx-00,130.00\r\n";
+
+// How the keys are typed at the X server: by their X names ("minus", "5") or as the text they
+// write ("-5"), `delayMs` from key to key.
+enum class Typed { ByKeyNames, AsText };
+
+// The user clicks into the box, selects what it holds (Ctrl+A) and types the keys over it;
+// returns once the program has had every key's release.
+::testing::AssertionResult typedOver(QWidget& window, QWidget* box, const QStringList& keys, int delayMs,
+                                     Typed typed = Typed::ByKeyNames) {
+    if (::testing::AssertionResult into = clickedInto(window, box); !into) return into;
+    KeysSeen seen;
+    const auto typing = [&] {
+        return typed == Typed::AsText ? typedTextAtTheServer(keys.join(QString()), delayMs)
+                                      : typedAtTheServer(keys, delayMs);
+    };
+    if (!typedAtTheServer({QStringLiteral("ctrl+a")}, delayMs) || !typing())
+        return ::testing::AssertionFailure() << "xdotool could not type";
+    // Ctrl and A, and each key (a text's characters here are keys of their own, no Shift).
+    const int releases = 2 + static_cast<int>(keys.size());
+    if (!waitInEventLoop([&] { return seen.releases >= releases; }))
+        return ::testing::AssertionFailure() << seen.releases << " of " << releases << " key releases came";
+    return ::testing::AssertionSuccess();
+}
+
+// A box the user types into: a line edit of its own or an editable combo box (whose line is a
+// part of it), enabled and not read-only; a box in a spin box or a date box is that box's.
+bool isTypedInto(const QWidget& widget) {
+    if (!widget.isEnabled()) return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        return combo->isEditable() && !combo->lineEdit()->isReadOnly();
+    const auto* line = qobject_cast<const QLineEdit*>(&widget);
+    return line && !line->isReadOnly() && !qobject_cast<const QComboBox*>(widget.parentWidget()) &&
+           !qobject_cast<const QAbstractSpinBox*>(widget.parentWidget());
+}
+
+QString textOf(const QWidget* box) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(box)) return combo->currentText();
+    return static_cast<const QLineEdit*>(box)->text();
+}
+
+// Puts the text back as the program would, no user's edit.
+void putBack(QWidget* box, const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        combo->setEditText(text);
+    else
+        static_cast<QLineEdit*>(box)->setText(text);
+}
+
+}  // namespace
+
+// Every box of each window that holds number boxes, in every tab, typed into key by key: the
+// signs and marks of a number ("-", "+", ",", ".", "*", "/"), from the main keys and from the
+// keypad, after Ctrl+A over what the box held, a leading minus first. Each box shows every
+// key typed. What the box held is put back before the next, so that leaving it runs nothing.
+TEST_F(UnderWindowManager, EveryKeyTypedIntoANumberBoxReachesIt) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    WatchedBoxes& seen = realBoxes();
+    folder.writeFile("DATA/DEPOT/Depot.KVE", kDepotWithAapl);
+    const QString list = folder.programPath() + "/DATA/STOCKWATCHER/Meine.List";
+    folder.writeFile("DATA/STOCKWATCHER/Meine.List", "MSFT,Microsoft,CLOSE,1,300\r\n");
+    context().settings.Save_Setting("_Programm", "Dateiname_Watchlist", list);
+    startedShowing("AAPL");
+    namespace open = windowopeners;
+    const Opener windows[] = {
+        open::settings(*app),       open::buyDialog(*app),      open::saleDialog(*app),
+        open::watchlist(*app),      open::watchlistEntry(*app), open::positionSizing(*app),
+        open::tradingSystems(*app), open::tradingSystemOptimiser(*app), open::screener(*app),
+        open::correlations(*app),   open::optimizer(*app),      open::tradingMap(*app),
+        open::view3D(*app),
+    };
+    // The keys, and what the box shows of them.
+    const QStringList keys = {"minus",       "5",      "plus",        "comma",     "period",    "asterisk",
+                              "slash",       "KP_Subtract", "KP_Add", "KP_Multiply", "KP_Divide", "KP_Decimal"};
+    const QString shown = "-5+,.*/-+*/.";
+    int typedInto = 0;
+    for (const Opener& opener : windows) {
+        SCOPED_TRACE(opener.what);
+        QWidget& w = openFramed(opener);
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; })) << focusNamed();
+        QList<QWidget*> done;
+        const QList<QTabWidget*> tabWidgets = w.findChildren<QTabWidget*>();
+        const int pages = tabWidgets.isEmpty() ? 1 : tabWidgets.front()->count();
+        for (int page = 0; page < pages; ++page) {
+            if (!tabWidgets.isEmpty()) {
+                ASSERT_NO_FATAL_FAILURE(clickTab(w, tabWidgets.front(), page));
+            }
+            for (QWidget* box : w.findChildren<QWidget*>()) {
+                if (done.contains(box) || !isTypedInto(*box) || !box->isVisibleTo(&w)) continue;
+                done << box;
+                SCOPED_TRACE(box->objectName().toStdString());
+                const QString before = textOf(box);
+                ASSERT_TRUE(typedOver(w, box, keys, kQuickly));
+                EXPECT_EQ(textOf(box), shown);
+                putBack(box, before);
+                ++typedInto;
+            }
+        }
+        EXPECT_TRUE(seen.seen.empty()) << qPrintable(seen.seen.front().title);
+        const QPointer<QWidget> closing = &w;
+        w.close();
+        ASSERT_TRUE(waitFor([&] { return !closing || !closing->isVisible(); }));
+        EXPECT_TRUE(windowManagerCaughtUp());
+    }
+    std::cout << typedInto << " boxes typed into\n";
+}
+
+// "-5" typed key by key over the pieces of the sale dialog (a position of 100) and of the buy
+// dialog, quickly and slowly, by the keys' names and as a text: the box shows "-5", and
+// booking it is refused by the real box naming the box; the depot stays as it was.
+TEST_F(UnderWindowManager, ACountTypedWithALeadingMinusIsRefusedNamingItsBoxAndNothingIsBooked) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    WatchedBoxes& seen = realBoxes();
+    folder.writeFile("DATA/DEPOT/Depot.KVE", kDepotWithAapl);
+    startedShowing("AAPL");
+    struct Dialog {
+        Opener opener;
+        std::function<QLineEdit*(QWidget&)> pieces;
+        std::function<QString(QWidget&)> named;
+        std::function<QWidget*(QWidget&)> book;
+    };
+    const Dialog dialogs[] = {
+        {windowopeners::saleDialog(*app),
+         [](QWidget& w) { return static_cast<Frm_DEPOT_SUB_AKTIE&>(w).TXT_VK_MENGE; },
+         [](QWidget& w) { return static_cast<Frm_DEPOT_SUB_AKTIE&>(w).Label_Verkaufs_Menge->text(); },
+         [](QWidget& w) -> QWidget* { return static_cast<Frm_DEPOT_SUB_AKTIE&>(w).CMD_DEPOT_ABGANG; }},
+        {windowopeners::buyDialog(*app),
+         [](QWidget& w) { return static_cast<Frm_DEPOT_ADD_AKTIE&>(w).Text_Kaufmenge; },
+         [](QWidget& w) { return static_cast<Frm_DEPOT_ADD_AKTIE&>(w).Label_DUM_KaufMenge->text(); },
+         [](QWidget& w) -> QWidget* { return static_cast<Frm_DEPOT_ADD_AKTIE&>(w).CMD_DEPOTZUGANG; }},
+    };
+    for (const Dialog& dialog : dialogs) {
+        for (const auto& [delayMs, typed] : {std::pair{60, Typed::ByKeyNames}, std::pair{300, Typed::ByKeyNames},
+                                             std::pair{60, Typed::AsText}, std::pair{300, Typed::AsText}}) {
+            SCOPED_TRACE(std::string(dialog.opener.what) + ", " + std::to_string(delayMs) + " ms a key" +
+                         (typed == Typed::AsText ? ", as a text" : ""));
+            QWidget& w = openFramed(dialog.opener);
+            ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; })) << focusNamed();
+            QLineEdit* pieces = dialog.pieces(w);
+            const QStringList minusFive = typed == Typed::AsText ? QStringList{"-", "5"} : QStringList{"minus", "5"};
+            ASSERT_TRUE(typedOver(w, pieces, minusFive, delayMs, typed));
+            EXPECT_EQ(pieces->text(), "-5");
+            const std::size_t boxesBefore = seen.seen.size();
+            ASSERT_TRUE(clickOn(w, dialog.book(w)));
+            ASSERT_TRUE(waitFor([&] { return seen.seen.size() == boxesBefore + 1 && !QApplication::activeModalWidget(); }));
+            EXPECT_EQ(seen.seen.back().title, app->texts.Msg_Box_Not_A_Number_Header);
+            EXPECT_TRUE(seen.seen.back().prompt.contains("\"-5\"")) << qPrintable(seen.seen.back().prompt);
+            EXPECT_TRUE(seen.seen.back().prompt.contains(dialog.named(w))) << qPrintable(seen.seen.back().prompt);
+            EXPECT_EQ(folder.readFile("DATA/DEPOT/Depot.KVE"), kDepotWithAapl);
+            ASSERT_TRUE(backIn(w));
+            EXPECT_EQ(focused(), pieces);
+            // Gone (the sale dialog altogether) before it is opened again.
+            const QPointer<QWidget> closing = &w;
+            w.close();
+            ASSERT_TRUE(waitFor([&] { return !closing || !closing->isVisible(); }));
+        }
+    }
+}
