@@ -140,7 +140,10 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // cells never closed, of rows of one note each, of tables nested in each other; a page
 // of 160,000 attributes on one element beside the plain page of its size; and the month
 // after the cap's worth of scripts written the old way (escaped, double-escaped), or of
-// character references split by comments.
+// character references split by comments; and pages of the cap of one character only:
+// bare "&", "<" and NUL; and the month after the cap's worth of markup left open: spans
+// (nested beyond any page's depth), drawings, tables (each closing the one before) and
+// links (each closed by the adoption agency).
 enum class PageKind {
     Month,
     AllDays,
@@ -151,7 +154,15 @@ enum class PageKind {
     Attributes,
     PlainOfAttributesSize,
     OldScripts,
-    References
+    References,
+    Ampersands,
+    LessThans,
+    Nuls,
+    OpenSpans,
+    OpenDrawings,
+    OpenTables,
+    OpenLinks,
+    DenseRows
 };
 
 constexpr int kAttributes = 160000;
@@ -214,16 +225,38 @@ QString pageOf(PageKind kind) {
             const QString references = QStringLiteral("&nbsp;&#46;&notin;&amp<!-- - -->&#x3<!---->4;&bogus &#\n");
             return priceRowsPage(22, 0, references.repeated(cap / references.size()));
         }
+        case PageKind::Ampersands:
+            return QString(cap, u'&');
+        case PageKind::LessThans:
+            return QString(cap, u'<');
+        case PageKind::Nuls:
+            return QString(cap, QChar(0));
+        case PageKind::OpenSpans:
+            return priceRowsPage(22, 0, QStringLiteral("<span>").repeated(cap / 6));
+        case PageKind::OpenDrawings:
+            return priceRowsPage(22, 0, QStringLiteral("<svg><g>").repeated(cap / 8));
+        case PageKind::OpenTables:
+            return priceRowsPage(22, 0, QStringLiteral("<table>").repeated(cap / 7));
+        case PageKind::OpenLinks:
+            return priceRowsPage(22, 0, QStringLiteral("<a>").repeated(cap / 3));
+        case PageKind::DenseRows: {
+            const QString rows = QStringLiteral("<tr><td>3-Jan-12<td>1<td>2<td>1<td>1<td>5"
+                                                "<tr><td>4-Jan-12<td>1<td>2<td>1<td>1<td>5");
+            return QStringLiteral("<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume") +
+                   rows.repeated(cap / rows.size()) + QStringLiteral("</table>");
+        }
     }
     return {};
 }
 
 // The time of a reading, and the memory it takes beyond the page it is given: the
 // process's peak resident set during the reading less the resident set before it, in
-// megabytes and in parts of the page's size (its UTF-8 bytes, as it came).
+// megabytes and in parts of the page's size (its bytes, as the answer brings them: UTF-8,
+// named so, its length met).
 void BM_ReadHistoryPage(benchmark::State& state) {
-    const QString page = pageOf(static_cast<PageKind>(state.range(0)));
-    const double pageMegabytes = static_cast<double>(page.toUtf8().size()) / (1 << 20);
+    const marketdata::HistoryPageAnswer page{pageOf(static_cast<PageKind>(state.range(0))).toUtf8(),
+                                             "text/html; charset=utf-8", true};
+    const double pageMegabytes = static_cast<double>(page.body.size()) / (1 << 20);
     std::size_t rows = 0;
     bool refused = false;
     double peak = 0.0;
@@ -248,7 +281,7 @@ void BM_ReadHistoryPage(benchmark::State& state) {
     state.counters["page_MB"] = pageMegabytes;
     state.counters["peak_MB"] = peak;
     state.counters["peak_per_page"] = peak / pageMegabytes;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * page.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * page.body.size());
 }
 BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::Month))
@@ -261,6 +294,14 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::Attributes))
     ->Arg(static_cast<int>(PageKind::OldScripts))
     ->Arg(static_cast<int>(PageKind::References))
+    ->Arg(static_cast<int>(PageKind::Ampersands))
+    ->Arg(static_cast<int>(PageKind::LessThans))
+    ->Arg(static_cast<int>(PageKind::Nuls))
+    ->Arg(static_cast<int>(PageKind::OpenSpans))
+    ->Arg(static_cast<int>(PageKind::OpenDrawings))
+    ->Arg(static_cast<int>(PageKind::OpenTables))
+    ->Arg(static_cast<int>(PageKind::OpenLinks))
+    ->Arg(static_cast<int>(PageKind::DenseRows))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

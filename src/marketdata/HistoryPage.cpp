@@ -7,7 +7,6 @@
 #include "marketdata/HistoryPageTable.h"
 #include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
-#include "platform/TextCodec.h"
 
 namespace marketdata {
 
@@ -86,6 +85,13 @@ void appendInProgramForm(std::string& out, PriceRowCheck::Day day, char separato
     appendPriceFileRecord(out, day, separator);
 }
 
+// A row's date or value that a browser shows on more than one line.
+bool shownOnLines(const PriceTableColumns& columns, const QStringList& cells) {
+    for (const int place : columns.place)
+        if (cells.value(place).contains(u'\n')) return true;
+    return false;
+}
+
 }  // namespace
 
 QString Convert_Web_Date(const QString& webDate) {
@@ -104,16 +110,17 @@ QString Convert_Web_Date(const QString& webDate) {
            (day.size() == 1 ? QStringLiteral("0") : QString()) + day.toString();
 }
 
-std::optional<HistoryPageRows> readHistoryPage(const QString& page) {
+std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, const std::atomic<bool>* cancelled) {
     HistoryPageRows read;
     const auto takeRow = [&read](const PriceTableColumns& columns, const QStringList& cells) {
+        if (read.rows.capacity() == 0) read.rows.reserve(columns.rows);
         if (isDividendOrSplit(cells)) return true;
         // A note spanning the table, an empty row: neither a day nor its prices.
         if (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0))) return true;
         const auto cell = [&](int column) { return cells.value(columns.place[static_cast<std::size_t>(column)]); };
         HistoryRow day;
         if (cells.size() == columns.count) day.date = Convert_Web_Date(cell(0));
-        if (day.date.isEmpty() || !isPriceDate(day.date)) {
+        if (day.date.isEmpty() || !isPriceDate(day.date) || shownOnLines(columns, cells)) {
             read.rows.clear();
             read.refusal = notWhole(cells);
             return false;
@@ -125,7 +132,8 @@ std::optional<HistoryPageRows> readHistoryPage(const QString& page) {
         if (read.rows.empty() || !sameRow(day, read.rows.back())) read.rows.push_back(day);
         return true;
     };
-    const PriceTableReading table = readPriceTable(page, takeRow);
+    const PriceTableReading table = readPriceTable(answer, takeRow, cancelled);
+    if (table.cancelled) return std::nullopt;
     if (table.refusal) {
         read.rows.clear();
         read.refusal = table.refusal;
@@ -133,11 +141,6 @@ std::optional<HistoryPageRows> readHistoryPage(const QString& page) {
     }
     if (!table.found) return std::nullopt;
     return read;
-}
-
-std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, const std::atomic<bool>* cancelled) {
-    if (cancelled && cancelled->load()) return std::nullopt;
-    return readHistoryPage(platform::decodeText(answer.body));
 }
 
 HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate& today) {

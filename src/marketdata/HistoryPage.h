@@ -4,14 +4,15 @@
 // from "3-Jan-12" to "2012/01/03", the query of the page for the days after the newest
 // stored day, and the lines that extend a price file by the days it lacks.
 //
-// The page is read by an HTML parser (HistoryPageTable.h), never by the characters around
-// a value: only the rows of the price table count, whatever markup they carry, each value
-// taken from the column its header names. A page that cannot be taken whole is refused
-// whole: a row of the price table that cannot be read whole, a price table that does not
-// end (a page cut off), a header that lacks a price column or names one twice, a second
-// price table. Taking the other days would lose days for good, since the next page is
-// asked from the newest day stored. Only a dividend or split line (a date and one text
-// cell) is passed over.
+// The page is read as a browser reads and shows it (HistoryPageTable.h: the HTML standard's
+// encoding sniffing, tokenizer and tree construction), never by the characters around a
+// value: only the rows of the price table count, whatever markup they carry, each value
+// taken from the column its header names, as the cell shows it. A page that cannot be taken
+// whole is refused whole: a row of the price table that cannot be read whole (also a value
+// shown on two lines), a price table that may have been cut off, a header that lacks a price
+// column or names one twice, a second price table, a day outside the price table. Taking the
+// other days would lose days for good, since the next page is asked from the newest day
+// stored. Only a dividend or split line (a date and one text cell) is passed over.
 //
 // Only rows later than the newest stored day are added, oldest first, whatever the page's
 // order, each written in the program's own form (platform::numberToText) from the numbers
@@ -49,18 +50,11 @@ struct HistoryPageRows {
     std::vector<HistoryRow> rows;
     // The page is refused, and no row is to be taken: its first row that has a date in any
     // form ("2021-04-28", "28-Mai-21") or as many cells as the header but is not a date in
-    // the page's form and a value in each column (PriceRowFault::RowNotWhole), or a price
-    // table the page does not give whole or whose header cannot be taken
-    // (HistoryPageTable.h).
+    // the page's form and a value in each column, or a value or date shown on more than one
+    // line (PriceRowFault::RowNotWhole), or a price table the page does not give whole or
+    // whose header cannot be taken (HistoryPageTable.h).
     PriceRowProblem refusal;
 };
-
-// Fetch_History_Page's reading: the rows after the price table's header up to its end, in
-// the page's order, each value from the column its header names; a dividend or split line
-// (a date and one text cell), a row of neither a date nor values (a note spanning the
-// table) and a row that repeats the row before are passed over. nullopt when the page has
-// no price table and no table that comes near one (HistoryPageTable.h).
-std::optional<HistoryPageRows> readHistoryPage(const QString& page);
 
 // The history page as the service's answer brought it: its bytes, the Content-Type header
 // that names their encoding, and whether the answer's promised length came whole.
@@ -70,8 +64,13 @@ struct HistoryPageAnswer {
     bool lengthMet = false;  // the answer named a Content-Length and all of it came
 };
 
-// The page's reading from the answer's bytes. 'cancelled', where given, is looked at while
-// the page is read: once it is set the reading stops and gives nullopt.
+// Fetch_History_Page's reading: the rows after the price table's header up to its end, in
+// the page's order, each value from the column its header names; a dividend or split line
+// (a date and one text cell), a row of neither a date nor values (a note spanning the
+// table) and a row that repeats the row before are passed over. nullopt when the page has
+// no price table and no table that comes near one (HistoryPageTable.h), and when
+// 'cancelled' was set while the page was read (it is looked at every 64 Ki characters of
+// the page and every 1024 rows, so the reading stops within a few milliseconds on any page).
 std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer,
                                                const std::atomic<bool>* cancelled = nullptr);
 

@@ -1,35 +1,66 @@
 #include "marketdata/HistoryPageTable.h"
 
-#include <libxml/HTMLparser.h>
-#include <libxml/parser.h>
-#include <libxml/xmlerror.h>
-
+#include <QString>
+#include <algorithm>
 #include <bit>
-#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "marketdata/HistoryPageMarkup.h"
+#include "marketdata/HtmlDecoding.h"
+#include "marketdata/HtmlPageTree.h"
+#include "marketdata/HtmlShownText.h"
+#include "marketdata/HtmlTokenizer.h"
+#include "marketdata/HtmlTreeBuilder.h"
 
 namespace marketdata {
 
 namespace {
 
-// A cell's text is kept up to this many bytes (after its leading blanks): far more than a
-// date or a value takes, so a page of huge cells costs no more than a page of small ones.
-constexpr std::size_t kMaxCellBytes = 1024;
-// A cell of another table longer than this names no price column.
-constexpr std::size_t kLongestName = 32;
-// More elements open at once than any price page's tables nest (the parser looks through
-// them for every end tag it meets).
-constexpr int kDeepestElement = 256;
-// The markup's last tag, after the page: the parser has reached the page's end.
-constexpr char kPageEnd[] = "<page-end>";
-constexpr std::size_t kNoTable = std::numeric_limits<std::size_t>::max();
-constexpr unsigned kAllColumns = (1u << kPriceColumns) - 1;
+using html::HtmlPageTree;
+using html::HtmlTableEvents;
+using html::HtmlTokenizer;
+using html::HtmlTreeBuilder;
 
-// What the cells of a row name, taken as they close.
+constexpr unsigned kAllColumns = (1u << kPriceColumns) - 1;
+// How much of a row a refusal quotes.
+constexpr qsizetype kQuotedRowLength = 80;
+// A cell longer than this names no price column.
+constexpr std::size_t kLongestName = 32;
+// The cells of a row that can hold the day's date (a row of more is no day either way).
+constexpr std::size_t kDateCellsLooked = 64;
+// The rows handed on between two looks for a cancel.
+constexpr std::size_t kRowsBetweenLooks = 1024;
+
+QString textOf(const std::u16string& text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// The price column a header cell names ("Close", "close*", "Close *", in any ASCII letter
+// case); -1 for none.
+int priceColumnNamed(std::u16string_view cell) {
+    if (cell.size() > kLongestName) return -1;
+    while (!cell.empty() && cell.back() == u'*') cell.remove_suffix(1);
+    while (!cell.empty() && html::isShownBlank(cell.front())) cell.remove_prefix(1);
+    while (!cell.empty() && html::isShownBlank(cell.back())) cell.remove_suffix(1);
+    for (int column = 0; column < kPriceColumns; ++column) {
+        const std::string_view name = kPriceColumnNames[column];
+        if (cell.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < name.size() && same; ++k) {
+            char16_t c = cell[k];
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+            same = c == static_cast<char16_t>(name[k] | 0x20);
+        }
+        if (same) return column;
+    }
+    return -1;
+}
+
+// What the cells of a row name.
 struct RowNames {
     std::array<int, kPriceColumns> place{};
     unsigned named = 0;  // a bit for each price column named
@@ -38,244 +69,228 @@ struct RowNames {
     int count() const { return std::popcount(named); }
 };
 
-struct OpenTable {
-    bool rowOpen = false;
-    bool cellOpen = false;
-    bool cellTooLong = false;
-    std::string cellText;  // UTF-8, as the parser gives it
-    RowNames names;        // of the open row
-    QStringList cells;     // of the open row, in the price table only
-};
-
-struct Reading {
-    htmlParserCtxtPtr parser = nullptr;
-    const PriceTableRow* row = nullptr;
-    // The open tables, the innermost last.
-    std::vector<OpenTable> tables;
-    std::size_t priceTable = kNoTable;  // its place in 'tables' while it is open
-    bool priceTableFound = false;
-    PriceTableColumns columns;
-    // The page's last tag ends its body or the document: the page came whole, and its end
-    // closes what is open as end tags would.
-    bool endsWithItsBody = false;
-    // The parser has passed the end of a page that did not come whole, and closes what is
-    // open.
-    bool atPageEnd = false;
-    int depth = 0;           // the elements open
-    bool done = false;       // refused, or stopped by the reader of the rows
-    PriceRowProblem refusal;
-    RowNames nearest;  // the header of another table that names the date and the most price columns
-};
-
-// The reading of the parse running on this thread (each parse runs whole on one thread).
-thread_local Reading* current = nullptr;
-
-bool isAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-// The price column a header cell names ("Close", "close*", "Close *"); -1 for none.
-int priceColumnNamed(const QString& cell) {
-    QString text = cell;
-    while (text.endsWith(u'*')) text.chop(1);
-    text = text.trimmed();
-    for (int column = 0; column < kPriceColumns; ++column)
-        if (text.compare(QLatin1StringView(kPriceColumnNames[column]), Qt::CaseInsensitive) == 0) return column;
-    return -1;
-}
-
-// Stops the reading: nothing after this point of the page is needed.
-void finish(Reading& reading) {
-    reading.done = true;
-    reading.priceTable = kNoTable;
-    xmlStopParser(reading.parser);
-}
-
-void refuse(Reading& reading, PriceRowFault fault, const std::string& what = {}) {
-    reading.refusal = {fault, {}, what, {}};
-    finish(reading);
-}
-
-void closeCell(Reading& reading, std::size_t index) {
-    OpenTable& table = reading.tables[index];
-    if (!table.cellOpen) return;
-    const int cell = table.names.cells++;
-    const bool inPriceTable = index == reading.priceTable;
-    if (inPriceTable || table.cellText.size() <= kLongestName) {
-        // Without the blanks around it (QChar::isSpace: line feeds, tabs, non-breaking and
-        // other spaces).
-        QString text = QString::fromUtf8(table.cellText).trimmed();
-        // Cut off, the text could read as something it is not ("134.5" of "134.5 … abc").
-        if (table.cellTooLong) text += QChar(0x2026);
-        if (inPriceTable) {
-            if (table.cells.size() <= reading.columns.count) table.cells.append(text);
-        } else if (const int column = priceColumnNamed(text); column >= 0) {
-            const unsigned bit = 1u << column;
-            if ((table.names.named & bit) != 0) {
-                if (table.names.twice < 0) table.names.twice = column;
-            } else {
-                table.names.named |= bit;
-                table.names.place[static_cast<std::size_t>(column)] = cell;
-            }
+RowNames namesOf(const std::vector<std::u16string>& cells) {
+    RowNames names;
+    names.cells = static_cast<int>(cells.size());
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const int column = priceColumnNamed(cells[k]);
+        if (column < 0) continue;
+        const unsigned bit = 1u << column;
+        if ((names.named & bit) != 0) {
+            if (names.twice < 0) names.twice = column;
+        } else {
+            names.named |= bit;
+            names.place[static_cast<std::size_t>(column)] = static_cast<int>(k);
         }
     }
-    table.cellText.clear();
-    table.cellOpen = table.cellTooLong = false;
+    return names;
 }
 
-// A row of another table that names all six price columns makes its table the price table.
-void takeAsHeader(Reading& reading, std::size_t index) {
-    const RowNames& names = reading.tables[index].names;
-    // The page ended inside a header naming the date: it may have been the price table's.
-    if (reading.atPageEnd && !reading.priceTableFound && (names.named & 1u) != 0 && names.named != kAllColumns)
-        return refuse(reading, PriceRowFault::TableNotEnded);
-    if (names.named == kAllColumns) {
-        if (names.twice >= 0) return refuse(reading, PriceRowFault::ColumnTwice, kPriceColumnNames[names.twice]);
-        if (reading.priceTableFound) return refuse(reading, PriceRowFault::TwoPriceTables);
-        reading.priceTable = index;
-        reading.priceTableFound = true;
-        reading.columns = {names.place, names.cells};
-    } else if ((names.named & 1u) != 0 && names.count() > 1 && names.count() > reading.nearest.count()) {
-        reading.nearest = names;
-    }
+// The row as a refusal quotes it: its cells joined by " | ", at most 80 characters.
+std::string quoteOf(const std::vector<std::u16string>& cells) {
+    QStringList texts;
+    for (const std::u16string& cell : cells) texts.append(textOf(cell));
+    QString row = texts.join(QStringLiteral(" | ")).simplified();
+    if (row.size() > kQuotedRowLength) row = row.left(kQuotedRowLength) + QChar(0x2026);
+    return row.toStdString();
 }
 
-// The row names each price column where the price table's header does (a header the table
-// repeats, after some rows or in its foot).
-bool repeatsTheHeader(const Reading& reading, const QStringList& cells) {
-    for (int column = 0; column < kPriceColumns; ++column)
-        if (priceColumnNamed(cells.value(reading.columns.place[static_cast<std::size_t>(column)])) != column)
-            return false;
-    return true;
-}
-
-void closeRow(Reading& reading, std::size_t index) {
-    closeCell(reading, index);
-    OpenTable& table = reading.tables[index];
-    if (!table.rowOpen) return;
-    if (index != reading.priceTable) {
-        takeAsHeader(reading, index);
-    } else if (!reading.atPageEnd && !repeatsTheHeader(reading, table.cells) &&
-               !(*reading.row)(reading.columns, table.cells)) {
-        // A row the page's end closes is no row the page gave whole.
-        finish(reading);
-    }
-    table.cells.clear();
-    table.names = {};
-    table.rowOpen = false;
-}
-
-void closeTable(Reading& reading) {
-    const std::size_t top = reading.tables.size() - 1;
-    closeRow(reading, top);
-    if (reading.done) return;
-    if (top == reading.priceTable) {
-        if (reading.atPageEnd) return refuse(reading, PriceRowFault::TableNotEnded);
-        reading.priceTable = kNoTable;
-    }
-    reading.tables.pop_back();
-}
-
-bool is(const xmlChar* name, const char* tag) { return xmlStrEqual(name, reinterpret_cast<const xmlChar*>(tag)); }
-
-void startElement(void*, const xmlChar* name, const xmlChar**) {
-    Reading& reading = *current;
-    if (reading.done) return;
-    if (++reading.depth > kDeepestElement) return refuse(reading, PriceRowFault::TablesTooDeep);
-    if (is(name, "page-end")) {
-        reading.atPageEnd = !reading.endsWithItsBody;
-    } else if (is(name, "table")) {
-        reading.tables.emplace_back();
-    } else if (!reading.tables.empty() && is(name, "tr")) {
-        const std::size_t top = reading.tables.size() - 1;
-        closeRow(reading, top);
-        reading.tables[top].rowOpen = true;
-    } else if (!reading.tables.empty() && (is(name, "td") || is(name, "th"))) {
-        const std::size_t top = reading.tables.size() - 1;
-        closeCell(reading, top);
-        OpenTable& table = reading.tables[top];
-        table.rowOpen = true;  // a cell outside a row begins one, as a browser shows it
-        table.cellOpen = true;
-    }
-}
-
-void endElement(void*, const xmlChar* name) {
-    Reading& reading = *current;
-    if (reading.done) return;
-    --reading.depth;
-    if (reading.tables.empty()) return;
-    const std::size_t top = reading.tables.size() - 1;
-    if (is(name, "td") || is(name, "th")) {
-        closeCell(reading, top);
-    } else if (is(name, "tr")) {
-        closeRow(reading, top);
-    } else if (is(name, "table")) {
-        closeTable(reading);
-    }
-}
-
-void characters(void*, const xmlChar* text, int length) {
-    Reading& reading = *current;
-    if (reading.done || reading.tables.empty()) return;
-    OpenTable& table = reading.tables.back();
-    if (!table.cellOpen || table.cellTooLong) return;
-    const char* begin = reinterpret_cast<const char*>(text);
-    const char* end = begin + length;
-    if (table.cellText.empty())
-        while (begin < end && isAsciiBlank(*begin)) ++begin;
-    const std::size_t room = kMaxCellBytes - table.cellText.size();
-    if (static_cast<std::size_t>(end - begin) > room) {
-        end = begin + room;
-        table.cellTooLong = true;
-    }
-    table.cellText.append(begin, end);
-}
-
-// Nothing the parser finds wrong with a page is printed: a broken page is the reader's to
-// judge, and the program's output is no place for it.
-void ignoredError(void*, xmlErrorPtr) {}
-void ignoredMessage(void*, const char*, ...) {}
-
-htmlSAXHandler tableHandler() {
-    htmlSAXHandler handler{};
-    handler.startElement = startElement;
-    handler.endElement = endElement;
-    handler.characters = characters;
-    handler.ignorableWhitespace = characters;
-    handler.initialized = XML_SAX2_MAGIC;  // so that serror below is used
-    handler.serror = ignoredError;
-    return handler;
-}
-
-// No network (HTML_PARSE_NONET; the HTML parser loads no external entity or DTD anyway),
-// no error or warning printed, no encoding hint (the markup holds none, and it is UTF-8),
-// and no default document type.
-constexpr int kParseOptions = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                              HTML_PARSE_NODEFDTD | HTML_PARSE_IGNORE_ENC;
-
-// The parser's globals are set up once, before threads parse at once.
-void initialiseParserOnce() {
-    static const bool initialised = [] {
-        xmlInitParser();
-        return true;
-    }();
-    (void)initialised;
-}
-
-// The thread's error handlers of libxml2 swapped for silent ones while a page is parsed.
-class SilentErrors {
-public:
-    SilentErrors() : generic_(xmlGenericError), genericContext_(xmlGenericErrorContext) {
-        xmlSetGenericErrorFunc(nullptr, ignoredMessage);
-    }
-    ~SilentErrors() { xmlSetGenericErrorFunc(genericContext_, generic_); }
-    SilentErrors(const SilentErrors&) = delete;
-    SilentErrors& operator=(const SilentErrors&) = delete;
-
-private:
-    xmlGenericErrorFunc generic_;
-    void* genericContext_;
+// A row that a price table would take as a day, wherever it stands: its cells and where
+// dates of the page's form stand in it.
+struct DayRow {
+    std::uint64_t order = 0;
+    std::size_t cells = 0;
+    std::uint64_t dateCells = 0;  // a bit for each of the first 64 cells
+    std::string date;             // the first such date, as the page writes it
+    std::string quote;
 };
 
-// The price columns the header that came nearest lacks, as "Open, Volume".
+std::optional<DayRow> dayRowOf(const std::vector<std::u16string>& cells, std::uint64_t order) {
+    if (cells.size() < kPriceColumns) return std::nullopt;
+    DayRow row;
+    row.order = order;
+    row.cells = cells.size();
+    for (std::size_t k = 0; k < std::min(cells.size(), kDateCellsLooked); ++k) {
+        if (cells[k].size() > 16 || Convert_Web_Date(textOf(cells[k])).isEmpty()) continue;
+        row.dateCells |= std::uint64_t{1} << k;
+        if (row.date.empty()) row.date = textOf(cells[k]).toStdString();
+    }
+    if (row.dateCells == 0) return std::nullopt;
+    row.quote = quoteOf(cells);
+    return row;
+}
+
+// The rows after a header, their cells' texts one after the other in blocks that are never
+// moved (so a page of many rows is kept without copying them again as it grows), each cell
+// as its length. They are handed on once, in their order, and what was handed on is freed
+// as it goes, so the rows read from them never stand beside all of these.
+class RowTexts {
+public:
+    // The row's first 'count' cells.
+    void add(const std::vector<std::u16string>& cells, std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::u16string& text = cells[k];
+            if (blocks_.empty() || text.size() > room_ - used_) {
+                if (!blocks_.empty()) filled_.push_back(used_);
+                room_ = std::max(kBlock, text.size());
+                blocks_.push_back(std::unique_ptr<char16_t[]>(new char16_t[room_]));
+                used_ = 0;
+            }
+            std::copy(text.begin(), text.end(), blocks_.back().get() + used_);
+            used_ += text.size();
+            lengths_.push_back(static_cast<std::uint32_t>(text.size()));
+        }
+        cellsOfRows_.push_back(static_cast<std::uint16_t>(count));
+    }
+    std::size_t rows() const { return cellsOfRows_.size(); }
+    bool empty() const { return cellsOfRows_.empty(); }
+    // The first row not yet handed on, as its cells' texts; it is taken off.
+    void takeRow(QStringList& cells) {
+        cells.clear();
+        for (std::size_t k = cellsOfRows_.front(); k > 0; --k) {
+            const std::size_t length = lengths_.front();
+            lengths_.pop_front();
+            // A cell that does not fit into what the first block holds begins the next.
+            if (readAt_ + length > (filled_.empty() ? used_ : filled_.front())) {
+                blocks_.pop_front();
+                filled_.pop_front();
+                readAt_ = 0;
+            }
+            cells.append(QString(reinterpret_cast<const QChar*>(blocks_.front().get() + readAt_),
+                                 static_cast<qsizetype>(length)));
+            readAt_ += length;
+        }
+        cellsOfRows_.pop_front();
+    }
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+    std::deque<std::unique_ptr<char16_t[]>> blocks_;
+    std::deque<std::size_t> filled_;  // the characters each block but the last holds
+    std::size_t used_ = 0, room_ = 0, readAt_ = 0;
+    std::deque<std::uint32_t> lengths_;
+    std::deque<std::uint16_t> cellsOfRows_;
+};
+
+// A table of the page as its rows came.
+struct Table {
+    bool closedBeforeEnd = false;
+    bool shown = false;
+    bool namesTheDate = false;  // a row naming the date came (before the header, if any)
+    RowNames nearest;           // the row naming the date and the most price columns
+    bool priceHeader = false;
+    RowNames header;
+    std::uint64_t headerOrder = 0;
+    // The rows after the header.
+    RowTexts rows;
+    bool holdsADay = false;
+    // Rows before any row naming the date that a price table would take as days.
+    std::vector<DayRow> dayRows;
+};
+
+class Tables final : public HtmlTableEvents {
+public:
+    // A table is kept from its first row on: a page of millions of tables without rows
+    // (each <table> closing the one before) costs a number each.
+    int tableOpened() override {
+        kept_.push_back(kNotKept);
+        return static_cast<int>(kept_.size() - 1);
+    }
+
+    void row(int index, const std::vector<std::u16string>& cells, std::uint64_t order, bool) override {
+        std::int32_t& kept = kept_[static_cast<std::size_t>(index)];
+        if (kept == kNotKept) {
+            kept = static_cast<std::int32_t>(tables_.size());
+            tables_.emplace_back();
+        }
+        Table& table = tables_[static_cast<std::size_t>(kept)];
+        if (table.priceHeader) {
+            if (repeatsTheHeader(table, cells)) return;
+            const std::size_t kept = std::min(cells.size(), static_cast<std::size_t>(table.header.cells) + 1);
+            table.rows.add(cells, kept);
+            const std::size_t datePlace = static_cast<std::size_t>(table.header.place[0]);
+            if (!table.holdsADay && datePlace < cells.size() && !Convert_Web_Date(textOf(cells[datePlace])).isEmpty())
+                table.holdsADay = true;
+            return;
+        }
+        const RowNames names = namesOf(cells);
+        if (names.named == kAllColumns) {
+            table.priceHeader = true;
+            table.header = names;
+            table.headerOrder = order;
+            return;
+        }
+        if ((names.named & 1u) != 0) {
+            table.namesTheDate = true;
+            if (names.count() > 1 && names.count() > table.nearest.count()) table.nearest = names;
+            return;
+        }
+        if (!table.namesTheDate)
+            if (std::optional<DayRow> day = dayRowOf(cells, order)) table.dayRows.push_back(std::move(*day));
+    }
+
+    void tableClosed(int index, bool atEnd) override {
+        if (Table* table = keptTable(index)) table->closedBeforeEnd = !atEnd;
+    }
+
+    bool tableKept(int index) const override { return kept_[static_cast<std::size_t>(index)] != kNotKept; }
+
+    int foreignRow(const std::vector<std::u16string>& cells, std::uint64_t order) override {
+        std::optional<DayRow> day = dayRowOf(cells, order);
+        if (!day) return -1;
+        foreign_.push_back({std::move(*day), false});
+        return static_cast<int>(foreign_.size() - 1);
+    }
+
+    void shown(int record, bool foreign, bool shown) override {
+        if (foreign)
+            foreign_[static_cast<std::size_t>(record)].second = shown;
+        else if (Table* table = keptTable(record))
+            table->shown = shown;
+    }
+
+    // What the page gives, once read whole: 'row' gets the rows of its price table.
+    // The price table's rows are taken off as they are handed on.
+    PriceTableReading decide(bool lengthMet, const PriceTableRow& row, const std::atomic<bool>* cancelled);
+
+private:
+    static constexpr std::int32_t kNotKept = -1;
+
+    Table* keptTable(int index) {
+        const std::int32_t kept = kept_[static_cast<std::size_t>(index)];
+        return kept == kNotKept ? nullptr : &tables_[static_cast<std::size_t>(kept)];
+    }
+
+    static bool repeatsTheHeader(const Table& table, const std::vector<std::u16string>& cells) {
+        for (int column = 0; column < kPriceColumns; ++column) {
+            const auto place = static_cast<std::size_t>(table.header.place[static_cast<std::size_t>(column)]);
+            if (place >= cells.size() || priceColumnNamed(cells[place]) != column) return false;
+        }
+        return true;
+    }
+
+    // The first row after the price table's header, outside it, that it would take as a day.
+    const DayRow* dayOutside(const Table& price) const {
+        const DayRow* first = nullptr;
+        const std::size_t datePlace = static_cast<std::size_t>(price.header.place[0]);
+        const auto consider = [&](const DayRow& day) {
+            if (day.order <= price.headerOrder || day.cells != static_cast<std::size_t>(price.header.cells)) return;
+            if (datePlace >= kDateCellsLooked || ((day.dateCells >> datePlace) & 1u) == 0) return;
+            if (!first || day.order < first->order) first = &day;
+        };
+        for (const Table& table : tables_)
+            if (table.shown && &table != &price)
+                for (const DayRow& day : table.dayRows) consider(day);
+        for (const auto& [day, shown] : foreign_)
+            if (shown) consider(day);
+        return first;
+    }
+
+    std::vector<std::int32_t> kept_;  // by table number: its place in tables_, or kNotKept
+    std::deque<Table> tables_;        // the tables that have rows
+    std::vector<std::pair<DayRow, bool>> foreign_;
+};
+
 std::string missingColumns(const RowNames& names) {
     std::string missing;
     for (int column = 0; column < kPriceColumns; ++column) {
@@ -286,42 +301,110 @@ std::string missingColumns(const RowNames& names) {
     return missing;
 }
 
-}  // namespace
-
-PriceTableReading readPriceTable(QStringView page, const PriceTableRow& row) {
+PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const std::atomic<bool>* cancelled) {
     PriceTableReading result;
-    QByteArray markup;
-    markup.reserve(page.size() + static_cast<qsizetype>(sizeof kPageEnd));
-    bool endsWithItsBody = false;
-    if (!appendTableMarkup(page, markup, &endsWithItsBody)) {
-        result.refusal = {PriceRowFault::TooMuchTableMarkup, {}, {}, {}};
+    Table* price = nullptr;
+    for (Table& table : tables_) {
+        if (!table.shown || !table.priceHeader) continue;
+        if (price) {
+            result.refusal = {PriceRowFault::TwoPriceTables, {}, {}, {}};
+            return result;
+        }
+        price = &table;
+    }
+    if (!price) {
+        const RowNames* nearest = nullptr;
+        for (const Table& table : tables_) {
+            if (!table.shown) continue;
+            if (table.namesTheDate && !table.closedBeforeEnd && !lengthMet) {
+                result.refusal = {PriceRowFault::TableNotEnded, {}, {}, {}};
+                return result;
+            }
+            if (table.nearest.named != 0 && (!nearest || table.nearest.count() > nearest->count()))
+                nearest = &table.nearest;
+        }
+        if (nearest) result.refusal = {PriceRowFault::ColumnMissing, {}, missingColumns(*nearest), {}};
         return result;
     }
-    markup += kPageEnd;
-
-    initialiseParserOnce();
-    htmlParserCtxtPtr parser = htmlNewParserCtxt();
-    if (!parser) return result;
-    *parser->sax = tableHandler();
-    Reading reading;
-    reading.parser = parser;
-    reading.row = &row;
-    reading.endsWithItsBody = endsWithItsBody;
-    {
-        const SilentErrors silent;
-        Reading* const outer = current;
-        current = &reading;
-        htmlDocPtr document = htmlCtxtReadMemory(parser, markup.constData(), static_cast<int>(markup.size()), nullptr,
-                                                 "UTF-8", kParseOptions);
-        current = outer;
-        if (document) xmlFreeDoc(document);  // none is built; freed should one come
+    result.found = true;
+    if (price->header.twice >= 0) {
+        result.refusal = {PriceRowFault::ColumnTwice, {}, kPriceColumnNames[price->header.twice], {}};
+        return result;
     }
-    htmlFreeParserCtxt(parser);
-    result.found = reading.priceTableFound;
-    result.refusal = reading.refusal;
-    if (!result.found && !result.refusal && reading.nearest.named != 0)
-        result.refusal = {PriceRowFault::ColumnMissing, {}, missingColumns(reading.nearest), {}};
+    if (!price->closedBeforeEnd && !lengthMet) {
+        result.refusal = {PriceRowFault::TableNotEnded, {}, {}, {}};
+        return result;
+    }
+    if (const DayRow* day = dayOutside(*price)) {
+        result.refusal = price->holdsADay ? PriceRowProblem{PriceRowFault::RowsOutsideTable, quotedPart(day->date),
+                                                            day->quote, {}}
+                                          : PriceRowProblem{PriceRowFault::HeaderApart, {}, {}, {}};
+        return result;
+    }
+    PriceTableColumns columns;
+    columns.place = price->header.place;
+    columns.count = price->header.cells;
+    columns.rows = price->rows.rows();
+    QStringList cells;
+    for (std::size_t r = 0; !price->rows.empty(); ++r) {
+        if (r % kRowsBetweenLooks == 0 && cancelled && cancelled->load(std::memory_order_relaxed)) {
+            result.cancelled = true;
+            return result;
+        }
+        price->rows.takeRow(cells);
+        if (!row(columns, cells)) break;
+    }
     return result;
+}
+
+}  // namespace
+
+PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTableRow& row,
+                                 const std::atomic<bool>* cancelled) {
+    PriceTableReading result;
+    const html::SniffedEncoding sniffed = html::sniffEncoding(answer.body, answer.contentType);
+    html::Encoding encoding = sniffed.encoding;
+    bool certain = sniffed.certain;
+    // A <meta> may name another encoding once: the page is then read anew in it.
+    Tables tables;
+    for (int reading = 0; reading < 2; ++reading) {
+        // The page's text lives while it is parsed, not while its rows are handed on.
+        html::PageText text;
+        if (!html::decodePage(answer.body, sniffed.byteOrderMark, encoding, text, cancelled)) {
+            result.cancelled = true;
+            return result;
+        }
+        tables = Tables();
+        HtmlPageTree tree(tables);
+        HtmlTreeBuilder builder(tree, encoding, certain, text.view().size());
+        HtmlTokenizer tokenizer(text.view(), builder);
+        builder.setTokenizer(tokenizer);
+        const bool whole = tokenizer.run(cancelled);
+        switch (builder.stopped()) {
+            case HtmlTreeBuilder::Stop::NewEncoding:
+                encoding = builder.newEncoding();
+                certain = true;
+                continue;
+            case HtmlTreeBuilder::Stop::TooDeep:
+                result.refusal = {PriceRowFault::ElementsTooDeep, {}, {}, {}};
+                return result;
+            case HtmlTreeBuilder::Stop::TooManyTableTags:
+                result.refusal = {PriceRowFault::TooMuchTableMarkup, {}, {}, {}};
+                return result;
+            case HtmlTreeBuilder::Stop::TooMuchMarkup:
+                result.refusal = {PriceRowFault::TooMuchMarkup, {}, {}, {}};
+                return result;
+            case HtmlTreeBuilder::Stop::None:
+                break;
+        }
+        if (!whole) {
+            result.cancelled = true;
+            return result;
+        }
+        tree.finish();
+        break;
+    }
+    return tables.decide(answer.lengthMet, row, cancelled);
 }
 
 }  // namespace marketdata

@@ -1,11 +1,13 @@
 #pragma once
-// The price table of the quote service's history page as an HTML parser reads it (libxml2,
-// used here only) from the page's text and table tags (HistoryPageMarkup.h): the page's
-// tables, their rows and each cell's text, with comments, scripts and styles left out and
-// character references decoded as a browser cuts the page, whatever the markup around the
-// cells (attributes in any order, spans, character references). Nothing is fetched and
-// nothing is printed, whatever the page holds, and no page costs more time or memory than
-// its size.
+// The price table of the quote service's history page as a browser shows it: the page
+// decoded as the HTML standard's encoding sniffing decodes it (HtmlDecoding.h), built as
+// its tree construction builds it (HtmlTreeBuilder.h over HtmlTokenizer.h), and read from
+// what the document keeps of it (HtmlPageTree.h): the page's tables (not those of a
+// template's content, nor a table inside anything a browser never shows), their rows (not
+// those of a table inside them, nor a row or row group with "hidden") and each cell's text
+// as a browser shows it (HtmlShownText.h: its lines, without the blanks around them).
+// Nothing is fetched and nothing is printed, whatever the page holds, and no page costs more
+// time or memory than its size allows.
 //
 // The price table is the table with a row (its header) whose cells name the six price
 // columns "Date", "Open", "High", "Low", "Close" and "Volume", in any order and letter
@@ -15,19 +17,29 @@
 // - it holds two such tables (PriceRowFault::TwoPriceTables): which holds the share's
 //   prices cannot be told;
 // - the price table's header names one of the six twice (ColumnTwice);
-// - the price table does not end before the page does, or the page ends inside a header
-//   that names the date (TableNotEnded): the page did not come whole, and its rows would be
-//   the newest days only. A page whose last tag ends its body or the document
-//   ("</body></html>") came whole: its end ends the table, as a browser shows it;
+// - the price table closes only by the page's end, and the answer did not bring the whole
+//   length it promised (TableNotEnded): the page may have been cut there, and its rows
+//   would be the newest days only. The table closes before the end by its end tag, or by
+//   whatever else the standard lets close it (a <table> start tag in a row, for one);
+//   "</body>" and "</html>" inside it close nothing. A page without a price table whose
+//   end closes a table with a row naming the date is refused so, too;
+// - a row that the price table would take as a day (as many cells, a date of the page's
+//   form where the header puts the date) stands after the header outside the price table:
+//   in another table without a header of its own (after a <table> start tag in a row ended
+//   the price table), in a table inside one of its cells, or as a "tr" inside SVG or MathML
+//   (RowsOutsideTable, naming the row); a header whose table holds no day while such rows
+//   follow it is a header apart from its rows (HeaderApart);
 // - no table names all six, but one names the date and others (ColumnMissing: the ones its
 //   header lacks);
-// - it holds more table tags than any price page (TooMuchTableMarkup), or its tables are
-//   nested deeper than any price page's (TablesTooDeep).
+// - it nests its elements deeper than any page a browser shows whole (ElementsTooDeep),
+//   holds more table tags than any price page (TooMuchTableMarkup), or more markup than the
+//   reading will go through for its size (TooMuchMarkup).
 #include <QStringList>
-#include <QStringView>
 #include <array>
+#include <atomic>
 #include <functional>
 
+#include "marketdata/HistoryPage.h"
 #include "marketdata/PriceRowCheck.h"
 
 namespace marketdata {
@@ -41,24 +53,25 @@ inline constexpr const char* kPriceColumnNames[kPriceColumns] = {"Date", "Open",
 struct PriceTableColumns {
     std::array<int, kPriceColumns> place{};
     int count = 0;
+    std::size_t rows = 0;  // the rows given at most (room to make for them)
 };
 
 struct PriceTableReading {
     bool found = false;       // the page has its price table
     PriceRowProblem refusal;  // set: the page is refused whole, for this
+    bool cancelled = false;   // the reading stopped for the cancel; nothing else holds
 };
 
-// 'row' is given the rows after the price table's header up to the table's end, one by one
-// in the page's order, each as the texts of its cells (td and th) without the blanks around
-// them (line feeds, tabs, non-breaking and other spaces); it returns false to stop the
-// reading. A row that names each price column where the header does (the header repeated
-// after some rows, or in the table's foot) is not given. A row holds at most one cell more
-// than the header (a row with more is not whole either way). A cell's text is its own, not
-// that of a table inside it; a text too long to be a date or a value ends in "…". The rows
-// of every other table, also of one inside the price table, are not given. The page is
-// read to its end (a second price table refuses it), so a caller keeps the rows until the
-// reading says that the page is taken.
+// 'row' is given the rows after the price table's header, one by one in the page's order,
+// once the page is read whole and taken, each as the texts of its cells (td and th, as a
+// browser shows them; a cell of more than one line has its lines joined by "\n"); it returns
+// false to stop. A row that names each price column where the header does (the header
+// repeated after some rows, or in the table's foot) is not given. A row holds at most one
+// cell more than the header (a row with more is not whole either way). 'cancelled', where
+// given, is looked at every 64 Ki characters and every 1024 rows handed on: once it is set
+// the reading stops and says so (PriceTableReading::cancelled).
 using PriceTableRow = std::function<bool(const PriceTableColumns& columns, const QStringList& cells)>;
-PriceTableReading readPriceTable(QStringView page, const PriceTableRow& row);
+PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTableRow& row,
+                                 const std::atomic<bool>* cancelled = nullptr);
 
 }  // namespace marketdata

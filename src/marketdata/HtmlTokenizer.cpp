@@ -1,311 +1,502 @@
 #include "marketdata/HtmlTokenizer.h"
 
-#include <string_view>
+#include <algorithm>
 
 #include "marketdata/HtmlCharacterReferences.h"
+#include "marketdata/HtmlTokenizerStates.h"
 
-namespace marketdata {
+namespace marketdata::html {
+
+using namespace tokenizing;
 
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
-bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+// The page is looked at for a cancel this often (characters).
+constexpr std::size_t kCheckEvery = 64 * 1024;
+// A formatting element's attributes are compared through a hash beyond this many.
+constexpr std::size_t kNamesComparedOneByOne = 16;
 
-// How the text after an element's start tag is read (the tree builder's switch of the
-// tokenizer's state, for HTML content).
-enum class TextKind { Script, RawText, RcData, PlainText };
-
-struct TextElement {
-    std::string_view name;
-    TextKind kind;
-    bool shown;  // a browser shows its text
-};
-
-constexpr TextElement kTextElements[] = {
-    {"script", TextKind::Script, false},      {"style", TextKind::RawText, false},
-    {"xmp", TextKind::RawText, true},         {"iframe", TextKind::RawText, false},
-    {"noembed", TextKind::RawText, false},    {"noframes", TextKind::RawText, false},
-    {"noscript", TextKind::RawText, false},  // a browser runs scripts
-    {"title", TextKind::RcData, false},       {"textarea", TextKind::RcData, true},
-    {"plaintext", TextKind::PlainText, true},
-};
-
-class Tokenizer {
-public:
-    Tokenizer(QStringView page, HtmlTokens& tokens) : page_(page), s_(page.utf16()), n_(page.size()), tokens_(tokens) {}
-
-    bool run() {
-        qsizetype pos = 0;
-        while (pos < n_ && !tokens_.enough()) {
-            const qsizetype lt = nextOf(u'<', nextLessThan_, pos);
-            text(pos, lt);
-            if (lt >= n_) break;
-            pos = afterMarkup(lt);
-        }
-        return endsInsideTag_;
-    }
-
-private:
-    // The first 'c' at or after 'from' (the page's end for none). 'cache' holds the last one
-    // found: it is looked for again only once 'from' has passed it, so every search starts
-    // where the last one ended and the page is searched once for each character.
-    qsizetype nextOf(char16_t c, qsizetype& cache, qsizetype from) const {
-        if (cache < from) {
-            cache = page_.indexOf(QChar(c), from);
-            if (cache < 0) cache = n_;
-        }
-        return cache;
-    }
-
-    void handOn(qsizetype from, qsizetype to) {
-        if (to > from) tokens_.text(page_.sliced(from, to - from));
-    }
-
-    void appendCharacter(char32_t c, char16_t* out, qsizetype& length) {
-        if (c > 0xFFFF) {
-            out[length++] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out[length++] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out[length++] = static_cast<char16_t>(c);
-        }
-    }
-
-    // The text from 'from' to 'to', its character references decoded: a reference ends
-    // where the text does.
-    void text(qsizetype from, qsizetype to) {
-        qsizetype k = from;
-        while (k < to) {
-            const qsizetype amp = nextOf(u'&', nextAmpersand_, k);
-            if (amp >= to) {
-                handOn(k, to);
-                return;
-            }
-            handOn(k, amp);
-            const CharacterReference reference = readCharacterReference(page_.sliced(amp + 1, to - amp - 1));
-            if (reference.length == 0) {
-                tokens_.text(u"&");
-                k = amp + 1;
-                continue;
-            }
-            char16_t decoded[4];
-            qsizetype length = 0;
-            appendCharacter(reference.first, decoded, length);
-            if (reference.second != 0) appendCharacter(reference.second, decoded, length);
-            tokens_.text(QStringView(decoded, length));
-            k = amp + 1 + reference.length;
-        }
-    }
-
-    // The place after the next 'c' from 'from', or the page's end.
-    qsizetype after(char16_t c, qsizetype from) const {
-        const qsizetype at = page_.indexOf(QChar(c), from);
-        return at < 0 ? n_ : at + 1;
-    }
-
-    // What begins with the "<" at 'lt', taken: the place after it.
-    qsizetype afterMarkup(qsizetype lt) {
-        const qsizetype next = lt + 1;
-        if (next < n_ && s_[next] == u'!') {
-            if (next + 2 < n_ && s_[next + 1] == u'-' && s_[next + 2] == u'-') return afterComment(next + 3);
-            return after(u'>', next + 1);  // a document type, "<![CDATA[", any other declaration
-        }
-        if (next < n_ && s_[next] == u'?') return after(u'>', next + 1);
-        if (next < n_ && s_[next] == u'/') {
-            if (next + 1 < n_ && isAsciiLetter(s_[next + 1])) return afterTag(next + 1, true);
-            if (next + 1 < n_ && s_[next + 1] == u'>') return next + 2;
-            if (next + 1 < n_) return after(u'>', next + 1);
-            tokens_.text(u"</");
-            return n_;
-        }
-        if (next < n_ && isAsciiLetter(s_[next])) return afterTag(next, false);
-        tokens_.text(u"<");
-        return next;
-    }
-
-    // A comment whose text begins at 'from' ends at "-->" or "--!>" ("<!-->" and "<!--->" are
-    // comments of their own).
-    qsizetype afterComment(qsizetype from) const {
-        if (from < n_ && s_[from] == u'>') return from + 1;
-        if (from + 1 < n_ && s_[from] == u'-' && s_[from + 1] == u'>') return from + 2;
-        for (qsizetype k = from;;) {
-            const qsizetype dashes = page_.indexOf(u"--", k);
-            if (dashes < 0) return n_;
-            if (dashes + 2 < n_ && s_[dashes + 2] == u'>') return dashes + 3;
-            if (dashes + 3 < n_ && s_[dashes + 2] == u'!' && s_[dashes + 3] == u'>') return dashes + 4;
-            k = dashes + 1;
-        }
-    }
-
-    // The tag whose name begins at 'name': handed on, and for an element whose text is read
-    // otherwise, that text read; the place after it (the page's end for a tag it leaves open).
-    qsizetype afterTag(qsizetype name, bool endTag) {
-        qsizetype k = name;
-        while (k < n_ && !isBlank(s_[k]) && s_[k] != u'/' && s_[k] != u'>') ++k;
-        const QStringView tagName = page_.sliced(name, k - name);
-        const qsizetype end = afterAttributes(k);
-        if (end < 0) {
-            endsInsideTag_ = true;
-            return n_;
-        }
-        tokens_.tag(tagName, endTag);
-        if (endTag || tagName.size() < 3) return end;  // no element of raw text has a shorter name
-        for (const TextElement& element : kTextElements)
-            if (htmlNameIs(tagName, element.name)) return afterTextOf(element, end);
-        return end;
-    }
-
-    // The attributes from 'k' to the tag's ">", as a browser reads them (a value in quotes
-    // may hold ">"): the place after the ">", or -1 when the page ends before it.
-    qsizetype afterAttributes(qsizetype k) const {
-        for (;;) {
-            while (k < n_ && (isBlank(s_[k]) || s_[k] == u'/')) ++k;
-            if (k >= n_) return -1;
-            if (s_[k] == u'>') return k + 1;
-            ++k;  // the name's first character, which may be "="
-            while (k < n_ && !isBlank(s_[k]) && s_[k] != u'/' && s_[k] != u'>' && s_[k] != u'=') ++k;
-            while (k < n_ && isBlank(s_[k])) ++k;
-            if (k >= n_ || s_[k] != u'=') continue;
-            ++k;
-            while (k < n_ && isBlank(s_[k])) ++k;
-            if (k >= n_) return -1;
-            if (s_[k] == u'"' || s_[k] == u'\'') {
-                const qsizetype close = page_.indexOf(QChar(s_[k]), k + 1);
-                if (close < 0) return -1;
-                k = close + 1;
-            } else if (s_[k] == u'>') {
-                return k + 1;
-            } else {
-                while (k < n_ && !isBlank(s_[k]) && s_[k] != u'>') ++k;
-            }
-        }
-    }
-
-    // The text of the element after its start tag (which ends before 'from'), handed on
-    // where a browser shows it: the place of its end tag, or the page's end.
-    qsizetype afterTextOf(const TextElement& element, qsizetype from) {
-        if (element.kind == TextKind::PlainText) {
-            handOn(from, n_);
-            return n_;
-        }
-        if (element.kind == TextKind::Script) return scriptTextEnd(from);
-        const qsizetype end = rawTextEnd(element.name, from);
-        if (element.shown && element.kind == TextKind::RcData) text(from, end);
-        if (element.shown && element.kind == TextKind::RawText) handOn(from, end);
-        return end;
-    }
-
-    // An end tag of 'lowerName' begins after the "</" at 'k': the name in any letter case,
-    // followed by a blank, "/" or ">" (the appropriate end tag).
-    bool endTagNamed(qsizetype k, std::string_view lowerName) const {
-        const auto length = static_cast<qsizetype>(lowerName.size());
-        return k + length < n_ && htmlNameIs(page_.sliced(k, length), lowerName) &&
-               (isBlank(s_[k + length]) || s_[k + length] == u'/' || s_[k + length] == u'>');
-    }
-
-    // Where the raw text or RCDATA of 'lowerName' beginning at 'from' ends: at its end tag,
-    // or at the page's end.
-    qsizetype rawTextEnd(std::string_view lowerName, qsizetype from) const {
-        for (qsizetype k = from;;) {
-            const qsizetype at = page_.indexOf(u"</", k);
-            if (at < 0) return n_;
-            if (endTagNamed(at + 2, lowerName)) return at;
-            k = at + 2;
-        }
-    }
-
-    // The end of the run of ASCII letters from 'k'.
-    qsizetype letterRunEnd(qsizetype k) const {
-        while (k < n_ && isAsciiLetter(s_[k])) ++k;
-        return k;
-    }
-
-    // Where a script's text beginning at 'from' ends: at "</script" outside the escaped
-    // states' "<script ... </script>", or at the page's end. The script data states of the
-    // standard: "<!--" begins the escaped text, "-->" ends it; in it "<script" followed by
-    // a blank, "/" or ">" begins the double-escaped text, in which "</script" does not end
-    // the script but the double escape.
-    qsizetype scriptTextEnd(qsizetype from) const {
-        enum class State { Data, Escaped, EscapedDash, EscapedDashDash, Double, DoubleDash, DoubleDashDash };
-        State state = State::Data;
-        qsizetype k = from;
-        while (k < n_) {
-            if (state == State::Data) {
-                const qsizetype lt = page_.indexOf(u'<', k);
-                if (lt < 0) return n_;
-                k = lt + 1;
-                if (k < n_ && s_[k] == u'/') {
-                    if (endTagNamed(k + 1, "script")) return lt;
-                    ++k;
-                } else if (k < n_ && s_[k] == u'!') {
-                    ++k;
-                    if (k < n_ && s_[k] == u'-') {
-                        ++k;
-                        if (k < n_ && s_[k] == u'-') {
-                            ++k;
-                            state = State::EscapedDashDash;
-                        }
-                    }
-                }
-                continue;
-            }
-            const bool doubleEscaped =
-                state == State::Double || state == State::DoubleDash || state == State::DoubleDashDash;
-            const char16_t c = s_[k++];
-            if (c == u'<') {
-                if (!doubleEscaped) {
-                    state = State::Escaped;
-                    if (k < n_ && s_[k] == u'/') {
-                        if (endTagNamed(k + 1, "script")) return k - 1;
-                        ++k;
-                    } else if (k < n_ && isAsciiLetter(s_[k])) {
-                        const qsizetype run = letterRunEnd(k);
-                        if (scriptNameEnds(k, run)) state = State::Double;
-                        k = scriptNameEnds(k, run) ? run + 1 : run;
-                    }
-                } else {
-                    state = State::Double;
-                    if (k < n_ && s_[k] == u'/') {
-                        const qsizetype run = letterRunEnd(++k);
-                        if (scriptNameEnds(k, run)) state = State::Escaped;
-                        k = scriptNameEnds(k, run) ? run + 1 : run;
-                    }
-                }
-            } else if (c == u'-') {
-                if (state == State::Escaped)
-                    state = State::EscapedDash;
-                else if (state == State::EscapedDash)
-                    state = State::EscapedDashDash;
-                else if (state == State::Double)
-                    state = State::DoubleDash;
-                else if (state == State::DoubleDash)
-                    state = State::DoubleDashDash;
-            } else if (c == u'>' && (state == State::EscapedDashDash || state == State::DoubleDashDash)) {
-                state = State::Data;
-            } else {
-                state = doubleEscaped ? State::Double : State::Escaped;
-            }
-        }
-        return n_;
-    }
-
-    // The letters from 'k' to 'run' are "script" in any letter case, and a blank, "/" or ">"
-    // follows them.
-    bool scriptNameEnds(qsizetype k, qsizetype run) const {
-        return run - k == 6 && htmlNameIs(page_.sliced(k, 6), "script") && run < n_ &&
-               (isBlank(s_[run]) || s_[run] == u'/' || s_[run] == u'>');
-    }
-
-    QStringView page_;
-    const char16_t* s_;
-    qsizetype n_;
-    HtmlTokens& tokens_;
-    qsizetype nextLessThan_ = -1;
-    qsizetype nextAmpersand_ = -1;
-    bool endsInsideTag_ = false;
-};
+constexpr std::u16string_view kValueNames[HtmlTag::Values] = {u"type",    u"encoding",   u"display",
+                                                              u"charset", u"http-equiv", u"content"};
 
 }  // namespace
 
-bool tokenizeHtml(QStringView page, HtmlTokens& tokens) { return Tokenizer(page, tokens).run(); }
+HtmlTokenizer::HtmlTokenizer(std::u16string_view page, HtmlTokenSink& sink)
+    : page_(page), s_(page.data()), n_(page.size()), sink_(sink), state_(S::Data) {
+    tagName_.reserve(32);
+    scratch_.reserve(256);
+}
 
-}  // namespace marketdata
+void HtmlTokenizer::switchTo(TextState state) {
+    // The text states, in TextState's order.
+    static constexpr S kStates[] = {S::Data, S::RcData, S::RawText, S::ScriptData, S::PlainText};
+    state_ = kStates[static_cast<std::size_t>(state)];
+}
+
+// ---- What is handed on -------------------------------------------------------------
+
+void HtmlTokenizer::textRun(std::size_t from, std::size_t to) {
+    if (runEnd_ != from) {
+        flushRun();
+        runStart_ = from;
+    }
+    runEnd_ = to;
+}
+
+void HtmlTokenizer::flushRun() {
+    if (runEnd_ > runStart_) sink_.characters(page_.substr(runStart_, runEnd_ - runStart_));
+    runStart_ = runEnd_;
+}
+
+// A text that is not the page's own (a decoded reference, U+FFFD): handed on after the run.
+void HtmlTokenizer::emitText(std::u16string_view text) {
+    flushRun();
+    sink_.characters(text);
+}
+
+void HtmlTokenizer::emitChar(char16_t c) {
+    decoded_[0] = c;
+    emitText(std::u16string_view(decoded_, 1));
+}
+
+std::size_t HtmlTokenizer::textUpTo(std::size_t pos, std::size_t end) {
+    textRun(pos, end);
+    return end;
+}
+
+std::size_t HtmlTokenizer::replacementCharacter(std::size_t pos) {
+    emitChar(u'\uFFFD');
+    return pos + 1;
+}
+
+std::size_t HtmlTokenizer::nulls(std::size_t pos) {
+    std::size_t end = pos;
+    while (end < n_ && s_[end] == 0) ++end;
+    flushRun();
+    sink_.nulls(end - pos);
+    return end;
+}
+
+// ---- Tags ----------------------------------------------------------------------------
+
+void HtmlTokenizer::beginTag(bool endTag) {
+    tag_ = HtmlTag{};
+    tag_.endTag = endTag;
+    tagName_.clear();
+    scratch_.clear();
+    kept_.clear();
+    keptNames_.clear();
+    keepAll_ = false;
+    valueSlot_ = -1;
+}
+
+void HtmlTokenizer::appendTagName(char16_t c) { tagName_.push_back(c == 0 ? u'\uFFFD' : lower(c)); }
+
+// The attribute's name is whole: whether it is one the tags tell, or one seen before.
+void HtmlTokenizer::finishAttributeName() {
+    keepValue_ = false;
+    dropAttribute_ = false;
+    valueSlot_ = -1;
+    if (tag_.endTag) return;
+    const std::u16string_view name = attributeName_;
+    if (keepAll_) {
+        bool seen = false;
+        if (kept_.size() < kNamesComparedOneByOne) {
+            for (const auto& [keptName, keptValue] : kept_)
+                if (std::u16string_view(scratch_).substr(keptName.start, keptName.length) == name) seen = true;
+        } else {
+            if (keptNames_.empty())
+                for (const auto& [keptName, keptValue] : kept_)
+                    keptNames_.emplace(std::u16string_view(scratch_).substr(keptName.start, keptName.length));
+            seen = !keptNames_.emplace(name).second;
+        }
+        if (seen) {
+            dropAttribute_ = true;
+            return;
+        }
+        const Range nameRange{scratch_.size(), name.size()};
+        scratch_.append(name);
+        kept_.push_back({nameRange, Range{}});
+        keepValue_ = true;
+        value_ = Range{scratch_.size(), 0};
+    }
+    if (name == u"hidden") tag_.hidden = true;
+    if (name == u"open") tag_.open = true;
+    if (name == u"color" || name == u"face" || name == u"size") tag_.colorFaceOrSize = true;
+    for (int k = 0; k < HtmlTag::Values; ++k) {
+        if (name != kValueNames[k] || tag_.has[k]) continue;
+        tag_.has[k] = true;
+        valueSlot_ = k;
+        if (!keepValue_) {
+            keepValue_ = true;
+            value_ = Range{scratch_.size(), 0};
+        }
+    }
+}
+
+void HtmlTokenizer::appendAttributeValue(char16_t c) {
+    if (!keepValue_ || dropAttribute_) return;
+    scratch_.push_back(c == 0 ? u'\uFFFD' : c);
+    ++value_.length;
+}
+
+void HtmlTokenizer::appendAttributeValue(std::u16string_view text) {
+    if (!keepValue_ || dropAttribute_) return;
+    scratch_.append(text);
+    value_.length += text.size();
+}
+
+// The attribute's value is whole (or the attribute ended without one).
+void HtmlTokenizer::finishAttribute() {
+    if (keepValue_ && !dropAttribute_) {
+        if (keepAll_ && !kept_.empty()) kept_.back().second = value_;
+        if (valueSlot_ >= 0) valueRanges_[valueSlot_] = value_;
+    }
+    keepValue_ = false;
+    valueSlot_ = -1;
+}
+
+// The tag whose ">" stands at 'pos' is handed on; the data state follows, or the state
+// the tree construction switches to.
+std::size_t HtmlTokenizer::closeTag(std::size_t pos) {
+    state_ = S::Data;
+    flushRun();
+    tag_.name = tagName_;
+    tag_.tag = tagNamed(tagName_);
+    if (!tag_.endTag) {
+        const std::u16string_view scratch(scratch_);
+        for (int k = 0; k < HtmlTag::Values; ++k)
+            if (tag_.has[k]) tag_.values[k] = scratch.substr(valueRanges_[k].start, valueRanges_[k].length);
+        if (keepAll_) {
+            attributes_.clear();
+            for (const auto& [name, value] : kept_)
+                attributes_.push_back({scratch.substr(name.start, name.length), scratch.substr(value.start, value.length)});
+            tag_.attributes = &attributes_;
+        }
+        lastStartTag_ = tagName_;
+    } else {
+        HtmlTag end;
+        end.name = tag_.name;
+        end.tag = tag_.tag;
+        end.endTag = true;
+        end.selfClosing = tag_.selfClosing;
+        tag_ = end;
+    }
+    sink_.tag(tag_);
+    return pos + 1;
+}
+
+bool HtmlTokenizer::appropriateEndTag() const { return !lastStartTag_.empty() && tagName_ == lastStartTag_; }
+
+std::size_t HtmlTokenizer::closeComment(std::size_t pos) {
+    state_ = S::Data;
+    flushRun();
+    sink_.comment();
+    return pos + 1;
+}
+
+std::size_t HtmlTokenizer::closeDoctype(std::size_t pos) {
+    state_ = S::Data;
+    flushRun();
+    sink_.doctype(doctype_);
+    return pos + 1;
+}
+
+std::size_t HtmlTokenizer::commentAtEnd() {
+    flushRun();
+    sink_.comment();
+    return endOfPage();
+}
+
+std::size_t HtmlTokenizer::doctypeAtEnd() {
+    doctype_.forceQuirks = true;
+    flushRun();
+    sink_.doctype(doctype_);
+    return endOfPage();
+}
+
+std::size_t HtmlTokenizer::endOfPage() {
+    flushRun();
+    sink_.endOfFile();
+    return n_ + 1;
+}
+
+// ---- Character references --------------------------------------------------------------
+
+// 'pos' is at the character after "&": the reference (if any) is handed on as text or
+// appended to the attribute's value, and 'pos' left after what it took.
+void HtmlTokenizer::characterReference(std::size_t& pos, bool inAttribute) {
+    const std::size_t amp = pos - 1;
+    const CharacterReference reference = readCharacterReference(page_.substr(pos));
+    bool decode = reference.length > 0;
+    if (decode && inAttribute && s_[pos + reference.length - 1] != u';') {
+        // For history's sake an old name without its ";" stays as it stands before "=" or
+        // a letter or digit.
+        const std::size_t next = pos + reference.length;
+        if (next < n_ && (s_[next] == u'=' || isAlphanumeric(s_[next]))) decode = false;
+    }
+    if (!decode) {
+        // "&" as it stands; what follows is read in the state the reference began in.
+        if (inAttribute) {
+            appendAttributeValue(u'&');
+        } else {
+            runEnd_ = amp + 1;
+        }
+        return;
+    }
+    std::size_t length = 0;
+    const auto put = [&](char32_t c) {
+        if (c > 0xFFFF) {
+            decoded_[length++] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            decoded_[length++] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            decoded_[length++] = static_cast<char16_t>(c);
+        }
+    };
+    put(reference.first);
+    if (reference.second != 0) put(reference.second);
+    pos += reference.length;
+    if (inAttribute) {
+        appendAttributeValue(std::u16string_view(decoded_, length));
+    } else {
+        runEnd_ = amp;
+        flushRun();
+        sink_.characters(std::u16string_view(decoded_, length));
+        runStart_ = runEnd_ = pos;
+    }
+}
+
+// ---- The states --------------------------------------------------------------------------
+
+bool HtmlTokenizer::run(const std::atomic<bool>* cancelled) {
+    std::size_t pos = 0;
+    std::size_t check = 0;
+    while (!stopped_ && pos <= n_) {
+        if (pos >= check) {
+            if (cancelled && cancelled->load(std::memory_order_relaxed)) return false;
+            check = pos + kCheckEvery;
+        }
+        pos = step(pos, std::min(n_, check));
+    }
+    return !stopped_;
+}
+
+std::size_t HtmlTokenizer::step(std::size_t pos, std::size_t limit) {
+    const char32_t c = pos < n_ ? s_[pos] : kEnd;
+    if (state_ <= S::ScriptEndTagName) return stepText(c, pos, limit);
+    if (state_ <= S::ScriptDoubleEscapeEnd) return stepScript(c, pos, limit);
+    if (state_ <= S::SelfClosingStartTag) return stepAttributes(c, pos, limit);
+    if (state_ <= S::CommentEndBang || state_ >= S::CdataSection) return stepComment(c, pos, limit);
+    return stepDoctype(c, pos, limit);
+}
+
+// Text, and the tags in it: data, RCDATA, raw text, script data (up to its escapes),
+// plaintext, a tag's opening and name, and the end tags that end RCDATA, raw text and
+// scripts.
+std::size_t HtmlTokenizer::stepText(char32_t c, std::size_t pos, std::size_t limit) {
+    switch (state_) {
+        case S::Data: {
+            if (c == kEnd) return endOfPage();
+            const std::size_t k = skipUntil(s_, pos, limit, {u'&', u'<', 0});
+            if (k > pos) return textUpTo(pos, k);
+            if (c == u'&') {
+                textRun(pos, pos + 1);
+                characterReference(++pos, false);
+                return pos;
+            }
+            if (c == u'<') return to(S::TagOpen, pos + 1);
+            return nulls(pos);  // handed on as they stand
+        }
+        case S::RcData:
+        case S::RawText:
+        case S::ScriptData:
+        case S::PlainText: {
+            if (c == kEnd) return endOfPage();
+            const std::size_t k = state_ == S::RcData      ? skipUntil(s_, pos, limit, {u'&', u'<', 0})
+                                  : state_ == S::PlainText ? skipUntil(s_, pos, limit, {0})
+                                                           : skipUntil(s_, pos, limit, {u'<', 0});
+            if (k > pos) return textUpTo(pos, k);
+            if (c == 0) return replacementCharacter(pos);
+            if (c == u'&') {
+                textRun(pos, pos + 1);
+                characterReference(++pos, false);
+                return pos;
+            }
+            return to(state_ == S::RcData    ? S::RcDataLessThan
+                      : state_ == S::RawText ? S::RawTextLessThan
+                                             : S::ScriptLessThan,
+                      pos + 1);
+        }
+        case S::TagOpen:
+            if (c == u'!') return to(S::MarkupDeclarationOpen, pos + 1);
+            if (c == u'/') return to(S::EndTagOpen, pos + 1);
+            if (isLetter(c)) {
+                beginTag(false);
+                return to(S::TagName, pos);
+            }
+            if (c == u'?') return to(S::BogusComment, pos);
+            // "<" is text; what follows is read as data again (the end, too).
+            textRun(pos - 1, pos);
+            return to(S::Data, pos);
+        case S::EndTagOpen:
+            if (isLetter(c)) {
+                beginTag(true);
+                return to(S::TagName, pos);
+            }
+            if (c == u'>') return to(S::Data, pos + 1);
+            if (c == kEnd) {
+                textRun(pos - 2, pos);
+                return endOfPage();
+            }
+            return to(S::BogusComment, pos);
+        case S::TagName: {
+            if (c == kEnd) return endOfPage();
+            std::size_t k = pos;
+            for (; k < limit && !isBlank(s_[k]) && s_[k] != u'/' && s_[k] != u'>'; ++k) appendTagName(s_[k]);
+            if (k > pos) return k;
+            keepAll_ = !tag_.endTag && isFormatting(tagNamed(tagName_));
+            if (isBlank(c)) return to(S::BeforeAttributeName, pos + 1);
+            if (c == u'/') return to(S::SelfClosingStartTag, pos + 1);
+            return closeTag(pos);
+        }
+        case S::RcDataLessThan:
+        case S::RawTextLessThan:
+            if (c == u'/') {
+                buffer_.clear();
+                return to(state_ == S::RcDataLessThan ? S::RcDataEndTagOpen : S::RawTextEndTagOpen, pos + 1);
+            }
+            textRun(pos - 1, pos);
+            return to(state_ == S::RcDataLessThan ? S::RcData : S::RawText, pos);
+        case S::ScriptLessThan:
+            if (c == u'/') {
+                buffer_.clear();
+                return to(S::ScriptEndTagOpen, pos + 1);
+            }
+            if (c == u'!') {
+                textRun(pos - 1, pos + 1);
+                return to(S::ScriptEscapeStart, pos + 1);
+            }
+            textRun(pos - 1, pos);
+            return to(S::ScriptData, pos);
+        default:
+            return stepEndTag(c, pos);
+    }
+}
+
+// The end tag that may end RCDATA, raw text or a script (escaped, too): its name is
+// compared with the last start tag's; anything else is text.
+std::size_t HtmlTokenizer::stepEndTag(char32_t c, std::size_t pos) {
+    const bool rcData = state_ == S::RcDataEndTagOpen || state_ == S::RcDataEndTagName;
+    const bool rawText = state_ == S::RawTextEndTagOpen || state_ == S::RawTextEndTagName;
+    const bool script = state_ == S::ScriptEndTagOpen || state_ == S::ScriptEndTagName;
+    const S text = rcData ? S::RcData : rawText ? S::RawText : script ? S::ScriptData : S::ScriptEscaped;
+    const bool open = state_ == S::RcDataEndTagOpen || state_ == S::RawTextEndTagOpen ||
+                      state_ == S::ScriptEndTagOpen || state_ == S::ScriptEscapedEndTagOpen;
+    if (open) {
+        if (!isLetter(c)) {
+            textRun(pos - 2, pos);
+            return to(text, pos);
+        }
+        beginTag(true);
+        return to(rcData ? S::RcDataEndTagName
+                         : rawText ? S::RawTextEndTagName : script ? S::ScriptEndTagName : S::ScriptEscapedEndTagName,
+                  pos);
+    }
+    if ((isBlank(c) || c == u'/' || c == u'>') && appropriateEndTag()) {
+        if (isBlank(c)) return to(S::BeforeAttributeName, pos + 1);
+        if (c == u'/') return to(S::SelfClosingStartTag, pos + 1);
+        return closeTag(pos);
+    }
+    if (isLetter(c)) {
+        appendTagName(static_cast<char16_t>(c));
+        buffer_.push_back(static_cast<char16_t>(c));
+        return pos + 1;
+    }
+    // "</" and the name so far are text.
+    textRun(pos - 2 - buffer_.size(), pos);
+    return to(text, pos);
+}
+
+// A start tag's attributes, up to its end.
+std::size_t HtmlTokenizer::stepAttributes(char32_t c, std::size_t pos, std::size_t limit) {
+    switch (state_) {
+        case S::BeforeAttributeName:
+            if (isBlank(c)) return pos + 1;
+            if (c == u'/' || c == u'>' || c == kEnd) return to(S::AfterAttributeName, pos);
+            attributeName_.clear();
+            if (c == u'=') attributeName_.push_back(u'=');
+            return to(S::AttributeName, c == u'=' ? pos + 1 : pos);
+        case S::AttributeName: {
+            std::size_t k = pos;
+            for (; k < limit; ++k) {
+                const char16_t d = s_[k];
+                if (isBlank(d) || d == u'/' || d == u'>' || d == u'=') break;
+                attributeName_.push_back(d == 0 ? u'\uFFFD' : lower(d));
+            }
+            if (k > pos) return k;
+            finishAttributeName();
+            return c == u'=' ? to(S::BeforeAttributeValue, pos + 1) : to(S::AfterAttributeName, pos);
+        }
+        case S::AfterAttributeName:
+            if (isBlank(c)) return pos + 1;
+            if (c == u'=') return to(S::BeforeAttributeValue, pos + 1);
+            finishAttribute();
+            if (c == u'/') return to(S::SelfClosingStartTag, pos + 1);
+            if (c == u'>') return closeTag(pos);
+            if (c == kEnd) return endOfPage();
+            attributeName_.clear();
+            return to(S::AttributeName, pos);
+        case S::BeforeAttributeValue:
+            if (isBlank(c)) return pos + 1;
+            if (c == u'"') return to(S::AttributeValueDouble, pos + 1);
+            if (c == u'\'') return to(S::AttributeValueSingle, pos + 1);
+            if (c == u'>') {
+                finishAttribute();
+                return closeTag(pos);
+            }
+            return to(S::AttributeValueUnquoted, pos);
+        case S::AttributeValueDouble:
+        case S::AttributeValueSingle:
+        case S::AttributeValueUnquoted: {
+            if (c == kEnd) return endOfPage();
+            const bool unquoted = state_ == S::AttributeValueUnquoted;
+            const char16_t quote = state_ == S::AttributeValueDouble ? u'"' : u'\'';
+            std::size_t k = pos;
+            for (; k < limit; ++k) {
+                const char16_t d = s_[k];
+                if (d == u'&' || d == 0 || (unquoted ? (isBlank(d) || d == u'>') : d == quote)) break;
+            }
+            if (k > pos) {
+                appendAttributeValue(page_.substr(pos, k - pos));
+                return k;
+            }
+            if (c == u'&') {
+                characterReference(++pos, true);
+                return pos;
+            }
+            if (c == 0) {
+                appendAttributeValue(u'\uFFFD');
+                return pos + 1;
+            }
+            finishAttribute();
+            if (!unquoted) return to(S::AfterAttributeValueQuoted, pos + 1);
+            return isBlank(c) ? to(S::BeforeAttributeName, pos + 1) : closeTag(pos);
+        }
+        case S::AfterAttributeValueQuoted:
+        case S::SelfClosingStartTag:
+            if (c == kEnd) return endOfPage();
+            if (c == u'>') {
+                tag_.selfClosing = state_ == S::SelfClosingStartTag;
+                return closeTag(pos);
+            }
+            if (state_ == S::AfterAttributeValueQuoted) {
+                if (isBlank(c)) return to(S::BeforeAttributeName, pos + 1);
+                if (c == u'/') return to(S::SelfClosingStartTag, pos + 1);
+            }
+            return to(S::BeforeAttributeName, pos);
+        default:
+            return pos + 1;
+    }
+}
+
+}  // namespace marketdata::html

@@ -32,9 +32,12 @@ constexpr const char* kRowFaults[] = {"",
                                       "columntwice",
                                       "twotables",
                                       "toomuchmarkup",
-                                      "toodeep"};
+                                      "toodeep",
+                                      "toomuchhtml",
+                                      "rowsoutside",
+                                      "headerapart"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Cut) + 1);
-static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::TablesTooDeep) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::HeaderApart) + 1);
 
 template <class Enum, std::size_t N>
 Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {

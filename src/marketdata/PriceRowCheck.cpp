@@ -169,8 +169,14 @@ std::string PriceRowProblem::reason() const {
             return "the page holds two price tables";
         case PriceRowFault::TooMuchTableMarkup:
             return "the page holds more table rows and cells than any price page";
-        case PriceRowFault::TablesTooDeep:
-            return "the page nests its tables deeper than any price page";
+        case PriceRowFault::ElementsTooDeep:
+            return "the page nests its elements deeper than any price page";
+        case PriceRowFault::TooMuchMarkup:
+            return "the page holds more markup than its reading goes through for its size";
+        case PriceRowFault::RowsOutsideTable:
+            return "the row " + value + " stands outside the price table";
+        case PriceRowFault::HeaderApart:
+            return "the header of the price table stands in another table than its rows";
     }
     return {};
 }

@@ -62,7 +62,9 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // The faults from TableNotEnded on are the history page's as a whole (HistoryPageTable.h):
 // its price table does not end before the page does; its header lacks price columns (the
 // value names them) or names one twice (the value names it); the page holds two price
-// tables, more table markup than any price page, or tables nested deeper than one's.
+// tables, more table tags than any price page, or elements nested deeper than one's, or
+// more markup than its size allows to read; a day of the price table stands outside it
+// (the value quotes the row), or the table's header stands apart from its rows.
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -79,7 +81,10 @@ enum class PriceRowFault {
     ColumnTwice,
     TwoPriceTables,
     TooMuchTableMarkup,
-    TablesTooDeep
+    ElementsTooDeep,
+    TooMuchMarkup,
+    RowsOutsideTable,
+    HeaderApart
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file

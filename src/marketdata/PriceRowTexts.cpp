@@ -36,8 +36,14 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
             return texts.Msg_Prices_Refused_Two_Tables;
         case PriceRowFault::TooMuchTableMarkup:
             return texts.Msg_Prices_Refused_Too_Many_Cells;
-        case PriceRowFault::TablesTooDeep:
+        case PriceRowFault::ElementsTooDeep:
             return texts.Msg_Prices_Refused_Too_Deep;
+        case PriceRowFault::TooMuchMarkup:
+            return texts.Msg_Prices_Refused_Too_Much_Markup;
+        case PriceRowFault::RowsOutsideTable:
+            return texts.Msg_Prices_Refused_Row_Outside + value;
+        case PriceRowFault::HeaderApart:
+            return texts.Msg_Prices_Refused_Header_Apart;
     }
     return QString();
 }

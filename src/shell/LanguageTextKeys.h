@@ -421,6 +421,9 @@
     X(Msg_Prices_Refused_Too_Many_Cells, "FRM_ID_MSGBOX_PRICES_REFUSED_TOO_MANY_CELLS=") \
     X(Msg_Prices_Refused_Too_Deep, "FRM_ID_MSGBOX_PRICES_REFUSED_TOO_DEEP=") \
     X(Msg_Prices_Refused_Cut, "FRM_ID_MSGBOX_PRICES_REFUSED_CUT=") \
+    X(Msg_Prices_Refused_Too_Much_Markup, "FRM_ID_MSGBOX_PRICES_REFUSED_TOO_MUCH_MARKUP=") \
+    X(Msg_Prices_Refused_Row_Outside, "FRM_ID_MSGBOX_PRICES_REFUSED_ROW_OUTSIDE=") \
+    X(Msg_Prices_Refused_Header_Apart, "FRM_ID_MSGBOX_PRICES_REFUSED_HEADER_APART=") \
     /* the answers of several shares refused for their names, in one message */ \
     X(Msg_Answers_Refused_Text_01, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_01=") \
     X(Msg_Answers_Refused_Text_02, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_02=") \

@@ -90,12 +90,16 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
 // Two stored days up to 5 January 2012, on the 10th, the automatic update of old prices
 // on: each share's page holds one thing real services sometimes send. A row that cannot
 // be a trading day refuses the whole page and the file stays byte for byte, and so does a
-// page cut inside its price table, a page whose connection closed before it came whole, a
-// header that lacks a price column, and a second price table; a page that is no price
-// table (an empty one, too) is said once in the run, a refused page once for each share;
-// what real services send (tomorrow's day, zero prices and volumes, a high below the low,
-// the columns in another order, a small table of dividends before the prices, a script
-// written the old way inside the table) is taken.
+// page that may be cut inside its price table (its table closed only by its end, without
+// its Content-Length met), a page whose connection closed before it came whole, a header
+// that lacks a price column, a second price table, a day standing outside the price table
+// (after a <table> start tag between the rows), a header in a table apart from its rows,
+// and a value shown on two lines; a page that is no price table (an empty one, too) is
+// said once in the run, a refused page once for each share; what real services send
+// (tomorrow's day, zero prices and volumes, a high below the low, the columns in another
+// order, a small table of dividends before the prices, a script written the old way inside
+// the table, a sparkline in SVG, a template, a hidden row, NUL, a UTF-8 page with a stray
+// byte that names its encoding in a <meta>) is taken as a browser shows it.
 TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWhatItRefused) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
@@ -119,6 +123,22 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
     const QByteArray dividends =
         "<table><tr><th>Date</th><th>Close</th><th>Dividend</th></tr>"
         "<tr><td>9-Jan-12</td><td>999</td><td>0.47</td></tr></table>";
+    // The ninth's page with 'markup' after the ninth's row, in the price table.
+    const qsizetype afterNinth = ninthPage.indexOf("</tr>", ninthPage.indexOf("9-Jan-12")) + 5;
+    const qsizetype ninthRow = ninthPage.indexOf("<tr>", ninthPage.indexOf("</tr>"));
+    const auto ninthWith = [&](const QByteArray& markup) { return QByteArray(ninthPage).insert(afterNinth, markup); };
+    const QByteArray note = "<tr><td colspan=\"7\">%1</td></tr>";
+    // A day the page must not gain: one after tomorrow would refuse the whole page.
+    const QByteArray mayDay = "<tr><td>6-May-12</td><td>1.00</td><td>1.00</td><td>1.00</td><td>1.00</td><td>1</td>"
+                              "<td>1.00</td></tr>";
+    // A page in UTF-8 that names its encoding only in a <meta>, with non-breaking spaces
+    // around the ninth's close and one byte that is no UTF-8 in its foot.
+    QByteArray strayByte = QByteArray(ninthPage)
+                               .replace("<html>", "<html><head><meta charset=\"utf-8\"></head>")
+                               .replace(">11.00<", ">\xC2\xA0" "11.00\xC2\xA0<")
+                               .replace("</body>", "<p>\xFF</p></body>");
+    CannedAnswer strayByteAnswer = CannedAnswer::html(strayByte);
+    strayByteAnswer.contentType = "text/html";
     const QString crLf = QStringLiteral("\r\n");
     const struct {
         const char* symbol;
@@ -154,9 +174,51 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
          "2012-01-09 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 11.00"},
         {"ZEROS", page({{"9-Jan-12", "0", "0", "0", "0", "0"}, {"6-Jan-12", "11.00", "10.50", "11.20", "11.00", "0"}}),
          stored, "2012/01/06,11,10.5,11.2,11,0\r\n2012/01/09,0,0,0,0,0\r\n", nullptr, ""},
-        // The page cut after the ninth's row: the days before it would never come.
-        {"CUT", CannedAnswer::html(ninthPage.left(ninthPage.indexOf("</tr>", ninthPage.indexOf("9-Jan-12")) + 5)),
+        // The page cut after the ninth's row, the connection closed after it without a
+        // Content-Length: the days before it would never come. With its Content-Length met,
+        // the page is what the service sent.
+        {"CUT", CannedAnswer::htmlEndedByClose(ninthPage.left(afterNinth)), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
+        {"CUTLENGTH", CannedAnswer::html(ninthPage.left(afterNinth)), stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n",
+         nullptr, ""},
+        // An ad row holding "</body></html>", the answer ending after it: no Content-Length
+        // (the connection closed), or chunked; the standard closes no table there.
+        {"ADEND",
+         CannedAnswer::htmlEndedByClose(ninthPage.left(afterNinth) +
+                                         QByteArray(note).replace("%1", "<div class=\"ad\"></div>") + "</body></html>"),
          stored, "", &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
+        {"ADENDCHUNKED",
+         CannedAnswer::chunkedHtml(ninthPage.left(afterNinth) +
+                                   QByteArray(note).replace("%1", "<div class=\"ad\"></div>") + "</body></html>"),
+         stored, "", &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
+        // SVG and MathML are read as the standard has them: a sparkline's <script/> ends
+        // itself (an ad's script after it takes no row), CDATA is text that holds no rows.
+        {"SVGNOTE",
+         CannedAnswer::html(ninthWith(QByteArray(note).replace("%1", "<svg width=\"9\"><script href=\"/spark.js\"/></svg>") +
+                                      QByteArray(note).replace("%1", "<script>var ad = '</td>';</script>"))),
+         stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
+        {"CDATA",
+         CannedAnswer::html(QByteArray(ninthPage).replace(
+             ">11.00<", ">11.00<svg><![CDATA[</td></tr></table>" + mayDay + "]]></svg><")),
+         stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
+        // A template's row and a hidden row are no rows (6 May would refuse the page).
+        {"TEMPLATE", CannedAnswer::html(ninthWith("<template>" + mayDay + "</template>")), stored,
+         "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
+        {"HIDDENROW", CannedAnswer::html(ninthWith(QByteArray(mayDay).replace("<tr>", "<tr hidden>"))), stored,
+         "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
+        // Rows after a <table> start tag between the rows stand in another table; a header
+        // in one table and the rows in the next.
+        {"TABLEINROWS", CannedAnswer::html(ninthWith("<table>")), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Row_Outside, "5-Jan-12 | 10.20 | 10.80 | 10.00 | 10.70 | 2,000 | 10.70"},
+        {"STICKY", CannedAnswer::html(QByteArray(ninthPage).insert(ninthRow, "</table><table>")), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Header_Apart, ""},
+        // A value on two lines; NUL in a value; a stray byte in a UTF-8 page.
+        {"TWOLINES", CannedAnswer::html(QByteArray(ninthPage).replace(">11.00<", ">1<br>1.00<")), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Row_Not_Whole,
+         "9-Jan-12 | 10.90 | 11.10 | 10.80 | 1 1.00 | 900,000 | 1 1.00"},
+        {"NULVALUE", CannedAnswer::html(QByteArray(ninthPage).replace(">11.00<", QByteArray(">11\0.00<", 8))), stored,
+         "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
+        {"STRAYBYTE", strayByteAnswer, stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
         // Pages whose connection closed before their Content-Length, inside the price table
         // and after it: no answer, said as every page the click cannot take.
         {"CONNCUT", CannedAnswer::cutHtml(ninthPage, ninthPage.indexOf("</tr>", ninthPage.indexOf("9-Jan-12")) + 5),

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include "marketdata/HistoryPage.h"
-#include "marketdata/HistoryPageMarkup.h"
 #include "marketdata/HistoryPageTable.h"
+#include "marketdata/HtmlTreeBuilder.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
 
@@ -23,6 +24,15 @@ const std::vector<Row> kTwoDays = {{"10-Jan-12", "11.00", "11.50", "10.90", "11.
 
 QString pageOf(const std::vector<Row>& rows) { return QString::fromUtf8(CannedQuoteService::historyPage(rows)); }
 
+// The page as an answer brings it: UTF-8, so named; 'lengthMet': its promised length came.
+marketdata::HistoryPageAnswer answerOf(const QString& page, bool lengthMet = false) {
+    return {page.toUtf8(), "text/html; charset=utf-8", lengthMet};
+}
+
+std::optional<marketdata::HistoryPageRows> readPage(const QString& page, bool lengthMet = false) {
+    return marketdata::readHistoryPage(answerOf(page, lengthMet));
+}
+
 // The page of kTwoDays with 'markup' in its price table after its rows and 'after' behind
 // the table.
 QString pageWith(const QString& markup, const QString& after = {}) {
@@ -34,14 +44,28 @@ QString rowOf(const QStringList& cells) {
     return QStringLiteral("<tr><td>") + cells.join(QStringLiteral("</td><td>")) + QStringLiteral("</td></tr>");
 }
 
+// A text given as UTF-8 that may hold NUL.
+template <std::size_t N>
+QString u8(const char (&text)[N]) {
+    return QString::fromUtf8(text, N - 1);
+}
+
 // The rows read as "date close" texts; "no price table" for none.
 QStringList datesAndCloses(const QString& page) {
-    const auto read = marketdata::readHistoryPage(page);
+    const auto read = readPage(page);
     if (!read) return {"no price table"};
     if (read->refusal) return {QString::fromStdString(read->refusal.reason())};
     QStringList rows;
     for (const HistoryRow& row : read->rows) rows.append(row.date + u' ' + row.close);
     return rows;
+}
+
+// The table tags of a page without comments or scripts: table, caption, colgroup, col,
+// thead, tbody, tfoot, tr, td and th, start and end tags.
+qsizetype tableTagsOf(const QString& page) {
+    static const QRegularExpression tag(QStringLiteral("</?(table|caption|colgroup|col|thead|tbody|tfoot|tr|td|th)[\\s>/]"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return page.count(tag);
 }
 
 std::string joined(const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); }
@@ -56,11 +80,36 @@ QString pageOfColumns(const QStringList& header, const QStringList& cells) {
            QStringLiteral("</th></tr>") + rowOf(cells) + QStringLiteral("</table></body></html>");
 }
 
-// The markup the reader hands the parser.
-QByteArray markupOf(const QString& page) {
-    QByteArray markup;
-    if (!marketdata::appendTableMarkup(page, markup)) return "refused";
-    return markup;
+
+const QString kPriceHeader =
+    QStringLiteral("<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close</th><th>Volume</th></tr>");
+
+// A row of the price table whose close cell holds 'close' as markup.
+QString dayRow(const QString& date, const QString& close) {
+    return "<tr><td>" + date + "</td><td>1</td><td>2</td><td>1</td><td>" + close + "</td><td>5</td></tr>";
+}
+
+// The row as its cells' texts read.
+QString cellsOf(const QString& date, const QString& close) { return date + "|1|2|1|" + close + "|5"; }
+
+// A whole page of the price table with 'rows' after its header.
+QString tablePage(const QString& rows) {
+    return "<!DOCTYPE html><html><head><title>IBM</title></head><body><table>" + kPriceHeader + rows +
+           "</table></body></html>";
+}
+
+// The rows the price table gives, each as its cells' texts joined by "|" (a cell of more
+// than one line with its lines joined by "\n"); the refusal, or "no price table".
+QStringList cellsRead(const QString& page, bool lengthMet = false) {
+    QStringList rows;
+    const marketdata::PriceTableReading reading = marketdata::readPriceTable(
+        answerOf(page, lengthMet), [&rows](const marketdata::PriceTableColumns&, const QStringList& cells) {
+            rows.append(cells.join(u'|'));
+            return true;
+        });
+    if (reading.refusal) return {QString::fromStdString(reading.refusal.reason())};
+    if (!reading.found) return {"no price table"};
+    return rows;
 }
 
 }  // namespace
@@ -107,7 +156,7 @@ TEST(HistoryPage, EveryRowIsReadEachCellWithoutItsBlanks) {
     const QString nbsp(QChar(0x00A0)), thin(QChar(0x2009));
     rows[0] = {"\n   10-Jan-12 ",     "\n  11.00",        "\t11.50\t",
                nbsp + "10.90" + nbsp, thin + "11.40\r\n", "\n 1,234,500 \n"};
-    const auto read = marketdata::readHistoryPage(pageOf(rows));
+    const auto read = readPage(pageOf(rows));
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->refusal);
     ASSERT_EQ(read->rows.size(), 5u);
@@ -118,7 +167,7 @@ TEST(HistoryPage, EveryRowIsReadEachCellWithoutItsBlanks) {
     EXPECT_EQ(read->rows[3].date, "2012/01/05");
     EXPECT_EQ(read->rows[3].close, "10.70");
     EXPECT_EQ(read->rows[4].date, "2012/01/04");  // below the newest stored day: read all the same
-    EXPECT_FALSE(marketdata::readHistoryPage("<html>no table</html>"));
+    EXPECT_FALSE(readPage("<html>no table</html>"));
 }
 
 // Only the rows of the price table count, each cell as the parser reads it: whatever the
@@ -155,7 +204,11 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
              "</table>" + pageOf(kTwoDays),
          both},
         {"a row inside a comment", pageWith("<!-- " + later + " -->"), both},
-        {"a table inside a cell of it", pageWith("<tr><td colspan=\"7\"><table>" + later + "</table></td></tr>"), both},
+        // A day in a table inside a cell is no day of the price table, and is refused as one
+        // outside it (before, such a row was passed over without a word).
+        {"a table of a day inside a cell of it",
+         pageWith("<tr><td colspan=\"7\"><table>" + later + "</table></td></tr>"),
+         {"the row 11-Jan-12 | 999 | 999 | 999 | 999 | 999 | 999 stands outside the price table"}},
         {"align before class", pageWith(alignFirst), both + QStringList{"2012/01/11 12.25"}},
         {"entities and inline markup",
          pageWith(rowOf({"<b>11-Jan-12</b>", "&nbsp;12.00", "<span>12.50</span>", "11&#46;90", "<span>12</span>.25",
@@ -177,7 +230,7 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
          "<th>adj close</th></tr></thead><tbody>" +
              later + "</tbody></table>",
          {"2012/01/11 999"}},
-        // The encoding hint of a page does not change what it holds (it comes as text).
+        // The answer's charset outweighs the page's own <meta>.
         {"an encoding hint",
          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">" +
              pageWith(rowOf({"11-Jan-12", "12", "13", "11", QString(QChar(0x00A0)) + "12.25", "1,000", "12.25"})),
@@ -191,14 +244,20 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
     };
     for (const auto& c : cases) EXPECT_EQ(joined(datesAndCloses(c.page)), joined(c.read)) << c.what;
 
-    // A cell is read up to a length no date or value reaches; one cut there never reads as
-    // what its start is.
-    const auto longCells =
-        marketdata::readHistoryPage(pageWith(rowOf({"11-Jan-12", QString(5000, u' ') + "12", "13", "11",
-                                                    "12.25" + QString(5000, u' ') + "abc", "1,000", "12.25"})));
+    // A cell is read up to a length no date or value reaches (a run of more than 16 blanks
+    // inside it as its first 16); one cut there never reads as what its start is.
+    const auto longCells = readPage(pageWith(rowOf({"11-Jan-12", QString(5000, u' ') + "12", "13", "11",
+                                                    "12.25" + QString(5000, u' ') + "abc", "1,000",
+                                                    "12.25" + QString(5000, u'0')})));
     ASSERT_TRUE(longCells && longCells->rows.size() == 3u);
     EXPECT_EQ(longCells->rows[2].open, "12");
-    EXPECT_TRUE(longCells->rows[2].close.startsWith("12.25") && longCells->rows[2].close.endsWith(QChar(0x2026)));
+    EXPECT_EQ(longCells->rows[2].close, "12.25" + QString(16, u' ') + "abc");
+    const QStringList cells = cellsRead(pageWith(rowOf({"11-Jan-12", "12", "13", "11", "12.25",
+                                                        "1,000", "12.25" + QString(5000, u'0')})))
+                                  .value(2)
+                                  .split(u'|');
+    ASSERT_EQ(cells.size(), 7);
+    EXPECT_EQ(cells[6], "12.25" + QString(1019, u'0') + QChar(0x2026));
     marketdata::PriceRowProblem problem;
     EXPECT_EQ(marketdata::newDayLines(longCells->rows, QDate(2012, 1, 5), QDate(2012, 1, 10), &problem), "");
     EXPECT_EQ(problem.fault, PriceRowFault::NoNumber);
@@ -215,7 +274,7 @@ TEST(HistoryPage, ACommaIsAThousandsSeparatorOnlyBetweenGroupsOfThreeDigits) {
                  {"1234,567", "1234,567"},   {",500", ",500"},        {"1,,234", "1,,234"}, {"1,234,5", "1,234,5"},
                  {"1,234.5,0", "1,234.5,0"}, {"1,234e3", "1,234e3"},  {"1,2345", "1,2345"}, {"1, 234", "1, 234"}};
     for (const auto& c : cases) {
-        const auto read = marketdata::readHistoryPage(pageOf({{"9-Jan-12", "1", "2", "1", c.cell, "5"}}));
+        const auto read = readPage(pageOf({{"9-Jan-12", "1", "2", "1", c.cell, "5"}}));
         ASSERT_TRUE(read && read->rows.size() == 1u) << c.cell;
         EXPECT_EQ(read->rows[0].close, c.value) << c.cell;
         marketdata::PriceRowProblem problem;
@@ -270,7 +329,7 @@ TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
         }
     }
     // The page is refused whatever the rows around the one that cannot be read.
-    const auto read = marketdata::readHistoryPage(pageWith(rowOf({"2012-01-08", "1", "2", "1", "1", "5", "1"})));
+    const auto read = readPage(pageWith(rowOf({"2012-01-08", "1", "2", "1", "1", "5", "1"})));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->refusal.fault, PriceRowFault::RowNotWhole);
     EXPECT_TRUE(read->rows.empty());
@@ -335,7 +394,7 @@ TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
          "the row 9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900 cannot be read whole"},
     };
     for (const auto& c : cases) {
-        const auto read = marketdata::readHistoryPage(pageOfColumns(c.header, c.cells));
+        const auto read = readPage(pageOfColumns(c.header, c.cells));
         ASSERT_TRUE(read) << c.what;
         QString got = QString::fromStdString(read->refusal.reason());
         if (!read->refusal && read->rows.size() == 1u) {
@@ -350,109 +409,69 @@ TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
 // The page is cut into tags, comments and text as a browser cuts it, in one pass; the
 // parser is handed its text (its references decoded, each text on its own) and its table
 // tags only, without their attributes.
-TEST(HistoryPage, ThePageIsCutAsABrowserCutsItAndOnlyItsTablesGoOn) {
-    const QString nul(QChar(0)), lone(QChar(0xD800));
+
+// The page is cut into tags, comments and text as a browser cuts it, in one pass, and each
+// cell's text is what a browser shows of it: the row of 10 January with 'markup' as its
+// close gives the rows below (an HTML5 parser's, html5lib's), each cell's text joined by
+// "|" (or the page is refused).
+TEST(HistoryPage, ThePageIsCutAsABrowserCutsIt) {
+    const QString ninth = dayRow("9-Jan-12", "11.00");
     const struct {
-        QString page;
-        QByteArray markup;
+        QString markup;
+        const char* tenth;  // the first row, or why the page is refused
     } cases[] = {
-        {"<TABLE class=\"a\"><Tr><tD align=right>1</Td></tR></table>", "<table><tr><td>1</td></tr></table>"},
-        {"<td title=\"a > b\" x='<td>' y=<td>>1", "<td>>1"},
-        {"<td a=\"1\"b=2 c d = 'e'/>1<td/>2", "<td>1<td>2"},
-        {"<td><b>1</b><br><span class=x>2</span></td>", "<td>12</td>"},
-        {"1 < 2 <3 <<td>4", "1 &lt; 2 &lt;3 &lt;<td>4"},
-        // References decoded as a browser decodes them, the old names without their ";"
-        // too; a reference that markup left out splits is not joined.
-        {"a &amp; b&nbsp;&#46;", "a &amp; b\xC2\xA0."},
-        {"&notit; &notin; &period; &amp5 &#x80; &#0; &#x110000; &#xD800; &#65 &#x41x &#; &#x; &bogus; &",
-         "\xC2\xACit; \xE2\x88\x89 . &amp;5 \xE2\x82\xAC \xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD A Ax &amp;#; "
-         "&amp;#x; &amp;bogus; &amp;"},
-        {"<td>13&#x3<!---->4;.5<td>&#4<!-- x -->9;<td>1&#<b>46;</b>5",
-         "<td>13\xEF\xBF\xBD"
-         "4;.5<td>\xEF\xBF\xBD"
-         "9;<td>1&amp;#46;5"},
-        {"&lt;td&gt;&#60;/td>", "&lt;td>&lt;/td>"},
-        {"<!-- <td>1</td> -->2<!---->3<!-->4<!--->5<!-- --!>6", "23456"},
-        {"<!DOCTYPE html><?xml version=\"1.0\"?><![CDATA[<td>]]>1", "]]>1"},
-        {"<script>if (a<b) document.write('</td><td>')</script><style>td{}</style>1", "1"},
-        {"<SCRIPT type=x>'</scriptx>'</Script >2", "2"},
-        // A script written the old way: "<!--" begins its escaped text, "<script" in it the
-        // double-escaped text, in which "</script>" only ends the double escape.
-        {"<script><!-- document.write('<script src=\"/ad.js\"></script>'); var box = '</td></tr></table>'; "
-         "//--></script><td>1",
-         "<td>1"},
-        {"<SCRIPT><!--<SCRIPT/></SCRIPT\t></td>--></SCRIPT>1", "1"},
-        {"<script><!-- x = '</script>'; --></script>2", "'; -->2"},
-        {"<script><!-- <script> --></script>2", "2"},
-        {"<script><!-- <scripts> </script>2", "2"},
-        {"<script><!--><td></script>2", "2"},
-        {"<script><!- <td> --></script>2", "2"},
-        {"<script><!-- <script></td> </script> </td> --></script>2", "2"},
-        // Raw text to its own end tag, RCDATA with its references, plain text to the end.
-        {"<style><!-- </style> -->1", " -->1"},
-        {"<title><td>1</title><textarea><td>&amp;</textarea>", "&lt;td>&amp;"},
-        {"<xmp><td>&amp;</xmp>", "&lt;td>&amp;amp;"},
-        {"<noscript><td>1</noscript><iframe><td>2</iframe><noembed>3</noembed><noframes>4</noframes>5", "5"},
-        {"<plaintext></td><td>1", "&lt;/td>&lt;td>1"},
-        {"<?php '</td>' ?>1", "' ?>1"},
-        {"</>1</ td>2</3>4", "124"},
-        {"1</td", "1"},
-        {"1</", "1&lt;/"},
-        {"1<td class=\"never closed>2</td>", "1"},
-        {"1<!-- never closed <td>", "1"},
-        {"1<script><td>", "1"},
-        {"1" + nul + "2" + lone + "3\u00e4\U0001F600",
-         "1\xEF\xBF\xBD"
-         "2\xEF\xBF\xBD"
-         "3\xC3\xA4\xF0\x9F\x98\x80"},
-        {"<div a0 a1 a2 a3><td>1", "<td>1"},
-        {"1" + QString(QChar(1)) + "\f2" + QChar(0xFFFF) + QChar(0x7F), "1\xEF\xBF\xBD 2\xEF\xBF\xBD\x7F"},
+        {u8("<TABLE class=\"a\"><Tr><tD align=right>1</Td></tR></table>"), "10-Jan-12|1|2|1|1|5"},
+        {u8("<td title=\"a > b\" x='<td>' y=<td>>1"), "10-Jan-12|1|2|1||>1|5"},
+        {u8("<td a=\"1\"b=2 c d = 'e'/>1<td/>2"), "10-Jan-12|1|2|1||1|2"},
+        {u8("<td><b>1</b><br><span class=x>2</span></td>"), "10-Jan-12|1|2|1||1\n2|5"},
+        {u8("1 < 2 <3 <<td>4"), "10-Jan-12|1|2|1|1 < 2 <3 <|4|5"},
+        {u8("a &amp; b&nbsp;&#46;"), "10-Jan-12|1|2|1|a & b\xC2\xA0.|5"},
+        {u8("&notit; &notin; &period; &amp5 &#x80; &#0; &#x110000; &#xD800; &#65 &#x41x &#; &#x; &bogus; &"), "10-Jan-12|1|2|1|\xC2\xACit; \xE2\x88\x89 . &5 \xE2\x82\xAC \xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD A Ax &#; &#x; &bogus; &|5"},
+        {u8("<td>13&#x3<!---->4;.5<td>&#4<!-- x -->9;<td>1&#<b>46;</b>5"), "10-Jan-12|1|2|1||13\x03" "4;.5|\x04" "9;"},
+        {u8("&lt;td&gt;&#60;/td>"), "10-Jan-12|1|2|1|<td></td>|5"},
+        {u8("<!-- <td>1</td> -->2<!---->3<!-->4<!--->5<!-- --!>6"), "10-Jan-12|1|2|1|23456|5"},
+        {u8("<!DOCTYPE html><?xml version=\"1.0\"?><![CDATA[<td>]]>1"), "10-Jan-12|1|2|1|]]>1|5"},
+        {u8("<script>if (a<b) document.write('</td><td>')</script><style>td{}</style>1"), "10-Jan-12|1|2|1|1|5"},
+        {u8("<SCRIPT type=x>'</scriptx>'</Script >2"), "10-Jan-12|1|2|1|2|5"},
+        {u8("<script><!-- document.write('<script src=\"/ad.js\"></script>'); var box = '</td></tr></table>'; //--></script><td>1"), "10-Jan-12|1|2|1||1|5"},
+        {u8("<SCRIPT><!--<SCRIPT/></SCRIPT\t></td>--></SCRIPT>1"), "10-Jan-12|1|2|1|1|5"},
+        {u8("<script><!-- x = '</script>'; --></script>2"), "10-Jan-12|1|2|1|'; -->2|5"},
+        {u8("<script><!-- <script> --></script>2"), "10-Jan-12|1|2|1|2|5"},
+        {u8("<script><!-- <scripts> </script>2"), "10-Jan-12|1|2|1|2|5"},
+        {u8("<script><!--><td></script>2"), "10-Jan-12|1|2|1|2|5"},
+        {u8("<script><!- <td> --></script>2"), "10-Jan-12|1|2|1|2|5"},
+        {u8("<script><!-- <script></td> </script> </td> --></script>2"), "10-Jan-12|1|2|1|2|5"},
+        {u8("<style><!-- </style> -->1"), "10-Jan-12|1|2|1|-->1|5"},
+        {u8("<title><td>1</title><textarea><td>&amp;</textarea>"), "10-Jan-12|1|2|1|<td>&|5"},
+        {u8("<xmp><td>&amp;</xmp>"), "10-Jan-12|1|2|1|<td>&amp;|5"},
+        {u8("<noscript><td>1</noscript><iframe><td>2</iframe><noembed>3</noembed><noframes>4</noframes>5"), "10-Jan-12|1|2|1|5|5"},
+        {u8("<plaintext></td><td>1"), "the page ends inside its price table (it did not come whole)"},
+        {u8("<?php '</td>' ?>1"), "10-Jan-12|1|2|1|' ?>1|5"},
+        {u8("</>1</ td>2</3>4"), "10-Jan-12|1|2|1|124|5"},
+        {u8("1</td"), "10-Jan-12|1|2|1|1|5"},
+        {u8("1</"), "10-Jan-12|1|2|1|1|5"},
+        {u8("1<td class=\"never closed>2</td>"), "the page ends inside its price table (it did not come whole)"},
+        {u8("1<!-- never closed <td>"), "the page ends inside its price table (it did not come whole)"},
+        {u8("1<script><td>"), "the page ends inside its price table (it did not come whole)"},
+        {u8("1\x00" "2\xEF\xBF\xBD" "3\xC3\xA4\xF0\x9F\x98\x80"), "10-Jan-12|1|2|1|12\xEF\xBF\xBD" "3\xC3\xA4\xF0\x9F\x98\x80|5"},
+        {u8("<div a0 a1 a2 a3><td>1"), "10-Jan-12|1|2|1||1|5"},
+        {u8("1\x01\x0C" "2\xEF\xBF\xBF\x7F"), "10-Jan-12|1|2|1|1\x01 2\xEF\xBF\xBF\x7F|5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(markupOf(c.page), c.markup) << c.page.toStdString();
+    for (const auto& c : cases) {
+        const QString first = QString::fromUtf8(c.tenth);
+        const QStringList rows = first.startsWith("10-Jan-12") ? QStringList{first, cellsOf("9-Jan-12", "11.00")}
+                                                               : QStringList{first};
+        EXPECT_EQ(joined(cellsRead(tablePage(dayRow("10-Jan-12", c.markup) + ninth))), joined(rows))
+            << c.markup.toStdString();
+    }
 }
-
-namespace {
-
-const QString kPriceHeader =
-    QStringLiteral("<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close</th><th>Volume</th></tr>");
-
-// A row of the price table whose close cell holds 'close' as markup.
-QString dayRow(const QString& date, const QString& close) {
-    return "<tr><td>" + date + "</td><td>1</td><td>2</td><td>1</td><td>" + close + "</td><td>5</td></tr>";
-}
-
-// The row as its cells' texts read.
-QString cellsOf(const QString& date, const QString& close) { return date + "|1|2|1|" + close + "|5"; }
-
-// A whole page of the price table with 'rows' after its header.
-QString tablePage(const QString& rows) {
-    return "<!DOCTYPE html><html><head><title>IBM</title></head><body><table>" + kPriceHeader + rows +
-           "</table></body></html>";
-}
-
-// The rows the price table gives, each as its cells' texts joined by "|"; the refusal, or
-// "no price table".
-QStringList cellsRead(const QString& page) {
-    QStringList rows;
-    const marketdata::PriceTableReading reading =
-        marketdata::readPriceTable(page, [&rows](const marketdata::PriceTableColumns&, const QStringList& cells) {
-            rows.append(cells.join(u'|'));
-            return true;
-        });
-    if (reading.refusal) return {QString::fromStdString(reading.refusal.reason())};
-    if (!reading.found) return {"no price table"};
-    return rows;
-}
-
-}  // namespace
 
 // Pages a browser shows as one price table give its rows, each cell's text as the browser
 // shows it: the rows below are those an HTML5 parser builds (the HTML standard's tokenizer
 // and tree construction, worked out state by state), the text of scripts, styles, titles,
 // noscript, iframes, noembed and noframes left out as a browser does not show it. The
 // reader of before ended the table inside the old-style script, joined the references the
-// comments split (134.5, "1") and refused the page whose table ends with its body and the
-// pages that repeat their header.
+// comments split (134.5, "1") and refused the pages that repeat their header.
 TEST(HistoryPage, ThePriceTableGivesTheRowsAnHtml5ParserGives) {
     const QString tenth = dayRow("10-Jan-12", "11.40"), ninth = dayRow("9-Jan-12", "11.00");
     const QStringList both = {cellsOf("10-Jan-12", "11.40"), cellsOf("9-Jan-12", "11.00")};
@@ -516,15 +535,14 @@ TEST(HistoryPage, ThePriceTableGivesTheRowsAnHtml5ParserGives) {
         {"CDATA is a comment in HTML",
          tablePage(dayRow("10-Jan-12", "11<![CDATA[.40]]>") + ninth),
          {cellsOf("10-Jan-12", "11"), cellsOf("9-Jan-12", "11.00")}},
-        // References, decoded in each text alone. The control characters U+0003 and U+0004
-        // of the parse are read as U+FFFD (the reader's parser has no place for them): no
-        // number either way.
+        // References, decoded in each text alone: the control characters U+0003 and U+0004
+        // of the references stand as they are (no number either way).
         {"a reference split by a comment",
          tablePage(dayRow("10-Jan-12", "13&#x3<!---->4;.5") + ninth),
-         {cellsOf("10-Jan-12", "13" + QString(QChar(0xFFFD)) + "4;.5"), cellsOf("9-Jan-12", "11.00")}},
+         {cellsOf("10-Jan-12", "13" + QString(QChar(3)) + "4;.5"), cellsOf("9-Jan-12", "11.00")}},
         {"a decimal one split by a comment",
          tablePage(dayRow("10-Jan-12", "&#4<!-- x -->9;") + ninth),
-         {cellsOf("10-Jan-12", QString(QChar(0xFFFD)) + "9;"), cellsOf("9-Jan-12", "11.00")}},
+         {cellsOf("10-Jan-12", QString(QChar(4)) + "9;"), cellsOf("9-Jan-12", "11.00")}},
         {"a reference split by a tag",
          tablePage(dayRow("10-Jan-12", "1&#<b>46;</b>5") + ninth),
          {cellsOf("10-Jan-12", "1&#46;5"), cellsOf("9-Jan-12", "11.00")}},
@@ -532,10 +550,12 @@ TEST(HistoryPage, ThePriceTableGivesTheRowsAnHtml5ParserGives) {
         {"references of the standard's table, with and without their \";\"",
          tablePage(dayRow("10-Jan-12", "&nbsp11&period;4&#x30;&nbsp;") + ninth), both},
         {"a comment between digits", tablePage(dayRow("10-Jan-12", "11<!-- 9 -->.4<b></b>0") + ninth), both},
-        // The table's end: the page's, when it ends with its body.
-        {"no </table>: the body ends the table",
-         "<html><body><table>" + kPriceHeader + tenth + ninth + "</body></html>\n", both},
-        {"no </table>, no </tr>, </html> only", "<table>" + kPriceHeader + tenth + ninth.chopped(5) + "</html>", both},
+        // "</body>" and "</html>" close no table: the page may have been cut after them
+        // (APageWhoseTableOnlyItsEndClosesIsWholeOnlyWhenItsLengthCame).
+        {"no </table>: the body's end closes no table",
+         "<html><body><table>" + kPriceHeader + tenth + ninth + "</body></html>\n", {kNotEnded}},
+        {"no </table>, no </tr>, </html> only", "<table>" + kPriceHeader + tenth + ninth.chopped(5) + "</html>",
+         {kNotEnded}},
         // A row that repeats the header's names is passed over, wherever it stands.
         {"the header again after some rows", tablePage(tenth + kPriceHeader + ninth), both},
         {"the header again in the table's foot", tablePage(tenth + ninth + "<tfoot>" + kPriceHeader + "</tfoot>"),
@@ -550,7 +570,7 @@ TEST(HistoryPage, ThePriceTableGivesTheRowsAnHtml5ParserGives) {
     // The cell of the split reference is no number: the page is refused, as a browser shows
     // no number there.
     for (const QString& close : {QStringLiteral("13&#x3<!---->4;.5"), QStringLiteral("&#4<!-- x -->9;")}) {
-        const auto read = marketdata::readHistoryPage(tablePage(dayRow("10-Jan-12", close) + ninth));
+        const auto read = readPage(tablePage(dayRow("10-Jan-12", close) + ninth));
         ASSERT_TRUE(read && read->rows.size() == 2u) << close.toStdString();
         marketdata::PriceRowProblem problem;
         EXPECT_EQ(marketdata::newDayLines(read->rows, QDate(2012, 1, 5), QDate(2012, 1, 10), &problem), "");
@@ -558,54 +578,67 @@ TEST(HistoryPage, ThePriceTableGivesTheRowsAnHtml5ParserGives) {
     }
 }
 
-// A page whose last tag ends its body or the document came whole: its end ends the price
-// table, as a browser shows it. A page that ends otherwise inside the price table, also
-// inside a tag after the body's end or with "</body>" only inside a script or a comment,
-// did not come whole and is refused; so is a header repeated in another order.
-TEST(HistoryPage, APageThatEndsWithItsBodyEndsItsTableAndACutOneIsRefused) {
+// A price table closed only by the page's end is whole when the answer brought all the
+// length it promised, and refused otherwise: "</body>" and "</html>" inside the table close
+// nothing (the standard passes them over there), so a page cut after them, or anywhere
+// else inside its table, would give only its newest days. Before, a page whose last tag
+// was "</body>" or "</html>" was taken whole whatever its answer said (an ad row holding
+// them, the answer ending there: the five newest of ten days stored, the others lost).
+TEST(HistoryPage, APageWhoseTableOnlyItsEndClosesIsWholeOnlyWhenItsLengthCame) {
     const QString start =
         "<html><body><table>" + kPriceHeader + dayRow("10-Jan-12", "11.40") + dayRow("9-Jan-12", "11.00");
     const QStringList both = {cellsOf("10-Jan-12", "11.40"), cellsOf("9-Jan-12", "11.00")};
-    const QStringList notEnded = {kNotEnded};
     const struct {
         const char* what;
         QString page;
-        QStringList rows;
+        QStringList rowsOfAWholeAnswer;  // its length met; without, the page is refused
     } cases[] = {
         {"</body></html>", start + "</body></html>", both},
         {"</body> alone", start + "</body>", both},
         {"</HTML > after blanks", start + "\r\n</HTML >\r\n", both},
         {"a comment and text after </html>", start + "</body></html><!-- 0.2 s -->\n", both},
         {"a comment cut after </html>", start + "</body></html><!-- 0.", both},
-        {"a cut after a row", start, notEnded},
-        {"a cut inside a cell", start + "<tr><td>8-Jan-12</td><td>1", notEnded},
-        {"a tag cut after </html>", start + "</body></html><td class=\"x", notEnded},
-        {"a tag after </html>", start + "</body></html><tr>", notEnded},
-        {"rows after </body>", start + "</body>" + dayRow("8-Jan-12", "9"), notEnded},
-        {"</body></html> inside a script", start + "<script>'</body></html>'", notEnded},
-        {"</body></html> inside a comment", start + "<!-- </body></html> -->", notEnded},
-        {"</body></html> inside a cell's text area", start + "<tr><td><textarea></body></html>", notEnded},
-        {"the header again in another order",
-         start + "<tr><th>Date</th><th>Close</th><th>High</th><th>Low</th><th>Open</th><th>Volume</th></tr></table>",
-         {cellsOf("10-Jan-12", "11.40"), cellsOf("9-Jan-12", "11.00"), "Date|Close|High|Low|Open|Volume"}},
+        {"a cut after a row", start, both},
+        {"a cut inside a cell", start + "<tr><td>8-Jan-12</td><td>1", both + QStringList{"8-Jan-12|1"}},
+        {"a tag cut after </html>", start + "</body></html><td class=\"x", both},
+        {"a tag after </html>", start + "</body></html><tr>", both + QStringList{""}},
+        {"rows after </body>", start + "</body>" + dayRow("8-Jan-12", "9"), both + QStringList{cellsOf("8-Jan-12", "9")}},
+        {"</body></html> inside a script", start + "<script>'</body></html>'", both},
+        {"</body></html> inside a comment", start + "<!-- </body></html> -->", both},
+        {"</body></html> inside a cell's text area", start + "<tr><td><textarea></body></html>",
+         both + QStringList{"</body></html>"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(cellsRead(c.page)), joined(c.rows)) << c.what;
-    EXPECT_EQ(datesAndCloses(cases[std::size(cases) - 1].page),
-              QStringList{"the row Date | Close | High | Low | Open | Volume cannot be read whole"});
+    for (const auto& c : cases) {
+        EXPECT_EQ(joined(cellsRead(c.page, true)), joined(c.rowsOfAWholeAnswer)) << c.what;
+        EXPECT_EQ(joined(cellsRead(c.page, false)), joined({kNotEnded})) << c.what;
+    }
+    // Closed by its end tag, the table is whole either way; a header repeated in another
+    // order is a row that cannot be read whole.
+    const QString headerAgain =
+        start + "<tr><th>Date</th><th>Close</th><th>High</th><th>Low</th><th>Open</th><th>Volume</th></tr></table>";
+    for (const bool lengthMet : {false, true}) {
+        EXPECT_EQ(cellsRead(headerAgain, lengthMet), both + QStringList{"Date|Close|High|Low|Open|Volume"});
+        EXPECT_EQ(marketdata::readHistoryPage(answerOf(headerAgain, lengthMet))->refusal.reason(),
+                  "the row Date | Close | High | Low | Open | Volume cannot be read whole");
+    }
 }
 
-// No page costs more than its size: one element of 160,000 attributes is read as any other
-// (the parser never meets them), and a page that holds more table markup than a page of the
-// longest history, or nests its tables deeper than any price page, is refused.
+// No page costs more than its size: one element of 160,000 attributes is read as any other,
+// and a page that holds more table tags than a page of the longest history, nests its
+// elements deeper than any page a browser shows whole (512, as browsers cap their trees),
+// or makes the tree construction walk its stack more often than its size allows, is
+// refused. Tables nested 100 deep and 1,000 captions in a row (each closing the one before,
+// as the standard has it) are read.
 TEST(HistoryPage, APageOfMoreMarkupThanAnyPricePageIsRefused) {
     QString attributes = QStringLiteral("<div");
     for (int k = 0; k < 160000; ++k) attributes += QStringLiteral(" a%1=\"%1\"").arg(k);
     // Cells to make the page of two days hold as many table tags as a page may.
-    const qsizetype pageTags = markupOf(pageOf(kTwoDays)).count('<');
-    const QString cells = QStringLiteral("<td>1").repeated(marketdata::kMostTableTags - 2 - pageTags);
+    const qsizetype pageTags = tableTagsOf(pageOf(kTwoDays));
+    const QString cells = QStringLiteral("<td>1").repeated(marketdata::html::kMostTableTags - 2 - pageTags);
     const QStringList both = {"2012/01/10 11.40", "2012/01/09 11.00"};
     const QString tooMuch = QStringLiteral("the page holds more table rows and cells than any price page");
-    const QString tooDeep = QStringLiteral("the page nests its tables deeper than any price page");
+    const QString tooDeep = QStringLiteral("the page nests its elements deeper than any price page");
+    const QString tooMuchMarkup = QStringLiteral("the page holds more markup than its reading goes through for its size");
     const struct {
         const char* what;
         QString page;
@@ -616,13 +649,21 @@ TEST(HistoryPage, APageOfMoreMarkupThanAnyPricePageIsRefused) {
          "<table>" + cells + "</table>" + pageOf(kTwoDays), both},
         {"one more", "<table>" + cells + "<td>1</table>" + pageOf(kTwoDays), {tooMuch}},
         {"tables 20 deep", QStringLiteral("<table><tr><td>").repeated(20) + pageOf(kTwoDays), both},
-        {"tables 100 deep", QStringLiteral("<table><tr><td>").repeated(100) + pageOf(kTwoDays), {tooDeep}},
-        {"captions 1,000 deep", pageWith(QStringLiteral("<caption>").repeated(1000)), {tooDeep}},
+        {"tables 100 deep", QStringLiteral("<table><tr><td>").repeated(100) + pageOf(kTwoDays), both},
+        {"tables 130 deep", QStringLiteral("<table><tr><td>").repeated(130) + pageOf(kTwoDays), {tooDeep}},
+        {"captions 1,000 in a row", pageWith(QStringLiteral("<caption>").repeated(1000)), both},
+        // html, body, the divisions, table, tbody, tr, td: 512 elements open at once.
+        {"elements 512 deep", QStringLiteral("<div>").repeated(506) + pageOf(kTwoDays), both},
+        {"elements 513 deep", QStringLiteral("<div>").repeated(507) + pageOf(kTwoDays), {tooDeep}},
+        {"end tags each walking 500 elements for a <p>",
+         QStringLiteral("<div>").repeated(500) + QStringLiteral("</p>").repeated(20000) + pageOf(kTwoDays),
+         {tooMuchMarkup}},
         {"end tags that end nothing",
          QStringLiteral("<table><tr><td>").repeated(20) + QStringLiteral("</caption>").repeated(100000) +
              pageOf(kTwoDays),
          both},
-        {"other elements 100,000 deep", QStringLiteral("<div><span>").repeated(100000) + pageOf(kTwoDays), both},
+        {"other elements 100,000 deep", QStringLiteral("<div><span>").repeated(100000) + pageOf(kTwoDays),
+         {tooDeep}},
     };
     for (const auto& c : cases) EXPECT_EQ(joined(datesAndCloses(c.page)), joined(c.read)) << c.what;
 }
@@ -687,7 +728,7 @@ TEST(HistoryPage, APageCutInsideItsPriceTableIsRefusedWhole) {
                                    {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"},
                                    {"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"}};
     const QString page = pageOf(rows);
-    const auto whole = marketdata::readHistoryPage(page);
+    const auto whole = readPage(page);
     ASSERT_TRUE(whole && whole->rows.size() == 3u && !whole->refusal);
     const qsizetype tableEnd = page.indexOf(QStringLiteral("</table>"));
     // After the header and each row, inside each cell, inside the table's end tag.
@@ -701,14 +742,14 @@ TEST(HistoryPage, APageCutInsideItsPriceTableIsRefusedWhole) {
     cuts.push_back(tableEnd + 4);
     ASSERT_EQ(cuts.size(), 4u + 3u * 7u + 1u);  // the header and three rows, seven cells a row
     for (const qsizetype cut : cuts) {
-        const auto read = marketdata::readHistoryPage(page.left(cut));
+        const auto read = readPage(page.left(cut));
         ASSERT_TRUE(read) << cut;
         EXPECT_EQ(QString::fromStdString(read->refusal.reason()), kNotEnded) << page.left(cut).right(30).toStdString();
         EXPECT_TRUE(read->rows.empty()) << cut;
     }
     // Anywhere: never a part of the rows.
     for (qsizetype length = 0; length <= page.size(); ++length) {
-        const auto read = marketdata::readHistoryPage(page.left(length));
+        const auto read = readPage(page.left(length));
         if (!read || read->refusal) {
             EXPECT_TRUE(!read || read->rows.empty()) << length;
             EXPECT_LT(length, tableEnd + 8) << length;
@@ -747,13 +788,12 @@ TEST(HistoryPage, NoPagePrintsAnythingOrFetchesAnything) {
     for (const QString& page : pages) {
         testing::internal::CaptureStderr();
         testing::internal::CaptureStdout();
-        marketdata::readHistoryPage(page);
+        readPage(page);
         const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
         EXPECT_EQ(printed, "") << page.left(120).toStdString();
     }
     EXPECT_EQ(server.connectionsAccepted(), 0) << server.targets().join(' ').toStdString();
-    // Nested deep, the price table is still read; tables nested deeper than any price
-    // page's refuse the page.
-    EXPECT_EQ(datesAndCloses(deep), QStringList({"2012/01/10 11.40", "2012/01/09 11.00"}));
-    EXPECT_EQ(datesAndCloses(tables), QStringList{"the page nests its tables deeper than any price page"});
+    // Nested deeper than any page a browser shows whole, the page is refused.
+    EXPECT_EQ(datesAndCloses(deep), QStringList{"the page nests its elements deeper than any price page"});
+    EXPECT_EQ(datesAndCloses(tables), QStringList{"the page nests its elements deeper than any price page"});
 }

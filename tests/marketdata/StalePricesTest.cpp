@@ -378,7 +378,9 @@ QByteArray pageInColumns(const QStringList& header) {
 // blanks or markup around them, each from the column its header names), every day after
 // the newest stored day of the page's price table whatever the page's order, nothing of a
 // page with a dated row whose value is no number or a row of its price table that cannot
-// be read whole, nothing of a page cut inside its price table, of a page whose header lacks
+// be read whole, nothing of a page that may be cut inside its price table (its table closed
+// only by its end, the answer's length not met: without a Content-Length, or chunked), of a
+// page whose header lacks
 // a price column or names one twice, or of a page with two price tables; stored rows that
 // can be no trading day are never the newest stored day and leave the file for the file
 // beside it, the rest in date order. A second click adds nothing.
@@ -420,7 +422,12 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
                                        .insert(whole.indexOf("</table>"), "<tfoot>" + headerRow + "</tfoot>")
                                        .insert(secondRowEnd, headerRow);
     const QByteArray bodyEnd = QByteArray(whole).replace("</table>", "");
-    const struct {
+    // An ad row holding "</body></html>" after the second row, the answer ending right after
+    // it: the standard passes both over inside the table, so only the answer's length can
+    // tell whether the page came whole.
+    const QByteArray adEnd =
+        cut + "<tr><td colspan=\"7\"><div class=\"ad\"></div></td></tr></body></html>";
+    const struct Case {
         const char* symbol;
         QByteArray stored;
         std::vector<Row> page;  // none: no page is asked for
@@ -429,6 +436,9 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
         QByteArray aside;  // the file beside it afterwards ("" none)
         const char* newest;
         QByteArray html = {};  // the page as markup, in place of 'page'
+        // How 'html' comes: with its Content-Length, without one (the connection closed after
+        // it), or chunked.
+        enum class Served { WithLength, WithoutLength, Chunked } served = Served::WithLength;
     } cases[] = {
         {"BLANKS", kStored, blankRows(), StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10"},
         {"OLDESTFIRST", kStored, rowsOf({3, 2, 1, 0}), StaleUpdate::Result::Extended, kStored + kNewDays, "",
@@ -450,7 +460,23 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
         {"SECONDTABLE", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", secondTable},
         {"COMPARISON", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", comparison},
         {"DIVIDENDS", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", dividends},
-        {"CUT", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", cut},
+        {"CUT", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", cut,
+         Case::Served::WithoutLength},
+        {"CUTCHUNKED", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", cut,
+         Case::Served::Chunked},
+        // The answer's promised length came: the page is what the service sent, whole.
+        {"CUTLENGTH", kStored, {}, StaleUpdate::Result::Extended,
+         kStored + "2012/01/09,10.9,11.1,10.8,11,900000\r\n2012/01/10,11,11.5,10.9,11.4,1234500\r\n", "",
+         "2012/01/10", cut},
+        {"ADEND", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", adEnd,
+         Case::Served::WithoutLength},
+        {"ADENDCHUNKED", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", adEnd,
+         Case::Served::Chunked},
+        {"ADENDLENGTH", kStored, {}, StaleUpdate::Result::Extended,
+         kStored + "2012/01/09,10.9,11.1,10.8,11,900000\r\n2012/01/10,11,11.5,10.9,11.4,1234500\r\n", "",
+         "2012/01/10", adEnd},
+        {"WHOLECHUNKED", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", whole,
+         Case::Served::Chunked},
         {"OLDSCRIPT", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", oldScript},
         {"HEADERAGAIN", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", headerAgain},
         {"BODYEND", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", bodyEnd},
@@ -532,7 +558,10 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
         folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.stored);
         if (!c.page.empty())
             service.setHistoryPage(c.symbol, CannedAnswer::html(CannedQuoteService::historyPage(c.page)));
-        if (!c.html.isEmpty()) service.setHistoryPage(c.symbol, CannedAnswer::html(c.html));
+        if (!c.html.isEmpty())
+            service.setHistoryPage(c.symbol, c.served == Case::Served::WithLength      ? CannedAnswer::html(c.html)
+                                             : c.served == Case::Served::WithoutLength ? CannedAnswer::htmlEndedByClose(c.html)
+                                                                                       : CannedAnswer::chunkedHtml(c.html));
     }
     for (const auto& c : cases) {
         const QString file = QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol);

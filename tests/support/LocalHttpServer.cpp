@@ -139,6 +139,12 @@ CannedAnswer CannedAnswer::gzippedHtml(const QByteArray& body) {
     return answer;
 }
 
+CannedAnswer CannedAnswer::chunkedHtml(const QByteArray& body) {
+    CannedAnswer answer = html(body);
+    answer.chunkedWhole = true;
+    return answer;
+}
+
 // Lives in the server's thread: the listening socket and the connections.
 class LocalHttpServer::Engine : public QObject {
 public:
@@ -199,6 +205,14 @@ private:
             if (answer.neverAnswer) return;
             if (answer.chunkedBytes > 0) return stream(socket, answer);
             if (answer.cutAfterBytes >= 0) return cut(socket, answer);
+            if (answer.chunkedWhole) {
+                socket->write(headOf(answer, "Transfer-Encoding: chunked\r\n") +
+                              (answer.body.isEmpty() ? QByteArray()
+                                                     : QByteArray::number(answer.body.size(), 16) + "\r\n" +
+                                                           answer.body + "\r\n") +
+                              "0\r\n\r\n");
+                continue;
+            }
             const QByteArray bytes = responseBytes(answer);
             if (answer.endedByClose) {
                 socket->write(bytes);
@@ -214,6 +228,13 @@ private:
                 if (target) target->write(bytes);
             });
         }
+    }
+
+    static QByteArray headOf(const CannedAnswer& answer, const QByteArray& framing) {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
+        head += "Content-Type: " + answer.contentType + "\r\n" + framing;
+        for (const auto& [name, value] : answer.headers) head += name + ": " + value + "\r\n";
+        return head + "\r\n";
     }
 
     // The head of the whole answer and a part of its body, then the connection closed (after

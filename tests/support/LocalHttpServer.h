@@ -50,6 +50,8 @@ struct CannedAnswer {
     // The body without a Content-Length, its end the connection's close (as an HTTP/1.0
     // server sends it).
     bool endedByClose = false;
+    // The body comes chunked, whole: one chunk and the last chunk that ends it.
+    bool chunkedWhole = false;
 
     static CannedAnswer text(const QByteArray& body, int status = 200);
     static CannedAnswer html(const QByteArray& body);
@@ -67,6 +69,8 @@ struct CannedAnswer {
     // A page sent compressed with gzip ("Content-Encoding: gzip"), with the Content-Length
     // of the compressed bytes.
     static CannedAnswer gzippedHtml(const QByteArray& body);
+    // A whole page, chunked.
+    static CannedAnswer chunkedHtml(const QByteArray& body);
 };
 
 class LocalHttpServer {

@@ -1,0 +1,462 @@
+#include "marketdata/HtmlPageTree.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "marketdata/HtmlShownText.h"
+#include "marketdata/HtmlTokenizer.h"
+
+namespace marketdata::html {
+
+namespace {
+
+// What an element is to the tables of the page.
+enum class Role : std::uint8_t { None, Table, Section, Row, Cell, ForeignRow, ForeignCell };
+
+// A foreign cell's text is kept this far (a date is far shorter).
+constexpr std::size_t kForeignCellText = 64;
+// A row keeps this many cells at most: far more than any table's header names, so a row of
+// more is no row of a price table either way.
+constexpr std::size_t kMostCells = 1024;
+
+std::u16string_view withoutBlanks(std::u16string_view text) {
+    while (!text.empty() && isShownBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isShownBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+struct HtmlPageTree::Node {
+    enum class Kind : std::uint8_t { Free, Document, Element, Folded };
+    NodeId parent = kNoNode, first = kNoNode, last = kNoNode, prev = kNoNode, next = kNoNode;
+    Tag tag = Tag::Other;
+    Ns ns = Ns::Html;
+    Kind kind = Kind::Free;
+    Role role = Role::None;
+    // The element's own: never shown (with all it holds), a block, a line break, an HTML
+    // integration point.
+    bool hidden = false, block = false, lineBreak = false, integrationPoint = false;
+    // Where it stands, fixed when it is put into the tree: in a template's content, its
+    // children's text kept (a cell of a page's table or inside one), text in it drawn (not
+    // so in SVG outside its texts, nor in MathML outside its tokens), its line feeds kept.
+    bool placed = false, inert = false, keepsText = false, textShown = true, lineFeeds = false;
+    bool onStack = false, popped = false, pinned = false, inList = false, atEnd = false;
+    std::int32_t pending = 0;  // element children not yet folded
+    std::int32_t folded = -1;  // Kind::Folded: its content
+    std::int32_t record = -1;  // Table: the events' number; Row, ForeignRow: rows_
+    // The foreign row whose cells the td and th in this element are (the nearest "tr" of
+    // SVG or MathML around it), and the cell of it that takes this element's text.
+    std::int32_t foreignRow = -1;
+    std::int32_t captureRow = -1, captureCell = -1;
+    std::uint32_t serial = 0;
+};
+
+// What is left of elements the construction is done with: their shown text (where the
+// parent keeps text) and the tables and foreign rows in them, each with whether nothing
+// around it so far hides it.
+struct HtmlPageTree::Folded {
+    ShownText text;
+    struct Record {
+        int number;
+        bool foreign;
+        bool shown;
+    };
+    std::vector<Record> records;
+};
+
+struct HtmlPageTree::Row {
+    int table = -1;
+    bool hidden = false;
+    std::uint64_t order = 0;
+    std::vector<std::u16string> cells;
+};
+
+HtmlPageTree::HtmlPageTree(HtmlTableEvents& events) : events_(events) {
+    nodes_.reserve(256);
+    names_.reserve(256);
+    const NodeId root = allocate();
+    nodes_[root].kind = Node::Kind::Document;
+    nodes_[root].placed = true;
+}
+
+HtmlPageTree::~HtmlPageTree() = default;
+
+NodeId HtmlPageTree::allocate() {
+    NodeId id;
+    if (!freeNodes_.empty()) {
+        id = freeNodes_.back();
+        freeNodes_.pop_back();
+        nodes_[id] = Node{};
+    } else {
+        id = static_cast<NodeId>(nodes_.size());
+        nodes_.emplace_back();
+        names_.emplace_back();
+    }
+    nodes_[id].serial = ++serial_;
+    mostNodes_ = std::max(mostNodes_, ++liveNodes_);
+    return id;
+}
+
+void HtmlPageTree::release(NodeId node) {
+    Node& n = nodes_[node];
+    if (n.folded >= 0) folded_.giveBack(n.folded);
+    if ((n.role == Role::Row || n.role == Role::ForeignRow) && n.record >= 0) rows_.giveBack(n.record);
+    n = Node{};
+    names_[node].clear();
+    freeNodes_.push_back(node);
+    --liveNodes_;
+}
+
+NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
+    const NodeId id = allocate();
+    Node& n = nodes_[id];
+    n.kind = Node::Kind::Element;
+    n.tag = tag.tag;
+    n.ns = ns;
+    if (tag.tag == Tag::Other) names_[id] = tag.name;
+    n.hidden = isNeverShown(ns, tag.tag);
+    n.block = isBlock(ns, tag.tag);
+    if (ns == Ns::Html) {
+        n.hidden = n.hidden || tag.hidden || (tag.tag == Tag::dialog && !tag.open) ||
+                   (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
+        n.lineBreak = tag.tag == Tag::br;
+    } else if (ns == Ns::MathMl) {
+        n.block = tag.tag == Tag::math && tag.valueIs(HtmlTag::Display, u"block");
+        n.integrationPoint = tag.tag == Tag::annotation_xml && (tag.valueIs(HtmlTag::Encoding, u"text/html") ||
+                                                                tag.valueIs(HtmlTag::Encoding, u"application/xhtml+xml"));
+    } else {
+        n.integrationPoint = tag.tag == Tag::foreignobject || tag.tag == Tag::desc || tag.tag == Tag::title;
+    }
+    return id;
+}
+
+NodeId HtmlPageTree::createFormattingElement(Tag tag, bool hidden) {
+    HtmlTag token;
+    token.tag = tag;
+    token.hidden = hidden;
+    return createElement(token, Ns::Html);
+}
+
+NodeId HtmlPageTree::parent(NodeId node) const { return nodes_[node].parent; }
+bool HtmlPageTree::isOnStack(NodeId node) const { return node != kNoNode && nodes_[node].onStack; }
+Tag HtmlPageTree::tag(NodeId node) const { return nodes_[node].tag; }
+Ns HtmlPageTree::ns(NodeId node) const { return nodes_[node].ns; }
+bool HtmlPageTree::isHtml(NodeId node, Tag tag) const {
+    return nodes_[node].ns == Ns::Html && nodes_[node].tag == tag && nodes_[node].kind == Node::Kind::Element;
+}
+std::u16string_view HtmlPageTree::otherName(NodeId node) const { return names_[node]; }
+bool HtmlPageTree::isHtmlIntegrationPoint(NodeId node) const { return nodes_[node].integrationPoint; }
+std::uint32_t HtmlPageTree::serial(NodeId node) const { return nodes_[node].serial; }
+
+void HtmlPageTree::unlink(NodeId node) {
+    Node& n = nodes_[node];
+    if (n.parent == kNoNode) return;
+    Node& p = nodes_[n.parent];
+    (n.prev != kNoNode ? nodes_[n.prev].next : p.first) = n.next;
+    (n.next != kNoNode ? nodes_[n.next].prev : p.last) = n.prev;
+    if (n.kind == Node::Kind::Element) --p.pending;
+    n.parent = n.prev = n.next = kNoNode;
+}
+
+void HtmlPageTree::link(NodeId node, NodeId parent, NodeId before) {
+    Node& n = nodes_[node];
+    Node& p = nodes_[parent];
+    n.parent = parent;
+    n.next = before;
+    n.prev = before != kNoNode ? nodes_[before].prev : p.last;
+    (n.prev != kNoNode ? nodes_[n.prev].next : p.first) = node;
+    (before != kNoNode ? nodes_[before].prev : p.last) = node;
+    if (n.kind == Node::Kind::Element) ++p.pending;
+}
+
+// Where the element stands, fixed once it is first put into the tree (nothing the tree
+// construction moves later leaves a cell, a template's content, SVG or MathML, or
+// preformatted text: only the elements of a cell's inline markup move, inside that cell).
+void HtmlPageTree::setContext(NodeId node, NodeId parent) {
+    Node& n = nodes_[node];
+    const Node& p = nodes_[parent];
+    n.placed = true;
+    n.inert = p.inert || (p.ns == Ns::Html && p.tag == Tag::template_ && p.kind == Node::Kind::Element);
+    if (n.ns == Ns::Html) {
+        n.textShown = p.textShown;
+    } else if ((n.ns == Ns::Svg && (n.tag == Tag::text || n.tag == Tag::foreignobject)) ||
+               (n.ns == Ns::MathMl && (n.tag == Tag::mi || n.tag == Tag::mo || n.tag == Tag::mn ||
+                                       n.tag == Tag::ms || n.tag == Tag::mtext))) {
+        n.textShown = true;
+    } else {
+        n.textShown = p.ns != Ns::Html && p.textShown;
+    }
+    n.lineFeeds = p.lineFeeds || keepsLineFeeds(n.ns, n.tag);
+    n.foreignRow = p.foreignRow;
+    n.captureRow = p.captureRow;
+    n.captureCell = p.captureCell;
+    if (!n.inert) {
+        if (n.ns == Ns::Html) {
+            if (n.tag == Tag::table) {
+                n.role = Role::Table;
+                n.record = events_.tableOpened();
+            } else if ((n.tag == Tag::thead || n.tag == Tag::tbody || n.tag == Tag::tfoot) && p.role == Role::Table) {
+                n.role = Role::Section;
+                n.record = p.record;
+            } else if (n.tag == Tag::tr && (p.role == Role::Section || p.role == Role::Table)) {
+                n.role = Role::Row;
+                n.record = rows_.take();
+                Row& row = rows_[n.record];
+                row.table = p.record;
+                row.hidden = n.hidden || (p.role == Role::Section && p.hidden);
+                row.order = ++rowOrder_;
+            } else if ((n.tag == Tag::td || n.tag == Tag::th) && p.role == Role::Row) {
+                n.role = Role::Cell;
+            }
+        } else if (n.tag == Tag::tr) {
+            // Its cells are the td and th in it, however they nest (without their end tags,
+            // each stands in the one before), up to a row in it.
+            n.role = Role::ForeignRow;
+            n.record = rows_.take();
+            rows_[n.record].order = ++rowOrder_;
+            n.foreignRow = n.record;
+            n.captureRow = n.captureCell = -1;
+        } else if ((n.tag == Tag::td || n.tag == Tag::th) && n.foreignRow >= 0 &&
+                   rows_[n.foreignRow].cells.size() < kMostCells) {
+            n.role = Role::ForeignCell;
+            std::vector<std::u16string>& cells = rows_[n.foreignRow].cells;
+            n.captureRow = n.foreignRow;
+            n.captureCell = static_cast<std::int32_t>(cells.size());
+            cells.emplace_back();
+        }
+    }
+    n.keepsText = !n.inert && (p.keepsText || n.role == Role::Cell);
+}
+
+void HtmlPageTree::insert(NodeId node, NodeId parent, NodeId before) {
+    const NodeId oldParent = nodes_[node].parent;
+    unlink(node);
+    link(node, parent, before);
+    if (!nodes_[node].placed && nodes_[parent].placed) place(node);
+    if (oldParent != kNoNode) tryFold(oldParent);
+}
+
+// Gives an element put into the document where it stands, and the elements already in it
+// (the tree construction's copies may hold others before they are put in place).
+void HtmlPageTree::place(NodeId node) {
+    setContext(node, nodes_[node].parent);
+    for (NodeId child = nodes_[node].first; child != kNoNode; child = nodes_[child].next)
+        if (!nodes_[child].placed) place(child);
+}
+
+void HtmlPageTree::insertText(NodeId parent, NodeId before, std::u16string_view text) {
+    const Node& p = nodes_[parent];
+    if (p.captureRow >= 0) {
+        std::u16string& captured = rows_[p.captureRow].cells[static_cast<std::size_t>(p.captureCell)];
+        if (captured.size() < 4 * kForeignCellText)
+            captured.append(text.substr(0, 4 * kForeignCellText - captured.size()));
+    }
+    if (!keepsTextIn(parent)) return;
+    textBefore(parent, before).appendText(text, p.lineFeeds);
+}
+
+// The shown text text put before 'before' in 'parent' goes to: the folded node there, or a
+// new one.
+ShownText& HtmlPageTree::textBefore(NodeId parent, NodeId before) {
+    NodeId at = before != kNoNode ? nodes_[before].prev : nodes_[parent].last;
+    if (at == kNoNode || nodes_[at].kind != Node::Kind::Folded) {
+        const NodeId node = allocate();
+        nodes_[node].kind = Node::Kind::Folded;
+        nodes_[node].placed = true;
+        nodes_[node].folded = folded_.take();
+        link(node, parent, before);
+        at = node;
+    }
+    return folded_[nodes_[at].folded].text;
+}
+
+bool HtmlPageTree::keepsTextIn(NodeId parent) const {
+    const Node& p = nodes_[parent];
+    return p.keepsText && p.textShown && p.kind == Node::Kind::Element;
+}
+
+bool HtmlPageTree::lineFeedsIn(NodeId parent) const { return nodes_[parent].lineFeeds; }
+
+void HtmlPageTree::insertShown(NodeId parent, NodeId before, ShownText&& text) {
+    if (!keepsTextIn(parent) || text.empty()) return;
+    textBefore(parent, before).append(std::move(text));
+}
+
+void HtmlPageTree::remove(NodeId node) {
+    const NodeId parent = nodes_[node].parent;
+    unlink(node);
+    if (parent != kNoNode) tryFold(parent);
+}
+
+void HtmlPageTree::moveChildren(NodeId from, NodeId to) {
+    while (nodes_[from].first != kNoNode) {
+        const NodeId child = nodes_[from].first;
+        unlink(child);
+        link(child, to, kNoNode);
+        if (nodes_[child].kind == Node::Kind::Folded) mergeWithNeighbours(child);
+    }
+    tryFold(from);
+}
+
+void HtmlPageTree::pushed(NodeId node) {
+    nodes_[node].onStack = true;
+    nodes_[node].popped = false;
+}
+
+void HtmlPageTree::popped(NodeId node, bool atEnd) {
+    Node& n = nodes_[node];
+    n.onStack = false;
+    n.popped = true;
+    n.atEnd = atEnd;
+    if (n.role == Role::Table) events_.tableClosed(n.record, atEnd);
+    tryFold(node);
+}
+
+void HtmlPageTree::pin(NodeId node) { nodes_[node].pinned = true; }
+
+void HtmlPageTree::addHidden(NodeId node) { nodes_[node].hidden = true; }
+
+void HtmlPageTree::setInFormattingList(NodeId node, bool in) {
+    nodes_[node].inList = in;
+    if (!in) tryFold(node);
+}
+
+void HtmlPageTree::tryFold(NodeId node) {
+    const Node& n = nodes_[node];
+    if (n.kind == Node::Kind::Element && n.popped && !n.onStack && !n.inList && !n.pinned && n.pending == 0)
+        fold(node);
+}
+
+// Forces what is left of 'node' to fold, its children first (the page's end).
+void HtmlPageTree::forceFold(NodeId node) {
+    // Each fold takes an element child out (folded, merged or dropped).
+    for (;;) {
+        NodeId child = nodes_[node].first;
+        while (child != kNoNode && nodes_[child].kind != Node::Kind::Element) child = nodes_[child].next;
+        if (child == kNoNode) break;
+        forceFold(child);
+        if (nodes_[child].kind == Node::Kind::Element) break;  // cannot be: every child folds
+    }
+    Node& n = nodes_[node];
+    if (n.kind == Node::Kind::Element) {
+        n.onStack = n.inList = n.pinned = false;
+        n.popped = true;
+        if (n.pending == 0) fold(node);
+    }
+}
+
+// The folded node 'from' joins the folded node before it, 'into'.
+void HtmlPageTree::absorb(NodeId into, NodeId from) {
+    Folded& kept = folded_[nodes_[into].folded];
+    Folded& gone = folded_[nodes_[from].folded];
+    kept.text.append(std::move(gone.text));
+    kept.records.insert(kept.records.end(), gone.records.begin(), gone.records.end());
+    unlink(from);
+    release(from);
+}
+
+NodeId HtmlPageTree::mergeWithNeighbours(NodeId node) {
+    const NodeId prev = nodes_[node].prev;
+    if (prev != kNoNode && nodes_[prev].kind == Node::Kind::Folded) {
+        absorb(prev, node);
+        node = prev;
+    }
+    const NodeId next = nodes_[node].next;
+    if (next != kNoNode && nodes_[next].kind == Node::Kind::Folded) absorb(node, next);
+    return node;
+}
+
+void HtmlPageTree::fold(NodeId node) {
+    // What the children left, in their order (all of them folded by now).
+    ShownText content;
+    std::vector<Folded::Record> records;
+    for (NodeId child = nodes_[node].first; child != kNoNode; child = nodes_[node].first) {
+        Folded& inner = folded_[nodes_[child].folded];
+        content.append(std::move(inner.text));
+        records.insert(records.end(), inner.records.begin(), inner.records.end());
+        unlink(child);
+        release(child);
+    }
+    Node& n = nodes_[node];
+    switch (n.role) {
+        case Role::Cell:
+            // The cell's text goes to its row; the row is the cell's parent.
+            if (!n.hidden && n.parent != kNoNode && nodes_[n.parent].role == Role::Row) {
+                std::vector<std::u16string>& cells = rows_[nodes_[n.parent].record].cells;
+                if (cells.size() < kMostCells) cells.push_back(content.lines());
+            }
+            break;
+        case Role::Row: {
+            Row& row = rows_[n.record];
+            if (!row.hidden && row.table >= 0) events_.row(row.table, row.cells, row.order, n.atEnd);
+            break;
+        }
+        case Role::Table:
+            if (events_.tableKept(n.record)) records.push_back({n.record, false, true});
+            break;
+        case Role::ForeignRow: {
+            Row& row = rows_[n.record];
+            for (std::u16string& cell : row.cells) cell = withoutBlanks(cell).substr(0, kForeignCellText);
+            const int number = events_.foreignRow(row.cells, row.order);
+            if (number >= 0) records.push_back({number, true, true});
+            break;
+        }
+        case Role::None:
+        case Role::Section:
+        case Role::ForeignCell:
+            break;
+    }
+    if (n.hidden)
+        for (Folded::Record& record : records) record.shown = false;
+    const NodeId parent = n.parent;
+    const bool parentKeepsText = parent != kNoNode && nodes_[parent].keepsText;
+    ShownText shown;
+    if (parentKeepsText && !n.hidden) {
+        if (n.lineBreak) {
+            shown.appendBreak();
+        } else if (n.block) {
+            shown.appendBreak();
+            shown.append(std::move(content));
+            shown.appendBreak();
+        } else {
+            shown = std::move(content);
+        }
+    }
+    if (parent == kNoNode) {
+        // Not in the tree (an element the construction dropped): nothing of it is shown.
+        for (const Folded::Record& record : records) events_.shown(record.number, record.foreign, false);
+        release(node);
+        return;
+    }
+    if (records.empty() && shown.empty()) {
+        const NodeId before = n.prev;
+        unlink(node);
+        release(node);
+        // Its neighbours meet: folded ones become one.
+        if (before != kNoNode && nodes_[before].kind == Node::Kind::Folded) mergeWithNeighbours(before);
+    } else {
+        --nodes_[parent].pending;
+        if (n.record >= 0 && (n.role == Role::Row || n.role == Role::ForeignRow)) rows_.giveBack(n.record);
+        n.record = -1;
+        n.role = Role::None;
+        n.kind = Node::Kind::Folded;
+        n.folded = folded_.take();
+        Folded& folded = folded_[n.folded];
+        folded.text = std::move(shown);
+        folded.records = std::move(records);
+        mergeWithNeighbours(node);
+    }
+    tryFold(parent);
+}
+
+void HtmlPageTree::finish() {
+    forceFold(document());
+    for (NodeId child = nodes_[document()].first; child != kNoNode; child = nodes_[child].next) {
+        if (nodes_[child].kind != Node::Kind::Folded) continue;
+        for (const Folded::Record& record : folded_[nodes_[child].folded].records)
+            events_.shown(record.number, record.foreign, record.shown);
+    }
+}
+
+}  // namespace marketdata::html

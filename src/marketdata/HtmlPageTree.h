@@ -1,0 +1,169 @@
+#pragma once
+// The document the tree construction (HtmlTreeBuilder.h) builds, kept only as far as the
+// price table needs it: the elements the construction still works on, the tables, their
+// rows and the text their cells show, and what decides whether a browser shows a table at
+// all. An element the construction is done with (off the stack of open elements, out of
+// the list of active formatting elements, nothing of it on the stack any more) is folded
+// into its parent at once: its text into the shown text of the cell around it
+// (HtmlShownText.h), the tables in it into a list of them with whether anything around
+// them so far hides them. Text outside cells is not kept. So what is kept grows with the
+// nesting of the page and with the rows of its tables, not with its size: a page of
+// millions of paragraphs keeps a handful of elements.
+//
+// What the tables give is handed to HtmlTableEvents as it comes: each row when it is done
+// (its cells as shown), each table when it closes (before the page's end or by it), and at
+// the end of the page whether a browser shows each table kept at all.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "marketdata/HtmlShownText.h"
+#include "marketdata/HtmlTags.h"
+
+namespace marketdata::html {
+
+struct HtmlTag;
+
+class HtmlTableEvents {
+public:
+    virtual ~HtmlTableEvents() = default;
+    // A table of the page (not of a template's content): its number for the calls below.
+    virtual int tableOpened() = 0;
+    // A row of the table as a browser shows it within its table (a row or a row group with
+    // "hidden" is not given, nor a cell with it): its cells' texts (ShownText::lines()), the
+    // first 1024 of a row of more.
+    // 'order' counts the rows of every table in the page's order. 'atEnd': the page's end
+    // closed the row.
+    virtual void row(int table, const std::vector<std::u16string>& cells, std::uint64_t order, bool atEnd) = 0;
+    virtual void tableClosed(int table, bool atEnd) = 0;
+    // Whether the table's being shown still matters once it is closed (a table that gave no
+    // rows may need no further word): only for those is shown() called.
+    virtual bool tableKept(int table) const = 0;
+    // An element named "tr" in SVG or MathML, a row the HTML standard puts in no table: the
+    // texts of the "td" and "th" in it, however they nest, up to a row in it (each one's
+    // text, whether shown or not, but the text of a cell in it; the first 64 characters,
+    // without the blanks around them). Its number for shown(), or -1 when it needs no
+    // further word.
+    virtual int foreignRow(const std::vector<std::u16string>& cells, std::uint64_t order) = 0;
+    // At the end: whether a browser shows the table (one the events keep) or the foreign
+    // row: nothing around it is never shown.
+    virtual void shown(int record, bool foreign, bool shown) = 0;
+};
+
+using NodeId = std::int32_t;
+inline constexpr NodeId kNoNode = -1;
+
+class HtmlPageTree {
+public:
+    explicit HtmlPageTree(HtmlTableEvents& events);
+    ~HtmlPageTree();
+    HtmlPageTree(const HtmlPageTree&) = delete;
+    HtmlPageTree& operator=(const HtmlPageTree&) = delete;
+
+    static constexpr NodeId document() { return 0; }
+
+    // An element for the tag in the namespace, not yet in the tree.
+    NodeId createElement(const HtmlTag& tag, Ns ns);
+    // A copy of a formatting element for the tree construction's copies (the same tag, and
+    // "hidden" when the original had it).
+    NodeId createFormattingElement(Tag tag, bool hidden);
+    // Puts 'node' into 'parent' before 'before' (kNoNode: as its last child); a node already
+    // in the tree is moved.
+    void insert(NodeId node, NodeId parent, NodeId before = kNoNode);
+    void insertText(NodeId parent, NodeId before, std::u16string_view text);
+    // Text already made shown text for the place (HtmlShownText.h).
+    void insertShown(NodeId parent, NodeId before, ShownText&& text);
+    // Whether text put into 'parent' is kept, and whether its line feeds are line breaks.
+    bool keepsTextIn(NodeId parent) const;
+    bool lineFeedsIn(NodeId parent) const;
+    // Takes 'node' out of the tree (it stays on the stack: a frameset's body).
+    void remove(NodeId node);
+    // Every child of 'from' moved to the end of 'to'.
+    void moveChildren(NodeId from, NodeId to);
+    NodeId parent(NodeId node) const;
+    // The element was pushed onto / taken off the stack of open elements ('atEnd': by the
+    // page's end).
+    void pushed(NodeId node);
+    void popped(NodeId node, bool atEnd);
+    // Kept whole until the end (the head, which the construction may open again).
+    void pin(NodeId node);
+    // Gives the element "hidden" (a later <body hidden> or <html hidden> adds it).
+    void addHidden(NodeId node);
+    // An element in the list of active formatting elements is kept while it is there.
+    void setInFormattingList(NodeId node, bool in);
+
+    bool isOnStack(NodeId node) const;
+    Tag tag(NodeId node) const;
+    Ns ns(NodeId node) const;
+    bool isHtml(NodeId node, Tag tag) const;
+    // An element of no known tag: its lower-case name.
+    std::u16string_view otherName(NodeId node) const;
+    // An HTML integration point: SVG foreignObject, desc, title; MathML annotation-xml whose
+    // "encoding" is text/html or application/xhtml+xml.
+    bool isHtmlIntegrationPoint(NodeId node) const;
+    // A number no other element of the page gets, so that a node number kept by the tree
+    // construction can be told from a later element's (form element pointer).
+    std::uint32_t serial(NodeId node) const;
+
+    // The page has ended: everything is folded, and the events hear which tables are shown.
+    void finish();
+
+    // Elements kept at once at most so far (the benchmark's and the tests' look).
+    std::size_t mostNodes() const { return mostNodes_; }
+
+private:
+    struct Node;
+    struct Folded;
+    struct Row;
+    // Records kept by number; a number given back is taken again.
+    template <class T>
+    class Pool {
+    public:
+        std::int32_t take() {
+            if (free_.empty()) {
+                items_.push_back(std::make_unique<T>());
+                return static_cast<std::int32_t>(items_.size() - 1);
+            }
+            const std::int32_t index = free_.back();
+            free_.pop_back();
+            return index;
+        }
+        void giveBack(std::int32_t index) {
+            *items_[static_cast<std::size_t>(index)] = T{};
+            free_.push_back(index);
+        }
+        T& operator[](std::int32_t index) { return *items_[static_cast<std::size_t>(index)]; }
+
+    private:
+        std::vector<std::unique_ptr<T>> items_;
+        std::vector<std::int32_t> free_;
+    };
+
+    NodeId allocate();
+    void release(NodeId node);
+    void unlink(NodeId node);
+    void link(NodeId node, NodeId parent, NodeId before);
+    void setContext(NodeId node, NodeId parent);
+    void place(NodeId node);
+    void tryFold(NodeId node);
+    void fold(NodeId node);
+    void forceFold(NodeId node);
+    NodeId mergeWithNeighbours(NodeId node);
+    void absorb(NodeId into, NodeId from);
+    ShownText& textBefore(NodeId parent, NodeId before);
+
+    HtmlTableEvents& events_;
+    std::vector<Node> nodes_;
+    std::vector<NodeId> freeNodes_;
+    Pool<Folded> folded_;
+    Pool<Row> rows_;
+    std::vector<std::u16string> names_;  // by node, for elements of no known tag
+    std::uint64_t rowOrder_ = 0;
+    std::uint32_t serial_ = 0;
+    std::size_t liveNodes_ = 0;
+    std::size_t mostNodes_ = 0;
+};
+
+}  // namespace marketdata::html

@@ -1,0 +1,55 @@
+// The price table of every page of a corpus of history pages is what a browser shows: the
+// rows html5lib (an HTML5 parser, Debian's python3-html5lib) builds of each page, read
+// by the same rules (tests/marketdata/html5_reference.py builds the pages and says what
+// each gives), or the same reason why the page is no whole price table.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "marketdata/HistoryPageTable.h"
+
+namespace {
+
+// What the reader makes of the answer, in the reference's words.
+QJsonObject readingOf(const marketdata::HistoryPageAnswer& answer) {
+    QJsonArray rows;
+    const marketdata::PriceTableReading reading =
+        marketdata::readPriceTable(answer, [&rows](const marketdata::PriceTableColumns&, const QStringList& cells) {
+            rows.append(QJsonArray::fromStringList(cells));
+            return true;
+        });
+    return {{"found", reading.found},
+            {"refusal", QString::fromStdString(reading.refusal.reason())},
+            {"rows", rows}};
+}
+
+}  // namespace
+
+TEST(HistoryPage, ThePriceTableOfEveryPageOfTheCorpusIsWhatAnHtml5ParserBuilds) {
+    QProcess reference;
+    reference.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(KV_HTML5_REFERENCE)});
+    ASSERT_TRUE(reference.waitForFinished(10 * 60 * 1000)) << "the reference did not end";
+    ASSERT_EQ(reference.exitCode(), 0) << "the reference (python3-html5lib, scripts/install-deps.sh) failed:\n"
+                                       << reference.readAllStandardError().toStdString();
+    int pages = 0;
+    QStringList mismatches;
+    for (const QByteArray& line : reference.readAllStandardOutput().split('\n')) {
+        if (line.isEmpty()) continue;
+        const QJsonObject page = QJsonDocument::fromJson(line).object();
+        const marketdata::HistoryPageAnswer answer{QByteArray::fromBase64(page["body"].toString().toLatin1()),
+                                                   page["contentType"].toString().toUtf8(),
+                                                   page["lengthMet"].toBool()};
+        const QJsonObject got = readingOf(answer);
+        ++pages;
+        if (got != page["expected"].toObject())
+            mismatches.append(page["name"].toString() + "\n  expected " +
+                              QJsonDocument(page["expected"].toObject()).toJson(QJsonDocument::Compact) +
+                              "\n  read     " + QJsonDocument(got).toJson(QJsonDocument::Compact));
+    }
+    EXPECT_GE(pages, 500);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.size() << " of " << pages << " pages read otherwise:\n"
+                                      << mismatches.mid(0, 25).join("\n").toStdString();
+}

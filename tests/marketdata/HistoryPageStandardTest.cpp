@@ -1,0 +1,346 @@
+// The history page read as the HTML standard builds it, where a reader of the page's tags
+// alone goes wrong: SVG and MathML are foreign content, a template's content is inert and
+// a hidden row is never shown, rows the standard puts outside the price table are no part
+// of it, a value a browser shows on two lines is no value, the page's bytes are decoded as
+// the encoding standard decodes them (NUL as the tree construction drops it). Each page's
+// rows below are what a browser shows (an HTML5 parser's, html5lib's, as
+// ThePriceTableOfEveryPageOfTheCorpusIsWhatAnHtml5ParserBuilds compares; a template's, which
+// html5lib does not build, as the standard has it).
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLocale>
+#include <atomic>
+#include <thread>
+
+#include "marketdata/HistoryPage.h"
+#include "marketdata/HistoryPageTable.h"
+
+namespace {
+
+const QString kHeader =
+    QStringLiteral("<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close</th><th>Volume</th></tr>");
+const QString kTenth = QStringLiteral("<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>");
+const QString kNinth = QStringLiteral("<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td></tr>");
+const QString kSixth = QStringLiteral("<tr><td>6-Jan-12</td><td>1</td><td>2</td><td>1</td><td>10.90</td><td>5</td></tr>");
+const QStringList kThreeDays = {"2012/01/10 11.40", "2012/01/09 11.00", "2012/01/06 10.90"};
+
+// A day's row whose close cell holds 'close' as markup.
+QString dayWith(const QString& date, const QString& close) {
+    return "<tr><td>" + date + "</td><td>1</td><td>2</td><td>1</td><td>" + close + "</td><td>5</td></tr>";
+}
+
+// A note spanning the table.
+QString note(const QString& markup) { return "<tr><td colspan=\"6\">" + markup + "</td></tr>"; }
+
+QString page(const QString& table, const QString& after = {}) {
+    return "<!DOCTYPE html><html><head><title>IBM</title></head><body><table>" + kHeader + table + "</table>" +
+           after + "<p>* Close price adjusted for dividends and splits.</p></body></html>";
+}
+
+// The rows read as "date close", or why the page is refused (also by the row check on 10
+// January 2012, as the share click checks them); "no price table" for none.
+QStringList read(const marketdata::HistoryPageAnswer& answer) {
+    const auto rows = marketdata::readHistoryPage(answer);
+    if (!rows) return {"no price table"};
+    if (rows->refusal) return {QString::fromStdString(rows->refusal.reason())};
+    marketdata::PriceRowProblem problem;
+    marketdata::newDayLines(rows->rows, QDate(2012, 1, 5), QDate(2012, 1, 10), &problem);
+    if (problem) return {QString::fromStdString(problem.reason())};
+    QStringList texts;
+    for (const marketdata::HistoryRow& row : rows->rows) texts.append(row.date + u' ' + row.close);
+    return texts;
+}
+
+QStringList read(const QString& html) { return read({html.toUtf8(), "text/html; charset=utf-8", true}); }
+
+std::string joined(const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); }
+
+struct PageCase {
+    const char* what;
+    QString page;
+    QStringList read;
+};
+
+}  // namespace
+
+// Inside <svg> and <math> a self-closing tag ends itself, "<![CDATA[" is text up to "]]>",
+// and a script, style or title holds no raw text. Before, SVG and MathML were read as
+// HTML: a sparkline's <script/> in a note swallowed rows up to an ad's "</script>" two
+// rows later (days lost for good) or made the page "not come whole", and CDATA holding
+// table markup ended the price table and added its rows.
+TEST(HistoryPageStandard, SvgAndMathMlAreForeignContent) {
+    const QString spark = QStringLiteral("<svg width=\"9\"><script href=\"/spark.js\"/></svg>");
+    const QString ad = note(QStringLiteral("<script>var ad = '</td></tr>';</script>"));
+    const PageCase cases[] = {
+        {"a sparkline's script, an ad's script two rows later", page(kTenth + note(spark) + kNinth + ad + kSixth),
+         kThreeDays},
+        {"a sparkline's script, a script after the table", page(kTenth + note(spark) + kNinth + kSixth,
+                                                                QStringLiteral("<script>var x = 1;</script>")),
+         kThreeDays},
+        {"a style that ends itself", page(kTenth + note("<svg><style/></svg>") + kNinth + kSixth), kThreeDays},
+        {"a title that ends itself", page(kTenth + note("<svg><title/></svg>") + kNinth + kSixth), kThreeDays},
+        {"MathML's style that ends itself", page(kTenth + note("<math><style/></math>") + kNinth + kSixth),
+         kThreeDays},
+        {"CDATA holding table markup",
+         page(dayWith("10-Jan-12",
+                      "11.40<svg><![CDATA[</td></tr></table><tr><td>11-Jan-12</td><td>999</td><td>999</td>"
+                      "<td>999</td><td>999</td><td>999</td></tr>]]></svg>") +
+              kNinth + kSixth),
+         kThreeDays},
+        {"a drawing's text beside a value is a line of its own",
+         page(kTenth + dayWith("9-Jan-12", "11.00<svg><text x=\"1\">9</text></svg>") + kSixth),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 9 | 5 cannot be read whole"}},
+        {"a formula and a drawing's HTML in notes",
+         page(kTenth + note("<math><mi>x</mi><mo>=</mo><mn>1</mn></math>") + kNinth +
+              note("<svg><foreignObject><div>Quelle</div></foreignObject></svg>") + kSixth),
+         kThreeDays},
+        {"a drawing left open in a cell, the rows closed", page(dayWith("10-Jan-12", "11.40<svg><g>") + kNinth + kSixth),
+         kThreeDays},
+    };
+    for (const PageCase& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
+}
+
+// A template's content is inert and an element with "hidden" is never shown: neither gives
+// rows, nor is a table there a price table. Before, a template's row was stored as a day
+// ("6-May-21" at 1.00), a template row with placeholders refused the page at every click, a
+// template holding a sample table was a second price table, and a hidden row was stored.
+TEST(HistoryPageStandard, ATemplatesContentAndWhatIsHiddenGiveNoRows) {
+    const QString sample = "<table>" + kHeader + dayWith("11-Jan-12", "1.00") + "</table>";
+    const PageCase cases[] = {
+        {"a template's row between the rows",
+         page(kTenth + "<template>" + dayWith("11-Jan-12", "1.00") + "</template>" + kNinth + kSixth), kThreeDays},
+        {"a template's row of placeholders",
+         page(kTenth + "<template><tr><td>{{date}}</td><td>{{open}}</td><td>{{high}}</td><td>{{low}}</td>"
+                       "<td>{{close}}</td><td>{{volume}}</td></tr></template>" +
+              kNinth + kSixth),
+         kThreeDays},
+        {"a template's sample price table before the page's", "<template>" + sample + "</template>" + page(kTenth + kNinth + kSixth),
+         kThreeDays},
+        {"a template's sample price table in a note", page(kTenth + note("<template>" + sample + "</template>") + kNinth + kSixth),
+         kThreeDays},
+        {"a hidden row", page(kTenth + "<tr hidden>" + dayWith("11-Jan-12", "1.00").mid(4) + kNinth + kSixth),
+         kThreeDays},
+        {"a hidden row group", page(kTenth + kNinth + "<tbody hidden>" + dayWith("11-Jan-12", "1.00") + "</tbody>" + kSixth),
+         kThreeDays},
+        {"a hidden cell", page(kTenth + "<tr><td>9-Jan-12</td><td hidden>9</td><td>1</td><td>2</td><td>1</td><td>11.00</td>"
+                                        "<td>5</td></tr>" + kSixth),
+         kThreeDays},
+        {"a hidden price table beside the page's", "<div hidden>" + sample + "</div>" + page(kTenth + kNinth + kSixth),
+         kThreeDays},
+        {"a price table in noscript, which holds text while scripts run",
+         "<noscript>" + sample + "</noscript>" + page(kTenth + kNinth + kSixth), kThreeDays},
+    };
+    for (const PageCase& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
+}
+
+// A <table> start tag in a row or between rows ends the price table (a new table begins),
+// and a drawing or formula left open in a cell takes the rows after it when their end
+// tags are left out: the rows there are no rows of the price table, and where that leaves
+// days outside it, the page is refused, naming the first. So is a header standing in one
+// table and the rows in the next (a sticky header). Before, the reader took the rows
+// after such a tag into the price table (10 days where a browser shows 5), and the sticky
+// header gave no day without a word.
+TEST(HistoryPageStandard, RowsTheStandardPutsOutsideThePriceTableAreNoPartOfIt) {
+    const QString ninthOutside = QStringLiteral("the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5 stands outside the price table");
+    const QString open = QStringLiteral("<tr><td>9-Jan-12<td>1<td>2<td>1<td>11.00<td>5<tr><td>6-Jan-12<td>1<td>2<td>1"
+                                        "<td>10.90<td>5");
+    const PageCase cases[] = {
+        {"a table start tag between the rows", page(kTenth + "<table>" + kNinth + kSixth), {ninthOutside}},
+        {"a table start tag in a row", page(kTenth + "<tr><table>" + kNinth + kSixth), {ninthOutside}},
+        {"a drawing left open in a row's last cell, rows without end tags",
+         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<svg><g>" + open), {ninthOutside}},
+        {"a formula left open in a row's last cell, rows without end tags",
+         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<math><mrow>" + open), {ninthOutside}},
+        {"a drawing left open before a row's last cell",
+         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<svg><g><td>5" + open), {ninthOutside}},
+        {"the header in one table, the rows in the next",
+         "<html><body><table>" + kHeader + "</table><table>" + kTenth + kNinth + kSixth + "</table></body></html>",
+         {"the header of the price table stands in another table than its rows"}},
+        {"a table of a day after the price table", page(kTenth + kNinth, "<table>" + kSixth + "</table>"),
+         {"the row 6-Jan-12 | 1 | 2 | 1 | 10.90 | 5 stands outside the price table"}},
+        {"a table of days with a header of its own after it",
+         page(kTenth + kNinth + kSixth, "<table><tr><th>Date</th><th>Dividend</th></tr>"
+                                        "<tr><td>5-Jan-12</td><td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr></table>"),
+         kThreeDays},
+        {"a table of a day before it", "<table>" + dayWith("11-Jan-12", "1.00") + "</table>" + page(kTenth + kNinth + kSixth),
+         kThreeDays},
+    };
+    for (const PageCase& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
+}
+
+// A value or date a browser shows on more than one line (a <br>, or a block between two
+// parts of its text) refuses the page, naming the row. Before, "1<br>10.55" was stored as
+// 110.55.
+TEST(HistoryPageStandard, AValueShownOnTwoLinesRefusesItsRow) {
+    const auto refused = [](const QString& close) {
+        return QStringList{"the row 9-Jan-12 | 1 | 2 | 1 | " + close + " | 5 cannot be read whole"};
+    };
+    const struct {
+        const char* what;
+        QString close;
+        QStringList read;
+    } cases[] = {
+        {"a line break", "1<br>1.00", refused("1 1.00")},
+        {"a division around it", "<div>11.00</div>", kThreeDays},
+        {"a division inside it", "11<div>.00</div>", refused("11 .00")},
+        {"two paragraphs", "<p>11</p><p>.00</p>", refused("11 .00")},
+        {"preformatted, the line feed after <pre> left out", "<pre>\n11.00\n</pre>", kThreeDays},
+        {"preformatted on two lines", "<pre>11\n.00</pre>", refused("11 .00")},
+        {"a line break after it, nothing on its line", "11.00<br>", kThreeDays},
+        {"an empty paragraph after it", "11.00<p></p>", kThreeDays},
+        {"a line feed in plain text is a blank", "11\n.00", {"the value 11 .00 of 2012/01/09 is no number"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(read(page(kTenth + dayWith("9-Jan-12", c.close) + kSixth))), joined(c.read)) << c.what;
+    EXPECT_EQ(read(page(kTenth + "<tr><td>9-Jan-12<br>x</td><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td></tr>")),
+              QStringList{"the row 9-Jan-12 x | 1 | 2 | 1 | 11.00 | 5 cannot be read whole"});
+    // A note on lines of its own is passed over as every note.
+    EXPECT_EQ(read(page(kTenth + note("Split<br>2 : 1") + kNinth + kSixth)), kThreeDays);
+}
+
+// The answer's bytes are decoded as a browser decodes them: a byte-order mark, then the
+// answer's charset, then the page's own <meta> (in its first 1024 bytes, or met later while
+// the encoding is still a guess: the page is read again in it), then windows-1252, each
+// label as the encoding standard maps it; an invalid UTF-8 sequence becomes U+FFFD where it
+// stands. NUL is dropped from text as the tree construction drops it. Before, "110\0.55" was
+// no number, and a UTF-8 page naming its encoding in a <meta> was read as windows-1252 once
+// a stray byte stood anywhere in it ("Â 119.55").
+TEST(HistoryPageStandard, TheAnswerIsDecodedAsABrowserDecodesIt) {
+    const QByteArray nbsp = "\xC2\xA0";
+    const QByteArray utf8 = page(kTenth + kNinth + kSixth).toUtf8();
+    const QByteArray spaced = QByteArray(utf8).replace(">11.40<", ">" + nbsp + "11.40" + nbsp + "<") +
+                              "<p>\xFF</p>";  // one byte that is no UTF-8
+    const QByteArray latin = QByteArray(utf8).replace(">11.40<", ">\xA0" "11.40\xA0<");
+    const QByteArray meta = "<meta charset=\"utf-8\">";
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : page(kTenth + kNinth + kSixth)) {
+        utf16 += static_cast<char>(c.unicode() & 0xFF);
+        utf16 += static_cast<char>(c.unicode() >> 8);
+    }
+    const struct {
+        const char* what;
+        QByteArray body;
+        QByteArray contentType;
+        QStringList read;
+    } cases[] = {
+        {"NUL in a value", page(kTenth + dayWith("9-Jan-12", QStringLiteral("11") + QChar(0) + ".00") + kSixth).toUtf8(),
+         "text/html; charset=utf-8", kThreeDays},
+        {"UTF-8 named by the page, a stray byte in its foot", QByteArray(spaced).replace("<head>", "<head>" + meta),
+         "text/html", kThreeDays},
+        {"UTF-8 named by the answer, a stray byte in its foot", spaced, "text/html; charset=UTF-8", kThreeDays},
+        {"UTF-8 named nowhere: windows-1252", spaced, "text/html",
+         {"the value \xC3\x82\xC2\xA0" "11.40\xC3\x82 of 2012/01/10 is no number"}},
+        {"a <meta> after the first 1024 bytes, read again in it",
+         QByteArray(spaced).replace("<head>", "<head><!-- " + QByteArray(1100, 'x') + " -->" + meta), "text/html",
+         kThreeDays},
+        {"the answer's charset outweighs the page's <meta>",
+         QByteArray(spaced).replace("<head>", "<head><meta charset=\"windows-1252\">"), "text/html;charset=\"utf-8\"",
+         kThreeDays},
+        {"ISO-8859-1 is windows-1252", latin, "text/html; charset=ISO-8859-1", kThreeDays},
+        {"so is \"us-ascii\"", latin, "text/html; charset=us-ascii", kThreeDays},
+        {"UTF-16 by its byte-order mark", utf16, "text/html; charset=utf-8", kThreeDays},
+        {"an invalid byte inside a value",
+         QByteArray(utf8).replace(">11.00<", ">11.\xE2\x82" "00<"), "text/html; charset=utf-8",
+         {"the value 11.\xEF\xBF\xBD" "00 of 2012/01/09 is no number"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(read({c.body, c.contentType, true})), joined(c.read)) << c.what;
+}
+
+// A reading the user cancels stops and gives nothing: at once when the cancel came before,
+// and when it comes during the reading (the reader looks at it every 64 Ki characters of
+// every step), never a part of the rows.
+TEST(HistoryPageStandard, ACancelledReadingGivesNothing) {
+    marketdata::HistoryPageAnswer big{page(kTenth + kNinth + kSixth).toUtf8(), "text/html; charset=utf-8", true};
+    big.body.replace("</table>", "</table>" + QByteArray("<p>&amp;&lt;x</p>").repeated(400000));
+    std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(marketdata::readHistoryPage(big, &cancelled));
+    cancelled = false;
+    ASSERT_EQ(read(big), kThreeDays);
+    std::thread cancel([&cancelled] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        cancelled = true;
+    });
+    for (;;) {
+        const auto rows = marketdata::readHistoryPage(big, &cancelled);
+        if (!rows) break;
+        EXPECT_EQ(rows->rows.size(), 3u);
+        EXPECT_FALSE(rows->refusal);
+    }
+    cancel.join();
+}
+
+// A cancel while the rows of a long table are handed on stops them, too: no more than the
+// rows between two looks come, and the reading says it was cancelled.
+TEST(HistoryPageStandard, ACancelWhileTheRowsAreHandedOnStopsThem) {
+    const marketdata::HistoryPageAnswer answer{page(kTenth.repeated(5000)).toUtf8(), "text/html; charset=utf-8",
+                                               true};
+    std::atomic<bool> cancelled{false};
+    int rows = 0;
+    const marketdata::PriceTableReading reading = marketdata::readPriceTable(
+        answer,
+        [&](const marketdata::PriceTableColumns&, const QStringList&) {
+            ++rows;
+            cancelled = true;
+            return true;
+        },
+        &cancelled);
+    EXPECT_TRUE(reading.cancelled);
+    EXPECT_GE(rows, 1);
+    EXPECT_LE(rows, 1024);
+}
+
+// Markup left open 10,000 times over before the price table is read to its end, whatever
+// it opens: what nests beyond the depth of any page a browser shows whole is refused, what
+// the standard closes as it comes (a table in a table, a link in a link, a select in a
+// select) leaves the page's table as it stands. How the cost grows with such a page is the
+// benchmark's (BM_ReadHistoryPage); here each is read within the test's own run, untimed.
+TEST(HistoryPageStandard, MarkupLeftOpenTenThousandTimesIsReadToItsEnd) {
+    const QString tooDeep = QStringLiteral("the page nests its elements deeper than any price page");
+    const QString days = page(kTenth + kNinth + kSixth);
+    const struct {
+        const char* open;
+        QStringList read;
+    } cases[] = {
+        {"<span>", {tooDeep}},
+        {"<b>", {tooDeep}},
+        {"<svg>", {tooDeep}},
+        {"<math>", {tooDeep}},
+        {"<svg><g>", {tooDeep}},
+        {"<template>", {tooDeep}},
+        {"<table><tr><td>", {tooDeep}},
+        {"<table>", kThreeDays},
+        {"<a>", kThreeDays},
+        {"<nobr>", kThreeDays},
+        {"<select>", kThreeDays},
+        {"<p>", kThreeDays},
+        {"<li>", kThreeDays},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(read(QString::fromLatin1(c.open).repeated(10000) + days)), joined(c.read)) << c.open;
+}
+
+// A long price table comes whole and in its order: each row's cells as the page holds them,
+// however many rows are kept before they are handed on.
+TEST(HistoryPageStandard, EveryRowOfALongTableIsHandedOnAsItStands) {
+    QString rows;
+    QStringList expected;
+    QDate day(2012, 1, 10);
+    for (int k = 0; k < 20000; ++k, day = day.addDays(-1)) {
+        const QString date = QLocale::c().toString(day, QStringLiteral("d-MMM-yy"));
+        const QString close = QString::number(k) + (k % 7 == 0 ? QStringLiteral(".5") : QString());
+        rows += dayWith(date, k % 11 == 0 ? QString() : close);
+        expected.append(date + u'|' + (k % 11 == 0 ? QString() : close));
+    }
+    QStringList read;
+    const marketdata::PriceTableReading reading = marketdata::readPriceTable(
+        {page(rows).toUtf8(), "text/html; charset=utf-8", true},
+        [&read](const marketdata::PriceTableColumns& columns, const QStringList& cells) {
+            EXPECT_EQ(columns.rows, 20000u);
+            read.append(cells.value(0) + u'|' + cells.value(4));
+            return true;
+        });
+    EXPECT_TRUE(reading.found);
+    EXPECT_FALSE(reading.refusal);
+    EXPECT_EQ(read, expected);
+}
