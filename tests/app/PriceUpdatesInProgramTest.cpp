@@ -313,9 +313,10 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
 // the stored days. The next click asks for the same days again and says nothing more; once
 // the page reaches back, the click takes every day.
 TEST_F(PriceUpdatesInProgramTest, AShareClickWhosePageDoesNotReachBackTakesNothingAndAsksTheSameDaysAgain) {
-    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QByteArray stored = testsupport::storedWeekdaysUpTo(QDate(2012, 1, 5), 1500);
     folder.writeFile("DATA/Kurse/AAPL.csv", stored);
-    folder.writeFile("DATA/Kurse/MSFT.csv", "2012/01/10,1,1,1,1,1\r\n");  // current: nothing asked
+    // Current: nothing asked.
+    folder.writeFile("DATA/Kurse/MSFT.csv", testsupport::storedWeekdaysUpTo(QDate(2012, 1, 10), 1500));
     const QByteArray page = CannedQuoteService::historyPage({{"10-Jan-12", "11.00", "11.50", "10.90", "11.40", "700"},
                                                              {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900"},
                                                              {"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800"},
