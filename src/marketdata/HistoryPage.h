@@ -68,8 +68,9 @@ struct HistoryPageAnswer {
 
 // Fetch_History_Page's reading: the rows after the price table's header up to its end, in
 // the page's order, each value from the column its header names; a dividend or split line
-// (as the service writes it: a date and "0.47 Dividend" or "2:1 Stock Split"), a row of neither a date nor values (a note spanning the
-// table) and a row that repeats the row before are passed over. nullopt when the page has
+// (as the service writes it: a date and "0.47 Dividend" or "2:1 Stock Split"), a row of
+// neither a date nor values (a note spanning the table) and a row that repeats the row
+// before are passed over. nullopt when the page has
 // no price table and no table that comes near one (HistoryPageTable.h), and when
 // 'cancelled' was set while the page was read (it is looked at every 64 Ki characters of
 // the page and every 1024 rows, so the reading stops within a few milliseconds on any page).
