@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "marketdata/HistoryPageTable.h"
 #include "platform/NumberText.h"
@@ -54,9 +55,64 @@ bool looksLikeDate(const QString& cell) {
     return digit;
 }
 
-// A dividend or split line: a date and one cell of text ("0.47 Dividend", "2:1 Stock Split").
+// A blank inside a cell's line (a line break is none: what stands after it is another line).
+bool isBlankInLine(QChar c) { return c.isSpace() && c != u'\n'; }
+
+// takeBlanks, takeNumber and takeWord take what they name off the front of 'text' and say
+// whether it was there (takeBlanks: at least one blank, where 'needed').
+bool takeBlanks(QStringView& text, bool needed) {
+    qsizetype k = 0;
+    while (k < text.size() && isBlankInLine(text[k])) ++k;
+    text = text.mid(k);
+    return k > 0 || !needed;
+}
+
+// Digits with at most one point among or before them: "0.47", ".5", "2".
+bool takeNumber(QStringView& text) {
+    qsizetype k = 0, digits = 0;
+    bool point = false;
+    for (; k < text.size(); ++k) {
+        if (isAsciiDigit(text[k])) {
+            ++digits;
+        } else if (text[k] == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || text[k - 1] == u'.') return false;
+    text = text.mid(k);
+    return true;
+}
+
+// A word in any ASCII letter case ('word' in lower case).
+bool takeWord(QStringView& text, std::string_view word) {
+    if (text.size() < static_cast<qsizetype>(word.size())) return false;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        char16_t c = text[static_cast<qsizetype>(k)].unicode();
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+        if (c != static_cast<char16_t>(word[k])) return false;
+    }
+    text = text.mid(static_cast<qsizetype>(word.size()));
+    return true;
+}
+
+// A dividend or split line as the service writes it: a date of the page's form and one
+// cell of a number and "Dividend" ("0.47 Dividend") or of a ratio and "Stock Split" ("2:1
+// Stock Split", "2 : 1 Stock Split"), the words in any ASCII letter case. Nothing else with
+// a date is passed over: a row whose day cannot be read would be lost for good.
 bool isDividendOrSplit(const QStringList& cells) {
-    return cells.size() == 2 && std::any_of(cells[1].begin(), cells[1].end(), [](QChar c) { return c.isLetter(); });
+    if (cells.size() != 2 || Convert_Web_Date(cells[0]).isEmpty()) return false;
+    QStringView text(cells[1]);
+    if (!takeNumber(text)) return false;
+    QStringView dividend = text;
+    if (takeBlanks(dividend, true) && takeWord(dividend, "dividend") && dividend.isEmpty()) return true;
+    takeBlanks(text, false);
+    if (!text.startsWith(u':')) return false;
+    text = text.mid(1);
+    takeBlanks(text, false);
+    return takeNumber(text) && takeBlanks(text, true) && takeWord(text, "stock") && takeBlanks(text, true) &&
+           takeWord(text, "split") && text.isEmpty();
 }
 
 bool isPriceDate(const QString& date) { return readPriceDate(date.toStdString()) != PriceDateReading::NoDate; }
@@ -178,9 +234,21 @@ QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestS
         if (problem) *problem = check.problem();
         return {};
     }
-    std::string lines;
+    // The page is asked from the newest stored day: one whose oldest day comes later may
+    // have been cut (the service's page is of a length of its own), and taking its days
+    // would leave the days before them out for good, the next page being asked from its
+    // newest. A page whose oldest day is the day after the newest stored lacks none.
     const long long newest = newestStored.toJulianDay();
-    for (const PriceRowCheck::Day& day : check.days())
+    const std::vector<PriceRowCheck::Day>& days = check.days();  // oldest first
+    if (!days.empty() && days.front().day > newest + 1) {
+        const auto dateOf = [](long long day) {
+            return QDate::fromJulianDay(day).toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+        };
+        if (problem) *problem = {PriceRowFault::DaysMissing, dateOf(newest + 1), {}, dateOf(days.front().day - 1)};
+        return {};
+    }
+    std::string lines;
+    for (const PriceRowCheck::Day& day : days)
         if (day.day > newest) appendInProgramForm(lines, day, separator);
     return QByteArray::fromStdString(lines);
 }

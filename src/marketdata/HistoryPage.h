@@ -12,13 +12,15 @@
 // shown on two lines), a price table that may have been cut off, a header that lacks a price
 // column or names one twice, a second price table, a day outside the price table. Taking the
 // other days would lose days for good, since the next page is asked from the newest day
-// stored. Only a dividend or split line (a date and one text cell) is passed over.
+// stored. Only a dividend or split line as the service writes it (a date and one cell of a
+// number and "Dividend", or of a ratio and "Stock Split") is passed over.
 //
 // Only rows later than the newest stored day are added, oldest first, whatever the page's
 // order, each written in the program's own form (platform::numberToText) from the numbers
 // the price row check read (PriceRowCheck.h), never from the page's texts. A page with a
 // row the check refuses (a dated row with a value that is no number among them) adds
-// nothing.
+// nothing, and so does a page whose days do not reach back to the newest stored day (the
+// page may have been cut short: the days between would never come).
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -66,8 +68,9 @@ struct HistoryPageAnswer {
 
 // Fetch_History_Page's reading: the rows after the price table's header up to its end, in
 // the page's order, each value from the column its header names; a dividend or split line
-// (a date and one text cell), a row of neither a date nor values (a note spanning the
-// table) and a row that repeats the row before are passed over. nullopt when the page has
+// (as the service writes it: a date and "0.47 Dividend" or "2:1 Stock Split"), a row of
+// neither a date nor values (a note spanning the table) and a row that repeats the row
+// before are passed over. nullopt when the page has
 // no price table and no table that comes near one (HistoryPageTable.h), and when
 // 'cancelled' was set while the page was read (it is looked at every 64 Ki characters of
 // the page and every 1024 rows, so the reading stops within a few milliseconds on any page).
@@ -85,7 +88,9 @@ HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate
 // "0134.000", "10.7" for "10.70"). A row whose date is no date is passed over. Every other row goes through
 // the price row check with the day after 'today' as the latest day: when one fails (a value
 // that is no number, or a date that comes twice with different values, too) nothing is
-// taken, and *problem says why.
+// taken, and *problem says why. Nothing is taken either when the rows do not reach back:
+// their oldest day lies later than the day after the newest stored day
+// (PriceRowFault::DaysMissing, with the first and the last day between).
 QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestStored, const QDate& today,
                        PriceRowProblem* problem = nullptr, char separator = '/');
 

@@ -177,6 +177,9 @@ std::string PriceRowProblem::reason() const {
             return "the row " + value + " stands outside the price table";
         case PriceRowFault::HeaderApart:
             return "the header of the price table stands in another table than its rows";
+        case PriceRowFault::DaysMissing:
+            return "the page does not reach back: " +
+                   (limit == date ? "the day " + date : "the days " + date + " to " + limit) + " did not come";
     }
     return {};
 }

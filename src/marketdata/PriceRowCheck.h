@@ -65,6 +65,9 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // tables, more table tags than any price page, or elements nested deeper than one's, or
 // more markup than its size allows to read; a day of the price table stands outside it
 // (the value quotes the row), or the table's header stands apart from its rows.
+// DaysMissing is the history page's too: its days after the newest stored day do not reach
+// back to it, so taking them would leave the days between for good; the date is the first
+// day it lacks, the limit the last ("yyyy/mm/dd").
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -84,7 +87,8 @@ enum class PriceRowFault {
     ElementsTooDeep,
     TooMuchMarkup,
     RowsOutsideTable,
-    HeaderApart
+    HeaderApart,
+    DaysMissing
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file
@@ -98,7 +102,8 @@ struct PriceRowProblem {
     std::string date;   // the row's date as the answer gives it (quotedPart)
     std::string value;  // NotAPrice, NoNumber: the value as the answer gives it (quotedPart);
                         // RowNotWhole: the row
-    std::string limit;  // BeforeFirstDay: the earliest day allowed, "yyyy-mm-dd"
+    std::string limit;  // BeforeFirstDay: the earliest day allowed, "yyyy-mm-dd";
+                        // DaysMissing: the last day missing
 
     explicit operator bool() const { return fault != PriceRowFault::None; }
     // In English, for kv-download's output and the error log ("2021-02-31 is no calendar day").

@@ -44,6 +44,9 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
             return texts.Msg_Prices_Refused_Row_Outside + value;
         case PriceRowFault::HeaderApart:
             return texts.Msg_Prices_Refused_Header_Apart;
+        case PriceRowFault::DaysMissing:
+            return texts.Msg_Prices_Refused_Days_Missing +
+                   (limit == date ? date : date + QStringLiteral(" \u2013 ") + limit);
     }
     return QString();
 }

@@ -8,7 +8,9 @@
 // only extended: its stored lines stay byte for byte, the new days are appended oldest
 // first (written from the numbers the page's cells hold) and the file is rewritten
 // atomically. Without an answer, or when the page brings no later day, the file stays as
-// it was. Stored rows that can be no trading day of the share (a first field that is no
+// it was; so it does when the page's days do not reach back to the newest stored day (the
+// service cut its page short): taking them would leave the days between for good, and the
+// next update asks for the same days again. Stored rows that can be no trading day of the share (a first field that is no
 // calendar day in the program's form, a day after tomorrow, a negative or non-finite
 // value, the extra rows of a day held twice) are the one exception: they are never taken
 // for the newest stored day, but moved into the file beside the price file
@@ -57,7 +59,9 @@ struct StaleUpdate {
         PageUnreadable,  // the page came without its table (or empty)
         PageTooLarge,    // the page was larger than the client takes: refused unread
         PageCut,         // its connection closed before the page came whole: refused unread
-        Refused,         // a row of the page failed the price row check (refusal says which)
+        // A row of the page failed the price row check, or its days do not reach back to the
+        // newest stored day (refusal says which).
+        Refused,
         NothingNew,      // the page had no later day
         Extended,        // daysAdded days were added
         WriteFailed,     // the file could not be rewritten (it stays as it was)

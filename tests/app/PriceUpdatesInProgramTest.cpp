@@ -94,7 +94,8 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
 // its Content-Length met), a page whose connection closed before it came whole, a header
 // that lacks a price column, a second price table, a day standing outside the price table
 // (after a <table> start tag between the rows), a header in a table apart from its rows,
-// and a value shown on two lines; a page that is no price table (an empty one, too) is
+// a value shown on two lines, a page that does not reach back to the newest stored day and
+// a date beside a cell that is no dividend or split line; a page that is no price table (an empty one, too) is
 // said once in the run, a refused page once for each share; what real services send
 // (tomorrow's day, zero prices and volumes, a high below the low, the columns in another
 // order, a small table of dividends before the prices, a script written the old way inside
@@ -176,11 +177,17 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
          stored, "2012/01/06,11,10.5,11.2,11,0\r\n2012/01/09,0,0,0,0,0\r\n", nullptr, ""},
         // The page cut after the ninth's row, the connection closed after it without a
         // Content-Length: the days before it would never come. With its Content-Length met,
-        // the page is what the service sent.
+        // the page is what the service sent, but it does not reach back to the stored fifth.
         {"CUT", CannedAnswer::htmlEndedByClose(ninthPage.left(afterNinth)), stored, "",
          &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
-        {"CUTLENGTH", CannedAnswer::html(ninthPage.left(afterNinth)), stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n",
-         nullptr, ""},
+        {"CUTLENGTH", CannedAnswer::html(ninthPage.left(afterNinth)), stored, "",
+         &LanguageTexts::Msg_Prices_Refused_Days_Missing, "2012/01/06 \u2013 2012/01/08"},
+        // A date and a cell of text that is no dividend or split line as the service writes
+        // one: the sixth and the fifth inside it would be lost.
+        {"NODIVIDEND",
+         CannedAnswer::html(ninthWith("<tr><td>6-Jan-12</td><td>1.1<table><tr><td>5-Jan-12</td><td>1</td></tr>"
+                                      "</table></td></tr>")),
+         stored, "", &LanguageTexts::Msg_Prices_Refused_Row_Not_Whole, "6-Jan-12 | 1.1 5-Jan-12 1"},
         // An ad row holding "</body></html>", the answer ending after it: no Content-Length
         // (the connection closed), or chunked; the standard closes no table there.
         {"ADEND",
@@ -298,6 +305,62 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         EXPECT_TRUE(log.contains(
             QStringLiteral("/q/hp (%1): answer refused: it did not come whole (Connection closed)").arg(symbol)))
             << log.toStdString();
+}
+
+// The service cut its page after the newest days (its length met, no </table>): the page
+// does not reach back to the newest stored day, and the share click takes nothing, says once
+// which days the page did not bring and that a price download fills them, and the chart shows
+// the stored days. The next click asks for the same days again and says nothing more; once
+// the page reaches back, the click takes every day.
+TEST_F(PriceUpdatesInProgramTest, AShareClickWhosePageDoesNotReachBackTakesNothingAndAsksTheSameDaysAgain) {
+    const QByteArray stored = testsupport::storedWeekdaysUpTo(QDate(2012, 1, 5), 1500);
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    // Current: nothing asked.
+    folder.writeFile("DATA/Kurse/MSFT.csv", testsupport::storedWeekdaysUpTo(QDate(2012, 1, 10), 1500));
+    const QByteArray page = CannedQuoteService::historyPage({{"10-Jan-12", "11.00", "11.50", "10.90", "11.40", "700"},
+                                                             {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900"},
+                                                             {"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800"},
+                                                             {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}});
+    const QByteArray cut = page.left(page.indexOf("</tr>", page.indexOf("9-Jan-12")) + 5);
+    service.setHistoryPage("AAPL", CannedAnswer::html(cut));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"AAPL", "MSFT"});
+    const LanguageTexts& t = app->texts;
+    const QString crLf = QStringLiteral("\r\n");
+    boxes->boxes.clear();
+
+    click(window, "AAPL");
+    EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
+              QStringList{t.Msg_Prices_Refused_Text_01 + "AAPL" + t.Msg_Prices_Refused_Text_02 + crLf +
+                          t.Msg_Prices_Refused_Days_Missing + QString::fromUtf8("2012/01/06 \u2013 2012/01/08") +
+                          crLf + t.Msg_Prices_Refused_Text_03});
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "AAPL");
+    EXPECT_EQ(app->prices.Date_Series[1], "2012/01/05");
+
+    for (const char* symbol : {"MSFT", "AAPL"}) click(window, symbol);
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
+
+    service.setHistoryPage("AAPL", CannedAnswer::html(page));
+    for (const char* symbol : {"MSFT", "AAPL"}) click(window, symbol);
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored +
+                                                          "2012/01/06,10.7,11,10.6,10.9,800\r\n"
+                                                          "2012/01/09,10.9,11.1,10.8,11,900\r\n"
+                                                          "2012/01/10,11,11.5,10.9,11.4,700\r\n");
+    EXPECT_EQ(app->prices.Date_Series[1], "2012/01/10");
+
+    // Each click asked for the days from the newest stored one.
+    QList<QByteArray> asked;
+    for (const testsupport::HttpRequestSeen& request : server.requests())
+        if (request.path == "/q/hp") asked.append(request.target);
+    EXPECT_EQ(asked, QList<QByteArray>(3, "/q/hp?s=AAPL&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d"));
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_EQ(log.count("Fetch_History_Page AAPL: answer could not be read: the page does not reach back: the days "
+                        "2012/01/06 to 2012/01/08 did not come"),
+              2)
+        << log.toStdString();
 }
 
 // A price file whose last row lies in 2099 (written by hand or by another program) and a

@@ -289,8 +289,9 @@ TEST(HistoryPage, ACommaIsAThousandsSeparatorOnlyBetweenGroupsOfThreeDigits) {
 
 // A row of the price table that has a date in any form or the six value cells but cannot
 // be read whole refuses the page, naming the row: taking the other days would lose its
-// day for good. Only a dividend or split line, and a row of neither (a note, an empty
-// row), is passed over.
+// day for good. Only a dividend or split line as the service writes it (a date and
+// "0.47 Dividend" or "2:1 Stock Split", the words in any letter case), and a row of
+// neither (a note, an empty row), is passed over.
 TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
     const struct {
         QString row;
@@ -298,6 +299,10 @@ TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
     } cases[] = {
         {"<tr><td>9-Jan-12</td><td colspan=\"6\">0.47 Dividend</td></tr>", ""},
         {"<tr><td>9-Jan-12</td><td colspan=\"6\">2 : 1 Stock Split</td></tr>", ""},
+        {rowOf({"9-Jan-12", "1:10 STOCK SPLIT"}), ""},
+        {rowOf({"9-Jan-2012", "3 :2 stock &nbsp;split"}), ""},
+        {rowOf({"9-Jan-12", ".47 dividend"}), ""},
+        {rowOf({"9-Jan-12", "0.52&nbsp;DIVIDEND"}), ""},
         {"<tr><td colspan=\"7\">* Close price adjusted for dividends and splits.</td></tr>", ""},
         {"<tr></tr>", ""},
         {"<tr><td></td></tr>", ""},
@@ -315,6 +320,21 @@ TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
         {rowOf({"8-Jan-12"}), "the row 8-Jan-12 cannot be read whole"},
         {rowOf({"8-Jan-12", ""}), "the row 8-Jan-12 | cannot be read whole"},
         {rowOf({"8-Jan-12", "1,234"}), "the row 8-Jan-12 | 1,234 cannot be read whole"},
+        // A date and one cell of text is a dividend or split line only as the service
+        // writes one: the days of this row and of the table inside its cell would be lost.
+        {rowOf({"8-Jan-12", "1.1<table><tr><td>7-Jan-12</td><td>1</td></tr></table>"}),
+         "the row 8-Jan-12 | 1.1 7-Jan-12 1 cannot be read whole"},
+        {rowOf({"8-Jan-12", "11.40 Close"}), "the row 8-Jan-12 | 11.40 Close cannot be read whole"},
+        {rowOf({"8-Jan-12", "Dividend"}), "the row 8-Jan-12 | Dividend cannot be read whole"},
+        {rowOf({"8-Jan-12", "0.47Dividend"}), "the row 8-Jan-12 | 0.47Dividend cannot be read whole"},
+        {rowOf({"8-Jan-12", "0.47 Dividend 11.40"}), "the row 8-Jan-12 | 0.47 Dividend 11.40 cannot be read whole"},
+        {rowOf({"8-Jan-12", "0.47<br>Dividend"}), "the row 8-Jan-12 | 0.47 Dividend cannot be read whole"},
+        {rowOf({"8-Jan-12", "$0.47 Dividend"}), "the row 8-Jan-12 | $0.47 Dividend cannot be read whole"},
+        {rowOf({"8-Jan-12", "2/1 Stock Split"}), "the row 8-Jan-12 | 2/1 Stock Split cannot be read whole"},
+        {rowOf({"8-Jan-12", "2:1 Split"}), "the row 8-Jan-12 | 2:1 Split cannot be read whole"},
+        {rowOf({"2012-01-08", "0.47 Dividend"}), "the row 2012-01-08 | 0.47 Dividend cannot be read whole"},
+        {rowOf({"8-Jan-12<br>7-Jan-12", "0.47 Dividend"}),
+         "the row 8-Jan-12 7-Jan-12 | 0.47 Dividend cannot be read whole"},
         {rowOf({"", "1", "2", "1", "1", "5", "1"}), "the row | 1 | 2 | 1 | 1 | 5 | 1 cannot be read whole"},
         {rowOf({"1", "2", "1", "1", "5", "1"}), "the row 1 | 2 | 1 | 1 | 5 | 1 cannot be read whole"},
         {rowOf({"8-Jan", "1", QString(100, u'2'), "1", "1", "5", "1"}),
@@ -685,7 +705,8 @@ TEST(HistoryPage, ValuesAreWrittenInTheProgramsOwnForm) {
                  {"1234.50", "1234.5"},
                  {"134.309998", "134.309998"}};
     for (const auto& c : cases) {
-        const std::vector<HistoryRow> rows = {{"2012/01/09", c.cell, c.cell, c.cell, c.cell, c.cell}};
+        const std::vector<HistoryRow> rows = {{"2012/01/09", c.cell, c.cell, c.cell, c.cell, c.cell},
+                                              {"2012/01/05", "1", "1", "1", "1", "1"}};
         const QByteArray w(c.written);
         EXPECT_EQ(marketdata::newDayLines(rows, QDate(2012, 1, 5), QDate(2012, 1, 10)),
                   "2012/01/09," + w + ',' + w + ',' + w + ',' + w + ',' + w + "\r\n")

@@ -3,6 +3,7 @@
 // share and for a whole portfolio at once. The page's reader: HistoryPageTest.cpp.
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <atomic>
 #include <random>
 
@@ -195,15 +196,133 @@ TEST_F(StalePricesTest, ADividendLineTakesNoCellOfTheNextDay) {
     EXPECT_EQ(stale.New_Days[2].open, "10.70");
 }
 
-// A page that does not reach back to the stored day loses none of its days.
-TEST_F(StalePricesTest, APageThatStopsShortKeepsEveryDay) {
-    folder.writeFile("DATA/Kurse/AAPL.csv", kStored);
+namespace {
+
+// The page's rows of the weekdays from 'newest' back to 'oldest', newest first, each day
+// at the same prices (written "10,11,9,10.5,1000").
+std::vector<Row> weekdayRows(const QDate& newest, const QDate& oldest) {
+    std::vector<Row> rows;
+    for (QDate day = newest; day >= oldest; day = day.addDays(-1))
+        if (day.dayOfWeek() <= 5)
+            rows.push_back({QLocale::c().toString(day, QStringLiteral("d-MMM-yy")), "10.00", "11.00", "9.00", "10.50",
+                            "1,000"});
+    return rows;
+}
+
+// The lines the update writes for weekdayRows(newest, oldest), oldest first.
+QByteArray weekdayLines(const QDate& newest, const QDate& oldest) {
+    QByteArray lines;
+    for (QDate day = oldest; day <= newest; day = day.addDays(1))
+        if (day.dayOfWeek() <= 5) lines += day.toString("yyyy/MM/dd").toLatin1() + ",10,11,9,10.5,1000\r\n";
+    return lines;
+}
+
+}  // namespace
+
+// The file ends on Wednesday 21 April 2021; on 5 May the page brings only 5, 4 and 3 May:
+// the service cut its own page (its length met, no </table>), or sent a whole page of those
+// three days. Taken, they would leave 22 April to 30 April out for good, the next update
+// asking from 5 May. Such a page takes nothing: the file stays byte for byte (the loader
+// reads its newest day as before), the refusal names the days the page did not bring, and
+// the next update asks for the same days again. A page that reaches back to the newest
+// stored day, or whose oldest day is the day after it (no day can be missing), is taken; a
+// page without a later day stores nothing, as before.
+TEST_F(StalePricesTest, APageThatDoesNotReachBackTakesNothingAndTheNextUpdateAsksAgain) {
+    const QDate today(2021, 5, 5), newest(2021, 4, 21);
+    const QByteArray stored = "2021/04/20,10.1,10.5,9.9,10.2,1000\r\n2021/04/21,10.2,10.8,10,10.7,2000\r\n";
+    const QByteArray threeDays = CannedQuoteService::historyPage(weekdayRows(today, QDate(2021, 5, 3)));
+    const QByteArray cutByTheService = threeDays.left(threeDays.indexOf("</table>"));
+    const QString notBrought = "the page does not reach back: the days 2021/04/22 to 2021/05/02 did not come";
+    const struct {
+        const char* what;
+        QByteArray page;
+        StaleUpdate::Result result;
+        QString refusal;    // why the page is refused ("" for none)
+        QByteArray added;   // the lines the file gains
+    } cases[] = {
+        {"the service's page cut after three days, its length met", cutByTheService, StaleUpdate::Result::Refused,
+         notBrought, ""},
+        {"a whole page of three days", threeDays, StaleUpdate::Result::Refused, notBrought, ""},
+        {"one day missing",
+         CannedQuoteService::historyPage(weekdayRows(today, QDate(2021, 4, 23))), StaleUpdate::Result::Refused,
+         "the page does not reach back: the day 2021/04/22 did not come", ""},
+        {"reaching back to the newest stored day", CannedQuoteService::historyPage(weekdayRows(today, QDate(2021, 4, 19))),
+         StaleUpdate::Result::Extended, "", weekdayLines(today, QDate(2021, 4, 22))},
+        {"beginning the day after it", CannedQuoteService::historyPage(weekdayRows(today, QDate(2021, 4, 22))),
+         StaleUpdate::Result::Extended, "", weekdayLines(today, QDate(2021, 4, 22))},
+        {"no day at all", CannedQuoteService::historyPage({}), StaleUpdate::Result::NothingNew, "", ""},
+        {"only stored days", CannedQuoteService::historyPage(weekdayRows(newest, QDate(2021, 4, 1))),
+         StaleUpdate::Result::NothingNew, "", ""},
+    };
+    const QString path = folder.programPath() + "/DATA/Kurse/IBM.csv";
+    for (const auto& c : cases) {
+        folder.writeFile("DATA/Kurse/IBM.csv", stored);
+        QStringList asked;
+        const marketdata::HistoryPageFetch fetch = [&](const marketdata::HistoryPageRange& r) {
+            asked.append(QStringList{r.a, r.b, r.c, r.d, r.e, r.f}.join(u','));
+            return marketdata::HistoryPageAnswer{c.page, "text/html; charset=utf-8", true};
+        };
+        const StaleUpdate update = marketdata::updateStalePriceFile(path, today, fetch);
+        EXPECT_EQ(update.result, c.result) << c.what;
+        EXPECT_EQ(update.problem, c.refusal) << c.what;
+        EXPECT_EQ(update.daysAdded, c.added.count('\n')) << c.what;
+        EXPECT_EQ(folder.readFile("DATA/Kurse/IBM.csv"), stored + c.added) << c.what;
+        priceFiles.Load_Kurse_File_Whole_History("IBM");
+        EXPECT_EQ(prices.Days_In_File, 2 + c.added.count('\n')) << c.what;
+        EXPECT_EQ(prices.Date_Series[1], c.added.isEmpty() ? "2021/04/21" : "2021/05/05") << c.what;
+        EXPECT_EQ(prices.Date_Series[2 + c.added.count('\n')], "2021/04/20") << c.what;
+
+        // Nothing taken, the next update asks for the same days again; the file that gained
+        // them is current.
+        const StaleUpdate next = marketdata::updateStalePriceFile(path, today, fetch);
+        const QString range = "03,21,2021,04,5,2021";
+        EXPECT_EQ(asked, c.added.isEmpty() ? QStringList({range, range}) : QStringList{range}) << c.what;
+        EXPECT_EQ(next.result, c.added.isEmpty() ? c.result : StaleUpdate::Result::Current) << c.what;
+        if (c.result == StaleUpdate::Result::Refused) {
+            EXPECT_EQ(update.refusal.fault, marketdata::PriceRowFault::DaysMissing) << c.what;
+        }
+    }
+}
+
+// A page that does not reach back is refused as a page with a row the update cannot take:
+// logged at every update, said once for the share in the run (the share, the days the page
+// did not bring, that the price download fills them, that the file stays as it was), and the
+// portfolio run counts the share as failed and logs it.
+TEST_F(StalePricesTest, APageThatDoesNotReachBackIsLoggedSaidOncePerShareAndCountedFailed) {
     const std::vector<Row> january = januaryRows();
-    const std::vector<Row> rows(january.begin(), january.begin() + 2);
-    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(rows)));
-    EXPECT_EQ(stale.Update_Stale_Kurse_File("AAPL").daysAdded, 2);
-    EXPECT_TRUE(folder.readFile("DATA/Kurse/AAPL.csv").endsWith("2012/01/09,10.9,11.1,10.8,11,900000\r\n"
-                                                                 "2012/01/10,11,11.5,10.9,11.4,1234500\r\n"));
+    for (const char* symbol : {"AAPL", "IBM"}) folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), kStored);
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage({january[0], january[1]})));
+    service.setHistoryPage("IBM", CannedAnswer::html(CannedQuoteService::historyPage(january)));
+    const QString logged =
+        "Fetch_History_Page AAPL: answer could not be read: the page does not reach back: the days 2012/01/06 to "
+        "2012/01/08 did not come";
+    for (const bool first : {true, false}) {
+        const StaleUpdate update = stale.Update_Stale_Kurse_File("AAPL");
+        EXPECT_EQ(update.result, StaleUpdate::Result::Refused);
+        EXPECT_EQ(update.firstRefusal, first);
+        marketdata::Say_If_Prices_Refused(msg, texts, "AAPL", update);
+    }
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), kStored);
+    ASSERT_EQ(services.boxes->boxes.size(), 1u);
+    EXPECT_EQ(services.boxes->boxes[0].title, texts.Msg_Prices_Refused_Header);
+    EXPECT_EQ(services.boxes->boxes[0].prompt, texts.Msg_Prices_Refused_Text_01 + "AAPL" +
+                                                   texts.Msg_Prices_Refused_Text_02 + "\r\n" +
+                                                   texts.Msg_Prices_Refused_Days_Missing +
+                                                   QString::fromUtf8("2012/01/06 – 2012/01/08") + "\r\n" +
+                                                   texts.Msg_Prices_Refused_Text_03);
+    EXPECT_TRUE(texts.Msg_Prices_Refused_Days_Missing.contains("Kurs-Download"))
+        << texts.Msg_Prices_Refused_Days_Missing.toStdString();
+    EXPECT_EQ(errorLog().count(logged), 2) << errorLog().toStdString();
+
+    const auto run = stale.Update_Stale_Kurse_Files({"AAPL", "IBM"}, {}, 2);
+    EXPECT_EQ(run.failed, 1);
+    EXPECT_EQ(run.extended, 1);
+    EXPECT_EQ(run.updates[0].result, StaleUpdate::Result::Refused);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), kStored);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/IBM.csv"), kStored + "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
+                                                               "2012/01/09,10.9,11.1,10.8,11,900000\r\n"
+                                                               "2012/01/10,11,11.5,10.9,11.4,1234500\r\n");
+    EXPECT_EQ(errorLog().count(logged), 3) << errorLog().toStdString();
 }
 
 TEST_F(StalePricesTest, TheFileStaysByteForByteWhenNothingIsNew) {
@@ -379,8 +498,9 @@ QByteArray pageInColumns(const QStringList& header) {
 // the newest stored day of the page's price table whatever the page's order, nothing of a
 // page with a dated row whose value is no number or a row of its price table that cannot
 // be read whole, nothing of a page that may be cut inside its price table (its table closed
-// only by its end, the answer's length not met: without a Content-Length, or chunked), of a
-// page whose header lacks
+// only by its end, the answer's length not met: without a Content-Length, or chunked) or
+// that does not reach back to the newest stored day (its length met), of a page whose
+// header lacks
 // a price column or names one twice, or of a page with two price tables; stored rows that
 // can be no trading day are never the newest stored day and leave the file for the file
 // beside it, the rest in date order. A second click adds nothing.
@@ -464,17 +584,14 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
          Case::Served::WithoutLength},
         {"CUTCHUNKED", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", cut,
          Case::Served::Chunked},
-        // The answer's promised length came: the page is what the service sent, whole.
-        {"CUTLENGTH", kStored, {}, StaleUpdate::Result::Extended,
-         kStored + "2012/01/09,10.9,11.1,10.8,11,900000\r\n2012/01/10,11,11.5,10.9,11.4,1234500\r\n", "",
-         "2012/01/10", cut},
+        // The answer's promised length came: the page is what the service sent, whole, but
+        // it does not reach back to the newest stored day (the 6th is not on it).
+        {"CUTLENGTH", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", cut},
         {"ADEND", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", adEnd,
          Case::Served::WithoutLength},
         {"ADENDCHUNKED", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", adEnd,
          Case::Served::Chunked},
-        {"ADENDLENGTH", kStored, {}, StaleUpdate::Result::Extended,
-         kStored + "2012/01/09,10.9,11.1,10.8,11,900000\r\n2012/01/10,11,11.5,10.9,11.4,1234500\r\n", "",
-         "2012/01/10", adEnd},
+        {"ADENDLENGTH", kStored, {}, StaleUpdate::Result::Refused, kStored, "", "2012/01/05", adEnd},
         {"WHOLECHUNKED", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", whole,
          Case::Served::Chunked},
         {"OLDSCRIPT", kStored, {}, StaleUpdate::Result::Extended, kStored + kNewDays, "", "2012/01/10", oldScript},
@@ -519,7 +636,8 @@ TEST_F(StalePricesTest, EachPageAndStoredFileGivesTheDaysThatCanBeAndNoneTwice) 
         {"OWNFORM",
          kStored,
          {{"10-Jan-12", "1.34e2", "+135", ".5e3", "0134.000", "70,000,000"},
-          {"9-Jan-12", "1,234.50", "1,235", "1,200", "1,234.5", "0"}},
+          {"9-Jan-12", "1,234.50", "1,235", "1,200", "1,234.5", "0"},
+          januaryRows()[3]},
          StaleUpdate::Result::Extended,
          kStored + "2012/01/09,1234.5,1235,1200,1234.5,0\r\n2012/01/10,134,135,500,134,70000000\r\n",
          "",
@@ -668,8 +786,10 @@ TEST_F(StalePricesTest, AnyStoredFileClickedAgainStaysAsItIs) {
     std::mt19937 random(10);
     const QDate today(2012, 2, 10);
     const QString path = folder.programPath() + "/DATA/Kurse/ANY.csv";
-    const QString page = QString::fromUtf8(CannedQuoteService::historyPage(
-        {{"10-Feb-12", "11", "12", "10", "11.5", "100"}, {"9-Feb-12", "10", "11", "9", "10.5", "90"}}));
+    // The page reaches back before every stored day.
+    const QString page = QString::fromUtf8(CannedQuoteService::historyPage({{"10-Feb-12", "11", "12", "10", "11.5", "100"},
+                                                                           {"9-Feb-12", "10", "11", "9", "10.5", "90"},
+                                                                           {"9-Jan-12", "9", "9", "9", "9", "9"}}));
     const marketdata::HistoryPageFetch fetch = [&](const marketdata::HistoryPageRange&) {
         return marketdata::HistoryPageAnswer{page.toUtf8(), "text/html; charset=utf-8", true};
     };
