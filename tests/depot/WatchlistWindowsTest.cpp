@@ -312,6 +312,12 @@ TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndAnotherIndica
     ASSERT_TRUE(close.Text_ADD_NEW_Untere && close.Text_ADD_NEW_Obere);
     const QStringList band{*close.Text_ADD_NEW_Untere, *close.Text_ADD_NEW_Obere};
     EXPECT_EQ(thresholds(), band);
+    EXPECT_EQ(asked, QStringList({"IBM"}));
+    // Leaving the symbol box previews the share again, as designed; from there on the
+    // indicators are chosen.
+    indicator->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), indicator);
+    asked.clear();
 
     const struct {
         const char* how;
@@ -344,13 +350,14 @@ TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndAnotherIndica
     picked("CLOSE");
     EXPECT_EQ(thresholds(), band);
     EXPECT_EQ(listFile(), before);
-    EXPECT_EQ(asked, QStringList({"IBM"}));
+    // No indicator chosen asked the quote service for the share's name again.
+    EXPECT_TRUE(asked.isEmpty()) << qPrintable(asked.join(", "));
 
     // Return in a threshold box presses the add button: the entry gets the thresholds shown.
     picked("RSI");
-    typeInto(add.Text_ADD_NEW_Obere, "70");
+    typeInto(add.Text_ADD_NEW_Obere, "1000");
     key(add.Text_ADD_NEW_Obere, Qt::Key_Return);
-    EXPECT_EQ(listFile(), before + "IBM,,RSI," + platform::numberText(band[0].toDouble()).toLatin1() + ",70\r\n");
+    EXPECT_EQ(listFile(), before + "IBM,,RSI," + platform::numberText(band[0].toDouble()).toLatin1() + ",1000\r\n");
     EXPECT_TRUE(add.isHidden());
     EXPECT_TRUE(boxes->boxes.empty());
 }

@@ -90,7 +90,8 @@ TEST_P(ShippedLanguageFile, NoTextHoldsALineBreakOrAMarkerForOne) {
     const QByteArray bytes = shippedFile(GetParam());
     ASSERT_FALSE(bytes.isEmpty());
     ASSERT_TRUE(bytes.endsWith("\r\n"));
-    const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();  // what follows the last line end: nothing
     const struct {
         const char* what;
         QByteArray mark;
