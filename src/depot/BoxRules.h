@@ -13,7 +13,10 @@ namespace depot {
 
 // The buy and the sale dialog: prices, targets and fees, and the pieces of a position.
 inline constexpr NumberBoxRule kPriceBox{platform::BoxNumberForm::Decimal, numberlimits::kLargestPrice};
-inline constexpr NumberBoxRule kPiecesBox{platform::BoxNumberForm::Whole, numberlimits::kLargestPieces};
+// A position holds at least one piece: a buy of 0 pieces is refused as an invalid amount.
+inline constexpr NumberBoxRule kPiecesBox{platform::BoxNumberForm::Whole, numberlimits::kLargestPieces, true};
+// The pieces sold are the position's own, whatever their number: no bound but theirs.
+inline constexpr NumberBoxRule kSoldPiecesBox{platform::BoxNumberForm::Whole, 0.0, true};
 // An empty fee box is no fee, as it always was.
 inline constexpr double kFeeWhenEmpty = 0.0;
 

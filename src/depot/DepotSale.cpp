@@ -73,7 +73,7 @@ SaleRefusal DepotSale::Record_Sale(const SaleInputs& in) {
                       texts_.Msg_Day_Is_Wrong_Header_Text_01 + dayText + kCrLf + depot_.Depot_Buy_Dates[k] +
                           QStringLiteral(")."));
     const std::optional<double> pieces =
-        Box_Number(in.TXT_VK_MENGE, NumberBoxRule{kPiecesBox.form}, Box_Names.TXT_VK_MENGE, msg_, texts_);
+        Box_Number(in.TXT_VK_MENGE, kSoldPiecesBox, Box_Names.TXT_VK_MENGE, msg_, texts_);
     if (!pieces) return SaleRefusal::Pieces;
     // Only whole positions are sold: the pieces typed must be the stored ones ("050" is 50),
     // the stored ones read as the depot list reads the file (a hand-edited "1.500" is the

@@ -57,9 +57,9 @@ public:
     // the evaluator's own.
     struct Preview {
         QString Label_Last_Value;  // "NA" without prices or for an unknown name
-        // The threshold boxes' new texts; nullopt proposes nothing (the dialog keeps what
-        // the user typed). "CLOSE" proposes 0.9 and 1.1 times the newest close ("##0.00");
-        // no value gives "NA" in both.
+        // The threshold boxes' new texts; nullopt proposes nothing (the dialog's boxes keep
+        // what they hold, a band proposed for "CLOSE" before as well). "CLOSE" proposes 0.9
+        // and 1.1 times the newest close ("##0.00"); no value gives "NA" in both.
         std::optional<QString> Text_ADD_NEW_Untere, Text_ADD_NEW_Obere;
     };
     Preview Preview_Entry(const QString& symbol, const QString& indicator) const;

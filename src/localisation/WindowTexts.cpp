@@ -22,6 +22,10 @@ TextTarget TextTarget::toolTip(const QString& controlArray, int index) {
     return toolTip(controlArrayName(controlArray, index));
 }
 
+TextTarget TextTarget::accessibleName(const QString& control) {
+    return {TextTargetKind::AccessibleName, control, -1, nullptr};
+}
+
 TextTarget TextTarget::tabCaption(const QString& tabControl, int tab) {
     return {TextTargetKind::TabCaption, tabControl, tab, nullptr};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The window text applier. Every localised window has one applier that takes the
 // language file path and sets the texts that the window's section of the file holds:
-// its caption, the captions and tool tips of named controls, tab captions and a few text
-// variables. All appliers work alike, so each window only describes its section as a
+// its caption, the captions, tool tips and accessible names of named controls, tab
+// captions and a few text variables. All appliers work alike, so each window only describes its section as a
 // table (header and keys in the order of application, with the targets of every key)
 // and hands it to applyWindowTexts. A text the file lacks keeps what the window shows.
 #include <QString>
@@ -14,11 +14,12 @@ class FileServices;
 namespace localisation {
 
 enum class TextTargetKind {
-    WindowCaption,  // the window's caption
-    Caption,        // label, button, frame, check box, option button or menu item
-    ToolTip,        // the tool tip of a control or menu item
-    TabCaption,     // one tab of a tab control: made the current tab, then captioned
-    Variable,       // a text variable that other code joins into its texts later
+    WindowCaption,   // the window's caption
+    Caption,         // label, button, frame, check box, option button or menu item
+    ToolTip,         // the tool tip of a control or menu item
+    AccessibleName,  // the name a screen reader says for a control (a picture button)
+    TabCaption,      // one tab of a tab control: made the current tab, then captioned
+    Variable,        // a text variable that other code joins into its texts later
 };
 
 // Where a value goes. Controls are found by their objectName; element i of a control
@@ -34,6 +35,7 @@ struct TextTarget {
     static TextTarget caption(const QString& controlArray, int index);
     static TextTarget toolTip(const QString& control);
     static TextTarget toolTip(const QString& controlArray, int index);
+    static TextTarget accessibleName(const QString& control);
     static TextTarget tabCaption(const QString& tabControl, int tab);
     static TextTarget textVariable(QString& variable);
 };

@@ -64,9 +64,11 @@ ShareSearch::Outcome ShareSearch::byName(const QString& text) {
 
 ShareSearch::Outcome ShareSearch::bySymbol(const QString& text) {
     // A typed symbol that is no safe name names no file; it is never looked up on the web.
+    // The message names the symbol the search found no prices for (the company name's
+    // message would speak of a name the user did not search).
     if (!platform::isSafeName(text) ||
         !d_.files.File_Exists(d_.files.App_Path() + QStringLiteral("/DATA/Kurse/") + text + QStringLiteral(".csv")))
-        return notFound(d_.texts.Msg_Searchtext_Not_Found_Text_01);
+        return notFound(d_.texts.Msg_No_Data_For_Stock_Available_Text_01 + text);
     host_->Show_Share(text);
     return Outcome::Shown;
 }

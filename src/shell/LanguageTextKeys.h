@@ -343,6 +343,7 @@
     X(Msg_Box_Not_A_Number_Text_02, "FRM_ID_MSGBOX_BOX_NOT_A_NUMBER_TEXT_02=") \
     X(Msg_Box_Not_A_Number_Text_03, "FRM_ID_MSGBOX_BOX_NOT_A_NUMBER_TEXT_03=") \
     X(Msg_Box_Takes_Whole, "FRM_ID_MSGBOX_BOX_TAKES_WHOLE=") \
+    X(Msg_Box_Takes_Whole_From_One, "FRM_ID_MSGBOX_BOX_TAKES_WHOLE_FROM_ONE=") \
     X(Msg_Box_Takes_Signed_Whole, "FRM_ID_MSGBOX_BOX_TAKES_SIGNED_WHOLE=") \
     X(Msg_Box_Takes_Decimal, "FRM_ID_MSGBOX_BOX_TAKES_DECIMAL=") \
     X(Msg_Box_Takes_Signed_Decimal, "FRM_ID_MSGBOX_BOX_TAKES_SIGNED_DECIMAL=") \

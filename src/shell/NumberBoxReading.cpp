@@ -16,9 +16,10 @@ QString quoted(const QString& text) {
     return trimmed.size() <= kLongest ? trimmed : trimmed.left(kLongest) + QStringLiteral("…");
 }
 
-const QString& formHint(const LanguageTexts& texts, platform::BoxNumberForm form) {
-    switch (form) {
-        case platform::BoxNumberForm::Whole: return texts.Msg_Box_Takes_Whole;
+const QString& formHint(const LanguageTexts& texts, const NumberBoxRule& rule) {
+    switch (rule.form) {
+        case platform::BoxNumberForm::Whole:
+            return rule.fromOne ? texts.Msg_Box_Takes_Whole_From_One : texts.Msg_Box_Takes_Whole;
         case platform::BoxNumberForm::SignedWhole: return texts.Msg_Box_Takes_Signed_Whole;
         case platform::BoxNumberForm::Decimal: return texts.Msg_Box_Takes_Decimal;
         case platform::BoxNumberForm::SignedDecimal: break;
@@ -30,8 +31,13 @@ const QString& formHint(const LanguageTexts& texts, platform::BoxNumberForm form
 
 QString Box_Not_A_Number_Prompt(const LanguageTexts& texts, const QString& boxName, const QString& text,
                                 platform::BoxNumberForm form) {
-    return texts.Msg_Box_Not_A_Number_Text_01 + quoted(text) + texts.Msg_Box_Not_A_Number_Text_02 +
-           boxName.trimmed() + texts.Msg_Box_Not_A_Number_Text_03 + formHint(texts, form);
+    return Box_Not_A_Number_Prompt(texts, boxName, text, NumberBoxRule{form});
+}
+
+QString Box_Not_A_Number_Prompt(const LanguageTexts& texts, const QString& boxName, const QString& text,
+                                const NumberBoxRule& rule) {
+    return texts.Msg_Box_Not_A_Number_Text_01 + quoted(text) + texts.Msg_Box_Not_A_Number_Text_02 + boxName.trimmed() +
+           texts.Msg_Box_Not_A_Number_Text_03 + formHint(texts, rule);
 }
 
 QString Box_Empty_Prompt(const LanguageTexts& texts, const QString& boxName) {
@@ -68,6 +74,8 @@ BoxRefusal Box_Refusal(const QString& text, const platform::BoxNumber& read, pla
 BoxRefusal Box_Number_Refusal(const QString& text, const NumberBoxRule& rule, const QString& boxName,
                               const LanguageTexts& texts) {
     const platform::BoxNumber read = platform::readBoxNumber(text, rule.form);
+    if (read.kind == platform::BoxNumber::Kind::Refused)
+        return {texts.Msg_Box_Not_A_Number_Header, Box_Not_A_Number_Prompt(texts, boxName, text, rule)};
     if (!read.isNumber()) return Box_Refusal(text, read, rule.form, boxName, texts);
     if (rule.largest > 0.0 && std::abs(read.value) > rule.largest)
         return {texts.Msg_Number_Too_Large_Header, Number_Too_Large_Prompt(texts, boxName, rule.largest)};

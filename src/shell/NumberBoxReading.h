@@ -18,12 +18,19 @@ struct NumberBoxRule {
     // A number larger than this in size is refused with the too-large message
     // (shell/NumberTooLargeMessage.h); 0: the caller bounds it.
     double largest = 0.0;
+    // A box of whole numbers whose use takes none below 1 (the pieces of a position): the
+    // refusal of a text that is no number says so. The use refuses a 0 with its own
+    // message (the buy's invalid amount, the sale's pieces that are not the position's).
+    bool fromOne = false;
 };
 
 // The messages' texts, for a caller that collects them or shows them later. The typed text
 // is quoted up to 40 characters.
 QString Box_Not_A_Number_Prompt(const LanguageTexts& texts, const QString& boxName, const QString& text,
                                 platform::BoxNumberForm form);
+// The same, saying what the box takes by its rule (a count from 1 where the rule says so).
+QString Box_Not_A_Number_Prompt(const LanguageTexts& texts, const QString& boxName, const QString& text,
+                                const NumberBoxRule& rule);
 QString Box_Empty_Prompt(const LanguageTexts& texts, const QString& boxName);
 // A text the two writings read as two numbers ("1.234"): both numbers, each written so that
 // it reads one way ("1234", "1,2340 / 1.2340"), so the user writes the one meant.

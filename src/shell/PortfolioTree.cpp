@@ -29,18 +29,26 @@ int addNode(std::vector<PortfolioTreeNode>& nodes, PortfolioTreeNode node) {
 
 }  // namespace
 
+bool Is_Share_Node(const PortfolioNode& node) {
+    if (!node.key.isEmpty()) return false;
+    return node.parentText || node.hasPrices;
+}
+
 PortfolioNodeAction Portfolio_Node_Action(const PortfolioNode& node) {
     PortfolioNodeAction action;
-    action.Show_Stock_Symbol = node.text;
-    action.Label_AktienSymbol = node.text;
+    action.Opens_Share = Is_Share_Node(node);
+    if (action.Opens_Share) {
+        action.Show_Stock_Symbol = node.text;
+        action.Label_AktienSymbol = node.text;
+    }
     if (!node.parentText) {
         action.Label_PortfolioName = node.text;
         action.Save_Portfolio_Name = true;
         action.Clear_Tool_Tip = true;
     } else {
         action.Label_PortfolioName = *node.parentText;
-        action.Fetch_Key_Figures = true;
-        action.Save_Last_Stock = true;
+        action.Fetch_Key_Figures = action.Opens_Share;
+        action.Save_Last_Stock = action.Opens_Share;
     }
     return action;
 }

@@ -26,18 +26,31 @@ struct PortfolioTreeNode {
 };
 
 // The node the user opened: its text, its parent's text (none for a root) and its full
-// path, the texts from the root joined by "\".
+// path, the texts from the root joined by "\"; its key (PortfolioTreeNode::key: only the
+// sector branch, its sectors and their lists have one) and, for a portfolio, whether a
+// price file of its name exists (an index portfolio such as ^GDAXI).
 struct PortfolioNode {
     QString text;
     std::optional<QString> parentText;
     QString fullPath;
+    QString key = QString();
+    bool hasPrices = false;
 };
 
-// What opening a node does. Every node is shown and becomes the current share; a root
-// (a portfolio or the sector branch) becomes the current portfolio and is stored as such,
-// the tree's tool tip is cleared; any other node makes its parent the current portfolio,
-// fetches its key figures for the tool tip and is stored as the last share shown.
+// Whether the node is a share: an entry of a portfolio or of a sector list (with prices or
+// without: the display handles a missing file), or a portfolio whose name has prices (the
+// index the portfolio holds the members of). The sector branch, a sector, a sector list and
+// a portfolio without prices of its name are no share.
+bool Is_Share_Node(const PortfolioNode& node);
+
+// What opening a node does. A share node is shown and becomes the current share; any other
+// node leaves the current share and the chart as they are, so no folder or list name ever
+// becomes the share the other windows take. A root (a portfolio or the sector branch)
+// becomes the current portfolio and is stored as such, the tree's tool tip is cleared; any
+// other node makes its parent the current portfolio, and a share among them has its key
+// figures fetched for the tool tip and is stored as the last share shown.
 struct PortfolioNodeAction {
+    bool Opens_Share = false;  // Show_Stock_Symbol and Label_AktienSymbol apply
     QString Show_Stock_Symbol;
     QString Label_AktienSymbol;
     QString Label_PortfolioName;

@@ -94,11 +94,17 @@ TEST_F(MainWindowTreeTest, ClickingAShareOpensItUnderItsPortfolio) {
     EXPECT_EQ(app->prices.Close_Series[1], 11.5);
 }
 
+// A portfolio becomes the current portfolio; it is no share, so the current share and the
+// chart stay as they were (the portfolio's name was made the current share, which the buy
+// dialog then offered).
 TEST_F(MainWindowTreeTest, ClickingAPortfolioMakesItTheCurrentPortfolio) {
-    Frm_MAIN& window = started();
-    window.TreeView_Portfolio->setToolTip("SAP SE");
+    ASSERT_NO_FATAL_FAILURE(startShowingAapl(*this));
+    Frm_MAIN& window = main();
+    window.TreeView_Portfolio->setToolTip("Apple");
     click(window, {"^_MEINE_FAVORITEN"});
-    EXPECT_EQ(window.Label_AktienSymbol->text(), "^_MEINE_FAVORITEN");
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "AAPL");
+    EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Last_Stock_Show"), "AAPL");
     EXPECT_EQ(window.Label_PortfolioName->text(), "^_MEINE_FAVORITEN");
     EXPECT_EQ(app->shell.Current_Portfolio_Name, "^_MEINE_FAVORITEN");
     EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Name"), "^_MEINE_FAVORITEN");
@@ -136,17 +142,26 @@ TEST_F(MainWindowTreeTest, AChoiceThatCannotBeStoredIsSaidOncePerAction) {
     saidNotStored(3);
 }
 
+// A sector list counts its own list and its sector becomes the portfolio; neither a list nor
+// a sector is a share: the share opened last stays the current one.
 TEST_F(MainWindowTreeTest, ASectorListCountsItsOwnListAndItsSectorBecomesThePortfolio) {
     Frm_MAIN& window = started();
+    const QString before = window.Label_AktienSymbol->text();
     click(window, {"SECTORS", "TECHNOLOGY", "Software"});
     EXPECT_EQ(window.Label_PortfolioName->text(), "TECHNOLOGY");
     EXPECT_EQ(window.Label_AMT_STOCKS->text(), "3");
+    EXPECT_EQ(window.Label_AktienSymbol->text(), before);
     click(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
     EXPECT_EQ(window.Label_PortfolioName->text(), "Software");
     EXPECT_EQ(window.Label_AMT_STOCKS->text(), "3");  // unchanged
-    click(window, {"SECTORS", "TECHNOLOGY"});
-    EXPECT_EQ(window.Label_PortfolioName->text(), "SECTORS");
-    EXPECT_EQ(window.Label_AMT_STOCKS->text(), "3");
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "MSFT");
+    for (const QStringList& folder : {QStringList{"SECTORS", "TECHNOLOGY"}, QStringList{"SECTORS"}}) {
+        click(window, folder);
+        EXPECT_EQ(window.Label_PortfolioName->text(), "SECTORS");
+        EXPECT_EQ(window.Label_AMT_STOCKS->text(), "3");
+        EXPECT_EQ(window.Label_AktienSymbol->text(), "MSFT") << qPrintable(folder.join("\\"));
+        EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Last_Stock_Show"), "MSFT");
+    }
 }
 
 TEST_F(MainWindowTreeTest, AKeyPressedAndLetGoInTheTreeOpensTheSelectedNode) {

@@ -58,6 +58,49 @@ TEST_F(UnderWindowManager, AReturnHeldInThePortfolioTreeOpensTheShareOnceAsOnePr
     EXPECT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
 }
 
+// Arrow keys typed in the portfolio tree at the X server, one after the other, walk from a
+// share over the sector branch, a sector and a sector list: each key let go opens the node it
+// reached, but only a share becomes the current share. A folder or list passed over leaves
+// the share opened last current, and the buy dialog opened then offers that share. (A sector
+// folder reached so was made the current share, and the buy dialog offered its name.)
+TEST_F(UnderWindowManager, ArrowKeysInThePortfolioTreeNeverMakeAFolderTheCurrentShare) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    folder.writeFile("DATA/DEPOT/Depot.KVE", "");
+    Frm_MAIN& window = startedShowing("MSFT");
+    QTreeWidget* tree = window.TreeView_Portfolio;
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == &window && QApplication::focusWidget() == tree; }));
+    // The sector branch open down to the shares of its list, as the user opened it before.
+    tree->expandAll();
+    KeysSeen seen;
+    const struct {
+        const char* key;
+        const char* reached;  // the tree's current node once the key is let go
+        const char* share;    // the current share then
+    } steps[] = {
+        {"Down", "NVDA", "NVDA"},     {"Down", "SECTORS", "NVDA"}, {"Down", "TECHNOLOGY", "NVDA"},
+        {"Down", "Software", "NVDA"}, {"Down", "MSFT", "MSFT"},    {"Up", "Software", "MSFT"},
+        {"Up", "TECHNOLOGY", "MSFT"}, {"Up", "SECTORS", "MSFT"},   {"Up", "NVDA", "NVDA"},
+        {"Up", "MSFT", "MSFT"},       {"Up", "AAPL", "AAPL"},      {"Up", "^_MEINE_FAVORITEN", "AAPL"},
+    };
+    for (const auto& step : steps) {
+        const int releases = seen.releases;
+        ASSERT_TRUE(typedAtTheServer({QString::fromLatin1(step.key)}, 0)) << step.key;
+        ASSERT_TRUE(waitInEventLoop([&] { return seen.releases > releases; })) << step.key << " to " << step.reached;
+        ASSERT_NE(tree->currentItem(), nullptr);
+        EXPECT_EQ(tree->currentItem()->text(0), step.reached) << step.key;
+        EXPECT_EQ(window.Label_AktienSymbol->text(), step.share) << step.key << " to " << step.reached;
+        EXPECT_EQ(app->shareDisplay().Shown_Share(), step.share) << step.key << " to " << step.reached;
+    }
+    EXPECT_EQ(app->settings.Setting("Portfolio", "Portfolio_Last_Stock_Show"), "AAPL");
+
+    openFramed({"buy dialog", [&]() -> QWidget& {
+                    window.MENU_Aktie_ins_Depot->trigger();
+                    return app->depotAddAktie();
+                }});
+    EXPECT_EQ(app->depotAddAktie().Combo_Symbol->currentText(), "AAPL");
+}
+
 // Return held on a system in the trading-system tree: the system runs once, when the key is
 // let go, as at one press; none of the X server's repeats runs it.
 TEST_F(UnderWindowManager, AReturnHeldInTheTradingSystemTreeRunsTheSystemOnceAsOnePressDoes) {

@@ -8,6 +8,7 @@
 #include "depot/DepotList.h"
 #include "depot/DepotSale.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST_F(DepotTradeTest, ASaleIsRefusedOnAWeekendInTheFutureBeforeTheBuyWithOtherP
          depot::SaleRefusal::Pieces,
          "Msg_Box_Not_A_Number_Header",
          "Msg_Box_Not_A_Number_Text_0150.0Msg_Box_Not_A_Number_Text_02Verkaufs-Menge"
-         "Msg_Box_Not_A_Number_Text_03Msg_Box_Takes_Whole"},
+         "Msg_Box_Not_A_Number_Text_03Msg_Box_Takes_Whole_From_One"},
         {"25 pieces",
          {QDate(2021, 4, 20), "130", "25", "9.95"},
          depot::SaleRefusal::Pieces,
@@ -286,6 +287,66 @@ TEST_F(DepotTradeTest, ASaleIsRefusedOnAWeekendInTheFutureBeforeTheBuyWithOtherP
     }
     EXPECT_EQ(bytes("DATA/DEPOT/Depot.KVE"), before);
     EXPECT_TRUE(depot.isOpen(0));
+}
+
+// The pieces of a purchase or a sale are whole numbers from 1, and the boxes say so: a text
+// that is no whole number is refused saying the box takes them from 1 (it said "from 0"),
+// in German and in English; a 0 is refused by the purchase as too few pieces and by the
+// sale as not the position's; a 1 is booked and sold.
+TEST_F(DepotTradeTest, ThePiecesBoxesTakeWholeNumbersFromOneAndSaySo) {
+    clock.at = QDateTime(QDate(2021, 4, 21), QTime(10, 0));
+    const depot::BuyInputs good{"AAPL", QDate(2021, 4, 21), "133.5", "1", "146.85", "9.95"};
+    const auto bought = [&](const QString& pieces) {
+        depot::BuyInputs inputs = good;
+        inputs.Text_Kaufmenge = pieces;
+        return buy.Record_Purchase(inputs);
+    };
+    const auto sold = [&](const QString& pieces) {
+        EXPECT_TRUE(sale.Open_Sale(0));
+        return sale.Record_Sale({QDate(2021, 4, 21), "133.5", pieces, "9.95"});
+    };
+    const struct {
+        const char* language;
+        const char* buyRefused;   // "0,5" as the pieces bought
+        const char* saleRefused;  // "0,5" as the pieces sold
+    } languages[] = {
+        {"GER",
+         "Der Text \"0,5\" im Feld \"Kauf-Menge\" ist keine Zahl, die das Feld nehmen kann. "
+         "Es nimmt ganze Zahlen ab 1, z. B. 100 oder 1.000.000.",
+         "Der Text \"0,5\" im Feld \"Verkaufs-Menge\" ist keine Zahl, die das Feld nehmen kann. "
+         "Es nimmt ganze Zahlen ab 1, z. B. 100 oder 1.000.000."},
+        {"ENG",
+         "The text \"0,5\" in the box \"Kauf-Menge\" is not a number the box can take. "
+         "It takes whole numbers from 1, e.g. 100 or 1,000,000.",
+         "The text \"0,5\" in the box \"Verkaufs-Menge\" is not a number the box can take. "
+         "It takes whole numbers from 1, e.g. 100 or 1,000,000."},
+    };
+    for (const auto& l : languages) {
+        texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/Language_" + l.language + ".txt");
+        folder.writeFile("DATA/DEPOT/Depot.KVE", "AAPL,15/03/2021,50,120.00,9.95,9.95,00.00,00-xxx-00,140.00\r\n");
+        depot.Load_Depot_File(shell.Depot_File_Path);
+        const QByteArray before = bytes("DATA/DEPOT/Depot.KVE");
+        forgetBoxes();
+        EXPECT_EQ(bought("0,5"), depot::BuyRefusal::Pieces) << l.language;
+        EXPECT_EQ(bought("0"), depot::BuyRefusal::Pieces) << l.language;
+        EXPECT_EQ(sold("0,5"), depot::SaleRefusal::Pieces) << l.language;
+        EXPECT_EQ(sold("0"), depot::SaleRefusal::Pieces) << l.language;
+        ASSERT_EQ(boxes.boxes.size(), 4u) << l.language;
+        EXPECT_EQ(boxes.boxes[0].title, texts.Msg_Box_Not_A_Number_Header) << l.language;
+        EXPECT_EQ(boxes.boxes[0].prompt, QString::fromUtf8(l.buyRefused)) << l.language;
+        EXPECT_EQ(boxes.boxes[1].title, texts.Msg_Invalid_Buying_Amount_Header) << l.language;
+        EXPECT_EQ(boxes.boxes[2].prompt, QString::fromUtf8(l.saleRefused)) << l.language;
+        EXPECT_EQ(boxes.boxes[3].title, texts.Msg_Wrong_Sell_Data_Header) << l.language;
+        EXPECT_EQ(bytes("DATA/DEPOT/Depot.KVE"), before) << l.language;
+
+        // The least number the boxes take.
+        forgetBoxes();
+        EXPECT_EQ(bought("1"), depot::BuyRefusal::None) << l.language;
+        folder.writeFile("DATA/DEPOT/Depot.KVE", "AAPL,15/03/2021,1,120.00,9.95,9.95,00.00,00-xxx-00,140.00\r\n");
+        depot.Load_Depot_File(shell.Depot_File_Path);
+        EXPECT_EQ(sold("1"), depot::SaleRefusal::None) << l.language;
+        EXPECT_FALSE(depot.isOpen(0)) << l.language;
+    }
 }
 
 // The sale checks the pieces typed against the stored ones as the depot list reads them: a

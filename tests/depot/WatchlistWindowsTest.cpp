@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <functional>
 
 #include "depot/DepotWindowBench.h"
 #include "depot/gui/DepotWindowTexts.h"
 #include "depot/gui/Frm_WATCHLISTE.h"
 #include "depot/gui/Frm_WATCHLISTE_ADD_STOCK.h"
 #include "localisation/gui/WidgetTexts.h"
+#include "platform/QtNumberText.h"
 #include "shell/LanguageLookup.h"
 #include "support/FileSizeLimit.h"
 
@@ -239,8 +241,9 @@ TEST_F(WatchlistWindowsTest, TheAddDialogPreviewsTheCloseWithABandAndAppendsTheE
     add.Combo_Indikator->setEditText("RSI");
     add.Combo_Add_Symbol_Click();
     EXPECT_EQ(add.Label_Stock_Name->text(), "International Business Machines, Corp");
-    // The band proposed around the close is no band for RSI.
-    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "");
+    // Another indicator than "CLOSE" leaves the thresholds as they are.
+    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "92.46");
+    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), "113.00");
     add.Text_ADD_NEW_Untere->setText("30");
     add.Text_ADD_NEW_Obere->setText("70");
     add.CMD_ADD_STOCK_Click();
@@ -256,21 +259,40 @@ TEST_F(WatchlistWindowsTest, TheAddDialogPreviewsTheCloseWithABandAndAppendsTheE
 }
 
 // The user types a symbol into the add dialog's symbol box and presses Return: the share is
-// chosen and previewed, nothing is added yet. Choosing another indicator then takes back
-// the band proposed around the close; thresholds the user typed stay; "CLOSE" proposes its
+// chosen and previewed with the band proposed around its close, nothing is added yet.
+// Another indicator, however the user chooses it (a pick from the list, typed and Return,
+// typed and the box left), shows its value and leaves both thresholds as they are: the
+// band proposed for "CLOSE" and the thresholds the user typed alike. "CLOSE" proposes its
 // band again.
-TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndTheBandFollowsTheIndicator) {
+TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndAnotherIndicatorKeepsTheThresholds) {
     Frm_WATCHLISTE& window = watchliste();
     window.CMD_ADD_STOCK_TO_WATCHLIST_Click();
     Frm_WATCHLISTE_ADD_STOCK& add = watchlisteAddStock();
     ASSERT_TRUE(add.isVisible());
+    add.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&add));
     const QByteArray before = listFile();
+    QComboBox* indicator = add.Combo_Indikator;
     // A pick from the indicator list, as with the mouse: the list opened, an entry, Return.
-    const auto choose = [&](QComboBox* combo, const QString& entry) {
-        combo->showPopup();
-        QAbstractItemView* list = combo->view();
-        list->setCurrentIndex(list->model()->index(combo->findText(entry), 0));
+    const auto picked = [&](const QString& entry) {
+        indicator->showPopup();
+        QAbstractItemView* list = indicator->view();
+        list->setCurrentIndex(list->model()->index(indicator->findText(entry), 0));
         key(list, Qt::Key_Return);
+    };
+    // The name typed over the box's text, then Return.
+    const auto typedWithReturn = [&](const QString& name) {
+        typeInto(indicator, name);
+        key(indicator, Qt::Key_Return);
+    };
+    // The name typed over the box's text, then the box left for the lower threshold.
+    const auto typedAndLeft = [&](const QString& name) {
+        typeInto(indicator, name);
+        add.Text_ADD_NEW_Untere->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), add.Text_ADD_NEW_Untere);
+    };
+    const auto thresholds = [&] {
+        return QStringList{add.Text_ADD_NEW_Untere->text(), add.Text_ADD_NEW_Obere->text()};
     };
 
     // The share's name is asked for once a symbol chosen, not again for each indicator.
@@ -284,36 +306,58 @@ TEST_F(WatchlistWindowsTest, ReturnInTheSymbolBoxChoosesTheShareAndTheBandFollow
     EXPECT_EQ(listFile(), before);
     EXPECT_TRUE(add.isVisible());
     EXPECT_EQ(add.Combo_Add_Symbol->currentText(), "IBM");
-    EXPECT_EQ(add.Combo_Indikator->currentText(), "CLOSE");
+    EXPECT_EQ(indicator->currentText(), "CLOSE");
     const depot::WatchEvaluator::Preview close = watchEvaluator.Preview_Entry("IBM", "CLOSE");
     EXPECT_EQ(add.Label_Last_Value->text(), close.Label_Last_Value);
     ASSERT_TRUE(close.Text_ADD_NEW_Untere && close.Text_ADD_NEW_Obere);
-    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), *close.Text_ADD_NEW_Untere);
-    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), *close.Text_ADD_NEW_Obere);
-
-    choose(add.Combo_Indikator, "RSI");
-    EXPECT_EQ(add.Combo_Indikator->currentText(), "RSI");
-    EXPECT_EQ(add.Label_Last_Value->text(), watchEvaluator.Preview_Entry("IBM", "RSI").Label_Last_Value);
-    EXPECT_NE(add.Label_Last_Value->text(), "NA");
-    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "");
-    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), "");
-
-    typeInto(add.Text_ADD_NEW_Untere, "30");
-    typeInto(add.Text_ADD_NEW_Obere, "70");
-    choose(add.Combo_Indikator, "MFI");
-    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), "30");
-    EXPECT_EQ(add.Text_ADD_NEW_Obere->text(), "70");
-    choose(add.Combo_Indikator, "CLOSE");
-    EXPECT_EQ(add.Text_ADD_NEW_Untere->text(), *close.Text_ADD_NEW_Untere);
-    choose(add.Combo_Indikator, "RSI");
-    typeInto(add.Text_ADD_NEW_Untere, "30");
-    typeInto(add.Text_ADD_NEW_Obere, "70");
-    EXPECT_EQ(listFile(), before);
+    const QStringList band{*close.Text_ADD_NEW_Untere, *close.Text_ADD_NEW_Obere};
+    EXPECT_EQ(thresholds(), band);
     EXPECT_EQ(asked, QStringList({"IBM"}));
+    // Leaving the symbol box previews the share again, as designed; from there on the
+    // indicators are chosen.
+    indicator->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), indicator);
+    asked.clear();
 
-    // Return in a threshold box presses the add button.
+    const struct {
+        const char* how;
+        std::function<void(const QString&)> choose;
+        const char* name;
+    } choices[] = {
+        {"picked from the list", picked, "RSI"},
+        {"typed and Return", typedWithReturn, "mfi"},
+        {"typed and left", typedAndLeft, "CCI"},
+    };
+    for (const auto& c : choices) {
+        // The band proposed around the close stays.
+        picked("CLOSE");
+        ASSERT_EQ(thresholds(), band) << c.how;
+        c.choose(QString::fromLatin1(c.name));
+        const QString name = QString::fromLatin1(c.name).toUpper();
+        EXPECT_EQ(indicator->currentText(), name) << c.how;
+        EXPECT_EQ(add.Label_Last_Value->text(), watchEvaluator.Preview_Entry("IBM", name).Label_Last_Value) << c.how;
+        EXPECT_NE(add.Label_Last_Value->text(), "NA") << c.how;
+        EXPECT_EQ(thresholds(), band) << c.how;
+
+        // So do thresholds the user typed.
+        typeInto(add.Text_ADD_NEW_Untere, "30");
+        typeInto(add.Text_ADD_NEW_Obere, "70");
+        picked("ADX");
+        c.choose(QString::fromLatin1(c.name));
+        EXPECT_EQ(indicator->currentText(), name) << c.how;
+        EXPECT_EQ(thresholds(), QStringList({"30", "70"})) << c.how;
+    }
+    picked("CLOSE");
+    EXPECT_EQ(thresholds(), band);
+    EXPECT_EQ(listFile(), before);
+    // No indicator chosen asked the quote service for the share's name again.
+    EXPECT_TRUE(asked.isEmpty()) << qPrintable(asked.join(", "));
+
+    // Return in a threshold box presses the add button: the entry gets the thresholds shown.
+    picked("RSI");
+    typeInto(add.Text_ADD_NEW_Obere, "1000");
     key(add.Text_ADD_NEW_Obere, Qt::Key_Return);
-    EXPECT_EQ(listFile(), before + "IBM,,RSI,30,70\r\n");
+    EXPECT_EQ(listFile(), before + "IBM,,RSI," + platform::numberText(band[0].toDouble()).toLatin1() + ",1000\r\n");
     EXPECT_TRUE(add.isHidden());
     EXPECT_TRUE(boxes->boxes.empty());
 }

@@ -74,7 +74,8 @@ WindowTextTable testTable() {
                                      TextTarget::caption("CMD_Close")}},
              {"FRM_TEST_ID_MUTE=", {TextTarget::caption("Check_Stumm")}},
              {"FRM_TEST_ID_OPTION=", {TextTarget::caption("Option_SUCHKRITERIUM", 0)}},
-             {"FRM_TEST_ID_INFO_TOOLTIP=", {TextTarget::toolTip("IMG_Info")}}}};
+             {"FRM_TEST_ID_INFO_TOOLTIP=",
+              {TextTarget::toolTip("IMG_Info"), TextTarget::accessibleName("IMG_Info")}}}};
 }
 
 struct WidgetTextsTest : ::testing::Test, testsupport::FileParts {
@@ -126,6 +127,8 @@ TEST_F(WidgetTextsTest, SetsEveryKindOfText) {
     EXPECT_EQ(window->Check_Stumm->text(), "Mute");
     EXPECT_EQ(window->Option_SUCHKRITERIUM_0->text(), "Company name");
     EXPECT_EQ(window->IMG_Info->toolTip(), "More about the share");
+    // A picture's name for a screen reader.
+    EXPECT_EQ(window->IMG_Info->accessibleName(), "More about the share");
 }
 
 TEST_F(WidgetTextsTest, KeepsTheDesignedTextsWhenNothingIsFound) {

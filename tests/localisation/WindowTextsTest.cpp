@@ -17,7 +17,7 @@ namespace {
 class RecordingSink final : public localisation::TextSink {
 public:
     void setText(const TextTarget& target, const QString& value) override {
-        static const char* kinds[] = {"window", "caption", "tooltip", "tab", "variable"};
+        static const char* kinds[] = {"window", "caption", "tooltip", "name", "tab", "variable"};
         QString line = QString::fromLatin1(kinds[static_cast<int>(target.kind)]) + u' ' + target.control;
         if (target.kind == TextTargetKind::TabCaption) line += QString("[%1]").arg(target.tab);
         set << line + u'=' + value;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +34,7 @@
 #include "marketdata/gui/PortfolioWindowTexts.h"
 #include "platform/gui/ClickableLabel.h"
 #include "platform/gui/WindowPlacement.h"
+#include "shell/LanguageLookup.h"
 #include "shell/WebAnswerMessages.h"
 #include "PortfolioWindowBench.h"
 
@@ -157,6 +159,47 @@ TEST_F(PortfolioWindowsTest, TheShippedTextsReachTheWindowsAndTheColumnTitles) {
              selectionWindow.Command1, selectionWindow.Command2, selectionWindow.Command3, selectionWindow.CMD_UP_First,
              selectionWindow.Label1, selectionWindow.Check_Auto_Update_Index})
         EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
+}
+
+// Every picture button of the portfolio selection has a name a screen reader says, in the
+// language chosen: its tool tip (they had none, only the tool tip as a description).
+TEST_F(PortfolioWindowsTest, EveryPictureButtonOfTheSelectionHasANameInTheLanguageChosen) {
+    Frm_PORTFOLIO_AUSWAHL& window = portfolioAuswahl();
+    const QList<QToolButton*> buttons = window.findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 8);
+    const auto spokenName = [](QWidget* control) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        return spoken ? spoken->text(QAccessible::Name) : QString();
+    };
+    for (QToolButton* button : buttons) {
+        EXPECT_FALSE(spokenName(button).isEmpty()) << qPrintable(button->objectName());
+        EXPECT_EQ(spokenName(button), button->toolTip()) << qPrintable(button->objectName());
+    }
+    const localisation::WindowTextTable table = Frm_PORTFOLIO_AUSWAHL_Text_Table();
+    for (const char* language : {"ENG", "GER"}) {
+        const QString path = testsupport::shippedDataPath() + "/Localization/Language_" + language + ".txt";
+        const std::optional<QString> file = Read_Language_File(files, path);
+        ASSERT_TRUE(file) << language;
+        window.Apply_Language_Texts_Frm_PORTFOLIO_AUSWAHL(path);
+        QStringList named;
+        for (const localisation::WindowTextKey& key : table.keys)
+            for (const localisation::TextTarget& target : key.targets) {
+                if (target.kind != localisation::TextTargetKind::AccessibleName) continue;
+                auto* button = window.findChild<QToolButton*>(target.control);
+                ASSERT_NE(button, nullptr) << qPrintable(target.control);
+                const std::optional<QString> text = Language_Lookup(*file, table.header, key.key);
+                ASSERT_TRUE(text) << qPrintable(key.key) << " " << language;
+                EXPECT_EQ(spokenName(button), *text) << qPrintable(key.key) << " " << language;
+                EXPECT_EQ(button->toolTip(), *text) << qPrintable(key.key) << " " << language;
+                named << target.control;
+            }
+        QStringList all;
+        for (QToolButton* button : buttons) all << button->objectName();
+        named.sort();
+        all.sort();
+        EXPECT_EQ(named, all) << language;
+    }
+    EXPECT_EQ(spokenName(window.CMD_PORTFOLIO_NEW), "Neues Portfolio anlegen");
 }
 
 TEST_F(PortfolioWindowsTest, TheSelectionShowsAPortfolioAndLoadsItWithOk) {

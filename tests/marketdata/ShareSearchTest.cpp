@@ -67,12 +67,21 @@ TEST_F(ShareSearchTest, BySymbolAPriceFileOfTheProgramFolder) {
     folder.writeFile("DATA/Kurse/SAP.DE.csv", "2012/01/02,1,1,1,1,1\r\n");
     EXPECT_EQ(search.Search(SearchCriterion::Symbol, "sap.de"), ShareSearch::Outcome::Shown);
     EXPECT_EQ(host.shown, QStringList{"SAP.DE"});
-    // A symbol without a file, and one that would leave the price folder, are not found.
+    // A symbol without a file, and one that would leave the price folder, are not found; the
+    // message names the symbol searched for (it spoke of a company name).
     folder.writeFile("DATA/secret.csv", "x");
-    for (const char* text : {"MSFT", "../secret", "..\\secret"})
+    for (const char* text : {"qqqq", "../secret", "..\\secret"})
         EXPECT_EQ(search.Search(SearchCriterion::Symbol, text), ShareSearch::Outcome::NotFound) << text;
     EXPECT_EQ(host.shown.size(), 1);
-    EXPECT_EQ(boxes().size(), 3u);
+    ASSERT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(boxes()[0].title, "Nicht gefunden");
+    EXPECT_EQ(boxes()[0].prompt, QString::fromUtf8("Für diese Aktie gibt es keine Kursdaten: QQQQ"));
+    EXPECT_EQ(boxes()[1].prompt, QString::fromUtf8("Für diese Aktie gibt es keine Kursdaten: ../SECRET"));
+    texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/Language_ENG.txt");
+    EXPECT_EQ(search.Search(SearchCriterion::Symbol, "QQQQ"), ShareSearch::Outcome::NotFound);
+    ASSERT_EQ(boxes().size(), 4u);
+    EXPECT_EQ(boxes()[3].title, "Not found");
+    EXPECT_EQ(boxes()[3].prompt, "There are no prices for this share: QQQQ");
     EXPECT_TRUE(server.requests().empty());
 }
 

@@ -331,6 +331,17 @@ TEST(ScreenerRun, FundamentalsAreReadFromEachSharesFile) {
     EXPECT_EQ(f.view.labels["Label_EBITA_OUTPUT"], "2");
     EXPECT_EQ(f.view.labels["Label_Count_EBITA"], "1");
     EXPECT_EQ(f.view.labels["Label_ADX_INPUT"], "2");
+
+    // IBM's EPS of "N/A" is no EPS: "EPS < 10" drops it, as it drops INTC without a file.
+    // (As designed "N/A" read as 0 and passed.)
+    s.set("Check_Marktkapitalisierung", "0");
+    s.set("Check_EBITA", "0");
+    s.set("Check_EPS", "1");
+    s.set("Combo_EPS", "<");
+    s.set("Combo_EPS_Wert", "10");
+    ASSERT_TRUE(f.run(s));
+    EXPECT_EQ(f.results().EPS_Pass.Symbols, QStringList({"MSFT", "TXN"}));
+    EXPECT_EQ(f.results().EPS_Pass.Values, QStringList({"7.2", "6.1"}));
 }
 
 TEST(ScreenerRun, ACancelledRunLeavesTheLastResultsAndTheSaveAsks) {

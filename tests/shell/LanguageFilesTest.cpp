@@ -82,4 +82,30 @@ TEST_P(ShippedLanguageFile, FillsEveryText) {
     EXPECT_TRUE(language.services.boxes->boxes.empty());
 }
 
+// Every text ends at its line's CR LF, and nothing inside a text stands for a line break:
+// the lookup ends a value at any CR or LF, so a bare CR between two sentences would cut the
+// text there (and a lone LF would do the same), and the program joins its texts with CR LF
+// itself and turns no escape or marker into a line break, so one would be shown as it is.
+TEST_P(ShippedLanguageFile, NoTextHoldsALineBreakOrAMarkerForOne) {
+    const QByteArray bytes = shippedFile(GetParam());
+    ASSERT_FALSE(bytes.isEmpty());
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();  // what follows the last line end: nothing
+    const struct {
+        const char* what;
+        QByteArray mark;
+    } marks[] = {{"a bare CR", "\r"},      {"an escaped CR", "\\r"},      {"an escaped LF", "\\n"},
+                 {"a VB line end", "vbCr"}, {"a VB character", "Chr("}, {"a line separator", "\u2028"}};
+    int number = 0;
+    for (QByteArray line : lines) {
+        ++number;
+        ASSERT_TRUE(line.endsWith('\r')) << "line " << number << " ends without CR LF";
+        line.chop(1);
+        for (const auto& m : marks)
+            EXPECT_FALSE(line.contains(m.mark)) << m.what << " in line " << number << ": " << line.toStdString();
+    }
+    EXPECT_GT(number, 1000);
+}
+
 INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, ShippedLanguageFile, ::testing::Values("GER", "ENG"));

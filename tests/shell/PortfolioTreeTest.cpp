@@ -142,32 +142,43 @@ TEST_F(TreeFixture, TheSectorListIndexNamesEveryListBySectorAndName) {
     EXPECT_EQ(tree.Sector_List_Count, 3);
 }
 
+// Only a share becomes the current share: an entry of a portfolio or of a sector list, or a
+// portfolio whose name has prices (an index). The sector branch, a sector, a sector list and
+// a portfolio without prices of its name leave the current share as it is, and fetch and
+// store nothing for it.
 TEST_F(TreeFixture, OpeningANodeActsByItsKind) {
     const struct {
         const char* what;
         PortfolioNode node;
         const char* portfolioName;
         bool root;
+        bool share;
         int count;  // -1: the count stays as it is
     } cases[] = {
-        {"share", {"SAP.DE", QString("^_MEINE_FAVORITEN"), "^_MEINE_FAVORITEN\\SAP.DE"}, "^_MEINE_FAVORITEN", false, 2},
-        {"portfolio", {"^_MEINE_FAVORITEN", std::nullopt, "^_MEINE_FAVORITEN"}, "^_MEINE_FAVORITEN", true, 2},
-        {"sector branch", {"SECTORS", std::nullopt, "SECTORS"}, "SECTORS", true, -1},
-        {"sector", {"TECHNOLOGY", QString("SECTORS"), "SECTORS\\TECHNOLOGY"}, "SECTORS", false, -1},
-        {"sector list", {"Software", QString("TECHNOLOGY"), "SECTORS\\TECHNOLOGY\\Software"}, "TECHNOLOGY", false, 3},
+        {"share", {"SAP.DE", QString("^_MEINE_FAVORITEN"), "^_MEINE_FAVORITEN\\SAP.DE"}, "^_MEINE_FAVORITEN", false,
+         true, 2},
+        {"portfolio", {"^_MEINE_FAVORITEN", std::nullopt, "^_MEINE_FAVORITEN"}, "^_MEINE_FAVORITEN", true, false, 2},
+        {"index portfolio with prices", {"^GDAXI", std::nullopt, "^GDAXI", QString(), true}, "^GDAXI", true, true, -1},
+        {"sector branch", {"SECTORS", std::nullopt, "SECTORS", "SECTORS"}, "SECTORS", true, false, -1},
+        {"sector", {"TECHNOLOGY", QString("SECTORS"), "SECTORS\\TECHNOLOGY", "TECHNOLOGY"}, "SECTORS", false, false,
+         -1},
+        {"sector list", {"Software", QString("TECHNOLOGY"), "SECTORS\\TECHNOLOGY\\Software", "Software"},
+         "TECHNOLOGY", false, false, 3},
         {"share of a sector list", {"MSFT", QString("Software"), "SECTORS\\TECHNOLOGY\\Software\\MSFT"}, "Software",
-         false, -1},
-        {"unsafe name", {"x", QString("..\\DATA"), "..\\DATA\\x"}, "..\\DATA", false, -1},
+         false, true, -1},
+        {"unsafe name", {"x", QString("..\\DATA"), "..\\DATA\\x"}, "..\\DATA", false, true, -1},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(Is_Share_Node(c.node), c.share) << c.what;
         const PortfolioNodeAction action = Portfolio_Node_Action(c.node);
-        EXPECT_EQ(action.Show_Stock_Symbol, c.node.text) << c.what;
-        EXPECT_EQ(action.Label_AktienSymbol, c.node.text) << c.what;
+        EXPECT_EQ(action.Opens_Share, c.share) << c.what;
+        EXPECT_EQ(action.Show_Stock_Symbol, c.share ? c.node.text : QString()) << c.what;
+        EXPECT_EQ(action.Label_AktienSymbol, c.share ? c.node.text : QString()) << c.what;
         EXPECT_EQ(action.Label_PortfolioName, c.portfolioName) << c.what;
         EXPECT_EQ(action.Save_Portfolio_Name, c.root) << c.what;
         EXPECT_EQ(action.Clear_Tool_Tip, c.root) << c.what;
-        EXPECT_EQ(action.Fetch_Key_Figures, !c.root) << c.what;
-        EXPECT_EQ(action.Save_Last_Stock, !c.root) << c.what;
+        EXPECT_EQ(action.Fetch_Key_Figures, !c.root && c.share) << c.what;
+        EXPECT_EQ(action.Save_Last_Stock, !c.root && c.share) << c.what;
         const std::optional<QStringList> entries = tree.Entry_Count_List(action.Label_PortfolioName, c.node.fullPath);
         EXPECT_EQ(entries ? static_cast<int>(entries->size()) : -1, c.count) << c.what;
     }

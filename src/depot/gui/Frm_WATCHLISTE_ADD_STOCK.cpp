@@ -113,19 +113,10 @@ void Frm_WATCHLISTE_ADD_STOCK::showPreview(const QString& symbol) {
     const depot::WatchEvaluator::Preview preview =
         modules_.watchEvaluator.Preview_Entry(symbol, Combo_Indikator->currentText());
     Label_Last_Value->setText(preview.Label_Last_Value);
-    showProposal(*Text_ADD_NEW_Untere, preview.Text_ADD_NEW_Untere, proposedLower_);
-    showProposal(*Text_ADD_NEW_Obere, preview.Text_ADD_NEW_Obere, proposedUpper_);
-}
-
-void Frm_WATCHLISTE_ADD_STOCK::showProposal(QLineEdit& box, const std::optional<QString>& proposal, QString& proposed) {
-    if (proposal) {
-        box.setText(*proposal);
-        proposed = *proposal;
-        return;
-    }
-    // A band around the close is no band for another indicator.
-    if (box.text() == proposed) box.clear();
-    proposed.clear();
+    // "CLOSE" proposes its band ("NA" without a value); any other name leaves both boxes as
+    // they are, the band proposed before included.
+    if (preview.Text_ADD_NEW_Untere) Text_ADD_NEW_Untere->setText(*preview.Text_ADD_NEW_Untere);
+    if (preview.Text_ADD_NEW_Obere) Text_ADD_NEW_Obere->setText(*preview.Text_ADD_NEW_Obere);
 }
 
 bool Frm_WATCHLISTE_ADD_STOCK::eventFilter(QObject* watched, QEvent* event) {

@@ -64,9 +64,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shows a preview's proposal in a threshold box; without one the box keeps what the
-    // user typed but not the proposal made for another indicator.
-    static void showProposal(QLineEdit& box, const std::optional<QString>& proposal, QString& proposed);
     // The indicator's newest value for the symbol and the band proposed around it.
     void showPreview(const QString& symbol);
 
@@ -75,6 +72,4 @@ private:
     // The share the name belongs to.
     QString previewedSymbol_;
     QString stockName_;
-    // What the previews last proposed in the threshold boxes.
-    QString proposedLower_, proposedUpper_;
 };

@@ -33,6 +33,8 @@ bool accepts(QObject* control, const TextTarget& target) {
             return takesCaption(control);
         case TextTargetKind::ToolTip:
             return qobject_cast<QAction*>(control) || qobject_cast<QWidget*>(control);
+        case TextTargetKind::AccessibleName:
+            return qobject_cast<QWidget*>(control) != nullptr;
         case TextTargetKind::TabCaption: {
             auto* tabs = qobject_cast<QTabWidget*>(control);
             return tabs && target.tab >= 0 && target.tab < tabs->count();
@@ -78,6 +80,9 @@ void WidgetTextSink::setText(const TextTarget& target, const QString& value) {
             break;
         case TextTargetKind::ToolTip:
             setToolTip(control, value);
+            break;
+        case TextTargetKind::AccessibleName:
+            qobject_cast<QWidget*>(control)->setAccessibleName(value);
             break;
         case TextTargetKind::TabCaption: {
             auto* tabs = qobject_cast<QTabWidget*>(control);

@@ -1,7 +1,7 @@
 #pragma once
 // Setting applied texts on a window's widgets: captions of labels, buttons, frames, check
-// boxes, option buttons and menu items, tool tips, tab captions and the window caption,
-// each control found by its objectName among the window's descendants.
+// boxes, option buttons and menu items, tool tips, accessible names, tab captions and the
+// window caption, each control found by its objectName among the window's descendants.
 #include <QStringList>
 #include <functional>
 

@@ -30,6 +30,8 @@ QToolButton* pictureButton(QWidget* parent, const QString& name, PortfolioPictur
     button->setIconSize(QSize(kPictureSize, kPictureSize));
     button->setAutoRaise(true);
     button->setToolTip(toolTip);
+    // Without a caption, its tool tip is what a screen reader says for it too.
+    button->setAccessibleName(toolTip);
     return button;
 }
 

@@ -14,6 +14,12 @@ WindowTextKey caption(const char* key, const char* control) {
 WindowTextKey toolTip(const char* key, const char* control) {
     return {QLatin1String(key), {TextTarget::toolTip(QLatin1String(control))}};
 }
+// A picture button's tool tip is also the name a screen reader says for it: it has no
+// caption.
+WindowTextKey pictureButton(const char* key, const char* control) {
+    return {QLatin1String(key),
+            {TextTarget::toolTip(QLatin1String(control)), TextTarget::accessibleName(QLatin1String(control))}};
+}
 WindowTextKey variable(const char* key, QString& text) {
     return {QLatin1String(key), {TextTarget::textVariable(text)}};
 }
@@ -21,26 +27,27 @@ WindowTextKey variable(const char* key, QString& text) {
 }  // namespace
 
 localisation::WindowTextTable Frm_PORTFOLIO_AUSWAHL_Text_Table() {
-    return {QStringLiteral("[FRM_PORTFOLIO_AUSWAHL]"),
-            {
-                header("FRM_PORTFOLIO_AUSWAHL_ID_FORM_HEADER="),
-                caption("FRM_PORTFOLIO_AUSWAHL_ID_LABEL_BESCHREIBUNG=", "Label_Beschreibung"),
-                caption("FRM_PORTFOLIO_AUSWAHL_ID_LABEL_DUM_PORTFOLIO=", "Label_INDEX"),
-                caption("FRM_PORTFOLIO_AUSWAHL_ID_LABEL_DUM_VERF_AKTIEN=", "Label_DUM_verf_Aktien"),
-                caption("FRM_PORTFOLIO_AUSWAHL_ID_LABEL_DUM_PORTFOLIO_AKTIEN=", "Label_DUM_PORTFOLIO_AKTIEN"),
-                caption("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_LADEN=", "CMD_OK"),
-                caption("FRM_PORTFOLIO_AUSWAHL_ID_CMD_CANCEL=", "CMD_CANCEL"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_STOCKINFO1_TOOLTIP=", "IMG_Info_zur_Aktie1"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_STOCKINFO2_TOOLTIP=", "IMG_Info_zur_Aktie2"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_ADD_STOCK_TOOLTIP=", "CMD_Portfolio_Add_Stock"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_DELETE_STOCK_TOOLTIP=", "CMD_Portfolio_Delete_Stock"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_AUTOUPDATE_TOOLTIP=", "CMD_PORTFOLIO_AUTOUPDATE"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_DELETE_TOOLTIP=", "CMD_PORTFOLIO_DELETE"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_RENAME_TOOLTIP=", "CMD_PORTFOLIO_RENAME"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_NEW_TOOLTIP=", "CMD_PORTFOLIO_NEW"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_CMD_SEARCH_NEW_TOOLTIP=", "CMD_SEARCH_NEW"),
-                toolTip("FRM_PORTFOLIO_AUSWAHL_ID_CMD_STOCK_DELETE_TOOLTIP=", "CMD_STOCK_DELETE"),
-            }};
+    return {
+        QStringLiteral("[FRM_PORTFOLIO_AUSWAHL]"),
+        {
+            header("FRM_PORTFOLIO_AUSWAHL_ID_FORM_HEADER="),
+            caption("FRM_PORTFOLIO_AUSWAHL_ID_LABEL_BESCHREIBUNG=", "Label_Beschreibung"),
+            caption("FRM_PORTFOLIO_AUSWAHL_ID_LABEL_DUM_PORTFOLIO=", "Label_INDEX"),
+            caption("FRM_PORTFOLIO_AUSWAHL_ID_LABEL_DUM_VERF_AKTIEN=", "Label_DUM_verf_Aktien"),
+            caption("FRM_PORTFOLIO_AUSWAHL_ID_LABEL_DUM_PORTFOLIO_AKTIEN=", "Label_DUM_PORTFOLIO_AKTIEN"),
+            caption("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_LADEN=", "CMD_OK"),
+            caption("FRM_PORTFOLIO_AUSWAHL_ID_CMD_CANCEL=", "CMD_CANCEL"),
+            toolTip("FRM_PORTFOLIO_AUSWAHL_ID_STOCKINFO1_TOOLTIP=", "IMG_Info_zur_Aktie1"),
+            toolTip("FRM_PORTFOLIO_AUSWAHL_ID_STOCKINFO2_TOOLTIP=", "IMG_Info_zur_Aktie2"),
+            pictureButton("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_ADD_STOCK_TOOLTIP=", "CMD_Portfolio_Add_Stock"),
+            pictureButton("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_DELETE_STOCK_TOOLTIP=", "CMD_Portfolio_Delete_Stock"),
+            pictureButton("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_AUTOUPDATE_TOOLTIP=", "CMD_PORTFOLIO_AUTOUPDATE"),
+            pictureButton("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_DELETE_TOOLTIP=", "CMD_PORTFOLIO_DELETE"),
+            pictureButton("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_RENAME_TOOLTIP=", "CMD_PORTFOLIO_RENAME"),
+            pictureButton("FRM_PORTFOLIO_AUSWAHL_ID_CMD_PORTFOLIO_NEW_TOOLTIP=", "CMD_PORTFOLIO_NEW"),
+            pictureButton("FRM_PORTFOLIO_AUSWAHL_ID_CMD_SEARCH_NEW_TOOLTIP=", "CMD_SEARCH_NEW"),
+            pictureButton("FRM_PORTFOLIO_AUSWAHL_ID_CMD_STOCK_DELETE_TOOLTIP=", "CMD_STOCK_DELETE"),
+        }};
 }
 
 localisation::WindowTextTable Frm_PORTFOLIO_LISTE_Text_Table(marketdata::PortfolioColumnTitles& t) {

@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 
 #include "marketdata/PortfolioLists.h"
+#include "marketdata/PriceFiles.h"
+#include "shell/FileServices.h"
 #include "platform/Services.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ShellState.h"
@@ -65,12 +67,20 @@ void Frm_MAIN::TreeView_Portfolio_Node_Action() {
     if (!userAction) return;
     if (const QString file = node->data(0, kUnavailableFileRole).toString(); !file.isEmpty())
         return modules_.portfolios.Show_File_Not_Available(file);
-    PortfolioNode opened{node->text(0), std::nullopt, Node_Full_Path(node)};
+    PortfolioNode opened{node->text(0), std::nullopt, Node_Full_Path(node), node->data(0, kNodeKeyRole).toString()};
     if (node->parent()) opened.parentText = node->parent()->text(0);
+    // A portfolio is a share where its name has prices (an index portfolio shows its index).
+    if (!node->parent() && opened.key.isEmpty()) {
+        const QString prices = modules_.priceFiles.Price_File_Path_For(opened.text);
+        opened.hasPrices = !prices.isEmpty() && modules_.files.File_Exists(prices);
+    }
     const PortfolioNodeAction action = Portfolio_Node_Action(opened);
 
-    Show_Stock(action.Show_Stock_Symbol);
-    Label_AktienSymbol->setText(action.Label_AktienSymbol);
+    // Only a share becomes the current share: a folder or list keeps the share shown.
+    if (action.Opens_Share) {
+        Show_Stock(action.Show_Stock_Symbol);
+        Label_AktienSymbol->setText(action.Label_AktienSymbol);
+    }
     Label_PortfolioName->setText(action.Label_PortfolioName);
     if (action.Save_Portfolio_Name) {
         modules_.shell.Current_Portfolio_Name = action.Label_PortfolioName;
