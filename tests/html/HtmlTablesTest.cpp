@@ -69,6 +69,8 @@ QStringList rowsOf(const QByteArray& body, const QByteArray& contentType) {
     return {"read twice"};
 }
 
+std::string joined(const QStringList& rows) { return rows.join(QStringLiteral(" / ")).toStdString(); }
+
 struct PageCase {
     const char* what;
     QByteArray body;
@@ -102,5 +104,5 @@ TEST(HtmlTables, TheTablesABrowserShowsGiveTheirRowsWithTheTextEachCellShows) {
          "text/html; charset=utf-8",
          {"0: x"}},
     };
-    for (const PageCase& c : cases) EXPECT_EQ(rowsOf(c.body, c.contentType), c.rows) << c.what;
+    for (const PageCase& c : cases) EXPECT_EQ(joined(rowsOf(c.body, c.contentType)), joined(c.rows)) << c.what;
 }
