@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "marketdata/HtmlDecoding.h"
-#include "marketdata/HtmlPageTree.h"
-#include "marketdata/HtmlShownText.h"
-#include "marketdata/HtmlTokenizer.h"
-#include "marketdata/HtmlTreeBuilder.h"
+#include "html/HtmlDecoding.h"
+#include "html/HtmlPageTree.h"
+#include "html/HtmlShownText.h"
+#include "html/HtmlTokenizer.h"
+#include "html/HtmlTreeBuilder.h"
 
 namespace marketdata {
 

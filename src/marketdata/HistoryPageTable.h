@@ -1,11 +1,12 @@
 #pragma once
 // The price table of the quote service's history page as a browser shows it: the page
-// decoded as the HTML standard's encoding sniffing decodes it (HtmlDecoding.h), built as
-// its tree construction builds it (HtmlTreeBuilder.h over HtmlTokenizer.h), and read from
-// what the document keeps of it (HtmlPageTree.h): the page's tables (not those of a
-// template's content, nor a table inside anything a browser never shows), their rows (not
-// those of a table inside them, nor a row or row group with "hidden") and each cell's text
-// as a browser shows it (HtmlShownText.h: its lines, without the blanks around them).
+// decoded as the HTML standard's encoding sniffing decodes it (html/HtmlDecoding.h), built
+// as its tree construction builds it (html/HtmlTreeBuilder.h over html/HtmlTokenizer.h),
+// and read from what the document keeps of it (html/HtmlPageTree.h): the page's tables (not
+// those of a template's content, nor a table inside anything a browser never shows), their
+// rows (not those of a table inside them, nor a row or row group with "hidden") and each
+// cell's text as a browser shows it (html/HtmlShownText.h: its lines, without the blanks
+// around them).
 // Nothing is fetched and nothing is printed, whatever the page holds, and no page costs more
 // time or memory than its size allows.
 //

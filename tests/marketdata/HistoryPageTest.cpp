@@ -8,7 +8,7 @@
 
 #include "marketdata/HistoryPage.h"
 #include "marketdata/HistoryPageTable.h"
-#include "marketdata/HtmlTreeBuilder.h"
+#include "html/HtmlTreeBuilder.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
 
@@ -654,7 +654,7 @@ TEST(HistoryPage, APageOfMoreMarkupThanAnyPricePageIsRefused) {
     for (int k = 0; k < 160000; ++k) attributes += QStringLiteral(" a%1=\"%1\"").arg(k);
     // Cells to make the page of two days hold as many table tags as a page may.
     const qsizetype pageTags = tableTagsOf(pageOf(kTwoDays));
-    const QString cells = QStringLiteral("<td>1").repeated(marketdata::html::kMostTableTags - 2 - pageTags);
+    const QString cells = QStringLiteral("<td>1").repeated(html::kMostTableTags - 2 - pageTags);
     const QStringList both = {"2012/01/10 11.40", "2012/01/09 11.00"};
     const QString tooMuch = QStringLiteral("the page holds more table rows and cells than any price page");
     const QString tooDeep = QStringLiteral("the page nests its elements deeper than any price page");

@@ -15,7 +15,7 @@ What is taken from the tree (the same rules the reader follows, HistoryPageTable
 - a table's rows: the "tr" children of the table and of its thead, tbody and tfoot, but
   not a row or row group with "hidden", and of each row its "td" and "th" children but
   those with "hidden" (the first 1024);
-- a cell's text as a browser shows it, in lines (HtmlShownText.h);
+- a cell's text as a browser shows it, in lines (src/html/HtmlShownText.h);
 - whether a table closes before the page's end (it is no longer open when the tokenizer
   has handed on the page's last token);
 - the rows in the order the parse makes them, which is the page's.

@@ -5,11 +5,17 @@
 #     header (platform/gui and localisation/gui are shared by all), and its DEPS name no
 #     other window library;
 #  R4 only src/app and the whole-program tests (tests/app) include app/AppContext.h;
-#  R5 a window test runner links its own window library, cores and test support only.
+#  R5 a window test runner links its own window library, cores and test support only;
+#  R6 the HTML reader (src/html, kv_html) is no part of the program's prices: its files
+#     include nothing from another part of src/ but platform/, and its DEPS name no library
+#     but kv_platform.
 # Run: cmake -DROOT=<source dir> -DWIDGETS_DIR=<QtWidgets include dir> -P CheckStructure.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(shared_gui "platform/gui" "localisation/gui")
+# What the HTML reader may use of the other parts (R6).
+set(html_reaches "html" "platform")
+set(html_deps "kv_platform")
 set(failures "")
 macro(fail text)
   list(APPEND failures "${text}")
@@ -35,6 +41,13 @@ foreach(part IN LISTS parts)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" header "${line}")
       if(part STREQUAL "app")
         continue()
+      endif()
+      if(part STREQUAL "html" AND header MATCHES "^([A-Za-z_]+)/")
+        set(reached "${CMAKE_MATCH_1}")
+        list(FIND html_reaches "${reached}" allowed)
+        if(allowed EQUAL -1 AND IS_DIRECTORY "${ROOT}/src/${reached}")
+          fail("${source}: the HTML reader includes ${header} (it uses no part of src/ but platform/)")
+        endif()
       endif()
       if(header MATCHES "^app/AppContext\\.h$" OR header MATCHES "^app/AppHosts\\.h$")
         fail("${source}: includes ${header} (only src/app sees the application)")
@@ -140,6 +153,14 @@ foreach(lib IN LISTS libraries)
       fail("${FILE_${lib}}: the window library ${lib} links another part's window library ${dep}")
     endif()
   endforeach()
+endforeach()
+
+# The HTML reader links no library but the platform's.
+foreach(dep IN LISTS DEPS_kv_html)
+  list(FIND html_deps "${dep}" allowed)
+  if(allowed EQUAL -1)
+    fail("${FILE_kv_html}: kv_html links ${dep} (the HTML reader links no library but kv_platform)")
+  endif()
 endforeach()
 
 # No cycle among the core libraries: a depth-first walk from each.

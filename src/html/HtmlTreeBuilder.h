@@ -1,6 +1,6 @@
 #pragma once
 // The HTML standard's tree construction over the tokens of a page (HtmlTokenizer.h), into
-// the document kept as the price table needs it (HtmlPageTree.h): every insertion mode, the
+// the document kept as a reader of its tables needs it (HtmlPageTree.h): every insertion mode, the
 // stack of open elements with the scopes, the list of active formatting elements with its
 // Noah's Ark clause and the reconstruction, the adoption agency, foster parenting, templates
 // and their insertion modes, foreign content (SVG and MathML, their integration points and
@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "marketdata/HtmlDecoding.h"
-#include "marketdata/HtmlPageTree.h"
-#include "marketdata/HtmlShownText.h"
-#include "marketdata/HtmlTokenizer.h"
+#include "html/HtmlDecoding.h"
+#include "html/HtmlPageTree.h"
+#include "html/HtmlShownText.h"
+#include "html/HtmlTokenizer.h"
 
-namespace marketdata::html {
+namespace html {
 
 // More elements open at once than any page a browser shows whole (Blink and WebKit stop
 // nesting at 512).
@@ -203,4 +203,4 @@ private:
     std::unique_ptr<ShownText> tableTextHere_, tableTextFostered_;
 };
 
-}  // namespace marketdata::html
+}  // namespace html

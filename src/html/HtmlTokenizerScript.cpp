@@ -1,9 +1,9 @@
 // The tokenizer's script data states (HtmlTokenizer.h): the escaped text an old-style
 // "<!--" begins, the double-escaped text a "<script" in it begins, and their ends.
-#include "marketdata/HtmlTokenizer.h"
-#include "marketdata/HtmlTokenizerStates.h"
+#include "html/HtmlTokenizer.h"
+#include "html/HtmlTokenizerStates.h"
 
-namespace marketdata::html {
+namespace html {
 
 using namespace tokenizing;
 
@@ -85,4 +85,4 @@ std::size_t HtmlTokenizer::stepScript(char32_t c, std::size_t pos, std::size_t l
     }
 }
 
-}  // namespace marketdata::html
+}  // namespace html

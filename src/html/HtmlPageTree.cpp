@@ -1,22 +1,22 @@
-#include "marketdata/HtmlPageTree.h"
+#include "html/HtmlPageTree.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "marketdata/HtmlShownText.h"
-#include "marketdata/HtmlTokenizer.h"
+#include "html/HtmlShownText.h"
+#include "html/HtmlTokenizer.h"
 
-namespace marketdata::html {
+namespace html {
 
 namespace {
 
 // What an element is to the tables of the page.
 enum class Role : std::uint8_t { None, Table, Section, Row, Cell, ForeignRow, ForeignCell };
 
-// A foreign cell's text is kept this far (a date is far shorter).
+// A foreign cell's text is kept this far (a date or a number is far shorter).
 constexpr std::size_t kForeignCellText = 64;
 // A row keeps this many cells at most: far more than any table's header names, so a row of
-// more is no row of a price table either way.
+// more is no row of a table of dates and numbers either way.
 constexpr std::size_t kMostCells = 1024;
 
 std::u16string_view withoutBlanks(std::u16string_view text) {
@@ -459,4 +459,4 @@ void HtmlPageTree::finish() {
     }
 }
 
-}  // namespace marketdata::html
+}  // namespace html

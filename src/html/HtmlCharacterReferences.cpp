@@ -1,11 +1,11 @@
-#include "marketdata/HtmlCharacterReferences.h"
+#include "html/HtmlCharacterReferences.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <string_view>
 
-namespace marketdata {
+namespace html {
 
 namespace {
 
@@ -686,4 +686,4 @@ CharacterReference readCharacterReference(QStringView text) {
     return {};
 }
 
-}  // namespace marketdata
+}  // namespace html

@@ -1,9 +1,9 @@
 #pragma once
 // What the files of the tokenizer share (HtmlTokenizer.h): its states and the small tests
 // of characters.
-#include "marketdata/HtmlTokenizer.h"
+#include "html/HtmlTokenizer.h"
 
-namespace marketdata::html {
+namespace html {
 
 // The tokenizer's states (HTML standard, "tokenization"); the character reference states
 // are one routine (characterReference).
@@ -114,4 +114,4 @@ inline bool equalsIgnoringCase(std::u16string_view text, std::u16string_view low
 
 }  // namespace tokenizing
 
-}  // namespace marketdata::html
+}  // namespace html

@@ -2,14 +2,14 @@
 // The text a browser shows of a part of a page, as lines: a line break stands between the
 // lines (a <br>, the edge of a block, a line feed in preformatted text), the lines inside
 // are whole, the first and the last may go on with the text before and after the part.
-// It is kept to what a cell of a price table needs: lines without the blanks around them,
-// empty lines left out, a run of more than 16 blanks inside a line cut to its first 16,
-// and at most 2,048 characters (then it is marked cut: a browser shows more than any date
+// It is kept to what a cell of a table of dates and numbers needs: lines without the
+// blanks around them, empty lines left out, a run of more than 16 blanks inside a line cut
+// to its first 16, and at most 2,048 characters (then it is marked cut: a browser shows more than any date
 // or value holds).
 #include <string>
 #include <string_view>
 
-namespace marketdata::html {
+namespace html {
 
 class ShownText {
 public:
@@ -45,4 +45,4 @@ private:
 // non-breaking and other spaces).
 bool isShownBlank(char16_t c);
 
-}  // namespace marketdata::html
+}  // namespace html

@@ -1,9 +1,9 @@
 // The table, select and template insertion modes of the tree construction
 // (HtmlTreeBuilder.h).
-#include "marketdata/HtmlTreeBuilder.h"
-#include "marketdata/HtmlTreeBuilderCore.h"
+#include "html/HtmlTreeBuilder.h"
+#include "html/HtmlTreeBuilderCore.h"
 
-namespace marketdata::html {
+namespace html {
 
 using enum Tag;
 
@@ -373,4 +373,4 @@ void HtmlTreeBuilder::inTemplate(Token& token) {
     }
 }
 
-}  // namespace marketdata::html
+}  // namespace html

@@ -1,9 +1,9 @@
 // The tokenizer's states of what is no tag and no text (HtmlTokenizer.h): markup
 // declarations, comments and bogus comments, CDATA sections, document types.
-#include "marketdata/HtmlTokenizer.h"
-#include "marketdata/HtmlTokenizerStates.h"
+#include "html/HtmlTokenizer.h"
+#include "html/HtmlTokenizerStates.h"
 
-namespace marketdata::html {
+namespace html {
 
 using namespace tokenizing;
 
@@ -175,4 +175,4 @@ std::size_t HtmlTokenizer::stepDoctype(char32_t c, std::size_t pos, std::size_t 
     }
 }
 
-}  // namespace marketdata::html
+}  // namespace html

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace marketdata::html {
+namespace html {
 
 enum class Encoding : std::uint8_t { Utf8, Windows1252, Utf16Le, Utf16Be, UserDefined };
 
@@ -65,4 +65,4 @@ private:
 bool decodePage(const QByteArray& body, std::size_t from, Encoding encoding, PageText& text,
                 const std::atomic<bool>* cancelled = nullptr);
 
-}  // namespace marketdata::html
+}  // namespace html

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "marketdata/HtmlTreeBuilder.h"
+#include "html/HtmlTreeBuilder.h"
 
-namespace marketdata::html {
+namespace html {
 
 struct HtmlTreeBuilder::Token {
     enum class Kind : std::uint8_t { Characters, Null, StartTag, EndTag, Comment, Doctype, EndOfFile };
@@ -64,4 +64,4 @@ inline HtmlTag impliedTag(Tag tag) {
     return t;
 }
 
-}  // namespace marketdata::html
+}  // namespace html

@@ -1,12 +1,12 @@
-#include "marketdata/HtmlTreeBuilder.h"
+#include "html/HtmlTreeBuilder.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "marketdata/HtmlQuirksMode.h"
-#include "marketdata/HtmlTreeBuilderCore.h"
+#include "html/HtmlQuirksMode.h"
+#include "html/HtmlTreeBuilderCore.h"
 
-namespace marketdata::html {
+namespace html {
 
 using enum Tag;
 
@@ -970,4 +970,4 @@ void HtmlTreeBuilder::afterAfterFrameset(Token& token) {
     if (token.isStart(noframes)) return inHead(token);
 }
 
-}  // namespace marketdata::html
+}  // namespace html

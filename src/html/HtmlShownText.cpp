@@ -1,6 +1,6 @@
-#include "marketdata/HtmlShownText.h"
+#include "html/HtmlShownText.h"
 
-namespace marketdata::html {
+namespace html {
 
 bool isShownBlank(char16_t c) {
     if (c == u' ' || (c >= u'\t' && c <= u'\r')) return true;
@@ -131,4 +131,4 @@ std::u16string ShownText::lines() const {
     return text;
 }
 
-}  // namespace marketdata::html
+}  // namespace html

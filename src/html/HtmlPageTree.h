@@ -1,8 +1,8 @@
 #pragma once
-// The document the tree construction (HtmlTreeBuilder.h) builds, kept only as far as the
-// price table needs it: the elements the construction still works on, the tables, their
-// rows and the text their cells show, and what decides whether a browser shows a table at
-// all. An element the construction is done with (off the stack of open elements, out of
+// The document the tree construction (HtmlTreeBuilder.h) builds, kept only as far as a
+// reader of its tables needs it: the elements the construction still works on, the tables,
+// their rows and the text their cells show, and what decides whether a browser shows a
+// table at all. An element the construction is done with (off the stack of open elements, out of
 // the list of active formatting elements, nothing of it on the stack any more) is folded
 // into its parent at once: its text into the shown text of the cell around it
 // (HtmlShownText.h), the tables in it into a list of them with whether anything around
@@ -19,10 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "marketdata/HtmlShownText.h"
-#include "marketdata/HtmlTags.h"
+#include "html/HtmlShownText.h"
+#include "html/HtmlTags.h"
 
-namespace marketdata::html {
+namespace html {
 
 struct HtmlTag;
 
@@ -166,4 +166,4 @@ private:
     std::size_t mostNodes_ = 0;
 };
 
-}  // namespace marketdata::html
+}  // namespace html

@@ -1,10 +1,10 @@
-#include "marketdata/HtmlTags.h"
+#include "html/HtmlTags.h"
 
 #include <array>
 #include <cstddef>
 #include <initializer_list>
 
-namespace marketdata::html {
+namespace html {
 
 namespace {
 
@@ -168,4 +168,4 @@ bool isBlock(Ns ns, Tag tag) {
 
 bool keepsLineFeeds(Ns ns, Tag tag) { return ns == Ns::Html && kLineFeedsKept.has(tag); }
 
-}  // namespace marketdata::html
+}  // namespace html

@@ -1,8 +1,8 @@
-#include "marketdata/HtmlQuirksMode.h"
+#include "html/HtmlQuirksMode.h"
 
 #include <string_view>
 
-namespace marketdata::html {
+namespace html {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool isQuirksDoctype(const HtmlDoctype& doctype) {
     return doctype.hasSystemId && equals(systemId, "http://www.ibm.com/data/dtd/v11/ibmxhtml1-transitional.dtd");
 }
 
-}  // namespace marketdata::html
+}  // namespace html

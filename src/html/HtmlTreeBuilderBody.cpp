@@ -1,8 +1,8 @@
 // The "in body" insertion mode of the tree construction (HtmlTreeBuilder.h).
-#include "marketdata/HtmlTreeBuilder.h"
-#include "marketdata/HtmlTreeBuilderCore.h"
+#include "html/HtmlTreeBuilder.h"
+#include "html/HtmlTreeBuilderCore.h"
 
-namespace marketdata::html {
+namespace html {
 
 using enum Tag;
 
@@ -352,4 +352,4 @@ void HtmlTreeBuilder::anyOtherEndTagInBody(const HtmlTag& tag) {
     while (stack_.size() > node) pop();
 }
 
-}  // namespace marketdata::html
+}  // namespace html

@@ -17,9 +17,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "marketdata/HtmlTags.h"
+#include "html/HtmlTags.h"
 
-namespace marketdata::html {
+namespace html {
 
 // An attribute of a start tag: its name in lower case and its value, references decoded.
 struct HtmlAttribute {
@@ -175,4 +175,4 @@ private:
     char16_t decoded_[4] = {};
 };
 
-}  // namespace marketdata::html
+}  // namespace html

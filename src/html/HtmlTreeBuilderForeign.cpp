@@ -1,8 +1,8 @@
 // Foreign content, SVG and MathML, in the tree construction (HtmlTreeBuilder.h).
-#include "marketdata/HtmlTreeBuilder.h"
-#include "marketdata/HtmlTreeBuilderCore.h"
+#include "html/HtmlTreeBuilder.h"
+#include "html/HtmlTreeBuilderCore.h"
 
-namespace marketdata::html {
+namespace html {
 
 using enum Tag;
 
@@ -70,4 +70,4 @@ void HtmlTreeBuilder::foreignContent(Token& token) {
     step(steps);
 }
 
-}  // namespace marketdata::html
+}  // namespace html

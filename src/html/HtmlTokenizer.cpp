@@ -1,11 +1,11 @@
-#include "marketdata/HtmlTokenizer.h"
+#include "html/HtmlTokenizer.h"
 
 #include <algorithm>
 
-#include "marketdata/HtmlCharacterReferences.h"
-#include "marketdata/HtmlTokenizerStates.h"
+#include "html/HtmlCharacterReferences.h"
+#include "html/HtmlTokenizerStates.h"
 
-namespace marketdata::html {
+namespace html {
 
 using namespace tokenizing;
 
@@ -499,4 +499,4 @@ std::size_t HtmlTokenizer::stepAttributes(char32_t c, std::size_t pos, std::size
     }
 }
 
-}  // namespace marketdata::html
+}  // namespace html

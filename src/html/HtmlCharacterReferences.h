@@ -8,7 +8,7 @@
 // character, "&notit;" is "¬it;". Any other "&" is text.
 #include <QStringView>
 
-namespace marketdata {
+namespace html {
 
 struct CharacterReference {
     qsizetype length = 0;  // the characters the reference takes after its "&"; 0: none
@@ -20,4 +20,4 @@ struct CharacterReference {
 // longest name, whatever follows.
 CharacterReference readCharacterReference(QStringView text);
 
-}  // namespace marketdata
+}  // namespace html

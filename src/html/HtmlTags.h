@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace marketdata::html {
+namespace html {
 
 enum class Ns : std::uint8_t { Html, Svg, MathMl };
 
@@ -77,4 +77,4 @@ bool isNeverShown(Ns ns, Tag tag);
 bool isBlock(Ns ns, Tag tag);
 bool keepsLineFeeds(Ns ns, Tag tag);
 
-}  // namespace marketdata::html
+}  // namespace html

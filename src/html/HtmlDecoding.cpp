@@ -1,4 +1,4 @@
-#include "marketdata/HtmlDecoding.h"
+#include "html/HtmlDecoding.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <sys/mman.h>
 #endif
 
-namespace marketdata::html {
+namespace html {
 
 namespace {
 
@@ -530,4 +530,4 @@ void PageText::release() {
     size_ = mapped_ = 0;
 }
 
-}  // namespace marketdata::html
+}  // namespace html
