@@ -5,7 +5,8 @@
 // Also the page's reader alone, on a page as the service sends it, on pages as large as the
 // client takes (32 MiB) and of 30,000 days (KV_BENCH_BRIEF: 4 MiB and 3,000 days), with the
 // memory each reading takes.
-// And the share click's update of one stored real history alone.
+// And the share click's update of one stored real history alone, and the decoding of a page
+// of the client's size cap in each encoding a page may come in.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,8 +14,10 @@
 #include <QLocale>
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <memory>
+#include <random>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -22,6 +25,7 @@
 
 #include "BenchBrief.h"
 #include "ProcessMemory.h"
+#include "html/HtmlDecoding.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
 #include "marketdata/HistoryPage.h"
@@ -336,5 +340,64 @@ void BM_ShareClickUpdateOfARealFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShareClickUpdateOfARealFile)->Unit(benchmark::kMicrosecond);
+
+// The decoding of a page of the client's size cap (KV_BENCH_BRIEF: 4 MiB): price rows, each
+// with a note in the encoding's own script (as ICU writes it), or bytes at random, most of
+// them invalid sequences in a multi-byte encoding. Each decoder takes one pass, whatever the
+// bytes; the text takes two bytes a byte at most.
+enum class Encoded : int { Utf8, Windows1252, Koi8R, ShiftJis, EucJp, Iso2022Jp, Gb18030, Big5, EucKr };
+struct EncodedPage {
+    const char* label;
+    html::Encoding encoding;
+    const char* note;
+};
+const EncodedPage kEncodedPages[] = {
+    {"UTF-8", html::Encoding::Utf8, "Schlu\u00DFkurs \u7D42\u5024"},
+    {"windows-1252", html::Encoding::Windows1252, "Schlu\u00DFkurs \u00E4\u00F6\u00FC"},
+    {"KOI8-R", html::Encoding::Koi8R, "\u0426\u0435\u043D\u0430"},
+    {"Shift_JIS", html::Encoding::ShiftJis, "\u7D42\u5024 \uFF76\uFF8C\uFF9E"},
+    {"EUC-JP", html::Encoding::EucJp, "\u7D42\u5024 \uFF76\uFF8C\uFF9E"},
+    {"ISO-2022-JP", html::Encoding::Iso2022Jp, "\u7D42\u5024"},
+    {"gb18030", html::Encoding::Gb18030, "\u6536\u76D8\u4EF7 \u00E5"},
+    {"Big5", html::Encoding::Big5, "\u6536\u76E4\u50F9"},
+    {"EUC-KR", html::Encoding::EucKr, "\uC885\uAC00"},
+};
+
+void BM_DecodePage(benchmark::State& state) {
+    const EncodedPage& kind = kEncodedPages[state.range(0)];
+    const bool random = state.range(1) != 0;
+    const qsizetype cap = (bench::brief() ? 4 : 32) << 20;
+    QByteArray body;
+    if (random) {
+        std::mt19937 bytes(73);
+        body.resize(cap);
+        for (char& b : body) b = static_cast<char>(bytes() & 0xFF);
+    } else {
+        QStringEncoder encoder(kind.label);
+        if (!encoder.isValid()) {
+            state.SkipWithError("ICU has no encoder for the encoding");
+            return;
+        }
+        const QByteArray row =
+            encoder.encode(QStringLiteral("<tr><td>3-Jan-12</td><td>%1</td><td>1.00</td><td>2.00</td><td>1.00</td>"
+                                          "<td>1.50</td><td>5,000</td><td>1.50</td></tr>\n")
+                               .arg(QString::fromUtf8(kind.note)));
+        body = row.repeated(cap / row.size());
+    }
+    std::size_t characters = 0;
+    for (auto _ : state) {
+        html::PageText text;
+        html::decodePage(body, 0, kind.encoding, text);
+        characters = text.view().size();
+        benchmark::DoNotOptimize(characters);
+    }
+    state.counters["characters_per_byte"] = static_cast<double>(characters) / static_cast<double>(body.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * body.size());
+    state.SetLabel(kind.label);
+}
+BENCHMARK(BM_DecodePage)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(Encoded::EucKr), 1), {0, 1}})
+    ->ArgNames({"encoding", "random"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
-#include "platform/TextCodec.h"
+#include "html/HtmlDecodingOutput.h"
+#include "html/HtmlLegacyDecoders.h"
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -14,68 +16,18 @@ namespace html {
 
 namespace {
 
-struct Label {
-    std::string_view label;
-    Encoding encoding;
-};
-
-// The Encoding Standard's labels of the encodings read here.
-constexpr Label kLabels[] = {
-    {"unicode-1-1-utf-8", Encoding::Utf8},
-    {"unicode11utf8", Encoding::Utf8},
-    {"unicode20utf8", Encoding::Utf8},
-    {"utf-8", Encoding::Utf8},
-    {"utf8", Encoding::Utf8},
-    {"x-unicode20utf8", Encoding::Utf8},
-    {"ansi_x3.4-1968", Encoding::Windows1252},
-    {"ascii", Encoding::Windows1252},
-    {"cp1252", Encoding::Windows1252},
-    {"cp819", Encoding::Windows1252},
-    {"csisolatin1", Encoding::Windows1252},
-    {"ibm819", Encoding::Windows1252},
-    {"iso-8859-1", Encoding::Windows1252},
-    {"iso-ir-100", Encoding::Windows1252},
-    {"iso8859-1", Encoding::Windows1252},
-    {"iso88591", Encoding::Windows1252},
-    {"iso_8859-1", Encoding::Windows1252},
-    {"iso_8859-1:1987", Encoding::Windows1252},
-    {"l1", Encoding::Windows1252},
-    {"latin1", Encoding::Windows1252},
-    {"us-ascii", Encoding::Windows1252},
-    {"windows-1252", Encoding::Windows1252},
-    {"x-cp1252", Encoding::Windows1252},
-    {"unicodefffe", Encoding::Utf16Be},
-    {"utf-16be", Encoding::Utf16Be},
-    {"csunicode", Encoding::Utf16Le},
-    {"iso-10646-ucs-2", Encoding::Utf16Le},
-    {"ucs-2", Encoding::Utf16Le},
-    {"unicode", Encoding::Utf16Le},
-    {"unicodefeff", Encoding::Utf16Le},
-    {"utf-16", Encoding::Utf16Le},
-    {"utf-16le", Encoding::Utf16Le},
-    {"x-user-defined", Encoding::UserDefined},
-};
+using decoding::cancelledNow;
+using decoding::kCheckEvery;
+using decoding::Output;
+using decoding::plainAsciiEnd;
 
 bool isAsciiBlank(char32_t c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 char32_t asciiLower(char32_t c) { return c >= 'A' && c <= 'Z' ? c + 0x20 : c; }
 
+// "Extracting a character encoding from a meta element", over any text of code units: the
+// label it looks the encoding up by.
 template <class Char>
-std::optional<Encoding> forLabel(std::basic_string_view<Char> label) {
-    while (!label.empty() && isAsciiBlank(static_cast<char32_t>(label.front()))) label.remove_prefix(1);
-    while (!label.empty() && isAsciiBlank(static_cast<char32_t>(label.back()))) label.remove_suffix(1);
-    for (const Label& known : kLabels) {
-        if (known.label.size() != label.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < label.size() && same; ++k)
-            same = asciiLower(static_cast<char32_t>(label[k])) == static_cast<unsigned char>(known.label[k]);
-        if (same) return known.encoding;
-    }
-    return std::nullopt;
-}
-
-// "Extracting a character encoding from a meta element", over any text of code units.
-template <class Char>
-std::optional<Encoding> metaCharset(std::basic_string_view<Char> s) {
+std::optional<std::basic_string_view<Char>> metaCharset(std::basic_string_view<Char> s) {
     constexpr std::string_view kWord = "charset";
     std::size_t position = 0;
     for (;;) {
@@ -103,12 +55,23 @@ std::optional<Encoding> metaCharset(std::basic_string_view<Char> s) {
         if (first == Char('"') || first == Char('\'')) {
             const std::size_t close = s.find(first, k + 1);
             if (close == std::basic_string_view<Char>::npos) return std::nullopt;
-            return forLabel(s.substr(k + 1, close - k - 1));
+            return s.substr(k + 1, close - k - 1);
         }
         std::size_t stop = k;
         while (stop < s.size() && !isAsciiBlank(static_cast<char32_t>(s[stop])) && s[stop] != Char(';')) ++stop;
-        return forLabel(s.substr(k, stop - k));
+        return s.substr(k, stop - k);
     }
+}
+
+// An encoding and the label that named it.
+struct Named {
+    Encoding encoding;
+    std::string label;
+};
+
+std::optional<Named> named(std::string_view label) {
+    if (const std::optional<Encoding> encoding = encodingForLabel(label)) return Named{*encoding, std::string(label)};
+    return std::nullopt;
 }
 
 // The HTML standard's prescan of the page's first bytes for its encoding.
@@ -116,10 +79,10 @@ class Prescan {
 public:
     explicit Prescan(std::string_view bytes) : b_(bytes) {}
 
-    std::optional<Encoding> run() {
+    std::optional<Named> run() {
         // A UTF-16 XML declaration ("<?x" in two bytes a character).
-        if (b_.substr(0, 6) == std::string_view("<\0?\0x\0", 6)) return Encoding::Utf16Le;
-        if (b_.substr(0, 6) == std::string_view("\0<\0?\0x", 6)) return Encoding::Utf16Be;
+        if (b_.substr(0, 6) == std::string_view("<\0?\0x\0", 6)) return Named{Encoding::Utf16Le, {}};
+        if (b_.substr(0, 6) == std::string_view("\0<\0?\0x", 6)) return Named{Encoding::Utf16Be, {}};
         while (p_ < b_.size()) {
             if (at("<!--")) {
                 const std::size_t end = b_.find("-->", p_ + 2);
@@ -127,7 +90,7 @@ public:
                 p_ = end + 2;
             } else if (atMeta()) {
                 p_ += 5;  // at the blank or "/" after "<meta"
-                if (const std::optional<Encoding> found = meta()) return found;
+                if (std::optional<Named> found = meta()) return found;
                 if (failed_) return std::nullopt;
             } else if (b_[p_] == '<' && p_ + 1 < b_.size() &&
                        (isLetter(b_[p_ + 1]) || (b_[p_ + 1] == '/' && p_ + 2 < b_.size() && isLetter(b_[p_ + 2])))) {
@@ -211,11 +174,11 @@ private:
     }
 
     // The attributes of a <meta>, and the encoding they name.
-    std::optional<Encoding> meta() {
+    std::optional<Named> meta() {
         std::vector<std::string> seen;
         bool gotPragma = false;
         std::optional<bool> needPragma;
-        std::optional<Encoding> charset;
+        std::optional<Named> charset;
         bool charsetFailed = false;
         while (attribute()) {
             if (std::find(seen.begin(), seen.end(), name_) != seen.end()) continue;
@@ -223,20 +186,22 @@ private:
             if (name_ == "http-equiv") {
                 if (value_ == "content-type") gotPragma = true;
             } else if (name_ == "content") {
-                const std::optional<Encoding> found = metaCharset(std::string_view(value_));
+                const std::optional<std::string_view> label = metaCharset(std::string_view(value_));
+                std::optional<Named> found = label ? named(*label) : std::nullopt;
                 if (found && !charset && !charsetFailed) {
-                    charset = found;
+                    charset = std::move(found);
                     needPragma = true;
                 }
             } else if (name_ == "charset") {
-                charset = forLabel(std::string_view(value_));
+                charset = named(value_);
                 charsetFailed = !charset;
                 needPragma = false;
             }
         }
         if (failed_ || !needPragma || (*needPragma && !gotPragma) || !charset) return std::nullopt;
-        if (*charset == Encoding::Utf16Le || *charset == Encoding::Utf16Be) return Encoding::Utf8;
-        if (*charset == Encoding::UserDefined) return Encoding::Windows1252;
+        if (charset->encoding == Encoding::Utf16Le || charset->encoding == Encoding::Utf16Be)
+            charset->encoding = Encoding::Utf8;
+        if (charset->encoding == Encoding::UserDefined) charset->encoding = Encoding::Windows1252;
         return charset;
     }
 
@@ -245,68 +210,6 @@ private:
     std::string name_, value_;
     bool failed_ = false;
 };
-
-// The text being written: preprocessed (CR LF and CR become LF) as it is put.
-class Output {
-public:
-    explicit Output(char16_t* room) : start_(room), p_(room) {}
-    void put(char16_t c) {
-        if (c == u'\n' && afterCr_) {
-            afterCr_ = false;
-            return;
-        }
-        afterCr_ = c == u'\r';
-        *p_++ = afterCr_ ? u'\n' : c;
-    }
-    void putCodePoint(char32_t c) {
-        if (c > 0xFFFF) {
-            afterCr_ = false;
-            *p_++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            *p_++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            put(static_cast<char16_t>(c));
-        }
-    }
-    // ASCII bytes without a CR.
-    void putAscii(const unsigned char* bytes, std::size_t count) {
-        if (count == 0) return;
-        if (afterCr_ && bytes[0] == '\n') {
-            ++bytes;
-            --count;
-        }
-        afterCr_ = false;
-        for (std::size_t k = 0; k < count; ++k) p_[k] = bytes[k];
-        p_ += count;
-    }
-    std::size_t written() const { return static_cast<std::size_t>(p_ - start_); }
-
-private:
-    char16_t* start_;
-    char16_t* p_;
-    bool afterCr_ = false;
-};
-
-constexpr std::size_t kCheckEvery = 256 * 1024;
-
-bool cancelledNow(const std::atomic<bool>* cancelled) {
-    return cancelled && cancelled->load(std::memory_order_relaxed);
-}
-
-// ASCII bytes without a CR from 'from': where the run ends.
-std::size_t plainAsciiEnd(const unsigned char* s, std::size_t from, std::size_t end) {
-    std::size_t k = from;
-    while (k + 8 <= end) {
-        std::uint64_t word;
-        std::memcpy(&word, s + k, 8);
-        if (word & 0x8080808080808080ull) break;
-        // A CR (0x0D) in the word?
-        const std::uint64_t x = word ^ 0x0D0D0D0D0D0D0D0Dull;
-        if ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) break;
-        k += 8;
-    }
-    while (k < end && s[k] < 0x80 && s[k] != '\r') ++k;
-    return k;
-}
 
 bool decodeUtf8(const unsigned char* s, std::size_t from, std::size_t n, Output& out,
                 const std::atomic<bool>* cancelled) {
@@ -410,10 +313,7 @@ bool decodeUtf16(const unsigned char* s, std::size_t from, std::size_t n, bool b
 
 }  // namespace
 
-std::optional<Encoding> encodingForLabel(std::u16string_view label) { return forLabel(label); }
-std::optional<Encoding> encodingForLabel(std::string_view label) { return forLabel(label); }
-
-std::optional<Encoding> encodingOfMetaContent(std::u16string_view content) { return metaCharset(content); }
+std::optional<std::u16string_view> charsetOfMetaContent(std::u16string_view content) { return metaCharset(content); }
 
 std::string charsetOfContentType(const QByteArray& contentType) {
     const std::string_view header(contentType.constData(), static_cast<std::size_t>(contentType.size()));
@@ -450,22 +350,25 @@ std::string charsetOfContentType(const QByteArray& contentType) {
 
 SniffedEncoding sniffEncoding(const QByteArray& body, const QByteArray& contentType) {
     const std::string_view bytes(body.constData(), static_cast<std::size_t>(body.size()));
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return {Encoding::Utf8, true, 3};
-    if (bytes.substr(0, 2) == "\xFE\xFF") return {Encoding::Utf16Be, true, 2};
-    if (bytes.substr(0, 2) == "\xFF\xFE") return {Encoding::Utf16Le, true, 2};
-    if (const std::optional<Encoding> named = forLabel(std::string_view(charsetOfContentType(contentType))))
-        return {*named, true, 0};
-    if (const std::optional<Encoding> meta = Prescan(bytes.substr(0, 1024)).run()) return {*meta, false, 0};
-    return {Encoding::Windows1252, false, 0};
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return {Encoding::Utf8, true, 3, {}};
+    if (bytes.substr(0, 2) == "\xFE\xFF") return {Encoding::Utf16Be, true, 2, {}};
+    if (bytes.substr(0, 2) == "\xFF\xFE") return {Encoding::Utf16Le, true, 2, {}};
+    if (std::optional<Named> answer = named(charsetOfContentType(contentType)))
+        return {answer->encoding, true, 0, std::move(answer->label)};
+    if (std::optional<Named> meta = Prescan(bytes.substr(0, 1024)).run())
+        return {meta->encoding, false, 0, std::move(meta->label)};
+    return {Encoding::Windows1252, false, 0, {}};
 }
+
+bool canDecode(Encoding encoding) { return legacyDecoderAvailable(encoding); }
 
 bool decodePage(const QByteArray& body, std::size_t from, Encoding encoding, PageText& text,
                 const std::atomic<bool>* cancelled) {
     const auto* s = reinterpret_cast<const unsigned char*>(body.constData());
     const auto n = static_cast<std::size_t>(body.size());
     from = std::min(from, n);
-    // Room for every byte a character, and one for a sequence the end cuts: a page of ASCII
-    // fills it; no more of it is touched than is written.
+    // Room for every byte a character (no decoder gives more), and one for a sequence the end
+    // cuts: a page of ASCII fills it; no more of it is touched than is written.
     text.allocate(n - from + 1);
     Output out(text.data_);
     bool whole = true;
@@ -477,20 +380,8 @@ bool decodePage(const QByteArray& body, std::size_t from, Encoding encoding, Pag
         case Encoding::Utf16Be:
             whole = decodeUtf16(s, from, n, encoding == Encoding::Utf16Be, out, cancelled);
             break;
-        case Encoding::Windows1252:
-        case Encoding::UserDefined:
-            for (std::size_t k = from; k < n; ++k) {
-                if ((k & (kCheckEvery - 1)) == 0 && cancelledNow(cancelled)) {
-                    whole = false;
-                    break;
-                }
-                const unsigned char b = s[k];
-                if (b < 0x80)
-                    out.put(b);
-                else
-                    out.put(encoding == Encoding::UserDefined ? static_cast<char16_t>(0xF780 + b - 0x80)
-                                                              : platform::windows1252ToUnicode(b));
-            }
+        default:
+            whole = decodeLegacy(encoding, s, from, n, out, cancelled);
             break;
     }
     if (!whole) {

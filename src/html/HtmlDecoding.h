@@ -2,12 +2,13 @@
 // A page's bytes as text, as the HTML standard's encoding sniffing and the Encoding
 // Standard's decoders make them: a byte-order mark first, then the charset the answer's
 // Content-Type names, then the page's own <meta> in its first 1024 bytes (the standard's
-// prescan), then windows-1252. Labels are read as the Encoding Standard maps them
-// ("latin1", "iso-8859-1" and "ascii" are windows-1252, "utf-16" UTF-16LE, ...). The
-// encodings read are UTF-8, windows-1252, UTF-16LE and UTF-16BE and x-user-defined; a label
-// of any other encoding is passed over as one the standard's sniffing cannot use, and the
-// next step decides. Each invalid byte sequence becomes U+FFFD where it stands, and the
-// text is preprocessed as the tokenizer reads it (CR LF and a lone CR become LF).
+// prescan), then windows-1252. Every label of the Encoding Standard names its encoding
+// (HtmlEncodings.h: "latin1" and "ascii" are windows-1252, "utf-16" UTF-16LE, "gb2312"
+// GBK, "hz-gb-2312" replacement, ...); a label of none is passed over, and the next step
+// decides. UTF-8, UTF-16LE and UTF-16BE are decoded here, the legacy encodings by the
+// standard's decoders over the indexes of Qt's (HtmlLegacyDecoders.h). Each invalid byte
+// sequence becomes U+FFFD where it stands, and the text is preprocessed as the tokenizer
+// reads it (CR LF and a lone CR become LF).
 #include <QByteArray>
 #include <atomic>
 #include <memory>
@@ -15,18 +16,13 @@
 #include <string>
 #include <string_view>
 
+#include "html/HtmlEncodings.h"
+
 namespace html {
 
-enum class Encoding : std::uint8_t { Utf8, Windows1252, Utf16Le, Utf16Be, UserDefined };
-
-// The encoding a label names ("getting an encoding": blanks around it and letter case do not
-// count), when it is one read here.
-std::optional<Encoding> encodingForLabel(std::u16string_view label);
-std::optional<Encoding> encodingForLabel(std::string_view label);
-
-// The encoding of a <meta> "content" attribute's "charset=..." ("extracting a character
-// encoding from a meta element"), when it names one read here.
-std::optional<Encoding> encodingOfMetaContent(std::u16string_view content);
+// The label of a <meta> "content" attribute's "charset=..." ("extracting a character
+// encoding from a meta element": the text a label is looked up by), when it has one.
+std::optional<std::u16string_view> charsetOfMetaContent(std::u16string_view content);
 
 // The charset parameter of a Content-Type header ("text/html; charset=UTF-8"), "" for none.
 std::string charsetOfContentType(const QByteArray& contentType);
@@ -37,6 +33,7 @@ struct SniffedEncoding {
     // a <meta> the tree construction meets may name another (HtmlTreeBuilder.h).
     bool certain = false;
     std::size_t byteOrderMark = 0;  // bytes of the mark, which the text leaves out
+    std::string label;              // as the answer or the page named it; "" for a mark or none
 };
 SniffedEncoding sniffEncoding(const QByteArray& body, const QByteArray& contentType);
 
@@ -59,6 +56,10 @@ private:
     std::size_t size_ = 0;
     std::size_t mapped_ = 0;  // bytes mapped for it, 0 for memory of the heap
 };
+
+// Whether a page in the encoding can be read here (replacement is: as one U+FFFD); false
+// for an encoding Qt has no decoder for.
+bool canDecode(Encoding encoding);
 
 // The body from 'from' on, decoded and preprocessed into 'text'. False (text empty) when
 // 'cancelled' was set, which is looked at every 256 KiB.

@@ -562,11 +562,12 @@ void HtmlTreeBuilder::rawTextElement(const HtmlTag& tag, HtmlTokenizer::TextStat
 // is tentative.
 void HtmlTreeBuilder::metaEncoding(const HtmlTag& tag) {
     if (encodingCertain_) return;
-    std::optional<Encoding> named;
+    std::optional<std::u16string_view> label;
     if (tag.has[HtmlTag::Charset])
-        named = encodingForLabel(tag.values[HtmlTag::Charset]);
+        label = tag.values[HtmlTag::Charset];
     else if (tag.valueIs(HtmlTag::HttpEquiv, u"content-type") && tag.has[HtmlTag::Content])
-        named = encodingOfMetaContent(tag.values[HtmlTag::Content]);
+        label = charsetOfMetaContent(tag.values[HtmlTag::Content]);
+    const std::optional<Encoding> named = label ? encodingForLabel(*label) : std::nullopt;
     if (!named) return;
     if (encoding_ == Encoding::Utf16Le || encoding_ == Encoding::Utf16Be) {
         encodingCertain_ = true;
@@ -578,6 +579,8 @@ void HtmlTreeBuilder::metaEncoding(const HtmlTag& tag) {
     encodingCertain_ = true;
     if (encoding == encoding_) return;
     newEncoding_ = encoding;
+    // A label is ASCII (any other text names no encoding).
+    newEncodingLabel_.assign(label->begin(), label->end());
     refuse(Stop::NewEncoding);
 }
 

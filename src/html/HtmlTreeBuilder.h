@@ -47,8 +47,9 @@ public:
 
     void setTokenizer(HtmlTokenizer& tokenizer) { tokenizer_ = &tokenizer; }
     Stop stopped() const { return stop_; }
-    // Stop::NewEncoding: the encoding the page's <meta> names.
+    // Stop::NewEncoding: the encoding the page's <meta> names, and the label it names it by.
     Encoding newEncoding() const { return newEncoding_; }
+    const std::string& newEncodingLabel() const { return newEncodingLabel_; }
 
     void characters(std::u16string_view run) override;
     void nulls(std::size_t count) override;
@@ -194,6 +195,7 @@ private:
     Encoding encoding_;
     bool encodingCertain_;
     Encoding newEncoding_ = Encoding::Utf8;
+    std::string newEncodingLabel_;
     std::size_t work_ = 0;
     std::size_t workLimit_;
     std::size_t tableTags_ = 0;

@@ -357,6 +357,13 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
     return result;
 }
 
+// How a refusal names an encoding not read: by the standard's name, but replacement (which
+// stands for several) by the label the page gave.
+std::string encodingNamed(html::Encoding encoding, const std::string& label) {
+    if (encoding != html::Encoding::Replacement) return std::string(html::encodingName(encoding));
+    return QString::fromStdString(label).simplified().toUpper().toStdString();
+}
+
 }  // namespace
 
 PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTableRow& row,
@@ -367,7 +374,14 @@ PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTab
     bool certain = sniffed.certain;
     // A <meta> may name another encoding once: the page is then read anew in it.
     Tables tables;
+    std::string label = sniffed.label;
     for (int reading = 0; reading < 2; ++reading) {
+        // A page in an encoding no decoder here reads, or in replacement (whose decoder
+        // makes one U+FFFD of it), holds no table: refused, naming it.
+        if (encoding == html::Encoding::Replacement || !html::canDecode(encoding)) {
+            result.refusal = {PriceRowFault::EncodingNotRead, {}, encodingNamed(encoding, label), {}};
+            return result;
+        }
         // The page's text lives while it is parsed, not while its rows are handed on.
         html::PageText text;
         if (!html::decodePage(answer.body, sniffed.byteOrderMark, encoding, text, cancelled)) {
@@ -383,6 +397,7 @@ PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTab
         switch (builder.stopped()) {
             case HtmlTreeBuilder::Stop::NewEncoding:
                 encoding = builder.newEncoding();
+                label = builder.newEncodingLabel();
                 certain = true;
                 continue;
             case HtmlTreeBuilder::Stop::TooDeep:

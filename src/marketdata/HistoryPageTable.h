@@ -32,6 +32,10 @@
 //   follow it is a header apart from its rows (HeaderApart);
 // - no table names all six, but one names the date and others (ColumnMissing: the ones its
 //   header lacks);
+// - it is written in an encoding the program cannot read (EncodingNotRead, naming it): one
+//   no decoder here reads (Qt has none for it), or replacement, which the standard gives
+//   labels such as "iso-2022-kr" and "hz-gb-2312" so that no page is read in them (named by
+//   the page's label);
 // - it nests its elements deeper than any page a browser shows whole (ElementsTooDeep),
 //   holds more table tags than any price page (TooMuchTableMarkup), or more markup than the
 //   reading will go through for its size (TooMuchMarkup).

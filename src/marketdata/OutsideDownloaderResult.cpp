@@ -36,9 +36,10 @@ constexpr const char* kRowFaults[] = {"",
                                       "toomuchhtml",
                                       "rowsoutside",
                                       "headerapart",
-                                      "daysmissing"};
+                                      "daysmissing",
+                                      "encoding"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Cut) + 1);
-static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::DaysMissing) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::EncodingNotRead) + 1);
 
 template <class Enum, std::size_t N>
 Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {

@@ -180,6 +180,8 @@ std::string PriceRowProblem::reason() const {
         case PriceRowFault::DaysMissing:
             return "the page does not reach back: " +
                    (limit == date ? "the day " + date : "the days " + date + " to " + limit) + " did not come";
+        case PriceRowFault::EncodingNotRead:
+            return "the page is written in the encoding " + value + ", which the program cannot read";
     }
     return {};
 }

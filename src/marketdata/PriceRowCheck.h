@@ -68,6 +68,8 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // DaysMissing is the history page's too: its days after the newest stored day do not reach
 // back to it, so taking them would leave the days between for good; the date is the first
 // day it lacks, the limit the last ("yyyy/mm/dd").
+// EncodingNotRead is the history page's: it is written in an encoding the program cannot
+// read (the value names it).
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -88,7 +90,8 @@ enum class PriceRowFault {
     TooMuchMarkup,
     RowsOutsideTable,
     HeaderApart,
-    DaysMissing
+    DaysMissing,
+    EncodingNotRead
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file

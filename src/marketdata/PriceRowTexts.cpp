@@ -47,6 +47,8 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
         case PriceRowFault::DaysMissing:
             return texts.Msg_Prices_Refused_Days_Missing +
                    (limit == date ? date : date + QStringLiteral(" \u2013 ") + limit);
+        case PriceRowFault::EncodingNotRead:
+            return texts.Msg_Prices_Refused_Encoding + value;
     }
     return QString();
 }

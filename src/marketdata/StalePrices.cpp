@@ -279,10 +279,14 @@ StaleUpdate StalePrices::Update_Stale_Kurse_File(const QString& symbol) {
         takeAsRefused(update, quotes_.Last_Outcome(), QStringLiteral("the page did not come whole"));
     logProblem(symbol, update);
     // A page that is no history is the service's, whatever share was asked: said once in
-    // the run. Rows that cannot be right are the share's: said once for each share.
+    // the run; so is a page in an encoding the program cannot read. Rows that cannot be right
+    // are the share's: said once for each share.
     if (update.result == Result::PageUnreadable) {
         update.firstRefusal = !pageRefusalSaid_;
         pageRefusalSaid_ = true;
+    } else if (update.result == Result::Refused && update.refusal.fault == PriceRowFault::EncodingNotRead) {
+        update.firstRefusal = !encodingRefusalSaid_;
+        encodingRefusalSaid_ = true;
     } else if (update.result == Result::PageTooLarge) {
         update.firstRefusal = !tooLargeSaid_;
         tooLargeSaid_ = true;

@@ -80,8 +80,9 @@ struct StaleUpdate {
     // that keeps the rows moved out (then the price file was not touched).
     QString failedFile;
     PriceRowProblem refusal;
-    // Update_Stale_Kurse_File: the first PageUnreadable or PageTooLarge of the run, or the
-    // share's first Refused or PageCut: the one to say to the user.
+    // Update_Stale_Kurse_File: the first PageUnreadable or PageTooLarge of the run, the first
+    // page refused for its encoding (PriceRowFault::EncodingNotRead), or the share's first
+    // other Refused or PageCut: the one to say to the user.
     bool firstRefusal = false;
     // Stored rows moved out of the price file (whatever the result: also when nothing was
     // asked or the page was refused), and the file they were put into.
@@ -136,7 +137,8 @@ public:
 
     // Update_Stale_Kurse_File: the share's file brought up to today through the program's
     // client. An unreadable, refused or cut page is logged, and marked firstRefusal the
-    // first time in the run (for a refused or cut one: the first time for the share). A
+    // first time in the run (for a refused or cut one: the first time for the share, but
+    // for a page in an encoding the program cannot read, which is the service's). A
     // reading the user cancelled (Read_Page_Step) takes nothing and is neither logged nor said.
     StaleUpdate Update_Stale_Kurse_File(const QString& symbol);
 
@@ -163,6 +165,7 @@ private:
     QSet<QString> refusalsSaid_;  // shares whose refused or cut page was marked to be said
     QSet<QString> movesSaid_;     // shares whose moved rows were marked to be said
     bool pageRefusalSaid_ = false;
+    bool encodingRefusalSaid_ = false;
     bool tooLargeSaid_ = false;
 };
 

@@ -426,6 +426,7 @@
     X(Msg_Prices_Refused_Row_Outside, "FRM_ID_MSGBOX_PRICES_REFUSED_ROW_OUTSIDE=") \
     X(Msg_Prices_Refused_Header_Apart, "FRM_ID_MSGBOX_PRICES_REFUSED_HEADER_APART=") \
     X(Msg_Prices_Refused_Days_Missing, "FRM_ID_MSGBOX_PRICES_REFUSED_DAYS_MISSING=") \
+    X(Msg_Prices_Refused_Encoding, "FRM_ID_MSGBOX_PRICES_REFUSED_ENCODING=") \
     /* the answers of several shares refused for their names, in one message */ \
     X(Msg_Answers_Refused_Text_01, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_01=") \
     X(Msg_Answers_Refused_Text_02, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_02=") \

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <random>
 
+#include "html/HtmlDecoding.h"
 #include "indicators/PriceSeries.h"
 #include "indicators/PriceStatistics.h"
 #include "marketdata/HistoryPage.h"
@@ -1002,5 +1003,131 @@ TEST_F(StalePricesTest, AnEmptyPageIsRefusedLoggedAndSaidAsEveryPageWithoutItsTa
     EXPECT_EQ(run.failed, 3);
     for (const StaleUpdate& update : run.updates) EXPECT_EQ(update.result, StaleUpdate::Result::PageUnreadable);
     EXPECT_EQ(errorLog().count("Fetch_History_Page EMPTY: answer could not be read: the page is empty"), 2)
+        << errorLog().toStdString();
+}
+
+// A page is read in whatever encoding browsers read it in, named by the answer's charset or
+// the page's own <meta>: its days are stored as from any page (the file read back by its
+// loader), and its text in the script of the encoding is read as written, as a value holding
+// it shows when it is refused. A page in an encoding the program cannot read stores nothing
+// and is refused naming the encoding: "replacement" (the encoding browsers give the labels
+// of ISO-2022-KR, HZ-GB-2312 and ISO-2022-CN, so that no page is read in them), named by the
+// label the page gave, and an encoding the program has no decoder for. Before, every label
+// but those of UTF-8, UTF-16 and windows-1252 was passed over and the page read as
+// windows-1252 (its text read otherwise than a browser shows it), an ISO-2022-KR page too.
+TEST_F(StalePricesTest, APageIsReadInItsEncodingOrRefusedNamingIt) {
+    const QDate today(2021, 5, 5), newest(2021, 4, 30);
+    const QByteArray stored = "2021/04/29,10.1,10.5,9.9,10.2,1000\r\n2021/04/30,10.2,10.8,10,10.7,2000\r\n";
+    const QByteArray page = CannedQuoteService::historyPage(weekdayRows(today, newest));
+    const QByteArray added = weekdayLines(today, newest.addDays(1));
+    // Text in each encoding (as Python's codecs write it) and what a browser shows of it.
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        QString text;
+    } legacy[] = {
+        {"koi8-r", "\xE3\xC5\xCE\xC1", QString::fromUtf8("Цена")},
+        {"macintosh", "Schlu\xA7kurs", QString::fromUtf8("Schlußkurs")},
+        {"windows-1251", "\xC4\xE8\xE2\xE8\xE4\xE5\xED\xE4", QString::fromUtf8("Дивиденд")},
+        {"gb18030", "\xCA\xD5\xC5\xCC\xBC\xDB \x95\x32\x82\x36", QString::fromUtf8("收盘价 \xF0\xA0\x80\x80")},
+        {"Big5", "\xA6\xAC\xBD\x4C\xBB\xF9", QString::fromUtf8("收盤價")},
+        {"Shift_JIS", "\x8F\x49\x92\x6C \xB6\xCC\xDE", QString::fromUtf8("終値 ｶﾌﾞ")},
+        {"EUC-JP", "\xBD\xAA\xC3\xCD \x8F\xB0\xA1", QString::fromUtf8("終値 丂")},
+        {"ISO-2022-JP", "\x1B$B=*CM\x1B(B", QString::fromUtf8("終値")},
+        {"EUC-KR", "\xC1\xBE\xB0\xA1", QString::fromUtf8("종가")},
+    };
+    const QString path = folder.programPath() + "/DATA/Kurse/IBM.csv";
+    const auto update = [&](const QByteArray& body, const QByteArray& contentType) {
+        folder.writeFile("DATA/Kurse/IBM.csv", stored);
+        return marketdata::updateStalePriceFile(path, today, [&](const marketdata::HistoryPageRange&) {
+            return marketdata::HistoryPageAnswer{body, contentType, true};
+        });
+    };
+    const auto storedDays = [&] {
+        priceFiles.Load_Kurse_File_Whole_History("IBM");
+        return prices.Days_In_File;
+    };
+    for (const auto& e : legacy) {
+        const QByteArray meta = "<head><meta charset=\"" + QByteArray(e.label) + "\"></head>";
+        const QByteArray named[][2] = {
+            {QByteArray(page).replace("<table", "<p>" + e.bytes + "</p><table"),
+             "text/html; charset=" + QByteArray(e.label)},
+            {QByteArray(page).replace("<body>", meta + "<body><p>" + e.bytes + "</p>"), "text/html"},
+        };
+        for (const auto& [body, contentType] : named) {
+            const StaleUpdate taken = update(body, contentType);
+            EXPECT_EQ(taken.result, StaleUpdate::Result::Extended) << e.label << " " << contentType.constData();
+            EXPECT_EQ(folder.readFile("DATA/Kurse/IBM.csv"), stored + added) << e.label;
+            EXPECT_EQ(storedDays(), 5) << e.label;
+            EXPECT_EQ(prices.Date_Series[1], "2021/05/05") << e.label;
+        }
+        const QByteArray inAValue = QByteArray(page).replace(">10.50<", ">10.50" + e.bytes + "<");
+        const StaleUpdate refused = update(inAValue, "text/html; charset=" + QByteArray(e.label));
+        EXPECT_EQ(refused.result, StaleUpdate::Result::Refused) << e.label;
+        EXPECT_EQ(refused.problem, "the value 10.50" + e.text + " of 2021/05/05 is no number") << e.label;
+        EXPECT_EQ(folder.readFile("DATA/Kurse/IBM.csv"), stored) << e.label;
+    }
+
+    // Refused, naming the encoding: by the label the page gave for replacement, by its name
+    // for an encoding without a decoder here (should ICU read every encoding, none is).
+    QStringList refusedAs;
+    for (const char* label : {"iso-2022-kr", "csiso2022kr", "hz-gb-2312", "iso-2022-cn", "iso-2022-cn-ext"})
+        refusedAs.append(QString::fromLatin1(label).toUpper());
+    QByteArrayList labels = {"iso-2022-kr", "csiso2022kr", "hz-gb-2312", "iso-2022-cn", " ISO-2022-CN-ext "};
+    for (int k = 0; k < html::kEncodings; ++k) {
+        const auto encoding = static_cast<html::Encoding>(k);
+        if (html::canDecode(encoding)) continue;
+        const std::string_view name = html::encodingName(encoding);
+        labels.append(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        refusedAs.append(QString::fromLatin1(labels.back()));
+    }
+    for (qsizetype k = 0; k < labels.size(); ++k) {
+        const QByteArray& label = labels[k];
+        const QByteArray ways[][2] = {
+            {page, "text/html; charset=\"" + label + "\""},
+            {QByteArray(page).replace("<body>", "<head><meta charset=\"" + label + "\"></head><body>"), "text/html"},
+            {QByteArray(page).replace("</table>", "</table><meta charset=\"" + label + "\">"), "text/html"},
+        };
+        for (const auto& [body, contentType] : ways) {
+            const StaleUpdate refused = update(body, contentType);
+            EXPECT_EQ(refused.result, StaleUpdate::Result::Refused) << label.constData();
+            EXPECT_EQ(refused.refusal.fault, marketdata::PriceRowFault::EncodingNotRead) << label.constData();
+            EXPECT_EQ(refused.problem, "the page is written in the encoding " + refusedAs[k] +
+                                           ", which the program cannot read")
+                << label.constData();
+            EXPECT_EQ(folder.readFile("DATA/Kurse/IBM.csv"), stored) << label.constData();
+            EXPECT_EQ(storedDays(), 2) << label.constData();
+            EXPECT_EQ(prices.Date_Series[1], "2021/04/30") << label.constData();
+        }
+    }
+}
+
+// A page refused for its encoding is the service's, whatever share was asked: logged at every
+// update, said once in the run, naming the encoding.
+TEST_F(StalePricesTest, APageInAnEncodingNotReadIsLoggedAndSaidOnceInTheRun) {
+    const std::vector<Row> january = januaryRows();
+    CannedAnswer korean = CannedAnswer::html(CannedQuoteService::historyPage(january));
+    korean.contentType = "text/html; charset=ISO-2022-KR";
+    for (const char* symbol : {"AAPL", "IBM"}) {
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol), kStored);
+        service.setHistoryPage(symbol, korean);
+    }
+    for (const char* symbol : {"AAPL", "IBM", "AAPL"}) {
+        const StaleUpdate update = stale.Update_Stale_Kurse_File(symbol);
+        EXPECT_EQ(update.result, StaleUpdate::Result::Refused) << symbol;
+        EXPECT_EQ(update.firstRefusal, symbol == std::string_view("AAPL") && services.boxes->boxes.empty()) << symbol;
+        marketdata::Say_If_Prices_Refused(msg, texts, symbol, update);
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(symbol)), kStored) << symbol;
+    }
+    ASSERT_EQ(services.boxes->boxes.size(), 1u);
+    EXPECT_EQ(services.boxes->boxes[0].prompt, texts.Msg_Prices_Refused_Text_01 + "AAPL" +
+                                                   texts.Msg_Prices_Refused_Text_02 + "\r\n" +
+                                                   texts.Msg_Prices_Refused_Encoding + "ISO-2022-KR\r\n" +
+                                                   texts.Msg_Prices_Refused_Text_03);
+    EXPECT_TRUE(texts.Msg_Prices_Refused_Encoding.contains("Zeichenkodierung"))
+        << texts.Msg_Prices_Refused_Encoding.toStdString();
+    EXPECT_EQ(errorLog().count("Fetch_History_Page IBM: answer could not be read: the page is written in the "
+                               "encoding ISO-2022-KR, which the program cannot read"),
+              1)
         << errorLog().toStdString();
 }

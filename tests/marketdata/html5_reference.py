@@ -728,6 +728,7 @@ CORNERS = {
     "stray-byte": '\udcff',
     "empty-row": '<tr><td></td><td></td><td></td><td></td><td></td><td></td><td></td></tr>',
     "empty-date": '<tr><td> </td><td>1</td><td>1</td><td>1</td><td>1</td><td>1</td><td>1</td></tr>',
+    "native": '<b>{native}</b>',
 }
 # The corners whose place is fixed, and where.
 FIXED = {"doctype-quirks": "start", "frameset": "before", "sticky-header": "table", "plaintext": "after"}
@@ -779,6 +780,20 @@ def build_page(corners, open_rows=False, rows=DAYS, meta=""):
     return page
 
 
+# Legacy encodings by a label of each, Python's codec for it, and a text in its script.
+NATIVE = {
+    "koi8-r": ("koi8_r", "Цена закрытия"),
+    "macintosh": ("mac_roman", "Schlußkurs ÄÖÜ"),
+    "windows-1251": ("cp1251", "Дивиденд № 1"),
+    "gb18030": ("gb18030", "收盘价 \U00020000"),
+    "big5": ("big5", "收盤價"),
+    "shift_jis": ("shift_jis", "終値 ｶﾌﾞ"),
+    "euc-jp": ("euc_jp", "終値 ｶﾌﾞ"),
+    "iso-2022-jp": ("iso2022_jp", "終値"),
+    "euc-kr": ("euc_kr", "종가"),
+}
+
+
 def encoded(page, encoding):
     """The page's bytes, its Content-Type."""
     stray = "\udcff" in page
@@ -815,7 +830,7 @@ def corpus():
             body = body[:cut(body)]
         pages.append((name, body, content_type, length_met))
 
-    single = sorted(c for c in CORNERS if c not in ("sticky-header",))
+    single = sorted(c for c in CORNERS if c not in ("sticky-header", "native"))
     # Each corner alone at each place.
     for corner in single:
         for place in PLACES:
@@ -838,6 +853,20 @@ def corpus():
         for corners in ([("nbsp-raw", "cell", 1)], [("stray-byte", "after", 0), ("nbsp-raw", "cell", 3)],
                         [("references", "cell", 2)], []):
             add("encoding %s %s" % (encoding, " ".join(c for c, _, _ in corners)), corners, encoding)
+    # Legacy encodings, named by the answer or by the page's <meta>, with text of their own
+    # in a note row, in a value cell (the page is then refused, naming the value as read) and
+    # in the head: html5lib decodes them with Python's codecs, which read these characters as
+    # browsers do.
+    for label, (codec, text) in sorted(NATIVE.items()):
+        for via in ("answer", "meta"):
+            for place in ("note", "cell", "head"):
+                page = build_page([("native", place, 2)]).replace("{native}", text)
+                if via == "meta":
+                    page = page.replace("<html>", '<html><head><meta charset="%s"></head>' % label, 1) \
+                        if "<head>" not in page else page.replace("<head>", '<head><meta charset="%s">' % label, 1)
+                content_type = "text/html; charset=%s" % label if via == "answer" else "text/html"
+                pages.append(("encoding %s by the %s, text in the %s" % (label, via, place), page.encode(codec),
+                              content_type, True))
     # Pages that end early: with the answer's length met or not.
     whole = build_page([]).encode("utf-8")
     for fraction in (0.2, 0.4, 0.55, 0.7, 0.8, 0.9, 0.97):
