@@ -173,19 +173,19 @@ TEST(HtmlTables, CharactersABrowserDrawsNothingForAreNoPartOfACellsText) {
                               0xFDFF, 0xFE10, 0xFEFE, 0xFF00, 0xFF9F, 0xFFA1, 0xFFEF, 0xFFF9, 0x1BC9F, 0x1BCA4,
                               0x1D172, 0x1D17B, 0xDFFFF, 0xE1000};
     for (const char32_t c : ignorable) {
-        EXPECT_TRUE(html::isDefaultIgnorable(c)) << std::hex << c;
+        EXPECT_TRUE(html::isDefaultIgnorable(c)) << std::hex << static_cast<unsigned>(c);
         const QString character = QString::fromUcs4(&c, 1);
         const QByteArray reference = "&#x" + QByteArray::number(static_cast<unsigned>(c), 16) + ";";
         const QByteArray page = "<table><tr><td>" + reference + "118.01" + character.toUtf8() + "<td>118" +
                                 character.toUtf8() + ".0" + reference + "1</table>";
-        EXPECT_EQ(rowsOf(page, "text/html; charset=utf-8"), QStringList{"0: 118.01 | 118.01"}) << std::hex << c;
+        EXPECT_EQ(rowsOf(page, "text/html; charset=utf-8"), QStringList{"0: 118.01 | 118.01"}) << std::hex << static_cast<unsigned>(c);
     }
     for (const char32_t c : shown) {
-        EXPECT_FALSE(html::isDefaultIgnorable(c)) << std::hex << c;
+        EXPECT_FALSE(html::isDefaultIgnorable(c)) << std::hex << static_cast<unsigned>(c);
         const QString character = QString::fromUcs4(&c, 1);
         EXPECT_EQ(rowsOf("<table><tr><td>118.0" + character.toUtf8() + "1</table>", "text/html; charset=utf-8"),
                   QStringList{"0: 118.0" + character + "1"})
-            << std::hex << c;
+            << std::hex << static_cast<unsigned>(c);
     }
     // In a select's option and label, in a header's name, in preformatted text.
     EXPECT_EQ(rowsOf("<table><tr><td><select><option>1&shy;1<option label=\"2&#x200b;2\" selected>x</select>"
