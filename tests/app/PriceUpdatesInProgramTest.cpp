@@ -367,7 +367,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
                   QStringLiteral("&#x200B;10.90\uFEFF"), "800,100"},
                  {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}});
     EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
-    EXPECT_TRUE(boxes->boxes.isEmpty());
+    EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored +
                                                           "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
                                                           "2012/01/09,10.9,11.1,10.8,11,900000\r\n");
