@@ -117,6 +117,7 @@ private:
     struct Node;
     struct Folded;
     struct Row;
+    struct Select;
     // Records kept by number; a number given back is taken again.
     template <class T>
     class Pool {
@@ -159,7 +160,9 @@ private:
     std::vector<NodeId> freeNodes_;
     Pool<Folded> folded_;
     Pool<Row> rows_;
-    std::vector<std::u16string> names_;  // by node, for elements of no known tag
+    Pool<Select> selects_;
+    // By node: the name of an element of no known tag; an option's or optgroup's label.
+    std::vector<std::u16string> names_;
     std::uint64_t rowOrder_ = 0;
     std::uint32_t serial_ = 0;
     std::size_t liveNodes_ = 0;

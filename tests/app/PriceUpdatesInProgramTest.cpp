@@ -415,6 +415,34 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickMovesAStoredDayIn2099AsideAndStores
         << log.toStdString();
 }
 
+// The share click stores the values a browser shows in the page's cells: a select's
+// selected option (else its first), a value beside a button, a value with a soft hyphen
+// inside it and a zero-width space and a byte-order mark beside it. The file, read back
+// through the loader for the chart, holds them. Before, the select gave 11999, the button
+// 11.19, and the soft hyphen refused the page with "10.70 is no number".
+TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCells) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    Frm_MAIN& window = clickedWithItsPage(
+        "AAPL", {{"9-Jan-12", "10.90", "11.10", "10.80", "<select><option>11<option>999</select>", "900,000"},
+                 {"6-Jan-12", "10.7&shy;0", "11<button type=\"button\">9</button>",
+                  "<select><option>1<option selected>10.60</select>",
+                  QStringLiteral("&#x200B;10.90\uFEFF"), "800,100"},
+                 {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}});
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
+    EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored +
+                                                          "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
+                                                          "2012/01/09,10.9,11.1,10.8,11,900000\r\n");
+    EXPECT_EQ(app->prices.Days_In_File, 4);
+    EXPECT_EQ(app->prices.Date_Series[1], "2012/01/09");
+    EXPECT_DOUBLE_EQ(app->prices.Close_Series[1], 11.0);
+    EXPECT_DOUBLE_EQ(app->prices.Open_Series[2], 10.7);
+    EXPECT_DOUBLE_EQ(app->prices.High_Series[2], 11.0);
+    EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], 10.6);
+    EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 10.9);
+}
+
 // A page refused while stored rows that can be no day leave the file: the rows go aside
 // all the same, and the refusal does not claim that the file stayed as it was.
 TEST_F(PriceUpdatesInProgramTest, ARefusedPageSaysNoDayWasTakenWhenStoredRowsWereMovedAside) {

@@ -199,6 +199,53 @@ TEST(HistoryPageStandard, AValueShownOnTwoLinesRefusesItsRow) {
     EXPECT_EQ(read(page(kTenth + note("Split<br>2 : 1") + kNinth + kSixth)), kThreeDays);
 }
 
+// A value is what its cell shows in a browser: a select's selected (else first) option, no
+// text of a button, text area, meter or progress bar beside it, nothing a browser draws no
+// glyph for (soft hyphen, zero-width space, word joiner, bidirectional marks, byte-order
+// mark), nothing of SVG's or MathML's metadata, also in a row a drawing took. A value so
+// shown that is still no number refuses the page as before. Before, a select's options were
+// glued (11.00999), so were the controls' texts to the value (11.009), "11.0&shy;0" was "no
+// number", and the title of a row a drawing took made it a day standing outside the table.
+TEST(HistoryPageStandard, AValueIsWhatItsCellShows) {
+    const auto ninthAt = [](const QString& close) {
+        return QStringList{"2012/01/10 11.40", "2012/01/09 " + close, "2012/01/06 10.90"};
+    };
+    const struct {
+        const char* what;
+        QString close;
+        QStringList read;
+    } cases[] = {
+        {"a select", "<select><option>11.00<option>999</select>", kThreeDays},
+        {"its selected option", "<select><option>11.00<option selected>999</select>", ninthAt("999")},
+        {"a button beside it", "11.00<button>9</button>", kThreeDays},
+        {"a text area, a meter, a progress bar",
+         "11.00<textarea>9</textarea><meter value=\"9\">9</meter><progress>9</progress>", kThreeDays},
+        {"a text field's value", "<input type=\"number\" value=\"9\">11.00", kThreeDays},
+        {"a soft hyphen inside it", "11.0&shy;0", kThreeDays},
+        {"a zero-width space, a byte-order mark, a word joiner, marks beside it",
+         QStringLiteral("&#x200B;\u200E11.00\uFEFF&#x2060;&#x200F;"), kThreeDays},
+        {"a drawing's title and script", "11.00<svg><title>9</title><script>8</script></svg>", kThreeDays},
+        {"a formula's annotation", "<math><semantics><mn>11.00</mn><annotation>9</annotation></semantics></math>",
+         kThreeDays},
+        {"a button between its parts", "11<button>9</button>.00",
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11 .00 | 5 cannot be read whole"}},
+        {"a select showing no number", "<select><option>n/a<option>11.00</select>",
+         {"the value n/a of 2012/01/09 is no number"}},
+        {"a comma a soft hyphen does not hide", "11&shy;,00", {"the value 11,00 of 2012/01/09 is no number"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(read(page(kTenth + dayWith("9-Jan-12", c.close) + kSixth))), joined(c.read)) << c.what;
+
+    // A row a drawing left open took: its cells' text without the drawing's metadata.
+    const QString cells = QStringLiteral("<td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr>");
+    EXPECT_EQ(read(page(kTenth + kNinth + "<tr><td colspan=\"6\"><svg><tr><td><title>11-Jan-12</title></td>" + cells +
+                        "</svg></td></tr>" + kSixth)),
+              kThreeDays);
+    EXPECT_EQ(read(page(kTenth + kNinth + "<tr><td colspan=\"6\"><math><tr><td>11-Jan-12<style>x</style></td>" +
+                        cells + "</math></td></tr>" + kSixth)),
+              QStringList{"the row 11-Jan-12 | 1 | 2 | 1 | 9 | 5 stands outside the price table"});
+}
+
 // The answer's bytes are decoded as a browser decodes them: a byte-order mark, then the
 // answer's charset, then the page's own <meta> (in its first 1024 bytes, or met later while
 // the encoding is still a guess: the page is read again in it), then windows-1252, each

@@ -462,7 +462,7 @@ TEST(HistoryPage, ThePageIsCutAsABrowserCutsIt) {
         {u8("<script><!- <td> --></script>2"), "10-Jan-12|1|2|1|2|5"},
         {u8("<script><!-- <script></td> </script> </td> --></script>2"), "10-Jan-12|1|2|1|2|5"},
         {u8("<style><!-- </style> -->1"), "10-Jan-12|1|2|1|-->1|5"},
-        {u8("<title><td>1</title><textarea><td>&amp;</textarea>"), "10-Jan-12|1|2|1|<td>&|5"},
+        {u8("<title><td>1</title><textarea><td>&amp;</textarea>2"), "10-Jan-12|1|2|1|2|5"},
         {u8("<xmp><td>&amp;</xmp>"), "10-Jan-12|1|2|1|<td>&amp;|5"},
         {u8("<noscript><td>1</noscript><iframe><td>2</iframe><noembed>3</noembed><noframes>4</noframes>5"), "10-Jan-12|1|2|1|5|5"},
         {u8("<plaintext></td><td>1"), "the page ends inside its price table (it did not come whole)"},
@@ -530,9 +530,9 @@ TEST(HistoryPage, ThePriceTableGivesTheRowsAnHtml5ParserGives) {
         {"a style that holds cells",
          tablePage(dayRow("10-Jan-12", "11.40<style>td:after { content: \"</td><td>9\" }</style>") + ninth), both},
         {"a title that holds cells", tablePage(dayRow("10-Jan-12", "11.40<title></td><td>9</title>") + ninth), both},
-        {"a text area shows its text, markup and all",
-         tablePage(dayRow("10-Jan-12", "<textarea></td><td>11&#46;40</textarea>") + ninth),
-         {cellsOf("10-Jan-12", "</td><td>11.40"), cellsOf("9-Jan-12", "11.00")}},
+        // A text area's text is RCDATA, markup and all: the control's value, no text of the cell.
+        {"a text area holds its text, markup and all",
+         tablePage(dayRow("10-Jan-12", "<textarea></td><td>11&#46;40</textarea>11.40") + ninth), both},
         {"noscript, iframe, noembed, noframes",
          tablePage(dayRow("10-Jan-12",
                           "11.40<noscript><td>9</noscript><iframe><td>9</iframe><noembed><td>9</noembed>"
@@ -625,8 +625,8 @@ TEST(HistoryPage, APageWhoseTableOnlyItsEndClosesIsWholeOnlyWhenItsLengthCame) {
         {"rows after </body>", start + "</body>" + dayRow("8-Jan-12", "9"), both + QStringList{cellsOf("8-Jan-12", "9")}},
         {"</body></html> inside a script", start + "<script>'</body></html>'", both},
         {"</body></html> inside a comment", start + "<!-- </body></html> -->", both},
-        {"</body></html> inside a cell's text area", start + "<tr><td><textarea></body></html>",
-         both + QStringList{"</body></html>"}},
+        {"</body></html> inside a cell's text area", start + "<tr><td>1<textarea></body></html>",
+         both + QStringList{"1"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(joined(cellsRead(c.page, true)), joined(c.rowsOfAWholeAnswer)) << c.what;

@@ -10,12 +10,16 @@ the page's price table as a browser shows them, or why the page is no whole pric
 The tree is html5lib's (Debian's python3-html5lib), so the expected rows are an HTML5
 parser's, not the reader's own.
 
-What is taken from the tree (the same rules the reader follows, HistoryPageTable.h):
+What is taken from the tree (the rules of the price table, HistoryPageTable.h):
 - the tables of the page that a browser shows (not inside an element it never shows);
 - a table's rows: the "tr" children of the table and of its thead, tbody and tfoot, but
   not a row or row group with "hidden", and of each row its "td" and "th" children but
   those with "hidden" (the first 1024);
-- a cell's text as a browser shows it, in lines (src/html/HtmlShownText.h);
+- a cell's text as a browser shows it, in lines: what the HTML standard's rendering
+  section shows (its style sheet's hidden and block elements, its form controls' faces),
+  SVG's and MathML's rendering for foreign content, without the characters a browser draws
+  nothing for; the lines bounded as the reader bounds them (a model of its own below, taken
+  from those texts, never from the reader's lists);
 - whether a table closes before the page's end (it is no longer open when the tokenizer
   has handed on the page's last token);
 - the rows in the order the parse makes them, which is the page's.
@@ -41,26 +45,91 @@ HTML = "http://www.w3.org/1999/xhtml"
 SVG = "http://www.w3.org/2000/svg"
 MATHML = "http://www.w3.org/1998/Math/MathML"
 
-# ---- What a browser never shows, shows on lines of their own, shows with line feeds ----
+# ---- What a browser shows: the HTML standard's rendering section ------------------------
+#
+# A model of its own, taken from the standard's text (and the SVG and MathML specifications
+# for foreign content), not from the reader: the user agent style sheet's display: none and
+# block-level lists, the white-space: pre elements, and the form controls' rendering.
 
-NEVER_SHOWN = {
-    HTML: {"area", "audio", "base", "basefont", "canvas", "datalist", "head", "iframe", "link", "meta",
-           "noembed", "noframes", "noscript", "param", "rp", "script", "style", "template", "title", "video"},
-    SVG: {"clippath", "defs", "desc", "lineargradient", "marker", "mask", "metadata", "pattern",
-          "radialgradient", "script", "style", "symbol", "title"},
-    MATHML: {"annotation", "annotation-xml"},
-}
-BLOCK = {
-    HTML: {"address", "article", "aside", "blockquote", "body", "caption", "center", "col", "colgroup", "dd",
-           "details", "dialog", "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure", "footer", "form",
-           "frame", "frameset", "h1", "h2", "h3", "h4", "h5", "h6", "header", "hgroup", "hr", "html", "legend",
-           "li", "listing", "main", "menu", "nav", "ol", "p", "plaintext", "pre", "search", "section", "summary",
-           "table", "tbody", "td", "tfoot", "th", "thead", "tr", "ul", "xmp"},
-    SVG: {"svg", "text", "foreignobject"},
-    MATHML: set(),
-}
-LINE_FEEDS_KEPT = {"pre", "listing", "textarea", "xmp", "plaintext"}
-MATH_TOKENS = {"mi", "mo", "mn", "ms", "mtext"}
+# "Rendering" > "The CSS user agent style sheet and presentational hints" > "Hidden elements":
+#   area, base, basefont, datalist, head, link, meta, noembed, noframes, param, rp, script,
+#   style, template, title { display: none; }
+#   [hidden]:not([hidden=until-found i]):not(embed) { display: none; } (and until-found:
+#   content-visibility: hidden, its content not shown either)
+#   input[type=hidden i] { display: none !important; }
+#   @media (scripting) { noscript { display: none !important; } } (scripts run, as a
+#   browser runs them)
+# "Flow content": dialog:not([open]) { display: none; }
+# "Embedded content" / "Replaced elements": the children of audio (audio:not([controls])
+# { display: none }; with controls a control), canvas (its bitmap, scripts on), iframe (its
+# document), video (its frames) are fallback content a browser never renders.
+DISPLAY_NONE = {"area", "base", "basefont", "datalist", "head", "link", "meta", "noembed", "noframes", "param", "rp",
+                "script", "style", "template", "title", "noscript"}
+CHILDREN_NOT_RENDERED = {"audio", "canvas", "iframe", "video"}
+
+# "Flow content": address, blockquote, center, dialog, div, figure, figcaption, footer,
+#   form, header, hr, legend, listing, main, p, plaintext, pre, search, xmp
+#   { display: block; }
+# "Sections and headings": article, aside, h1, h2, h3, h4, h5, h6, hgroup, nav, section
+#   { display: block; }
+# "Lists": dir, dd, dl, dt, menu, ol, ul { display: block; } li { display: list-item; }
+# "Tables": table { display: table; } caption { display: table-caption; } colgroup
+#   { display: table-column-group; } col { display: table-column; } thead, tbody, tfoot
+#   { display: table-*-group; } tr { display: table-row; } td, th { display: table-cell; }
+#   (each a box of its own: a cell's lines never run into another's)
+# "Form controls" / "The fieldset and legend elements": fieldset { display: block; }
+# "The details and summary elements": details, summary { display: block; }
+# "Frames and framesets": frameset, frame (block boxes); html, body { display: block; }
+BLOCK = {"address", "blockquote", "center", "dialog", "div", "figure", "figcaption", "footer", "form", "header", "hr",
+         "legend", "listing", "main", "p", "plaintext", "pre", "search", "xmp",
+         "article", "aside", "h1", "h2", "h3", "h4", "h5", "h6", "hgroup", "nav", "section",
+         "dir", "dd", "dl", "dt", "menu", "ol", "ul", "li",
+         "table", "caption", "colgroup", "col", "thead", "tbody", "tfoot", "tr", "td", "th",
+         "fieldset", "details", "summary", "frameset", "frame", "html", "body"}
+
+# "Flow content": listing, plaintext, pre, xmp { white-space: pre; } (a line feed in them is
+# a line break; elsewhere it is a blank, as is a tab).
+WHITE_SPACE_PRE = {"listing", "plaintext", "pre", "xmp"}
+
+# "Form controls" and "Widgets": input, select, button, textarea { display: inline-block; }
+# and meter, progress (inline-block gauges): each a box the browser draws as a control,
+# apart from the text beside it. What each shows:
+# - select: as a drop-down box (no "multiple", display size 1) the label of its selected
+#   option; as a list box its options (and its groups' labels) on lines;
+# - button: its label, laid out inside its own box ("button layout"): the name of what the
+#   control does, no text of the cell (tables in it are shown);
+# - input, textarea: the control's value, which the user may type over: no text of the cell;
+# - meter, progress: a gauge; their content is fallback a browser never renders.
+WIDGETS = {"button", "input", "meter", "progress", "select", "textarea"}
+
+# SVG 2, "Rendering model": the never-rendered elements (clipPath, defs, desc,
+# linearGradient, marker, mask, metadata, pattern, radialGradient, script, style, symbol,
+# title); an svg is a replaced box of its own in the HTML line, and text is drawn only in
+# its text and foreignObject elements, each a box of its own.
+SVG_NEVER_RENDERED = {"clippath", "defs", "desc", "lineargradient", "marker", "mask", "metadata", "pattern",
+                      "radialgradient", "script", "style", "symbol", "title"}
+SVG_BOXES = {"svg", "text", "foreignobject"}
+SVG_TEXT = {"text", "foreignobject"}
+# MathML Core: annotations are not rendered (semantics shows its first child); text is drawn
+# only in the token elements; a formula is a box of its own when display="block". A style
+# or script written in a formula is no MathML element and draws nothing.
+MATHML_NEVER_RENDERED = {"annotation", "annotation-xml", "script", "style"}
+MATHML_TOKENS = {"mi", "mo", "mn", "ms", "mtext"}
+
+# Unicode's Default_Ignorable_Code_Point (DerivedCoreProperties.txt): characters a browser
+# draws no glyph for (CSS Text: such characters are not rendered).
+DEFAULT_IGNORABLE = [(0x00AD, 0x00AD), (0x034F, 0x034F), (0x061C, 0x061C), (0x115F, 0x1160), (0x17B4, 0x17B5),
+                     (0x180B, 0x180F), (0x200B, 0x200F), (0x202A, 0x202E), (0x2060, 0x206F), (0x3164, 0x3164),
+                     (0xFE00, 0xFE0F), (0xFEFF, 0xFEFF), (0xFFA0, 0xFFA0), (0xFFF0, 0xFFF8), (0x1BCA0, 0x1BCA3),
+                     (0x1D173, 0x1D17A), (0xE0000, 0xE0FFF)]
+
+
+def is_ignorable(c):
+    return any(a <= ord(c) <= b for a, b in DEFAULT_IGNORABLE)
+
+
+def without_ignorables(text):
+    return "".join(c for c in text if not is_ignorable(c))
 
 
 def split(tag):
@@ -74,37 +143,132 @@ def ascii_lower(text):
     return "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in text)
 
 
+def name_of(el):
+    return ascii_lower(split(el.tag)[1])
+
+
 def own_hidden(el):
-    ns, local = split(el.tag)
-    name = ascii_lower(local)
-    if name in NEVER_SHOWN.get(ns, ()):
+    """A browser shows nothing of the element, nor of anything in it."""
+    ns, _ = split(el.tag)
+    name = name_of(el)
+    if ns == SVG:
+        return name in SVG_NEVER_RENDERED
+    if ns == MATHML:
+        return name in MATHML_NEVER_RENDERED
+    if name in DISPLAY_NONE or name in CHILDREN_NOT_RENDERED or "hidden" in el.attrib:
         return True
+    if name == "dialog" and "open" not in el.attrib:
+        return True
+    return name == "input" and ascii_lower(el.attrib.get("type", "")) == "hidden"
+
+
+def is_widget(el):
+    return split(el.tag)[0] == HTML and name_of(el) in WIDGETS
+
+
+def content_not_rendered(el):
+    """A widget whose content a browser never lays out as the page's (all but a button)."""
+    return is_widget(el) and name_of(el) != "button"
+
+
+def own_box(el):
+    """The element's text stands on lines of its own."""
+    ns, _ = split(el.tag)
+    name = name_of(el)
     if ns == HTML:
-        if "hidden" in el.attrib:
-            return True
-        if name == "dialog" and "open" not in el.attrib:
-            return True
-        if name == "input" and "type" in el.attrib and ascii_lower(el.attrib["type"]) == "hidden":
-            return True
-    return False
+        return name in BLOCK or name in WIDGETS
+    if ns == SVG:
+        return name in SVG_BOXES
+    return name == "math" and ascii_lower(el.attrib.get("display", "")) == "block"
 
 
-def is_block(el):
-    ns, local = split(el.tag)
-    name = ascii_lower(local)
-    if name in BLOCK.get(ns, ()):
-        return True
-    return ns == MATHML and name == "math" and ascii_lower(el.attrib.get("display", "")) == "block"
+# ---- A select's face: "The select element" of the rendering section, with the standard's
+# selectedness setting algorithm ---------------------------------------------------------
+
+ASCII_WHITESPACE = " \t\n\f\r"
 
 
-# ---- The text a browser shows (a port of HtmlShownText) -----------------------------------
+def non_negative_integer(text):
+    """The rules for parsing non-negative integers; None for an error."""
+    k = 0
+    while k < len(text) and text[k] in ASCII_WHITESPACE:
+        k += 1
+    if k < len(text) and text[k] == "+":
+        k += 1
+    digits = ""
+    while k < len(text) and "0" <= text[k] <= "9":
+        digits += text[k]
+        k += 1
+    return int(digits) if digits else None
+
+
+def option_text(option):
+    """The option's text IDL attribute: its descendant text, but that in a script, with ASCII
+    whitespace stripped and collapsed (what is never drawn left out first)."""
+    parts = []
+
+    def visit(el):
+        if el.text:
+            parts.append(el.text)
+        for child in el:
+            if isinstance(child.tag, str) and name_of(child) != "script":
+                visit(child)
+            if child.tail:
+                parts.append(child.tail)
+
+    visit(option)
+    return " ".join(part for part in "".join(
+        " " if c in ASCII_WHITESPACE else c for c in without_ignorables("".join(parts))).split(" ") if part)
+
+
+def option_label(option):
+    label = option.attrib.get("label")
+    return label if label else option_text(option)
+
+
+def is_html(el, name):
+    return isinstance(el.tag, str) and split(el.tag) == (HTML, name)
+
+
+def select_face(select):
+    """What the select shows, as lines."""
+    options = []  # (option, its group or None), the select's list of options in tree order
+    for child in select:
+        if is_html(child, "option"):
+            options.append((child, None))
+        elif is_html(child, "optgroup"):
+            options.extend((option, child) for option in child if is_html(option, "option"))
+    size = non_negative_integer(select.attrib["size"]) if "size" in select.attrib else None
+    display_size = size if size else (4 if "multiple" in select.attrib else 1)
+    if "multiple" not in select.attrib and display_size == 1:
+        # A drop-down box: the last option whose selectedness is set (from "selected"), else
+        # the first that is not disabled (itself or its group), else none.
+        selected = [option for option, _ in options if "selected" in option.attrib]
+        if selected:
+            return [option_label(selected[-1])]
+        for option, group in options:
+            if "disabled" not in option.attrib and (group is None or "disabled" not in group.attrib):
+                return [option_label(option)]
+        return []
+    # A list box: a row for each group's label and each option.
+    lines = []
+    for child in select:
+        if is_html(child, "option") and "hidden" not in child.attrib:
+            lines.append(option_label(child))
+        elif is_html(child, "optgroup") and "hidden" not in child.attrib:
+            lines.append(child.attrib.get("label", ""))
+            lines.extend(option_label(o) for o in child if is_html(o, "option") and "hidden" not in o.attrib)
+    return lines
+
+
+# ---- The lines a cell shows -------------------------------------------------------------
+
+BREAK = None
+
 
 def is_blank(c):
-    if c == " " or "\t" <= c <= "\r":
-        return True
-    if ord(c) < 0x85:
-        return False
-    return unicodedata.category(c) in ("Zs", "Zl", "Zp") or c == "\x85"
+    """A blank the cell's lines are trimmed of: white space and Unicode's separators."""
+    return c in " \t\n\v\f\r\x85" or unicodedata.category(c) in ("Zs", "Zl", "Zp")
 
 
 def trimmed(line):
@@ -121,181 +285,109 @@ def units(text):
     return sum(2 if ord(c) > 0xFFFF else 1 for c in text)
 
 
-class Shown:
-    KEPT = 2048
-    LONGEST_BLANK_RUN = 16
-    SHOWN = 1024
-
-    def __init__(self):
-        self.head, self.broken, self.middle, self.tail, self.cut = [], False, [], [], False
-
-    def size(self):
-        return units("".join(self.head)) + units("".join(self.middle)) + units("".join(self.tail))
-
-    def append_to_line(self, line, text):
-        if self.cut:
+def shown_items(el, text_drawn, pre, out):
+    """What 'el''s children show, in order: texts and line breaks (BREAK)."""
+    def text(t):
+        if not t or not text_drawn:
             return
-        run = 0
-        k = len(line)
-        while k > 0 and run < self.LONGEST_BLANK_RUN and is_blank(line[k - 1]):
-            run += 1
-            k -= 1
-        size = self.size()
-        for c in text:
-            if is_blank(c):
-                if run >= self.LONGEST_BLANK_RUN:
-                    continue
-                run += 1
-            else:
-                run = 0
-            if size >= self.KEPT:
-                self.cut = True
-                return
-            line.append(c)
-            size += units(c)
+        for k, piece in enumerate(t.split("\n") if pre else [t]):
+            if k > 0:
+                out.append(BREAK)
+            out.append(without_ignorables(piece))
 
-    def close_line(self, line):
-        whole = trimmed("".join(line))
-        if whole and not self.cut:
-            self.middle.extend(list(whole) + ["\n"])
-            if self.size() >= self.KEPT:
-                self.cut = True
-        line.clear()
-
-    def append_text(self, text, line_feeds_break):
-        # The reader takes the text in pieces of 256 code units; a piece ends early at a
-        # line break.
-        pos = 0
-        while pos < len(text) and not self.cut:
-            piece, length, line_break = [], 0, False
-            while pos < len(text) and length < 256:
-                c = text[pos]
-                pos += 1
-                if c == "\n" and line_feeds_break:
-                    line_break = True
-                    break
-                if c in "\n\t\r\f":
-                    c = " "
-                piece.append(c)
-                length += units(c)
-            self.append_to_line(self.tail if self.broken else self.head, piece)
-            if line_break:
-                self.append_break()
-
-    def append_break(self):
-        if self.cut:
-            return
-        if not self.broken:
-            self.broken = True
-            return
-        self.close_line(self.tail)
-
-    def append(self, after):
-        if self.cut:
-            return
-        if self.empty():
-            self.head, self.broken, self.middle, self.tail, self.cut = (
-                list(after.head), after.broken, list(after.middle), list(after.tail), after.cut)
-            return
-        self.append_to_line(self.tail if self.broken else self.head, after.head)
-        if after.broken:
-            self.append_break()
-            for line in "".join(after.middle).split("\n")[:-1]:
-                if self.cut:
-                    break
-                if self.size() >= self.KEPT:
-                    self.cut = True
-                    break
-                self.middle.extend(list(line) + ["\n"])
-            self.append_to_line(self.tail, after.tail)
-        self.cut = self.cut or after.cut
-
-    def empty(self):
-        return not self.broken and not self.head
-
-    def lines(self):
-        out = []
-        for line in [trimmed("".join(self.head))] + "".join(self.middle).split("\n")[:-1] + \
-                ([trimmed("".join(self.tail))] if self.broken else []):
-            if line:
-                out.append(line)
-        text = "\n".join(out)
-        if self.cut or units(text) > self.SHOWN:
-            # The first 1024 code units, a lone high surrogate left out.
-            utf16 = text.encode("utf-16-le")[:2 * self.SHOWN]
-            if len(utf16) == 2 * self.SHOWN and 0xD800 <= int.from_bytes(utf16[-2:], "little") <= 0xDBFF:
-                utf16 = utf16[:-2]
-            text = utf16.decode("utf-16-le", errors="surrogatepass") + "\u2026"
-        return text
-
-
-def render_children(el, context, out):
-    """The text of 'el''s children (its text, its elements and their tails) into 'out'."""
-    text_shown, line_feeds = context
-    if el.text and text_shown:
-        out.append_text(el.text, line_feeds)
+    text(el.text)
     for child in el:
         if isinstance(child.tag, str):
-            out.append(render(child, child_context(child, context)))
-        if child.tail and text_shown:
-            out.append_text(child.tail, line_feeds)
+            shown_element(child, el, text_drawn, pre, out)
+        text(child.tail)
 
 
-def child_context(el, parent_context):
-    parent_text_shown, parent_line_feeds = parent_context
-    ns, local = split(el.tag)
-    name = ascii_lower(local)
-    if ns == HTML:
-        text_shown = parent_text_shown
-    elif (ns == SVG and name in ("text", "foreignobject")) or (ns == MATHML and name in MATH_TOKENS):
-        text_shown = True
-    else:
-        parent_ns = PARENT_NS.get(id(el), HTML)
-        text_shown = parent_ns != HTML and parent_text_shown
-    line_feeds = parent_line_feeds or (ns == HTML and name in LINE_FEEDS_KEPT)
-    return text_shown, line_feeds
-
-
-def render(el, context):
-    shown = Shown()
+def shown_element(el, parent, text_drawn, pre, out):
     if own_hidden(el):
-        return shown
-    content = Shown()
-    render_children(el, context, content)
-    ns, local = split(el.tag)
-    if ns == HTML and ascii_lower(local) == "br":
-        shown.append_break()
-    elif is_block(el):
-        shown.append_break()
-        shown.append(content)
-        shown.append_break()
-    else:
-        shown = content
-    return shown
+        return
+    ns, _ = split(el.tag)
+    name = name_of(el)
+    if ns == HTML and name == "br":
+        out.append(BREAK)
+        return
+    box = own_box(el)
+    if box:
+        out.append(BREAK)
+    if ns == HTML and name == "select":
+        for line in select_face(el):
+            out.extend([BREAK, without_ignorables(line), BREAK])
+    elif not is_widget(el):
+        parent_ns = split(parent.tag)[0] if isinstance(parent.tag, str) else HTML
+        if ns == HTML:
+            drawn = text_drawn
+        elif (ns == SVG and name in SVG_TEXT) or (ns == MATHML and name in MATHML_TOKENS):
+            drawn = True
+        else:
+            drawn = parent_ns != HTML and text_drawn
+        shown_items(el, drawn, pre or (ns == HTML and name in WHITE_SPACE_PRE), out)
+    if box:
+        out.append(BREAK)
 
 
-PARENT_NS = {}
+LONGEST_BLANK_RUN = 16
+SHOWN = 1024
 
 
-def context_of(el, parents):
-    """The context (text shown, line feeds kept) for the children of 'el'."""
+def lines_of(items):
+    """The items as the cell's text: its lines, each without the blanks around it (a tab or
+    line feed outside preformatted text is a blank), a run of more than 16 blanks inside a
+    line as its first 16, empty lines left out, joined by line feeds; at most 1024 UTF-16
+    units, then cut with "…"."""
+    lines, line = [], []
+    for item in items + [BREAK]:
+        if item is not BREAK:
+            line.append(item.replace("\t", " ").replace("\n", " ").replace("\r", " ").replace("\f", " "))
+            continue
+        text, run, kept = trimmed("".join(line)), 0, []
+        for c in text:
+            run = run + 1 if is_blank(c) else 0
+            if run <= LONGEST_BLANK_RUN:
+                kept.append(c)
+        if kept:
+            lines.append("".join(kept))
+        line = []
+    text = "\n".join(lines)
+    if units(text) > SHOWN:
+        utf16 = text.encode("utf-16-le", errors="surrogatepass")[:2 * SHOWN]
+        if 0xD800 <= int.from_bytes(utf16[-2:], "little") <= 0xDBFF:
+            utf16 = utf16[:-2]
+        text = utf16.decode("utf-16-le", errors="surrogatepass") + "\u2026"
+    return text
+
+
+def drawn_in(el, parents):
+    """Whether text directly in 'el' is drawn (SVG and MathML draw text only in their text
+    elements and tokens) and whether its line feeds break lines."""
     chain = []
     node = el
-    while node is not None:
+    while node is not None and isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT":
         chain.append(node)
         node = parents.get(id(node))
-    context = (True, False)
+    drawn, pre, parent_ns = True, False, HTML
     for node in reversed(chain):
-        if node.tag == "DOCUMENT_ROOT":
-            continue
-        context = child_context(node, context)
-    return context
+        ns, _ = split(node.tag)
+        name = name_of(node)
+        if ns == HTML:
+            pass
+        elif (ns == SVG and name in SVG_TEXT) or (ns == MATHML and name in MATHML_TOKENS):
+            drawn = True
+        else:
+            drawn = parent_ns != HTML and drawn
+        pre = pre or (ns == HTML and name in WHITE_SPACE_PRE)
+        parent_ns = ns
+    return drawn, pre
 
 
 def cell_text(td, parents):
-    content = Shown()
-    render_children(td, context_of(td, parents), content)
-    return content.lines()
+    drawn, pre = drawn_in(td, parents)
+    items = []
+    shown_items(td, drawn, pre, items)
+    return lines_of(items)
 
 
 # ---- The tables -------------------------------------------------------------------------
@@ -377,22 +469,19 @@ def local_name(el):
     return ascii_lower(split(el.tag)[1]) if isinstance(el.tag, str) else ""
 
 
-def is_html(el, name):
-    return isinstance(el.tag, str) and split(el.tag) == (HTML, name)
-
-
 def read_tables(document, open_at_end, length_met):
     parents = {}
     order = CREATED
     for el in document.iter():
         for child in el:
             parents[id(child)] = el
-            PARENT_NS[id(child)] = split(el.tag)[0] if el.tag != "DOCUMENT_ROOT" else HTML
 
     def shown(el):
+        """Nothing around the element hides it or leaves its content unrendered."""
         node = el
         while node is not None:
-            if isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT" and own_hidden(node):
+            if isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT" and (
+                    own_hidden(node) or content_not_rendered(node)):
                 return False
             node = parents.get(id(node))
         return True
@@ -442,12 +531,14 @@ def read_tables(document, open_at_end, length_met):
 
 def foreign_cells(row):
     """The texts of the td and th in a foreign row, however they nest, up to a row in it:
-    each cell takes the text that stands in it but not in a cell in it."""
+    each cell takes the text that stands in it but not in a cell in it, nor in what is never
+    drawn (SVG's and MathML's metadata, HTML's hidden elements) or in a widget, without the
+    characters a browser draws nothing for."""
     cells = []
 
     def visit(el, cell):
         if el.text and cell is not None:
-            cells[cell].append(el.text)
+            cells[cell].append(without_ignorables(el.text))
         for child in el:
             if isinstance(child.tag, str):
                 ns, local = split(child.tag)
@@ -458,9 +549,9 @@ def foreign_cells(row):
                     cells.append([])
                     visit(child, len(cells) - 1)
                 else:
-                    visit(child, cell)
+                    visit(child, None if own_hidden(child) or is_widget(child) else cell)
             if child.tail and cell is not None:
-                cells[cell].append(child.tail)
+                cells[cell].append(without_ignorables(child.tail))
 
     visit(row, None)
     return cells
@@ -615,7 +706,6 @@ def expected(body, content_type, length_met):
     charset = charset_of(content_type)
     document = parser.parse(body, transport_encoding=charset or None, useChardet=False,
                             default_encoding="windows-1252", scripting=True)
-    PARENT_NS.clear()
     return read_tables(document, parser.kv_open_at_end, length_met)
 
 
@@ -729,12 +819,87 @@ CORNERS = {
     "empty-row": '<tr><td></td><td></td><td></td><td></td><td></td><td></td><td></td></tr>',
     "empty-date": '<tr><td> </td><td>1</td><td>1</td><td>1</td><td>1</td><td>1</td><td>1</td></tr>',
 }
+# Form controls and what a select shows. "{close}" is the close the cell would hold (in a
+# value cell the markup is the cell's whole text; elsewhere a close of its own), "{close1}"
+# and "{close2}" its two halves.
+CORNERS.update({
+    "select-shown": '<select><option>{close}<option>999</select>',
+    "select-selected": '<select><option>{close}<option selected>999</select>',
+    "select-selected-twice": '<select><option selected>999<option selected>{close}<option>1</select>',
+    "select-disabled-first": '<select><option disabled>999<option>{close}</select>',
+    "select-all-disabled": '<select><option disabled>999<option disabled>1</select>{close}',
+    "select-optgroup": ('<select><optgroup label="Kurs" disabled><option>999</optgroup>'
+                        '<optgroup label="Schluss"><option>{close}<option>1</optgroup></select>'),
+    "select-label": '<select><option label="{close}">Schluss<option>999</select>',
+    "select-label-empty": '<select><option label="">{close}</select>',
+    "select-blanks": '<select><option>\n  {close}\n</option></select>',
+    "select-script": '<select><option>{close}<script>9</script></select>',
+    "select-multiple": '<select multiple><option>{close}</select>',
+    "select-multiple-two": '<select multiple><option>{close}<option selected>1</select>',
+    "select-size": '<select size="2"><option>{close}<option>1</select>',
+    "select-size-one-multiple": '<select multiple size="1"><optgroup label="Kurs"><option>{close}</select>',
+    "select-size-zero": '<select size="0"><option>1<option selected>{close}</select>',
+    "select-beside": '{close}<select><option>1</select>',
+    "select-hidden": '{close}<select hidden><option>9</select>',
+    "button": '{close}<button>9</button>',
+    "button-between": '{close1}<button type="button">9</button>{close2}',
+    "button-price-table": '<button>{table}</button>',
+    "textarea-beside": '{close}<textarea>9</textarea>',
+    "meter": '{close}<meter value="0.9">9</meter>',
+    "progress": '<progress value="9" max="10">9 %</progress>{close}',
+    "meter-price-table": '<meter>{table}</meter>',
+    "input-text": '{close}<input type="text" value="9">',
+    "input-number": '<input type=number value=9>{close}',
+    "input-checkbox": '{close}<input type=checkbox checked>',
+    "input-submit": '{close}<input type=submit value="9">',
+    "input-between": '{close1}<input>{close2}',
+    "input-hidden-between": '{close1}<input type=hidden value=9>{close2}',
+    "output": '<output>{close}</output>',
+    "output-beside": '{close}<output>9</output>',
+    "label": '<label>{close}<input type=checkbox></label>',
+})
+# SVG's and MathML's metadata, in a cell and in a row the HTML standard puts in no table.
+FOREIGN_ROW_CELLS = "<td>1</td><td>1</td><td>1</td><td>1</td><td>1</td><td>1</td>"
+CORNERS.update({
+    "svg-metadata-text": '<svg><title>9</title><desc>8</desc><metadata>7</metadata></svg>{close}',
+    "svg-script-text": '{close}<svg><script>var x = 9;</script><style>text { fill: red }</style></svg>',
+    "math-annotation": ('<math><semantics><mn>{close}</mn><annotation>9</annotation>'
+                        '<annotation-xml encoding="text/html"><b>8</b></annotation-xml></semantics></math>'),
+    "math-style-text": '{close}<math><style>9</style><script>8</script></math>',
+    "svg-row-title": '<svg><tr><td><title>29-Apr-21</title></td>' + FOREIGN_ROW_CELLS + '</tr></svg>',
+    "svg-row-desc": '<svg><tr><td>29-Apr-21<desc>x</desc></td>' + FOREIGN_ROW_CELLS + '</tr></svg>',
+    "svg-row-script": '<svg><tr><td>29-Apr-21</td><td>1<script>9</script></td>' + FOREIGN_ROW_CELLS[10:] +
+                      '</tr></svg>',
+    "math-row-style": '<math><tr><td><style>29-Apr-21</style></td>' + FOREIGN_ROW_CELLS + '</tr></math>',
+    "math-row-annotation": '<math><tr><td>29-Apr-21<annotation>x</annotation></td>' + FOREIGN_ROW_CELLS +
+                           '</tr></math>',
+})
+# Characters a browser draws nothing for (Unicode's Default_Ignorable_Code_Point) inside a
+# value, as the page's own character, and beside it, as a reference; and, for contrast,
+# characters a browser shows.
+IGNORABLE_SAMPLES = [0x00AD, 0x034F, 0x061C, 0x115F, 0x17B4, 0x180B, 0x180E, 0x200B, 0x200C, 0x200D, 0x200E, 0x200F,
+                     0x202A, 0x202E, 0x2060, 0x2064, 0x2066, 0x2069, 0x206F, 0x3164, 0xFE0F, 0xFEFF, 0xFFA0,
+                     0x1BCA0, 0x1D173, 0xE0001, 0xE0041, 0xE0100]
+for code in IGNORABLE_SAMPLES:
+    CORNERS["ignorable-%04X-inside" % code] = "{close1}" + chr(code) + "{close2}"
+    CORNERS["ignorable-%04X-beside" % code] = "&#x%X;{close}&#x%X;" % (code, code)
+CORNERS.update({
+    "ignorable-shy-named": "{close1}&shy;{close2}",
+    "ignorables-all": "&#x200E;&#xFEFF;{close1}&#x2060;&#x200B;&shy;{close2}&#x200F;",
+    "shown-2007-inside": "{close1}\u2007{close2}",
+    "shown-00B7-inside": "{close1}&middot;{close2}",
+})
 # The corners whose place is fixed, and where.
 FIXED = {"doctype-quirks": "start", "frameset": "before", "sticky-header": "table", "plaintext": "after"}
 
 
 def cells_markup(day):
     return "".join("<td>%s</td>" % x for x in (day[0], day[1], day[2], day[3], day[4], day[5], day[4]))
+
+
+def closed(markup, close):
+    """The markup with its close filled in."""
+    return markup.replace("{close}", close).replace("{close1}", close[:2]).replace("{close2}", close[2:])
 
 
 def filled(markup):
@@ -750,6 +915,8 @@ def build_page(corners, open_rows=False, rows=DAYS, meta=""):
     for corner, place, at in corners:
         markup = filled(CORNERS[corner])
         place = FIXED.get(corner, place)
+        if place != "cell":
+            markup = closed(markup, "41.20")
         if place in parts:
             parts[place] += markup
         elif place == "between":
@@ -771,7 +938,9 @@ def build_page(corners, open_rows=False, rows=DAYS, meta=""):
     for k, day in enumerate(rows):
         page += between.get(k, "") + notes.get(k, "")
         close = day[4]
-        if k in cells:
+        if k in cells and "{close" in cells[k]:
+            close = closed(cells[k], close)
+        elif k in cells:
             close = close + cells[k] if k % 2 == 0 else cells[k] + close
         page += day_row(day, close, open_rows)
     page += between.get(len(rows), "") + notes.get(len(rows), "")
