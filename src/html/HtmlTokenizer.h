@@ -37,9 +37,9 @@ struct HtmlTag {
     bool hidden = false;           // a "hidden" attribute
     bool open = false;             // an "open" attribute
     bool colorFaceOrSize = false;  // a "color", "face" or "size" attribute
-    // The values of "type", "encoding", "display", "charset", "http-equiv" and "content";
-    // 'has' says whether the tag has the attribute at all.
-    enum Value : std::uint8_t { Type, Encoding, Display, Charset, HttpEquiv, Content, Values };
+    // The values of "type", "encoding", "display", "charset", "http-equiv", "content",
+    // "colspan" and "rowspan"; 'has' says whether the tag has the attribute at all.
+    enum Value : std::uint8_t { Type, Encoding, Display, Charset, HttpEquiv, Content, Colspan, Rowspan, Values };
     std::u16string_view values[Values];
     bool has[Values] = {};
     // Every attribute (the first of each name) of a formatting element's start tag.
