@@ -121,18 +121,27 @@ struct PageCase {
 
 TEST(HtmlTables, TheTablesABrowserShowsGiveTheirRowsWithTheTextEachCellShows) {
     const PageCase cases[] = {
-        {"lines, references and blanks", "<table><tr><td> a<br>b <td>&amp;&#x41;&nbsp;</table>", "text/html",
+        {"lines, references and blanks",
+         "<table><tr><td> a<br>b <td>&amp;&#x41;&nbsp;</table>",
+         "text/html",
          {"0: a\nb | &A"}},
         {"a hidden row and a template's rows give none",
-         "<table><tr hidden><td>1<tr><td>2<template><tr><td>3</template></table>", "text/html", {"0: 2"}},
-        {"a table inside a hidden element is not shown", "<div hidden><table><tr><td>1</table></div>", "text/html",
-         {}},
+         "<table><tr hidden><td>1<tr><td>2<template><tr><td>3</template></table>",
+         "text/html",
+         {"0: 2"}},
+        {"a table inside a hidden element is not shown", "<div hidden><table><tr><td>1</table></div>", "text/html", {}},
         {"script, style and an SVG's script show no text",
-         "<table><tr><td>1<script>x</script><style>y</style><svg><script/>z</svg></table>", "text/html", {"0: 1"}},
-        {"the page's meta names its encoding", "<meta charset=\"windows-1252\"><table><tr><td>\x80</table>", "",
+         "<table><tr><td>1<script>x</script><style>y</style><svg><script/>z</svg></table>",
+         "text/html",
+         {"0: 1"}},
+        {"the page's meta names its encoding",
+         "<meta charset=\"windows-1252\"><table><tr><td>\x80</table>",
+         "",
          {QStringLiteral("0: \u20AC")}},
-        {"UTF-16 with its byte-order mark", QByteArray("\xFF\xFE<\0t\0a\0b\0l\0e\0>\0<\0t\0d\0>\0x\0", 26),
-         "text/html; charset=utf-8", {"0: x"}},
+        {"UTF-16 with its byte-order mark",
+         QByteArray("\xFF\xFE<\0t\0a\0b\0l\0e\0>\0<\0t\0d\0>\0x\0", 26),
+         "text/html; charset=utf-8",
+         {"0: x"}},
     };
     for (const PageCase& c : cases) EXPECT_EQ(rowsOf(c.body, c.contentType), c.rows) << c.what;
 }
