@@ -256,8 +256,9 @@ QString pageOf(PageKind kind) {
         }
         case PageKind::TallCells: {
             const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
-            return QStringLiteral("<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume"
-                                  "<tr><td rowspan=65534>3-Jan-12<td>1<td>2<td>1<td>1<td>5") +
+            return QStringLiteral(
+                       "<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume"
+                       "<tr><td rowspan=65534>3-Jan-12<td>1<td>2<td>1<td>1<td>5") +
                    row.repeated(cap / row.size()) + QStringLiteral("</table>");
         }
     }
@@ -391,8 +392,8 @@ void BM_ShareClickOfADensePage(benchmark::State& state) {
         const double before = benchmem::residentMegabytes();
         benchmem::resetPeak();
         state.ResumeTiming();
-        const marketdata::StaleUpdate update = marketdata::updateStalePriceFile(
-            path, kToday, [&](const marketdata::HistoryPageRange&) { return page; });
+        const marketdata::StaleUpdate update =
+            marketdata::updateStalePriceFile(path, kToday, [&](const marketdata::HistoryPageRange&) { return page; });
         state.PauseTiming();
         peak = std::max(peak, benchmem::peakMegabytes() - before);
         days = update.daysAdded;

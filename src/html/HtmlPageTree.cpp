@@ -144,8 +144,10 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
                    (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
         n.lineBreak = tag.tag == Tag::br;
         if (tag.tag == Tag::td || tag.tag == Tag::th) {
-            n.span.colspan = static_cast<std::uint16_t>(colspanOf(tag.has[HtmlTag::Colspan], tag.values[HtmlTag::Colspan]));
-            n.span.rowspan = static_cast<std::uint16_t>(rowspanOf(tag.has[HtmlTag::Rowspan], tag.values[HtmlTag::Rowspan]));
+            n.span.colspan =
+                static_cast<std::uint16_t>(colspanOf(tag.has[HtmlTag::Colspan], tag.values[HtmlTag::Colspan]));
+            n.span.rowspan =
+                static_cast<std::uint16_t>(rowspanOf(tag.has[HtmlTag::Rowspan], tag.values[HtmlTag::Rowspan]));
         }
     } else if (ns == Ns::MathMl) {
         n.block = tag.tag == Tag::math && tag.valueIs(HtmlTag::Display, u"block");

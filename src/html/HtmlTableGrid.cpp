@@ -83,8 +83,8 @@ const GridRow& HtmlTableGrid::row(std::uint64_t group, const std::vector<std::u1
     row_.width = 0;
     row_.cut = y_ < cutUntil_;
     std::size_t above = 0;
-    std::size_t next = 0;          // the next span to give, by its first slot
-    std::uint32_t covered = 0;     // the slots from the row's start that the spans given cover
+    std::size_t next = 0;       // the next span to give, by its first slot
+    std::uint32_t covered = 0;  // the slots from the row's start that the spans given cover
     const auto giveSpansUpTo = [&](std::uint32_t x) {
         for (; next < spans_.size() && spans_[next].x <= x; ++next) {
             const Span& span = spans_[next];

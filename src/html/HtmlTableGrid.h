@@ -83,7 +83,7 @@ private:
     GridRow row_;
     bool started_ = false;
     std::uint64_t group_ = 0;
-    std::uint64_t y_ = 0;  // the row of the group being laid out
+    std::uint64_t y_ = 0;         // the row of the group being laid out
     std::vector<Span> spans_;     // covering the rows from y_ on, by their first slot
     std::vector<Span> newSpans_;  // those the row before began, by their first slot
     std::vector<Span> merged_;

@@ -230,8 +230,8 @@ HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate
     return range;
 }
 
-QByteArray newDayLines(const HistoryRows& rows, const QDate& newestStored, const QDate& today,
-                       PriceRowProblem* problem, char separator) {
+QByteArray newDayLines(const HistoryRows& rows, const QDate& newestStored, const QDate& today, PriceRowProblem* problem,
+                       char separator) {
     // The check reads the rows' texts where they stand.
     PriceRowCheck check(today.addDays(1).toJulianDay());
     check.reserve(rows.size());

@@ -237,7 +237,8 @@ private:
 
     static bool repeatsTheHeader(const Table& table, const GridRow& row) {
         for (int column = 0; column < kPriceColumns; ++column) {
-            const GridCell* cell = cellAt(row, static_cast<std::uint32_t>(table.header.place[static_cast<std::size_t>(column)]));
+            const GridCell* cell =
+                cellAt(row, static_cast<std::uint32_t>(table.header.place[static_cast<std::size_t>(column)]));
             if (!cell || priceColumnNamed(cell->text) != column) return false;
         }
         return true;

@@ -75,8 +75,8 @@ struct PriceTableRowCells {
         int width = 1;  // the slots it covers
     };
     std::vector<Slots> cellSlots;  // of each cell
-    int width = 0;             // one past the last slot a cell covers
-    bool cut = false;          // cells beyond the slots kept (one more than the header's) left out
+    int width = 0;                 // one past the last slot a cell covers
+    bool cut = false;              // cells beyond the slots kept (one more than the header's) left out
 
     static constexpr int kNoCell = -1;
     static constexpr int kOverlapping = -2;

@@ -61,8 +61,8 @@ void PriceTableRowTexts::takeText(QStringList& texts, std::size_t length) {
         filled_.pop_front();
         readAt_ = 0;
     }
-    texts.append(QString(reinterpret_cast<const QChar*>(blocks_.front().get() + readAt_),
-                         static_cast<qsizetype>(length)));
+    texts.append(
+        QString(reinterpret_cast<const QChar*>(blocks_.front().get() + readAt_), static_cast<qsizetype>(length)));
     readAt_ += length;
 }
 
@@ -81,8 +81,7 @@ void PriceTableRowTexts::takeRow(PriceTableRowCells& row) {
         }
         if (layout.spanning >= 0) {
             const std::u16string& text = spanning_[static_cast<std::size_t>(layout.spanning)];
-            row.texts.append(
-                QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+            row.texts.append(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
         } else {
             takeText(row.texts, lengths_.front());
             lengths_.pop_front();

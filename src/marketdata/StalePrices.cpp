@@ -71,8 +71,7 @@ PageRead readPage(const HistoryPageAnswer& page, const QDate& newestDay, const Q
 // The page's days after the newest stored day (its line; none when the file has no dated
 // record), the update's result set to what came of asking.
 QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDate& today,
-                    const HistoryPageFetch& fetchPage, HistoryRows* rowsRead,
-                    const PageReadingRun& runReading) {
+                    const HistoryPageFetch& fetchPage, HistoryRows* rowsRead, const PageReadingRun& runReading) {
     if (!newest) {
         update.result = Result::NoStoredDay;
         return {};

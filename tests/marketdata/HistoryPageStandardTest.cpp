@@ -254,10 +254,11 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
               kNinth + kSixth),
          threeDays},
         {"a date over a split row, the adjusted close over two slots",
-         tableOf(sevenColumns, "<tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td>"
-                               "<td>5</td><td>11.30</td><td>+1%</td></tr><tr><td colspan=\"7\">2 : 1 Stock Split</td>"
-                               "</tr>" +
-                                   ninthAndChange),
+         tableOf(sevenColumns,
+                 "<tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td>"
+                 "<td>5</td><td>11.30</td><td>+1%</td></tr><tr><td colspan=\"7\">2 : 1 Stock Split</td>"
+                 "</tr>" +
+                     ninthAndChange),
          tenthAndNinth},
         {"a high over the next day",
          page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td></tr>"

@@ -106,7 +106,8 @@ QString tablePage(const QString& rows) {
 QStringList cellsRead(const QString& page, bool lengthMet = false) {
     QStringList rows;
     const marketdata::PriceTableReading reading = marketdata::readPriceTable(
-        answerOf(page, lengthMet), [&rows](const marketdata::PriceTableColumns&, const marketdata::PriceTableRowCells& row) {
+        answerOf(page, lengthMet),
+        [&rows](const marketdata::PriceTableColumns&, const marketdata::PriceTableRowCells& row) {
             rows.append(row.texts.join(u'|'));
             return true;
         });
@@ -608,7 +609,8 @@ TEST(HistoryPage, APageWhoseTableOnlyItsEndClosesIsWholeOnlyWhenItsLengthCame) {
         {"a cut inside a cell", start + "<tr><td>8-Jan-12</td><td>1", both + QStringList{"8-Jan-12|1"}},
         {"a tag cut after </html>", start + "</body></html><td class=\"x", both},
         {"a tag after </html> (a row without cells is none)", start + "</body></html><tr>", both},
-        {"rows after </body>", start + "</body>" + dayRow("8-Jan-12", "9"), both + QStringList{cellsOf("8-Jan-12", "9")}},
+        {"rows after </body>", start + "</body>" + dayRow("8-Jan-12", "9"),
+         both + QStringList{cellsOf("8-Jan-12", "9")}},
         {"</body></html> inside a script", start + "<script>'</body></html>'", both},
         {"</body></html> inside a comment", start + "<!-- </body></html> -->", both},
         {"</body></html> inside a cell's text area", start + "<tr><td><textarea></body></html>",
