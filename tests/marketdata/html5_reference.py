@@ -1070,6 +1070,31 @@ def span_page(header, transform, at, groups, doctype):
             "<p>* Close price adjusted for dividends and splits.</p></body></html>")
 
 
+def random_span_page(rng):
+    """A price table of random spans: rows of random cells, each with a colspan and a rowspan
+    of the usual and the odd, in random row groups, some rows and cells hidden."""
+    spans = ["", "", "", ' colspan="2"', ' colspan="3"', ' colspan="0"', ' rowspan="2"', ' rowspan="3"',
+             ' rowspan="0"', ' rowspan="x"', ' colspan="2" rowspan="2"', ' rowspan="1" colspan="1"']
+    texts = ["28-Apr-21", "27-Apr-21", "41.00", "1,300,000", "0.47 Dividend", "", "x"]
+
+    def row(cells, header=False):
+        tag = "th" if header else "td"
+        hidden = " hidden" if rng.random() < 0.08 else ""
+        return "<tr%s>%s</tr>" % (hidden, "".join(
+            "<%s%s%s>%s</%s>" % (tag, rng.choice(spans), " hidden" if rng.random() < 0.05 else "", text, tag)
+            for text in cells))
+
+    header = row(["Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*"][:rng.choice((6, 7, 7))], True)
+    body = [row([rng.choice(texts) for _ in range(rng.randrange(0, 9))]) for _ in range(rng.randrange(2, 9))]
+    groups, k = [], 0
+    while k < len(body):
+        size = rng.randrange(1, 4)
+        groups.append((rng.choice(("tbody", "tbody", "tfoot", "thead")), body[k:k + size]))
+        k += size
+    table = header + "".join("<%s>%s</%s>" % (name, "".join(rows), name) for name, rows in groups)
+    return ("<!DOCTYPE html>" if rng.random() < 0.5 else "") + "<html><body><table>" + table + "</table></body></html>"
+
+
 def corpus():
     random.seed(73)
     pages = []
@@ -1125,6 +1150,11 @@ def corpus():
                         pages.append(("span %s %s@%d %s%s" % (header, transform, at, groups,
                                                              "" if doctype else " quirks"),
                                       page.encode("utf-8"), "text/html; charset=utf-8", True))
+    # Random spans in random row groups.
+    rng = random.Random(5)
+    for k in range(200):
+        pages.append(("random spans %03d" % k, random_span_page(rng).encode("utf-8"), "text/html; charset=utf-8",
+                      True))
     return pages
 
 
