@@ -408,9 +408,12 @@ void BM_ShareClickOfADensePage(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
     state.counters["peak_per_page"] = peak / pageMegabytes;
 }
+// KV_BENCH_BRIEF: the 4 MiB page alone.
 BENCHMARK(BM_ShareClickOfADensePage)
-    ->Arg(4)
-    ->Arg(11)
+    ->Apply([](benchmark::internal::Benchmark* run) {
+        run->Arg(4);
+        if (!bench::brief()) run->Arg(11);
+    })
     ->ArgName("MiB")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(bench::brief() ? 1 : 5);
