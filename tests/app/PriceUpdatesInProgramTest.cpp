@@ -384,9 +384,9 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickReadsCellsSpanningRowsAndColumnsAsA
     ASSERT_EQ(app->prices.Days_In_File, 4);
     EXPECT_EQ(app->prices.Date_Series[1], "2012/01/09");
     EXPECT_EQ(app->prices.Date_Series[2], "2012/01/06");
-    EXPECT_DOUBLE_EQ(app->prices.High_Series[1], static_cast<float>(11.1));
+    EXPECT_DOUBLE_EQ(app->prices.High_Series[1], 11.1);
     EXPECT_DOUBLE_EQ(app->prices.High_Series[2], 11.0);
-    EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], static_cast<float>(10.6));
+    EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], 10.6);
     EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
 }
 
