@@ -84,6 +84,8 @@ struct HtmlPageTree::Node {
     std::int32_t pending = 0;  // element children not yet folded
     std::int32_t folded = -1;  // Kind::Folded: its content
     std::int32_t record = -1;  // Table: the events' number; Row, ForeignRow: rows_; Select, OptGroup, Option: selects_
+    std::int32_t layout = -1;  // Table: its grid (layouts_), from its first row on
+    CellSpan span;             // td, th: its colspan and rowspan
     // The foreign row whose cells the td and th in this element are (the nearest "tr" of
     // SVG or MathML around it), and the cell of it that takes this element's text.
     std::int32_t foreignRow = -1;
@@ -120,6 +122,25 @@ struct HtmlPageTree::Row {
     bool hidden = false;
     std::uint64_t order = 0;
     std::vector<std::u16string> cells;
+    std::vector<CellSpan> spans;  // of each cell
+    // Where it is laid out: its table's element, its row group (the serial of its thead,
+    // tbody or tfoot, or of the table for a row standing in it), and whether that is a tfoot.
+    NodeId tableNode = kNoNode;
+    std::uint64_t group = 0;
+    bool foot = false;
+};
+
+// A table's grid as its rows come, and the rows of its tfoot elements, laid out when the
+// table is done.
+struct HtmlPageTree::TableLayout {
+    HtmlTableGrid grid;
+    struct FootRow {
+        std::uint64_t group = 0, order = 0;
+        bool atEnd = false;
+        std::vector<std::u16string> cells;
+        std::vector<CellSpan> spans;
+    };
+    std::vector<FootRow> feet;
 };
 
 HtmlPageTree::HtmlPageTree(HtmlTableEvents& events) : events_(events) {
@@ -153,6 +174,7 @@ void HtmlPageTree::release(NodeId node) {
     if (n.folded >= 0) folded_.giveBack(n.folded);
     if ((n.role == Role::Row || n.role == Role::ForeignRow) && n.record >= 0) rows_.giveBack(n.record);
     if (n.role == Role::Select && n.record >= 0) selects_.giveBack(n.record);
+    if (n.layout >= 0) layouts_.giveBack(n.layout);
     n = Node{};
     names_[node].clear();
     freeNodes_.push_back(node);
@@ -179,6 +201,12 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
             if (tag.has[HtmlTag::Label]) names_[id] = tag.values[HtmlTag::Label].substr(0, kLongestLabel);
         }
         n.listBox = tag.tag == Tag::select && (tag.multiple || displaySize(tag) > 1);
+        if (tag.tag == Tag::td || tag.tag == Tag::th) {
+            n.span.colspan =
+                static_cast<std::uint16_t>(colspanOf(tag.has[HtmlTag::Colspan], tag.values[HtmlTag::Colspan]));
+            n.span.rowspan =
+                static_cast<std::uint16_t>(rowspanOf(tag.has[HtmlTag::Rowspan], tag.values[HtmlTag::Rowspan]));
+        }
     } else if (ns == Ns::MathMl) {
         n.block = tag.tag == Tag::math && tag.valueIs(HtmlTag::Display, u"block");
         n.integrationPoint = tag.tag == Tag::annotation_xml && (tag.valueIs(HtmlTag::Encoding, u"text/html") ||
@@ -266,6 +294,9 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
                 row.table = p.record;
                 row.hidden = n.hidden || (p.role == Role::Section && p.hidden);
                 row.order = ++rowOrder_;
+                row.tableNode = p.role == Role::Table ? parent : p.parent;
+                row.group = p.serial;
+                row.foot = p.role == Role::Section && p.tag == Tag::tfoot;
             } else if ((n.tag == Tag::td || n.tag == Tag::th) && p.role == Role::Row) {
                 n.role = Role::Cell;
             } else if (n.tag == Tag::select && p.keepsText) {
@@ -463,16 +494,20 @@ void HtmlPageTree::fold(NodeId node) {
         case Role::Cell:
             // The cell's text goes to its row; the row is the cell's parent.
             if (!n.hidden && n.parent != kNoNode && nodes_[n.parent].role == Role::Row) {
-                std::vector<std::u16string>& cells = rows_[nodes_[n.parent].record].cells;
-                if (cells.size() < kMostCells) cells.push_back(content.lines());
+                Row& row = rows_[nodes_[n.parent].record];
+                if (row.cells.size() < kMostCells) {
+                    row.cells.push_back(content.lines());
+                    row.spans.push_back(n.span);
+                }
             }
             break;
         case Role::Row: {
             Row& row = rows_[n.record];
-            if (!row.hidden && row.table >= 0) events_.row(row.table, row.cells, row.order, n.atEnd);
+            if (!row.hidden && row.table >= 0) layOut(row, n.atEnd);
             break;
         }
         case Role::Table:
+            finishLayout(node);
             if (events_.tableKept(n.record)) records.push_back({n.record, false, true});
             break;
         case Role::ForeignRow: {
@@ -564,6 +599,47 @@ void HtmlPageTree::fold(NodeId node) {
         mergeWithNeighbours(node);
     }
     tryFold(parent);
+}
+
+// The row is laid out in its table's grid and handed on; a tfoot's row waits for the
+// table's end.
+void HtmlPageTree::layOut(Row& row, bool atEnd) {
+    if (tooManyTableCells()) return;
+    Node& table = nodes_[row.tableNode];
+    if (table.layout < 0) table.layout = layouts_.take();
+    TableLayout& layout = layouts_[table.layout];
+    if (row.foot)
+        layout.feet.push_back({row.group, row.order, atEnd, std::move(row.cells), std::move(row.spans)});
+    else
+        handOn(layout, row, atEnd);
+}
+
+void HtmlPageTree::handOn(TableLayout& layout, const Row& row, bool atEnd) {
+    std::size_t fromAbove = 0;
+    const GridRow& laidOut = layout.grid.row(row.group, row.cells, row.spans, quirks_, &fromAbove);
+    cellsFromAbove_ += fromAbove;
+    if (!tooManyTableCells()) events_.row(row.table, laidOut, row.order, atEnd);
+}
+
+// The table is done: the rows of its tfoot elements follow all others, each tfoot a row
+// group of its own.
+void HtmlPageTree::finishLayout(NodeId table) {
+    const std::int32_t index = nodes_[table].layout;
+    if (index < 0) return;
+    TableLayout& layout = layouts_[index];
+    layout.grid.endGroup();
+    Row row;
+    row.table = nodes_[table].record;
+    for (TableLayout::FootRow& foot : layout.feet) {
+        if (tooManyTableCells()) break;
+        row.group = foot.group;
+        row.order = foot.order;
+        row.cells = std::move(foot.cells);
+        row.spans = std::move(foot.spans);
+        handOn(layout, row, foot.atEnd);
+    }
+    nodes_[table].layout = -1;
+    layouts_.giveBack(index);
 }
 
 void HtmlPageTree::finish() {

@@ -41,8 +41,9 @@ struct HtmlTag {
     // options).
     bool selected = false, disabled = false, multiple = false;
     // The values of "type", "encoding", "display", "charset", "http-equiv", "content",
-    // "label" and "size"; 'has' says whether the tag has the attribute at all.
-    enum Value : std::uint8_t { Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Values };
+    // "label", "size", "colspan" and "rowspan"; 'has' says whether the tag has the attribute at all.
+    enum Value : std::uint8_t {
+        Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Colspan, Rowspan, Values };
     std::u16string_view values[Values];
     bool has[Values] = {};
     // Every attribute (the first of each name) of a formatting element's start tag.

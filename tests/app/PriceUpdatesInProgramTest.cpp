@@ -443,6 +443,44 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
     EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 10.9);
 }
 
+// A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two
+// slots (the rows with a change beside it), the ninth's date over a dividend row, the
+// sixth's high over the fifth (stored already). The click stores each day as a browser
+// shows it (the sixth's high its own, the dividend line passed over), and the chart loads
+// the file so written. Before, the page was refused (rows of more cells than the header).
+TEST_F(PriceUpdatesInProgramTest, AShareClickReadsCellsSpanningRowsAndColumnsAsABrowserShowsThem) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    service.setHistoryPage(
+        "AAPL",
+        CannedAnswer::html("<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
+                           "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
+                           "</tr><tr><td rowspan=\"2\">9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
+                           "<td>11.00</td><td>900,000</td><td>10.95</td><td>+0.5%</td></tr>"
+                           "<tr><td colspan=\"7\">0.47 Dividend</td></tr>"
+                           "<tr><td>6-Jan-12</td><td>10.70</td><td rowspan=\"2\">11.00</td><td>10.60</td>"
+                           "<td>10.90</td><td>800,100</td><td>10.85</td><td>+1.9%</td></tr>"
+                           "<tr><td>5-Jan-12</td><td>10.20</td><td>10.00</td><td>10.70</td><td>2,000</td>"
+                           "<td>10.65</td><td>0%</td></tr></table></body></html>"));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"AAPL"});
+    boxes->boxes.clear();
+    click(window, "AAPL");
+    EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored +
+                                                          "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
+                                                          "2012/01/09,10.9,11.1,10.8,11,900000\r\n");
+    // The chart's share, loaded from the file written: the newest day first.
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
+    ASSERT_EQ(app->prices.Days_In_File, 4);
+    EXPECT_EQ(app->prices.Date_Series[1], "2012/01/09");
+    EXPECT_EQ(app->prices.Date_Series[2], "2012/01/06");
+    EXPECT_DOUBLE_EQ(app->prices.High_Series[1], 11.1);
+    EXPECT_DOUBLE_EQ(app->prices.High_Series[2], 11.0);
+    EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], 10.6);
+    EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
+}
+
 // A page refused while stored rows that can be no day leave the file: the rows go aside
 // all the same, and the refusal does not claim that the file stayed as it was.
 TEST_F(PriceUpdatesInProgramTest, ARefusedPageSaysNoDayWasTakenWhenStoredRowsWereMovedAside) {

@@ -15,6 +15,9 @@ What is taken from the tree (the rules of the price table, HistoryPageTable.h):
 - a table's rows: the "tr" children of the table and of its thead, tbody and tfoot, but
   not a row or row group with "hidden", and of each row its "td" and "th" children but
   those with "hidden" (the first 1024);
+- the grid of slots of each table as the standard's table processing model forms it of
+  those rows and cells ("forming a table", form_table below: written from the standard's
+  algorithm, slot by slot), each row read as the cells covering its slots;
 - a cell's text as a browser shows it, in lines: what the HTML standard's rendering
   section shows (its style sheet's hidden and block elements, its form controls' faces),
   SVG's and MathML's rendering for foreign content, without the characters a browser draws
@@ -22,7 +25,7 @@ What is taken from the tree (the rules of the price table, HistoryPageTable.h):
   from those texts, never from the reader's lists);
 - whether a table closes before the page's end (it is no longer open when the tokenizer
   has handed on the page's last token);
-- the rows in the order the parse makes them, which is the page's.
+- the rows in the order of the grid (the page's, a tfoot's rows after all others).
 
 Prints one JSON object a line: name, body (base64), contentType, lengthMet, expected
 ({"found", "refusal", "rows"}).
@@ -186,20 +189,6 @@ def own_box(el):
 # selectedness setting algorithm ---------------------------------------------------------
 
 ASCII_WHITESPACE = " \t\n\f\r"
-
-
-def non_negative_integer(text):
-    """The rules for parsing non-negative integers; None for an error."""
-    k = 0
-    while k < len(text) and text[k] in ASCII_WHITESPACE:
-        k += 1
-    if k < len(text) and text[k] == "+":
-        k += 1
-    digits = ""
-    while k < len(text) and "0" <= text[k] <= "9":
-        digits += text[k]
-        k += 1
-    return int(digits) if digits else None
 
 
 def option_text(option):
@@ -424,10 +413,11 @@ def column_named(cell):
     return -1
 
 
-def names_of(cells):
+def names_of(row):
+    """What a row's cells name: each the slot its cell begins in."""
     place, named, twice = [0] * 6, 0, -1
-    for k, cell in enumerate(cells):
-        column = column_named(cell)
+    for x, _, text in row["cells"]:
+        column = column_named(text)
         if column < 0:
             continue
         if named & (1 << column):
@@ -435,8 +425,8 @@ def names_of(cells):
                 twice = column
         else:
             named |= 1 << column
-            place[column] = k
-    return {"place": place, "named": named, "twice": twice, "cells": len(cells), "count": bin(named).count("1")}
+            place[column] = x
+    return {"place": place, "named": named, "twice": twice, "cells": row["width"], "count": bin(named).count("1")}
 
 
 def simplified(text):
@@ -444,32 +434,190 @@ def simplified(text):
 
 
 def quote_of(cells):
-    row = simplified(" | ".join(cells))
+    row = simplified(" | ".join(text for _, _, text in cells))
     if len(row) > 80:
         row = row[:80] + "\u2026"
     return row
 
 
-def day_row_of(cells, order):
-    if len(cells) < 6:
+def day_row_of(row, order):
+    if row["width"] < 6:
         return None
     date_cells, date = 0, ""
-    for k, cell in enumerate(cells[:64]):
-        if units(cell) > 16 or not web_date(cell):
+    for x, width, text in row["cells"]:
+        if x >= 64:
+            break
+        if units(text) > 16 or not web_date(text):
             continue
-        date_cells |= 1 << k
+        for slot in range(x, min(x + width, 64)):
+            date_cells |= 1 << slot
         if not date:
-            date = cell
+            date = text
     if not date_cells:
         return None
-    return {"order": order, "cells": len(cells), "dateCells": date_cells, "date": date[:40], "quote": quote_of(cells)}
+    return {"order": order, "cells": row["width"], "dateCells": date_cells, "date": date[:40],
+            "quote": quote_of(row["cells"])}
 
 
 def local_name(el):
     return ascii_lower(split(el.tag)[1]) if isinstance(el.tag, str) else ""
 
 
-def read_tables(document, open_at_end, length_met):
+# ---- The grid of slots (the HTML standard's "forming a table") ----------------------------
+
+# The slots of a row the reader keeps: a cell beginning beyond them is left out, and the row
+# is cut.
+MOST_SLOTS = 1024
+
+
+def non_negative_integer(value):
+    """The rules for parsing non-negative integers: the number, or None for an error."""
+    position = 0
+    while position < len(value) and value[position] in "\t\n\f\r ":
+        position += 1
+    if position == len(value):
+        return None
+    sign = 1
+    if value[position] in "+-":
+        sign = -1 if value[position] == "-" else 1
+        position += 1
+        if position == len(value):
+            return None
+    if not "0" <= value[position] <= "9":
+        return None
+    start = position
+    while position < len(value) and "0" <= value[position] <= "9":
+        position += 1
+    number = sign * int(value[start:position])
+    return None if number < 0 else number
+
+
+def colspan_of(cell):
+    """colspan: 1 when absent, an error or zero; at most 1000."""
+    value = non_negative_integer(cell.attrib["colspan"]) if "colspan" in cell.attrib else None
+    return 1 if not value else min(value, 1000)
+
+
+def rowspan_of(cell):
+    """rowspan: 1 when absent or an error; at most 65534."""
+    value = non_negative_integer(cell.attrib["rowspan"]) if "rowspan" in cell.attrib else None
+    return 1 if value is None else min(value, 65534)
+
+
+def form_table(table, quirks, laid_out):
+    """The table's grid as the standard forms it, of the rows and cells a browser lays out
+    ('laid_out': a row group, row or cell without "hidden"; a row's first 1024 cells): each
+    tr and the cells covering its slots, in the order of the grid, as
+    [(tr, [(x, y, width, cell element)])]. A rowspan of 0 in quirks mode, which the
+    standard's text leaves a cell of no slot, spans its own row, as browsers show it."""
+    state = {"xwidth": 0, "yheight": 0, "ycurrent": 0}
+    slots = {}          # (x, y) -> the cells covering it
+    downward = []       # the list of downward-growing cells: (cell, cellx, width)
+    rows = []           # (y, tr)
+
+    def cover(cell, x, y):
+        slots.setdefault((x, y), []).append(cell)
+
+    def grow_downward():
+        for cell, cellx, width in downward:
+            for x in range(cellx, cellx + width):
+                cover(cell, x, state["ycurrent"])
+
+    def end_row_group():
+        while state["ycurrent"] < state["yheight"]:
+            grow_downward()
+            state["ycurrent"] += 1
+        downward.clear()
+
+    def process_row(tr):
+        if state["yheight"] == state["ycurrent"]:
+            state["yheight"] += 1
+        xcurrent = 0
+        grow_downward()
+        y = state["ycurrent"]
+        rows.append((y, tr))
+        cells = [td for td in tr if (is_html(td, "td") or is_html(td, "th")) and laid_out(td)][:1024]
+        for td in cells:
+            while xcurrent < state["xwidth"] and (xcurrent, y) in slots:
+                xcurrent += 1
+            if xcurrent == state["xwidth"]:
+                state["xwidth"] += 1
+            colspan, rowspan = colspan_of(td), rowspan_of(td)
+            grows = rowspan == 0 and not quirks
+            if rowspan == 0:
+                rowspan = 1
+            state["xwidth"] = max(state["xwidth"], xcurrent + colspan)
+            state["yheight"] = max(state["yheight"], y + rowspan)
+            cell = (xcurrent, y, colspan, td)
+            for x in range(xcurrent, xcurrent + colspan):
+                for below in range(y, y + rowspan):
+                    cover(cell, x, below)
+            if grows:
+                downward.append((cell, xcurrent, colspan))
+            xcurrent += colspan
+        state["ycurrent"] += 1
+
+    def process_row_group(group):
+        for tr in group:
+            if is_html(tr, "tr") and laid_out(tr):
+                process_row(tr)
+        end_row_group()
+
+    pending_tfoot = []
+    for child in table:
+        if is_html(child, "tr"):
+            if laid_out(child):
+                process_row(child)
+            continue
+        if not any(is_html(child, name) for name in ("thead", "tbody", "tfoot")):
+            continue
+        end_row_group()
+        if not laid_out(child):
+            continue
+        if is_html(child, "tfoot"):
+            pending_tfoot.append(child)
+        else:
+            process_row_group(child)
+    end_row_group()
+    for tfoot in pending_tfoot:
+        process_row_group(tfoot)
+
+    laid = []
+    for y, tr in rows:
+        covering = {}
+        for (x, row_y), cells in slots.items():
+            if row_y == y:
+                for cell in cells:
+                    covering[id(cell)] = cell
+        laid.append((tr, sorted(covering.values(), key=lambda cell: cell[0])))
+    return laid
+
+
+def grid_row(tr, covering, parents, texts):
+    """The row as the reader gets it: its kept cells [x, width, text], the slots they cover,
+    whether it is cut, and whether a cell of it is its own."""
+    cells, width, cut, own = [], 0, False, False
+    for x, y, colspan, td in covering:
+        if x + colspan > MOST_SLOTS:
+            cut = True
+        if x >= MOST_SLOTS:
+            continue
+        kept = min(colspan, MOST_SLOTS - x)
+        if id(td) not in texts:
+            texts[id(td)] = cell_text(td, parents)
+        cells.append([x, kept, texts[id(td)]])
+        width = max(width, x + kept)
+        own = own or parents.get(id(td)) is tr
+    return {"cells": cells, "width": width, "cut": cut, "own": own}
+
+
+def cell_at(row, slot):
+    """The cell covering the slot: None where none or more than one does."""
+    found = [cell for cell in row["cells"] if cell[0] <= slot < cell[0] + cell[1]]
+    return found[0] if len(found) == 1 else None
+
+
+def read_tables(document, open_at_end, length_met, quirks):
     parents = {}
     order = CREATED
     for el in document.iter():
@@ -501,29 +649,18 @@ def read_tables(document, open_at_end, length_met):
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
                  "holdsADay": False, "dayRows": []}
-        rows = []
-        for child in el:
-            if is_html(child, "tr"):
-                rows.append((child, False))
-            elif isinstance(child.tag, str) and split(child.tag)[0] == HTML and local_name(child) in (
-                    "thead", "tbody", "tfoot"):
-                for row in child:
-                    if is_html(row, "tr"):
-                        rows.append((row, own_hidden(child)))
-        for row, section_hidden in rows:
-            if section_hidden or own_hidden(row):
-                continue
-            cells = [cell_text(td, parents) for td in row
-                     if (is_html(td, "td") or is_html(td, "th")) and not own_hidden(td)][:1024]
-            take_row(table, cells, order[id(row)])
+        texts = {}
+        for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node)):
+            take_row(table, grid_row(tr, covering, parents, texts), order[id(tr)])
         tables.append(table)
 
     foreign = []
     for el in document.iter():
         if not isinstance(el.tag, str) or split(el.tag)[0] == HTML or local_name(el) != "tr" or in_template(el):
             continue
-        cells = [trimmed("".join(parts)[:256])[:64] for parts in foreign_cells(el)]
-        day = day_row_of(cells[:1024], order[id(el)])
+        cells = [trimmed("".join(parts)[:256])[:64] for parts in foreign_cells(el)][:1024]
+        row = {"cells": [[x, 1, cell] for x, cell in enumerate(cells)], "width": len(cells), "cut": False}
+        day = day_row_of(row, order[id(el)])
         if day:
             foreign.append((day, shown(el)))
     return decide(tables, foreign, length_met)
@@ -557,17 +694,20 @@ def foreign_cells(row):
     return cells
 
 
-def take_row(table, cells, order):
+def take_row(table, row, order):
     if table["priceHeader"]:
         header = table["header"]
-        if all(header["place"][c] < len(cells) and column_named(cells[header["place"][c]]) == c for c in range(6)):
+        named = [cell_at(row, header["place"][c]) for c in range(6)]
+        if all(cell is not None and column_named(cell[2]) == c for c, cell in enumerate(named)):
             return
-        table["rows"].append(cells[:header["cells"] + 1])
-        date_place = header["place"][0]
-        if date_place < len(cells) and web_date(cells[date_place]):
+        if not row["own"]:
+            return
+        table["rows"].append({"cells": [cell for cell in row["cells"] if cell[0] < header["cells"] + 1],
+                              "width": row["width"], "cut": row["cut"]})
+        if named[0] is not None and web_date(named[0][2]):
             table["holdsADay"] = True
         return
-    names = names_of(cells)
+    names = names_of(row)
     if names["named"] == 63:
         table["priceHeader"], table["header"], table["headerOrder"] = True, names, order
         return
@@ -577,7 +717,7 @@ def take_row(table, cells, order):
             table["nearest"] = names
         return
     if not table["namesTheDate"]:
-        day = day_row_of(cells, order)
+        day = day_row_of(row, order)
         if day:
             table["dayRows"].append(day)
 
@@ -706,7 +846,7 @@ def expected(body, content_type, length_met):
     charset = charset_of(content_type)
     document = parser.parse(body, transport_encoding=charset or None, useChardet=False,
                             default_encoding="windows-1252", scripting=True)
-    return read_tables(document, parser.kv_open_at_end, length_met)
+    return read_tables(document, parser.kv_open_at_end, length_met, parser.compatMode == "quirks")
 
 
 # ---- The corpus ---------------------------------------------------------------------------
@@ -973,6 +1113,143 @@ def encoded(page, encoding):
     raise ValueError(encoding)
 
 
+# ---- Pages of cells spanning slots --------------------------------------------------------
+
+# The price table's rows as cells: each cell [text, attributes]; a row {"cells", "hidden"}.
+def span_cell(text, **attributes):
+    return [text, attributes]
+
+
+def span_day(day):
+    date, o, h, low, c, v = day
+    return {"cells": [span_cell(x) for x in (date, o, h, low, c, v, c)], "hidden": False}
+
+
+SPAN_HEADERS = {
+    # As the service writes it.
+    "plain": [[span_cell(x, scope="col") for x in ("Date", "Open", "High", "Low", "Close*", "Volume",
+                                                    "Adj Close*")]],
+    # "Adj Close" over two slots: the rows give a change beside it.
+    "adj-colspan": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
+                    [span_cell("Adj Close*", colspan="2")]],
+    # Two header rows: the date and the adjusted close span both, the prices' names below.
+    "two-rows": [[span_cell("Date", rowspan="2"), span_cell("Prices", colspan="4"), span_cell("Volume", rowspan="2"),
+                  span_cell("Adj Close*", rowspan="2")],
+                 [span_cell(x) for x in ("Open", "High", "Low", "Close*")]],
+    # The adjusted close's name spans down into the first day.
+    "adj-down": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
+                 [span_cell("Adj Close*", rowspan="2")]],
+}
+
+
+def span_rows(header, transform, at):
+    """The day rows of the page, shaped for the header and the transform at row 'at'."""
+    rows = [span_day(day) for day in DAYS]
+    if header == "adj-colspan":
+        for row in rows:
+            row["cells"].append(span_cell("+0.1%"))
+    if header == "adj-down":
+        rows[0]["cells"].pop()
+    k = at
+    following = rows[k + 1] if k + 1 < len(rows) else None
+    if transform == "date-over-dividend":
+        rows[k]["cells"][0][1]["rowspan"] = "2"
+        width = len(rows[k]["cells"]) - 1
+        rows.insert(k + 1, {"cells": [span_cell("0.47 Dividend", colspan=str(width))], "hidden": False})
+    elif transform == "value-down" and following:
+        rows[k]["cells"][2][1]["rowspan"] = "2"
+        following["cells"].pop(2)
+    elif transform == "volume-to-the-end":
+        rows[k]["cells"][5][1]["rowspan"] = "0"
+        for row in rows[k + 1:]:
+            row["cells"].pop(5)
+    elif transform == "note-beside":
+        rows[k]["cells"].append(span_cell("ex-dividend", rowspan="0"))
+    elif transform == "overlap" and following:
+        rows[k]["cells"][2][1]["rowspan"] = "2"
+        following["cells"][1][1]["colspan"] = "2"
+    elif transform == "hidden-below" and following:
+        rows[k]["cells"][0][1]["rowspan"] = "2"
+        rows.insert(k + 1, {"cells": [span_cell(x) for x in ("9-Apr-21", "1", "1", "1", "1", "1", "1")],
+                            "hidden": True})
+        following["cells"].pop(0)
+    elif transform == "odd-values":
+        values = [("colspan", "0"), ("colspan", " +1 "), ("rowspan", "1.9"), ("rowspan", "-0"), ("rowspan", "-1"),
+                  ("colspan", "1x"), ("rowspan", "\t1"), ("colspan", "00001")]
+        for n, (name, value) in enumerate(values):
+            rows[k]["cells"][n % len(rows[k]["cells"])][1][name] = value
+    elif transform == "wide":
+        rows[k]["cells"][-2][1]["colspan"] = "1000"
+        rows[k]["cells"][-1][1]["colspan"] = "5000"
+    elif transform == "tall":
+        rows[k]["cells"][0][1]["rowspan"] = "65534"
+    elif transform == "very-tall":
+        rows[k]["cells"][4][1]["rowspan"] = "70000"
+        for row in rows[k + 1:]:
+            row["cells"].pop(4)
+    return rows
+
+
+SPAN_TRANSFORMS = ["none", "date-over-dividend", "value-down", "volume-to-the-end", "note-beside", "overlap",
+                   "hidden-below", "odd-values", "wide", "tall", "very-tall"]
+# How the rows stand in row groups: one tbody; a thead and a tbody for every two days; a
+# thead, the last two days in a tfoot before the tbody of the others.
+SPAN_GROUPS = ["one", "pairs", "foot-first"]
+
+
+def render_span_row(row):
+    cells = "".join("<td%s>%s</td>" % ("".join(' %s="%s"' % kv for kv in attributes.items()), text)
+                    for text, attributes in row["cells"])
+    return "<tr%s>%s</tr>\n" % (" hidden" if row["hidden"] else "", cells)
+
+
+def render_header_row(cells):
+    return "<tr>%s</tr>\n" % "".join("<th%s>%s</th>" % ("".join(' %s="%s"' % kv for kv in a.items()), text)
+                                     for text, a in cells)
+
+
+def span_page(header, transform, at, groups, doctype):
+    rows = span_rows(header, transform, at)
+    head = "".join(render_header_row(cells) for cells in SPAN_HEADERS[header])
+    body = [render_span_row(row) for row in rows]
+    if groups == "one":
+        table = head + "".join(body)
+    elif groups == "pairs":
+        table = "<thead>" + head + "</thead>" + "".join(
+            "<tbody>" + "".join(body[k:k + 2]) + "</tbody>" for k in range(0, len(body), 2))
+    else:
+        table = ("<thead>" + head + "</thead><tfoot>" + "".join(body[-2:]) + "</tfoot><tbody>" +
+                 "".join(body[:-2]) + "</tbody>")
+    return (("<!DOCTYPE html>" if doctype else "") + "<html><head><title>IBM</title></head><body>"
+            '<table class="yfnc_datamodoutline1">' + table + "</table>"
+            "<p>* Close price adjusted for dividends and splits.</p></body></html>")
+
+
+def random_span_page(rng):
+    """A price table of random spans: rows of random cells, each with a colspan and a rowspan
+    of the usual and the odd, in random row groups, some rows and cells hidden."""
+    spans = ["", "", "", ' colspan="2"', ' colspan="3"', ' colspan="0"', ' rowspan="2"', ' rowspan="3"',
+             ' rowspan="0"', ' rowspan="x"', ' colspan="2" rowspan="2"', ' rowspan="1" colspan="1"']
+    texts = ["28-Apr-21", "27-Apr-21", "41.00", "1,300,000", "0.47 Dividend", "", "x"]
+
+    def row(cells, header=False):
+        tag = "th" if header else "td"
+        hidden = " hidden" if rng.random() < 0.08 else ""
+        return "<tr%s>%s</tr>" % (hidden, "".join(
+            "<%s%s%s>%s</%s>" % (tag, rng.choice(spans), " hidden" if rng.random() < 0.05 else "", text, tag)
+            for text in cells))
+
+    header = row(["Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*"][:rng.choice((6, 7, 7))], True)
+    body = [row([rng.choice(texts) for _ in range(rng.randrange(0, 9))]) for _ in range(rng.randrange(2, 9))]
+    groups, k = [], 0
+    while k < len(body):
+        size = rng.randrange(1, 4)
+        groups.append((rng.choice(("tbody", "tbody", "tfoot", "thead")), body[k:k + size]))
+        k += size
+    table = header + "".join("<%s>%s</%s>" % (name, "".join(rows), name) for name, rows in groups)
+    return ("<!DOCTYPE html>" if rng.random() < 0.5 else "") + "<html><body><table>" + table + "</table></body></html>"
+
+
 def corpus():
     random.seed(73)
     pages = []
@@ -1017,6 +1294,22 @@ def corpus():
         for length_met in (False, True):
             add("cut after %s length %s" % (corner, length_met), [(corner, "between", 3)], length_met=length_met,
                 cut=lambda body: body.find(b"</table>") if b"</table>" in body else len(body))
+    # Cells spanning slots: each transform at two rows under each header, in each grouping,
+    # with and without the quirks mode.
+    for header in SPAN_HEADERS:
+        for transform in SPAN_TRANSFORMS:
+            for at in (0, 2):
+                for groups in SPAN_GROUPS:
+                    for doctype in (True, False):
+                        page = span_page(header, transform, at, groups, doctype)
+                        pages.append(("span %s %s@%d %s%s" % (header, transform, at, groups,
+                                                             "" if doctype else " quirks"),
+                                      page.encode("utf-8"), "text/html; charset=utf-8", True))
+    # Random spans in random row groups.
+    rng = random.Random(5)
+    for k in range(200):
+        pages.append(("random spans %03d" % k, random_span_page(rng).encode("utf-8"), "text/html; charset=utf-8",
+                      True))
     return pages
 
 
