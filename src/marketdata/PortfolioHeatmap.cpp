@@ -54,9 +54,8 @@ void Reorder_Heatmap_Lists(HeatmapLists& lists, int first, const std::vector<int
 int Put_Shares_Without_Quote_Last(HeatmapLists& lists) {
     std::vector<int> order(lists.Share_List_Symbol.size());
     std::iota(order.begin(), order.end(), 0);
-    const auto withoutQuote = std::stable_partition(order.begin(), order.end(), [&](int i) {
-        return lists.hasValues(static_cast<std::size_t>(i));
-    });
+    const auto withoutQuote = std::stable_partition(
+        order.begin(), order.end(), [&](int i) { return lists.hasValues(static_cast<std::size_t>(i)); });
     Reorder_Heatmap_Lists(lists, 0, order);
     return static_cast<int>(withoutQuote - order.begin());
 }
@@ -116,8 +115,8 @@ std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QS
     view.Set_Caption(d.texts.Txt_Check_Current_Stockquote);
     for (int i = 0; i < count; ++i) {
         // A failed request leaves the quick quote empty: the share has no quote, never the
-        // quote of the share before it; nor has one whose last price is no number.
-        // ... a last price of any size: one beyond a single is shown as none.
+        // quote of the share before it; nor has one whose last price is no number (a number
+        // of any size is one: beyond a single, the tile shows it as none).
         const bool quoted = d.quotes.Fetch_Quick_Quote(symbols[i]) &&
                             (platform::strictNumberOf(d.quotes.Quick_Last) || isBeyondSingle(d.quotes.Quick_Last));
         view.Set_Caption(d.texts.Txt_Check_Current_Stockquote + u' ' + QString::number(i) + u'/' +

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "KeysAtTheServer.h"
 #include "UnderWindowManager.h"
 #include "marketdata/gui/Frm_PORTFOLIO_AUSWAHL.h"
 #include "marketdata/gui/Frm_Portfolio_Heatmap.h"
@@ -38,17 +39,21 @@ QByteArray rowLine(const QString& symbol, const char* price) {
 
 QByteArray listFile(const QStringList& symbols) { return (symbols.join("\r\n") + "\r\n").toUtf8(); }
 
-// The user opens the box's list with its arrow and clicks the entry.
+// The user clicks into the box, opens its list with Alt+Down, types the entry's name (the
+// list goes to it) and takes it with Return, key by key at the X server. (Typed into the box
+// itself, a name that is the box's current entry, while the box shows another text, would be
+// no choice.)
 void chooseInList(QWidget& window, QComboBox* box, const QString& entry) {
-    ASSERT_TRUE(clickOn(window, box, QPoint(box->width() - 8, box->height() / 2)));
+    ASSERT_TRUE(clickedInto(window, box));
     QAbstractItemView* list = box->view();
+    ASSERT_TRUE(typedAtTheServer({"alt+Down"}, 20));
     ASSERT_TRUE(waitFor([&] { return list->isVisible(); })) << "the list of " << qPrintable(box->objectName());
-    const int row = box->findText(entry);
-    ASSERT_GE(row, 0) << qPrintable(entry);
-    const QRect place = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
-    ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }));
-    ASSERT_EQ(box->currentText(), entry);
+    ASSERT_TRUE(typedTextAtTheServer(entry, 20));
+    ASSERT_TRUE(waitFor([&] { return list->currentIndex().data().toString() == entry; }))
+        << qPrintable(list->currentIndex().data().toString());
+    ASSERT_TRUE(typedAtTheServer({"Return"}, 20));
+    ASSERT_TRUE(waitFor([&] { return !list->isVisible() && box->currentText() == entry; }))
+        << qPrintable(box->currentText());
 }
 
 // The window brought to the front, as the user clicks its frame.
@@ -219,7 +224,8 @@ TEST_F(UnderWindowManager, InEnglishTheSingleShareWindowSaysWhatItCouldNotReadAn
     CannedQuoteService service{server};
     folder.writeFile("DATA/PORTFOLIOS/^MINE.List", "IBM\r\n");
     service.setQuoteLine("IBM", kQuickCodes, "185.5,+1.2,\"+0.65%\"\r\n");
-    const QByteArray normal = "\"4:00pm\",185.5,+1.20,\"+0.65%\",185.4,185.6,184,123456,\"183 - 187\",\"IBM Corp\",\"\"\r\n";
+    const QByteArray normal =
+        "\"4:00pm\",185.5,+1.20,\"+0.65%\",185.4,185.6,184,123456,\"183 - 187\",\"IBM Corp\",\"\"\r\n";
     service.setQuoteLine("IBM", kSingleCodes, normal);
     service.pointSettingsAt(context().store);
     context().settings.Save_Setting("_Programm", "Sprache", "ENGLISH");
@@ -258,8 +264,7 @@ TEST_F(UnderWindowManager, InEnglishTheSingleShareWindowSaysWhatItCouldNotReadAn
 
     service.setQuote("IBM", kSingleCodes, CannedAnswer::html("<html><body>Sorry, an error occurred.</body></html>"));
     QLabel* name = single.Label_FULLNAME;
-    ASSERT_TRUE(waitFor([&] { return name->text() == "Answer in an unknown format"; }))
-        << qPrintable(name->text());
+    ASSERT_TRUE(waitFor([&] { return name->text() == "Answer in an unknown format"; })) << qPrintable(name->text());
     EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width());
     EXPECT_EQ(single.Label_RT_PRICE->text(), "");
     EXPECT_TRUE(waitFor(drawnAsItDrawsItself)) << seenOnScreen(single);

@@ -261,7 +261,8 @@ TEST_F(PortfolioWindowsTest, TheTableKeepsItsListWhateverListIsLoadedElsewhere) 
     asked.removeDuplicates();
     EXPECT_EQ(asked, (QStringList{"XOM", "AAPL"}));
     ASSERT_FALSE(services.boxes->boxes.empty());
-    EXPECT_TRUE(services.boxes->boxes.back().prompt.contains("^MINE")) << services.boxes->boxes.back().prompt.toStdString();
+    EXPECT_TRUE(services.boxes->boxes.back().prompt.contains("^MINE"))
+        << services.boxes->boxes.back().prompt.toStdString();
     EXPECT_EQ(window.ListView1->topLevelItemCount(), 2);
 }
 
@@ -731,7 +732,8 @@ TEST_F(PortfolioWindowsTest, TheTileMapOrdersItsTilesAndOpensTheRealtimeWindow) 
 TEST_F(PortfolioWindowsTest, TheTileMapShowsThePortfolioItsBoxNames) {
     writeList("^MINE", {"E1", "E2"});
     writeList("^OTHER", {"O1", "O2", "O3"});
-    for (const char* symbol : {"E1", "E2", "O1", "O2", "O3"}) service.setQuoteLine(symbol, "l1c1p2", "10,+0.1,\"+1.00%\"\r\n");
+    for (const char* symbol : {"E1", "E2", "O1", "O2", "O3"})
+        service.setQuoteLine(symbol, "l1c1p2", "10,+0.1,\"+1.00%\"\r\n");
     mainPortfolio = "^MINE";
     Frm_Portfolio_Heatmap window(modules(), *this);
     window.Form_Load();

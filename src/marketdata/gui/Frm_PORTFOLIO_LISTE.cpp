@@ -172,7 +172,8 @@ void Frm_PORTFOLIO_LISTE::Show_Loaded_List() {
 
 void Frm_PORTFOLIO_LISTE::CMD_Aktienliste_anzeigen_Click() {
     platform::WaitCursor wait;
-    const QString path = listRelativePath_.isEmpty() ? QString() : modules_.portfolios.Data_File_Path(listRelativePath_);
+    const QString path =
+        listRelativePath_.isEmpty() ? QString() : modules_.portfolios.Data_File_Path(listRelativePath_);
     DelayedBatchProgress progress(host_.status(), windowTitle(), modules_.msg);
     marketdata::PortfolioTable::Table table =
         modules_.table.Build_Portfolio_Table(marketdata::readListFile(modules_.files, path),

@@ -140,8 +140,7 @@ void Frm_Portfolio_Heatmap::CMD_SHOW_Click() {
     if (!symbols) return portfolios.Show_No_File_For_Index(name);
     DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote, modules_.msg);
     std::optional<marketdata::HeatmapLists> lists = marketdata::Run_Portfolio_Heatmap(
-        {modules_.quotes, modules_.fundamentals, modules_.files, modules_.texts}, *symbols, *this,
-        progress.callback());
+        {modules_.quotes, modules_.fundamentals, modules_.files, modules_.texts}, *symbols, *this, progress.callback());
     progress.finish();
     if (lists) lists_ = std::move(*lists);
 }

@@ -213,9 +213,6 @@ void Frm_RT_SINGLE_STOCK::Show_Quote(const QString& symbol) {
         setLabelTextColour(*label, d.textColour);
     if (d.candleColour) Set_Candle_Fill(*d.candleColour);
     if (d.candle) Show_Candle(*d.candle);
-    // The labels are transparent over the window: the whole face is painted anew, so no
-    // piece of a longer text before stays beside a shorter one.
-    update();
 }
 
 void Frm_RT_SINGLE_STOCK::closeEvent(QCloseEvent* event) {

@@ -12,8 +12,8 @@
 // answer stops the timer and says so in the name line, without a message box: the window
 // asks again when it is opened again. An answer that came but could not be read (or was
 // refused for its name) is said in the name line in the realtime board's words; the share
-// is not asked again while the main window shows it (each tick would log the same failure),
-// until the window is opened again. Every change of its texts repaints the whole window.
+// is not asked again while the main window shows it (each tick would log the same failure)
+// or until the window is opened again.
 #include <QWidget>
 
 #include "marketdata/RealtimeSingleStock.h"
