@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -418,4 +419,24 @@ TEST_F(MonkeyTest, ARandomWalkOverTheWholeProgramKeepsItSound) {
     const QMap<QString, int>& worked = monkey.windows().worked();
     for (auto it = worked.begin(); it != worked.end(); ++it)
         fprintf(stderr, "  %d x %s\n", it.value(), qPrintable(it.key()));
+
+    // The walk ends as a user ends the program, whatever it left open: the quit answered Yes
+    // in the program's event loop, whose end is the program's. A loop still running under
+    // it (a box that takes no answer, a wait) would keep the program; the deadline says so.
+    Frm_MAIN& window = app->main();
+    window.End_Program = [] { QCoreApplication::exit(0); };
+    boxes.replies.assign({Reply::Yes});
+    QTimer::singleShot(0, &window, [&window] { window.MENU_prog_quit->trigger(); });
+    bool stuck = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&stuck] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    deadline.start(60000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(stuck) << "the quit did not end the program's event loop; last actions:\n  "
+                        << qPrintable(QStringList(monkey.lastActions().begin(), monkey.lastActions().end()).join("\n  "));
+    EXPECT_EQ(boxes.boxes.back().title, context().texts.Msg_Program_End_Header);
 }
