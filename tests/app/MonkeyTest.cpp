@@ -68,7 +68,16 @@ public:
           random_(seed),
           narrowWidth_(program.app->chart().width()),
           windows_(
-              program, [this](int n) { return pick(n); }, [this](const QString& action) { note(action); }) {}
+              program, [this](int n) { return pick(n); }, [this](const QString& action) { note(action); }) {
+        // The program is told to end: its event loop ends there unless a loop under it (a
+        // box, a wait) goes on and holds the program.
+        program.app->main().End_Program = [this] {
+            ++program_.programEnds;
+            const platform::MessageBoxService& msg = program_.app->msg;
+            if (QApplication::activeModalWidget() || msg.Box_Open() || msg.Waiting())
+                quitFault_ = "the program was told to end inside a box or a wait, which would hold it";
+        };
+    }
 
     // One step: a random user action; "" when it went well, else what went wrong.
     QString step() {
@@ -345,10 +354,14 @@ private:
                                                                             : "Yes"));
         const QString chosen = main().Label_AktienSymbol->text();
         const QString shown = program_.app->shareDisplay().Shown_Share();
+        const int endsBefore = program_.programEnds;
         QTest::keyPress(tree, Qt::Key_Control);
         boxes_.replies.push_back(reply);
         main().MENU_prog_quit->trigger();
         boxes_.replies.clear();
+        if ((program_.programEnds > endsBefore) != (reply == Reply::Yes))
+            quitFault_ = reply == Reply::Yes ? "the quit answered Yes did not end the program"
+                                             : "the quit not answered Yes ended the program";
         if (reply == Reply::Escape) QTest::keyRelease(tree, Qt::Key_Escape);
         QTest::keyRelease(tree, Qt::Key_Control);
         if (main().Label_AktienSymbol->text() != chosen || program_.app->shareDisplay().Shown_Share() != shown)

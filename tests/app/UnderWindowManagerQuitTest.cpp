@@ -57,37 +57,45 @@ TEST_F(UnderWindowManager, AQuitEndsTheProgramWhateverWindowsBoxesAndRequestsWer
     const auto mainWindow = [&] { return windowTitled(pid, QStringLiteral("KORVALIN-VESKA Version")); };
     const auto stack = [] { return describeStack(stackedWindows()).toStdString(); };
     ASSERT_TRUE(waitFor([&] { return mainWindow().id != 0; })) << stack();
-    ASSERT_TRUE(atTheServer({"windowactivate", "--sync", QString::number(mainWindow().id)}));
-    ASSERT_TRUE(waitFor([&] { return activeWindow() == mainWindow().id; })) << stack();
+    const auto backInTheMainWindow = [&] {
+        return atTheServer({"windowactivate", "--sync", QString::number(mainWindow().id)}) &&
+               waitFor([&] { return activeWindow() == mainWindow().id; });
+    };
+    ASSERT_TRUE(backInTheMainWindow()) << stack();
 
-    // Windows opened with the main menu's keys, each from the window opened before.
-    for (const QString& key : {"ctrl+w", "ctrl+d", "ctrl+f", "ctrl+s", "ctrl+e"}) {
+    // Windows opened with the main menu's keys, each from the window opened before (the
+    // search dialog last: its text box takes Strg+E and Strg+K as editing keys).
+    for (const QString key : {"ctrl+w", "ctrl+d", "ctrl+f", "ctrl+e", "ctrl+s"}) {
         const std::size_t before = windowsOf(pid).size();
         ASSERT_TRUE(typedAtTheServer({key}, 0));
         ASSERT_TRUE(waitFor([&] { return windowsOf(pid).size() > before; })) << qPrintable(key) << ": " << stack();
     }
+    ASSERT_TRUE(backInTheMainWindow()) << stack();
     // A box (the month view without a share), closed as a user closes it.
     const std::size_t windowsBeforeBox = windowsOf(pid).size();
     ASSERT_TRUE(typedAtTheServer({"ctrl+k"}, 0));
     ASSERT_TRUE(waitFor([&] { return windowsOf(pid).size() > windowsBeforeBox; })) << stack();
     ASSERT_TRUE(typedAtTheServer({"Escape"}, 0));
     ASSERT_TRUE(waitFor([&] { return windowsOf(pid).size() == windowsBeforeBox; })) << stack();
+    ASSERT_TRUE(backInTheMainWindow()) << stack();
     // A request under way (the version check against the silent site), and the quit typed
     // while it waits: as under a box, nothing answers it.
     ASSERT_TRUE(typedAtTheServer({"ctrl+v"}, 0));
-    ASSERT_TRUE(waitFor([&] { return !service.requests().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !service.requests().empty(); })) << stack();
     ASSERT_TRUE(typedAtTheServer({"ctrl+q"}, 0));
     const QString question = germanMessage(QStringLiteral("FRM_ID_MSGBOX_PROGRAM_END_HEADER="));
-    // The wait shows its progress window with "Abbrechen".
-    ASSERT_TRUE(waitFor([&] { return windowTitled(pid, QStringLiteral("127.0.0.1")).id != 0; })) << stack();
-    EXPECT_EQ(windowTitled(pid, question).id, 0u) << stack();
+    // The wait shows its progress window with "Abbrechen" (the service's host its caption).
+    const auto progressWindow = [&] { return windowTitled(pid, QStringLiteral("127.0.0.1")); };
+    ASSERT_TRUE(waitFor([&] { return progressWindow().id != 0 || windowTitled(pid, question).id != 0; }))
+        << stack();
+    ASSERT_EQ(windowTitled(pid, question).id, 0u) << "the quit typed while the request waited asked: " << stack();
+    ASSERT_NE(progressWindow().id, 0u) << stack();
     screenPicture(QStringLiteral("quit_the_walk_left_open"));
 
     // The user leaves it all: Escape several times, the main window closed, Return on the
     // question.
     ASSERT_TRUE(typedAtTheServer({"Escape", "Escape", "Escape", "Escape", "Escape", "Escape"}, 300));
-    ASSERT_TRUE(atTheServer({"windowactivate", "--sync", QString::number(mainWindow().id)}));
-    ASSERT_TRUE(waitFor([&] { return activeWindow() == mainWindow().id; })) << stack();
+    ASSERT_TRUE(backInTheMainWindow()) << stack();
     ASSERT_TRUE(typedAtTheServer({"alt+F4"}, 0));
     ASSERT_TRUE(waitFor([&] {
         const StackedWindow box = windowTitled(pid, question);
