@@ -83,6 +83,27 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         boxes->boxes.clear();
         return prompts;
     }
+
+    // The click on AAPL, stored until 5 January 2012, took the sixth and the ninth as a
+    // browser shows them, without a refusal: the file holds them in the program's own form,
+    // and the chart, loaded from the file written, shows them (the newest day first).
+    void expectSixthAndNinthTaken(const Frm_MAIN& window, const QByteArray& stored) {
+        EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
+        EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
+        EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored +
+                                                              "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
+                                                              "2012/01/09,10.9,11.1,10.8,11,900000\r\n");
+        ASSERT_EQ(app->prices.Days_In_File, 4);
+        EXPECT_EQ(app->prices.Date_Series[1], "2012/01/09");
+        EXPECT_EQ(app->prices.Date_Series[2], "2012/01/06");
+        EXPECT_DOUBLE_EQ(app->prices.Close_Series[1], 11.0);
+        EXPECT_DOUBLE_EQ(app->prices.High_Series[1], 11.1);
+        EXPECT_DOUBLE_EQ(app->prices.Open_Series[2], 10.7);
+        EXPECT_DOUBLE_EQ(app->prices.High_Series[2], 11.0);
+        EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], 10.6);
+        EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 10.9);
+        EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
+    }
 };
 
 }  // namespace
@@ -429,18 +450,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
                   "<select><option>1<option selected>10.60</select>",
                   QStringLiteral("&#x200B;10.90\uFEFF"), "800,100"},
                  {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}});
-    EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
-    EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
-    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored +
-                                                          "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
-                                                          "2012/01/09,10.9,11.1,10.8,11,900000\r\n");
-    EXPECT_EQ(app->prices.Days_In_File, 4);
-    EXPECT_EQ(app->prices.Date_Series[1], "2012/01/09");
-    EXPECT_DOUBLE_EQ(app->prices.Close_Series[1], 11.0);
-    EXPECT_DOUBLE_EQ(app->prices.Open_Series[2], 10.7);
-    EXPECT_DOUBLE_EQ(app->prices.High_Series[2], 11.0);
-    EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], 10.6);
-    EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 10.9);
+    expectSixthAndNinthTaken(window, stored);
 }
 
 // A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two
@@ -466,19 +476,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickReadsCellsSpanningRowsAndColumnsAsA
     Frm_MAIN& window = startedWith({"AAPL"});
     boxes->boxes.clear();
     click(window, "AAPL");
-    EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
-    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored +
-                                                          "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
-                                                          "2012/01/09,10.9,11.1,10.8,11,900000\r\n");
-    // The chart's share, loaded from the file written: the newest day first.
-    EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
-    ASSERT_EQ(app->prices.Days_In_File, 4);
-    EXPECT_EQ(app->prices.Date_Series[1], "2012/01/09");
-    EXPECT_EQ(app->prices.Date_Series[2], "2012/01/06");
-    EXPECT_DOUBLE_EQ(app->prices.High_Series[1], 11.1);
-    EXPECT_DOUBLE_EQ(app->prices.High_Series[2], 11.0);
-    EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], 10.6);
-    EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
+    expectSixthAndNinthTaken(window, stored);
 }
 
 // A page refused while stored rows that can be no day leave the file: the rows go aside

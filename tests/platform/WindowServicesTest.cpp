@@ -392,7 +392,7 @@ TEST(QtMessageBoxBackend, ATextTallerThanTheScreenScrollsAndTheButtonsStayOnIt) 
                 seen.scrolls = scroll->verticalScrollBar()->maximum() > 0;
                 // The whole text is there to scroll to, its last line too.
                 auto* label = qobject_cast<QLabel*>(scroll->widget());
-                seen.wholeText = label && label->text() == longText &&
+                seen.wholeText = label && label->text() == platform::boxLines(longText) &&
                                  label->height() >= label->heightForWidth(label->width());
             }
             QTest::mouseClick(ok, Qt::LeftButton);
