@@ -5,8 +5,9 @@
 // Also the page's reader alone, on a page as the service sends it, on pages as large as the
 // client takes (32 MiB) and of 30,000 days (KV_BENCH_BRIEF: 4 MiB and 3,000 days), with the
 // memory each reading takes.
-// And the share click's update of one stored real history alone, and the decoding of a page
-// of the client's size cap in each encoding a page may come in.
+// And the share click's update of one stored real history alone, and of a price file whose
+// page is of the shortest dated rows there are, each a day of its own (4 and 11 MiB); and the
+// decoding of a page of the client's size cap in each encoding a page may come in.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -147,7 +148,8 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // character references split by comments; and pages of the cap of one character only:
 // bare "&", "<" and NUL; and the month after the cap's worth of markup left open: spans
 // (nested beyond any page's depth), drawings, tables (each closing the one before) and
-// links (each closed by the adoption agency).
+// links (each closed by the adoption agency); and rows of the fewest bytes a dated row
+// takes, as a price table, two cells of 1000 slots each, or under a date spanning 65534 rows.
 enum class PageKind {
     Month,
     AllDays,
@@ -166,7 +168,9 @@ enum class PageKind {
     OpenDrawings,
     OpenTables,
     OpenLinks,
-    DenseRows
+    DenseRows,
+    WideCells,
+    TallCells
 };
 
 constexpr int kAttributes = 160000;
@@ -249,6 +253,18 @@ QString pageOf(PageKind kind) {
             return QStringLiteral("<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume") +
                    rows.repeated(cap / rows.size()) + QStringLiteral("</table>");
         }
+        case PageKind::WideCells: {
+            const QString row = QStringLiteral("<tr><td colspan=1000>1<td colspan=1000>2");
+            return QStringLiteral("<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume") +
+                   row.repeated(cap / row.size()) + QStringLiteral("</table>");
+        }
+        case PageKind::TallCells: {
+            const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
+            return QStringLiteral(
+                       "<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume"
+                       "<tr><td rowspan=65534>3-Jan-12<td>1<td>2<td>1<td>1<td>5") +
+                   row.repeated(cap / row.size()) + QStringLiteral("</table>");
+        }
     }
     return {};
 }
@@ -306,6 +322,8 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::OpenTables))
     ->Arg(static_cast<int>(PageKind::OpenLinks))
     ->Arg(static_cast<int>(PageKind::DenseRows))
+    ->Arg(static_cast<int>(PageKind::WideCells))
+    ->Arg(static_cast<int>(PageKind::TallCells))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 
@@ -399,5 +417,67 @@ BENCHMARK(BM_DecodePage)
     ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(Encoded::EucKr), 1), {0, 1}})
     ->ArgNames({"encoding", "random"})
     ->Unit(benchmark::kMillisecond);
+// A page of 'megabytes' MiB of the fewest bytes a dated row takes, each row a day of its
+// own (every calendar day back from 23 April 2021, a four-digit year, as many rows need),
+// and the day before its oldest: the newest day of the file it extends.
+QByteArray denseDistinctDaysPage(int megabytes, QDate& dayBefore) {
+    const qsizetype bytes = qsizetype{megabytes} << 20;
+    QByteArray page = "<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume";
+    page.reserve(bytes + 64);
+    QDate day(2021, 4, 23);
+    for (; page.size() < bytes; day = day.addDays(-1))
+        page += "<tr><td>" + QLocale::c().toString(day, QStringLiteral("d-MMM-yyyy")).toLatin1() +
+                "<td>1<td>2<td>1<td>1<td>5";
+    dayBefore = day;
+    return page + "</table>";
+}
+
+// The share click's whole update of a file whose page is as dense as a page can be: its
+// reading, the check of its rows, the lines of its new days and the file written, and the
+// memory it takes beyond the page's bytes (as BM_ReadHistoryPage counts it).
+void BM_ShareClickOfADensePage(benchmark::State& state) {
+    QDate dayBefore;
+    const marketdata::HistoryPageAnswer page{denseDistinctDaysPage(static_cast<int>(state.range(0)), dayBefore),
+                                             "text/html; charset=utf-8", true};
+    const double pageMegabytes = static_cast<double>(page.body.size()) / (1 << 20);
+    const QByteArray stored = dayBefore.toString(QStringLiteral("yyyy/MM/dd")).toLatin1() + ",1,2,1,1,5\r\n";
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/DENSE.csv";
+    double peak = 0.0;
+    int days = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::writeFileAtomic(path, stored);
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        const double before = benchmem::residentMegabytes();
+        benchmem::resetPeak();
+        state.ResumeTiming();
+        const marketdata::StaleUpdate update =
+            marketdata::updateStalePriceFile(path, kToday, [&](const marketdata::HistoryPageRange&) { return page; });
+        state.PauseTiming();
+        peak = std::max(peak, benchmem::peakMegabytes() - before);
+        days = update.daysAdded;
+        state.ResumeTiming();
+        if (update.result != marketdata::StaleUpdate::Result::Extended) {
+            state.SkipWithError(("the file was not extended: " + update.problem).toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["days"] = days;
+    state.counters["page_MB"] = pageMegabytes;
+    state.counters["peak_MB"] = peak;
+    state.counters["peak_per_page"] = peak / pageMegabytes;
+}
+// KV_BENCH_BRIEF: the 4 MiB page alone.
+BENCHMARK(BM_ShareClickOfADensePage)
+    ->Apply([](benchmark::internal::Benchmark* run) {
+        run->Arg(4);
+        if (!bench::brief()) run->Arg(11);
+    })
+    ->ArgName("MiB")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::brief() ? 1 : 5);
 
 }  // namespace

@@ -99,7 +99,7 @@ void AppContext::Wire_Portfolio_Windows() {
         const bool open = static_cast<bool>(portfolioWindows_->liste);
         Frm_PORTFOLIO_LISTE& table = portfolioListe();
         // A window already open shows the list just loaded, as a new one does.
-        if (open) table.CMD_Aktienliste_anzeigen_Click();
+        if (open) table.Show_Loaded_List();
         Show_Form_Topmost(&table, 1);
         table.Label_Stammaktien->setText(labelStammaktien);
         table.Combo_Index->setEditText(comboText);

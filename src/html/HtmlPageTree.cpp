@@ -11,18 +11,53 @@ namespace html {
 namespace {
 
 // What an element is to the tables of the page.
-enum class Role : std::uint8_t { None, Table, Section, Row, Cell, ForeignRow, ForeignCell };
+enum class Role : std::uint8_t { None, Table, Section, Row, Cell, ForeignRow, ForeignCell, Select, OptGroup, Option };
 
 // A foreign cell's text is kept this far (a date or a number is far shorter).
 constexpr std::size_t kForeignCellText = 64;
 // A row keeps this many cells at most: far more than any table's header names, so a row of
 // more is no row of a table of dates and numbers either way.
 constexpr std::size_t kMostCells = 1024;
+// An option's or optgroup's label is kept this far (a cell keeps no more of it).
+constexpr std::size_t kLongestLabel = ShownText::kShownLength;
 
 std::u16string_view withoutBlanks(std::u16string_view text) {
     while (!text.empty() && isShownBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isShownBlank(text.back())) text.remove_suffix(1);
     return text;
+}
+
+bool isAsciiWhitespace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
+
+// The text with its ASCII whitespace stripped and collapsed, as an option's text is.
+std::u16string strippedAndCollapsed(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char16_t c : text) {
+        if (!isAsciiWhitespace(c)) {
+            out.push_back(c);
+        } else if (!out.empty() && out.back() != u' ') {
+            out.push_back(u' ');
+        }
+    }
+    if (!out.empty() && out.back() == u' ') out.pop_back();
+    return out;
+}
+
+// A select's display size: its "size" as the rules for parsing non-negative integers read
+// it when above 0, else 4 with "multiple" and 1 without.
+int displaySize(const HtmlTag& tag) {
+    if (tag.has[HtmlTag::Size]) {
+        std::u16string_view size = tag.values[HtmlTag::Size];
+        while (!size.empty() && isAsciiWhitespace(size.front())) size.remove_prefix(1);
+        if (!size.empty() && size.front() == u'+') size.remove_prefix(1);
+        long long value = 0;
+        std::size_t digits = 0;
+        for (; digits < size.size() && size[digits] >= u'0' && size[digits] <= u'9'; ++digits)
+            value = std::min<long long>(value * 10 + (size[digits] - u'0'), 1000000);
+        if (digits > 0 && value > 0) return static_cast<int>(value);
+    }
+    return tag.multiple ? 4 : 1;
 }
 
 }  // namespace
@@ -35,8 +70,12 @@ struct HtmlPageTree::Node {
     Kind kind = Kind::Free;
     Role role = Role::None;
     // The element's own: never shown (with all it holds), a block, a line break, an HTML
-    // integration point.
-    bool hidden = false, block = false, lineBreak = false, integrationPoint = false;
+    // integration point, a widget (HtmlTags.h: a box of its own whose content is no text of
+    // the line; a select shows its option).
+    bool hidden = false, block = false, lineBreak = false, integrationPoint = false, widget = false;
+    // An option's or optgroup's "selected" and "disabled" (an option in a disabled optgroup
+    // is disabled), a select that is a list box (it shows its options on lines).
+    bool selected = false, disabled = false, listBox = false;
     // Where it stands, fixed when it is put into the tree: in a template's content, its
     // children's text kept (a cell of a page's table or inside one), text in it drawn (not
     // so in SVG outside its texts, nor in MathML outside its tokens), its line feeds kept.
@@ -44,7 +83,9 @@ struct HtmlPageTree::Node {
     bool onStack = false, popped = false, pinned = false, inList = false, atEnd = false;
     std::int32_t pending = 0;  // element children not yet folded
     std::int32_t folded = -1;  // Kind::Folded: its content
-    std::int32_t record = -1;  // Table: the events' number; Row, ForeignRow: rows_
+    std::int32_t record = -1;  // Table: the events' number; Row, ForeignRow: rows_; Select, OptGroup, Option: selects_
+    std::int32_t layout = -1;  // Table: its grid (layouts_), from its first row on
+    CellSpan span;             // td, th: its colspan and rowspan
     // The foreign row whose cells the td and th in this element are (the nearest "tr" of
     // SVG or MathML around it), and the cell of it that takes this element's text.
     std::int32_t foreignRow = -1;
@@ -65,11 +106,41 @@ struct HtmlPageTree::Folded {
     std::vector<Record> records;
 };
 
+// What a select in a cell shows, gathered from its options as they fold: a drop-down box the
+// label of its selected option (the last with "selected"), else of its first option that is
+// not disabled (the standard's selectedness setting); a list box its options' and groups'
+// labels on lines.
+struct HtmlPageTree::Select {
+    bool listBox = false;
+    bool hasSelected = false, hasFirst = false;
+    std::u16string selected, first;
+    ShownText lines;
+};
+
 struct HtmlPageTree::Row {
     int table = -1;
     bool hidden = false;
     std::uint64_t order = 0;
     std::vector<std::u16string> cells;
+    std::vector<CellSpan> spans;  // of each cell
+    // Where it is laid out: its table's element, its row group (the serial of its thead,
+    // tbody or tfoot, or of the table for a row standing in it), and whether that is a tfoot.
+    NodeId tableNode = kNoNode;
+    std::uint64_t group = 0;
+    bool foot = false;
+};
+
+// A table's grid as its rows come, and the rows of its tfoot elements, laid out when the
+// table is done.
+struct HtmlPageTree::TableLayout {
+    HtmlTableGrid grid;
+    struct FootRow {
+        std::uint64_t group = 0, order = 0;
+        bool atEnd = false;
+        std::vector<std::u16string> cells;
+        std::vector<CellSpan> spans;
+    };
+    std::vector<FootRow> feet;
 };
 
 HtmlPageTree::HtmlPageTree(HtmlTableEvents& events) : events_(events) {
@@ -102,6 +173,8 @@ void HtmlPageTree::release(NodeId node) {
     Node& n = nodes_[node];
     if (n.folded >= 0) folded_.giveBack(n.folded);
     if ((n.role == Role::Row || n.role == Role::ForeignRow) && n.record >= 0) rows_.giveBack(n.record);
+    if (n.role == Role::Select && n.record >= 0) selects_.giveBack(n.record);
+    if (n.layout >= 0) layouts_.giveBack(n.layout);
     n = Node{};
     names_[node].clear();
     freeNodes_.push_back(node);
@@ -121,6 +194,19 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
         n.hidden = n.hidden || tag.hidden || (tag.tag == Tag::dialog && !tag.open) ||
                    (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
         n.lineBreak = tag.tag == Tag::br;
+        n.widget = isWidget(ns, tag.tag);
+        if (tag.tag == Tag::option || tag.tag == Tag::optgroup) {
+            n.selected = tag.selected;
+            n.disabled = tag.disabled;
+            if (tag.has[HtmlTag::Label]) names_[id] = tag.values[HtmlTag::Label].substr(0, kLongestLabel);
+        }
+        n.listBox = tag.tag == Tag::select && (tag.multiple || displaySize(tag) > 1);
+        if (tag.tag == Tag::td || tag.tag == Tag::th) {
+            n.span.colspan =
+                static_cast<std::uint16_t>(colspanOf(tag.has[HtmlTag::Colspan], tag.values[HtmlTag::Colspan]));
+            n.span.rowspan =
+                static_cast<std::uint16_t>(rowspanOf(tag.has[HtmlTag::Rowspan], tag.values[HtmlTag::Rowspan]));
+        }
     } else if (ns == Ns::MathMl) {
         n.block = tag.tag == Tag::math && tag.valueIs(HtmlTag::Display, u"block");
         n.integrationPoint = tag.tag == Tag::annotation_xml && (tag.valueIs(HtmlTag::Encoding, u"text/html") ||
@@ -189,8 +275,10 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
     }
     n.lineFeeds = p.lineFeeds || keepsLineFeeds(n.ns, n.tag);
     n.foreignRow = p.foreignRow;
-    n.captureRow = p.captureRow;
-    n.captureCell = p.captureCell;
+    // A foreign row's cells take no text of what is never shown (SVG's title, desc, script,
+    // style; MathML's annotations; HTML's hidden elements) nor of a widget.
+    n.captureRow = n.hidden || n.widget ? -1 : p.captureRow;
+    n.captureCell = n.hidden || n.widget ? -1 : p.captureCell;
     if (!n.inert) {
         if (n.ns == Ns::Html) {
             if (n.tag == Tag::table) {
@@ -206,8 +294,32 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
                 row.table = p.record;
                 row.hidden = n.hidden || (p.role == Role::Section && p.hidden);
                 row.order = ++rowOrder_;
+                row.tableNode = p.role == Role::Table ? parent : p.parent;
+                row.group = p.serial;
+                row.foot = p.role == Role::Section && p.tag == Tag::tfoot;
             } else if ((n.tag == Tag::td || n.tag == Tag::th) && p.role == Role::Row) {
                 n.role = Role::Cell;
+            } else if (n.tag == Tag::select && p.keepsText) {
+                n.role = Role::Select;
+                n.record = selects_.take();
+                selects_[n.record].listBox = n.listBox;
+            } else if (n.tag == Tag::optgroup && p.role == Role::Select) {
+                n.role = Role::OptGroup;
+                n.record = p.record;
+                // A list box shows the group's label on a line before its options.
+                Select& select = selects_[n.record];
+                if (select.listBox && !n.hidden) {
+                    select.lines.appendBreak();
+                    select.lines.appendText(names_[node], false);
+                    select.lines.appendBreak();
+                }
+            } else if (n.tag == Tag::option && (p.role == Role::Select || p.role == Role::OptGroup)) {
+                n.role = Role::Option;
+                n.record = p.record;
+                if (p.role == Role::OptGroup) {
+                    n.disabled = n.disabled || p.disabled;
+                    n.hidden = n.hidden || p.hidden;
+                }
             }
         } else if (n.tag == Tag::tr) {
             // Its cells are the td and th in it, however they nest (without their end tags,
@@ -249,8 +361,7 @@ void HtmlPageTree::insertText(NodeId parent, NodeId before, std::u16string_view 
     const Node& p = nodes_[parent];
     if (p.captureRow >= 0) {
         std::u16string& captured = rows_[p.captureRow].cells[static_cast<std::size_t>(p.captureCell)];
-        if (captured.size() < 4 * kForeignCellText)
-            captured.append(text.substr(0, 4 * kForeignCellText - captured.size()));
+        appendWithoutIgnorables(captured, text, 4 * kForeignCellText);
     }
     if (!keepsTextIn(parent)) return;
     textBefore(parent, before).appendText(text, p.lineFeeds);
@@ -383,16 +494,20 @@ void HtmlPageTree::fold(NodeId node) {
         case Role::Cell:
             // The cell's text goes to its row; the row is the cell's parent.
             if (!n.hidden && n.parent != kNoNode && nodes_[n.parent].role == Role::Row) {
-                std::vector<std::u16string>& cells = rows_[nodes_[n.parent].record].cells;
-                if (cells.size() < kMostCells) cells.push_back(content.lines());
+                Row& row = rows_[nodes_[n.parent].record];
+                if (row.cells.size() < kMostCells) {
+                    row.cells.push_back(content.lines());
+                    row.spans.push_back(n.span);
+                }
             }
             break;
         case Role::Row: {
             Row& row = rows_[n.record];
-            if (!row.hidden && row.table >= 0) events_.row(row.table, row.cells, row.order, n.atEnd);
+            if (!row.hidden && row.table >= 0) layOut(row, n.atEnd);
             break;
         }
         case Role::Table:
+            finishLayout(node);
             if (events_.tableKept(n.record)) records.push_back({n.record, false, true});
             break;
         case Role::ForeignRow: {
@@ -402,12 +517,48 @@ void HtmlPageTree::fold(NodeId node) {
             if (number >= 0) records.push_back({number, true, true});
             break;
         }
+        case Role::Option: {
+            // Its label: the "label" attribute when not empty, else its text.
+            const std::u16string label = !names_[node].empty() ? names_[node] : strippedAndCollapsed(content.lines());
+            Select& select = selects_[n.record];
+            if (n.selected) {
+                select.hasSelected = true;
+                select.selected = label;
+            }
+            if (!n.disabled && !select.hasFirst) {
+                select.hasFirst = true;
+                select.first = label;
+            }
+            if (select.listBox && !n.hidden) {
+                select.lines.appendBreak();
+                select.lines.appendText(label, false);
+                select.lines.appendBreak();
+            }
+            break;
+        }
+        case Role::Select: {
+            // Its face instead of its content (the text in it outside its options is never shown).
+            Select& select = selects_[n.record];
+            content = ShownText();
+            if (select.listBox)
+                content = std::move(select.lines);
+            else if (select.hasSelected || select.hasFirst)
+                content.appendText(select.hasSelected ? select.selected : select.first, false);
+            selects_.giveBack(n.record);
+            n.record = -1;
+            break;
+        }
         case Role::None:
         case Role::Section:
         case Role::ForeignCell:
+        case Role::OptGroup:
             break;
     }
-    if (n.hidden)
+    // A widget's content adds no text to the cell (a select shows its face instead); and but
+    // for a button's, which the button lays out inside its box, it is never rendered: the
+    // tables in it are not shown.
+    if (n.widget && n.role != Role::Select) content = ShownText();
+    if (n.hidden || (n.widget && n.tag != Tag::button))
         for (Folded::Record& record : records) record.shown = false;
     const NodeId parent = n.parent;
     const bool parentKeepsText = parent != kNoNode && nodes_[parent].keepsText;
@@ -415,7 +566,7 @@ void HtmlPageTree::fold(NodeId node) {
     if (parentKeepsText && !n.hidden) {
         if (n.lineBreak) {
             shown.appendBreak();
-        } else if (n.block) {
+        } else if (n.block || n.widget) {
             shown.appendBreak();
             shown.append(std::move(content));
             shown.appendBreak();
@@ -448,6 +599,47 @@ void HtmlPageTree::fold(NodeId node) {
         mergeWithNeighbours(node);
     }
     tryFold(parent);
+}
+
+// The row is laid out in its table's grid and handed on; a tfoot's row waits for the
+// table's end.
+void HtmlPageTree::layOut(Row& row, bool atEnd) {
+    if (tooManyTableCells()) return;
+    Node& table = nodes_[row.tableNode];
+    if (table.layout < 0) table.layout = layouts_.take();
+    TableLayout& layout = layouts_[table.layout];
+    if (row.foot)
+        layout.feet.push_back({row.group, row.order, atEnd, std::move(row.cells), std::move(row.spans)});
+    else
+        handOn(layout, row, atEnd);
+}
+
+void HtmlPageTree::handOn(TableLayout& layout, const Row& row, bool atEnd) {
+    std::size_t fromAbove = 0;
+    const GridRow& laidOut = layout.grid.row(row.group, row.cells, row.spans, quirks_, &fromAbove);
+    cellsFromAbove_ += fromAbove;
+    if (!tooManyTableCells()) events_.row(row.table, laidOut, row.order, atEnd);
+}
+
+// The table is done: the rows of its tfoot elements follow all others, each tfoot a row
+// group of its own.
+void HtmlPageTree::finishLayout(NodeId table) {
+    const std::int32_t index = nodes_[table].layout;
+    if (index < 0) return;
+    TableLayout& layout = layouts_[index];
+    layout.grid.endGroup();
+    Row row;
+    row.table = nodes_[table].record;
+    for (TableLayout::FootRow& foot : layout.feet) {
+        if (tooManyTableCells()) break;
+        row.group = foot.group;
+        row.order = foot.order;
+        row.cells = std::move(foot.cells);
+        row.spans = std::move(foot.spans);
+        handOn(layout, row, foot.atEnd);
+    }
+    nodes_[table].layout = -1;
+    layouts_.giveBack(index);
 }
 
 void HtmlPageTree::finish() {

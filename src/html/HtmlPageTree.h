@@ -11,8 +11,17 @@
 // millions of paragraphs keeps a handful of elements.
 //
 // What the tables give is handed to HtmlTableEvents as it comes: each row when it is done
-// (its cells as shown), each table when it closes (before the page's end or by it), and at
-// the end of the page whether a browser shows each table kept at all.
+// (its cells as shown, laid out in the table's grid of slots as the standard's table
+// processing model forms it, HtmlTableGrid.h), each table when it closes (before the page's
+// end or by it), and at the end of the page whether a browser shows each table kept at all.
+// The grid is formed of what a browser lays out: a row, row group or cell with "hidden"
+// takes no slot. Each thead and tbody is a row group, and so are the rows standing in the
+// table itself; a tfoot's rows come after all others of the table (each tfoot a group of
+// its own, in their order), when the table is done. A row of a row group laid out beyond
+// the group's last row by a span (an implied row) holds no cell of its own and is not
+// given. A page whose cells span into more rows below them than kMostCellsFromAbove is
+// more than any table of dates needs: tooManyTableCells() says so, and no row is given
+// after.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +29,7 @@
 #include <vector>
 
 #include "html/HtmlShownText.h"
+#include "html/HtmlTableGrid.h"
 #include "html/HtmlTags.h"
 
 namespace html {
@@ -32,11 +42,12 @@ public:
     // A table of the page (not of a template's content): its number for the calls below.
     virtual int tableOpened() = 0;
     // A row of the table as a browser shows it within its table (a row or a row group with
-    // "hidden" is not given, nor a cell with it): its cells' texts (ShownText::lines()), the
-    // first 1024 of a row of more.
+    // "hidden" is not given, nor a cell with it), laid out in the table's grid: its cells'
+    // texts (ShownText::lines()) and the slots each covers, its own (the first 1024 of a row
+    // of more) and those spanning into it from above.
     // 'order' counts the rows of every table in the page's order. 'atEnd': the page's end
     // closed the row.
-    virtual void row(int table, const std::vector<std::u16string>& cells, std::uint64_t order, bool atEnd) = 0;
+    virtual void row(int table, const GridRow& row, std::uint64_t order, bool atEnd) = 0;
     virtual void tableClosed(int table, bool atEnd) = 0;
     // Whether the table's being shown still matters once it is closed (a table that gave no
     // rows may need no further word): only for those is shown() called.
@@ -54,6 +65,12 @@ public:
 
 using NodeId = std::int32_t;
 inline constexpr NodeId kNoNode = -1;
+
+// The cells laid out in rows below their own (each counted once for each such row), at most
+// in a page: as many as the table tags the tree construction goes through
+// (kMostTableTags), far more than a table of dates spanning a cell over some rows needs,
+// and few enough for what a reader of the rows keeps of them.
+inline constexpr std::size_t kMostCellsFromAbove = 2'000'000;
 
 class HtmlPageTree {
 public:
@@ -110,6 +127,11 @@ public:
     // The page has ended: everything is folded, and the events hear which tables are shown.
     void finish();
 
+    // The document's quirks mode (a rowspan of 0 spans no further than its own row there).
+    void setQuirksMode(bool quirks) { quirks_ = quirks; }
+    // The cells of the page's tables span into more rows below them than kMostCellsFromAbove.
+    bool tooManyTableCells() const { return cellsFromAbove_ > kMostCellsFromAbove; }
+
     // Elements kept at once at most so far (the benchmark's and the tests' look).
     std::size_t mostNodes() const { return mostNodes_; }
 
@@ -117,6 +139,8 @@ private:
     struct Node;
     struct Folded;
     struct Row;
+    struct Select;
+    struct TableLayout;
     // Records kept by number; a number given back is taken again.
     template <class T>
     class Pool {
@@ -153,17 +177,25 @@ private:
     NodeId mergeWithNeighbours(NodeId node);
     void absorb(NodeId into, NodeId from);
     ShownText& textBefore(NodeId parent, NodeId before);
+    void layOut(Row& row, bool atEnd);
+    void handOn(TableLayout& layout, const Row& row, bool atEnd);
+    void finishLayout(NodeId table);
 
     HtmlTableEvents& events_;
     std::vector<Node> nodes_;
     std::vector<NodeId> freeNodes_;
     Pool<Folded> folded_;
     Pool<Row> rows_;
-    std::vector<std::u16string> names_;  // by node, for elements of no known tag
+    Pool<Select> selects_;
+    Pool<TableLayout> layouts_;
+    // By node: the name of an element of no known tag; an option's or optgroup's label.
+    std::vector<std::u16string> names_;
     std::uint64_t rowOrder_ = 0;
     std::uint32_t serial_ = 0;
     std::size_t liveNodes_ = 0;
     std::size_t mostNodes_ = 0;
+    bool quirks_ = false;
+    std::size_t cellsFromAbove_ = 0;
 };
 
 }  // namespace html

@@ -1,6 +1,66 @@
 #include "html/HtmlShownText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace html {
+
+namespace {
+
+// Unicode's Default_Ignorable_Code_Point (DerivedCoreProperties.txt), as first and last of
+// each range, in order.
+constexpr char32_t kDefaultIgnorable[][2] = {
+    {0x00AD, 0x00AD},   // soft hyphen
+    {0x034F, 0x034F},   // combining grapheme joiner
+    {0x061C, 0x061C},   // Arabic letter mark
+    {0x115F, 0x1160},   // Hangul choseong and jungseong fillers
+    {0x17B4, 0x17B5},   // Khmer inherent vowels
+    {0x180B, 0x180F},   // Mongolian free variation selectors, vowel separator
+    {0x200B, 0x200F},   // zero-width space, non-joiner, joiner; left-to-right and right-to-left marks
+    {0x202A, 0x202E},   // bidirectional embeddings and overrides
+    {0x2060, 0x206F},   // word joiner, invisible operators, bidirectional isolates, deprecated formats
+    {0x3164, 0x3164},   // Hangul filler
+    {0xFE00, 0xFE0F},   // variation selectors
+    {0xFEFF, 0xFEFF},   // zero-width no-break space (byte-order mark)
+    {0xFFA0, 0xFFA0},   // halfwidth Hangul filler
+    {0xFFF0, 0xFFF8},   // unassigned, reserved as ignorable
+    {0x1BCA0, 0x1BCA3},  // shorthand format controls
+    {0x1D173, 0x1D17A},  // musical symbol beam and phrase controls
+    {0xE0000, 0xE0FFF},  // tags, variation selectors 17 to 256, reserved
+};
+
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The length of the character at text[at] (1, or 2 for a surrogate pair) and whether it is
+// default-ignorable.
+std::size_t characterAt(std::u16string_view text, std::size_t at, bool& ignorable) {
+    const char16_t c = text[at];
+    if (isHighSurrogate(c) && at + 1 < text.size() && isLowSurrogate(text[at + 1])) {
+        ignorable = isDefaultIgnorable(0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[at + 1] - 0xDC00));
+        return 2;
+    }
+    ignorable = isDefaultIgnorable(c);
+    return 1;
+}
+
+}  // namespace
+
+bool isDefaultIgnorable(char32_t c) {
+    if (c < 0x00AD) return false;
+    const auto* range = std::upper_bound(std::begin(kDefaultIgnorable), std::end(kDefaultIgnorable), c,
+                                         [](char32_t value, const char32_t(&r)[2]) { return value < r[0]; });
+    return range != std::begin(kDefaultIgnorable) && c <= (*std::prev(range))[1];
+}
+
+void appendWithoutIgnorables(std::u16string& to, std::u16string_view text, std::size_t most) {
+    for (std::size_t at = 0; at < text.size() && to.size() < most;) {
+        bool ignorable = false;
+        const std::size_t length = characterAt(text, at, ignorable);
+        if (!ignorable) to.append(text.substr(at, std::min(length, most - to.size())));
+        at += length;
+    }
+}
 
 bool isShownBlank(char16_t c) {
     if (c == u' ' || (c >= u'\t' && c <= u'\r')) return true;
@@ -54,12 +114,26 @@ void ShownText::appendText(std::u16string_view text, bool lineFeedsBreak) {
     while (from < text.size() && !cut_) {
         std::size_t length = 0;
         bool lineBreak = false;
-        while (from < text.size() && length < std::size(piece)) {
-            char16_t c = text[from++];
+        // Room is left for a surrogate pair.
+        while (from < text.size() && length + 1 < std::size(piece)) {
+            char16_t c = text[from];
             if (c == u'\n' && lineFeedsBreak) {
+                ++from;
                 lineBreak = true;
                 break;
             }
+            bool ignorable = false;
+            const std::size_t units = c < 0x00AD ? 1 : characterAt(text, from, ignorable);
+            if (ignorable) {
+                from += units;
+                continue;
+            }
+            if (units == 2) {
+                piece[length++] = text[from++];
+                piece[length++] = text[from++];
+                continue;
+            }
+            ++from;
             // Tabs, line feeds and the like show as blanks.
             if (c == u'\n' || c == u'\t' || c == u'\r' || c == u'\f') c = u' ';
             piece[length++] = c;

@@ -5,7 +5,8 @@
 // It is kept to what a cell of a table of dates and numbers needs: lines without the
 // blanks around them, empty lines left out, a run of more than 16 blanks inside a line cut
 // to its first 16, and at most 2,048 characters (then it is marked cut: a browser shows more than any date
-// or value holds).
+// or value holds). A character a browser draws nothing for (isDefaultIgnorable) is no part
+// of it.
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,15 @@ private:
 // A blank as the cell's text is trimmed of it (QChar::isSpace: line feeds, tabs,
 // non-breaking and other spaces).
 bool isShownBlank(char16_t c);
+
+// A character a browser draws no glyph for and gives no room (Unicode's
+// Default_Ignorable_Code_Point: the soft hyphen, the zero-width space and joiners, the word
+// joiner, the bidirectional marks and embeddings, the byte-order mark, the variation
+// selectors, the tags, ...): text shown without it reads as the page's text does to the user.
+bool isDefaultIgnorable(char32_t c);
+
+// 'text' appended to 'to' without its default-ignorable characters (a surrogate pair is
+// one character), up to 'most' characters in all.
+void appendWithoutIgnorables(std::u16string& to, std::u16string_view text, std::size_t most);
 
 }  // namespace html

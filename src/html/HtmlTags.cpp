@@ -70,17 +70,25 @@ constexpr Tags kClosedBlocks = {address, article, aside,  blockquote, button, ce
                                 dl,      fieldset, figcaption, figure, footer, header, hgroup, listing, main, menu,
                                 nav,     ol,      pre,    search,  section, summary, ul};
 
-// The rendering section's "display: none" elements, the elements whose children a browser
-// never renders (the frame's, the media's and the canvas's fallback, with scripts run, as a
-// browser runs them), and noscript, whose text a browser that runs scripts does not show.
+// The HTML standard's rendering section, "Hidden elements" (display: none): area, base,
+// basefont, datalist, head, link, meta, noembed, noframes, param, rp, script, style,
+// template, title; noscript where scripts run (as a browser runs them). Beside them the
+// embedded content whose children a browser never renders ("Replaced elements": the
+// frame's, the media's and the canvas's fallback).
 constexpr Tags kNeverShownHtml = {area,     audio,   base,     basefont, canvas, datalist, head,
                                   iframe,   link,    meta,     noembed,  noframes, noscript, param,
                                   rp,       script,  style,    template_, title,  video};
-// SVG's style sheet: what only other elements draw, and what is never drawn.
+// SVG's "never-rendered elements": what only other elements draw, and what is never drawn
+// (its metadata: desc, title, metadata; its script and style).
 constexpr Tags kNeverShownSvg = {clippath, defs,   desc,   lineargradient, marker, mask,  metadata,
                                  pattern,  radialgradient, script, style,  symbol, title};
-// MathML's: the annotations beside what is shown.
-constexpr Tags kNeverShownMathMl = {annotation, annotation_xml};
+// MathML's: the annotations beside what is shown, and a style or script written in a
+// formula (MathML draws neither; it draws text only in its token elements).
+constexpr Tags kNeverShownMathMl = {annotation, annotation_xml, script, style};
+
+// The rendering section's "Form controls" and "Widgets": each an inline-block the browser
+// draws as a control.
+constexpr Tags kWidgets = {button, input, meter, progress, select, textarea};
 
 constexpr Tags kBlockHtml = {address, article, aside,  blockquote, body,    caption, center, col,     colgroup,
                              dd,      details, dialog, dir,        div,     dl,      dt,     fieldset, figcaption,
@@ -167,5 +175,7 @@ bool isBlock(Ns ns, Tag tag) {
 }
 
 bool keepsLineFeeds(Ns ns, Tag tag) { return ns == Ns::Html && kLineFeedsKept.has(tag); }
+
+bool isWidget(Ns ns, Tag tag) { return ns == Ns::Html && kWidgets.has(tag); }
 
 }  // namespace html

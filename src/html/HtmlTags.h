@@ -28,11 +28,11 @@ enum class Ns : std::uint8_t { Html, Svg, MathMl };
     X(img, "img") X(input, "input") X(keygen, "keygen") X(legend, "legend") X(li, "li") \
     X(lineargradient, "lineargradient") X(link, "link") X(listing, "listing") X(main, "main") \
     X(malignmark, "malignmark") X(marker, "marker") X(marquee, "marquee") X(mask, "mask") X(math, "math") \
-    X(menu, "menu") X(meta, "meta") X(metadata, "metadata") X(mglyph, "mglyph") X(mi, "mi") X(mn, "mn") \
+    X(menu, "menu") X(meta, "meta") X(metadata, "metadata") X(meter, "meter") X(mglyph, "mglyph") X(mi, "mi") X(mn, "mn") \
     X(mo, "mo") X(ms, "ms") X(mtext, "mtext") X(nav, "nav") X(nobr, "nobr") X(noembed, "noembed") \
     X(noframes, "noframes") X(noscript, "noscript") X(object, "object") X(ol, "ol") X(optgroup, "optgroup") \
     X(option, "option") X(p, "p") X(param, "param") X(pattern, "pattern") X(plaintext, "plaintext") \
-    X(pre, "pre") X(radialgradient, "radialgradient") X(rb, "rb") X(rp, "rp") X(rt, "rt") X(rtc, "rtc") \
+    X(pre, "pre") X(progress, "progress") X(radialgradient, "radialgradient") X(rb, "rb") X(rp, "rp") X(rt, "rt") X(rtc, "rtc") \
     X(ruby, "ruby") X(s, "s") X(script, "script") X(search, "search") X(section, "section") X(select, "select") \
     X(semantics, "semantics") X(small, "small") X(source, "source") X(span, "span") X(strike, "strike") \
     X(strong, "strong") X(style, "style") X(sub, "sub") X(summary, "summary") X(sup, "sup") X(svg, "svg") \
@@ -76,5 +76,9 @@ bool isTablePart(Tag tag);
 bool isNeverShown(Ns ns, Tag tag);
 bool isBlock(Ns ns, Tag tag);
 bool keepsLineFeeds(Ns ns, Tag tag);
+// A form control the rendering section draws as a widget (button, input, meter, progress,
+// select, textarea): a box of its own beside the text around it, whose content is no text
+// of the line it stands in (what a select shows is the caller's: its selected option).
+bool isWidget(Ns ns, Tag tag);
 
 }  // namespace html

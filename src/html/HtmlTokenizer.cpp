@@ -16,8 +16,8 @@ constexpr std::size_t kCheckEvery = 64 * 1024;
 // A formatting element's attributes are compared through a hash beyond this many.
 constexpr std::size_t kNamesComparedOneByOne = 16;
 
-constexpr std::u16string_view kValueNames[HtmlTag::Values] = {u"type",    u"encoding",   u"display",
-                                                              u"charset", u"http-equiv", u"content"};
+constexpr std::u16string_view kValueNames[HtmlTag::Values] = {
+    u"type", u"encoding", u"display", u"charset", u"http-equiv", u"content", u"label", u"size", u"colspan", u"rowspan"};
 
 }  // namespace
 
@@ -122,6 +122,9 @@ void HtmlTokenizer::finishAttributeName() {
     }
     if (name == u"hidden") tag_.hidden = true;
     if (name == u"open") tag_.open = true;
+    if (name == u"selected") tag_.selected = true;
+    if (name == u"disabled") tag_.disabled = true;
+    if (name == u"multiple") tag_.multiple = true;
     if (name == u"color" || name == u"face" || name == u"size") tag_.colorFaceOrSize = true;
     for (int k = 0; k < HtmlTag::Values; ++k) {
         if (name != kValueNames[k] || tag_.has[k]) continue;

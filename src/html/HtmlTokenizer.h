@@ -37,9 +37,13 @@ struct HtmlTag {
     bool hidden = false;           // a "hidden" attribute
     bool open = false;             // an "open" attribute
     bool colorFaceOrSize = false;  // a "color", "face" or "size" attribute
-    // The values of "type", "encoding", "display", "charset", "http-equiv" and "content";
-    // 'has' says whether the tag has the attribute at all.
-    enum Value : std::uint8_t { Type, Encoding, Display, Charset, HttpEquiv, Content, Values };
+    // "selected", "disabled" and "multiple" (what a select's rendering reads of it and its
+    // options).
+    bool selected = false, disabled = false, multiple = false;
+    // The values of "type", "encoding", "display", "charset", "http-equiv", "content",
+    // "label", "size", "colspan" and "rowspan"; 'has' says whether the tag has the attribute at all.
+    enum Value : std::uint8_t {
+        Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Colspan, Rowspan, Values };
     std::u16string_view values[Values];
     bool has[Values] = {};
     // Every attribute (the first of each name) of a formatting element's start tag.

@@ -91,6 +91,7 @@ void HtmlTreeBuilder::tag(const HtmlTag& tag) {
     Token token{tag.endTag ? Token::Kind::EndTag : Token::Kind::StartTag};
     token.tag = &tag;
     take(token);
+    if (tree_.tooManyTableCells()) refuse(Stop::TooManyTableTags);
 }
 
 void HtmlTreeBuilder::comment() {
@@ -111,6 +112,7 @@ void HtmlTreeBuilder::endOfFile() {
     dispatch(token);
     // Stop parsing: every element open is closed by the end.
     while (!stack_.empty() && stop_ == Stop::None) pop();
+    if (tree_.tooManyTableCells()) refuse(Stop::TooManyTableTags);
 }
 
 bool HtmlTreeBuilder::cdataAllowed() const { return !stack_.empty() && tree_.ns(current()) != Ns::Html; }
@@ -207,6 +209,7 @@ std::u16string_view HtmlTreeBuilder::characters(Mode mode, std::u16string_view r
         case Mode::Initial:
             if (blanks > 0) return run.substr(blanks);
             quirks_ = true;
+            tree_.setQuirksMode(true);
             mode_ = Mode::BeforeHtml;
             return run;
         case Mode::BeforeHtml:
@@ -785,10 +788,12 @@ void HtmlTreeBuilder::initial(Token& token) {
     if (token.kind == Token::Kind::Comment) return;
     if (token.kind == Token::Kind::Doctype) {
         quirks_ = isQuirksDoctype(*token.doctype);
+        tree_.setQuirksMode(quirks_);
         mode_ = Mode::BeforeHtml;
         return;
     }
     quirks_ = true;
+    tree_.setQuirksMode(true);
     mode_ = Mode::BeforeHtml;
     process(mode_, token);
 }

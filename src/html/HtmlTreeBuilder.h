@@ -11,8 +11,9 @@
 //
 // Bounded whatever the page holds: no more elements open at once than kDeepestElements
 // (browsers cap their trees' depth too), no more table tags than a page of the longest
-// history holds four times over, and no more steps over the stack and the list than a
-// few dozen per character of the page; beyond, the parse stops and says why.
+// history holds four times over (nor cells laid out in rows below their own beyond the page
+// tree's bound, HtmlPageTree::tooManyTableCells), and no more steps over the stack and the
+// list than a few dozen per character of the page; beyond, the parse stops and says why.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -145,28 +145,28 @@ void DownloadCommands::Update_Portfolio_Fundamentals(ProgressView& progress) {
         const QString path = portfolios.Data_File_Path(portfolios.Portfolio_List_Relative_Path);
         if (path.isEmpty() || !d_.files.File_Exists(path)) return;
         portfolios.Load_Portfolio_File(path);
-        updateListFundamentals(progress);
+        updateListFundamentals(portfolios.Portfolio_Symbols, progress);
     }
-    reportFundamentalsUpdate();
+    reportFundamentalsUpdate(portfolios.Portfolio_List_Relative_Path);
 }
 
-void DownloadCommands::Update_Loaded_List_Fundamentals(ProgressView& progress) {
+void DownloadCommands::Update_List_Fundamentals(const QString& listRelativePath, ProgressView& progress) {
     const platform::MessageBoxService::Action action(d_.msg);
     if (!action || !requireConnection()) return;
     {
         WaitCursor wait(*view_);
-        updateListFundamentals(progress);
+        const QString path = listRelativePath.isEmpty() ? QString() : d_.portfolios.Data_File_Path(listRelativePath);
+        updateListFundamentals(readListFile(d_.files, path), progress);
     }
-    reportFundamentalsUpdate();
+    reportFundamentalsUpdate(listRelativePath);
 }
 
-void DownloadCommands::updateListFundamentals(ProgressView& progress) {
-    const PortfolioLists& portfolios = d_.portfolios;
+void DownloadCommands::updateListFundamentals(const QStringList& symbols, ProgressView& progress) {
     Fundamentals_Failed_Count = 0;
     progress.Show_Cancellable_Progress_Window();
-    const int count = portfolios.Portfolio_Count;
+    const int count = static_cast<int>(symbols.size());
     for (int i = 0; i < count; ++i) {
-        const QString symbol = portfolios.Portfolio_Symbols.value(i);
+        const QString& symbol = symbols[i];
         if (d_.fundamentals.Update_Fundamental_File(symbol) != Fundamentals::UpdateResult::Written)
             ++Fundamentals_Failed_Count;
         if (i % 5 == 0)
@@ -182,8 +182,7 @@ void DownloadCommands::updateListFundamentals(ProgressView& progress) {
     progress.Hide_Progress_Window();
 }
 
-void DownloadCommands::reportFundamentalsUpdate() {
-    const QString& relative = d_.portfolios.Portfolio_List_Relative_Path;
+void DownloadCommands::reportFundamentalsUpdate(const QString& relative) {
     const QString listName = relative.mid(relative.indexOf(u'\\') + 1);
     if (Fundamentals_Failed_Count == 0) {
         d_.msg.Show(d_.texts.Msg_Update_Was_Successful_Header,

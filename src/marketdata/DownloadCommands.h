@@ -94,13 +94,13 @@ public:
     // MENU_Update_ALL_Fundamentaldaten. One user action: a quote service that does not
     // answer is asked for the first share only; the progress window can cancel the run.
     void Update_Portfolio_Fundamentals(ProgressView& progress);
-    // The same for the list in memory (the portfolio table's list), whose file
-    // Portfolio_List_Relative_Path names.
-    void Update_Loaded_List_Fundamentals(ProgressView& progress);
+    // The same for the shares a list file holds now (the portfolio table's list, relative to
+    // the data folder: "PORTFOLIOS\<name>.List" or "SECTORS\<sector>\<list>.List").
+    void Update_List_Fundamentals(const QString& listRelativePath, ProgressView& progress);
 
 private:
-    void updateListFundamentals(ProgressView& progress);
-    void reportFundamentalsUpdate();
+    void updateListFundamentals(const QStringList& symbols, ProgressView& progress);
+    void reportFundamentalsUpdate(const QString& listRelativePath);
     bool requireConnection();
     void appendSectorLists(const QString& sector);
     // waitName: what the user waits for ("" for a download that runs on its own).

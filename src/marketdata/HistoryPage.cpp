@@ -141,10 +141,26 @@ void appendInProgramForm(std::string& out, PriceRowCheck::Day day, char separato
     appendPriceFileRecord(out, day, separator);
 }
 
+// The cell of each price column in the row (date, open, high, low, close, volume), when the
+// row is whole: as many slots as the header, one cell of its own under each price column
+// (a cell covering two says neither's value, nor do cells overlapping there).
+std::optional<std::array<int, kPriceColumns>> priceCellsOf(const PriceTableColumns& columns,
+                                                           const PriceTableRowCells& row) {
+    if (row.width != columns.count || row.cut) return std::nullopt;
+    std::array<int, kPriceColumns> cells{};
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        cells[column] = row.cellAt(columns.place[column]);
+        if (cells[column] < 0) return std::nullopt;
+        for (std::size_t before = 0; before < column; ++before)
+            if (cells[before] == cells[column]) return std::nullopt;
+    }
+    return cells;
+}
+
 // A row's date or value that a browser shows on more than one line.
-bool shownOnLines(const PriceTableColumns& columns, const QStringList& cells) {
-    for (const int place : columns.place)
-        if (cells.value(place).contains(u'\n')) return true;
+bool shownOnLines(const QStringList& texts, const std::array<int, kPriceColumns>& cells) {
+    for (const int cell : cells)
+        if (texts[cell].contains(u'\n')) return true;
     return false;
 }
 
@@ -168,21 +184,24 @@ QString Convert_Web_Date(const QString& webDate) {
 
 std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, const std::atomic<bool>* cancelled) {
     HistoryPageRows read;
-    const auto takeRow = [&read](const PriceTableColumns& columns, const QStringList& cells) {
-        if (read.rows.capacity() == 0) read.rows.reserve(columns.rows);
+    std::array<QByteArray, kPriceColumns> texts;
+    const auto takeRow = [&read, &texts](const PriceTableColumns& columns, const PriceTableRowCells& row) {
+        if (read.rows.empty()) read.rows.reserve(columns.rows);
+        const QStringList& cells = row.texts;
         if (isDividendOrSplit(cells)) return true;
         // A note spanning the table, an empty row: neither a day nor its prices.
         if (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0))) return true;
-        const auto cell = [&](int column) { return cells.value(columns.place[static_cast<std::size_t>(column)]); };
-        HistoryRow day;
-        if (cells.size() == columns.count) day.date = Convert_Web_Date(cell(0));
-        if (day.date.isEmpty() || !isPriceDate(day.date) || shownOnLines(columns, cells)) {
+        const std::optional<std::array<int, kPriceColumns>> at = priceCellsOf(columns, row);
+        const QString date = at ? Convert_Web_Date(cells[(*at)[0]]) : QString();
+        if (date.isEmpty() || !isPriceDate(date) || shownOnLines(cells, *at)) {
             read.rows.clear();
             read.refusal = notWhole(cells);
             return false;
         }
-        QString* values[] = {&day.open, &day.high, &day.low, &day.close, &day.volume};
-        for (int k = 0; k < 5; ++k) *values[k] = withoutThousandsSeparators(cell(k + 1));
+        texts[0] = date.toUtf8();
+        for (std::size_t k = 1; k < texts.size(); ++k) texts[k] = withoutThousandsSeparators(cells[(*at)[k]]).toUtf8();
+        const auto view = [&texts](std::size_t k) { return std::string_view(texts[k].constData(), texts[k].size()); };
+        const HistoryRow day{view(0), view(1), view(2), view(3), view(4), view(5)};
         // A row the page repeats is passed over; the same day with other values stays, for
         // the row check to refuse.
         if (read.rows.empty() || !sameRow(day, read.rows.back())) read.rows.push_back(day);
@@ -210,21 +229,17 @@ HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate
     return range;
 }
 
-QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestStored, const QDate& today,
-                       PriceRowProblem* problem, char separator) {
-    // The texts the check reads, kept for its views.
-    std::vector<std::array<std::string, 6>> texts;
-    texts.reserve(rows.size());
-    for (const HistoryRow& row : rows)
-        texts.push_back({row.date.toStdString(), row.open.toStdString(), row.high.toStdString(), row.low.toStdString(),
-                         row.close.toStdString(), row.volume.toStdString()});
+QByteArray newDayLines(const HistoryRows& rows, const QDate& newestStored, const QDate& today, PriceRowProblem* problem,
+                       char separator) {
+    // The check reads the rows' texts where they stand.
     PriceRowCheck check(today.addDays(1).toJulianDay());
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        const auto& t = texts[k];
+    check.reserve(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const HistoryRow t = rows[k];
         // A row without a date is no day and passed over. A dated row with all its cells,
         // one of them no number, is a day the page cannot give: taking the others would
         // lose that day for good (the next page is asked from the newest day stored).
-        const PriceRowCheck::Row row = check.add(t[0], {t[1], t[2], t[3], t[4], t[5]}, k);
+        const PriceRowCheck::Row row = check.add(t.date, {t.open, t.high, t.low, t.close, t.volume}, k);
         if (row == PriceRowCheck::Row::Refused || row == PriceRowCheck::Row::NoNumber) {
             if (problem) *problem = check.problem();
             return {};

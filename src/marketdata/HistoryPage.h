@@ -28,6 +28,7 @@
 #include <optional>
 #include <vector>
 
+#include "marketdata/HistoryRows.h"
 #include "marketdata/PriceRowCheck.h"
 #include "marketdata/QuoteAddresses.h"
 
@@ -38,18 +39,9 @@ namespace marketdata {
 // Any other text is no date of the page: "".
 QString Convert_Web_Date(const QString& webDate);
 
-// One row of the page: the converted date and the values as the page writes them, each
-// cell without the blanks around it (line feeds, tabs, non-breaking and other spaces), its
-// thousands separators removed: a comma only between groups of exactly three digits
-// ("70,000,000", "1,234.50"); a value with any other comma ("143,5") keeps it and is no
-// number.
-struct HistoryRow {
-    QString date, open, high, low, close, volume;
-};
-
 // What the page gave: the rows of its price table, or why the page is refused whole.
 struct HistoryPageRows {
-    std::vector<HistoryRow> rows;
+    HistoryRows rows;
     // The page is refused, and no row is to be taken: its first row that has a date in any
     // form ("2021-04-28", "28-Mai-21") or as many cells as the header but is not a date in
     // the page's form and a value in each column, or a value or date shown on more than one
@@ -91,7 +83,7 @@ HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate
 // taken, and *problem says why. Nothing is taken either when the rows do not reach back:
 // their oldest day lies later than the day after the newest stored day
 // (PriceRowFault::DaysMissing, with the first and the last day between).
-QByteArray newDayLines(const std::vector<HistoryRow>& rows, const QDate& newestStored, const QDate& today,
+QByteArray newDayLines(const HistoryRows& rows, const QDate& newestStored, const QDate& today,
                        PriceRowProblem* problem = nullptr, char separator = '/');
 
 }  // namespace marketdata

@@ -13,13 +13,17 @@
 #include "html/HtmlDecoding.h"
 #include "html/HtmlPageTree.h"
 #include "html/HtmlShownText.h"
+#include "html/HtmlTableGrid.h"
 #include "html/HtmlTokenizer.h"
 #include "html/HtmlTreeBuilder.h"
+#include "marketdata/PriceTableRows.h"
 
 namespace marketdata {
 
 namespace {
 
+using html::GridCell;
+using html::GridRow;
 using html::HtmlPageTree;
 using html::HtmlTableEvents;
 using html::HtmlTokenizer;
@@ -30,12 +34,12 @@ constexpr unsigned kAllColumns = (1u << kPriceColumns) - 1;
 constexpr qsizetype kQuotedRowLength = 80;
 // A cell longer than this names no price column.
 constexpr std::size_t kLongestName = 32;
-// The cells of a row that can hold the day's date (a row of more is no day either way).
-constexpr std::size_t kDateCellsLooked = 64;
+// The slots of a row that can hold the day's date (a row of more is no day either way).
+constexpr std::uint32_t kDateSlotsLooked = 64;
 // The rows handed on between two looks for a cancel.
 constexpr std::size_t kRowsBetweenLooks = 1024;
 
-QString textOf(const std::u16string& text) {
+QString textOf(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
@@ -60,117 +64,88 @@ int priceColumnNamed(std::u16string_view cell) {
     return -1;
 }
 
-// What the cells of a row name.
+// The cell covering the slot of the row: none where no cell or more than one does.
+const GridCell* cellAt(const GridRow& row, std::uint32_t slot) {
+    const GridCell* found = nullptr;
+    for (const GridCell& cell : row.cells) {
+        if (cell.x > slot) break;
+        if (slot - cell.x >= cell.width) continue;
+        if (found) return nullptr;
+        found = &cell;
+    }
+    return found;
+}
+
+// What the cells of a row name: each the slot its cell begins in.
 struct RowNames {
     std::array<int, kPriceColumns> place{};
     unsigned named = 0;  // a bit for each price column named
     int twice = -1;      // a price column named a second time
-    int cells = 0;
+    int cells = 0;       // the slots the row covers
     int count() const { return std::popcount(named); }
 };
 
-RowNames namesOf(const std::vector<std::u16string>& cells) {
+RowNames namesOf(const GridRow& row) {
     RowNames names;
-    names.cells = static_cast<int>(cells.size());
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const int column = priceColumnNamed(cells[k]);
+    names.cells = static_cast<int>(row.width);
+    for (const GridCell& cell : row.cells) {
+        const int column = priceColumnNamed(cell.text);
         if (column < 0) continue;
         const unsigned bit = 1u << column;
         if ((names.named & bit) != 0) {
             if (names.twice < 0) names.twice = column;
         } else {
             names.named |= bit;
-            names.place[static_cast<std::size_t>(column)] = static_cast<int>(k);
+            names.place[static_cast<std::size_t>(column)] = static_cast<int>(cell.x);
         }
     }
     return names;
 }
 
 // The row as a refusal quotes it: its cells joined by " | ", at most 80 characters.
-std::string quoteOf(const std::vector<std::u16string>& cells) {
+std::string quoteOf(const GridRow& row) {
     QStringList texts;
-    for (const std::u16string& cell : cells) texts.append(textOf(cell));
-    QString row = texts.join(QStringLiteral(" | ")).simplified();
-    if (row.size() > kQuotedRowLength) row = row.left(kQuotedRowLength) + QChar(0x2026);
-    return row.toStdString();
+    for (const GridCell& cell : row.cells) texts.append(textOf(cell.text));
+    QString quote = texts.join(QStringLiteral(" | ")).simplified();
+    if (quote.size() > kQuotedRowLength) quote = quote.left(kQuotedRowLength) + QChar(0x2026);
+    return quote.toStdString();
 }
 
-// A row that a price table would take as a day, wherever it stands: its cells and where
-// dates of the page's form stand in it.
+// The row of a foreign "tr" (no grid): its cells one slot each.
+GridRow plainRow(const std::vector<std::u16string>& cells) {
+    GridRow row;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        row.cells.push_back({static_cast<std::uint32_t>(k), 1, 0, false, cells[k]});
+    row.width = static_cast<std::uint32_t>(cells.size());
+    return row;
+}
+
+// A row that a price table would take as a day, wherever it stands: the slots it covers and
+// where dates of the page's form stand in it.
 struct DayRow {
     std::uint64_t order = 0;
     std::size_t cells = 0;
-    std::uint64_t dateCells = 0;  // a bit for each of the first 64 cells
+    std::uint64_t dateCells = 0;  // a bit for each of the first 64 slots
     std::string date;             // the first such date, as the page writes it
     std::string quote;
 };
 
-std::optional<DayRow> dayRowOf(const std::vector<std::u16string>& cells, std::uint64_t order) {
-    if (cells.size() < kPriceColumns) return std::nullopt;
-    DayRow row;
-    row.order = order;
-    row.cells = cells.size();
-    for (std::size_t k = 0; k < std::min(cells.size(), kDateCellsLooked); ++k) {
-        if (cells[k].size() > 16 || Convert_Web_Date(textOf(cells[k])).isEmpty()) continue;
-        row.dateCells |= std::uint64_t{1} << k;
-        if (row.date.empty()) row.date = textOf(cells[k]).toStdString();
+std::optional<DayRow> dayRowOf(const GridRow& row, std::uint64_t order) {
+    if (row.width < kPriceColumns) return std::nullopt;
+    DayRow day;
+    day.order = order;
+    day.cells = row.width;
+    for (const GridCell& cell : row.cells) {
+        if (cell.x >= kDateSlotsLooked) break;
+        if (cell.text.size() > 16 || Convert_Web_Date(textOf(cell.text)).isEmpty()) continue;
+        for (std::uint32_t x = cell.x; x < std::min(cell.x + cell.width, kDateSlotsLooked); ++x)
+            day.dateCells |= std::uint64_t{1} << x;
+        if (day.date.empty()) day.date = textOf(cell.text).toStdString();
     }
-    if (row.dateCells == 0) return std::nullopt;
-    row.quote = quoteOf(cells);
-    return row;
+    if (day.dateCells == 0) return std::nullopt;
+    day.quote = quoteOf(row);
+    return day;
 }
-
-// The rows after a header, their cells' texts one after the other in blocks that are never
-// moved (so a page of many rows is kept without copying them again as it grows), each cell
-// as its length. They are handed on once, in their order, and what was handed on is freed
-// as it goes, so the rows read from them never stand beside all of these.
-class RowTexts {
-public:
-    // The row's first 'count' cells.
-    void add(const std::vector<std::u16string>& cells, std::size_t count) {
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::u16string& text = cells[k];
-            if (blocks_.empty() || text.size() > room_ - used_) {
-                if (!blocks_.empty()) filled_.push_back(used_);
-                room_ = std::max(kBlock, text.size());
-                blocks_.push_back(std::unique_ptr<char16_t[]>(new char16_t[room_]));
-                used_ = 0;
-            }
-            std::copy(text.begin(), text.end(), blocks_.back().get() + used_);
-            used_ += text.size();
-            lengths_.push_back(static_cast<std::uint32_t>(text.size()));
-        }
-        cellsOfRows_.push_back(static_cast<std::uint16_t>(count));
-    }
-    std::size_t rows() const { return cellsOfRows_.size(); }
-    bool empty() const { return cellsOfRows_.empty(); }
-    // The first row not yet handed on, as its cells' texts; it is taken off.
-    void takeRow(QStringList& cells) {
-        cells.clear();
-        for (std::size_t k = cellsOfRows_.front(); k > 0; --k) {
-            const std::size_t length = lengths_.front();
-            lengths_.pop_front();
-            // A cell that does not fit into what the first block holds begins the next.
-            if (readAt_ + length > (filled_.empty() ? used_ : filled_.front())) {
-                blocks_.pop_front();
-                filled_.pop_front();
-                readAt_ = 0;
-            }
-            cells.append(QString(reinterpret_cast<const QChar*>(blocks_.front().get() + readAt_),
-                                 static_cast<qsizetype>(length)));
-            readAt_ += length;
-        }
-        cellsOfRows_.pop_front();
-    }
-
-private:
-    static constexpr std::size_t kBlock = 64 * 1024;
-    std::deque<std::unique_ptr<char16_t[]>> blocks_;
-    std::deque<std::size_t> filled_;  // the characters each block but the last holds
-    std::size_t used_ = 0, room_ = 0, readAt_ = 0;
-    std::deque<std::uint32_t> lengths_;
-    std::deque<std::uint16_t> cellsOfRows_;
-};
 
 // A table of the page as its rows came.
 struct Table {
@@ -182,7 +157,7 @@ struct Table {
     RowNames header;
     std::uint64_t headerOrder = 0;
     // The rows after the header.
-    RowTexts rows;
+    PriceTableRowTexts rows;
     bool holdsADay = false;
     // Rows before any row naming the date that a price table would take as days.
     std::vector<DayRow> dayRows;
@@ -197,7 +172,7 @@ public:
         return static_cast<int>(kept_.size() - 1);
     }
 
-    void row(int index, const std::vector<std::u16string>& cells, std::uint64_t order, bool) override {
+    void row(int index, const GridRow& row, std::uint64_t order, bool) override {
         std::int32_t& kept = kept_[static_cast<std::size_t>(index)];
         if (kept == kNotKept) {
             kept = static_cast<std::int32_t>(tables_.size());
@@ -205,15 +180,14 @@ public:
         }
         Table& table = tables_[static_cast<std::size_t>(kept)];
         if (table.priceHeader) {
-            if (repeatsTheHeader(table, cells)) return;
-            const std::size_t kept = std::min(cells.size(), static_cast<std::size_t>(table.header.cells) + 1);
-            table.rows.add(cells, kept);
-            const std::size_t datePlace = static_cast<std::size_t>(table.header.place[0]);
-            if (!table.holdsADay && datePlace < cells.size() && !Convert_Web_Date(textOf(cells[datePlace])).isEmpty())
-                table.holdsADay = true;
+            // All a row without a cell of its own shows is the rows' above: no day of its own.
+            if (repeatsTheHeader(table, row) || !row.hasOwnCell()) return;
+            table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1);
+            const GridCell* date = cellAt(row, static_cast<std::uint32_t>(table.header.place[0]));
+            if (!table.holdsADay && date && !Convert_Web_Date(textOf(date->text)).isEmpty()) table.holdsADay = true;
             return;
         }
-        const RowNames names = namesOf(cells);
+        const RowNames names = namesOf(row);
         if (names.named == kAllColumns) {
             table.priceHeader = true;
             table.header = names;
@@ -226,7 +200,7 @@ public:
             return;
         }
         if (!table.namesTheDate)
-            if (std::optional<DayRow> day = dayRowOf(cells, order)) table.dayRows.push_back(std::move(*day));
+            if (std::optional<DayRow> day = dayRowOf(row, order)) table.dayRows.push_back(std::move(*day));
     }
 
     void tableClosed(int index, bool atEnd) override {
@@ -236,7 +210,7 @@ public:
     bool tableKept(int index) const override { return kept_[static_cast<std::size_t>(index)] != kNotKept; }
 
     int foreignRow(const std::vector<std::u16string>& cells, std::uint64_t order) override {
-        std::optional<DayRow> day = dayRowOf(cells, order);
+        std::optional<DayRow> day = dayRowOf(plainRow(cells), order);
         if (!day) return -1;
         foreign_.push_back({std::move(*day), false});
         return static_cast<int>(foreign_.size() - 1);
@@ -261,10 +235,11 @@ private:
         return kept == kNotKept ? nullptr : &tables_[static_cast<std::size_t>(kept)];
     }
 
-    static bool repeatsTheHeader(const Table& table, const std::vector<std::u16string>& cells) {
+    static bool repeatsTheHeader(const Table& table, const GridRow& row) {
         for (int column = 0; column < kPriceColumns; ++column) {
-            const auto place = static_cast<std::size_t>(table.header.place[static_cast<std::size_t>(column)]);
-            if (place >= cells.size() || priceColumnNamed(cells[place]) != column) return false;
+            const GridCell* cell =
+                cellAt(row, static_cast<std::uint32_t>(table.header.place[static_cast<std::size_t>(column)]));
+            if (!cell || priceColumnNamed(cell->text) != column) return false;
         }
         return true;
     }
@@ -275,7 +250,7 @@ private:
         const std::size_t datePlace = static_cast<std::size_t>(price.header.place[0]);
         const auto consider = [&](const DayRow& day) {
             if (day.order <= price.headerOrder || day.cells != static_cast<std::size_t>(price.header.cells)) return;
-            if (datePlace >= kDateCellsLooked || ((day.dateCells >> datePlace) & 1u) == 0) return;
+            if (datePlace >= kDateSlotsLooked || ((day.dateCells >> datePlace) & 1u) == 0) return;
             if (!first || day.order < first->order) first = &day;
         };
         for (const Table& table : tables_)
@@ -345,7 +320,7 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
     columns.place = price->header.place;
     columns.count = price->header.cells;
     columns.rows = price->rows.rows();
-    QStringList cells;
+    PriceTableRowCells cells;
     for (std::size_t r = 0; !price->rows.empty(); ++r) {
         if (r % kRowsBetweenLooks == 0 && cancelled && cancelled->load(std::memory_order_relaxed)) {
             result.cancelled = true;
@@ -365,6 +340,16 @@ std::string encodingNamed(html::Encoding encoding, const std::string& label) {
 }
 
 }  // namespace
+
+int PriceTableRowCells::cellAt(int slot) const {
+    int found = kNoCell;
+    for (std::size_t k = 0; k < cellSlots.size(); ++k) {
+        if (slot < cellSlots[k].x || slot >= cellSlots[k].x + cellSlots[k].width) continue;
+        if (found != kNoCell) return kOverlapping;
+        found = static_cast<int>(k);
+    }
+    return found;
+}
 
 PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTableRow& row,
                                  const std::atomic<bool>* cancelled) {
@@ -417,6 +402,11 @@ PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTab
             return result;
         }
         tree.finish();
+        // The rows of a table's foot are laid out at its end, which may be the page's.
+        if (tree.tooManyTableCells()) {
+            result.refusal = {PriceRowFault::TooMuchTableMarkup, {}, {}, {}};
+            return result;
+        }
         break;
     }
     return tables.decide(answer.lengthMet, row, cancelled);

@@ -10,11 +10,17 @@
 // Nothing is fetched and nothing is printed, whatever the page holds, and no page costs more
 // time or memory than its size allows.
 //
+// The table is read as the standard's table processing model lays it out in its grid of
+// slots (html/HtmlTableGrid.h): each cell covers the slots of its colspan, and of its
+// rowspan in the rows below its own (a rowspan of 0 to the end of its row group), so a row
+// is read as a browser shows it, whatever spans into it from above.
+//
 // The price table is the table with a row (its header) whose cells name the six price
 // columns "Date", "Open", "High", "Low", "Close" and "Volume", in any order and letter
 // case, a trailing "*" allowed ("Close*"); any other cell ("Adj Close*") names another
-// column. Its columns are taken by those names. The page is refused whole, and
-// PriceRowProblem says why, when
+// column. Each names the slot its cell begins in (the rest of a header cell's colspan is
+// no named column), and a row's value of a column is the cell covering that slot. The
+// page is refused whole, and PriceRowProblem says why, when
 // - it holds two such tables (PriceRowFault::TwoPriceTables): which holds the share's
 //   prices cannot be told;
 // - the price table's header names one of the six twice (ColumnTwice);
@@ -37,12 +43,14 @@
 //   labels such as "iso-2022-kr" and "hz-gb-2312" so that no page is read in them (named by
 //   the page's label);
 // - it nests its elements deeper than any page a browser shows whole (ElementsTooDeep),
-//   holds more table tags than any price page (TooMuchTableMarkup), or more markup than the
-//   reading will go through for its size (TooMuchMarkup).
+//   holds more table tags than any price page, or cells spanning into more rows below them
+//   (TooMuchTableMarkup), or more markup than the reading will go through for its size
+//   (TooMuchMarkup).
 #include <QStringList>
 #include <array>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 #include "marketdata/HistoryPage.h"
 #include "marketdata/PriceRowCheck.h"
@@ -53,12 +61,32 @@ inline constexpr int kPriceColumns = 6;
 // The names of the price columns, in the order of PriceTableColumns::place.
 inline constexpr const char* kPriceColumnNames[kPriceColumns] = {"Date", "Open", "High", "Low", "Close", "Volume"};
 
-// Where the header puts each price column: its cell in every row (date, open, high, low,
-// close, volume), and how many cells the header has.
+// Where the header puts each price column: its slot in every row (date, open, high, low,
+// close, volume), and how many slots the header covers.
 struct PriceTableColumns {
     std::array<int, kPriceColumns> place{};
     int count = 0;
     std::size_t rows = 0;  // the rows given at most (room to make for them)
+};
+
+// A row of the price table as the grid lays it out: the cells covering its slots, each once
+// (its own and those spanning into it from above), in the order of the first slot each
+// covers in it.
+struct PriceTableRowCells {
+    QStringList texts;  // each cell's text
+    struct Slots {
+        int x = 0;      // the first slot it covers
+        int width = 1;  // the slots it covers
+    };
+    std::vector<Slots> cellSlots;  // of each cell
+    int width = 0;                 // one past the last slot a cell covers
+    bool cut = false;              // cells beyond the slots kept (one more than the header's) left out
+
+    static constexpr int kNoCell = -1;
+    static constexpr int kOverlapping = -2;
+    // The cell covering 'slot': its index, kNoCell, or kOverlapping where cells overlap
+    // (a table model error: the page gives two cells there).
+    int cellAt(int slot) const;
 };
 
 struct PriceTableReading {
@@ -67,15 +95,17 @@ struct PriceTableReading {
     bool cancelled = false;   // the reading stopped for the cancel; nothing else holds
 };
 
-// 'row' is given the rows after the price table's header, one by one in the page's order,
-// once the page is read whole and taken, each as the texts of its cells (td and th, as a
-// browser shows them; a cell of more than one line has its lines joined by "\n"); it returns
-// false to stop. A row that names each price column where the header does (the header
-// repeated after some rows, or in the table's foot) is not given. A row holds at most one
-// cell more than the header (a row with more is not whole either way). 'cancelled', where
-// given, is looked at every 64 Ki characters and every 1024 rows handed on: once it is set
-// the reading stops and says so (PriceTableReading::cancelled).
-using PriceTableRow = std::function<bool(const PriceTableColumns& columns, const QStringList& cells)>;
+// 'row' is given the rows after the price table's header, one by one in the order of its
+// grid (the page's, a tfoot's rows after all others), once the page is read whole and taken,
+// each as the texts of its cells (td and th, as a browser shows them; a cell of more than
+// one line has its lines joined by "\n") and the slots they cover; it returns false to stop.
+// A row that names each price column where the header does (the header repeated after some
+// rows, or in the table's foot) is not given, nor a row without a cell of its own (an empty
+// one, or one whose cells all span into it from the rows above). A row holds the cells of
+// at most one slot more than the header covers (a row with more is not whole either way).
+// 'cancelled', where given, is looked at every 64 Ki characters and every 1024 rows handed
+// on: once it is set the reading stops and says so (PriceTableReading::cancelled).
+using PriceTableRow = std::function<bool(const PriceTableColumns& columns, const PriceTableRowCells& row)>;
 PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTableRow& row,
                                  const std::atomic<bool>* cancelled = nullptr);
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "marketdata/Fundamentals.h"
+#include "marketdata/QuoteAnswers.h"
 #include "marketdata/QuoteService.h"
 #include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
@@ -21,40 +22,55 @@ const QString kHeatmapCaption = QStringLiteral("Portfolio-HeatMap");
 
 int rgb(long long r, long long g, long long b) { return static_cast<int>(r + 256 * g + 65536 * b); }
 
-QString pattern(float value) { return QString::fromStdString(platform::formatPatternSingle(value, "##0.00")); }
+QString pattern(std::optional<float> value) {
+    if (!value) return QStringLiteral("N/A");
+    return QString::fromStdString(platform::formatPatternSingle(*value, "##0.00"));
+}
+
+bool flagOf(const std::vector<bool>& flags, std::size_t i, bool none) { return i < flags.size() ? flags[i] : none; }
+
+// A number beyond a single is no value; a text that is no number counts as 0.
+std::optional<float> valueOrZero(const QString& text) {
+    if (isBeyondSingle(text)) return std::nullopt;
+    return quoteSingle(text).value_or(0.0f);
+}
 
 // Entries first.. of the lists become the entries of 'order', in its order.
 void Reorder_Heatmap_Lists(HeatmapLists& lists, int first, const std::vector<int>& order) {
     const HeatmapLists copy = lists;
-    const bool withQuoted = !lists.quoted.empty();
     for (std::size_t i = 0; i < order.size(); ++i) {
         const int to = first + static_cast<int>(i);
         lists.Share_List_Symbol[to] = copy.Share_List_Symbol[order[i]];
         lists.Share_List_Value_A[to] = copy.Share_List_Value_A[order[i]];
         lists.Share_List_Value_B[to] = copy.Share_List_Value_B[order[i]];
-        if (withQuoted) lists.quoted[to] = copy.quoted[order[i]];
+        for (std::vector<bool> HeatmapLists::*flags :
+             {&HeatmapLists::quoted, &HeatmapLists::lastBeyond, &HeatmapLists::changeBeyond})
+            if (!(lists.*flags).empty()) (lists.*flags)[to] = (copy.*flags)[order[i]];
     }
 }
 
-// The shares with a quote first, those without one after them, each part in its order;
-// the number with a quote.
+// The shares with a quote and its values first, the others after them, each part in its
+// order; the number with values.
 int Put_Shares_Without_Quote_Last(HeatmapLists& lists) {
-    std::vector<int> order(lists.quoted.size());
+    std::vector<int> order(lists.Share_List_Symbol.size());
     std::iota(order.begin(), order.end(), 0);
-    const auto withoutQuote = std::stable_partition(order.begin(), order.end(), [&](int i) { return lists.quoted[i]; });
+    const auto withoutQuote = std::stable_partition(
+        order.begin(), order.end(), [&](int i) { return lists.hasValues(static_cast<std::size_t>(i)); });
     Reorder_Heatmap_Lists(lists, 0, order);
     return static_cast<int>(withoutQuote - order.begin());
 }
 
 }  // namespace
 
-float Heatmap_Last_Value(const QString& quickLast) {
-    return static_cast<float>(platform::strictNumberOf(quickLast).value_or(0.0));
+bool HeatmapLists::hasValues(std::size_t i) const {
+    return flagOf(quoted, i, true) && !flagOf(lastBeyond, i, false) && !flagOf(changeBeyond, i, false);
 }
 
-float Heatmap_Change_Value(const QString& quickPctChange) {
+std::optional<float> Heatmap_Last_Value(const QString& quickLast) { return valueOrZero(quickLast); }
+
+std::optional<float> Heatmap_Change_Value(const QString& quickPctChange) {
     if (quickPctChange.isEmpty() || quickPctChange.startsWith(u'N')) return 0.0f;
-    return static_cast<float>(platform::strictNumberOf(quickPctChange.chopped(1)).value_or(0.0));
+    return valueOrZero(quickPctChange.chopped(1));
 }
 
 void Sort_Heatmap_Arrays_Desc(std::vector<float>& keys, int first, int last, HeatmapLists& lists) {
@@ -81,8 +97,9 @@ HeatmapTileColours Heatmap_Tile_Colours(float change) {
     return colours;
 }
 
-QString Heatmap_Tile_Caption(const QString& symbol, float last, float change) {
-    return symbol + QStringLiteral("\r\n") + pattern(last) + QStringLiteral("\r\n") + pattern(change) + u'%';
+QString Heatmap_Tile_Caption(const QString& symbol, std::optional<float> last, std::optional<float> change) {
+    return symbol + QStringLiteral("\r\n") + pattern(last) + QStringLiteral("\r\n") + pattern(change) +
+           (change ? QStringLiteral("%") : QString());
 }
 
 QString Heatmap_No_Quote_Caption(const QString& symbol, const QString& noQuote) {
@@ -98,15 +115,20 @@ std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QS
     view.Set_Caption(d.texts.Txt_Check_Current_Stockquote);
     for (int i = 0; i < count; ++i) {
         // A failed request leaves the quick quote empty: the share has no quote, never the
-        // quote of the share before it; nor has one whose last price is no number.
-        const bool quoted =
-            d.quotes.Fetch_Quick_Quote(symbols[i]) && platform::strictNumberOf(d.quotes.Quick_Last).has_value();
+        // quote of the share before it; nor has one whose last price is no number (a number
+        // of any size is one: beyond a single, the tile shows it as none).
+        const bool quoted = d.quotes.Fetch_Quick_Quote(symbols[i]) &&
+                            (platform::strictNumberOf(d.quotes.Quick_Last) || isBeyondSingle(d.quotes.Quick_Last));
         view.Set_Caption(d.texts.Txt_Check_Current_Stockquote + u' ' + QString::number(i) + u'/' +
                          QString::number(count));
-        lists.Share_List_Value_A.push_back(quoted ? Heatmap_Last_Value(d.quotes.Quick_Last) : 0.0f);
-        lists.Share_List_Value_B.push_back(quoted ? Heatmap_Change_Value(d.quotes.Quick_Pct_Change) : 0.0f);
+        const std::optional<float> last = quoted ? Heatmap_Last_Value(d.quotes.Quick_Last) : 0.0f;
+        const std::optional<float> change = quoted ? Heatmap_Change_Value(d.quotes.Quick_Pct_Change) : 0.0f;
+        lists.Share_List_Value_A.push_back(last.value_or(0.0f));
+        lists.Share_List_Value_B.push_back(change.value_or(0.0f));
         lists.Share_List_Symbol.append(symbols[i]);
         lists.quoted.push_back(quoted);
+        lists.lastBeyond.push_back(!last);
+        lists.changeBeyond.push_back(!change);
         sum += std::fabs(lists.Share_List_Value_B.back());
         if (progress && !progress(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(count))) {
             view.Set_Wait_Cursor(false);
@@ -138,9 +160,14 @@ std::optional<HeatmapLists> Run_Portfolio_Heatmap(const HeatmapDeps& d, const QS
                            kHeatmapNoQuoteColours);
             continue;
         }
-        const float change = lists.Share_List_Value_B[i];
-        view.Show_Tile(i, Heatmap_Tile_Caption(symbol, lists.Share_List_Value_A[i], change), toolTip,
-                       Heatmap_Tile_Colours(change));
+        const std::optional<float> last =
+            lists.lastBeyond[i] ? std::nullopt : std::optional<float>(lists.Share_List_Value_A[i]);
+        const std::optional<float> change =
+            lists.changeBeyond[i] ? std::nullopt : std::optional<float>(lists.Share_List_Value_B[i]);
+        // A value beyond a single is shown as none, and the tile stands and looks as one
+        // without a quote: it was ranked first and coloured as the best gain.
+        view.Show_Tile(i, Heatmap_Tile_Caption(symbol, last, change), toolTip,
+                       lists.hasValues(i) ? Heatmap_Tile_Colours(*change) : kHeatmapNoQuoteColours);
     }
     view.Set_Caption(kHeatmapCaption);
     return lists;

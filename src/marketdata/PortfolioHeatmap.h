@@ -4,7 +4,9 @@
 // by its change: green shades for gains, red shades for losses, grey for none, darkening
 // to black at a move of 17 % either way. A share the service gave no quote for (no answer,
 // one that cannot be read, no last price) is no share that did not move: its tile says so
-// (Txt_Heatmap_No_Quote), white with grey text, after all the shares with a quote.
+// (Txt_Heatmap_No_Quote), white with grey text, after all the shares with a quote. A price
+// or change beyond a single's range ("1e39") is no value either: the tile shows "N/A" for
+// it and stands and looks as a tile without a quote.
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -31,13 +33,19 @@ struct HeatmapLists {
     std::vector<float> Share_List_Value_A;  // last price (0 without one)
     std::vector<float> Share_List_Value_B;  // daily change in percent (0 without one)
     std::vector<bool> quoted;               // the service gave a quote (empty: every share had one)
+    // The quote's price or change is a number beyond a single: no value (the entry holds 0).
+    // Empty: no share had one.
+    std::vector<bool> lastBeyond, changeBeyond;
+    // The entry has a quote with both values: it is ranked and coloured by its change.
+    bool hasValues(std::size_t i) const;
 };
 
-// Quick_Last as a number when it is one, else 0.
-float Heatmap_Last_Value(const QString& quickLast);
+// Quick_Last as a number when it is one, else 0; nullopt for a number beyond a single.
+std::optional<float> Heatmap_Last_Value(const QString& quickLast);
 // Quick_Pct_Change without its last character ("%") as a number when it is not empty and
-// does not begin with "N", else 0 (also when it is no number).
-float Heatmap_Change_Value(const QString& quickPctChange);
+// does not begin with "N", else 0 (also when it is no number); nullopt for a number beyond
+// a single.
+std::optional<float> Heatmap_Change_Value(const QString& quickPctChange);
 
 // Sort_Heatmap_Arrays_Desc: entries first..last of the lists ordered by descending key;
 // equal keys keep their order. The keys are used up (each ends as -2000).
@@ -54,8 +62,8 @@ HeatmapTileColours Heatmap_Tile_Colours(float change);
 // A tile without a quote: white with grey text.
 inline constexpr HeatmapTileColours kHeatmapNoQuoteColours{kHeatmapWhite, kHeatmapNoQuoteTextColour};
 
-// "SYMBOL" CR LF price "##0.00" CR LF change "##0.00" "%".
-QString Heatmap_Tile_Caption(const QString& symbol, float last, float change);
+// "SYMBOL" CR LF price "##0.00" CR LF change "##0.00" "%"; "N/A" for a value there is none of.
+QString Heatmap_Tile_Caption(const QString& symbol, std::optional<float> last, std::optional<float> change);
 // "SYMBOL" CR LF the text that says that no quote came.
 QString Heatmap_No_Quote_Caption(const QString& symbol, const QString& noQuote);
 

@@ -165,6 +165,12 @@ bool PortfolioLists::Load_Chosen_Portfolio(const QString& portfolioName) {
     return true;
 }
 
+std::optional<QStringList> PortfolioLists::Read_Portfolio_List(const QString& portfolioName) const {
+    const QString path = Portfolio_File_Path(portfolioName);
+    if (!files_.File_Exists(path)) return std::nullopt;
+    return marketdata::readListFile(files_, path);
+}
+
 void PortfolioLists::Show_No_File_For_Index(const QString& portfolioName) {
     msg_.Show(texts_.Msg_No_File_For_Index_Header,
               texts_.Msg_No_File_For_Index_Text_01 + portfolioName + texts_.Msg_No_File_For_Index_Text_02,

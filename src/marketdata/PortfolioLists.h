@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "platform/Steps.h"
 
@@ -121,6 +122,11 @@ public:
     bool Load_Chosen_Portfolio(const QString& portfolioName);
     // The warning that the portfolio has no list file.
     void Show_No_File_For_Index(const QString& portfolioName);
+    // The entries of the portfolio's own list file as it is now (name trimmed), read as
+    // every list file is read; nullopt when the name is no safe name or the file is missing.
+    // A window that names its portfolio (the realtime board, the tile map) shows these, never
+    // the list in memory, which the tree and the other windows load anew.
+    std::optional<QStringList> Read_Portfolio_List(const QString& portfolioName) const;
     // Loads the portfolio's (or the selected sector list's) file and opens the portfolio
     // table window for it; a missing file is reported.
     void Open_Portfolio_List_Window(const QString& listName);

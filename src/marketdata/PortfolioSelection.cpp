@@ -353,9 +353,15 @@ void PortfolioSelection::Show_Stock_Info(const QString& symbol) {
     }
     // Without an answer the key figures would still be another share's. A wait that ran
     // to its time-out has been said, one the user cancelled needs no word, and an answer
-    // refused for its name has been said as such.
+    // refused for its name has been said as such. An answer that came but could not be read
+    // is said as the realtime board says it: the service answered, so it is no missing
+    // connection.
     if (!fetched) {
-        if (!d_.quotes.Last_Wait_Ended_Unanswered() && !d_.quotes.Last_Answer_Refused())
+        const QuoteService& quotes = d_.quotes;
+        if (quotes.Last_Answer_Unreadable())
+            d_.msg.Show(d_.texts.Msg_Answer_Refused_Header, d_.texts.Txt_Realtime_Unreadable + symbol.trimmed(),
+                        platform::MsgStyleInformation);
+        else if (!quotes.Last_Wait_Ended_Unanswered() && !quotes.Last_Answer_Refused())
             d_.msg.Show(d_.texts.Msg_Internet_Not_Available_Header, d_.texts.Msg_Internet_Not_Available_Text,
                         platform::MsgStyleInformation);
         return;

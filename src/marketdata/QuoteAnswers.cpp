@@ -1,7 +1,10 @@
 #include "marketdata/QuoteAnswers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "platform/NumberText.h"
 #include "platform/QtNumberText.h"
 #include "platform/TextCodec.h"
 
@@ -54,6 +57,38 @@ bool areKeyFigureNumbers(const QStringList& f) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cast, such a number would be an infinity (or undefined).
+bool holdsInASingle(double value) { return std::fabs(value) <= std::numeric_limits<float>::max(); }
+
+// The whole text (blanks and tabs around it aside) has the form of one decimal number, of
+// any size.
+bool isNumberForm(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    while (begin < end && (*begin == ' ' || *begin == '\t')) ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t')) --end;
+    const char* stop = begin;
+    platform::lenientNumberPrefix(begin, end, &stop);
+    return begin < end && stop == end;
+}
+
+}  // namespace
+
+std::optional<float> quoteSingle(const QString& text) {
+    const std::optional<double> value = platform::strictNumberOf(text);
+    if (!value || !holdsInASingle(*value)) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+bool isBeyondSingle(const QString& text) {
+    if (!isNumberForm(text)) return false;
+    const std::optional<double> value = platform::strictNumberOf(text);
+    return !value || !holdsInASingle(*value);
+}
 
 CsvRecord splitCsvAnswer(const QString& answer) {
     CsvRecord record;

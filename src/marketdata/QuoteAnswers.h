@@ -32,6 +32,14 @@ QString withoutEnclosingQuotes(const QString& text);
 // The text without any double quote.
 QString withoutQuotes(const QString& text);
 
+// A number of an answer as the windows hold it, in single precision: the whole text one
+// decimal number (platform::strictNumberOf) that a single holds. A number beyond a single's
+// range ("1e39", "1e300") is no value, as a text that is no number: nullopt for both.
+std::optional<float> quoteSingle(const QString& text);
+// The whole text is a decimal number a single cannot hold: beyond its range, also beyond a
+// double's ("1e400", which the strict reading takes for no number).
+bool isBeyondSingle(const QString& text);
+
 // Codes l1c1p2.
 struct QuickQuote {
     QString last;       // field 1

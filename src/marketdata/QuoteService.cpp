@@ -92,6 +92,7 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
     lastUnanswered_ = false;
     lastWaitEnded_ = false;
     lastRefused_ = false;
+    lastUnreadable_ = false;
     Answer answer;
     if (!url.isValid()) {
         // A name that is no safe name was not sent; it answers nothing.
@@ -131,6 +132,7 @@ void QuoteService::Log_Refused_Answer(const QUrl& url, const QString& subject, c
 }
 
 void QuoteService::Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer) {
+    lastUnreadable_ = true;
     files_.Log_Error(kWebAnswerError, QStringLiteral("%1 %2: answer could not be read: %3")
                                           .arg(QString::fromLatin1(routine), subject, answer.left(80).simplified()));
 }
@@ -218,8 +220,10 @@ RealtimeRowUpdate QuoteService::Read_RT_Quote_Row(const QString& symbol, int bas
     const QUrl url = Quote_CSV_Url(Addresses(), symbol, kRealtimeRowCodes);
     const Answer answer = Take_Answer(url, {Asking::Quotes, symbol}, http, false, true);
     if (answer.empty()) {
-        update.noInternet = true;
-        update.serviceDidNotAnswer = lastWaitEnded_;
+        // A wait the user ended says nothing of the service: the user knows what happened.
+        update.cancelled = http.outcome == platform::HttpAnswer::Outcome::Cancelled;
+        update.noInternet = !update.cancelled;
+        update.serviceDidNotAnswer = http.noAnswerInTime();
         return update;
     }
     bool nameRefused = false;

@@ -47,9 +47,11 @@ inline constexpr int kWebAnswerError = 5;       // an answer that could not be r
 struct RealtimeRowUpdate {
     bool noInternet = false;  // no answer: show Label_NO_INTERNET and IMG_NO_INTERNET
     // ... because the service let the request run to its time-out (now or earlier in the
-    // action) or the user cancelled the wait: the marks say that the service did not
-    // answer, not that there is no connection.
+    // action): the marks say that the service did not answer, not that there is no
+    // connection.
     bool serviceDidNotAnswer = false;
+    // The user ended the wait ("Abbrechen"): no answer, and nothing to say of the service.
+    bool cancelled = false;
     bool read = false;        // false: the row shows no quote (the marks hidden after an answer)
     // An answer came but was not taken: its name holds control or format characters
     // (refused, and reported), or it could not be read at all (a format the program does
@@ -126,7 +128,10 @@ public:
     // answer to 'url' ('subject': what was asked for); any other answer is not logged here.
     void Log_Refused_Answer(const QUrl& url, const QString& subject, const platform::HttpAnswer& http);
     // Logs a reader's failure: the routine, the symbol and the start of the answer.
+    // Last_Answer_Unreadable(): the service answered the last request, but its answer could
+    // not be read (logged so): a command says that, not "no connection".
     void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer);
+    bool Last_Answer_Unreadable() const { return lastUnreadable_; }
 
     // An answer refused for its name (a name with control or format characters that would
     // steer how the windows show it) is logged and reported with the share (or the
@@ -196,6 +201,7 @@ private:
     bool lastUnanswered_ = false;
     bool lastWaitEnded_ = false;
     bool lastRefused_ = false;
+    bool lastUnreadable_ = false;
     platform::HttpAnswer::Outcome lastOutcome_ = platform::HttpAnswer::Outcome::InvalidAddress;
     std::function<void(const QString& share)> refusedReport_;
 };

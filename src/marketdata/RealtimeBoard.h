@@ -45,10 +45,14 @@ struct RealtimeRefresh {
     bool serviceDidNotAnswer = false;
     QStringList unreadable;  // symbols whose answer came in a format the board cannot read
     QStringList refused;     // symbols whose answer was refused for its name
+    // The user ended the refresh before every row was asked ("Abbrechen" of the progress
+    // window or of a request's wait): no fault of the service's, so nothing is said of it
+    // and the ticks go on.
+    bool cancelled = false;
     void add(const QString& symbol, const RealtimeRowUpdate& update);
     // The ticks leave the service to the user: it did not answer, or no row got a quote (each
     // tick would ask for what it cannot show).
-    bool stopsTheTicks() const { return noAnswer || (asked > 0 && read == 0); }
+    bool stopsTheTicks() const { return !cancelled && (noAnswer || (asked > 0 && read == 0)); }
 };
 
 // The board's line after a refresh: "" when every row asked got an answer it could take;

@@ -2,35 +2,27 @@
 
 #include <algorithm>
 
+#include "marketdata/QuoteAnswers.h"
 #include "marketdata/QuoteService.h"
-#include "platform/QtNumberText.h"
 
 namespace marketdata {
 
-namespace {
-
-std::optional<float> numberOf(const QString& text) {
-    const std::optional<double> value = platform::strictNumberOf(text);
-    if (!value) return std::nullopt;
-    return static_cast<float>(*value);
-}
-
-}  // namespace
-
 SingleStockCandle Single_Stock_Candle(float high, float low, float open, float last) {
     SingleStockCandle candle;
-    const float range = high - low;
+    // The parts of the range in double: the range of two singles far apart ("3e38 - -3e38")
+    // is beyond a single, and its parts would be no numbers.
+    const double range = static_cast<double>(high) - low;
     float upper = 0.0f;
     float body = 0.0f;
     float lower = 0.0f;
-    if (range > 0.0f) {
+    if (range > 0.0) {
         open = std::clamp(open, low, high);
         last = std::clamp(last, low, high);
-        const float top = std::max(open, last);
-        const float bottom = std::min(open, last);
-        upper = (high - top) / range;
-        body = (top - bottom) / range;
-        lower = (bottom - low) / range;
+        const double top = std::max(open, last);
+        const double bottom = std::min(open, last);
+        upper = static_cast<float>((high - top) / range);
+        body = static_cast<float>((top - bottom) / range);
+        lower = static_cast<float>((bottom - low) / range);
     }
     candle.upperShadowBottom = candle.upperShadowTop + kCandleRange * upper;
     candle.bodyTop = candle.upperShadowBottom;
@@ -73,11 +65,12 @@ SingleStockDisplay Single_Stock_Display(const QuoteService& q, const QString& sy
     d.dayOpen = QStringLiteral("O=") + q.RT_Open;
     d.textColour = q.RT_Change.startsWith(u'-') ? kSingleFallColour : kSingleRiseColour;
 
-    const std::optional<float> open = numberOf(q.RT_Open);
-    const std::optional<float> last = numberOf(q.RT_Last);
+    // A price beyond a single is no number: it leaves the candle as any text that is none.
+    const std::optional<float> open = quoteSingle(q.RT_Open);
+    const std::optional<float> last = quoteSingle(q.RT_Last);
     if (open && last) d.candleColour = *open > *last ? kSingleFallColour : kSingleRiseColour;
-    const std::optional<float> high = numberOf(range.high);
-    const std::optional<float> low = numberOf(range.low);
+    const std::optional<float> high = quoteSingle(range.high);
+    const std::optional<float> low = quoteSingle(range.low);
     if (open && last && high && low) d.candle = Single_Stock_Candle(*high, *low, *open, *last);
     // No last price (no answer): no candle either, not the one of the quote before.
     else if (q.RT_Last.isEmpty()) d.candle = SingleStockCandle{};

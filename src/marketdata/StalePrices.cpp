@@ -47,7 +47,7 @@ bool readWithRoomForNewDays(const QString& path, QByteArray& bytes) {
 struct PageRead {
     bool hasTable = false;  // false: the page is no price table
     QString start;          // the page's start, for a page without its table
-    std::vector<HistoryRow> rows;
+    HistoryRows rows;
     PriceRowProblem refusal;
     QByteArray days;  // the lines of the days after the newest stored day
 };
@@ -71,8 +71,7 @@ PageRead readPage(const HistoryPageAnswer& page, const QDate& newestDay, const Q
 // The page's days after the newest stored day (its line; none when the file has no dated
 // record), the update's result set to what came of asking.
 QByteArray pageDays(StaleUpdate& update, const PriceFileLine* newest, const QDate& today,
-                    const HistoryPageFetch& fetchPage, std::vector<HistoryRow>* rowsRead,
-                    const PageReadingRun& runReading) {
+                    const HistoryPageFetch& fetchPage, HistoryRows* rowsRead, const PageReadingRun& runReading) {
     if (!newest) {
         update.result = Result::NoStoredDay;
         return {};
@@ -154,7 +153,7 @@ bool refusedUnread(platform::HttpAnswer::Outcome outcome) {
 }  // namespace
 
 StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const HistoryPageFetch& fetchPage,
-                                 std::vector<HistoryRow>* rowsRead, const PageReadingRun& runReading) {
+                                 HistoryRows* rowsRead, const PageReadingRun& runReading) {
     StaleUpdate update;
     QByteArray bytes;
     if (path.isEmpty() || !readWithRoomForNewDays(path, bytes)) return update;

@@ -107,7 +107,7 @@ using PageReadingRun = std::function<bool(const PageReading& reading)>;
 // receives the rows the page gave. 'runReading' runs the page's reading (none: on the
 // caller's thread); when it was cancelled the update is Cancelled and the file stays.
 StaleUpdate updateStalePriceFile(const QString& path, const QDate& today, const HistoryPageFetch& fetchPage,
-                                 std::vector<HistoryRow>* rowsRead = nullptr, const PageReadingRun& runReading = {});
+                                 HistoryRows* rowsRead = nullptr, const PageReadingRun& runReading = {});
 
 // The share click's update that got a page it refused says so, once (firstRefusal): the
 // share, why, and that the price file stays as it was. Nothing for any other update.
@@ -132,7 +132,7 @@ public:
         steps, "Read_Page_Step"};
 
     // The rows the last page of Update_Stale_Kurse_File gave, newest first.
-    std::vector<HistoryRow> New_Days;
+    HistoryRows New_Days;
     int New_Days_Count = 0;
 
     // Update_Stale_Kurse_File: the share's file brought up to today through the program's

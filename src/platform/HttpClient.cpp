@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include <QEventLoop>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QSet>
@@ -13,6 +14,8 @@
 #include <future>
 #include <memory>
 #include <vector>
+
+#include "platform/ProcessThreads.h"
 
 namespace platform {
 
@@ -76,6 +79,31 @@ HttpAnswer::Outcome outcomeOf(QNetworkReply::NetworkError error, int status) {
     return status > 0 ? Outcome::HttpStatus : Outcome::ConnectionFailed;
 }
 
+// The client's own thread, and the thread Qt's access manager starts for its requests, as
+// the system names them.
+const QByteArray kClientThreadName = QByteArrayLiteral("HttpClient");
+const QByteArray kQtNetworkThreadName = QByteArrayLiteral("QNetworkAccessManager thread");
+
+// A thread the client's thread has started: it bears the client thread's name until it
+// names itself.
+bool isNetworkThreadName(const QByteArray& name) {
+    return name == systemThreadName(kClientThreadName) || name == systemThreadName(kQtNetworkThreadName);
+}
+
+// How long the client's end waits at most for the network thread's: Qt waits up to 5 s for
+// the thread's work to end, the thread-local cleanup after it takes a moment.
+constexpr auto kNetworkThreadEnd = std::chrono::seconds(10);
+
+// Waits until the network thread has wholly ended (or, should it be another thread born
+// at the same time, has named itself otherwise).
+void waitForEnd(const ProcessThread& networkThread) {
+    const auto deadline = std::chrono::steady_clock::now() + kNetworkThreadEnd;
+    ProcessThread now;
+    while (stillThere(networkThread, &now) && isNetworkThreadName(now.name) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 }  // namespace
 
 QString outcomeName(HttpAnswer::Outcome outcome) {
@@ -106,12 +134,34 @@ QString outcomeName(HttpAnswer::Outcome outcome) {
 // from one request to the next.
 class HttpClient::Worker : public QObject {
 public:
+    explicit Worker(QEventLoop& loop) : loop_(loop) {}
+
     // A request nobody waits for may still run: it ends as given up, and the manager with
     // its replies goes after it.
     ~Worker() override {
         for (Job* job : QSet<Job*>(live_))
             if (const std::function<void()> abort = job->abort) abort();
     }
+
+    // The client's thread: the worker's event loop until the client ends it, then the end
+    // of every thread the worker's requests started. Joined by the client.
+    static void runThread(std::promise<Worker*> started) {
+        nameThisThread(kClientThreadName);
+        std::vector<ProcessThread> networkThreads;
+        {
+            QEventLoop loop;
+            const auto worker = std::make_unique<Worker>(loop);
+            started.set_value(worker.get());
+            loop.exec();
+            networkThreads = worker->networkThreads_;
+            // The worker goes on this thread, and its manager with it: Qt waits for the end of
+            // its network thread's work, not for the thread's end.
+        }
+        for (const ProcessThread& thread : networkThreads) waitForEnd(thread);
+    }
+
+    // Ends the client's thread once the requests posted before are taken.
+    void quit() { loop_.quit(); }
 
     void run(const std::shared_ptr<Job>& job) {
         if (job->givenUp) return;
@@ -121,7 +171,7 @@ public:
         request.setMaximumRedirectsAllowed(job->maxRedirects);
         request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("KORVALIN-VESKA"));
 
-        auto* reply = manager_->get(request);
+        auto* reply = networkThreads_.empty() ? getNotingNetworkThread(request) : manager_->get(request);
         // Qt's network thread reads no further ahead than this, so an answer that grows
         // past the cap is stopped there instead of being read whole into memory.
         reply->setReadBufferSize(kReadAheadBytes);
@@ -164,6 +214,20 @@ public:
 
 private:
     static constexpr qint64 kReadAheadBytes = 256 * 1024;
+
+    // Qt's access manager starts its network thread in its first request, and that thread
+    // cannot be joined: it is noted here as the one thread that came into being meanwhile
+    // under the client thread's name or its own, so the client's end can wait for it.
+    // Another client's first request would start one of the same name: one at a time.
+    QNetworkReply* getNotingNetworkThread(const QNetworkRequest& request) {
+        static std::mutex firstRequests;
+        const std::lock_guard lock(firstRequests);
+        const std::vector<ProcessThread> before = processThreads();
+        QNetworkReply* reply = manager_->get(request);
+        for (const ProcessThread& thread : threadsBornSince(before, processThreads()))
+            if (isNetworkThreadName(thread.name)) networkThreads_.push_back(thread);
+        return reply;
+    }
 
     struct ReplyState {
         Worker* worker;
@@ -262,25 +326,28 @@ private:
             job->done.set_value(std::move(answer));
     }
 
+    QEventLoop& loop_;
     QNetworkAccessManager* manager_ = nullptr;
     QSet<Job*> live_;  // the requests under way
+    std::vector<ProcessThread> networkThreads_;  // started by the manager's requests
 };
 
-HttpClient::HttpClient(HttpSettings settings) : settings_(settings), thread_(std::make_unique<QThread>()) {
-    thread_->setObjectName(QStringLiteral("HttpClient"));
-    worker_ = new Worker;
-    worker_->moveToThread(thread_.get());
+HttpClient::HttpClient(HttpSettings settings) : settings_(settings) {
+    // A thread of the standard library, not a QThread: Qt's wait returns before the thread's
+    // thread-local cleanup has run, a join once the thread has wholly ended.
+    std::promise<Worker*> started;
+    std::future<Worker*> worker = started.get_future();
+    thread_ = std::thread(&Worker::runThread, std::move(started));
+    worker_ = worker.get();
     workerAlive_ = std::make_shared<Worker*>(worker_);
-    thread_->start();
 }
 
 HttpClient::~HttpClient() {
     workerAlive_.reset();
     Worker* worker = worker_;
     QMetaObject::invokeMethod(
-        worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
-    thread_->quit();
-    thread_->wait();
+        worker, [worker] { worker->quit(); }, Qt::QueuedConnection);
+    thread_.join();
 }
 
 void HttpClient::setSettings(const HttpSettings& settings) {

@@ -5,6 +5,11 @@
 // timer or button handler of the caller can run while a request is under way. Every
 // request ends within its time-out; TLS, redirects and the size cap are the client's.
 //
+// A client that goes has ended every thread it started: its own thread is joined, and the
+// network thread Qt's access manager starts for it is waited for until the system has
+// ended it, its thread-local cleanup (OpenSSL's) included. So no thread of a client runs
+// on into the process's end, where OpenSSL's cleanup frees what such a thread still frees.
+//
 // The user interface's thread hands its waits to a wait hook (Set_Wait_Hook): the windows
 // layer lets them repaint meanwhile, without running a handler, and may end a wait at
 // once (the user's "Abbrechen"); the request then answers Cancelled. A request that the
@@ -30,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class QObject;
 class QThread;
@@ -189,7 +195,7 @@ private:
     QThread* waitHookThread_ = nullptr;  // the thread whose waits go through the hook
     std::function<void(const QUrl&)> noAnswerReport_;
     QThread* noAnswerReportThread_ = nullptr;  // the thread whose time-outs are reported
-    std::unique_ptr<QThread> thread_;
+    std::thread thread_;
     Worker* worker_ = nullptr;  // lives in thread_
     // Held while the worker lives: a request given up after the client has gone asks nothing of it.
     std::shared_ptr<Worker*> workerAlive_;

@@ -519,6 +519,10 @@
     /* the single-share realtime window's name line once its ticks stopped for want of an answer */ \
     X(Txt_Realtime_Single_No_Answer, "FRM_ID_OTHER_REALTIME_SINGLE_NO_ANSWER=") \
     X(Txt_Realtime_Single_No_Connection, "FRM_ID_OTHER_REALTIME_SINGLE_NO_CONNECTION=") \
+    /* ... and when its answer came but could not be read, or was refused for its name (the \
+       board's words without the symbol, which the window shows above them) */ \
+    X(Txt_Realtime_Single_Unreadable, "FRM_ID_OTHER_REALTIME_SINGLE_UNREADABLE=") \
+    X(Txt_Realtime_Single_Refused, "FRM_ID_OTHER_REALTIME_SINGLE_REFUSED=") \
     /* a tile of the tile map whose share got no quote */ \
     X(Txt_Heatmap_No_Quote, "FRM_ID_OTHER_HEATMAP_NO_QUOTE=") \
     /* end */

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +68,16 @@ public:
           random_(seed),
           narrowWidth_(program.app->chart().width()),
           windows_(
-              program, [this](int n) { return pick(n); }, [this](const QString& action) { note(action); }) {}
+              program, [this](int n) { return pick(n); }, [this](const QString& action) { note(action); }) {
+        // The program is told to end: its event loop ends there unless a loop under it (a
+        // box, a wait) goes on and holds the program.
+        program.app->main().End_Program = [this] {
+            ++program_.programEnds;
+            const platform::MessageBoxService& msg = program_.app->msg;
+            if (QApplication::activeModalWidget() || msg.Box_Open() || msg.Waiting())
+                quitFault_ = "the program was told to end inside a box or a wait, which would hold it";
+        };
+    }
 
     // One step: a random user action; "" when it went well, else what went wrong.
     QString step() {
@@ -344,10 +354,14 @@ private:
                                                                             : "Yes"));
         const QString chosen = main().Label_AktienSymbol->text();
         const QString shown = program_.app->shareDisplay().Shown_Share();
+        const int endsBefore = program_.programEnds;
         QTest::keyPress(tree, Qt::Key_Control);
         boxes_.replies.push_back(reply);
         main().MENU_prog_quit->trigger();
         boxes_.replies.clear();
+        if ((program_.programEnds > endsBefore) != (reply == Reply::Yes))
+            quitFault_ = reply == Reply::Yes ? "the quit answered Yes did not end the program"
+                                             : "the quit not answered Yes ended the program";
         if (reply == Reply::Escape) QTest::keyRelease(tree, Qt::Key_Escape);
         QTest::keyRelease(tree, Qt::Key_Control);
         if (main().Label_AktienSymbol->text() != chosen || program_.app->shareDisplay().Shown_Share() != shown)
@@ -418,4 +432,24 @@ TEST_F(MonkeyTest, ARandomWalkOverTheWholeProgramKeepsItSound) {
     const QMap<QString, int>& worked = monkey.windows().worked();
     for (auto it = worked.begin(); it != worked.end(); ++it)
         fprintf(stderr, "  %d x %s\n", it.value(), qPrintable(it.key()));
+
+    // The walk ends as a user ends the program, whatever it left open: the quit answered Yes
+    // in the program's event loop, whose end is the program's. A loop still running under
+    // it (a box that takes no answer, a wait) would keep the program; the deadline says so.
+    Frm_MAIN& window = app->main();
+    window.End_Program = [] { QCoreApplication::exit(0); };
+    boxes.replies.assign({Reply::Yes});
+    QTimer::singleShot(0, &window, [&window] { window.MENU_prog_quit->trigger(); });
+    bool stuck = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&stuck] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    deadline.start(60000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(stuck) << "the quit did not end the program's event loop; last actions:\n  "
+                        << qPrintable(QStringList(monkey.lastActions().begin(), monkey.lastActions().end()).join("\n  "));
+    EXPECT_EQ(boxes.boxes.back().title, context().texts.Msg_Program_End_Header);
 }

@@ -83,6 +83,27 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         boxes->boxes.clear();
         return prompts;
     }
+
+    // The click on AAPL, stored until 5 January 2012, took the sixth and the ninth as a
+    // browser shows them, without a refusal: the file holds them in the program's own form,
+    // and the chart, loaded from the file written, shows them (the newest day first).
+    void expectSixthAndNinthTaken(const Frm_MAIN& window, const QByteArray& stored) {
+        EXPECT_EQ(window.Label_AktienSymbol->text(), "AAPL");
+        EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
+        EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored +
+                                                              "2012/01/06,10.7,11,10.6,10.9,800100\r\n"
+                                                              "2012/01/09,10.9,11.1,10.8,11,900000\r\n");
+        ASSERT_EQ(app->prices.Days_In_File, 4);
+        EXPECT_EQ(app->prices.Date_Series[1], "2012/01/09");
+        EXPECT_EQ(app->prices.Date_Series[2], "2012/01/06");
+        EXPECT_DOUBLE_EQ(app->prices.Close_Series[1], 11.0);
+        EXPECT_DOUBLE_EQ(app->prices.High_Series[1], 11.1);
+        EXPECT_DOUBLE_EQ(app->prices.Open_Series[2], 10.7);
+        EXPECT_DOUBLE_EQ(app->prices.High_Series[2], 11.0);
+        EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], 10.6);
+        EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 10.9);
+        EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
+    }
 };
 
 }  // namespace
@@ -413,6 +434,49 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickMovesAStoredDayIn2099AsideAndStores
     EXPECT_TRUE(log.contains("Update_Stale_Kurse_File AAPL: stored rows that can be no prices moved to " + aside +
                              ": 2099/12/31,505,505,505,505,100 (2099/12/31 lies after tomorrow"))
         << log.toStdString();
+}
+
+// The share click stores the values a browser shows in the page's cells: a select's
+// selected option (else its first), a value beside a button, a value with a soft hyphen
+// inside it and a zero-width space and a byte-order mark beside it. The file, read back
+// through the loader for the chart, holds them. Before, the select gave 11999, the button
+// 11.19, and the soft hyphen refused the page with "10.70 is no number".
+TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCells) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    Frm_MAIN& window = clickedWithItsPage(
+        "AAPL", {{"9-Jan-12", "10.90", "11.10", "10.80", "<select><option>11<option>999</select>", "900,000"},
+                 {"6-Jan-12", "10.7&shy;0", "11<button type=\"button\">9</button>",
+                  "<select><option>1<option selected>10.60</select>",
+                  QStringLiteral("&#x200B;10.90\uFEFF"), "800,100"},
+                 {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}});
+    expectSixthAndNinthTaken(window, stored);
+}
+
+// A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two
+// slots (the rows with a change beside it), the ninth's date over a dividend row, the
+// sixth's high over the fifth (stored already). The click stores each day as a browser
+// shows it (the sixth's high its own, the dividend line passed over), and the chart loads
+// the file so written. Before, the page was refused (rows of more cells than the header).
+TEST_F(PriceUpdatesInProgramTest, AShareClickReadsCellsSpanningRowsAndColumnsAsABrowserShowsThem) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+    service.setHistoryPage(
+        "AAPL",
+        CannedAnswer::html("<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
+                           "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
+                           "</tr><tr><td rowspan=\"2\">9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
+                           "<td>11.00</td><td>900,000</td><td>10.95</td><td>+0.5%</td></tr>"
+                           "<tr><td colspan=\"7\">0.47 Dividend</td></tr>"
+                           "<tr><td>6-Jan-12</td><td>10.70</td><td rowspan=\"2\">11.00</td><td>10.60</td>"
+                           "<td>10.90</td><td>800,100</td><td>10.85</td><td>+1.9%</td></tr>"
+                           "<tr><td>5-Jan-12</td><td>10.20</td><td>10.00</td><td>10.70</td><td>2,000</td>"
+                           "<td>10.65</td><td>0%</td></tr></table></body></html>"));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"AAPL"});
+    boxes->boxes.clear();
+    click(window, "AAPL");
+    expectSixthAndNinthTaken(window, stored);
 }
 
 // A page refused while stored rows that can be no day leave the file: the rows go aside

@@ -28,13 +28,6 @@ bool clickAtTheServer(const StackedWindow& window) {
                                                        QString::number(window.size.height() / 2), "click", "1"}) == 0;
 }
 
-std::vector<StackedWindow> windowsOf(qint64 pid) {
-    std::vector<StackedWindow> shown;
-    for (const StackedWindow& window : stackedWindows())
-        if (window.pid == pid) shown.push_back(window);
-    return shown;
-}
-
 }  // namespace
 
 TEST_F(UnderWindowManager, TheBoxOfAStartWhoseRunningCopyDoesNotAnswerStandsAboveAllItsWindows) {

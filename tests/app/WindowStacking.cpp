@@ -76,6 +76,13 @@ std::vector<StackedWindow> stackedWindows() {
     return windows;
 }
 
+std::vector<StackedWindow> windowsOf(qint64 pid) {
+    std::vector<StackedWindow> shown;
+    for (const StackedWindow& window : stackedWindows())
+        if (window.pid == pid) shown.push_back(window);
+    return shown;
+}
+
 QString describeStack(const std::vector<StackedWindow>& windows) {
     QStringList described;
     for (const StackedWindow& window : windows)

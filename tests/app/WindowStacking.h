@@ -18,6 +18,9 @@ struct StackedWindow {
 // Empty without an X display or a window manager that lists its windows.
 std::vector<StackedWindow> stackedWindows();
 
+// The windows of one process of the program, bottom to top.
+std::vector<StackedWindow> windowsOf(qint64 pid);
+
 // The window that has the focus, as the window manager says (_NET_ACTIVE_WINDOW; 0 for none).
 unsigned long activeWindow();
 

@@ -9,19 +9,32 @@
 
 #include "html/HtmlDecoding.h"
 #include "html/HtmlPageTree.h"
+#include "html/HtmlShownText.h"
 #include "html/HtmlTokenizer.h"
 #include "html/HtmlTreeBuilder.h"
 
 namespace {
 
 // The rows the page's tables give, each as "table: cell | cell", in the order they come;
-// a table a browser does not show is left out at the end.
+// a table a browser does not show is left out at the end. With 'withSlots', each cell as
+// "text@x" (its first slot), "text@x-y" (through slot y), "^" after a cell spanning into
+// the row from above, and "cut" after a row whose slots beyond the kept ones were left out.
 class RecordedTables final : public html::HtmlTableEvents {
 public:
+    explicit RecordedTables(bool withSlots = false) : withSlots_(withSlots) {}
     int tableOpened() override { return tables_++; }
-    void row(int table, const std::vector<std::u16string>& cells, std::uint64_t, bool) override {
+    void row(int table, const html::GridRow& row, std::uint64_t, bool) override {
         QStringList texts;
-        for (const std::u16string& cell : cells) texts.append(QString::fromStdU16String(cell));
+        for (const html::GridCell& cell : row.cells) {
+            QString text = QString::fromStdU16String(std::u16string(cell.text));
+            if (withSlots_) {
+                text += u'@' + QString::number(cell.x);
+                if (cell.width > 1) text += u'-' + QString::number(cell.x + cell.width - 1);
+                if (cell.fromAbove) text += u'^';
+            }
+            texts.append(text);
+        }
+        if (row.cut) texts.append(QStringLiteral("cut"));
         rows_.append({table, QString::number(table) + ": " + texts.join(QStringLiteral(" | "))});
     }
     void tableClosed(int, bool) override {}
@@ -29,6 +42,12 @@ public:
     int foreignRow(const std::vector<std::u16string>&, std::uint64_t) override { return -1; }
     void shown(int record, bool foreign, bool shown) override {
         if (!foreign && !shown) hidden_.append(record);
+    }
+
+    void clear() {
+        tables_ = 0;
+        rows_.clear();
+        hidden_.clear();
     }
 
     QStringList shownRows() const {
@@ -39,19 +58,35 @@ public:
     }
 
 private:
+    bool withSlots_;
     int tables_ = 0;
     QList<QPair<int, QString>> rows_;
     QList<int> hidden_;
 };
 
-QStringList rowsOf(const QByteArray& body, const QByteArray& contentType) {
+// Only counts the rows given (a page of millions of cells from above).
+class CountedRows final : public html::HtmlTableEvents {
+public:
+    int tableOpened() override { return 0; }
+    void row(int, const html::GridRow&, std::uint64_t, bool) override { ++rows; }
+    void tableClosed(int, bool) override {}
+    bool tableKept(int) const override { return true; }
+    int foreignRow(const std::vector<std::u16string>&, std::uint64_t) override { return -1; }
+    void shown(int, bool, bool) override {}
+    void clear() { rows = 0; }
+    int rows = 0;
+};
+
+// The page read into 'tables': "" when read whole, else why not.
+template <class Tables>
+QString readInto(Tables& tables, const QByteArray& body, const QByteArray& contentType) {
     const html::SniffedEncoding sniffed = html::sniffEncoding(body, contentType);
     html::Encoding encoding = sniffed.encoding;
     bool certain = sniffed.certain;
     for (int reading = 0; reading < 2; ++reading) {
+        tables.clear();  // a page read again in the encoding its <meta> names
         html::PageText text;
-        if (!html::decodePage(body, sniffed.byteOrderMark, encoding, text)) return {"cancelled"};
-        RecordedTables tables;
+        if (!html::decodePage(body, sniffed.byteOrderMark, encoding, text)) return "cancelled";
         html::HtmlPageTree tree(tables);
         html::HtmlTreeBuilder builder(tree, encoding, certain, text.view().size());
         html::HtmlTokenizer tokenizer(text.view(), builder);
@@ -62,11 +97,18 @@ QStringList rowsOf(const QByteArray& body, const QByteArray& contentType) {
             certain = true;
             continue;
         }
-        if (builder.stopped() != html::HtmlTreeBuilder::Stop::None) return {"stopped"};
+        if (builder.stopped() != html::HtmlTreeBuilder::Stop::None) return "stopped";
         tree.finish();
-        return tables.shownRows();
+        if (tree.tooManyTableCells()) return "too many cells";
+        return {};
     }
-    return {"read twice"};
+    return "read twice";
+}
+
+QStringList rowsOf(const QByteArray& body, const QByteArray& contentType, bool withSlots = false) {
+    RecordedTables tables(withSlots);
+    const QString unread = readInto(tables, body, contentType);
+    return unread.isEmpty() ? tables.shownRows() : QStringList{unread};
 }
 
 std::string joined(const QStringList& rows) { return rows.join(QStringLiteral(" / ")).toStdString(); }
@@ -105,4 +147,196 @@ TEST(HtmlTables, TheTablesABrowserShowsGiveTheirRowsWithTheTextEachCellShows) {
          {"0: x"}},
     };
     for (const PageCase& c : cases) EXPECT_EQ(joined(rowsOf(c.body, c.contentType)), joined(c.rows)) << c.what;
+}
+
+// A cell shows what the HTML standard's rendering section draws: a select its selected
+// option (the last with "selected", else the first not disabled, itself or its group), a
+// list box ("multiple", or a display size above 1) its options and groups on lines; a
+// button, a text field or text area, a meter or a progress bar no text of the cell, each a
+// box apart from the text beside it; SVG's and MathML's metadata nothing; a table in a cell
+// a box of its own. Before, a select showed all its options glued (110.01999), and each
+// control's text was glued to the number beside it (1.5 and a button 9 gave 1.59).
+TEST(HtmlTables, ACellShowsWhatTheRenderingSectionDrawsOfItsControlsAndForeignContent) {
+    const struct {
+        const char* what;
+        const char* cell;
+        QString shown;
+    } cases[] = {
+        {"a select: its first option", "<select><option>110.01<option>999</select>", "110.01"},
+        {"a selected option", "<select><option>110.01<option selected>999</select>", "999"},
+        {"the last of two selected", "<select><option selected>1<option selected>2<option>3</select>", "2"},
+        {"the first option not disabled", "<select><option disabled>1<option>2</select>", "2"},
+        {"an option in a disabled group is disabled",
+         "<select><optgroup disabled label=a><option>1</optgroup><optgroup label=b><option>2</optgroup></select>",
+         "2"},
+        {"a disabled option that is selected", "<select><option>1<option disabled selected>2</select>", "2"},
+        {"every option disabled: nothing", "<select><option disabled>1<option disabled>2</select>", ""},
+        {"an option's label", "<select><option label=\"5.5\">Schluss</select>", "5.5"},
+        {"an empty label is none", "<select><option label=\"\">  5.5 </select>", "5.5"},
+        {"an option's blanks stripped and collapsed", "<select><option>\n 5 \t .5\n</select>", "5 .5"},
+        {"an option's script is no text", "<select><option>5.5<script>9</script></select>", "5.5"},
+        {"text in a select outside its options", "<select>9<option>5.5</select>", "5.5"},
+        {"a list box shows its options on lines", "<select multiple><option>1<option selected>2</select>", "1\n2"},
+        {"so does a display size above 1", "<select size=\" 2px\"><option>1<option>2</select>", "1\n2"},
+        {"a list box's groups", "<select multiple size=1><optgroup label=a><option>1</optgroup><option>2</select>",
+         "a\n1\n2"},
+        {"a display size of 0 is a drop-down", "<select size=0><option>1<option>2</select>", "1"},
+        {"a select stands apart from the text beside it", "1.5<select><option>9</select>2", "1.5\n9\n2"},
+        {"a hidden select", "1.5<select hidden><option>9</select>", "1.5"},
+        {"a button beside a value", "1.5<button>9</button>", "1.5"},
+        {"a button between two parts", "1.5<button>9</button>2", "1.5\n2"},
+        {"a text area", "1.5<textarea>9</textarea>", "1.5"},
+        {"a meter and a progress bar", "1.5<meter>9</meter><progress>7</progress>", "1.5"},
+        {"a text field between two parts", "1<input value=9>.5", "1\n.5"},
+        {"a hidden input is no box", "1<input type=hidden value=9>.5", "1.5"},
+        {"an output is text of the line", "1.5<output>9</output>", "1.59"},
+        {"SVG's title, desc, metadata, script and style",
+         "1.5<svg><title>9</title><desc>8</desc><metadata>7</metadata><script>6</script><style>5</style></svg>",
+         "1.5"},
+        {"MathML's annotations, a style and a script in a formula",
+         "<math><semantics><mn>1.5</mn><annotation>9</annotation><annotation-xml>8</annotation-xml></semantics>"
+         "<style>7</style><script>6</script></math>",
+         "1.5"},
+        {"a table in a cell is a box of its own", "1.5<table><tr><td>9</td></tr></table>2", "1.5\n9\n2"},
+    };
+    for (const auto& c : cases) {
+        const QStringList rows = rowsOf(QByteArray("<table><tr><td>") + c.cell + "</td></tr></table>", "text/html; charset=utf-8");
+        ASSERT_FALSE(rows.isEmpty()) << c.what;
+        EXPECT_EQ(rows.last(), "0: " + c.shown) << c.what;
+    }
+    // A table in a button is shown (the button lays its content out), one in a meter is not
+    // (its content is fallback a browser never renders).
+    EXPECT_EQ(rowsOf("<button><table><tr><td>9</table></button><meter><table><tr><td>8</table></meter>", ""),
+              QStringList{"0: 9"});
+}
+
+// A character a browser draws nothing for (Unicode's Default_Ignorable_Code_Point) is no
+// part of a cell's text, beside a value or inside it, as the page's own character or as a
+// reference; a character a browser shows stays. Before, "118.0&shy;1" was a text the user
+// could not tell from 118.01 that was no number.
+TEST(HtmlTables, CharactersABrowserDrawsNothingForAreNoPartOfACellsText) {
+    const char32_t ignorable[] = {0x00AD, 0x034F, 0x061C, 0x115F, 0x1160, 0x17B4, 0x17B5, 0x180B, 0x180E, 0x180F,
+                                  0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0x2065,
+                                  0x2066, 0x2069, 0x206F, 0x3164, 0xFE00, 0xFE0F, 0xFEFF, 0xFFA0, 0xFFF0, 0xFFF8,
+                                  0x1BCA0, 0x1BCA3, 0x1D173, 0x1D17A, 0xE0000, 0xE0001, 0xE0020, 0xE007F, 0xE0100,
+                                  0xE01EF, 0xE0FFF};
+    const char32_t shown[] = {0x00AC, 0x00AE, 0x034E, 0x0350, 0x061B, 0x061D, 0x115E, 0x1161, 0x17B3, 0x17B6,
+                              0x180A, 0x1810, 0x200A, 0x2010, 0x2029, 0x202F, 0x205F, 0x2070, 0x3163, 0x3165,
+                              0xFDFF, 0xFE10, 0xFEFE, 0xFF00, 0xFF9F, 0xFFA1, 0xFFEF, 0xFFF9, 0x1BC9F, 0x1BCA4,
+                              0x1D172, 0x1D17B, 0xDFFFF, 0xE1000};
+    for (const char32_t c : ignorable) {
+        EXPECT_TRUE(html::isDefaultIgnorable(c)) << std::hex << static_cast<unsigned>(c);
+        const QString character = QString::fromUcs4(&c, 1);
+        const QByteArray reference = "&#x" + QByteArray::number(static_cast<unsigned>(c), 16) + ";";
+        const QByteArray page = "<table><tr><td>" + reference + "118.01" + character.toUtf8() + "<td>118" +
+                                character.toUtf8() + ".0" + reference + "1</table>";
+        EXPECT_EQ(rowsOf(page, "text/html; charset=utf-8"), QStringList{"0: 118.01 | 118.01"}) << std::hex << static_cast<unsigned>(c);
+    }
+    for (const char32_t c : shown) {
+        EXPECT_FALSE(html::isDefaultIgnorable(c)) << std::hex << static_cast<unsigned>(c);
+        const QString character = QString::fromUcs4(&c, 1);
+        EXPECT_EQ(rowsOf("<table><tr><td>118.0" + character.toUtf8() + "1</table>", "text/html; charset=utf-8"),
+                  QStringList{"0: 118.0" + character + "1"})
+            << std::hex << static_cast<unsigned>(c);
+    }
+    // In a select's option and label, in a header's name, in preformatted text.
+    EXPECT_EQ(rowsOf("<table><tr><td><select><option>1&shy;1<option label=\"2&#x200b;2\" selected>x</select>"
+                     "<td>Da&shy;te<td><pre>3&#xfeff;\n4</pre></table>",
+                     ""),
+              QStringList{"0: 22 | Date | 3\n4"});
+}
+
+// Each table is laid out in its grid of slots as the standard's table processing model forms
+// it: a cell covers the slots of its colspan and rowspan from the first slot of its row that
+// nothing covers yet; a rowspan of 0 grows to its row group's end (in quirks mode it spans
+// its own row); a row group ends every span; a tfoot's rows follow all others; the values
+// are read and clamped as the standard reads them; what a browser never lays out ("hidden")
+// takes no slot.
+TEST(HtmlTables, EachTableIsLaidOutInTheGridOfSlotsTheStandardForms) {
+    const QByteArray standards = "<!DOCTYPE html>";
+    const PageCase cases[] = {
+        {"colspan",
+         "<table><tr><td colspan=2>a<td>b<tr><td>c<td>d<td>e</table>",
+         "",
+         {"0: a@0-1 | b@2", "0: c@0 | d@1 | e@2"}},
+        {"rowspan: the cell covers the slot below, the next cell takes the one after",
+         "<table><tr><td rowspan=2>a<td>b<td>c<tr><td>d<td>e</table>",
+         "",
+         {"0: a@0 | b@1 | c@2", "0: a@0^ | d@1 | e@2"}},
+        {"a rowspan in the middle of the row",
+         "<table><tr><td>a<td rowspan=2>b<td>c<tr><td>d<td>e</table>",
+         "",
+         {"0: a@0 | b@1 | c@2", "0: d@0 | b@1^ | e@2"}},
+        {"rowspan 0 grows to the group's end",
+         standards + "<table><tr><td rowspan=0>a<td>b<tr><td>c<tr><td>d</table>",
+         "",
+         {"0: a@0 | b@1", "0: a@0^ | c@1", "0: a@0^ | d@1"}},
+        {"rowspan 0 in quirks mode spans its own row",
+         "<table><tr><td rowspan=0>a<td>b<tr><td>c</table>",
+         "",
+         {"0: a@0 | b@1", "0: c@0"}},
+        {"a row group ends every span, a rowspan of 0 too",
+         standards + "<table><tbody><tr><td rowspan=0>a<td rowspan=5>b<tr><td>c</tbody><tbody><tr><td>d</table>",
+         "",
+         {"0: a@0 | b@1", "0: a@0^ | b@1^ | c@2", "0: d@0"}},
+        {"rows a span leaves beyond its group are no rows",
+         "<table><tr><td rowspan=3>a<td>b</tr></table>",
+         "",
+         {"0: a@0 | b@1"}},
+        {"a tfoot's rows follow all others, each tfoot a group",
+         "<table><thead><tr><td>h</thead><tfoot><tr><td rowspan=2>f<tr><td>g</tfoot><tbody><tr><td rowspan=2>b"
+         "</tbody><tfoot><tr><td>x</tfoot></table>",
+         "",
+         {"0: h@0", "0: b@0", "0: f@0", "0: f@0^ | g@1", "0: x@0"}},
+        {"the values as the standard reads them",
+         "<table><tr><td colspan=0>a<td colspan=' +2px'>b<td colspan=-1>c<td colspan=1e3>d<td colspan=2.9>e"
+         "<tr><td rowspan=-0>f<td rowspan='\t2'>g<td rowspan=x>h</table>",
+         "",
+         {"0: a@0 | b@1-2 | c@3 | d@4 | e@5-6", "0: f@0 | g@1 | h@2"}},
+        {"colspan at most 1000, rowspan at most 65534",
+         standards + "<table><tr><td colspan=5000>a<td colspan=99999999999999999999>b<tr><td rowspan=70000>c"
+                     "<tr><td>d</table>",
+         "",
+         {"0: a@0-999 | b@1000-1023 | cut", "0: c@0", "0: c@0^ | d@1"}},
+        {"cells overlapping: both are given",
+         "<table><tr><td>a<td rowspan=2>b<tr><td colspan=3>c<td>d</table>",
+         "",
+         {"0: a@0 | b@1", "0: c@0-2 | b@1^ | d@3"}},
+        {"a hidden row and a hidden cell take no slot",
+         "<table><tr><td rowspan=2>a<td>b<tr hidden><td>x<td>y<tr><td hidden>z<td>c</table>",
+         "",
+         {"0: a@0 | b@1", "0: a@0^ | c@1"}},
+        {"slots beyond the kept ones are left out, and the rows they span into are cut",
+         "<table><tr><td colspan=1000>a<td colspan=20>b<td rowspan=2>c<td>d<tr><td>e</table>",
+         "",
+         {"0: a@0-999 | b@1000-1019 | c@1020 | d@1021", "0: e@0 | c@1020^"}},
+        {"a cell beginning beyond the kept slots",
+         "<table><tr><td colspan=1000>a<td colspan=1000>b<td rowspan=2>c<tr><td>d</table>",
+         "",
+         {"0: a@0-999 | b@1000-1023 | cut", "0: d@0 | cut"}},
+    };
+    for (const PageCase& c : cases) EXPECT_EQ(rowsOf(c.body, c.contentType, true), c.rows) << c.what;
+}
+
+// A span is kept as its cell and the rows it covers, never slot by slot: a cell of rowspan
+// 65534 over 20,000 rows is given in each. What every cell spanning into the rows below
+// costs the rows' reader is bounded: more such cells in rows below their own than
+// html::kMostCellsFromAbove refuse the page (1,024 cells spanning to their group's end over
+// 2,000 rows), fewer do not.
+TEST(HtmlTables, CellsSpanningRowsAreGivenInEachRowTheyCoverWithinABound) {
+    QByteArray tall = "<table><tr><td rowspan=65534>a<td>0";
+    for (int k = 1; k < 20000; ++k) tall += "<tr><td>" + QByteArray::number(k);
+    const QStringList rows = rowsOf(tall + "</table>", "");
+    ASSERT_EQ(rows.size(), 20000);
+    EXPECT_EQ(rows.front(), "0: a | 0");
+    EXPECT_EQ(rows.back(), "0: a | 19999");
+
+    const auto growingCellsOver = [](int rows) {
+        QByteArray page = "<!DOCTYPE html><table><tr>" + QByteArray("<td rowspan=0>a").repeated(1024);
+        CountedRows counted;
+        const QString unread = readInto(counted, page + QByteArray("<tr>").repeated(rows) + "</table>", "");
+        return unread.isEmpty() ? QString::number(counted.rows) : unread;
+    };
+    EXPECT_EQ(growingCellsOver(1900), "1901");
+    EXPECT_EQ(growingCellsOver(2000), "stopped");
 }

@@ -1,7 +1,8 @@
 // The price table of every page of a corpus of history pages is what a browser shows: the
-// rows html5lib (an HTML5 parser, Debian's python3-html5lib) builds of each page, read
-// by the same rules (tests/marketdata/html5_reference.py builds the pages and says what
-// each gives), or the same reason why the page is no whole price table.
+// rows html5lib (an HTML5 parser, Debian's python3-html5lib) builds of each page, laid out
+// in the grid of slots the standard's table processing model forms (the reference's own
+// port of it) and read by the same rules (tests/marketdata/html5_reference.py builds the
+// pages and says what each gives), or the same reason why the page is no whole price table.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -13,12 +14,18 @@
 
 namespace {
 
-// What the reader makes of the answer, in the reference's words.
+// What the reader makes of the answer, in the reference's words: each row as its cells,
+// each cell as its first slot, the slots it covers and its text, and the row's slots.
 QJsonObject readingOf(const marketdata::HistoryPageAnswer& answer) {
     QJsonArray rows;
-    const marketdata::PriceTableReading reading =
-        marketdata::readPriceTable(answer, [&rows](const marketdata::PriceTableColumns&, const QStringList& cells) {
-            rows.append(QJsonArray::fromStringList(cells));
+    const marketdata::PriceTableReading reading = marketdata::readPriceTable(
+        answer, [&rows](const marketdata::PriceTableColumns&, const marketdata::PriceTableRowCells& row) {
+            QJsonArray cells;
+            for (qsizetype k = 0; k < row.texts.size(); ++k) {
+                const auto& place = row.cellSlots[static_cast<std::size_t>(k)];
+                cells.append(QJsonArray{place.x, place.width, row.texts[k]});
+            }
+            rows.append(QJsonObject{{"cells", cells}, {"width", row.width}, {"cut", row.cut}});
             return true;
         });
     return {{"found", reading.found},

@@ -48,7 +48,9 @@ QStringList read(const marketdata::HistoryPageAnswer& answer) {
     marketdata::newDayLines(rows->rows, QDate(2012, 1, 5), QDate(2012, 1, 10), &problem);
     if (problem) return {QString::fromStdString(problem.reason())};
     QStringList texts;
-    for (const marketdata::HistoryRow& row : rows->rows) texts.append(row.date + u' ' + row.close);
+    for (const marketdata::HistoryRow row : rows->rows)
+        texts.append(QString::fromUtf8(row.date.data(), static_cast<qsizetype>(row.date.size())) + u' ' +
+                     QString::fromUtf8(row.close.data(), static_cast<qsizetype>(row.close.size())));
     return texts;
 }
 
@@ -199,6 +201,146 @@ TEST(HistoryPageStandard, AValueShownOnTwoLinesRefusesItsRow) {
     EXPECT_EQ(read(page(kTenth + note("Split<br>2 : 1") + kNinth + kSixth)), kThreeDays);
 }
 
+// A value is what its cell shows in a browser: a select's selected (else first) option, no
+// text of a button, text area, meter or progress bar beside it, nothing a browser draws no
+// glyph for (soft hyphen, zero-width space, word joiner, bidirectional marks, byte-order
+// mark), nothing of SVG's or MathML's metadata, also in a row a drawing took. A value so
+// shown that is still no number refuses the page as before. Before, a select's options were
+// glued (11.00999), so were the controls' texts to the value (11.009), "11.0&shy;0" was "no
+// number", and the title of a row a drawing took made it a day standing outside the table.
+TEST(HistoryPageStandard, AValueIsWhatItsCellShows) {
+    const auto ninthAt = [](const QString& close) {
+        return QStringList{"2012/01/10 11.40", "2012/01/09 " + close, "2012/01/06 10.90"};
+    };
+    const struct {
+        const char* what;
+        QString close;
+        QStringList read;
+    } cases[] = {
+        {"a select", "<select><option>11.00<option>999</select>", kThreeDays},
+        {"its selected option", "<select><option>11.00<option selected>999</select>", ninthAt("999")},
+        {"a button beside it", "11.00<button>9</button>", kThreeDays},
+        {"a text area, a meter, a progress bar",
+         "11.00<textarea>9</textarea><meter value=\"9\">9</meter><progress>9</progress>", kThreeDays},
+        {"a text field's value", "<input type=\"number\" value=\"9\">11.00", kThreeDays},
+        {"a soft hyphen inside it", "11.0&shy;0", kThreeDays},
+        {"a zero-width space, a byte-order mark, a word joiner, marks beside it",
+         QStringLiteral("&#x200B;\u200E11.00\uFEFF&#x2060;&#x200F;"), kThreeDays},
+        {"a drawing's title and script", "11.00<svg><title>9</title><script>8</script></svg>", kThreeDays},
+        {"a formula's annotation", "<math><semantics><mn>11.00</mn><annotation>9</annotation></semantics></math>",
+         kThreeDays},
+        {"a button between its parts", "11<button>9</button>.00",
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11 .00 | 5 cannot be read whole"}},
+        {"a select showing no number", "<select><option>n/a<option>11.00</select>",
+         {"the value n/a of 2012/01/09 is no number"}},
+        {"a comma a soft hyphen does not hide", "11&shy;,00", {"the value 11,00 of 2012/01/09 is no number"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(read(page(kTenth + dayWith("9-Jan-12", c.close) + kSixth))), joined(c.read)) << c.what;
+
+    // A row a drawing left open took: its cells' text without the drawing's metadata.
+    const QString cells = QStringLiteral("<td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr>");
+    EXPECT_EQ(read(page(kTenth + kNinth + "<tr><td colspan=\"6\"><svg><tr><td><title>11-Jan-12</title></td>" + cells +
+                        "</svg></td></tr>" + kSixth)),
+              kThreeDays);
+    EXPECT_EQ(read(page(kTenth + kNinth + "<tr><td colspan=\"6\"><math><tr><td>11-Jan-12<style>x</style></td>" +
+                        cells + "</math></td></tr>" + kSixth)),
+              QStringList{"the row 11-Jan-12 | 1 | 2 | 1 | 9 | 5 stands outside the price table"});
+}
+
+// Each row is read as the standard's table processing model lays the table out in its grid
+// of slots: a header cell names the slot it begins in (the rest of its colspan is no named
+// column), each value is the cell covering its column's slot, a cell spanning rows fills
+// the slots below it (a rowspan of 0 to its row group's end) and a row group ends every
+// span. So a row is read as a browser shows it: a date over a dividend row makes that row
+// a dividend line, a value over the next day is that day's value too. A row whose cells
+// all span into it from above shows no day of its own and is passed over; a value under
+// two price columns, or under one where cells overlap, tells no column's value: the row
+// cannot be read whole. Before, cells were matched to the header by their place in the row:
+// a value over the next day shifted that day's values (its low stored as its high), and an
+// "Adj Close" over two slots or a date over a dividend row refused the page.
+TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
+    // Each row read as "date open high low close volume", or why the page is refused.
+    const auto values = [](const QString& html) {
+        const auto rows = marketdata::readHistoryPage({html.toUtf8(), "text/html; charset=utf-8", true});
+        if (!rows) return QStringList{"no price table"};
+        if (rows->refusal) return QStringList{QString::fromStdString(rows->refusal.reason())};
+        QStringList texts;
+        for (const marketdata::HistoryRow row : rows->rows) {
+            QStringList fields;
+            for (const std::string_view field : {row.date, row.open, row.high, row.low, row.close, row.volume})
+                fields.append(QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())));
+            texts.append(fields.join(u' '));
+        }
+        return texts;
+    };
+    const auto tableOf = [](const QString& header, const QString& rows) {
+        return "<!DOCTYPE html><html><body><table>" + header + rows + "</table></body></html>";
+    };
+    const QString sevenColumns =
+        "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th><th>Volume</th>"
+        "<th colspan=\"2\">Adj Close*</th></tr>";
+    const QString tenthAndChange =
+        "<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td><td>11.30</td><td>+1%</td></tr>";
+    const QString ninthAndChange =
+        "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td><td>10.90</td><td>-2%</td></tr>";
+    const QStringList tenthAndNinth = {"2012/01/10 1 2 1 11.40 5", "2012/01/09 1 2 1 11.00 5"};
+    const QStringList threeDays = tenthAndNinth + QStringList{"2012/01/06 1 2 1 10.90 5"};
+    const QString notWhole = QStringLiteral(" cannot be read whole");
+    const PageCase cases[] = {
+        {"an Adj Close over two slots, the rows with a change beside it",
+         tableOf(sevenColumns, tenthAndChange + ninthAndChange), tenthAndNinth},
+        {"the close's name over two slots: the close is the slot it begins in",
+         tableOf("<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th colspan=\"2\">Close</th><th>Volume</th>"
+                 "</tr>",
+                 "<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>+1%</td><td>5</td></tr>"),
+         {"2012/01/10 1 2 1 11.40 5"}},
+        {"a date over a dividend row",
+         page("<tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>"
+              "<tr><td colspan=\"5\">0.47 Dividend</td></tr>" +
+              kNinth + kSixth),
+         threeDays},
+        {"a date over a split row, the adjusted close over two slots",
+         tableOf(sevenColumns,
+                 "<tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td>"
+                 "<td>5</td><td>11.30</td><td>+1%</td></tr><tr><td colspan=\"7\">2 : 1 Stock Split</td>"
+                 "</tr>" +
+                     ninthAndChange),
+         tenthAndNinth},
+        {"a high over the next day",
+         page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td></tr>"
+              "<tr><td>9-Jan-12</td><td>1.1</td><td>1.2</td><td>11.00</td><td>6</td></tr>"),
+         {"2012/01/10 1 2.5 1 11.40 5", "2012/01/09 1.1 2.5 1.2 11.00 6"}},
+        {"a volume to its row group's end, the next group with its own",
+         page("<tbody><tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td rowspan=\"0\">7</td></tr>"
+              "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.00</td></tr></tbody><tbody>" +
+              kSixth + "</tbody>"),
+         {"2012/01/10 1 2 1 11.40 7", "2012/01/09 1 2 1 11.00 7", "2012/01/06 1 2 1 10.90 5"}},
+        {"a header of two rows",
+         tableOf("<tr><th rowspan=\"2\">Date</th><th colspan=\"4\">Prices</th><th rowspan=\"2\">Volume</th></tr>"
+                 "<tr><th>Open</th><th>High</th><th>Low</th><th>Close</th></tr>",
+                 kTenth + kNinth),
+         {"2012/01/10 1 2 1 11.40 5", "2012/01/09 1 2 1 11.00 5"}},
+        {"a row whose cells all span into it from above",
+         page("<tr><td rowspan=\"2\">10-Jan-12</td><td rowspan=\"2\">1</td><td rowspan=\"2\">2</td>"
+              "<td rowspan=\"2\">1</td><td rowspan=\"2\">11.40</td><td rowspan=\"2\">5</td></tr><tr></tr>" +
+              kNinth),
+         {"2012/01/10 1 2 1 11.40 5", "2012/01/09 1 2 1 11.00 5"}},
+        {"a value under two price columns",
+         page(kTenth + "<tr><td>9-Jan-12</td><td colspan=\"2\">1</td><td>1</td><td>11.00</td><td>5</td></tr>"),
+         {"the row 9-Jan-12 | 1 | 1 | 11.00 | 5" + notWhole}},
+        {"cells overlapping under a price column",
+         page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2</td><td>1</td><td>11.40</td><td>5</td></tr>"
+              "<tr><td>9-Jan-12</td><td colspan=\"2\">1</td><td>1</td><td>11.00</td><td>5</td></tr>"),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5" + notWhole}},
+        {"a row group ends the date's span: the next group's row lacks its date",
+         page("<tbody><tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>"
+              "</tbody><tbody><tr><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td></tr></tbody>"),
+         {"the row 1 | 2 | 1 | 11.00 | 5" + notWhole}},
+    };
+    for (const PageCase& c : cases) EXPECT_EQ(joined(values(c.page)), joined(c.read)) << c.what;
+}
+
 // The answer's bytes are decoded as a browser decodes them: a byte-order mark, then the
 // answer's charset, then the page's own <meta> (in its first 1024 bytes, or met later while
 // the encoding is still a guess: the page is read again in it), then windows-1252, each
@@ -279,7 +421,7 @@ TEST(HistoryPageStandard, ACancelWhileTheRowsAreHandedOnStopsThem) {
     int rows = 0;
     const marketdata::PriceTableReading reading = marketdata::readPriceTable(
         answer,
-        [&](const marketdata::PriceTableColumns&, const QStringList&) {
+        [&](const marketdata::PriceTableColumns&, const marketdata::PriceTableRowCells&) {
             ++rows;
             cancelled = true;
             return true;
@@ -335,9 +477,9 @@ TEST(HistoryPageStandard, EveryRowOfALongTableIsHandedOnAsItStands) {
     QStringList read;
     const marketdata::PriceTableReading reading = marketdata::readPriceTable(
         {page(rows).toUtf8(), "text/html; charset=utf-8", true},
-        [&read](const marketdata::PriceTableColumns& columns, const QStringList& cells) {
+        [&read](const marketdata::PriceTableColumns& columns, const marketdata::PriceTableRowCells& row) {
             EXPECT_EQ(columns.rows, 20000u);
-            read.append(cells.value(0) + u'|' + cells.value(4));
+            read.append(row.texts.value(0) + u'|' + row.texts.value(4));
             return true;
         });
     EXPECT_TRUE(reading.found);

@@ -44,6 +44,9 @@ QString rowOf(const QStringList& cells) {
     return QStringLiteral("<tr><td>") + cells.join(QStringLiteral("</td><td>")) + QStringLiteral("</td></tr>");
 }
 
+// A text of a row read.
+QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // A text given as UTF-8 that may hold NUL.
 template <std::size_t N>
 QString u8(const char (&text)[N]) {
@@ -56,7 +59,7 @@ QStringList datesAndCloses(const QString& page) {
     if (!read) return {"no price table"};
     if (read->refusal) return {QString::fromStdString(read->refusal.reason())};
     QStringList rows;
-    for (const HistoryRow& row : read->rows) rows.append(row.date + u' ' + row.close);
+    for (const HistoryRow row : read->rows) rows.append(textOf(row.date) + u' ' + textOf(row.close));
     return rows;
 }
 
@@ -103,8 +106,9 @@ QString tablePage(const QString& rows) {
 QStringList cellsRead(const QString& page, bool lengthMet = false) {
     QStringList rows;
     const marketdata::PriceTableReading reading = marketdata::readPriceTable(
-        answerOf(page, lengthMet), [&rows](const marketdata::PriceTableColumns&, const QStringList& cells) {
-            rows.append(cells.join(u'|'));
+        answerOf(page, lengthMet),
+        [&rows](const marketdata::PriceTableColumns&, const marketdata::PriceTableRowCells& row) {
+            rows.append(row.texts.join(u'|'));
             return true;
         });
     if (reading.refusal) return {QString::fromStdString(reading.refusal.reason())};
@@ -160,8 +164,9 @@ TEST(HistoryPage, EveryRowIsReadEachCellWithoutItsBlanks) {
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->refusal);
     ASSERT_EQ(read->rows.size(), 5u);
-    const HistoryRow& tenth = read->rows[0];
-    EXPECT_EQ(QStringList({tenth.date, tenth.open, tenth.high, tenth.low, tenth.close, tenth.volume}),
+    const HistoryRow tenth = read->rows[0];
+    EXPECT_EQ(QStringList({textOf(tenth.date), textOf(tenth.open), textOf(tenth.high), textOf(tenth.low),
+                           textOf(tenth.close), textOf(tenth.volume)}),
               QStringList({"2012/01/10", "11.00", "11.50", "10.90", "11.40", "1234500"}));
     EXPECT_EQ(read->rows[1].date, "2012/01/09");
     EXPECT_EQ(read->rows[3].date, "2012/01/05");
@@ -251,7 +256,7 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
                                                     "12.25" + QString(5000, u'0')})));
     ASSERT_TRUE(longCells && longCells->rows.size() == 3u);
     EXPECT_EQ(longCells->rows[2].open, "12");
-    EXPECT_EQ(longCells->rows[2].close, "12.25" + QString(16, u' ') + "abc");
+    EXPECT_EQ(textOf(longCells->rows[2].close), "12.25" + QString(16, u' ') + "abc");
     const QStringList cells = cellsRead(pageWith(rowOf({"11-Jan-12", "12", "13", "11", "12.25",
                                                         "1,000", "12.25" + QString(5000, u'0')})))
                                   .value(2)
@@ -418,8 +423,10 @@ TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
         ASSERT_TRUE(read) << c.what;
         QString got = QString::fromStdString(read->refusal.reason());
         if (!read->refusal && read->rows.size() == 1u) {
-            const HistoryRow& r = read->rows[0];
-            got = QStringList({r.date, r.open, r.high, r.low, r.close, r.volume}).join(u' ');
+            const HistoryRow r = read->rows[0];
+            got = QStringList({textOf(r.date), textOf(r.open), textOf(r.high), textOf(r.low), textOf(r.close),
+                               textOf(r.volume)})
+                      .join(u' ');
         }
         EXPECT_EQ(got.toStdString(), c.read.toStdString()) << c.what;
         EXPECT_TRUE(!read->refusal || read->rows.empty()) << c.what;
@@ -462,7 +469,7 @@ TEST(HistoryPage, ThePageIsCutAsABrowserCutsIt) {
         {u8("<script><!- <td> --></script>2"), "10-Jan-12|1|2|1|2|5"},
         {u8("<script><!-- <script></td> </script> </td> --></script>2"), "10-Jan-12|1|2|1|2|5"},
         {u8("<style><!-- </style> -->1"), "10-Jan-12|1|2|1|-->1|5"},
-        {u8("<title><td>1</title><textarea><td>&amp;</textarea>"), "10-Jan-12|1|2|1|<td>&|5"},
+        {u8("<title><td>1</title><textarea><td>&amp;</textarea>2"), "10-Jan-12|1|2|1|2|5"},
         {u8("<xmp><td>&amp;</xmp>"), "10-Jan-12|1|2|1|<td>&amp;|5"},
         {u8("<noscript><td>1</noscript><iframe><td>2</iframe><noembed>3</noembed><noframes>4</noframes>5"), "10-Jan-12|1|2|1|5|5"},
         {u8("<plaintext></td><td>1"), "the page ends inside its price table (it did not come whole)"},
@@ -530,9 +537,9 @@ TEST(HistoryPage, ThePriceTableGivesTheRowsAnHtml5ParserGives) {
         {"a style that holds cells",
          tablePage(dayRow("10-Jan-12", "11.40<style>td:after { content: \"</td><td>9\" }</style>") + ninth), both},
         {"a title that holds cells", tablePage(dayRow("10-Jan-12", "11.40<title></td><td>9</title>") + ninth), both},
-        {"a text area shows its text, markup and all",
-         tablePage(dayRow("10-Jan-12", "<textarea></td><td>11&#46;40</textarea>") + ninth),
-         {cellsOf("10-Jan-12", "</td><td>11.40"), cellsOf("9-Jan-12", "11.00")}},
+        // A text area's text is RCDATA, markup and all: the control's value, no text of the cell.
+        {"a text area holds its text, markup and all",
+         tablePage(dayRow("10-Jan-12", "<textarea></td><td>11&#46;40</textarea>11.40") + ninth), both},
         {"noscript, iframe, noembed, noframes",
          tablePage(dayRow("10-Jan-12",
                           "11.40<noscript><td>9</noscript><iframe><td>9</iframe><noembed><td>9</noembed>"
@@ -621,12 +628,13 @@ TEST(HistoryPage, APageWhoseTableOnlyItsEndClosesIsWholeOnlyWhenItsLengthCame) {
         {"a cut after a row", start, both},
         {"a cut inside a cell", start + "<tr><td>8-Jan-12</td><td>1", both + QStringList{"8-Jan-12|1"}},
         {"a tag cut after </html>", start + "</body></html><td class=\"x", both},
-        {"a tag after </html>", start + "</body></html><tr>", both + QStringList{""}},
-        {"rows after </body>", start + "</body>" + dayRow("8-Jan-12", "9"), both + QStringList{cellsOf("8-Jan-12", "9")}},
+        {"a tag after </html> (a row without cells is none)", start + "</body></html><tr>", both},
+        {"rows after </body>", start + "</body>" + dayRow("8-Jan-12", "9"),
+         both + QStringList{cellsOf("8-Jan-12", "9")}},
         {"</body></html> inside a script", start + "<script>'</body></html>'", both},
         {"</body></html> inside a comment", start + "<!-- </body></html> -->", both},
-        {"</body></html> inside a cell's text area", start + "<tr><td><textarea></body></html>",
-         both + QStringList{"</body></html>"}},
+        {"</body></html> inside a cell's text area", start + "<tr><td>1<textarea></body></html>",
+         both + QStringList{"1"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(joined(cellsRead(c.page, true)), joined(c.rowsOfAWholeAnswer)) << c.what;
@@ -705,7 +713,7 @@ TEST(HistoryPage, ValuesAreWrittenInTheProgramsOwnForm) {
                  {"1234.50", "1234.5"},
                  {"134.309998", "134.309998"}};
     for (const auto& c : cases) {
-        const std::vector<HistoryRow> rows = {{"2012/01/09", c.cell, c.cell, c.cell, c.cell, c.cell},
+        const marketdata::HistoryRows rows = {{"2012/01/09", c.cell, c.cell, c.cell, c.cell, c.cell},
                                               {"2012/01/05", "1", "1", "1", "1", "1"}};
         const QByteArray w(c.written);
         EXPECT_EQ(marketdata::newDayLines(rows, QDate(2012, 1, 5), QDate(2012, 1, 10)),
@@ -715,7 +723,7 @@ TEST(HistoryPage, ValuesAreWrittenInTheProgramsOwnForm) {
 }
 
 TEST(HistoryPage, OnlyLaterValidRowsBecomeLines) {
-    const std::vector<HistoryRow> rows = {
+    const marketdata::HistoryRows rows = {
         {"2012/01/10", "11", "12", "10", "11.5", "100"}, {"2012//01", "1", "2", "1", "1", "5"},    // no date
         {"2012/13/06", "1", "2", "1", "1", "5"},                                                   // no date
         {"2012/01/06", "10", "11", "9", "10.5", "90"},   {"2012/01/05", "9", "9", "9", "9", "9"},  // stored
@@ -726,7 +734,7 @@ TEST(HistoryPage, OnlyLaterValidRowsBecomeLines) {
               "2012-01-06,10,11,9,10.5,90\r\n2012-01-10,11,12,10,11.5,100\r\n");
     // A dated row whose cells are all there, one of them no number: the page gives a day it
     // cannot mean, and nothing is taken.
-    const std::pair<std::vector<HistoryRow>, const char*> refused[] = {
+    const std::pair<marketdata::HistoryRows, const char*> refused[] = {
         {{rows[0], {"2012/01/09", "1", "2", "1", "abc", "5"}}, "the value abc of 2012/01/09 is no number"},
         {{{"2012/01/09", "1", "2", "1", "1", ""}, rows[0]}, "the value \"\" of 2012/01/09 is no number"},
         {{rows[0], {"2012/01/09", "1", "-", "1", "1", "5"}}, "the value - of 2012/01/09 is no number"},

@@ -433,9 +433,17 @@ TEST_F(PortfolioSelectionTest, KeyFiguresOfTheSelectedShare) {
     EXPECT_EQ(boxes().back().prompt,
               "SAP SE\r\nPrice/Earning:17.5\r\nEarnings Per Share(EPS):5.1\r\nTARGET:150\r\n"
               "EBITA:9.1B\r\nCapital:170B");
-    // No answer: no figures of another share, the no-connection message instead.
+    // No answer (the service knows no such address): no figures of another share, the
+    // no-connection message instead.
     selection.Show_Stock_Info("BAS.DE");
     EXPECT_EQ(boxes().back().title, texts.Msg_Internet_Not_Available_Header);
+    // An answer that came but cannot be read is said as such, as the realtime board says it:
+    // the service answered, so it is no missing connection.
+    service.setQuote("ERR", "ret8j4j1a2n", CannedAnswer::html("<html><body>Sorry, an error occurred.</body></html>"));
+    selection.Show_Stock_Info("ERR");
+    EXPECT_EQ(boxes().back().title, texts.Msg_Answer_Refused_Header);
+    EXPECT_EQ(boxes().back().prompt, texts.Txt_Realtime_Unreadable + "ERR");
+    EXPECT_EQ(boxes().back().prompt, QString::fromUtf8("Antwort in unbekanntem Format für: ERR"));
     services.connection->connected = false;
     const std::size_t requests = server.targets().size();
     selection.Show_Stock_Info("SAP.DE");

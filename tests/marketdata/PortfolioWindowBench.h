@@ -95,7 +95,11 @@ struct PortfolioWindowBench : webtest::WebFixture, PortfolioWindowsHost {
     void writeList(const QString& name, const QStringList& symbols) {
         folder.writeFile("DATA/PORTFOLIOS/" + name + ".List", (symbols.join("\r\n") + "\r\n").toUtf8());
     }
-    void loadList(const QString& name) { portfolios.Load_Portfolio_File(portfolios.Portfolio_File_Path(name)); }
+    // A portfolio loaded into memory as the program's loaders load one.
+    void loadList(const QString& name) {
+        portfolios.Portfolio_List_Relative_Path = "PORTFOLIOS\\" + name + ".List";
+        portfolios.Load_Portfolio_File(portfolios.Portfolio_File_Path(name));
+    }
 };
 
 }  // namespace portfoliotest

@@ -278,6 +278,37 @@ TEST_F(PortfolioWindowsTest, TheTableOfAListItsSortAndItsExport) {
     EXPECT_EQ(mainPortfolio, "^MINE");
 }
 
+// The table shows the list it names (Label_Stammaktien), as its file holds it, also when the
+// tree or another window loaded another list since: its check box rebuilt the table from
+// that list, under the table's name, and its fundamentals update asked for that list's
+// shares.
+TEST_F(PortfolioWindowsTest, TheTableKeepsItsListWhateverListIsLoadedElsewhere) {
+    writeList("^MINE", {"XOM", "AAPL"});
+    writeList("^OTHER", {"MSFT", "IBM", "KO"});
+    loadList("^MINE");
+    table.Chosen_List_Name = "^MINE";
+    Frm_PORTFOLIO_LISTE window(modules(), *this);
+    window.Form_Load();
+    ASSERT_EQ(window.ListView1->topLevelItemCount(), 2);
+    loadList("^OTHER");
+    window.Check_Indikator_Stand_anzeigen->click();
+    ASSERT_EQ(window.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(window.ListView1->topLevelItem(0)->text(1), "XOM");
+    EXPECT_EQ(window.ListView1->topLevelItem(1)->text(1), "AAPL");
+
+    for (const char* symbol : {"XOM", "AAPL"})
+        service.setQuoteLine(symbol, "ret8j4j1n", "17.5,5.1,150,9.1B,170B,\"Some Inc\"\r\n");
+    window.MENU_FUNDAMENTAL_UPDATE->trigger();
+    QStringList asked;
+    for (const auto& request : server.requests()) asked.append(request.queryValue("s"));
+    asked.removeDuplicates();
+    EXPECT_EQ(asked, (QStringList{"XOM", "AAPL"}));
+    ASSERT_FALSE(services.boxes->boxes.empty());
+    EXPECT_TRUE(services.boxes->boxes.back().prompt.contains("^MINE"))
+        << services.boxes->boxes.back().prompt.toStdString();
+    EXPECT_EQ(window.ListView1->topLevelItemCount(), 2);
+}
+
 TEST_F(PortfolioWindowsTest, TheTablesColumnsHaveTheirDesignedWidthOrRoomForTheirTitle) {
     writeList("^MINE", {"NOPRICE"});
     loadList("^MINE");
@@ -385,8 +416,8 @@ TEST_F(PortfolioWindowsTest, TheBoardColoursItsRowsAndMarksTheNearerOfBidAndAsk)
 TEST_F(PortfolioWindowsTest, TheBoardScrollsLongListsAndSaysWhenNoAnswerCame) {
     QStringList symbols;
     for (int k = 0; k < 31; ++k) symbols.append(QString("S%1").arg(k, 2, 10, QChar('0')));
-    writeList("^LONG", symbols);
-    loadList("^LONG");
+    writeList("^TECDAX", symbols);
+    loadList("^TECDAX");
     shell.Current_Portfolio_Name = "^TECDAX";
     Frm_REALTIME board(modules(), *this);
     board.Form_Load();
@@ -404,12 +435,23 @@ TEST_F(PortfolioWindowsTest, TheBoardScrollsLongListsAndSaysWhenNoAnswerCame) {
     EXPECT_FALSE(board.IMG_NO_INTERNET->isHidden());
     EXPECT_EQ(quoteRequests(), 30u);
 
-    // A choice that names no list warns and keeps the list in memory.
-    writeList("^TECDAX", {"SAP.DE"});
+    // A choice that names no list warns and keeps the list in memory; the board names that
+    // portfolio, so its refresh shows no rows (it showed the list in memory under the name)
+    // and says again that there is no list, without asking the service.
     board.Combo_Index->setEditText("^GONE");
     board.Combo_Index_Click();
     EXPECT_EQ(services.boxes->boxes.back().title, texts.Msg_No_File_For_Index_Header);
     EXPECT_EQ(portfolios.Portfolio_Count, 31);
+    services.boxes->boxes.clear();
+    server.clearRequests();
+    board.Refresh_Quotes();
+    ASSERT_EQ(services.boxes->boxes.size(), 1u);
+    EXPECT_EQ(services.boxes->boxes[0].prompt,
+              texts.Msg_No_File_For_Index_Text_01 + "^GONE" + texts.Msg_No_File_For_Index_Text_02);
+    EXPECT_EQ(quoteRequests(), 0u);
+    EXPECT_EQ(board.Label_Symbol[0]->text(), "");
+    EXPECT_TRUE(board.VScroll_Realtime->isHidden());
+    writeList("^TECDAX", {"SAP.DE"});
     board.Combo_Index->setEditText("^TECDAX");
     board.Combo_Index_Click();
     EXPECT_EQ(board.Label_INDEX->text(), "TECDAX - XETRA");
@@ -457,7 +499,7 @@ TEST_F(PortfolioWindowsTest, ARowOfAnotherShareKeepsNoQuoteOfTheOneBefore) {
     board.Form_Load();
     board.CMD_REALTIME->click();
     ASSERT_EQ(board.Label_Last_Value[0]->text(), "11");
-    portfolios.Portfolio_Symbols = {"NA", "FOO"};
+    writeList("^MINE", {"NA", "FOO"});
     board.CMD_REALTIME->click();
     EXPECT_EQ(board.Label_Symbol[0]->text(), "NA");
     EXPECT_EQ(board.Label_Name[0]->text(), "Na");
@@ -470,16 +512,79 @@ TEST_F(PortfolioWindowsTest, ARowOfAnotherShareKeepsNoQuoteOfTheOneBefore) {
     EXPECT_EQ(board.Label_Last_Value[1]->text(), "11");
 }
 
+// The board's rows are the shares of the portfolio it names, read from its list file at
+// each refresh, by the user's "Realtime" and by a tick: another list loaded elsewhere (the
+// tree, the tile map) changes nothing of them; it showed that list under the board's name,
+// its longer rows keeping the quotes of the list before. A row below the list's end keeps
+// nothing.
+TEST_F(PortfolioWindowsTest, TheBoardShowsTheSharesOfThePortfolioItNamesWhateverListIsLoadedElsewhere) {
+    QStringList walk, big;
+    for (int k = 0; k < 8; ++k) walk.append(QString("W%1").arg(k));
+    for (int k = 0; k < 4; ++k) big.append(QString("B%1").arg(k));
+    writeList("^WALK", walk);
+    writeList("^BIG", big);
+    for (const QString& symbol : walk + big)
+        rowQuote(symbol, "\"4:00pm - <b>11</b>\",\"" + symbol.toUtf8() + " Inc\",10,14,\"N/A - +1.23%\"\r\n");
+    loadList("^WALK");
+    shell.Current_Portfolio_Name = "^WALK";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    board.CMD_REALTIME->click();
+    ASSERT_EQ(board.Label_Last_Value[7]->text(), "11");
+
+    const auto expectRows = [&](const QStringList& symbols, const char* when) {
+        for (int k = 0; k < marketdata::kRealtimeRows; ++k) {
+            const QString symbol = symbols.value(k);
+            EXPECT_EQ(board.Label_Symbol[k]->text(), symbol) << when << ", row " << k;
+            EXPECT_EQ(board.Label_Name[k]->text(), symbol.isEmpty() ? QString() : symbol + " Inc")
+                << when << ", row " << k;
+            EXPECT_EQ(board.Label_Last_Value[k]->text(), symbol.isEmpty() ? "" : "11") << when << ", row " << k;
+        }
+    };
+    // The tile map or the tree loads ^BIG: the board, which names ^WALK, shows ^WALK.
+    loadList("^BIG");
+    board.CMD_REALTIME->click();
+    EXPECT_EQ(board.Combo_Index->currentText(), "^WALK");
+    expectRows(walk, "the user's refresh");
+    board.Timer_Realtime->setInterval(20);
+    const auto ticked = [&] {
+        server.clearRequests();
+        return runEventsUntil([&] { return quoteRequests() >= 8u && !board.Label_NO_INTERNET->isVisible(); }, 20000);
+    };
+    board.show();
+    ASSERT_TRUE(ticked());
+    expectRows(walk, "a tick");
+
+    // The list file of the board's portfolio loses shares: the rows below its end are
+    // emptied, by a tick as by the user.
+    writeList("^WALK", walk.mid(0, 3));
+    ASSERT_TRUE(runEventsUntil([&] { return board.Label_Symbol[3]->text().isEmpty(); }, 20000));
+    expectRows(walk.mid(0, 3), "a tick after the list was shortened");
+    board.Timer_Realtime->stop();
+    writeList("^WALK", walk.mid(0, 2));
+    board.CMD_REALTIME->click();
+    expectRows(walk.mid(0, 2), "the user's refresh after the list was shortened");
+    EXPECT_EQ(labelBackColour(*board.Label_Last_Value[2]), labelBackColour(*board.Label_Name[2]));
+    EXPECT_EQ(portfolios.Portfolio_Symbols, big);  // the list in memory stays the other window's
+}
+
 // A long refresh shows the progress window; its "Abbrechen" ends the refresh before the
-// next row is asked.
+// next row is asked. The rows it did not reach show their symbols only, none of the quote
+// of the refresh before; the cancel is no fault of the service: nothing is said of it, and
+// the board goes on updating itself.
 TEST_F(PortfolioWindowsTest, TheProgressWindowCancelsTheBoardsRefresh) {
     QStringList symbols;
     for (int k = 0; k < 12; ++k) symbols.append(QString("S%1").arg(k));
     writeList("^MINE", symbols);
-    for (const QString& symbol : symbols) rowQuote(symbol, "\"4:00pm - <b>1</b>\",\"S\",1,1,\"N/A - +1.00%\"\r\n", 100);
+    for (const QString& symbol : symbols) rowQuote(symbol, "\"4:00pm - <b>1</b>\",\"S\",1,1,\"N/A - +1.00%\"\r\n");
     shell.Current_Portfolio_Name = "";
     Frm_REALTIME board(modules(), *this);
     board.Form_Load();
+    const QString updating = board.windowTitle();
+    board.CMD_REALTIME->click();
+    ASSERT_EQ(board.Label_Last_Value[11]->text(), "1");
+    for (const QString& symbol : symbols) rowQuote(symbol, "\"4:00pm - <b>2</b>\",\"S\",1,1,\"N/A - +1.00%\"\r\n", 100);
+    server.clearRequests();
     bool shown = false;
     // Runs at the first events the refresh lets through: those of the progress window.
     QTimer::singleShot(0, [&] {
@@ -490,9 +595,15 @@ TEST_F(PortfolioWindowsTest, TheProgressWindowCancelsTheBoardsRefresh) {
     EXPECT_TRUE(shown);
     EXPECT_GE(quoteRequests(), 1u);
     EXPECT_LT(quoteRequests(), 12u);
-    EXPECT_EQ(board.Label_Symbol[11]->text(), "");
+    EXPECT_EQ(board.Label_Last_Value[0]->text(), "2");
+    EXPECT_EQ(board.Label_Symbol[11]->text(), "S11");
+    EXPECT_EQ(board.Label_Last_Value[11]->text(), "");
+    EXPECT_EQ(board.Label_Name[11]->text(), "");
     EXPECT_FALSE(statusWindow.isVisible());
     EXPECT_TRUE(board.Timer_Realtime->isActive());
+    EXPECT_TRUE(board.Label_NO_INTERNET->isHidden());
+    EXPECT_EQ(board.windowTitle(), updating);
+    EXPECT_TRUE(services.boxes->boxes.empty());
 }
 
 TEST_F(PortfolioWindowsTest, ASymbolClickShowsTheShareAndStopsTheBoard) {
@@ -602,13 +713,15 @@ TEST_F(PortfolioWindowsTest, TheSingleShareWindowShowsTheCurrentShareAndItsCandl
     EXPECT_EQ(labelTextColour(*window.Label_RT_PCT_CHANGE), rgb(192, 0, 0));
     EXPECT_EQ(window.Candle_Fill_Colour(), rgb(192, 0, 0));
 
-    // A share whose answer cannot be read shows no quote, not the one of the share before.
+    // A share whose answer cannot be read shows no quote, not the one of the share before,
+    // and says why.
     service.setQuote("ERR", "t1l1c1p2b3b2ovmnt7", CannedAnswer::html("<html><body>Error</body></html>"));
     mainSymbol = "ERR";
     window.Refresh_Quote();
     EXPECT_EQ(window.Label_TICKER->text(), "ERR");
-    for (QLabel* label : {window.Label_FULLNAME, window.Label_RT_PRICE, window.Label_RT_PRICE_CHANGE,
-                          window.Label_RT_PCT_CHANGE, window.Label_RT_VOLUME, window.Label_RT_TIME})
+    EXPECT_EQ(window.Label_FULLNAME->text(), texts.Txt_Realtime_Single_Unreadable);
+    for (QLabel* label : {window.Label_RT_PRICE, window.Label_RT_PRICE_CHANGE, window.Label_RT_PCT_CHANGE,
+                          window.Label_RT_VOLUME, window.Label_RT_TIME})
         EXPECT_EQ(label->text(), "") << qPrintable(label->objectName());
     EXPECT_EQ(window.Label_RT_ASK->text(), "ASK=");
     EXPECT_EQ(window.Label_RT_DAY_HIGH->text(), "H=");
@@ -654,6 +767,31 @@ TEST_F(PortfolioWindowsTest, TheTileMapOrdersItsTilesAndOpensTheRealtimeWindow) 
     mainSymbol = "X";
     window.PIECE_Click(7);
     EXPECT_EQ(mainSymbol, "X");
+}
+
+// "Anzeigen" shows the shares of the portfolio the tile map's box names, as its list file
+// holds them, whatever list the tree or another window loaded since (it showed that one
+// under the box's name); a name without a list file is said, and the tiles stay.
+TEST_F(PortfolioWindowsTest, TheTileMapShowsThePortfolioItsBoxNames) {
+    writeList("^MINE", {"E1", "E2"});
+    writeList("^OTHER", {"O1", "O2", "O3"});
+    for (const char* symbol : {"E1", "E2", "O1", "O2", "O3"})
+        service.setQuoteLine(symbol, "l1c1p2", "10,+0.1,\"+1.00%\"\r\n");
+    mainPortfolio = "^MINE";
+    Frm_Portfolio_Heatmap window(modules(), *this);
+    window.Form_Load();
+    loadList("^OTHER");
+    window.CMD_SHOW->click();
+    EXPECT_EQ(window.Lists().Share_List_Symbol, (QStringList{"E1", "E2"}));
+    EXPECT_TRUE(window.PIECE[2]->isHidden());
+
+    window.Combo_Index->setEditText("^GONE");
+    window.CMD_SHOW->click();
+    ASSERT_FALSE(services.boxes->boxes.empty());
+    EXPECT_EQ(services.boxes->boxes.back().prompt,
+              texts.Msg_No_File_For_Index_Text_01 + "^GONE" + texts.Msg_No_File_For_Index_Text_02);
+    EXPECT_EQ(window.Lists().Share_List_Symbol, (QStringList{"E1", "E2"}));
+    EXPECT_TRUE(window.PIECE[1]->text().startsWith("E"));
 }
 
 // A quote service that never answers is asked for the first share only; the run ends
@@ -917,6 +1055,68 @@ TEST_F(PortfolioWindowsTest, TheSingleShareWindowStopsAtASilentServiceWithoutABo
     EXPECT_TRUE(services.boxes->boxes.empty());
 }
 
+// An answer the single-share window cannot read (an error page) or refuses for its name is
+// said in its name line, in the board's words; it showed empty fields without a word and
+// asked again every 2 s, logging each answer. The ticks do not ask again for that share
+// while the main window shows it; another share is asked at the next tick, and opening the
+// window again asks again.
+TEST_F(PortfolioWindowsTest, TheSingleShareWindowSaysWhatItCouldNotReadAndDoesNotAskForItAgain) {
+    const QByteArray codes = "t1l1c1p2b3b2ovmnt7";
+    service.setQuote("ERR", codes, CannedAnswer::html("<html><body>Sorry, an error occurred.</body></html>"));
+    service.setQuoteLine("SAP.DE", codes,
+                         "\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,123456,\"9 - 13\",\"SAP SE\",\"\"\r\n");
+    service.setQuoteLine("RLO", codes,
+                         "\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,1,\"9 - 13\",\"Foo \xE2\x80\xAE\",\"\"\r\n");
+    const auto requestsFor = [&](const QString& symbol) {
+        std::size_t n = 0;
+        for (const auto& request : server.requests()) n += request.queryValue("s") == symbol ? 1 : 0;
+        return n;
+    };
+    mainSymbol = "SAP.DE";
+    Frm_RT_SINGLE_STOCK& window = rtSingleStock();
+    window.Timer_RT->stop();
+    window.Timer_RT_Timer();
+    ASSERT_TRUE(runEventsUntil([&] { return window.Label_FULLNAME->text() == "SAP SE"; }, 20000));
+
+    mainSymbol = "ERR";
+    window.Timer_RT_Timer();
+    ASSERT_TRUE(runEventsUntil([&] { return requestsFor("ERR") == 1 && window.Label_TICKER->text() == "ERR"; }, 20000));
+    EXPECT_EQ(window.Label_FULLNAME->text(), texts.Txt_Realtime_Single_Unreadable);
+    EXPECT_EQ(window.Label_FULLNAME->text(), "Antwort in unbekanntem Format");
+    EXPECT_LE(window.Label_FULLNAME->fontMetrics().horizontalAdvance(window.Label_FULLNAME->text()),
+              window.Label_FULLNAME->width());
+    EXPECT_EQ(window.Label_RT_PRICE->text(), "");
+    // Ticks, and no request: the window says what it met already.
+    for (int k = 0; k < 5; ++k) {
+        window.Timer_RT_Timer();
+        runEventsFor(20);
+    }
+    EXPECT_EQ(requestsFor("ERR"), 1u);
+    EXPECT_EQ(errorLog().count("Fetch_RT_Quote_Single ERR"), 1);
+    EXPECT_EQ(window.Label_FULLNAME->text(), texts.Txt_Realtime_Single_Unreadable);
+
+    // Another share is asked at the next tick; opening the window asks again for the one
+    // it could not read.
+    mainSymbol = "SAP.DE";
+    window.Timer_RT_Timer();
+    ASSERT_TRUE(runEventsUntil([&] { return window.Label_FULLNAME->text() == "SAP SE"; }, 20000));
+    mainSymbol = "RLO";
+    window.Timer_RT_Timer();
+    ASSERT_TRUE(runEventsUntil([&] { return window.Label_TICKER->text() == "RLO"; }, 20000));
+    EXPECT_EQ(window.Label_FULLNAME->text(), texts.Txt_Realtime_Single_Refused);
+    EXPECT_EQ(window.Label_FULLNAME->text(), "Name mit Steuerzeichen abgelehnt");
+    EXPECT_LE(window.Label_FULLNAME->fontMetrics().horizontalAdvance(window.Label_FULLNAME->text()),
+              window.Label_FULLNAME->width());
+    window.Timer_RT_Timer();
+    runEventsFor(50);
+    EXPECT_EQ(requestsFor("RLO"), 1u);
+    window.Show_Window();
+    window.Timer_RT->stop();
+    window.Timer_RT_Timer();
+    EXPECT_TRUE(runEventsUntil([&] { return requestsFor("RLO") == 2u; }, 20000));
+    EXPECT_TRUE(services.boxes->boxes.empty());
+}
+
 // A symbol click hides the board and stops its ticks; opened again from the main window it
 // ticks again, and its caption says so only while it does (it said "Automat.
 // Aktualisierung" while no tick came).
@@ -945,7 +1145,7 @@ TEST_F(PortfolioWindowsTest, TheBoardShownAgainAfterASymbolClickTicksAgain) {
 
 // A tick's answer that comes when the window no longer wants it is dropped: the single-share
 // window's for a share the main window no longer shows (the next tick asks for the current
-// one), the board's for a row whose share has changed (another list loaded elsewhere). A
+// one), the board's when another portfolio was chosen in it meanwhile. A
 // board hidden while its tick waits gives the request up, and the user's "Realtime" drops
 // what a tick was asking for. The ticks are driven by hand here, as the timer drives them.
 TEST_F(PortfolioWindowsTest, ATicksAnswerTheWindowNoLongerWantsIsDropped) {
@@ -979,6 +1179,7 @@ TEST_F(PortfolioWindowsTest, ATicksAnswerTheWindowNoLongerWantsIsDropped) {
     // A time-out no test run reaches: only the board ends its waits for a silent service.
     client.setSettings(platform::HttpSettings{600000, 1 << 20, 5});
     writeList("^MINE", {"FOO", "BAR"});
+    writeList("^NEW", {"NEW1", "NEW2"});
     CannedAnswer foo = CannedAnswer::text("\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
     foo.delayMs = 300;
     service.setQuote("FOO", "k1nb3b2k2", foo);
@@ -990,7 +1191,8 @@ TEST_F(PortfolioWindowsTest, ATicksAnswerTheWindowNoLongerWantsIsDropped) {
     board.Timer_Realtime_Timer();
     EXPECT_EQ(board.Label_NO_INTERNET->text(), texts.Txt_Check_Current_Stockquote);
     EXPECT_FALSE(board.Label_NO_INTERNET->isHidden());
-    portfolios.Portfolio_Symbols = {"NEW1", "NEW2"};
+    board.Combo_Index->setCurrentIndex(board.Combo_Index->findText("^NEW"));
+    board.Combo_Index_Click();
     ASSERT_TRUE(runEventsUntil(
         [&] {
             board.Timer_Realtime_Timer();

@@ -138,6 +138,9 @@ TEST(RealtimeSingleStock, TheCandleInItsRange) {
         {10, 10, 10, 10, 0, 0, 0},        // no range: all at the upper shadow's top
         {13, 9, 10, 15, 0, 1500, 500},    // the last price above the high: taken at the high
         {13, 9, 8, 11, 1000, 1000, 0},    // the open below the low: taken at the low
+        // A range beyond a single (6e38): its parts were no numbers, and the window's
+        // geometry from them overflowed.
+        {3e38f, -3e38f, 0, 1.5e38f, 500, 500, 1000},
     };
     for (const auto& c : cases) {
         const marketdata::SingleStockCandle candle = marketdata::Single_Stock_Candle(c.high, c.low, c.open, c.last);
@@ -170,6 +173,19 @@ TEST_F(RealtimeQuotesTest, ARangeWithoutABlankLeavesTheCandle) {
     EXPECT_TRUE(d.candleColour);
 }
 
+// Prices beyond a single are no numbers: the candle stays as it was (as for any text that is
+// no number), never drawn from infinities.
+TEST_F(RealtimeQuotesTest, PricesBeyondASingleLeaveTheCandle) {
+    service.setQuoteLine("X", kSingleCodes,
+                         "\"4:00pm\",1e39,+1e39,\"+1e300%\",1,2,1e39,5,\"-1e39 - 1e39\",\"X\",\"\"\r\n");
+    ASSERT_TRUE(quotes.Fetch_RT_Quote_Single("X"));
+    const marketdata::SingleStockDisplay d = marketdata::Single_Stock_Display(quotes, "X");
+    EXPECT_EQ(d.price, "1e39");
+    EXPECT_EQ(d.dayHigh, "H=1e39");
+    EXPECT_FALSE(d.candle);
+    EXPECT_FALSE(d.candleColour);
+}
+
 TEST(PortfolioHeatmap, TheTileColourTable) {
     const struct {
         float change;
@@ -196,7 +212,7 @@ TEST(PortfolioHeatmap, TheTileColourTable) {
 }
 
 TEST(PortfolioHeatmap, SortingKeepsTheOrderOfEqualChanges) {
-    marketdata::HeatmapLists lists{{"A", "B", "C", "D"}, {1, 2, 3, 4}, {2, -1, 0, 2}, {true, true, true, true}};
+    marketdata::HeatmapLists lists{{"A", "B", "C", "D"}, {1, 2, 3, 4}, {2, -1, 0, 2}, {true, true, true, true}, {}, {}};
     std::vector<float> keys = lists.Share_List_Value_B;
     marketdata::Sort_Heatmap_Arrays_Desc(keys, 0, 3, lists);
     EXPECT_EQ(lists.Share_List_Symbol, (QStringList{"A", "D", "C", "B"}));
@@ -319,13 +335,58 @@ TEST_F(RealtimeQuotesTest, ACancelledRunStopsAskingAndLeavesTheTiles) {
     EXPECT_EQ(heatmap.captions.back(), "Portfolio-HeatMap");
 }
 
-TEST(PortfolioHeatmap, QuoteTextsThatAreNoNumbersCountAsZero) {
-    EXPECT_EQ(marketdata::Heatmap_Last_Value("12.5"), 12.5f);
-    EXPECT_EQ(marketdata::Heatmap_Last_Value(""), 0.0f);
-    EXPECT_EQ(marketdata::Heatmap_Last_Value("N/A"), 0.0f);
-    EXPECT_EQ(marketdata::Heatmap_Change_Value("+1.25%"), 1.25f);
-    EXPECT_EQ(marketdata::Heatmap_Change_Value("-0.50%"), -0.5f);
-    EXPECT_EQ(marketdata::Heatmap_Change_Value("N/A"), 0.0f);
-    EXPECT_EQ(marketdata::Heatmap_Change_Value("abc%"), 0.0f);
-    EXPECT_EQ(marketdata::Heatmap_Change_Value(""), 0.0f);
+// A text that is no number counts as 0, as designed; a number beyond a single is no value
+// (it became an infinity, shown as "0.00" and ranked first).
+TEST(PortfolioHeatmap, QuoteTextsThatAreNoNumbersCountAsZeroAndNumbersBeyondASingleAreNone) {
+    const std::optional<float> none;
+    const struct {
+        const char* text;
+        std::optional<float> last, change;  // read as the price, and as the change with a "%"
+    } cases[] = {
+        {"12.5", 12.5f, 12.5f},
+        {"-0.50", -0.5f, -0.5f},
+        {"", 0.0f, 0.0f},
+        {"N/A", 0.0f, 0.0f},
+        {"abc", 0.0f, 0.0f},
+        {"3.4e38", 3.4e38f, 3.4e38f},  // still a single
+        {"1e39", none, none},
+        {"-1e39", none, none},
+        {"+1e300", none, none},
+        {"1e400", none, none},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(marketdata::Heatmap_Last_Value(text), c.last) << c.text;
+        EXPECT_EQ(marketdata::Heatmap_Change_Value(text.isEmpty() ? text : text + "%"), c.change) << c.text;
+    }
+}
+
+// A price or change beyond a single shows "N/A" and the tile stands and looks as one
+// without a quote, after the shares with their values; it was "0.00" (an infinity through
+// the pattern), ranked first and coloured as the best gain.
+TEST_F(RealtimeQuotesTest, AValueBeyondASingleIsShownAsNoneAndRankedAndColouredAsATileWithoutAQuote) {
+    quick("UP", "10", "+1.00%");
+    quick("HUGE", "1e39", "+1e300%");
+    quick("PRICE", "1e39", "+2.00%");
+    quick("CHANGE", "12", "+1e300%");
+    quick("DOWN", "20", "-1.00%");
+    service.setQuote("ERR", kQuickCodes, CannedAnswer::html("<html><body>Error</body></html>"));
+    const marketdata::HeatmapLists lists = run({"UP", "HUGE", "ERR", "PRICE", "CHANGE", "DOWN"});
+    EXPECT_EQ(lists.Share_List_Symbol, (QStringList{"UP", "DOWN", "HUGE", "ERR", "PRICE", "CHANGE"}));
+    ASSERT_EQ(heatmap.tiles.size(), 6u);
+    const QStringList captions{"UP\r\n10.00\r\n1.00%", "DOWN\r\n20.00\r\n-1.00%",
+                               "HUGE\r\nN/A\r\nN/A",   "ERR\r\n" + texts.Txt_Heatmap_No_Quote,
+                               "PRICE\r\nN/A\r\n2.00%", "CHANGE\r\n12.00\r\nN/A"};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(heatmap.tiles[k].caption, captions[k]) << k;
+        if (k < 2) continue;
+        EXPECT_EQ(heatmap.tiles[k].back, rgb(255, 255, 255)) << k;
+        EXPECT_EQ(heatmap.tiles[k].text, rgb(128, 128, 128)) << k;
+    }
+    EXPECT_EQ(heatmap.tiles[0].back, rgb(0, 240, 0));
+
+    // Alone, such a share has no change to show: the no-data text.
+    RecordingHeatmap alone;
+    marketdata::Run_Portfolio_Heatmap({quotes, fundamentals, files, texts}, {"HUGE"}, alone);
+    EXPECT_EQ(alone.noData, texts.Txt_No_Realtime_Data);
 }

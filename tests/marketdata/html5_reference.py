@@ -10,15 +10,22 @@ the page's price table as a browser shows them, or why the page is no whole pric
 The tree is html5lib's (Debian's python3-html5lib), so the expected rows are an HTML5
 parser's, not the reader's own.
 
-What is taken from the tree (the same rules the reader follows, HistoryPageTable.h):
+What is taken from the tree (the rules of the price table, HistoryPageTable.h):
 - the tables of the page that a browser shows (not inside an element it never shows);
 - a table's rows: the "tr" children of the table and of its thead, tbody and tfoot, but
   not a row or row group with "hidden", and of each row its "td" and "th" children but
   those with "hidden" (the first 1024);
-- a cell's text as a browser shows it, in lines (src/html/HtmlShownText.h);
+- the grid of slots of each table as the standard's table processing model forms it of
+  those rows and cells ("forming a table", form_table below: written from the standard's
+  algorithm, slot by slot), each row read as the cells covering its slots;
+- a cell's text as a browser shows it, in lines: what the HTML standard's rendering
+  section shows (its style sheet's hidden and block elements, its form controls' faces),
+  SVG's and MathML's rendering for foreign content, without the characters a browser draws
+  nothing for; the lines bounded as the reader bounds them (a model of its own below, taken
+  from those texts, never from the reader's lists);
 - whether a table closes before the page's end (it is no longer open when the tokenizer
   has handed on the page's last token);
-- the rows in the order the parse makes them, which is the page's.
+- the rows in the order of the grid (the page's, a tfoot's rows after all others).
 
 Prints one JSON object a line: name, body (base64), contentType, lengthMet, expected
 ({"found", "refusal", "rows"}).
@@ -41,26 +48,91 @@ HTML = "http://www.w3.org/1999/xhtml"
 SVG = "http://www.w3.org/2000/svg"
 MATHML = "http://www.w3.org/1998/Math/MathML"
 
-# ---- What a browser never shows, shows on lines of their own, shows with line feeds ----
+# ---- What a browser shows: the HTML standard's rendering section ------------------------
+#
+# A model of its own, taken from the standard's text (and the SVG and MathML specifications
+# for foreign content), not from the reader: the user agent style sheet's display: none and
+# block-level lists, the white-space: pre elements, and the form controls' rendering.
 
-NEVER_SHOWN = {
-    HTML: {"area", "audio", "base", "basefont", "canvas", "datalist", "head", "iframe", "link", "meta",
-           "noembed", "noframes", "noscript", "param", "rp", "script", "style", "template", "title", "video"},
-    SVG: {"clippath", "defs", "desc", "lineargradient", "marker", "mask", "metadata", "pattern",
-          "radialgradient", "script", "style", "symbol", "title"},
-    MATHML: {"annotation", "annotation-xml"},
-}
-BLOCK = {
-    HTML: {"address", "article", "aside", "blockquote", "body", "caption", "center", "col", "colgroup", "dd",
-           "details", "dialog", "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure", "footer", "form",
-           "frame", "frameset", "h1", "h2", "h3", "h4", "h5", "h6", "header", "hgroup", "hr", "html", "legend",
-           "li", "listing", "main", "menu", "nav", "ol", "p", "plaintext", "pre", "search", "section", "summary",
-           "table", "tbody", "td", "tfoot", "th", "thead", "tr", "ul", "xmp"},
-    SVG: {"svg", "text", "foreignobject"},
-    MATHML: set(),
-}
-LINE_FEEDS_KEPT = {"pre", "listing", "textarea", "xmp", "plaintext"}
-MATH_TOKENS = {"mi", "mo", "mn", "ms", "mtext"}
+# "Rendering" > "The CSS user agent style sheet and presentational hints" > "Hidden elements":
+#   area, base, basefont, datalist, head, link, meta, noembed, noframes, param, rp, script,
+#   style, template, title { display: none; }
+#   [hidden]:not([hidden=until-found i]):not(embed) { display: none; } (and until-found:
+#   content-visibility: hidden, its content not shown either)
+#   input[type=hidden i] { display: none !important; }
+#   @media (scripting) { noscript { display: none !important; } } (scripts run, as a
+#   browser runs them)
+# "Flow content": dialog:not([open]) { display: none; }
+# "Embedded content" / "Replaced elements": the children of audio (audio:not([controls])
+# { display: none }; with controls a control), canvas (its bitmap, scripts on), iframe (its
+# document), video (its frames) are fallback content a browser never renders.
+DISPLAY_NONE = {"area", "base", "basefont", "datalist", "head", "link", "meta", "noembed", "noframes", "param", "rp",
+                "script", "style", "template", "title", "noscript"}
+CHILDREN_NOT_RENDERED = {"audio", "canvas", "iframe", "video"}
+
+# "Flow content": address, blockquote, center, dialog, div, figure, figcaption, footer,
+#   form, header, hr, legend, listing, main, p, plaintext, pre, search, xmp
+#   { display: block; }
+# "Sections and headings": article, aside, h1, h2, h3, h4, h5, h6, hgroup, nav, section
+#   { display: block; }
+# "Lists": dir, dd, dl, dt, menu, ol, ul { display: block; } li { display: list-item; }
+# "Tables": table { display: table; } caption { display: table-caption; } colgroup
+#   { display: table-column-group; } col { display: table-column; } thead, tbody, tfoot
+#   { display: table-*-group; } tr { display: table-row; } td, th { display: table-cell; }
+#   (each a box of its own: a cell's lines never run into another's)
+# "Form controls" / "The fieldset and legend elements": fieldset { display: block; }
+# "The details and summary elements": details, summary { display: block; }
+# "Frames and framesets": frameset, frame (block boxes); html, body { display: block; }
+BLOCK = {"address", "blockquote", "center", "dialog", "div", "figure", "figcaption", "footer", "form", "header", "hr",
+         "legend", "listing", "main", "p", "plaintext", "pre", "search", "xmp",
+         "article", "aside", "h1", "h2", "h3", "h4", "h5", "h6", "hgroup", "nav", "section",
+         "dir", "dd", "dl", "dt", "menu", "ol", "ul", "li",
+         "table", "caption", "colgroup", "col", "thead", "tbody", "tfoot", "tr", "td", "th",
+         "fieldset", "details", "summary", "frameset", "frame", "html", "body"}
+
+# "Flow content": listing, plaintext, pre, xmp { white-space: pre; } (a line feed in them is
+# a line break; elsewhere it is a blank, as is a tab).
+WHITE_SPACE_PRE = {"listing", "plaintext", "pre", "xmp"}
+
+# "Form controls" and "Widgets": input, select, button, textarea { display: inline-block; }
+# and meter, progress (inline-block gauges): each a box the browser draws as a control,
+# apart from the text beside it. What each shows:
+# - select: as a drop-down box (no "multiple", display size 1) the label of its selected
+#   option; as a list box its options (and its groups' labels) on lines;
+# - button: its label, laid out inside its own box ("button layout"): the name of what the
+#   control does, no text of the cell (tables in it are shown);
+# - input, textarea: the control's value, which the user may type over: no text of the cell;
+# - meter, progress: a gauge; their content is fallback a browser never renders.
+WIDGETS = {"button", "input", "meter", "progress", "select", "textarea"}
+
+# SVG 2, "Rendering model": the never-rendered elements (clipPath, defs, desc,
+# linearGradient, marker, mask, metadata, pattern, radialGradient, script, style, symbol,
+# title); an svg is a replaced box of its own in the HTML line, and text is drawn only in
+# its text and foreignObject elements, each a box of its own.
+SVG_NEVER_RENDERED = {"clippath", "defs", "desc", "lineargradient", "marker", "mask", "metadata", "pattern",
+                      "radialgradient", "script", "style", "symbol", "title"}
+SVG_BOXES = {"svg", "text", "foreignobject"}
+SVG_TEXT = {"text", "foreignobject"}
+# MathML Core: annotations are not rendered (semantics shows its first child); text is drawn
+# only in the token elements; a formula is a box of its own when display="block". A style
+# or script written in a formula is no MathML element and draws nothing.
+MATHML_NEVER_RENDERED = {"annotation", "annotation-xml", "script", "style"}
+MATHML_TOKENS = {"mi", "mo", "mn", "ms", "mtext"}
+
+# Unicode's Default_Ignorable_Code_Point (DerivedCoreProperties.txt): characters a browser
+# draws no glyph for (CSS Text: such characters are not rendered).
+DEFAULT_IGNORABLE = [(0x00AD, 0x00AD), (0x034F, 0x034F), (0x061C, 0x061C), (0x115F, 0x1160), (0x17B4, 0x17B5),
+                     (0x180B, 0x180F), (0x200B, 0x200F), (0x202A, 0x202E), (0x2060, 0x206F), (0x3164, 0x3164),
+                     (0xFE00, 0xFE0F), (0xFEFF, 0xFEFF), (0xFFA0, 0xFFA0), (0xFFF0, 0xFFF8), (0x1BCA0, 0x1BCA3),
+                     (0x1D173, 0x1D17A), (0xE0000, 0xE0FFF)]
+
+
+def is_ignorable(c):
+    return any(a <= ord(c) <= b for a, b in DEFAULT_IGNORABLE)
+
+
+def without_ignorables(text):
+    return "".join(c for c in text if not is_ignorable(c))
 
 
 def split(tag):
@@ -74,37 +146,118 @@ def ascii_lower(text):
     return "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in text)
 
 
+def name_of(el):
+    return ascii_lower(split(el.tag)[1])
+
+
 def own_hidden(el):
-    ns, local = split(el.tag)
-    name = ascii_lower(local)
-    if name in NEVER_SHOWN.get(ns, ()):
+    """A browser shows nothing of the element, nor of anything in it."""
+    ns, _ = split(el.tag)
+    name = name_of(el)
+    if ns == SVG:
+        return name in SVG_NEVER_RENDERED
+    if ns == MATHML:
+        return name in MATHML_NEVER_RENDERED
+    if name in DISPLAY_NONE or name in CHILDREN_NOT_RENDERED or "hidden" in el.attrib:
         return True
+    if name == "dialog" and "open" not in el.attrib:
+        return True
+    return name == "input" and ascii_lower(el.attrib.get("type", "")) == "hidden"
+
+
+def is_widget(el):
+    return split(el.tag)[0] == HTML and name_of(el) in WIDGETS
+
+
+def content_not_rendered(el):
+    """A widget whose content a browser never lays out as the page's (all but a button)."""
+    return is_widget(el) and name_of(el) != "button"
+
+
+def own_box(el):
+    """The element's text stands on lines of its own."""
+    ns, _ = split(el.tag)
+    name = name_of(el)
     if ns == HTML:
-        if "hidden" in el.attrib:
-            return True
-        if name == "dialog" and "open" not in el.attrib:
-            return True
-        if name == "input" and "type" in el.attrib and ascii_lower(el.attrib["type"]) == "hidden":
-            return True
-    return False
+        return name in BLOCK or name in WIDGETS
+    if ns == SVG:
+        return name in SVG_BOXES
+    return name == "math" and ascii_lower(el.attrib.get("display", "")) == "block"
 
 
-def is_block(el):
-    ns, local = split(el.tag)
-    name = ascii_lower(local)
-    if name in BLOCK.get(ns, ()):
-        return True
-    return ns == MATHML and name == "math" and ascii_lower(el.attrib.get("display", "")) == "block"
+# ---- A select's face: "The select element" of the rendering section, with the standard's
+# selectedness setting algorithm ---------------------------------------------------------
+
+ASCII_WHITESPACE = " \t\n\f\r"
 
 
-# ---- The text a browser shows (a port of HtmlShownText) -----------------------------------
+def option_text(option):
+    """The option's text IDL attribute: its descendant text, but that in a script, with ASCII
+    whitespace stripped and collapsed (what is never drawn left out first)."""
+    parts = []
+
+    def visit(el):
+        if el.text:
+            parts.append(el.text)
+        for child in el:
+            if isinstance(child.tag, str) and name_of(child) != "script":
+                visit(child)
+            if child.tail:
+                parts.append(child.tail)
+
+    visit(option)
+    return " ".join(part for part in "".join(
+        " " if c in ASCII_WHITESPACE else c for c in without_ignorables("".join(parts))).split(" ") if part)
+
+
+def option_label(option):
+    label = option.attrib.get("label")
+    return label if label else option_text(option)
+
+
+def is_html(el, name):
+    return isinstance(el.tag, str) and split(el.tag) == (HTML, name)
+
+
+def select_face(select):
+    """What the select shows, as lines."""
+    options = []  # (option, its group or None), the select's list of options in tree order
+    for child in select:
+        if is_html(child, "option"):
+            options.append((child, None))
+        elif is_html(child, "optgroup"):
+            options.extend((option, child) for option in child if is_html(option, "option"))
+    size = non_negative_integer(select.attrib["size"]) if "size" in select.attrib else None
+    display_size = size if size else (4 if "multiple" in select.attrib else 1)
+    if "multiple" not in select.attrib and display_size == 1:
+        # A drop-down box: the last option whose selectedness is set (from "selected"), else
+        # the first that is not disabled (itself or its group), else none.
+        selected = [option for option, _ in options if "selected" in option.attrib]
+        if selected:
+            return [option_label(selected[-1])]
+        for option, group in options:
+            if "disabled" not in option.attrib and (group is None or "disabled" not in group.attrib):
+                return [option_label(option)]
+        return []
+    # A list box: a row for each group's label and each option.
+    lines = []
+    for child in select:
+        if is_html(child, "option") and "hidden" not in child.attrib:
+            lines.append(option_label(child))
+        elif is_html(child, "optgroup") and "hidden" not in child.attrib:
+            lines.append(child.attrib.get("label", ""))
+            lines.extend(option_label(o) for o in child if is_html(o, "option") and "hidden" not in o.attrib)
+    return lines
+
+
+# ---- The lines a cell shows -------------------------------------------------------------
+
+BREAK = None
+
 
 def is_blank(c):
-    if c == " " or "\t" <= c <= "\r":
-        return True
-    if ord(c) < 0x85:
-        return False
-    return unicodedata.category(c) in ("Zs", "Zl", "Zp") or c == "\x85"
+    """A blank the cell's lines are trimmed of: white space and Unicode's separators."""
+    return c in " \t\n\v\f\r\x85" or unicodedata.category(c) in ("Zs", "Zl", "Zp")
 
 
 def trimmed(line):
@@ -121,181 +274,109 @@ def units(text):
     return sum(2 if ord(c) > 0xFFFF else 1 for c in text)
 
 
-class Shown:
-    KEPT = 2048
-    LONGEST_BLANK_RUN = 16
-    SHOWN = 1024
-
-    def __init__(self):
-        self.head, self.broken, self.middle, self.tail, self.cut = [], False, [], [], False
-
-    def size(self):
-        return units("".join(self.head)) + units("".join(self.middle)) + units("".join(self.tail))
-
-    def append_to_line(self, line, text):
-        if self.cut:
+def shown_items(el, text_drawn, pre, out):
+    """What 'el''s children show, in order: texts and line breaks (BREAK)."""
+    def text(t):
+        if not t or not text_drawn:
             return
-        run = 0
-        k = len(line)
-        while k > 0 and run < self.LONGEST_BLANK_RUN and is_blank(line[k - 1]):
-            run += 1
-            k -= 1
-        size = self.size()
-        for c in text:
-            if is_blank(c):
-                if run >= self.LONGEST_BLANK_RUN:
-                    continue
-                run += 1
-            else:
-                run = 0
-            if size >= self.KEPT:
-                self.cut = True
-                return
-            line.append(c)
-            size += units(c)
+        for k, piece in enumerate(t.split("\n") if pre else [t]):
+            if k > 0:
+                out.append(BREAK)
+            out.append(without_ignorables(piece))
 
-    def close_line(self, line):
-        whole = trimmed("".join(line))
-        if whole and not self.cut:
-            self.middle.extend(list(whole) + ["\n"])
-            if self.size() >= self.KEPT:
-                self.cut = True
-        line.clear()
-
-    def append_text(self, text, line_feeds_break):
-        # The reader takes the text in pieces of 256 code units; a piece ends early at a
-        # line break.
-        pos = 0
-        while pos < len(text) and not self.cut:
-            piece, length, line_break = [], 0, False
-            while pos < len(text) and length < 256:
-                c = text[pos]
-                pos += 1
-                if c == "\n" and line_feeds_break:
-                    line_break = True
-                    break
-                if c in "\n\t\r\f":
-                    c = " "
-                piece.append(c)
-                length += units(c)
-            self.append_to_line(self.tail if self.broken else self.head, piece)
-            if line_break:
-                self.append_break()
-
-    def append_break(self):
-        if self.cut:
-            return
-        if not self.broken:
-            self.broken = True
-            return
-        self.close_line(self.tail)
-
-    def append(self, after):
-        if self.cut:
-            return
-        if self.empty():
-            self.head, self.broken, self.middle, self.tail, self.cut = (
-                list(after.head), after.broken, list(after.middle), list(after.tail), after.cut)
-            return
-        self.append_to_line(self.tail if self.broken else self.head, after.head)
-        if after.broken:
-            self.append_break()
-            for line in "".join(after.middle).split("\n")[:-1]:
-                if self.cut:
-                    break
-                if self.size() >= self.KEPT:
-                    self.cut = True
-                    break
-                self.middle.extend(list(line) + ["\n"])
-            self.append_to_line(self.tail, after.tail)
-        self.cut = self.cut or after.cut
-
-    def empty(self):
-        return not self.broken and not self.head
-
-    def lines(self):
-        out = []
-        for line in [trimmed("".join(self.head))] + "".join(self.middle).split("\n")[:-1] + \
-                ([trimmed("".join(self.tail))] if self.broken else []):
-            if line:
-                out.append(line)
-        text = "\n".join(out)
-        if self.cut or units(text) > self.SHOWN:
-            # The first 1024 code units, a lone high surrogate left out.
-            utf16 = text.encode("utf-16-le")[:2 * self.SHOWN]
-            if len(utf16) == 2 * self.SHOWN and 0xD800 <= int.from_bytes(utf16[-2:], "little") <= 0xDBFF:
-                utf16 = utf16[:-2]
-            text = utf16.decode("utf-16-le", errors="surrogatepass") + "\u2026"
-        return text
-
-
-def render_children(el, context, out):
-    """The text of 'el''s children (its text, its elements and their tails) into 'out'."""
-    text_shown, line_feeds = context
-    if el.text and text_shown:
-        out.append_text(el.text, line_feeds)
+    text(el.text)
     for child in el:
         if isinstance(child.tag, str):
-            out.append(render(child, child_context(child, context)))
-        if child.tail and text_shown:
-            out.append_text(child.tail, line_feeds)
+            shown_element(child, el, text_drawn, pre, out)
+        text(child.tail)
 
 
-def child_context(el, parent_context):
-    parent_text_shown, parent_line_feeds = parent_context
-    ns, local = split(el.tag)
-    name = ascii_lower(local)
-    if ns == HTML:
-        text_shown = parent_text_shown
-    elif (ns == SVG and name in ("text", "foreignobject")) or (ns == MATHML and name in MATH_TOKENS):
-        text_shown = True
-    else:
-        parent_ns = PARENT_NS.get(id(el), HTML)
-        text_shown = parent_ns != HTML and parent_text_shown
-    line_feeds = parent_line_feeds or (ns == HTML and name in LINE_FEEDS_KEPT)
-    return text_shown, line_feeds
-
-
-def render(el, context):
-    shown = Shown()
+def shown_element(el, parent, text_drawn, pre, out):
     if own_hidden(el):
-        return shown
-    content = Shown()
-    render_children(el, context, content)
-    ns, local = split(el.tag)
-    if ns == HTML and ascii_lower(local) == "br":
-        shown.append_break()
-    elif is_block(el):
-        shown.append_break()
-        shown.append(content)
-        shown.append_break()
-    else:
-        shown = content
-    return shown
+        return
+    ns, _ = split(el.tag)
+    name = name_of(el)
+    if ns == HTML and name == "br":
+        out.append(BREAK)
+        return
+    box = own_box(el)
+    if box:
+        out.append(BREAK)
+    if ns == HTML and name == "select":
+        for line in select_face(el):
+            out.extend([BREAK, without_ignorables(line), BREAK])
+    elif not is_widget(el):
+        parent_ns = split(parent.tag)[0] if isinstance(parent.tag, str) else HTML
+        if ns == HTML:
+            drawn = text_drawn
+        elif (ns == SVG and name in SVG_TEXT) or (ns == MATHML and name in MATHML_TOKENS):
+            drawn = True
+        else:
+            drawn = parent_ns != HTML and text_drawn
+        shown_items(el, drawn, pre or (ns == HTML and name in WHITE_SPACE_PRE), out)
+    if box:
+        out.append(BREAK)
 
 
-PARENT_NS = {}
+LONGEST_BLANK_RUN = 16
+SHOWN = 1024
 
 
-def context_of(el, parents):
-    """The context (text shown, line feeds kept) for the children of 'el'."""
+def lines_of(items):
+    """The items as the cell's text: its lines, each without the blanks around it (a tab or
+    line feed outside preformatted text is a blank), a run of more than 16 blanks inside a
+    line as its first 16, empty lines left out, joined by line feeds; at most 1024 UTF-16
+    units, then cut with "…"."""
+    lines, line = [], []
+    for item in items + [BREAK]:
+        if item is not BREAK:
+            line.append(item.replace("\t", " ").replace("\n", " ").replace("\r", " ").replace("\f", " "))
+            continue
+        text, run, kept = trimmed("".join(line)), 0, []
+        for c in text:
+            run = run + 1 if is_blank(c) else 0
+            if run <= LONGEST_BLANK_RUN:
+                kept.append(c)
+        if kept:
+            lines.append("".join(kept))
+        line = []
+    text = "\n".join(lines)
+    if units(text) > SHOWN:
+        utf16 = text.encode("utf-16-le", errors="surrogatepass")[:2 * SHOWN]
+        if 0xD800 <= int.from_bytes(utf16[-2:], "little") <= 0xDBFF:
+            utf16 = utf16[:-2]
+        text = utf16.decode("utf-16-le", errors="surrogatepass") + "\u2026"
+    return text
+
+
+def drawn_in(el, parents):
+    """Whether text directly in 'el' is drawn (SVG and MathML draw text only in their text
+    elements and tokens) and whether its line feeds break lines."""
     chain = []
     node = el
-    while node is not None:
+    while node is not None and isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT":
         chain.append(node)
         node = parents.get(id(node))
-    context = (True, False)
+    drawn, pre, parent_ns = True, False, HTML
     for node in reversed(chain):
-        if node.tag == "DOCUMENT_ROOT":
-            continue
-        context = child_context(node, context)
-    return context
+        ns, _ = split(node.tag)
+        name = name_of(node)
+        if ns == HTML:
+            pass
+        elif (ns == SVG and name in SVG_TEXT) or (ns == MATHML and name in MATHML_TOKENS):
+            drawn = True
+        else:
+            drawn = parent_ns != HTML and drawn
+        pre = pre or (ns == HTML and name in WHITE_SPACE_PRE)
+        parent_ns = ns
+    return drawn, pre
 
 
 def cell_text(td, parents):
-    content = Shown()
-    render_children(td, context_of(td, parents), content)
-    return content.lines()
+    drawn, pre = drawn_in(td, parents)
+    items = []
+    shown_items(td, drawn, pre, items)
+    return lines_of(items)
 
 
 # ---- The tables -------------------------------------------------------------------------
@@ -332,10 +413,11 @@ def column_named(cell):
     return -1
 
 
-def names_of(cells):
+def names_of(row):
+    """What a row's cells name: each the slot its cell begins in."""
     place, named, twice = [0] * 6, 0, -1
-    for k, cell in enumerate(cells):
-        column = column_named(cell)
+    for x, _, text in row["cells"]:
+        column = column_named(text)
         if column < 0:
             continue
         if named & (1 << column):
@@ -343,8 +425,8 @@ def names_of(cells):
                 twice = column
         else:
             named |= 1 << column
-            place[column] = k
-    return {"place": place, "named": named, "twice": twice, "cells": len(cells), "count": bin(named).count("1")}
+            place[column] = x
+    return {"place": place, "named": named, "twice": twice, "cells": row["width"], "count": bin(named).count("1")}
 
 
 def simplified(text):
@@ -352,47 +434,202 @@ def simplified(text):
 
 
 def quote_of(cells):
-    row = simplified(" | ".join(cells))
+    row = simplified(" | ".join(text for _, _, text in cells))
     if len(row) > 80:
         row = row[:80] + "\u2026"
     return row
 
 
-def day_row_of(cells, order):
-    if len(cells) < 6:
+def day_row_of(row, order):
+    if row["width"] < 6:
         return None
     date_cells, date = 0, ""
-    for k, cell in enumerate(cells[:64]):
-        if units(cell) > 16 or not web_date(cell):
+    for x, width, text in row["cells"]:
+        if x >= 64:
+            break
+        if units(text) > 16 or not web_date(text):
             continue
-        date_cells |= 1 << k
+        for slot in range(x, min(x + width, 64)):
+            date_cells |= 1 << slot
         if not date:
-            date = cell
+            date = text
     if not date_cells:
         return None
-    return {"order": order, "cells": len(cells), "dateCells": date_cells, "date": date[:40], "quote": quote_of(cells)}
+    return {"order": order, "cells": row["width"], "dateCells": date_cells, "date": date[:40],
+            "quote": quote_of(row["cells"])}
 
 
 def local_name(el):
     return ascii_lower(split(el.tag)[1]) if isinstance(el.tag, str) else ""
 
 
-def is_html(el, name):
-    return isinstance(el.tag, str) and split(el.tag) == (HTML, name)
+# ---- The grid of slots (the HTML standard's "forming a table") ----------------------------
+
+# The slots of a row the reader keeps: a cell beginning beyond them is left out, and the row
+# is cut.
+MOST_SLOTS = 1024
 
 
-def read_tables(document, open_at_end, length_met):
+def non_negative_integer(value):
+    """The rules for parsing non-negative integers: the number, or None for an error."""
+    position = 0
+    while position < len(value) and value[position] in "\t\n\f\r ":
+        position += 1
+    if position == len(value):
+        return None
+    sign = 1
+    if value[position] in "+-":
+        sign = -1 if value[position] == "-" else 1
+        position += 1
+        if position == len(value):
+            return None
+    if not "0" <= value[position] <= "9":
+        return None
+    start = position
+    while position < len(value) and "0" <= value[position] <= "9":
+        position += 1
+    number = sign * int(value[start:position])
+    return None if number < 0 else number
+
+
+def colspan_of(cell):
+    """colspan: 1 when absent, an error or zero; at most 1000."""
+    value = non_negative_integer(cell.attrib["colspan"]) if "colspan" in cell.attrib else None
+    return 1 if not value else min(value, 1000)
+
+
+def rowspan_of(cell):
+    """rowspan: 1 when absent or an error; at most 65534."""
+    value = non_negative_integer(cell.attrib["rowspan"]) if "rowspan" in cell.attrib else None
+    return 1 if value is None else min(value, 65534)
+
+
+def form_table(table, quirks, laid_out):
+    """The table's grid as the standard forms it, of the rows and cells a browser lays out
+    ('laid_out': a row group, row or cell without "hidden"; a row's first 1024 cells): each
+    tr and the cells covering its slots, in the order of the grid, as
+    [(tr, [(x, y, width, cell element)])]. A rowspan of 0 in quirks mode, which the
+    standard's text leaves a cell of no slot, spans its own row, as browsers show it."""
+    state = {"xwidth": 0, "yheight": 0, "ycurrent": 0}
+    slots = {}          # (x, y) -> the cells covering it
+    downward = []       # the list of downward-growing cells: (cell, cellx, width)
+    rows = []           # (y, tr)
+
+    def cover(cell, x, y):
+        slots.setdefault((x, y), []).append(cell)
+
+    def grow_downward():
+        for cell, cellx, width in downward:
+            for x in range(cellx, cellx + width):
+                cover(cell, x, state["ycurrent"])
+
+    def end_row_group():
+        while state["ycurrent"] < state["yheight"]:
+            grow_downward()
+            state["ycurrent"] += 1
+        downward.clear()
+
+    def process_row(tr):
+        if state["yheight"] == state["ycurrent"]:
+            state["yheight"] += 1
+        xcurrent = 0
+        grow_downward()
+        y = state["ycurrent"]
+        rows.append((y, tr))
+        cells = [td for td in tr if (is_html(td, "td") or is_html(td, "th")) and laid_out(td)][:1024]
+        for td in cells:
+            while xcurrent < state["xwidth"] and (xcurrent, y) in slots:
+                xcurrent += 1
+            if xcurrent == state["xwidth"]:
+                state["xwidth"] += 1
+            colspan, rowspan = colspan_of(td), rowspan_of(td)
+            grows = rowspan == 0 and not quirks
+            if rowspan == 0:
+                rowspan = 1
+            state["xwidth"] = max(state["xwidth"], xcurrent + colspan)
+            state["yheight"] = max(state["yheight"], y + rowspan)
+            cell = (xcurrent, y, colspan, td)
+            for x in range(xcurrent, xcurrent + colspan):
+                for below in range(y, y + rowspan):
+                    cover(cell, x, below)
+            if grows:
+                downward.append((cell, xcurrent, colspan))
+            xcurrent += colspan
+        state["ycurrent"] += 1
+
+    def process_row_group(group):
+        for tr in group:
+            if is_html(tr, "tr") and laid_out(tr):
+                process_row(tr)
+        end_row_group()
+
+    pending_tfoot = []
+    for child in table:
+        if is_html(child, "tr"):
+            if laid_out(child):
+                process_row(child)
+            continue
+        if not any(is_html(child, name) for name in ("thead", "tbody", "tfoot")):
+            continue
+        end_row_group()
+        if not laid_out(child):
+            continue
+        if is_html(child, "tfoot"):
+            pending_tfoot.append(child)
+        else:
+            process_row_group(child)
+    end_row_group()
+    for tfoot in pending_tfoot:
+        process_row_group(tfoot)
+
+    laid = []
+    for y, tr in rows:
+        covering = {}
+        for (x, row_y), cells in slots.items():
+            if row_y == y:
+                for cell in cells:
+                    covering[id(cell)] = cell
+        laid.append((tr, sorted(covering.values(), key=lambda cell: cell[0])))
+    return laid
+
+
+def grid_row(tr, covering, parents, texts):
+    """The row as the reader gets it: its kept cells [x, width, text], the slots they cover,
+    whether it is cut, and whether a cell of it is its own."""
+    cells, width, cut, own = [], 0, False, False
+    for x, y, colspan, td in covering:
+        if x + colspan > MOST_SLOTS:
+            cut = True
+        if x >= MOST_SLOTS:
+            continue
+        kept = min(colspan, MOST_SLOTS - x)
+        if id(td) not in texts:
+            texts[id(td)] = cell_text(td, parents)
+        cells.append([x, kept, texts[id(td)]])
+        width = max(width, x + kept)
+        own = own or parents.get(id(td)) is tr
+    return {"cells": cells, "width": width, "cut": cut, "own": own}
+
+
+def cell_at(row, slot):
+    """The cell covering the slot: None where none or more than one does."""
+    found = [cell for cell in row["cells"] if cell[0] <= slot < cell[0] + cell[1]]
+    return found[0] if len(found) == 1 else None
+
+
+def read_tables(document, open_at_end, length_met, quirks):
     parents = {}
     order = CREATED
     for el in document.iter():
         for child in el:
             parents[id(child)] = el
-            PARENT_NS[id(child)] = split(el.tag)[0] if el.tag != "DOCUMENT_ROOT" else HTML
 
     def shown(el):
+        """Nothing around the element hides it or leaves its content unrendered."""
         node = el
         while node is not None:
-            if isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT" and own_hidden(node):
+            if isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT" and (
+                    own_hidden(node) or content_not_rendered(node)):
                 return False
             node = parents.get(id(node))
         return True
@@ -412,29 +649,18 @@ def read_tables(document, open_at_end, length_met):
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
                  "holdsADay": False, "dayRows": []}
-        rows = []
-        for child in el:
-            if is_html(child, "tr"):
-                rows.append((child, False))
-            elif isinstance(child.tag, str) and split(child.tag)[0] == HTML and local_name(child) in (
-                    "thead", "tbody", "tfoot"):
-                for row in child:
-                    if is_html(row, "tr"):
-                        rows.append((row, own_hidden(child)))
-        for row, section_hidden in rows:
-            if section_hidden or own_hidden(row):
-                continue
-            cells = [cell_text(td, parents) for td in row
-                     if (is_html(td, "td") or is_html(td, "th")) and not own_hidden(td)][:1024]
-            take_row(table, cells, order[id(row)])
+        texts = {}
+        for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node)):
+            take_row(table, grid_row(tr, covering, parents, texts), order[id(tr)])
         tables.append(table)
 
     foreign = []
     for el in document.iter():
         if not isinstance(el.tag, str) or split(el.tag)[0] == HTML or local_name(el) != "tr" or in_template(el):
             continue
-        cells = [trimmed("".join(parts)[:256])[:64] for parts in foreign_cells(el)]
-        day = day_row_of(cells[:1024], order[id(el)])
+        cells = [trimmed("".join(parts)[:256])[:64] for parts in foreign_cells(el)][:1024]
+        row = {"cells": [[x, 1, cell] for x, cell in enumerate(cells)], "width": len(cells), "cut": False}
+        day = day_row_of(row, order[id(el)])
         if day:
             foreign.append((day, shown(el)))
     return decide(tables, foreign, length_met)
@@ -442,12 +668,14 @@ def read_tables(document, open_at_end, length_met):
 
 def foreign_cells(row):
     """The texts of the td and th in a foreign row, however they nest, up to a row in it:
-    each cell takes the text that stands in it but not in a cell in it."""
+    each cell takes the text that stands in it but not in a cell in it, nor in what is never
+    drawn (SVG's and MathML's metadata, HTML's hidden elements) or in a widget, without the
+    characters a browser draws nothing for."""
     cells = []
 
     def visit(el, cell):
         if el.text and cell is not None:
-            cells[cell].append(el.text)
+            cells[cell].append(without_ignorables(el.text))
         for child in el:
             if isinstance(child.tag, str):
                 ns, local = split(child.tag)
@@ -458,25 +686,28 @@ def foreign_cells(row):
                     cells.append([])
                     visit(child, len(cells) - 1)
                 else:
-                    visit(child, cell)
+                    visit(child, None if own_hidden(child) or is_widget(child) else cell)
             if child.tail and cell is not None:
-                cells[cell].append(child.tail)
+                cells[cell].append(without_ignorables(child.tail))
 
     visit(row, None)
     return cells
 
 
-def take_row(table, cells, order):
+def take_row(table, row, order):
     if table["priceHeader"]:
         header = table["header"]
-        if all(header["place"][c] < len(cells) and column_named(cells[header["place"][c]]) == c for c in range(6)):
+        named = [cell_at(row, header["place"][c]) for c in range(6)]
+        if all(cell is not None and column_named(cell[2]) == c for c, cell in enumerate(named)):
             return
-        table["rows"].append(cells[:header["cells"] + 1])
-        date_place = header["place"][0]
-        if date_place < len(cells) and web_date(cells[date_place]):
+        if not row["own"]:
+            return
+        table["rows"].append({"cells": [cell for cell in row["cells"] if cell[0] < header["cells"] + 1],
+                              "width": row["width"], "cut": row["cut"]})
+        if named[0] is not None and web_date(named[0][2]):
             table["holdsADay"] = True
         return
-    names = names_of(cells)
+    names = names_of(row)
     if names["named"] == 63:
         table["priceHeader"], table["header"], table["headerOrder"] = True, names, order
         return
@@ -486,7 +717,7 @@ def take_row(table, cells, order):
             table["nearest"] = names
         return
     if not table["namesTheDate"]:
-        day = day_row_of(cells, order)
+        day = day_row_of(row, order)
         if day:
             table["dayRows"].append(day)
 
@@ -615,8 +846,7 @@ def expected(body, content_type, length_met):
     charset = charset_of(content_type)
     document = parser.parse(body, transport_encoding=charset or None, useChardet=False,
                             default_encoding="windows-1252", scripting=True)
-    PARENT_NS.clear()
-    return read_tables(document, parser.kv_open_at_end, length_met)
+    return read_tables(document, parser.kv_open_at_end, length_met, parser.compatMode == "quirks")
 
 
 # ---- The corpus ---------------------------------------------------------------------------
@@ -730,12 +960,87 @@ CORNERS = {
     "empty-date": '<tr><td> </td><td>1</td><td>1</td><td>1</td><td>1</td><td>1</td><td>1</td></tr>',
     "native": '<b>{native}</b>',
 }
+# Form controls and what a select shows. "{close}" is the close the cell would hold (in a
+# value cell the markup is the cell's whole text; elsewhere a close of its own), "{close1}"
+# and "{close2}" its two halves.
+CORNERS.update({
+    "select-shown": '<select><option>{close}<option>999</select>',
+    "select-selected": '<select><option>{close}<option selected>999</select>',
+    "select-selected-twice": '<select><option selected>999<option selected>{close}<option>1</select>',
+    "select-disabled-first": '<select><option disabled>999<option>{close}</select>',
+    "select-all-disabled": '<select><option disabled>999<option disabled>1</select>{close}',
+    "select-optgroup": ('<select><optgroup label="Kurs" disabled><option>999</optgroup>'
+                        '<optgroup label="Schluss"><option>{close}<option>1</optgroup></select>'),
+    "select-label": '<select><option label="{close}">Schluss<option>999</select>',
+    "select-label-empty": '<select><option label="">{close}</select>',
+    "select-blanks": '<select><option>\n  {close}\n</option></select>',
+    "select-script": '<select><option>{close}<script>9</script></select>',
+    "select-multiple": '<select multiple><option>{close}</select>',
+    "select-multiple-two": '<select multiple><option>{close}<option selected>1</select>',
+    "select-size": '<select size="2"><option>{close}<option>1</select>',
+    "select-size-one-multiple": '<select multiple size="1"><optgroup label="Kurs"><option>{close}</select>',
+    "select-size-zero": '<select size="0"><option>1<option selected>{close}</select>',
+    "select-beside": '{close}<select><option>1</select>',
+    "select-hidden": '{close}<select hidden><option>9</select>',
+    "button": '{close}<button>9</button>',
+    "button-between": '{close1}<button type="button">9</button>{close2}',
+    "button-price-table": '<button>{table}</button>',
+    "textarea-beside": '{close}<textarea>9</textarea>',
+    "meter": '{close}<meter value="0.9">9</meter>',
+    "progress": '<progress value="9" max="10">9 %</progress>{close}',
+    "meter-price-table": '<meter>{table}</meter>',
+    "input-text": '{close}<input type="text" value="9">',
+    "input-number": '<input type=number value=9>{close}',
+    "input-checkbox": '{close}<input type=checkbox checked>',
+    "input-submit": '{close}<input type=submit value="9">',
+    "input-between": '{close1}<input>{close2}',
+    "input-hidden-between": '{close1}<input type=hidden value=9>{close2}',
+    "output": '<output>{close}</output>',
+    "output-beside": '{close}<output>9</output>',
+    "label": '<label>{close}<input type=checkbox></label>',
+})
+# SVG's and MathML's metadata, in a cell and in a row the HTML standard puts in no table.
+FOREIGN_ROW_CELLS = "<td>1</td><td>1</td><td>1</td><td>1</td><td>1</td><td>1</td>"
+CORNERS.update({
+    "svg-metadata-text": '<svg><title>9</title><desc>8</desc><metadata>7</metadata></svg>{close}',
+    "svg-script-text": '{close}<svg><script>var x = 9;</script><style>text { fill: red }</style></svg>',
+    "math-annotation": ('<math><semantics><mn>{close}</mn><annotation>9</annotation>'
+                        '<annotation-xml encoding="text/html"><b>8</b></annotation-xml></semantics></math>'),
+    "math-style-text": '{close}<math><style>9</style><script>8</script></math>',
+    "svg-row-title": '<svg><tr><td><title>29-Apr-21</title></td>' + FOREIGN_ROW_CELLS + '</tr></svg>',
+    "svg-row-desc": '<svg><tr><td>29-Apr-21<desc>x</desc></td>' + FOREIGN_ROW_CELLS + '</tr></svg>',
+    "svg-row-script": '<svg><tr><td>29-Apr-21</td><td>1<script>9</script></td>' + FOREIGN_ROW_CELLS[10:] +
+                      '</tr></svg>',
+    "math-row-style": '<math><tr><td><style>29-Apr-21</style></td>' + FOREIGN_ROW_CELLS + '</tr></math>',
+    "math-row-annotation": '<math><tr><td>29-Apr-21<annotation>x</annotation></td>' + FOREIGN_ROW_CELLS +
+                           '</tr></math>',
+})
+# Characters a browser draws nothing for (Unicode's Default_Ignorable_Code_Point) inside a
+# value, as the page's own character, and beside it, as a reference; and, for contrast,
+# characters a browser shows.
+IGNORABLE_SAMPLES = [0x00AD, 0x034F, 0x061C, 0x115F, 0x17B4, 0x180B, 0x180E, 0x200B, 0x200C, 0x200D, 0x200E, 0x200F,
+                     0x202A, 0x202E, 0x2060, 0x2064, 0x2066, 0x2069, 0x206F, 0x3164, 0xFE0F, 0xFEFF, 0xFFA0,
+                     0x1BCA0, 0x1D173, 0xE0001, 0xE0041, 0xE0100]
+for code in IGNORABLE_SAMPLES:
+    CORNERS["ignorable-%04X-inside" % code] = "{close1}" + chr(code) + "{close2}"
+    CORNERS["ignorable-%04X-beside" % code] = "&#x%X;{close}&#x%X;" % (code, code)
+CORNERS.update({
+    "ignorable-shy-named": "{close1}&shy;{close2}",
+    "ignorables-all": "&#x200E;&#xFEFF;{close1}&#x2060;&#x200B;&shy;{close2}&#x200F;",
+    "shown-2007-inside": "{close1}\u2007{close2}",
+    "shown-00B7-inside": "{close1}&middot;{close2}",
+})
 # The corners whose place is fixed, and where.
 FIXED = {"doctype-quirks": "start", "frameset": "before", "sticky-header": "table", "plaintext": "after"}
 
 
 def cells_markup(day):
     return "".join("<td>%s</td>" % x for x in (day[0], day[1], day[2], day[3], day[4], day[5], day[4]))
+
+
+def closed(markup, close):
+    """The markup with its close filled in."""
+    return markup.replace("{close}", close).replace("{close1}", close[:2]).replace("{close2}", close[2:])
 
 
 def filled(markup):
@@ -751,6 +1056,8 @@ def build_page(corners, open_rows=False, rows=DAYS, meta=""):
     for corner, place, at in corners:
         markup = filled(CORNERS[corner])
         place = FIXED.get(corner, place)
+        if place != "cell":
+            markup = closed(markup, "41.20")
         if place in parts:
             parts[place] += markup
         elif place == "between":
@@ -772,7 +1079,9 @@ def build_page(corners, open_rows=False, rows=DAYS, meta=""):
     for k, day in enumerate(rows):
         page += between.get(k, "") + notes.get(k, "")
         close = day[4]
-        if k in cells:
+        if k in cells and "{close" in cells[k]:
+            close = closed(cells[k], close)
+        elif k in cells:
             close = close + cells[k] if k % 2 == 0 else cells[k] + close
         page += day_row(day, close, open_rows)
     page += between.get(len(rows), "") + notes.get(len(rows), "")
@@ -817,6 +1126,143 @@ def encoded(page, encoding):
         page = page.replace("<html>", "<html><head>" + filler + '<meta charset="utf-8"></head>', 1)
         return page.encode("utf-8", errors="surrogateescape"), "text/html"
     raise ValueError(encoding)
+
+
+# ---- Pages of cells spanning slots --------------------------------------------------------
+
+# The price table's rows as cells: each cell [text, attributes]; a row {"cells", "hidden"}.
+def span_cell(text, **attributes):
+    return [text, attributes]
+
+
+def span_day(day):
+    date, o, h, low, c, v = day
+    return {"cells": [span_cell(x) for x in (date, o, h, low, c, v, c)], "hidden": False}
+
+
+SPAN_HEADERS = {
+    # As the service writes it.
+    "plain": [[span_cell(x, scope="col") for x in ("Date", "Open", "High", "Low", "Close*", "Volume",
+                                                    "Adj Close*")]],
+    # "Adj Close" over two slots: the rows give a change beside it.
+    "adj-colspan": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
+                    [span_cell("Adj Close*", colspan="2")]],
+    # Two header rows: the date and the adjusted close span both, the prices' names below.
+    "two-rows": [[span_cell("Date", rowspan="2"), span_cell("Prices", colspan="4"), span_cell("Volume", rowspan="2"),
+                  span_cell("Adj Close*", rowspan="2")],
+                 [span_cell(x) for x in ("Open", "High", "Low", "Close*")]],
+    # The adjusted close's name spans down into the first day.
+    "adj-down": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
+                 [span_cell("Adj Close*", rowspan="2")]],
+}
+
+
+def span_rows(header, transform, at):
+    """The day rows of the page, shaped for the header and the transform at row 'at'."""
+    rows = [span_day(day) for day in DAYS]
+    if header == "adj-colspan":
+        for row in rows:
+            row["cells"].append(span_cell("+0.1%"))
+    if header == "adj-down":
+        rows[0]["cells"].pop()
+    k = at
+    following = rows[k + 1] if k + 1 < len(rows) else None
+    if transform == "date-over-dividend":
+        rows[k]["cells"][0][1]["rowspan"] = "2"
+        width = len(rows[k]["cells"]) - 1
+        rows.insert(k + 1, {"cells": [span_cell("0.47 Dividend", colspan=str(width))], "hidden": False})
+    elif transform == "value-down" and following:
+        rows[k]["cells"][2][1]["rowspan"] = "2"
+        following["cells"].pop(2)
+    elif transform == "volume-to-the-end":
+        rows[k]["cells"][5][1]["rowspan"] = "0"
+        for row in rows[k + 1:]:
+            row["cells"].pop(5)
+    elif transform == "note-beside":
+        rows[k]["cells"].append(span_cell("ex-dividend", rowspan="0"))
+    elif transform == "overlap" and following:
+        rows[k]["cells"][2][1]["rowspan"] = "2"
+        following["cells"][1][1]["colspan"] = "2"
+    elif transform == "hidden-below" and following:
+        rows[k]["cells"][0][1]["rowspan"] = "2"
+        rows.insert(k + 1, {"cells": [span_cell(x) for x in ("9-Apr-21", "1", "1", "1", "1", "1", "1")],
+                            "hidden": True})
+        following["cells"].pop(0)
+    elif transform == "odd-values":
+        values = [("colspan", "0"), ("colspan", " +1 "), ("rowspan", "1.9"), ("rowspan", "-0"), ("rowspan", "-1"),
+                  ("colspan", "1x"), ("rowspan", "\t1"), ("colspan", "00001")]
+        for n, (name, value) in enumerate(values):
+            rows[k]["cells"][n % len(rows[k]["cells"])][1][name] = value
+    elif transform == "wide":
+        rows[k]["cells"][-2][1]["colspan"] = "1000"
+        rows[k]["cells"][-1][1]["colspan"] = "5000"
+    elif transform == "tall":
+        rows[k]["cells"][0][1]["rowspan"] = "65534"
+    elif transform == "very-tall":
+        rows[k]["cells"][4][1]["rowspan"] = "70000"
+        for row in rows[k + 1:]:
+            row["cells"].pop(4)
+    return rows
+
+
+SPAN_TRANSFORMS = ["none", "date-over-dividend", "value-down", "volume-to-the-end", "note-beside", "overlap",
+                   "hidden-below", "odd-values", "wide", "tall", "very-tall"]
+# How the rows stand in row groups: one tbody; a thead and a tbody for every two days; a
+# thead, the last two days in a tfoot before the tbody of the others.
+SPAN_GROUPS = ["one", "pairs", "foot-first"]
+
+
+def render_span_row(row):
+    cells = "".join("<td%s>%s</td>" % ("".join(' %s="%s"' % kv for kv in attributes.items()), text)
+                    for text, attributes in row["cells"])
+    return "<tr%s>%s</tr>\n" % (" hidden" if row["hidden"] else "", cells)
+
+
+def render_header_row(cells):
+    return "<tr>%s</tr>\n" % "".join("<th%s>%s</th>" % ("".join(' %s="%s"' % kv for kv in a.items()), text)
+                                     for text, a in cells)
+
+
+def span_page(header, transform, at, groups, doctype):
+    rows = span_rows(header, transform, at)
+    head = "".join(render_header_row(cells) for cells in SPAN_HEADERS[header])
+    body = [render_span_row(row) for row in rows]
+    if groups == "one":
+        table = head + "".join(body)
+    elif groups == "pairs":
+        table = "<thead>" + head + "</thead>" + "".join(
+            "<tbody>" + "".join(body[k:k + 2]) + "</tbody>" for k in range(0, len(body), 2))
+    else:
+        table = ("<thead>" + head + "</thead><tfoot>" + "".join(body[-2:]) + "</tfoot><tbody>" +
+                 "".join(body[:-2]) + "</tbody>")
+    return (("<!DOCTYPE html>" if doctype else "") + "<html><head><title>IBM</title></head><body>"
+            '<table class="yfnc_datamodoutline1">' + table + "</table>"
+            "<p>* Close price adjusted for dividends and splits.</p></body></html>")
+
+
+def random_span_page(rng):
+    """A price table of random spans: rows of random cells, each with a colspan and a rowspan
+    of the usual and the odd, in random row groups, some rows and cells hidden."""
+    spans = ["", "", "", ' colspan="2"', ' colspan="3"', ' colspan="0"', ' rowspan="2"', ' rowspan="3"',
+             ' rowspan="0"', ' rowspan="x"', ' colspan="2" rowspan="2"', ' rowspan="1" colspan="1"']
+    texts = ["28-Apr-21", "27-Apr-21", "41.00", "1,300,000", "0.47 Dividend", "", "x"]
+
+    def row(cells, header=False):
+        tag = "th" if header else "td"
+        hidden = " hidden" if rng.random() < 0.08 else ""
+        return "<tr%s>%s</tr>" % (hidden, "".join(
+            "<%s%s%s>%s</%s>" % (tag, rng.choice(spans), " hidden" if rng.random() < 0.05 else "", text, tag)
+            for text in cells))
+
+    header = row(["Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*"][:rng.choice((6, 7, 7))], True)
+    body = [row([rng.choice(texts) for _ in range(rng.randrange(0, 9))]) for _ in range(rng.randrange(2, 9))]
+    groups, k = [], 0
+    while k < len(body):
+        size = rng.randrange(1, 4)
+        groups.append((rng.choice(("tbody", "tbody", "tfoot", "thead")), body[k:k + size]))
+        k += size
+    table = header + "".join("<%s>%s</%s>" % (name, "".join(rows), name) for name, rows in groups)
+    return ("<!DOCTYPE html>" if rng.random() < 0.5 else "") + "<html><body><table>" + table + "</table></body></html>"
 
 
 def corpus():
@@ -877,6 +1323,22 @@ def corpus():
         for length_met in (False, True):
             add("cut after %s length %s" % (corner, length_met), [(corner, "between", 3)], length_met=length_met,
                 cut=lambda body: body.find(b"</table>") if b"</table>" in body else len(body))
+    # Cells spanning slots: each transform at two rows under each header, in each grouping,
+    # with and without the quirks mode.
+    for header in SPAN_HEADERS:
+        for transform in SPAN_TRANSFORMS:
+            for at in (0, 2):
+                for groups in SPAN_GROUPS:
+                    for doctype in (True, False):
+                        page = span_page(header, transform, at, groups, doctype)
+                        pages.append(("span %s %s@%d %s%s" % (header, transform, at, groups,
+                                                             "" if doctype else " quirks"),
+                                      page.encode("utf-8"), "text/html; charset=utf-8", True))
+    # Random spans in random row groups.
+    rng = random.Random(5)
+    for k in range(200):
+        pages.append(("random spans %03d" % k, random_span_page(rng).encode("utf-8"), "text/html; charset=utf-8",
+                      True))
     return pages
 
 

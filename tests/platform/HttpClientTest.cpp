@@ -125,7 +125,8 @@ TEST_F(HttpClientTest, AnAnswerAboveTheCapIsRefusedWhole) {
 }
 
 // The quote service is reached over https: Qt's TLS backend must be there, and a server
-// that speaks no TLS gives no answer (it waits for a request it never gets).
+// that speaks no TLS gives no answer (the handshake meets its plain answer to a request it
+// cannot read). HttpClientThreads repeats this case in processes of its own.
 TEST_F(HttpClientTest, HttpsGoesThroughQtsTls) {
     EXPECT_TRUE(QSslSocket::supportsSsl()) << QSslSocket::activeBackend().toStdString();
     server.on("/plain", CannedAnswer::text("not encrypted"));

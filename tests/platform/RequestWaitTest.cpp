@@ -4,6 +4,7 @@
 // and its click ends the wait as a cancelled request.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -137,6 +138,38 @@ TEST_F(RequestWaitTest, TheWindowsRepaintWhileNoHandlerRunsAndAbbrechenEndsTheWa
     EXPECT_TRUE(after);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+// A shortcut is the user's key: typed while a request waits it runs nothing, as under a
+// box, and after the wait it acts. Before, the toolkit's shortcut event passed the wait (it
+// is not marked as the window system's): the quit's shortcut brought up its question inside
+// the wait, where no key reached it until the request's time-out, and a second version
+// check loaded a new dialog while the first one's load waited, whose dialog it deleted.
+TEST_F(RequestWaitTest, AShortcutTypedWhileARequestWaitsRunsNothing) {
+    QWidget window;
+    auto* quit = new QAction(QStringLiteral("Programm beenden"), &window);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    window.addAction(quit);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int triggered = 0;
+    QObject::connect(quit, &QAction::triggered, [&] { ++triggered; });
+    // Typed before the progress window shows (then it is modal and has the keys).
+    int triggeredInWait = -1;
+    PostedWork user([&] {
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        triggeredInWait = triggered;
+    });
+    PostedWork cancel([&] { QTest::mouseClick(status.CMD_Abbrechen, Qt::LeftButton); });
+    const testsupport::ShowWatch watch(status, [&] { cancel.post(); });
+    EXPECT_EQ(getFromHandler(at("/silent"), [&] { user.post(); }).outcome, Outcome::Cancelled);
+    EXPECT_EQ(triggeredInWait, 0);
+    EXPECT_EQ(triggered, 0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 1);
 }
 
 // A run that shows the progress window already keeps it through a wait: its "Abbrechen"

@@ -392,7 +392,7 @@ TEST(QtMessageBoxBackend, ATextTallerThanTheScreenScrollsAndTheButtonsStayOnIt) 
                 seen.scrolls = scroll->verticalScrollBar()->maximum() > 0;
                 // The whole text is there to scroll to, its last line too.
                 auto* label = qobject_cast<QLabel*>(scroll->widget());
-                seen.wholeText = label && label->text() == longText &&
+                seen.wholeText = label && label->text() == platform::boxLines(longText) &&
                                  label->height() >= label->heightForWidth(label->width());
             }
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -405,5 +405,37 @@ TEST(QtMessageBoxBackend, ATextTallerThanTheScreenScrollsAndTheButtonsStayOnIt) 
         EXPECT_TRUE(seen.okOnTheBox);
         EXPECT_EQ(seen.scrolls, text == longText);
         EXPECT_EQ(seen.wholeText, text == longText);
+    }
+}
+
+TEST(QtMessageBoxBackend, TheBoxShowsEachSentenceOnALineOfItsOwnWithoutACarriageReturn) {
+    // Sentences joined with CR LF (the program's texts) or with a lone CR (a text from a
+    // file or an answer) stand on lines of their own, and the text shown holds no CR.
+    platform::QtMessageBoxBackend backend;
+    const struct {
+        const char* joined;
+        QString prompt;
+    } cases[] = {
+        {"CR LF", QStringLiteral("Erster Satz.\r\nZweiter Satz.")},
+        {"CR alone", QStringLiteral("Erster Satz.\rZweiter Satz.")},
+        {"LF alone", QStringLiteral("Erster Satz.\nZweiter Satz.")},
+    };
+    for (const auto& c : cases) {
+        QString shown;
+        int lines = 0;
+        QTimer looker;
+        QObject::connect(&looker, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            looker.stop();
+            shown = box->text();
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text() == shown) lines = label->sizeHint().height() / label->fontMetrics().lineSpacing();
+            box->accept();
+        });
+        looker.start(20);
+        backend.show(QStringLiteral("KORVALIN-VESKA"), c.prompt, 64);
+        EXPECT_EQ(shown, QStringLiteral("Erster Satz.\nZweiter Satz.")) << c.joined;
+        EXPECT_EQ(lines, 2) << c.joined;
     }
 }

@@ -184,6 +184,14 @@ private:
 
     // Answers every complete request in the buffer, in order.
     void serve(QTcpSocket* socket, QByteArray& buffer) {
+        // What cannot begin a request line (a TLS handshake sent to this plain server) is
+        // answered at once as a web server answers it, and the connection closed.
+        if (!buffer.isEmpty() && !(buffer[0] >= 'A' && buffer[0] <= 'Z')) {
+            socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            buffer.clear();
+            return;
+        }
         for (;;) {
             const qsizetype end = buffer.indexOf("\r\n\r\n");
             if (end < 0) return;

@@ -16,6 +16,7 @@
 
 #include "localisation/gui/WidgetTexts.h"
 #include "marketdata/DownloadCommands.h"
+#include "marketdata/ListFiles.h"
 #include "marketdata/OutsideDownloader.h"
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/PortfolioTable.h"
@@ -161,15 +162,21 @@ void Frm_PORTFOLIO_LISTE::Form_Load() {
     const QString node = host_.Selected_Portfolio_Node_Path();
     Combo_Index->setEditText(node.startsWith(kSectorsPrefix) ? node.mid(kSectorsPrefix.size())
                                                              : modules_.table.Chosen_List_Name);
+    Show_Loaded_List();
+}
+
+void Frm_PORTFOLIO_LISTE::Show_Loaded_List() {
+    listRelativePath_ = modules_.portfolios.Portfolio_List_Relative_Path;
     CMD_Aktienliste_anzeigen_Click();
 }
 
 void Frm_PORTFOLIO_LISTE::CMD_Aktienliste_anzeigen_Click() {
     platform::WaitCursor wait;
-    const PortfolioLists& portfolios = modules_.portfolios;
+    const QString path =
+        listRelativePath_.isEmpty() ? QString() : modules_.portfolios.Data_File_Path(listRelativePath_);
     DelayedBatchProgress progress(host_.status(), windowTitle(), modules_.msg);
     marketdata::PortfolioTable::Table table =
-        modules_.table.Build_Portfolio_Table(portfolios.Portfolio_Symbols.mid(0, portfolios.Portfolio_Count),
+        modules_.table.Build_Portfolio_Table(marketdata::readListFile(modules_.files, path),
                                              Check_Indikator_Stand_anzeigen->isChecked(), progress.callback());
     progress.finish();
     rows_ = std::move(table.rows);
@@ -233,7 +240,7 @@ void Frm_PORTFOLIO_LISTE::Combo_Index_Click() {
     if (modules_.files.File_Exists(path)) {
         portfolios.Portfolio_List_Relative_Path = relative;
         portfolios.Load_Portfolio_File(path);
-        CMD_Aktienliste_anzeigen_Click();
+        Show_Loaded_List();
     }
     portfolios.Get_Index_Display_Name(Combo_Index->currentText());
     Label_Stammaktien->setText(Combo_Index->currentText().toUpper() + u'=' + portfolios.Index_Display_Name);
@@ -258,7 +265,7 @@ bool Frm_PORTFOLIO_LISTE::Require_Connection() {
 void Frm_PORTFOLIO_LISTE::MENU_FUNDAMENTAL_UPDATE_Click() {
     if (!Require_Connection()) return;
     StatusProgress progress(host_.status());
-    modules_.downloads.Update_Loaded_List_Fundamentals(progress);
+    modules_.downloads.Update_List_Fundamentals(listRelativePath_, progress);
     CMD_Aktienliste_anzeigen_Click();
 }
 

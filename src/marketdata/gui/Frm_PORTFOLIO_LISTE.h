@@ -25,11 +25,14 @@ public:
     ~Frm_PORTFOLIO_LISTE() override;
 
     // The load: texts, the window over the whole screen, the list of portfolios and sector
-    // lists, the combo's text and the table of the list in memory.
+    // lists, the combo's text and the table of the list just loaded.
     void Form_Load();
     void Apply_Language_Texts_Frm_PORTFOLIO_LISTE(const QString& languageFilePath);
 
-    // CMD_Aktienliste_anzeigen: the table of the list in memory.
+    // The list just loaded into memory (the portfolio or sector list that
+    // Portfolio_List_Relative_Path names) becomes the table's list, and its table is built.
+    void Show_Loaded_List();
+    // CMD_Aktienliste_anzeigen: the table of the window's list, as its file holds it now.
     void CMD_Aktienliste_anzeigen_Click();
     // A list chosen in Combo_Index.
     void Combo_Index_Click();
@@ -75,6 +78,10 @@ private:
 
     PortfolioWindowModules modules_;
     PortfolioWindowsHost& host_;
+    // The table's list, relative to the data folder: its builds and its fundamentals update
+    // read that file, never the list in memory, which the tree and the other windows load
+    // anew while the table is open.
+    QString listRelativePath_;
     std::vector<marketdata::PortfolioTableRow> rows_;
     int sortColumn_ = -1;
     bool sortDescending_ = false;

@@ -132,11 +132,15 @@ void Frm_Portfolio_Heatmap::CMD_SHOW_Click() {
     // share, and the progress window's "Abbrechen" ends the run between two shares.
     const platform::MessageBoxService::Action action(modules_.msg);
     if (!action) return;
-    const PortfolioLists& portfolios = modules_.portfolios;
+    // The tiles are the shares of the portfolio the window names, as its list file holds them
+    // now: the list in memory may be another's, loaded by the tree or another window since.
+    PortfolioLists& portfolios = modules_.portfolios;
+    const QString name = Combo_Index->currentText().trimmed();
+    const std::optional<QStringList> symbols = portfolios.Read_Portfolio_List(name);
+    if (!symbols) return portfolios.Show_No_File_For_Index(name);
     DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote, modules_.msg);
     std::optional<marketdata::HeatmapLists> lists = marketdata::Run_Portfolio_Heatmap(
-        {modules_.quotes, modules_.fundamentals, modules_.files, modules_.texts},
-        portfolios.Portfolio_Symbols.mid(0, portfolios.Portfolio_Count), *this, progress.callback());
+        {modules_.quotes, modules_.fundamentals, modules_.files, modules_.texts}, *symbols, *this, progress.callback());
     progress.finish();
     if (lists) lists_ = std::move(*lists);
 }

@@ -162,11 +162,28 @@ void Frm_REALTIME::Show_Updating_State() {
     setWindowTitle(!Timer_Realtime->isActive() && !paused.isEmpty() ? paused : updatingCaption_);
 }
 
-void Frm_REALTIME::Set_Up_Scroll_Bar() {
-    const marketdata::RealtimeScroll scroll = marketdata::Realtime_Scroll_For(modules_.portfolios.Portfolio_Count);
+void Frm_REALTIME::Set_Up_Scroll_Bar(int count) {
+    const marketdata::RealtimeScroll scroll = marketdata::Realtime_Scroll_For(count);
     VScroll_Realtime->setRange(0, scroll.maximum);
     VScroll_Realtime->setVisible(scroll.visible);
     if (!scroll.visible) VScroll_Realtime->setValue(0);
+}
+
+std::optional<QStringList> Frm_REALTIME::Board_List() const {
+    return modules_.portfolios.Read_Portfolio_List(portfolioName_);
+}
+
+QStringList Frm_REALTIME::Rows_Of(const QStringList& list) {
+    Set_Up_Scroll_Bar(static_cast<int>(list.size()));
+    const QStringList symbols =
+        list.mid(VScroll_Realtime->value(), marketdata::Realtime_Rows_Shown(static_cast<int>(list.size())));
+    // A row below the list's end has no share now: it keeps nothing of an earlier list.
+    for (int k = static_cast<int>(symbols.size()); k < marketdata::kRealtimeRows; ++k) Clear_Row(k, true);
+    return symbols;
+}
+
+void Frm_REALTIME::Show_Rows_Not_Reached(int from, const QStringList& symbols) {
+    for (int k = from; k < symbols.size(); ++k) Show_Row(k, symbols[k], {});
 }
 
 void Frm_REALTIME::Clear_Rows(bool baseColours) {
@@ -187,19 +204,21 @@ void Frm_REALTIME::Clear_Row(int k, bool baseColours) {
 void Frm_REALTIME::Form_Load() {
     Timer_Realtime->start();
     Apply_Language_Texts_Frm_REALTIME(modules_.texts.Language_File_Path);
-    Set_Up_Scroll_Bar();
     Clear_Rows(false);
     Combo_Index->clear();
     Combo_Index->addItems(modules_.portfolios.Portfolio_Names());
     const QString current = modules_.shell.Current_Portfolio_Name;
     if (current.isEmpty()) {
-        if (Combo_Index->count() == 0) return;
-        Combo_Index->setCurrentIndex(0);
-        Combo_Index_Click();
-        return;
+        if (Combo_Index->count() > 0) {
+            Combo_Index->setCurrentIndex(0);
+            Combo_Index_Click();
+        }
+    } else {
+        Combo_Index->setEditText(current);
+        Label_INDEX->setText(marketdata::Realtime_Board_Display_Name(current, modules_.texts.Txt_Unknown_Index));
+        portfolioName_ = current;
     }
-    Combo_Index->setEditText(current);
-    Label_INDEX->setText(marketdata::Realtime_Board_Display_Name(current, modules_.texts.Txt_Unknown_Index));
+    Set_Up_Scroll_Bar(static_cast<int>(Board_List().value_or(QStringList()).size()));
 }
 
 void Frm_REALTIME::Combo_Index_Click() {
@@ -210,6 +229,7 @@ void Frm_REALTIME::Combo_Index_Click() {
     Label_INDEX->setText(portfolios.Index_Display_Name);
     Clear_Rows(true);
     modules_.shell.Current_Portfolio_Name = Combo_Index->currentText().trimmed();
+    portfolioName_ = modules_.shell.Current_Portfolio_Name;
     portfolios.Load_Chosen_Portfolio(modules_.shell.Current_Portfolio_Name);
 }
 
@@ -219,11 +239,10 @@ void Frm_REALTIME::Timer_Realtime_Timer() {
     // the next tick; a service that did not answer, or whose answers the board could not
     // take, is asked again by the user.
     if (modules_.msg.In_Action() || tick_ || paused_) return;
-    const PortfolioLists& portfolios = modules_.portfolios;
-    Set_Up_Scroll_Bar();
-    const int rows = marketdata::Realtime_Rows_Shown(portfolios.Portfolio_Count);
-    tick_ = TickRefresh{VScroll_Realtime->value(), rows, 0, {}};
-    if (rows == 0) {
+    // A portfolio without a list file has no rows; the user heard of it at the choice.
+    const QStringList symbols = Rows_Of(Board_List().value_or(QStringList()));
+    tick_ = TickRefresh{VScroll_Realtime->value(), symbols, 0, {}};
+    if (symbols.isEmpty()) {
         Refresh_Done(tick_->met);
         tick_.reset();
         return;
@@ -238,39 +257,44 @@ void Frm_REALTIME::Timer_Realtime_Timer() {
 
 void Frm_REALTIME::Ask_Next_Row() {
     const int k = tick_->next;
-    const QString symbol = modules_.portfolios.Portfolio_Symbols.value(tick_->first + k);
+    const QString symbol = tick_->symbols[k];
     modules_.quotes.Ask_RT_Quote_Row(
         tickRequest_, symbol, [this, k, symbol](const platform::HttpAnswer& answer) { Take_Row(k, symbol, answer); });
 }
 
 void Frm_REALTIME::Take_Row(int k, const QString& symbol, const platform::HttpAnswer& answer) {
     if (!tick_) return;
-    // The row shows another share now (another list was loaded, the scroll bar moved): the
-    // answer is not its, and the rest of the tick's rows are not either.
-    if (VScroll_Realtime->value() != tick_->first ||
-        modules_.portfolios.Portfolio_Symbols.value(tick_->first + k) != symbol) {
+    // The rows show other shares now (the scroll bar moved): the answer is not the row's,
+    // and the rest of the tick's rows are not either.
+    if (VScroll_Realtime->value() != tick_->first) {
         Drop_Tick();
         return;
     }
     marketdata::RealtimeRowUpdate update =
         modules_.quotes.Read_RT_Quote_Row(symbol, labelBackColour(*Label_Name[k]), answer);
+    // The program ended the request (its client goes): the tick ends with it.
+    if (update.cancelled) {
+        Drop_Tick();
+        return;
+    }
     tick_->met.add(symbol, update);
     Show_Row(k, symbol, update);
+    const int rows = static_cast<int>(tick_->symbols.size());
     if (update.noInternet) {
         // As within one action: a service that gave no answer is not asked for the rows left.
         marketdata::RealtimeRowUpdate notAsked;
         notAsked.noInternet = true;
         notAsked.serviceDidNotAnswer = update.serviceDidNotAnswer;
-        for (int row = k + 1; row < tick_->rows; ++row) {
-            const QString left = modules_.portfolios.Portfolio_Symbols.value(tick_->first + row);
+        for (int row = k + 1; row < rows; ++row) {
+            const QString& left = tick_->symbols[row];
             tick_->met.add(left, notAsked);
             Show_Row(row, left, notAsked);
         }
-        tick_->next = tick_->rows;
+        tick_->next = rows;
     } else {
         ++tick_->next;
     }
-    if (tick_->next < tick_->rows) return Ask_Next_Row();
+    if (tick_->next < rows) return Ask_Next_Row();
     const marketdata::RealtimeRefresh met = tick_->met;
     tick_.reset();
     Refresh_Done(met);
@@ -279,6 +303,8 @@ void Frm_REALTIME::Take_Row(int k, const QString& symbol, const platform::HttpAn
 void Frm_REALTIME::Drop_Tick() {
     if (!tick_) return;
     tickRequest_.Drop();
+    // The rows the tick did not reach would keep the quotes of the refresh before.
+    Show_Rows_Not_Reached(tick_->next, tick_->symbols);
     tick_.reset();
     // The line said that the board was asking.
     Label_NO_INTERNET->hide();
@@ -294,22 +320,27 @@ void Frm_REALTIME::Refresh_Quotes() {
     Drop_Tick();
     // The ticks that came due during a slow refresh must not follow it at once.
     Timer_Realtime->stop();
-    const PortfolioLists& portfolios = modules_.portfolios;
-    const int count = portfolios.Portfolio_Count;
-    Set_Up_Scroll_Bar();
-    const int first = VScroll_Realtime->value();
-    const int rows = marketdata::Realtime_Rows_Shown(count);
+    const std::optional<QStringList> list = Board_List();
+    if (!list && !portfolioName_.isEmpty()) modules_.portfolios.Show_No_File_For_Index(portfolioName_);
+    const QStringList symbols = Rows_Of(list.value_or(QStringList()));
+    const int rows = static_cast<int>(symbols.size());
     DelayedBatchProgress progress(host_.status(), modules_.texts.Txt_Check_Current_Stockquote, modules_.msg);
     const auto report = progress.callback();
     marketdata::RealtimeRefresh refresh;
-    for (int k = 0; k < rows; ++k) {
-        const QString symbol = portfolios.Portfolio_Symbols.value(first + k);
+    int reached = 0;
+    while (reached < rows) {
+        const QString& symbol = symbols[reached];
         const marketdata::RealtimeRowUpdate update =
-            modules_.quotes.Fetch_RT_Quote_Row(symbol, labelBackColour(*Label_Name[k]));
+            modules_.quotes.Fetch_RT_Quote_Row(symbol, labelBackColour(*Label_Name[reached]));
+        // "Abbrechen" while the request waited.
+        if (update.cancelled) break;
         refresh.add(symbol, update);
-        Show_Row(k, symbol, update);
-        if (!report(static_cast<std::size_t>(k + 1), static_cast<std::size_t>(rows))) break;
+        Show_Row(reached, symbol, update);
+        ++reached;
+        if (!report(static_cast<std::size_t>(reached), static_cast<std::size_t>(rows))) break;
     }
+    refresh.cancelled = reached < rows;
+    Show_Rows_Not_Reached(reached, symbols);
     progress.finish();
     // With automatic updates the ticks go on from here, also when they had stopped.
     Timer_Realtime->start();

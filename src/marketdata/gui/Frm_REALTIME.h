@@ -5,12 +5,20 @@
 // on a row's symbol hides the board (its ticks stop) and draws the share; showing the board
 // again starts them again. The portfolio picture switches to the portfolio selection.
 //
+// The rows are the shares of the portfolio the board names (its combo's choice, or the
+// current portfolio it opened with): every refresh reads that portfolio's list file, never
+// the list in memory, which the tree and the other windows load anew. A row below the
+// list's end is emptied; a row a refresh did not reach (the user's "Abbrechen", a tick given
+// up) shows its symbol only, as a row without an answer does: no row keeps a quote of an
+// earlier refresh.
+//
 // A tick asks without taking the user's input: its rows are asked one after the other
 // without waiting (platform::TimerRequest), the board's line says that it is asking, and
 // each row shows its answer when it comes; no second tick starts while one is under way,
 // and a tick's answers are dropped when the board is hidden or closed, the user asks
-// ("Realtime"), or the row's share has changed (another list, the scroll bar). The user's
-// "Realtime" waits for its answers with the progress window and its "Abbrechen".
+// ("Realtime"), another portfolio is chosen or the scroll bar moved. The user's "Realtime"
+// waits for its answers with the progress window and its "Abbrechen", which ends the
+// refresh without a word and without stopping the ticks.
 //
 // After a refresh whose quote service gave no answer, or gave no row a quote it could
 // take, the ticks stop until the user's "Realtime" gets one. The caption says what the
@@ -95,7 +103,14 @@ protected:
 
 private:
     void Create_Controls();
-    void Set_Up_Scroll_Bar();
+    void Set_Up_Scroll_Bar(int count);
+    // The entries of the board's portfolio's list file as it is now (nullopt: no such file).
+    std::optional<QStringList> Board_List() const;
+    // A refresh's rows: the scroll bar set up for the list, the symbols from its position
+    // (at most 30); the rows below them emptied.
+    QStringList Rows_Of(const QStringList& list);
+    // The rows from 'from' on that a refresh did not reach show their symbols only.
+    void Show_Rows_Not_Reached(int from, const QStringList& symbols);
     void Clear_Rows(bool baseColours);
     void Clear_Row(int row, bool baseColours);
     void Show_Row(int row, const QString& symbol, const marketdata::RealtimeRowUpdate& update);
@@ -117,10 +132,14 @@ private:
     // The last refresh met a service that gave no answer (every tick would wait a whole
     // time-out again), or got no quote it could take: the ticks wait for the user.
     bool paused_ = false;
-    // A tick's refresh under way: its rows from the scroll position, the row asked now.
+    // The portfolio the board names: set at the load and by a choice in Combo_Index (whose
+    // text may meanwhile hold what the user is typing).
+    QString portfolioName_;
+    // A tick's refresh under way: its rows' symbols from the scroll position, the row asked
+    // now.
     struct TickRefresh {
         int first = 0;
-        int rows = 0;
+        QStringList symbols;
         int next = 0;
         marketdata::RealtimeRefresh met;
     };

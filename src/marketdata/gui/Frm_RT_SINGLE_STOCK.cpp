@@ -119,6 +119,7 @@ void Frm_RT_SINGLE_STOCK::Form_Load() {
 }
 
 void Frm_RT_SINGLE_STOCK::Show_Window() {
+    heldShare_.clear();
     if (!Timer_RT->isActive()) Timer_RT->start();
     Show_Form_Topmost(this, 1);
 }
@@ -148,6 +149,8 @@ void Frm_RT_SINGLE_STOCK::Timer_RT_Timer() {
         return;
     }
     const QString symbol = host_.Label_AktienSymbol();
+    // Its answer would be as unreadable as the last one: the line says so already.
+    if (symbol == heldShare_) return;
     modules_.quotes.Ask_RT_Quote_Single(tickRequest_, symbol, [this, symbol](const platform::HttpAnswer& answer) {
         // The main window shows another share now: the next tick asks for that one.
         if (host_.Label_AktienSymbol() != symbol) return;
@@ -172,17 +175,30 @@ void Frm_RT_SINGLE_STOCK::Refresh_Quote() {
 void Frm_RT_SINGLE_STOCK::Show_Quote(const QString& symbol) {
     // Every tick would wait for a whole time-out again: a silent service is asked next
     // when the user opens the window again.
-    const bool unanswered = modules_.quotes.Last_Request_Unanswered();
+    const marketdata::QuoteService& quotes = modules_.quotes;
+    const bool unanswered = quotes.Last_Request_Unanswered();
     if (unanswered) Timer_RT->stop();
-    const marketdata::SingleStockDisplay d = marketdata::Single_Stock_Display(modules_.quotes, symbol);
+    const bool unreadable = quotes.Last_Answer_Unreadable();
+    const bool refused = quotes.Last_Answer_Refused();
+    heldShare_ = unreadable || refused ? symbol : QString();
+    const marketdata::SingleStockDisplay d = marketdata::Single_Stock_Display(quotes, symbol);
     Label_RT_TIME->setText(d.time);
     Label_TICKER->setText(d.ticker);
     // The service let the request run to its time-out (or the user cancelled the wait), or
-    // no connection was made; either way the ticks stopped, and the line says both.
+    // no connection was made; either way the ticks stopped, and the line says both. An
+    // answer that came but could not be taken is named in the board's words (the symbol
+    // stands above the line).
     const LanguageTexts& texts = modules_.texts;
-    const QString& stopped = modules_.quotes.Last_Wait_Ended_Unanswered() ? texts.Txt_Realtime_Single_No_Answer
-                                                                          : texts.Txt_Realtime_Single_No_Connection;
-    Label_FULLNAME->setText(unanswered ? stopped : d.name);
+    const QString& stopped = quotes.Last_Wait_Ended_Unanswered() ? texts.Txt_Realtime_Single_No_Answer
+                                                                 : texts.Txt_Realtime_Single_No_Connection;
+    QString name = d.name;
+    if (unanswered)
+        name = stopped;
+    else if (unreadable)
+        name = texts.Txt_Realtime_Single_Unreadable;
+    else if (refused)
+        name = texts.Txt_Realtime_Single_Refused;
+    Label_FULLNAME->setText(name);
     Label_RT_PRICE->setText(d.price);
     Label_RT_PRICE_CHANGE->setText(d.change);
     Label_RT_PCT_CHANGE->setText(d.pctChange);

@@ -10,7 +10,10 @@
 // no longer the current one is dropped (the next tick asks for the current share), and
 // so is one that comes after the window was closed. A refresh whose quote service gave no
 // answer stops the timer and says so in the name line, without a message box: the window
-// asks again when it is opened again.
+// asks again when it is opened again. An answer that came but could not be read (or was
+// refused for its name) is said in the name line in the realtime board's words; the share
+// is not asked again while the main window shows it (each tick would log the same failure)
+// or until the window is opened again.
 #include <QWidget>
 
 #include "marketdata/RealtimeSingleStock.h"
@@ -76,11 +79,13 @@ private:
     void Show_Candle(const marketdata::SingleStockCandle& candle);
     void Set_Candle_Fill(int colour);
     // What the quote service holds for the symbol after a refresh; a service that gave no
-    // answer stops the timer.
+    // answer stops the timer, an answer that could not be taken holds the share.
     void Show_Quote(const QString& symbol);
 
     PortfolioWindowModules modules_;
     PortfolioWindowsHost& host_;
     int candleFill_ = 0xFFFFFF;
     platform::TimerRequest tickRequest_;
+    // The share whose last answer could not be taken: the ticks do not ask for it again.
+    QString heldShare_;
 };

@@ -14,13 +14,20 @@
 
 namespace platform {
 
+QString boxLines(const QString& prompt) {
+    QString lines = prompt;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
+
 int QtMessageBoxBackend::show(const QString& title, const QString& prompt, int style) {
     QMessageBox box;
     // Above every window of the program (the chart and indicator windows are kept above
     // the others), with the focus.
     keepAboveProgramWindows(&box);
     box.setWindowTitle(title);
-    box.setText(prompt);
+    box.setText(boxLines(prompt));
     box.setTextFormat(Qt::PlainText);
     switch (style & 0x70) {
         case 16: box.setIcon(QMessageBox::Critical); break;

@@ -43,6 +43,9 @@ void endPress(QWidget* widget) {
 }  // namespace
 
 bool isUserInput(const QEvent& event) {
+    // The toolkit hands a shortcut to its action as an event of its own, not marked as the
+    // window system's: it comes only from a key the user pressed.
+    if (event.type() == QEvent::Shortcut) return true;
     if (!event.spontaneous()) return false;
     switch (event.type()) {
     case QEvent::MouseButtonPress:
@@ -52,7 +55,6 @@ bool isUserInput(const QEvent& event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
