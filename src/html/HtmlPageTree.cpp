@@ -76,6 +76,9 @@ struct HtmlPageTree::Node {
     // An option's or optgroup's "selected" and "disabled" (an option in a disabled optgroup
     // is disabled), a select that is a list box (it shows its options on lines).
     bool selected = false, disabled = false, listBox = false;
+    // A details element without "open": it shows its first summary child only; and whether
+    // that child has come.
+    bool closedDetails = false, summaryCame = false;
     // Where it stands, fixed when it is put into the tree: in a template's content, its
     // children's text kept (a cell of a page's table or inside one), text in it drawn (not
     // so in SVG outside its texts, nor in MathML outside its tokens), its line feeds kept.
@@ -194,6 +197,7 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
         n.hidden = n.hidden || tag.hidden || (tag.tag == Tag::dialog && !tag.open) ||
                    (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
         n.lineBreak = tag.tag == Tag::br;
+        n.closedDetails = tag.tag == Tag::details && !tag.open;
         n.widget = isWidget(ns, tag.tag);
         if (tag.tag == Tag::option || tag.tag == Tag::optgroup) {
             n.selected = tag.selected;
@@ -261,8 +265,15 @@ void HtmlPageTree::link(NodeId node, NodeId parent, NodeId before) {
 // preformatted text: only the elements of a cell's inline markup move, inside that cell).
 void HtmlPageTree::setContext(NodeId node, NodeId parent) {
     Node& n = nodes_[node];
-    const Node& p = nodes_[parent];
+    Node& p = nodes_[parent];
     n.placed = true;
+    // A closed details shows its first summary child, nothing else of its content.
+    if (p.closedDetails && n.kind == Node::Kind::Element) {
+        if (n.ns == Ns::Html && n.tag == Tag::summary && !p.summaryCame)
+            p.summaryCame = true;
+        else
+            n.hidden = true;
+    }
     n.inert = p.inert || (p.ns == Ns::Html && p.tag == Tag::template_ && p.kind == Node::Kind::Element);
     if (n.ns == Ns::Html) {
         n.textShown = p.textShown;
@@ -359,6 +370,7 @@ void HtmlPageTree::place(NodeId node) {
 
 void HtmlPageTree::insertText(NodeId parent, NodeId before, std::u16string_view text) {
     const Node& p = nodes_[parent];
+    if (p.closedDetails) return;  // its text is no summary: never shown
     if (p.captureRow >= 0) {
         std::u16string& captured = rows_[p.captureRow].cells[static_cast<std::size_t>(p.captureCell)];
         appendWithoutIgnorables(captured, text, 4 * kForeignCellText);
@@ -384,7 +396,7 @@ ShownText& HtmlPageTree::textBefore(NodeId parent, NodeId before) {
 
 bool HtmlPageTree::keepsTextIn(NodeId parent) const {
     const Node& p = nodes_[parent];
-    return p.keepsText && p.textShown && p.kind == Node::Kind::Element;
+    return p.keepsText && p.textShown && p.kind == Node::Kind::Element && !p.closedDetails;
 }
 
 bool HtmlPageTree::lineFeedsIn(NodeId parent) const { return nodes_[parent].lineFeeds; }

@@ -39,9 +39,12 @@ void HistoryRows::push_back(const HistoryRow& row) {
         stored.lengths[k] = static_cast<std::uint16_t>(std::min<std::size_t>(fields[k].size(), 0xFFFF));
         bytes += stored.lengths[k];
     }
-    // A row's texts stand together in one block.
+    // A row's texts stand together in one block. The blocks grow from 4 KiB to their
+    // largest size: a month's page keeps a block of a few KiB, no 64 KiB the heap then
+    // gives back to the system at once.
     if (blocks_.empty() || bytes > room_ - used_) {
-        room_ = std::max(kBlock, bytes);
+        const std::size_t grown = kFirstBlock << std::min<std::size_t>(blocks_.size(), 8);
+        room_ = std::max(std::min(kBlock, grown), bytes);
         blocks_.push_back(std::unique_ptr<char[]>(new char[room_]));
         used_ = 0;
     }

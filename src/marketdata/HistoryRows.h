@@ -71,7 +71,7 @@ public:
     const_iterator end() const { return {this, rows_.size()}; }
 
 private:
-    static constexpr std::size_t kBlock = 64 * 1024;
+    static constexpr std::size_t kFirstBlock = 4 * 1024, kBlock = 64 * 1024;
     struct Row {
         const char* texts = nullptr;
         std::array<std::uint16_t, 6> lengths{};

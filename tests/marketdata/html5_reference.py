@@ -83,6 +83,9 @@ CHILDREN_NOT_RENDERED = {"audio", "canvas", "iframe", "video"}
 # "Form controls" / "The fieldset and legend elements": fieldset { display: block; }
 # "The details and summary elements": details, summary { display: block; }
 # "Frames and framesets": frameset, frame (block boxes); html, body { display: block; }
+# "The details and summary elements": a details element without "open" shows its first
+# summary child only; the rest of its content (its text too) is in a slot a browser does not
+# render (content-visibility: hidden).
 BLOCK = {"address", "blockquote", "center", "dialog", "div", "figure", "figcaption", "footer", "form", "header", "hr",
          "legend", "listing", "main", "p", "plaintext", "pre", "search", "xmp",
          "article", "aside", "h1", "h2", "h3", "h4", "h5", "h6", "hgroup", "nav", "section",
@@ -163,6 +166,22 @@ def own_hidden(el):
     if name == "dialog" and "open" not in el.attrib:
         return True
     return name == "input" and ascii_lower(el.attrib.get("type", "")) == "hidden"
+
+
+def closed_details(el):
+    return isinstance(el.tag, str) and split(el.tag) == (HTML, "details") and "open" not in el.attrib
+
+
+def first_summary(details):
+    for child in details:
+        if isinstance(child.tag, str) and split(child.tag) == (HTML, "summary"):
+            return child
+    return None
+
+
+def hidden_in(el, parent):
+    """The parent shows nothing of the element: a closed details but its first summary."""
+    return parent is not None and closed_details(parent) and first_summary(parent) is not el
 
 
 def is_widget(el):
@@ -276,8 +295,10 @@ def units(text):
 
 def shown_items(el, text_drawn, pre, out):
     """What 'el''s children show, in order: texts and line breaks (BREAK)."""
+    closed = closed_details(el)
+
     def text(t):
-        if not t or not text_drawn:
+        if not t or not text_drawn or closed:
             return
         for k, piece in enumerate(t.split("\n") if pre else [t]):
             if k > 0:
@@ -286,7 +307,7 @@ def shown_items(el, text_drawn, pre, out):
 
     text(el.text)
     for child in el:
-        if isinstance(child.tag, str):
+        if isinstance(child.tag, str) and not hidden_in(child, el):
             shown_element(child, el, text_drawn, pre, out)
         text(child.tail)
 
@@ -628,10 +649,11 @@ def read_tables(document, open_at_end, length_met, quirks):
         """Nothing around the element hides it or leaves its content unrendered."""
         node = el
         while node is not None:
+            parent = parents.get(id(node))
             if isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT" and (
-                    own_hidden(node) or content_not_rendered(node)):
+                    own_hidden(node) or content_not_rendered(node) or hidden_in(node, parent)):
                 return False
-            node = parents.get(id(node))
+            node = parent
         return True
 
     def in_template(el):
@@ -674,7 +696,8 @@ def foreign_cells(row):
     cells = []
 
     def visit(el, cell):
-        if el.text and cell is not None:
+        closed = closed_details(el)
+        if el.text and cell is not None and not closed:
             cells[cell].append(without_ignorables(el.text))
         for child in el:
             if isinstance(child.tag, str):
@@ -686,8 +709,8 @@ def foreign_cells(row):
                     cells.append([])
                     visit(child, len(cells) - 1)
                 else:
-                    visit(child, None if own_hidden(child) or is_widget(child) else cell)
-            if child.tail and cell is not None:
+                    visit(child, None if own_hidden(child) or is_widget(child) or hidden_in(child, el) else cell)
+            if child.tail and cell is not None and not closed:
                 cells[cell].append(without_ignorables(child.tail))
 
     visit(row, None)
@@ -1014,6 +1037,17 @@ CORNERS.update({
     "math-row-style": '<math><tr><td><style>29-Apr-21</style></td>' + FOREIGN_ROW_CELLS + '</tr></math>',
     "math-row-annotation": '<math><tr><td>29-Apr-21<annotation>x</annotation></td>' + FOREIGN_ROW_CELLS +
                            '</tr></math>',
+})
+# A details element without "open" shows its first summary child only.
+CORNERS.update({
+    "details-closed": '{close}<details>9<p>8</p></details>',
+    "details-closed-summary": '<details><summary>{close}</summary>9<p>8</p></details>',
+    "details-closed-second-summary": '<details>9<summary>{close}</summary><summary>8</summary></details>',
+    "details-open": '<details open><summary>{close1}</summary>{close2}</details>',
+    "details-closed-inside": '{close1}<details>9</details>{close2}',
+    "details-price-table": '<details>{table}</details>',
+    "details-summary-price-table": '<details><summary>{table}</summary></details>',
+    "details-closed-row": '<svg><tr><td>29-Apr-21<details>x</details></td>' + FOREIGN_ROW_CELLS + '</tr></svg>',
 })
 # Characters a browser draws nothing for (Unicode's Default_Ignorable_Code_Point) inside a
 # value, as the page's own character, and beside it, as a reference; and, for contrast,
