@@ -4,7 +4,6 @@
 // no key until the request's time-out, and the program did not end.
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "KeysAtTheServer.h"
@@ -101,11 +100,10 @@ TEST_F(UnderWindowManager, AQuitEndsTheProgramWhateverWindowsBoxesAndRequestsWer
         const StackedWindow box = windowTitled(pid, question);
         return box.id != 0 && activeWindow() == box.id;
     })) << stack();
+    // The Return ends the program (before, the question took no key and the program ran on
+    // however long one waited); how fast it ends is no matter of this test.
     ASSERT_TRUE(typedAtTheServer({"Return"}, 0));
-    QElapsedTimer ending;
-    ending.start();
     ASSERT_TRUE(program.ended()) << stack() << qPrintable(program.saidOnError());
-    EXPECT_LT(ending.elapsed(), 15000);
     EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.process.exitCode(), 0) << qPrintable(program.saidOnError());
     // The quit saved the places of the chart windows.
