@@ -376,7 +376,10 @@ void HtmlPageTree::insertText(NodeId parent, NodeId before, std::u16string_view 
         appendWithoutIgnorables(captured, text, 4 * kForeignCellText);
     }
     if (!keepsTextIn(parent)) return;
-    textBefore(parent, before).appendText(text, p.lineFeeds);
+    // Read before textBefore(), which may take a new node: the store of nodes then grows
+    // and moves, and 'p' no longer stands where it did.
+    const bool lineFeeds = p.lineFeeds;
+    textBefore(parent, before).appendText(text, lineFeeds);
 }
 
 // The shown text text put before 'before' in 'parent' goes to: the folded node there, or a

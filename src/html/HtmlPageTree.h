@@ -165,6 +165,9 @@ private:
         std::vector<std::int32_t> free_;
     };
 
+    // A node for a new element or text: one given back, else a new one at the end of
+    // nodes_, which may move every node. No reference into nodes_ is held across it, nor
+    // across what may call it (createElement, textBefore, insertText, insertShown).
     NodeId allocate();
     void release(NodeId node);
     void unlink(NodeId node);

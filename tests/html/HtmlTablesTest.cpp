@@ -340,3 +340,16 @@ TEST(HtmlTables, CellsSpanningRowsAreGivenInEachRowTheyCoverWithinABound) {
     EXPECT_EQ(growingCellsOver(1900), "1901");
     EXPECT_EQ(growingCellsOver(2000), "stopped");
 }
+
+// The page tree keeps its nodes in one store that grows as a page opens more elements. A
+// text put into the newest element while the store is full takes a node of its own and
+// moves the store: the text is still read as its element has it (in preformatted text, its
+// line feed a line break). Before, the element was read where the store had stood (freed
+// memory). Every count of open elements up to the deepest is read, so the text comes once
+// with the store full at each size it reaches (256 nodes, 512).
+TEST(HtmlTables, ATextIsReadAsItsElementHasItWhenItsNodeMovesTheStore) {
+    for (int open = 0; open <= 505; ++open) {
+        const QByteArray page = "<table><tr><td><pre>" + QByteArray("<span>").repeated(open) + "1\n2</table>";
+        ASSERT_EQ(joined(rowsOf(page, "")), "0: 1\n2") << open << " elements open in the cell";
+    }
+}
