@@ -11,6 +11,10 @@ if(KV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# The fuzz targets' build (tests/fuzz): every library gives libFuzzer its coverage.
+if(KV_FUZZ_TARGETS)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # kv_library(<name> [GUI] [QT <components...>] [DEPS <targets...>] SOURCES <files...>)
 # One static library; sources are given explicitly so a new file is a visible change.

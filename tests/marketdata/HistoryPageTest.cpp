@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
 #include <QRegularExpression>
 
 #include "marketdata/HistoryPage.h"
@@ -11,6 +12,8 @@
 #include "html/HtmlTreeBuilder.h"
 #include "support/CannedQuoteService.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestSupport.h"
+#include "fuzz/HistoryPageInput.h"
 
 using marketdata::HistoryRow;
 using marketdata::PriceRowFault;
@@ -694,6 +697,37 @@ TEST(HistoryPage, APageOfMoreMarkupThanAnyPricePageIsRefused) {
          {tooDeep}},
     };
     for (const auto& c : cases) EXPECT_EQ(joined(datesAndCloses(c.page)), joined(c.read)) << c.what;
+}
+
+// The inputs the history page's fuzz target begins from (tests/data/fuzz/history_page: price
+// pages, spans, controls, foreign content, every encoding, markup of every insertion mode)
+// are read by this build too, as the target reads them (fuzz/HistoryPageInput.h), so that
+// its sanitizers look at each where clang is not found. Among them is the page on which the
+// page tree read a freed node (a text put into the newest element while the store of nodes
+// was full, use-after-free.html): it is read as any other page.
+TEST(HistoryPage, TheInputsTheFuzzTargetBeginsFromAreRead) {
+    const auto readInput = [](const QString& name) {
+        const QByteArray input = testsupport::readTestData("fuzz/history_page/" + name);
+        return fuzzinput::readAsTheStaleUpdateDoes(fuzzinput::historyPageAnswerOf(input.constData(), input.size()));
+    };
+    const QStringList inputs = QDir(testsupport::testDataPath("fuzz/history_page")).entryList(QDir::Files, QDir::Name);
+    ASSERT_TRUE(inputs.contains("use-after-free.html")) << inputs.join(' ').toStdString();
+    for (const QString& name : inputs) readInput(name);
+
+    // An input is read as the answer it stands for: its first line the Content-Type ("~"
+    // before it: the answer did not come whole), none for a page alone.
+    const auto outcomeOf = [&](const QString& name) {
+        const std::optional<marketdata::HistoryPageRows> read = readInput(name);
+        if (!read) return QStringLiteral("no price table");
+        if (read->refusal) return QString::fromStdString(read->refusal.reason());
+        return QStringLiteral("%1 days").arg(read->rows.size());
+    };
+    EXPECT_EQ(outcomeOf("month-utf8.html"), "8 days");
+    EXPECT_EQ(outcomeOf("month-no-type.html"), "5 days");
+    EXPECT_EQ(outcomeOf("cut-answer.html"), "the page ends inside its price table (it did not come whole)");
+    EXPECT_EQ(outcomeOf("replacement.html"), "the page is written in the encoding ISO-2022-KR, which the program cannot read");
+    // Its price table is found (its rows, garbled, refuse it).
+    EXPECT_TRUE(readInput("use-after-free.html"));
 }
 
 // Each value is written in the program's own form, never as the page writes it.
