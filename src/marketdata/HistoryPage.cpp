@@ -251,15 +251,19 @@ QByteArray newDayLines(const HistoryRows& rows, const QDate& newestStored, const
     }
     // The page is asked from the newest stored day: one whose oldest day comes later may
     // have been cut (the service's page is of a length of its own), and taking its days
-    // would leave the days before them out for good, the next page being asked from its
-    // newest. A page whose oldest day is the day after the newest stored lacks none.
+    // would leave the weekdays before them out for good, the next page being asked from its
+    // newest. A page whose oldest day is the first weekday after the newest stored lacks
+    // none: Saturdays and Sundays are no days a page lacks (a weekday is, holiday or not).
     const long long newest = newestStored.toJulianDay();
     const std::vector<PriceRowCheck::Day>& days = check.days();  // oldest first
-    if (!days.empty() && days.front().day > newest + 1) {
+    long long firstMissing = newest + 1, lastMissing = days.empty() ? newest : days.front().day - 1;
+    while (firstMissing <= lastMissing && isWeekend(firstMissing)) ++firstMissing;
+    while (lastMissing >= firstMissing && isWeekend(lastMissing)) --lastMissing;
+    if (firstMissing <= lastMissing) {
         const auto dateOf = [](long long day) {
             return QDate::fromJulianDay(day).toString(QStringLiteral("yyyy/MM/dd")).toStdString();
         };
-        if (problem) *problem = {PriceRowFault::DaysMissing, dateOf(newest + 1), {}, dateOf(days.front().day - 1)};
+        if (problem) *problem = {PriceRowFault::DaysMissing, dateOf(firstMissing), {}, dateOf(lastMissing)};
         return {};
     }
     std::string lines;
