@@ -104,6 +104,19 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 10.9);
         EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
     }
+
+    // AAPL, stored until 5 January 2012, clicked with 'page' as its history page, took the
+    // sixth and the ninth as a browser shows them.
+    void expectAClickOnAaplTakesTheSixthAndNinthOf(const QByteArray& page) {
+        const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+        folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+        service.setHistoryPage("AAPL", CannedAnswer::html(page));
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+        Frm_MAIN& window = startedWith({"AAPL"});
+        boxes->boxes.clear();
+        click(window, "AAPL");
+        expectSixthAndNinthTaken(window, stored);
+    }
 };
 
 }  // namespace
@@ -519,24 +532,34 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
 // shows it (the sixth's high its own, the dividend line passed over), and the chart loads
 // the file so written. Before, the page was refused (rows of more cells than the header).
 TEST_F(PriceUpdatesInProgramTest, AShareClickReadsCellsSpanningRowsAndColumnsAsABrowserShowsThem) {
-    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
-    service.setHistoryPage(
-        "AAPL",
-        CannedAnswer::html("<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
-                           "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
-                           "</tr><tr><td rowspan=\"2\">9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
-                           "<td>11.00</td><td>900,000</td><td>10.95</td><td>+0.5%</td></tr>"
-                           "<tr><td colspan=\"7\">0.47 Dividend</td></tr>"
-                           "<tr><td>6-Jan-12</td><td>10.70</td><td rowspan=\"2\">11.00</td><td>10.60</td>"
-                           "<td>10.90</td><td>800,100</td><td>10.85</td><td>+1.9%</td></tr>"
-                           "<tr><td>5-Jan-12</td><td>10.20</td><td>10.00</td><td>10.70</td><td>2,000</td>"
-                           "<td>10.65</td><td>0%</td></tr></table></body></html>"));
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    Frm_MAIN& window = startedWith({"AAPL"});
-    boxes->boxes.clear();
-    click(window, "AAPL");
-    expectSixthAndNinthTaken(window, stored);
+    expectAClickOnAaplTakesTheSixthAndNinthOf(
+        "<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
+        "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
+        "</tr><tr><td rowspan=\"2\">9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
+        "<td>11.00</td><td>900,000</td><td>10.95</td><td>+0.5%</td></tr>"
+        "<tr><td colspan=\"7\">0.47 Dividend</td></tr>"
+        "<tr><td>6-Jan-12</td><td>10.70</td><td rowspan=\"2\">11.00</td><td>10.60</td>"
+        "<td>10.90</td><td>800,100</td><td>10.85</td><td>+1.9%</td></tr>"
+        "<tr><td>5-Jan-12</td><td>10.20</td><td>10.00</td><td>10.70</td><td>2,000</td>"
+        "<td>10.65</td><td>0%</td></tr></table></body></html>");
+}
+
+// A page whose rows cover other slots than its header, their six columns in place, on 10
+// January 2012: "Adj Close" over two slots and the ninth without a change beside it, an
+// empty header cell after it, the sixth without its adjusted close, the fifth (stored
+// already) with its adjusted close over two slots and an empty cell after it. The click
+// stores each day as a browser shows it under its header, and the chart loads the file so
+// written. Before, each such row refused the page ("cannot be read whole").
+TEST_F(PriceUpdatesInProgramTest, AShareClickReadsRowsOfAnotherWidthThanTheHeader) {
+    expectAClickOnAaplTakesTheSixthAndNinthOf(
+        "<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
+        "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
+        "<th></th></tr><tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
+        "<td>11.00</td><td>900,000</td><td>10.95</td></tr>"
+        "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td>"
+        "<td>800,100</td></tr>"
+        "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td>"
+        "<td>2,000</td><td colspan=\"2\">10.65</td><td></td><td></td></tr></table></body></html>");
 }
 
 // A page refused while stored rows that can be no day leave the file: the rows go aside
