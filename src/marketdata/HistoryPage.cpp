@@ -141,22 +141,6 @@ void appendInProgramForm(std::string& out, PriceRowCheck::Day day, char separato
     appendPriceFileRecord(out, day, separator);
 }
 
-// The cell of each price column in the row (date, open, high, low, close, volume), when the
-// row is whole: as many slots as the header, one cell of its own under each price column
-// (a cell covering two says neither's value, nor do cells overlapping there).
-std::optional<std::array<int, kPriceColumns>> priceCellsOf(const PriceTableColumns& columns,
-                                                           const PriceTableRowCells& row) {
-    if (row.width != columns.count || row.cut) return std::nullopt;
-    std::array<int, kPriceColumns> cells{};
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        cells[column] = row.cellAt(columns.place[column]);
-        if (cells[column] < 0) return std::nullopt;
-        for (std::size_t before = 0; before < column; ++before)
-            if (cells[before] == cells[column]) return std::nullopt;
-    }
-    return cells;
-}
-
 // A row's date or value that a browser shows on more than one line.
 bool shownOnLines(const QStringList& texts, const std::array<int, kPriceColumns>& cells) {
     for (const int cell : cells)
@@ -191,7 +175,7 @@ std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, 
         if (isDividendOrSplit(cells)) return true;
         // A note spanning the table, an empty row: neither a day nor its prices.
         if (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0))) return true;
-        const std::optional<std::array<int, kPriceColumns>> at = priceCellsOf(columns, row);
+        const std::optional<std::array<int, kPriceColumns>> at = row.priceCells(columns);
         const QString date = at ? Convert_Web_Date(cells[(*at)[0]]) : QString();
         if (date.isEmpty() || !isPriceDate(date) || shownOnLines(cells, *at)) {
             read.rows.clear();
@@ -251,15 +235,19 @@ QByteArray newDayLines(const HistoryRows& rows, const QDate& newestStored, const
     }
     // The page is asked from the newest stored day: one whose oldest day comes later may
     // have been cut (the service's page is of a length of its own), and taking its days
-    // would leave the days before them out for good, the next page being asked from its
-    // newest. A page whose oldest day is the day after the newest stored lacks none.
+    // would leave the weekdays before them out for good, the next page being asked from its
+    // newest. A page whose oldest day is the first weekday after the newest stored lacks
+    // none: Saturdays and Sundays are no days a page lacks (a weekday is, holiday or not).
     const long long newest = newestStored.toJulianDay();
     const std::vector<PriceRowCheck::Day>& days = check.days();  // oldest first
-    if (!days.empty() && days.front().day > newest + 1) {
+    long long firstMissing = newest + 1, lastMissing = days.empty() ? newest : days.front().day - 1;
+    while (firstMissing <= lastMissing && isWeekend(firstMissing)) ++firstMissing;
+    while (lastMissing >= firstMissing && isWeekend(lastMissing)) --lastMissing;
+    if (firstMissing <= lastMissing) {
         const auto dateOf = [](long long day) {
             return QDate::fromJulianDay(day).toString(QStringLiteral("yyyy/MM/dd")).toStdString();
         };
-        if (problem) *problem = {PriceRowFault::DaysMissing, dateOf(newest + 1), {}, dateOf(days.front().day - 1)};
+        if (problem) *problem = {PriceRowFault::DaysMissing, dateOf(firstMissing), {}, dateOf(lastMissing)};
         return {};
     }
     std::string lines;

@@ -19,8 +19,9 @@
 // order, each written in the program's own form (platform::numberToText) from the numbers
 // the price row check read (PriceRowCheck.h), never from the page's texts. A page with a
 // row the check refuses (a dated row with a value that is no number among them) adds
-// nothing, and so does a page whose days do not reach back to the newest stored day (the
-// page may have been cut short: the days between would never come).
+// nothing, and so does a page whose days do not reach back to the newest stored day, a
+// weekday lying between (the page may have been cut short: the days between would never
+// come).
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -81,8 +82,8 @@ HistoryPageRange History_Page_Range(const QString& newestStoredDate, const QDate
 // the price row check with the day after 'today' as the latest day: when one fails (a value
 // that is no number, or a date that comes twice with different values, too) nothing is
 // taken, and *problem says why. Nothing is taken either when the rows do not reach back:
-// their oldest day lies later than the day after the newest stored day
-// (PriceRowFault::DaysMissing, with the first and the last day between).
+// a weekday lies between the newest stored day and their oldest (PriceRowFault::DaysMissing,
+// with the first and the last weekday between; Saturdays and Sundays are no days missing).
 QByteArray newDayLines(const HistoryRows& rows, const QDate& newestStored, const QDate& today,
                        PriceRowProblem* problem = nullptr, char separator = '/');
 

@@ -102,6 +102,27 @@ RowNames namesOf(const GridRow& row) {
     return names;
 }
 
+// The slots a value of each price column may cover: those of the header cell naming it and
+// those next to it that no other header cell covers (before the first, between two, after
+// the last: every slot after it).
+std::array<PriceTableColumns::Room, kPriceColumns> roomsOf(const GridRow& header, const RowNames& names) {
+    std::array<PriceTableColumns::Room, kPriceColumns> rooms{};
+    for (std::size_t column = 0; column < rooms.size(); ++column) {
+        const auto place = static_cast<std::uint32_t>(names.place[column]);
+        std::uint32_t from = 0, to = std::numeric_limits<std::uint32_t>::max();
+        for (const GridCell& cell : header.cells) {
+            if (cell.x < place)
+                from = std::max(from, std::min(cell.x + cell.width, place));
+            else if (cell.x > place)
+                to = std::min(to, cell.x);
+        }
+        rooms[column].from = static_cast<int>(from);
+        rooms[column].to =
+            to == std::numeric_limits<std::uint32_t>::max() ? PriceTableColumns::kNoEnd : static_cast<int>(to);
+    }
+    return rooms;
+}
+
 // The row as a refusal quotes it: its cells joined by " | ", at most 80 characters.
 std::string quoteOf(const GridRow& row) {
     QStringList texts;
@@ -124,10 +145,17 @@ GridRow plainRow(const std::vector<std::u16string>& cells) {
 // where dates of the page's form stand in it.
 struct DayRow {
     std::uint64_t order = 0;
-    std::size_t cells = 0;
+    std::size_t cells = 0;        // one past the last slot it covers
+    std::uint64_t covered = 0;    // a bit for each of the first 64 slots a cell covers
     std::uint64_t dateCells = 0;  // a bit for each of the first 64 slots
     std::string date;             // the first such date, as the page writes it
     std::string quote;
+
+    // A cell covers the slot (beyond the first 64: the row reaches it).
+    bool covers(int slot) const {
+        if (slot >= static_cast<int>(kDateSlotsLooked)) return static_cast<std::size_t>(slot) < cells;
+        return ((covered >> slot) & 1u) != 0;
+    }
 };
 
 std::optional<DayRow> dayRowOf(const GridRow& row, std::uint64_t order) {
@@ -137,9 +165,12 @@ std::optional<DayRow> dayRowOf(const GridRow& row, std::uint64_t order) {
     day.cells = row.width;
     for (const GridCell& cell : row.cells) {
         if (cell.x >= kDateSlotsLooked) break;
-        if (cell.text.size() > 16 || Convert_Web_Date(textOf(cell.text)).isEmpty()) continue;
+        std::uint64_t under = 0;
         for (std::uint32_t x = cell.x; x < std::min(cell.x + cell.width, kDateSlotsLooked); ++x)
-            day.dateCells |= std::uint64_t{1} << x;
+            under |= std::uint64_t{1} << x;
+        day.covered |= under;
+        if (cell.text.size() > 16 || Convert_Web_Date(textOf(cell.text)).isEmpty()) continue;
+        day.dateCells |= under;
         if (day.date.empty()) day.date = textOf(cell.text).toStdString();
     }
     if (day.dateCells == 0) return std::nullopt;
@@ -155,7 +186,9 @@ struct Table {
     RowNames nearest;           // the row naming the date and the most price columns
     bool priceHeader = false;
     RowNames header;
+    std::array<PriceTableColumns::Room, kPriceColumns> room{};
     std::uint64_t headerOrder = 0;
+    std::uint32_t lastWidth = 0;  // the slots the row before covers
     // The rows after the header.
     PriceTableRowTexts rows;
     bool holdsADay = false;
@@ -179,10 +212,13 @@ public:
             tables_.emplace_back();
         }
         Table& table = tables_[static_cast<std::size_t>(kept)];
+        const std::uint32_t widthAbove = table.lastWidth;
+        table.lastWidth = row.width;
         if (table.priceHeader) {
             // All a row without a cell of its own shows is the rows' above: no day of its own.
             if (repeatsTheHeader(table, row) || !row.hasOwnCell()) return;
-            table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1);
+            table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1,
+                           row.width > widthAbove && pushesPrices(table, row));
             const GridCell* date = cellAt(row, static_cast<std::uint32_t>(table.header.place[0]));
             if (!table.holdsADay && date && !Convert_Web_Date(textOf(date->text)).isEmpty()) table.holdsADay = true;
             return;
@@ -191,6 +227,7 @@ public:
         if (names.named == kAllColumns) {
             table.priceHeader = true;
             table.header = names;
+            table.room = roomsOf(row, names);
             table.headerOrder = order;
             return;
         }
@@ -244,13 +281,32 @@ private:
         return true;
     }
 
-    // The first row after the price table's header, outside it, that it would take as a day.
+    // A cell spanning into the row from above stands before a cell of the row's own under a
+    // price column: it pushed that cell to the right.
+    static bool pushesPrices(const Table& table, const GridRow& row) {
+        bool fromAbove = false;
+        for (const GridCell& cell : row.cells) {
+            if (cell.fromAbove) {
+                fromAbove = true;
+                continue;
+            }
+            if (!fromAbove) continue;
+            for (const int place : table.header.place)
+                if (static_cast<std::uint32_t>(place) - cell.x < cell.width) return true;
+        }
+        return false;
+    }
+
+    // The first row after the price table's header, outside it, that it would take as a day:
+    // a cell under each price column, a date of the page's form under the date's.
     const DayRow* dayOutside(const Table& price) const {
         const DayRow* first = nullptr;
         const std::size_t datePlace = static_cast<std::size_t>(price.header.place[0]);
         const auto consider = [&](const DayRow& day) {
-            if (day.order <= price.headerOrder || day.cells != static_cast<std::size_t>(price.header.cells)) return;
+            if (day.order <= price.headerOrder) return;
             if (datePlace >= kDateSlotsLooked || ((day.dateCells >> datePlace) & 1u) == 0) return;
+            for (const int place : price.header.place)
+                if (!day.covers(place)) return;
             if (!first || day.order < first->order) first = &day;
         };
         for (const Table& table : tables_)
@@ -318,6 +374,7 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
     }
     PriceTableColumns columns;
     columns.place = price->header.place;
+    columns.room = price->room;
     columns.count = price->header.cells;
     columns.rows = price->rows.rows();
     PriceTableRowCells cells;
@@ -349,6 +406,23 @@ int PriceTableRowCells::cellAt(int slot) const {
         found = static_cast<int>(k);
     }
     return found;
+}
+
+std::optional<std::array<int, kPriceColumns>> PriceTableRowCells::priceCells(const PriceTableColumns& columns) const {
+    if (cut || pushedOut) return std::nullopt;
+    std::array<int, kPriceColumns> cells{};
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        const int cell = cellAt(columns.place[column]);
+        if (cell < 0) return std::nullopt;
+        const Slots& covered = cellSlots[static_cast<std::size_t>(cell)];
+        const PriceTableColumns::Room& room = columns.room[column];
+        if (covered.x < room.from || (room.to != PriceTableColumns::kNoEnd && covered.x + covered.width > room.to))
+            return std::nullopt;
+        for (std::size_t before = 0; before < column; ++before)
+            if (cells[before] == cell) return std::nullopt;
+        cells[column] = cell;
+    }
+    return cells;
 }
 
 PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTableRow& row,

@@ -19,7 +19,8 @@
 // columns "Date", "Open", "High", "Low", "Close" and "Volume", in any order and letter
 // case, a trailing "*" allowed ("Close*"); any other cell ("Adj Close*") names another
 // column. Each names the slot its cell begins in (the rest of a header cell's colspan is
-// no named column), and a row's value of a column is the cell covering that slot. The
+// no named column), and a row's value of a column is the cell covering that slot
+// (PriceTableRowCells::priceCells says when a row is whole). The
 // page is refused whole, and PriceRowProblem says why, when
 // - it holds two such tables (PriceRowFault::TwoPriceTables): which holds the share's
 //   prices cannot be told;
@@ -50,6 +51,8 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "marketdata/HistoryPage.h"
@@ -62,9 +65,19 @@ inline constexpr int kPriceColumns = 6;
 inline constexpr const char* kPriceColumnNames[kPriceColumns] = {"Date", "Open", "High", "Low", "Close", "Volume"};
 
 // Where the header puts each price column: its slot in every row (date, open, high, low,
-// close, volume), and how many slots the header covers.
+// close, volume), the slots a value of the column may cover, and how many slots the header
+// covers.
 struct PriceTableColumns {
     std::array<int, kPriceColumns> place{};
+    // The slots a value of the column may cover: those of the header cell naming it and
+    // those beside it that no other header cell covers (after the header's last cell, every
+    // slot). A cell reaching into another header cell's slots is no value of one column.
+    struct Room {
+        int from = 0;
+        int to = 0;  // one past the last
+    };
+    static constexpr int kNoEnd = std::numeric_limits<int>::max();
+    std::array<Room, kPriceColumns> room{};
     int count = 0;
     std::size_t rows = 0;  // the rows given at most (room to make for them)
 };
@@ -80,13 +93,27 @@ struct PriceTableRowCells {
     };
     std::vector<Slots> cellSlots;  // of each cell
     int width = 0;                 // one past the last slot a cell covers
-    bool cut = false;              // cells beyond the slots kept (one more than the header's) left out
+    bool cut = false;              // it reaches beyond the slots the grid keeps of a row (html::kMostSlots)
+    // A cell spanning into the row from above pushes the row's own cells under the price
+    // columns to the right, and the row then reaches beyond the row above it: a browser
+    // shows it shifted.
+    bool pushedOut = false;
 
     static constexpr int kNoCell = -1;
     static constexpr int kOverlapping = -2;
     // The cell covering 'slot': its index, kNoCell, or kOverlapping where cells overlap
     // (a table model error: the page gives two cells there).
     int cellAt(int slot) const;
+
+    // The cell of each price column (date, open, high, low, close, volume) when the row is
+    // whole: each column's slot is covered by one cell, the row's own or one spanning into
+    // it from above, that stays within the column's room. Cells before, between and after
+    // the columns are no part of it (an empty cell after the last column, an "Adj Close"
+    // the row lacks or spans over two slots), so a row may cover more or fewer slots than
+    // the header. nullopt when no cell covers a column's slot, cells overlap there, a cell
+    // there reaches into another header cell's slots (a value under two price columns), the
+    // row is pushed out, or it is cut.
+    std::optional<std::array<int, kPriceColumns>> priceCells(const PriceTableColumns& columns) const;
 };
 
 struct PriceTableReading {
@@ -101,8 +128,9 @@ struct PriceTableReading {
 // one line has its lines joined by "\n") and the slots they cover; it returns false to stop.
 // A row that names each price column where the header does (the header repeated after some
 // rows, or in the table's foot) is not given, nor a row without a cell of its own (an empty
-// one, or one whose cells all span into it from the rows above). A row holds the cells of
-// at most one slot more than the header covers (a row with more is not whole either way).
+// one, or one whose cells all span into it from the rows above). A row holds the cells
+// beginning within one slot more than the header covers (those beyond stand after every
+// price column: no part of the day).
 // 'cancelled', where given, is looked at every 64 Ki characters and every 1024 rows handed
 // on: once it is set the reading stops and says so (PriceTableReading::cancelled).
 using PriceTableRow = std::function<bool(const PriceTableColumns& columns, const PriceTableRowCells& row)>;

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/NumberText.h"
 
@@ -102,6 +104,46 @@ std::string dateTextOf(long long julianDay) {
     return text;
 }
 
+bool isWeekend(long long julianDay) {
+    // Julian day 0 was a Monday.
+    const long long weekday = ((julianDay % 7) + 7) % 7;
+    return weekday >= 5;
+}
+
+std::string weekdayRunsText(std::string_view first, std::string_view last, std::string_view to) {
+    long long from = 0, until = 0;
+    if (readPriceDate(first, &from) == PriceDateReading::NoDate ||
+        readPriceDate(last, &until) == PriceDateReading::NoDate)
+        return {};
+    const auto slashed = [](long long day) {
+        std::string text = dateTextOf(day);
+        std::replace(text.begin(), text.end(), '-', '/');
+        return text;
+    };
+    std::vector<std::string> runs;
+    std::string lastRun;
+    std::size_t count = 0;
+    for (long long day = from; day <= until; ++day) {
+        if (isWeekend(day)) continue;
+        long long end = day;
+        while (end < until && !isWeekend(end + 1)) ++end;
+        std::string run = end == day ? slashed(day) : slashed(day) + std::string(to) + slashed(end);
+        if (++count <= 3)
+            runs.push_back(run);
+        else
+            lastRun = std::move(run);
+        day = end;
+    }
+    if (count > 3) {
+        runs.resize(1);
+        runs.push_back("\u2026");
+        runs.push_back(lastRun);
+    }
+    std::string text;
+    for (const std::string& run : runs) text += (text.empty() ? "" : ", ") + run;
+    return text;
+}
+
 PriceDateReading readPriceDate(std::string_view text, long long* day) {
     if (text.size() != 10 || (text[4] != '/' && text[4] != '-') || text[7] != text[4]) return PriceDateReading::NoDate;
     int y = 0, m = 0, d = 0;
@@ -179,7 +221,8 @@ std::string PriceRowProblem::reason() const {
             return "the header of the price table stands in another table than its rows";
         case PriceRowFault::DaysMissing:
             return "the page does not reach back: " +
-                   (limit == date ? "the day " + date : "the days " + date + " to " + limit) + " did not come";
+                   (limit == date ? "the day " + date : "the days " + weekdayRunsText(date, limit, " to ")) +
+                   " did not come";
         case PriceRowFault::EncodingNotRead:
             return "the page is written in the encoding " + value + ", which the program cannot read";
     }

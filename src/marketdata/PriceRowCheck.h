@@ -39,6 +39,16 @@ PriceDateReading readPriceDate(std::string_view text, long long* day = nullptr);
 // The day's date as "yyyy-mm-dd" (the inverse of julianDayOf).
 std::string dateTextOf(long long julianDay);
 
+// Saturday or Sunday: no day a service's history is missing when it lacks it (holidays are
+// not known: a weekday is missing whatever it was).
+bool isWeekend(long long julianDay);
+
+// The weekdays from 'first' to 'last' (dates "yyyy/mm/dd") as a message names them: each
+// run from Monday to Friday as its first and last day joined by 'to' ("2021/04/19 –
+// 2021/04/20"), a run of one day as that day, the runs joined by ", "; of more than three
+// runs the first, "…" and the last.
+std::string weekdayRunsText(std::string_view first, std::string_view last, std::string_view to);
+
 // Digits with at most one point between digits ("12", "12.375"), as price files and
 // services write prices: *value receives the number (the correctly rounded decimal, as the
 // general conversion reads it). False for any other text (a sign, an exponent, blanks) and
@@ -66,8 +76,9 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // more markup than its size allows to read; a day of the price table stands outside it
 // (the value quotes the row), or the table's header stands apart from its rows.
 // DaysMissing is the history page's too: its days after the newest stored day do not reach
-// back to it, so taking them would leave the days between for good; the date is the first
-// day it lacks, the limit the last ("yyyy/mm/dd").
+// back to it, so taking them would leave the weekdays between for good; the date is the
+// first weekday it lacks, the limit the last ("yyyy/mm/dd"; the weekdays between are
+// missing too, Saturdays and Sundays are not).
 // EncodingNotRead is the history page's: it is written in an encoding the program cannot
 // read (the value names it).
 enum class PriceRowFault {
@@ -106,7 +117,7 @@ struct PriceRowProblem {
     std::string value;  // NotAPrice, NoNumber: the value as the answer gives it (quotedPart);
                         // RowNotWhole: the row
     std::string limit;  // BeforeFirstDay: the earliest day allowed, "yyyy-mm-dd";
-                        // DaysMissing: the last day missing
+                        // DaysMissing: the last weekday missing
 
     explicit operator bool() const { return fault != PriceRowFault::None; }
     // In English, for kv-download's output and the error log ("2021-02-31 is no calendar day").

@@ -46,7 +46,7 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
             return texts.Msg_Prices_Refused_Header_Apart;
         case PriceRowFault::DaysMissing:
             return texts.Msg_Prices_Refused_Days_Missing +
-                   (limit == date ? date : date + QStringLiteral(" \u2013 ") + limit);
+                   QString::fromStdString(weekdayRunsText(date.toStdString(), limit.toStdString(), " \u2013 "));
         case PriceRowFault::EncodingNotRead:
             return texts.Msg_Prices_Refused_Encoding + value;
     }

@@ -29,13 +29,14 @@ void PriceTableRowTexts::addText(std::u16string_view text) {
     lengths_.push_back(static_cast<std::uint16_t>(text.size()));
 }
 
-void PriceTableRowTexts::add(const html::GridRow& row, std::uint32_t keptSlots) {
+void PriceTableRowTexts::add(const html::GridRow& row, std::uint32_t keptSlots, bool pushedOut) {
     std::size_t cells = 0;
     while (cells < row.cells.size() && row.cells[cells].x < keptSlots) ++cells;
     StoredRow stored;
     stored.cells = static_cast<std::uint16_t>(cells);
     stored.width = static_cast<std::uint16_t>(row.width);
     stored.cut = row.cut;
+    stored.pushedOut = pushedOut;
     stored.laidOut = !isPlain(row, cells);
     for (std::size_t k = 0; k < cells; ++k) {
         const html::GridCell& cell = row.cells[k];
@@ -73,6 +74,7 @@ void PriceTableRowTexts::takeRow(PriceTableRowCells& row) {
     row.cellSlots.clear();
     row.width = stored.width;
     row.cut = stored.cut;
+    row.pushedOut = stored.pushedOut;
     for (int k = 0; k < stored.cells; ++k) {
         Layout layout{static_cast<std::uint16_t>(k), 1, -1};
         if (stored.laidOut) {

@@ -21,8 +21,9 @@ namespace marketdata {
 
 class PriceTableRowTexts {
 public:
-    // The row's cells that begin within its first 'keptSlots' slots.
-    void add(const html::GridRow& row, std::uint32_t keptSlots);
+    // The row's cells that begin within its first 'keptSlots' slots; whether a cell from
+    // above pushes it out (PriceTableRowCells::pushedOut).
+    void add(const html::GridRow& row, std::uint32_t keptSlots, bool pushedOut);
     std::size_t rows() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
     // The first row not yet handed on; it is taken off.
@@ -40,9 +41,12 @@ private:
     struct StoredRow {
         std::uint16_t cells = 0;
         std::uint16_t width = 0;
-        bool laidOut = false;  // its cells' slots are kept (else: one slot each, from the first on)
-        bool cut = false;
+        // Its cells' slots are kept (else: one slot each, from the first on).
+        bool laidOut : 1 = false;
+        bool cut : 1 = false;
+        bool pushedOut : 1 = false;
     };
+    static_assert(sizeof(StoredRow) <= 6, "a row kept in six bytes");
     std::deque<StoredRow> rows_;
     std::deque<std::uint16_t> lengths_;  // of each cell's text kept in the blocks
     struct Layout {

@@ -131,10 +131,12 @@ void QuoteService::Log_Refused_Answer(const QUrl& url, const QString& subject, c
                      QStringLiteral("%1%2: answer refused: %3").arg(url.toString(QUrl::RemoveQuery), asked, why));
 }
 
-void QuoteService::Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer) {
+void QuoteService::Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer,
+                                         qsizetype quoted) {
     lastUnreadable_ = true;
-    files_.Log_Error(kWebAnswerError, QStringLiteral("%1 %2: answer could not be read: %3")
-                                          .arg(QString::fromLatin1(routine), subject, answer.left(80).simplified()));
+    files_.Log_Error(kWebAnswerError,
+                     QStringLiteral("%1 %2: answer could not be read: %3")
+                         .arg(QString::fromLatin1(routine), subject, answer.left(quoted).simplified()));
 }
 
 void QuoteService::Refuse_Answer_For_Its_Name(const char* routine, const QString& share, const QString& answer) {

@@ -127,10 +127,14 @@ public:
     // no answer, whatever asked for it: never without a line in the error log. Logs such an
     // answer to 'url' ('subject': what was asked for); any other answer is not logged here.
     void Log_Refused_Answer(const QUrl& url, const QString& subject, const platform::HttpAnswer& http);
-    // Logs a reader's failure: the routine, the symbol and the start of the answer.
+    // Logs a reader's failure: the routine, the symbol and the start of the answer (its
+    // first 'quoted' characters; a reason the reader wrote, bounded by its own quotes, may
+    // be given whole).
     // Last_Answer_Unreadable(): the service answered the last request, but its answer could
     // not be read (logged so): a command says that, not "no connection".
-    void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer);
+    static constexpr qsizetype kQuotedAnswer = 80;
+    void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer,
+                               qsizetype quoted = kQuotedAnswer);
     bool Last_Answer_Unreadable() const { return lastUnreadable_; }
 
     // An answer refused for its name (a name with control or format characters that would

@@ -24,6 +24,10 @@ namespace {
 
 using Result = StaleUpdate::Result;
 
+// The most of a refusal's reason the log quotes: more than any reason (its quotes bounded)
+// takes.
+constexpr qsizetype kQuotedReason = 240;
+
 bool endsWithLineEnd(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
 
 // The bytes of a price file with room after them for the new days of a page, so they are
@@ -242,8 +246,12 @@ StalePrices::StalePrices(QuoteService& quotes, PriceFiles& priceFiles, FileServi
     : quotes_(quotes), priceFiles_(priceFiles), files_(files), clock_(clock) {}
 
 void StalePrices::logProblem(const QString& symbol, const StaleUpdate& update) {
-    if (update.result == Result::PageUnreadable || update.result == Result::Refused)
+    // The start of a page that is no price table; why a page was refused, whole (its quotes
+    // are bounded: a row's 80 characters, the runs of the weekdays a page lacks).
+    if (update.result == Result::PageUnreadable)
         quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbol, update.problem);
+    else if (update.result == Result::Refused)
+        quotes_.Log_Unreadable_Answer("Fetch_History_Page", symbol, update.problem, kQuotedReason);
     else if (update.result == Result::WriteFailed)
         files_.Log_Error(FileServices::kFileAccessError, update.failedFile + QStringLiteral(": ") + update.problem);
     if (!update.movedRows.empty())

@@ -104,6 +104,19 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 10.9);
         EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
     }
+
+    // AAPL, stored until 5 January 2012, clicked with 'page' as its history page, took the
+    // sixth and the ninth as a browser shows them.
+    void expectAClickOnAaplTakesTheSixthAndNinthOf(const QByteArray& page) {
+        const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+        folder.writeFile("DATA/Kurse/AAPL.csv", stored);
+        service.setHistoryPage("AAPL", CannedAnswer::html(page));
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+        Frm_MAIN& window = startedWith({"AAPL"});
+        boxes->boxes.clear();
+        click(window, "AAPL");
+        expectSixthAndNinthTaken(window, stored);
+    }
 };
 
 }  // namespace
@@ -202,7 +215,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         {"CUT", CannedAnswer::htmlEndedByClose(ninthPage.left(afterNinth)), stored, "",
          &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
         {"CUTLENGTH", CannedAnswer::html(ninthPage.left(afterNinth)), stored, "",
-         &LanguageTexts::Msg_Prices_Refused_Days_Missing, "2012/01/06 \u2013 2012/01/08"},
+         &LanguageTexts::Msg_Prices_Refused_Days_Missing, "2012/01/06"},
         // A date and a cell of text that is no dividend or split line as the service writes
         // one: the sixth and the fifth inside it would be lost.
         {"NODIVIDEND",
@@ -213,7 +226,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         // (the connection closed), or chunked; the standard closes no table there.
         {"ADEND",
          CannedAnswer::htmlEndedByClose(ninthPage.left(afterNinth) +
-                                         QByteArray(note).replace("%1", "<div class=\"ad\"></div>") + "</body></html>"),
+                                        QByteArray(note).replace("%1", "<div class=\"ad\"></div>") + "</body></html>"),
          stored, "", &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
         {"ADENDCHUNKED",
          CannedAnswer::chunkedHtml(ninthPage.left(afterNinth) +
@@ -222,8 +235,9 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         // SVG and MathML are read as the standard has them: a sparkline's <script/> ends
         // itself (an ad's script after it takes no row), CDATA is text that holds no rows.
         {"SVGNOTE",
-         CannedAnswer::html(ninthWith(QByteArray(note).replace("%1", "<svg width=\"9\"><script href=\"/spark.js\"/></svg>") +
-                                      QByteArray(note).replace("%1", "<script>var ad = '</td>';</script>"))),
+         CannedAnswer::html(
+             ninthWith(QByteArray(note).replace("%1", "<svg width=\"9\"><script href=\"/spark.js\"/></svg>") +
+                       QByteArray(note).replace("%1", "<script>var ad = '</td>';</script>"))),
          stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
         {"CDATA",
          CannedAnswer::html(QByteArray(ninthPage).replace(
@@ -353,8 +367,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickWhosePageDoesNotReachBackTakesNothi
     click(window, "AAPL");
     EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
               QStringList{t.Msg_Prices_Refused_Text_01 + "AAPL" + t.Msg_Prices_Refused_Text_02 + crLf +
-                          t.Msg_Prices_Refused_Days_Missing + QString::fromUtf8("2012/01/06 \u2013 2012/01/08") +
-                          crLf + t.Msg_Prices_Refused_Text_03});
+                          t.Msg_Prices_Refused_Days_Missing + "2012/01/06" + crLf + t.Msg_Prices_Refused_Text_03});
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), stored);
     EXPECT_EQ(app->shareDisplay().Shown_Share(), "AAPL");
     EXPECT_EQ(app->prices.Date_Series[1], "2012/01/05");
@@ -378,10 +391,70 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickWhosePageDoesNotReachBackTakesNothi
         if (request.path == "/q/hp") asked.append(request.target);
     EXPECT_EQ(asked, QList<QByteArray>(3, "/q/hp?s=AAPL&a=00&b=05&c=2012&d=00&e=10&f=2012&g=d"));
     const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
-    EXPECT_EQ(log.count("Fetch_History_Page AAPL: answer could not be read: the page does not reach back: the days "
-                        "2012/01/06 to 2012/01/08 did not come"),
+    EXPECT_EQ(log.count("Fetch_History_Page AAPL: answer could not be read: the page does not reach back: the day "
+                        "2012/01/06 did not come"),
               2)
         << log.toStdString();
+}
+
+// On Tuesday 10 January 2012 the service's page brings the 10th and Monday the 9th. A file
+// that ends on Friday the 6th gains both: Saturday and Sunday are no days the page lacks,
+// and the chart shows the file written. A file that ends on Thursday 29 December takes
+// nothing, and the box names only the weekdays that did not come, in their runs; the next
+// click asks for the same days again and says nothing more. Before, the Friday file was
+// refused at every click, its box naming 2012/01/07 to 2012/01/08.
+TEST_F(PriceUpdatesInProgramTest, AShareClickCountsNoSaturdayOrSundayAsADayThePageLacks) {
+    const QByteArray friday = testsupport::storedWeekdaysUpTo(QDate(2012, 1, 6), 1500);
+    const QByteArray thursday = testsupport::storedWeekdaysUpTo(QDate(2011, 12, 29), 1500);
+    folder.writeFile("DATA/Kurse/AAPL.csv", friday);
+    folder.writeFile("DATA/Kurse/IBM.csv", thursday);
+    const QByteArray page = CannedQuoteService::historyPage({{"10-Jan-12", "11.00", "11.50", "10.90", "11.40", "700"},
+                                                             {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900"}});
+    for (const char* symbol : {"AAPL", "IBM"}) service.setHistoryPage(symbol, CannedAnswer::html(page));
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith({"AAPL", "IBM"});
+    const LanguageTexts& t = app->texts;
+    const QString crLf = QStringLiteral("\r\n");
+    boxes->boxes.clear();
+
+    click(window, "AAPL");
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    const QByteArray extended = friday + "2012/01/09,10.9,11.1,10.8,11,900\r\n2012/01/10,11,11.5,10.9,11.4,700\r\n";
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), extended);
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "AAPL");
+    ASSERT_EQ(app->prices.Days_In_File, 1502);
+    EXPECT_EQ(app->prices.Date_Series[1], "2012/01/10");
+    EXPECT_EQ(app->prices.Date_Series[2], "2012/01/09");
+    EXPECT_EQ(app->prices.Date_Series[3], "2012/01/06");
+    EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 11.0);
+
+    for (int k = 0; k < 2; ++k) {
+        click(window, "IBM");
+        EXPECT_EQ(app->shareDisplay().Shown_Share(), "IBM");
+        EXPECT_EQ(app->prices.Date_Series[1], "2011/12/29");
+        EXPECT_EQ(folder.readFile("DATA/Kurse/IBM.csv"), thursday);
+        const QStringList said = boxesTitled(t.Msg_Prices_Refused_Header);
+        if (k == 0) {
+            EXPECT_EQ(said, QStringList{t.Msg_Prices_Refused_Text_01 + "IBM" + t.Msg_Prices_Refused_Text_02 + crLf +
+                                        t.Msg_Prices_Refused_Days_Missing +
+                                        QString::fromUtf8("2011/12/30, 2012/01/02 \u2013 2012/01/06") + crLf +
+                                        t.Msg_Prices_Refused_Text_03});
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+        }
+        click(window, "AAPL");
+    }
+    EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), extended);
+    QList<QByteArray> asked;
+    for (const testsupport::HttpRequestSeen& request : server.requests())
+        if (request.path == "/q/hp" && request.queryValue("s") == "IBM") asked.append(request.target);
+    EXPECT_EQ(asked, QList<QByteArray>(2, "/q/hp?s=IBM&a=11&b=29&c=2011&d=00&e=10&f=2012&g=d"));
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_EQ(log.count("Fetch_History_Page IBM: answer could not be read: the page does not reach back: the days "
+                        "2011/12/30, 2012/01/02 to 2012/01/06 did not come"),
+              2)
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("Fetch_History_Page AAPL")) << log.toStdString();
 }
 
 // A price file whose last row lies in 2099 (written by hand or by another program) and a
@@ -459,24 +532,34 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
 // shows it (the sixth's high its own, the dividend line passed over), and the chart loads
 // the file so written. Before, the page was refused (rows of more cells than the header).
 TEST_F(PriceUpdatesInProgramTest, AShareClickReadsCellsSpanningRowsAndColumnsAsABrowserShowsThem) {
-    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    folder.writeFile("DATA/Kurse/AAPL.csv", stored);
-    service.setHistoryPage(
-        "AAPL",
-        CannedAnswer::html("<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
-                           "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
-                           "</tr><tr><td rowspan=\"2\">9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
-                           "<td>11.00</td><td>900,000</td><td>10.95</td><td>+0.5%</td></tr>"
-                           "<tr><td colspan=\"7\">0.47 Dividend</td></tr>"
-                           "<tr><td>6-Jan-12</td><td>10.70</td><td rowspan=\"2\">11.00</td><td>10.60</td>"
-                           "<td>10.90</td><td>800,100</td><td>10.85</td><td>+1.9%</td></tr>"
-                           "<tr><td>5-Jan-12</td><td>10.20</td><td>10.00</td><td>10.70</td><td>2,000</td>"
-                           "<td>10.65</td><td>0%</td></tr></table></body></html>"));
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    Frm_MAIN& window = startedWith({"AAPL"});
-    boxes->boxes.clear();
-    click(window, "AAPL");
-    expectSixthAndNinthTaken(window, stored);
+    expectAClickOnAaplTakesTheSixthAndNinthOf(
+        "<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
+        "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
+        "</tr><tr><td rowspan=\"2\">9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
+        "<td>11.00</td><td>900,000</td><td>10.95</td><td>+0.5%</td></tr>"
+        "<tr><td colspan=\"7\">0.47 Dividend</td></tr>"
+        "<tr><td>6-Jan-12</td><td>10.70</td><td rowspan=\"2\">11.00</td><td>10.60</td>"
+        "<td>10.90</td><td>800,100</td><td>10.85</td><td>+1.9%</td></tr>"
+        "<tr><td>5-Jan-12</td><td>10.20</td><td>10.00</td><td>10.70</td><td>2,000</td>"
+        "<td>10.65</td><td>0%</td></tr></table></body></html>");
+}
+
+// A page whose rows cover other slots than its header, their six columns in place, on 10
+// January 2012: "Adj Close" over two slots and the ninth without a change beside it, an
+// empty header cell after it, the sixth without its adjusted close, the fifth (stored
+// already) with its adjusted close over two slots and an empty cell after it. The click
+// stores each day as a browser shows it under its header, and the chart loads the file so
+// written. Before, each such row refused the page ("cannot be read whole").
+TEST_F(PriceUpdatesInProgramTest, AShareClickReadsRowsOfAnotherWidthThanTheHeader) {
+    expectAClickOnAaplTakesTheSixthAndNinthOf(
+        "<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
+        "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
+        "<th></th></tr><tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
+        "<td>11.00</td><td>900,000</td><td>10.95</td></tr>"
+        "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td>"
+        "<td>800,100</td></tr>"
+        "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td>"
+        "<td>2,000</td><td colspan=\"2\">10.65</td><td></td><td></td></tr></table></body></html>");
 }
 
 // A page refused while stored rows that can be no day leave the file: the rows go aside

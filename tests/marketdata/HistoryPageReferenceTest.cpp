@@ -2,7 +2,8 @@
 // rows html5lib (an HTML5 parser, Debian's python3-html5lib) builds of each page, laid out
 // in the grid of slots the standard's table processing model forms (the reference's own
 // port of it) and read by the same rules (tests/marketdata/html5_reference.py builds the
-// pages and says what each gives), or the same reason why the page is no whole price table.
+// pages and says what each gives: also which cell of each row is each price column's value,
+// or that the row is not whole), or the same reason why the page is no whole price table.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -15,17 +16,21 @@
 namespace {
 
 // What the reader makes of the answer, in the reference's words: each row as its cells,
-// each cell as its first slot, the slots it covers and its text, and the row's slots.
+// each cell as its first slot, the slots it covers and its text, the row's slots, and the
+// cell of each price column when the row is whole (null when it is not).
 QJsonObject readingOf(const marketdata::HistoryPageAnswer& answer) {
     QJsonArray rows;
     const marketdata::PriceTableReading reading = marketdata::readPriceTable(
-        answer, [&rows](const marketdata::PriceTableColumns&, const marketdata::PriceTableRowCells& row) {
+        answer, [&rows](const marketdata::PriceTableColumns& columns, const marketdata::PriceTableRowCells& row) {
             QJsonArray cells;
             for (qsizetype k = 0; k < row.texts.size(); ++k) {
                 const auto& place = row.cellSlots[static_cast<std::size_t>(k)];
                 cells.append(QJsonArray{place.x, place.width, row.texts[k]});
             }
-            rows.append(QJsonObject{{"cells", cells}, {"width", row.width}, {"cut", row.cut}});
+            QJsonValue prices;
+            if (const auto at = row.priceCells(columns))
+                prices = QJsonArray{(*at)[0], (*at)[1], (*at)[2], (*at)[3], (*at)[4], (*at)[5]};
+            rows.append(QJsonObject{{"cells", cells}, {"width", row.width}, {"cut", row.cut}, {"prices", prices}});
             return true;
         });
     return {{"found", reading.found},

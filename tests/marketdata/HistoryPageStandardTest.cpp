@@ -288,6 +288,11 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
     const QString ninthAndChange =
         "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td><td>10.90</td><td>-2%</td></tr>";
     const QStringList tenthAndNinth = {"2012/01/10 1 2 1 11.40 5", "2012/01/09 1 2 1 11.00 5"};
+    const QString adjustedHeader = QString(kHeader).replace("</tr>", "<th>Adj Close*</th></tr>");
+    // The day's row with a cell after its volume holding 'text'.
+    const auto withAdjusted = [](const QString& day, const QString& text, const QString& attributes = {}) {
+        return QString(day).replace("</tr>", "<td" + attributes + ">" + text + "</td></tr>");
+    };
     const QStringList threeDays = tenthAndNinth + QStringList{"2012/01/06 1 2 1 10.90 5"};
     const QString notWhole = QStringLiteral(" cannot be read whole");
     const PageCase cases[] = {
@@ -340,6 +345,50 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
          page("<tbody><tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>"
               "</tbody><tbody><tr><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td></tr></tbody>"),
          {"the row 1 | 2 | 1 | 11.00 | 5" + notWhole}},
+        // Rows of another width than the header whose six columns are in place: each value
+        // is the cell under its column's slot, whatever stands beside the columns.
+        {"an Adj Close over two slots, the rows without a change beside it",
+         tableOf(sevenColumns, withAdjusted(kTenth, "11.30") + withAdjusted(kNinth, "10.90")), tenthAndNinth},
+        {"the rows' Adj Close over two slots",
+         tableOf(adjustedHeader,
+                 withAdjusted(kTenth, "11.30", " colspan=\"2\"") + withAdjusted(kNinth, "10.90", " colspan=\"2\"")),
+         tenthAndNinth},
+        {"an empty cell after each row's last", page(withAdjusted(kTenth, "") + withAdjusted(kNinth, "")),
+         tenthAndNinth},
+        {"an empty header cell after the last column",
+         tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"), kTenth + kNinth), tenthAndNinth},
+        {"an empty header cell between the close and the volume, the rows with an empty cell there",
+         tableOf(QString(kHeader).replace("<th>Volume", "<th></th><th>Volume"),
+                 QString(kTenth + kNinth).replace("<td>5</td>", "<td></td><td>5</td>")),
+         tenthAndNinth},
+        {"a row without its Adj Close", tableOf(adjustedHeader, withAdjusted(kTenth, "11.30") + kNinth), tenthAndNinth},
+        {"a volume over its slot and one after the header's",
+         page(kTenth + QString(kNinth).replace("<td>5</td>", "<td colspan=\"2\">5</td>")), tenthAndNinth},
+        {"the header's Adj Close spanning into the first day: its own adjusted close pushed after the columns",
+         tableOf(QString(kHeader).replace("</tr>", "<th rowspan=\"2\">Adj Close*</th></tr>"),
+                 withAdjusted(kTenth, "11.30") + withAdjusted(kNinth, "10.90")),
+         tenthAndNinth},
+        {"a high over the next day, the rows with an empty cell after their last",
+         page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td><td></td>"
+              "</tr><tr><td>9-Jan-12</td><td>1.1</td><td>1.2</td><td>11.00</td><td>6</td><td></td></tr>"),
+         {"2012/01/10 1 2.5 1 11.40 5", "2012/01/09 1.1 2.5 1.2 11.00 6"}},
+        // Values that are no column's: a row a cell from above pushes out to the right (a
+        // browser shows its open under the high ... and its volume after the columns), a
+        // value reaching into another header cell's slots.
+        {"a high over the next day, which keeps all its cells",
+         page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td></tr>" +
+              kNinth),
+         {"the row 9-Jan-12 | 1 | 2.5 | 2 | 1 | 11.00 | 5" + notWhole}},
+        {"an Adj Close over the volume's slot too",
+         tableOf("<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close</th><th>Adj Close*</th>"
+                 "<th>Volume</th></tr>",
+                 "<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td colspan=\"2\">11.30</td>"
+                 "<td>5</td></tr>"),
+         {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 11.30 | 5" + notWhole}},
+        {"a volume over an empty header cell's slot too",
+         tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"),
+                 kTenth + QString(kNinth).replace("<td>5</td>", "<td colspan=\"2\">5</td>")),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5" + notWhole}},
     };
     for (const PageCase& c : cases) EXPECT_EQ(joined(values(c.page)), joined(c.read)) << c.what;
 }

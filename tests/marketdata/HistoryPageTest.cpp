@@ -299,11 +299,13 @@ TEST(HistoryPage, ACommaIsAThousandsSeparatorOnlyBetweenGroupsOfThreeDigits) {
 // be read whole refuses the page, naming the row: taking the other days would lose its
 // day for good. Only a dividend or split line as the service writes it (a date and
 // "0.47 Dividend" or "2:1 Stock Split", the words in any letter case), and a row of
-// neither (a note, an empty row), is passed over.
+// neither (a note, an empty row), is passed over. A row whose six columns are whole is a
+// day, whatever it lacks or holds besides (its adjusted close, a cell after it).
 TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
     const struct {
         QString row;
-        std::string refusal;  // "" passed over
+        std::string refusal;  // "" passed over, or read as 'day'
+        QString day = {};     // the row read as a day ("date close"), after the page's two
     } cases[] = {
         {"<tr><td>9-Jan-12</td><td colspan=\"6\">0.47 Dividend</td></tr>", ""},
         {"<tr><td>9-Jan-12</td><td colspan=\"6\">2 : 1 Stock Split</td></tr>", ""},
@@ -322,9 +324,10 @@ TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
          "the row Jan 8, 2012 | 1 | 2 | 1 | 1 | 5 | 1 cannot be read whole"},
         {rowOf({"32-Jan-12", "1", "2", "1", "1", "5", "1"}),
          "the row 32-Jan-12 | 1 | 2 | 1 | 1 | 5 | 1 cannot be read whole"},
-        {rowOf({"8-Jan-12", "1", "2", "1", "1", "5"}), "the row 8-Jan-12 | 1 | 2 | 1 | 1 | 5 cannot be read whole"},
-        {rowOf({"8-Jan-12", "1", "2", "1", "1", "5", "1", "1"}),
-         "the row 8-Jan-12 | 1 | 2 | 1 | 1 | 5 | 1 | 1 cannot be read whole"},
+        // A row without its adjusted close, or with a cell after it: its six columns are whole.
+        {rowOf({"8-Jan-12", "1", "2", "1", "1", "5"}), "", "2012/01/08 1"},
+        {rowOf({"8-Jan-12", "1", "2", "1", "1", "5", "1", "1"}), "", "2012/01/08 1"},
+        {rowOf({"8-Jan-12", "1", "2", "1", "1"}), "the row 8-Jan-12 | 1 | 2 | 1 | 1 cannot be read whole"},
         {rowOf({"8-Jan-12"}), "the row 8-Jan-12 cannot be read whole"},
         {rowOf({"8-Jan-12", ""}), "the row 8-Jan-12 | cannot be read whole"},
         {rowOf({"8-Jan-12", "1,234"}), "the row 8-Jan-12 | 1,234 cannot be read whole"},
@@ -353,7 +356,9 @@ TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
         if (!c.refusal.empty()) {
             EXPECT_EQ(read, QStringList{QString::fromStdString(c.refusal)}) << c.row.toStdString();
         } else {
-            EXPECT_EQ(read, QStringList({"2012/01/10 11.40", "2012/01/09 11.00"})) << c.row.toStdString();
+            QStringList days{"2012/01/10 11.40", "2012/01/09 11.00"};
+            if (!c.day.isEmpty()) days.append(c.day);
+            EXPECT_EQ(read, days) << c.row.toStdString();
         }
     }
     // The page is refused whatever the rows around the one that cannot be read.
@@ -365,7 +370,9 @@ TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
 
 // Each column is taken by the name its header gives it, in whatever order the header puts
 // them; "Adj Close" is not the close. A header that lacks a price column, or names one
-// twice, refuses the page: its values cannot be told apart.
+// twice, refuses the page: its values cannot be told apart. A row without the adjusted
+// close is whole where the adjusted close stands after its six columns; before its volume,
+// the volume stands under the adjusted close and the volume's slot is empty.
 TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
     const struct {
         const char* what;
@@ -416,8 +423,12 @@ TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
          {"Date", "Open", "High", "Low", "Close", "Volume", "date"},
          {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900", "9-Jan-12"},
          "the header of the price table names Date twice"},
-        {"a row of fewer cells than the header",
+        {"a row without the adjusted close after its volume",
          {"Date", "Open", "High", "Low", "Close", "Volume", "Adj Close*"},
+         {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900"},
+         "2012/01/09 10.90 11.10 10.80 11.00 900"},
+        {"a row without the adjusted close before its volume: the volume under the adjusted close",
+         {"Date", "Open", "High", "Low", "Close", "Adj Close*", "Volume"},
          {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900"},
          "the row 9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900 cannot be read whole"},
     };

@@ -233,7 +233,8 @@ TEST_F(StalePricesTest, APageThatDoesNotReachBackTakesNothingAndTheNextUpdateAsk
     const QByteArray stored = "2021/04/20,10.1,10.5,9.9,10.2,1000\r\n2021/04/21,10.2,10.8,10,10.7,2000\r\n";
     const QByteArray threeDays = CannedQuoteService::historyPage(weekdayRows(today, QDate(2021, 5, 3)));
     const QByteArray cutByTheService = threeDays.left(threeDays.indexOf("</table>"));
-    const QString notBrought = "the page does not reach back: the days 2021/04/22 to 2021/05/02 did not come";
+    const QString notBrought =
+        "the page does not reach back: the days 2021/04/22 to 2021/04/23, 2021/04/26 to 2021/04/30 did not come";
     const struct {
         const char* what;
         QByteArray page;
@@ -295,8 +296,8 @@ TEST_F(StalePricesTest, APageThatDoesNotReachBackIsLoggedSaidOncePerShareAndCoun
     service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage({january[0], january[1]})));
     service.setHistoryPage("IBM", CannedAnswer::html(CannedQuoteService::historyPage(january)));
     const QString logged =
-        "Fetch_History_Page AAPL: answer could not be read: the page does not reach back: the days 2012/01/06 to "
-        "2012/01/08 did not come";
+        "Fetch_History_Page AAPL: answer could not be read: the page does not reach back: the day 2012/01/06 did not "
+        "come";
     for (const bool first : {true, false}) {
         const StaleUpdate update = stale.Update_Stale_Kurse_File("AAPL");
         EXPECT_EQ(update.result, StaleUpdate::Result::Refused);
@@ -306,11 +307,9 @@ TEST_F(StalePricesTest, APageThatDoesNotReachBackIsLoggedSaidOncePerShareAndCoun
     EXPECT_EQ(folder.readFile("DATA/Kurse/AAPL.csv"), kStored);
     ASSERT_EQ(services.boxes->boxes.size(), 1u);
     EXPECT_EQ(services.boxes->boxes[0].title, texts.Msg_Prices_Refused_Header);
-    EXPECT_EQ(services.boxes->boxes[0].prompt, texts.Msg_Prices_Refused_Text_01 + "AAPL" +
-                                                   texts.Msg_Prices_Refused_Text_02 + "\r\n" +
-                                                   texts.Msg_Prices_Refused_Days_Missing +
-                                                   QString::fromUtf8("2012/01/06 – 2012/01/08") + "\r\n" +
-                                                   texts.Msg_Prices_Refused_Text_03);
+    EXPECT_EQ(services.boxes->boxes[0].prompt,
+              texts.Msg_Prices_Refused_Text_01 + "AAPL" + texts.Msg_Prices_Refused_Text_02 + "\r\n" +
+                  texts.Msg_Prices_Refused_Days_Missing + "2012/01/06" + "\r\n" + texts.Msg_Prices_Refused_Text_03);
     EXPECT_TRUE(texts.Msg_Prices_Refused_Days_Missing.contains("Kurs-Download"))
         << texts.Msg_Prices_Refused_Days_Missing.toStdString();
     EXPECT_EQ(errorLog().count(logged), 2) << errorLog().toStdString();
@@ -324,6 +323,112 @@ TEST_F(StalePricesTest, APageThatDoesNotReachBackIsLoggedSaidOncePerShareAndCoun
                                                                "2012/01/09,10.9,11.1,10.8,11,900000\r\n"
                                                                "2012/01/10,11,11.5,10.9,11.4,1234500\r\n");
     EXPECT_EQ(errorLog().count(logged), 3) << errorLog().toStdString();
+}
+
+// Saturdays and Sundays are no days a page lacks: on Wednesday 5 May 2021, a file that ends
+// on a Friday (or a Saturday) takes a page whose oldest day is the Monday after, and a page
+// that lacks a weekday takes nothing, its refusal naming only the weekdays that did not
+// come, in their runs from Monday to Friday (of more than three runs the first and the last).
+// A weekday is missing whatever it was (holidays are not known). A refused page is logged at
+// every update, said once for its share, and the next update asks for the same days again;
+// each file written reads back through the loader, every line a day, in date order, each
+// day once. Before, Saturday 17 and Sunday 18 April were named as days that did not come,
+// and the page after Friday 16 April was refused at every update.
+TEST_F(StalePricesTest, SaturdaysAndSundaysAreNoDaysAPageLacks) {
+    const QDate today(2021, 5, 5);
+    services.clock->at = QDateTime(today, QTime(18, 0));
+    const auto storedUpTo = [](const QDate& newest) {
+        QByteArray lines;
+        for (const QDate day : {newest.addDays(-1), newest})
+            lines += day.toString("yyyy/MM/dd").toLatin1() + ",10,10,10,10,1000\r\n";
+        return lines;
+    };
+    const QDate friday(2021, 4, 16), monday(2021, 4, 19);
+    const struct {
+        const char* symbol;
+        QDate newestStored, oldestOnPage;
+        QString missing;              // the weekdays the box names; "" the page is taken
+        std::vector<Row> extra = {};  // the page's rows besides its weekdays
+    } cases[] = {
+        {"FRIDAY", friday, monday, ""},
+        {"SATURDAY", friday.addDays(1), monday, ""},
+        {"SUNDAYROW", friday, monday, "", {{"18-Apr-21", "9.00", "9.50", "8.90", "9.20", "10"}}},
+        {"MONDAY", friday, monday.addDays(1), "2021/04/19"},
+        {"THURSDAY", friday.addDays(-1), monday, "2021/04/16"},
+        {"AROUNDWEEKEND", QDate(2021, 4, 14), QDate(2021, 4, 21),
+         QString::fromUtf8("2021/04/15 \u2013 2021/04/16, 2021/04/19 \u2013 2021/04/20")},
+        {"FOURWEEKS", QDate(2021, 4, 2), QDate(2021, 5, 3),
+         QString::fromUtf8("2021/04/05 \u2013 2021/04/09, \u2026, 2021/04/26 \u2013 2021/04/30")},
+    };
+    for (const auto& c : cases) {
+        const QString file = QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol);
+        const QByteArray stored = storedUpTo(c.newestStored);
+        folder.writeFile(file, stored);
+        std::vector<Row> page = weekdayRows(today, c.oldestOnPage);
+        page.insert(page.end(), c.extra.begin(), c.extra.end());
+        service.setHistoryPage(c.symbol, CannedAnswer::html(CannedQuoteService::historyPage(page)));
+        QByteArray added = weekdayLines(today, c.oldestOnPage);
+        if (!c.extra.empty()) added.prepend("2021/04/18,9,9.5,8.9,9.2,10\r\n");
+        if (!c.missing.isEmpty()) added.clear();
+        const QString asked = QStringLiteral("/q/hp?s=%1&a=03&b=%2&c=2021&d=04&e=5&f=2021&g=d")
+                                  .arg(c.symbol, c.newestStored.toString("dd"));
+
+        for (const bool first : {true, false}) {
+            const StaleUpdate update = stale.Update_Stale_Kurse_File(c.symbol);
+            EXPECT_EQ(update.result, c.missing.isEmpty()
+                                         ? (first ? StaleUpdate::Result::Extended : StaleUpdate::Result::Current)
+                                         : StaleUpdate::Result::Refused)
+                << c.symbol;
+            EXPECT_EQ(update.firstRefusal, first && !c.missing.isEmpty()) << c.symbol;
+            marketdata::Say_If_Prices_Refused(msg, texts, c.symbol, update);
+            EXPECT_EQ(folder.readFile(file), stored + added) << c.symbol;
+            if (!c.missing.isEmpty()) {
+                EXPECT_EQ(update.refusal.fault, marketdata::PriceRowFault::DaysMissing) << c.symbol;
+            }
+        }
+        // Refused, the next update asked for the same days again.
+        QList<QByteArray> targets;
+        for (const testsupport::HttpRequestSeen& request : server.requests())
+            if (request.queryValue("s") == c.symbol) targets.append(request.target);
+        EXPECT_EQ(targets, QList<QByteArray>(c.missing.isEmpty() ? 1 : 2, asked.toLatin1())) << c.symbol;
+        // Said once, naming the weekdays that did not come.
+        const auto boxes = services.boxes->boxes;
+        services.boxes->boxes.clear();
+        if (c.missing.isEmpty()) {
+            EXPECT_TRUE(boxes.empty()) << c.symbol;
+        } else {
+            ASSERT_EQ(boxes.size(), 1u) << c.symbol;
+            EXPECT_EQ(boxes[0].prompt.toStdString(),
+                      (texts.Msg_Prices_Refused_Text_01 + c.symbol + texts.Msg_Prices_Refused_Text_02 + "\r\n" +
+                       texts.Msg_Prices_Refused_Days_Missing + c.missing + "\r\n" + texts.Msg_Prices_Refused_Text_03)
+                          .toStdString());
+            EXPECT_EQ(errorLog().count(QStringLiteral("Fetch_History_Page %1: answer could not be read: the page "
+                                                      "does not reach back: ")
+                                           .arg(c.symbol)),
+                      2)
+                << errorLog().toStdString();
+        }
+
+        // Every line a day of the loader's, in date order, each once.
+        priceFiles.Load_Kurse_File_Whole_History(c.symbol);
+        const QByteArray written = stored + added;
+        ASSERT_EQ(prices.Days_In_File, written.count('\n')) << c.symbol;
+        const QList<QByteArray> lines = written.trimmed().split('\n');
+        for (int day = 1; day <= prices.Days_In_File; ++day)
+            EXPECT_EQ(prices.Date_Series[day], lines[prices.Days_In_File - day].left(10).toStdString())
+                << c.symbol << " day " << day;
+        for (int day = 2; day <= prices.Days_In_File; ++day)
+            EXPECT_LT(prices.Date_Series[day], prices.Date_Series[day - 1]) << c.symbol << " day " << day;
+    }
+    EXPECT_TRUE(
+        errorLog().contains("Fetch_History_Page AROUNDWEEKEND: answer could not be read: the page does not "
+                            "reach back: the days 2021/04/15 to 2021/04/16, 2021/04/19 to 2021/04/20 did "
+                            "not come"))
+        << errorLog().toStdString();
+    EXPECT_TRUE(
+        errorLog().contains("Fetch_History_Page MONDAY: answer could not be read: the page does not reach "
+                            "back: the day 2021/04/19 did not come"))
+        << errorLog().toStdString();
 }
 
 TEST_F(StalePricesTest, TheFileStaysByteForByteWhenNothingIsNew) {

@@ -450,6 +450,37 @@ def names_of(row):
     return {"place": place, "named": named, "twice": twice, "cells": row["width"], "count": bin(named).count("1")}
 
 
+def rooms_of(header_row, place):
+    """The slots a value of each price column may cover, [from, to) (to None: no end): those
+    of the header cell naming it and those beside it no other header cell covers."""
+    rooms = []
+    for p in place:
+        before = [min(x + width, p) for x, width, _ in header_row["cells"] if x < p]
+        after = [x for x, _, _ in header_row["cells"] if x > p]
+        rooms.append((max(before, default=0), min(after, default=None)))
+    return rooms
+
+
+def price_cells(header, row):
+    """The cell (its index in the row) of each price column when the row is whole, else None:
+    one cell covers each column's slot, within the column's room; the row is neither pushed
+    out nor cut."""
+    if row["cut"] or row["pushed"]:
+        return None
+    found = []
+    for column in range(6):
+        slot = header["place"][column]
+        covering = [k for k, (x, width, _) in enumerate(row["cells"]) if x <= slot < x + width]
+        if len(covering) != 1:
+            return None
+        x, width, _ = row["cells"][covering[0]]
+        start, end = header["rooms"][column]
+        if x < start or (end is not None and x + width > end) or covering[0] in found:
+            return None
+        found.append(covering[0])
+    return found
+
+
 def simplified(text):
     return " ".join(part for part in "".join(" " if is_blank(c) else c for c in text).split(" ") if part)
 
@@ -464,10 +495,11 @@ def quote_of(cells):
 def day_row_of(row, order):
     if row["width"] < 6:
         return None
-    date_cells, date = 0, ""
+    date_cells, date, covered = 0, "", set()
     for x, width, text in row["cells"]:
+        covered.update(range(x, x + width))
         if x >= 64:
-            break
+            continue
         if units(text) > 16 or not web_date(text):
             continue
         for slot in range(x, min(x + width, 64)):
@@ -476,7 +508,7 @@ def day_row_of(row, order):
             date = text
     if not date_cells:
         return None
-    return {"order": order, "cells": row["width"], "dateCells": date_cells, "date": date[:40],
+    return {"order": order, "cells": row["width"], "covered": covered, "dateCells": date_cells, "date": date[:40],
             "quote": quote_of(row["cells"])}
 
 
@@ -617,7 +649,7 @@ def form_table(table, quirks, laid_out):
 def grid_row(tr, covering, parents, texts):
     """The row as the reader gets it: its kept cells [x, width, text], the slots they cover,
     whether it is cut, and whether a cell of it is its own."""
-    cells, width, cut, own = [], 0, False, False
+    cells, width, cut, own, above = [], 0, False, False, []
     for x, y, colspan, td in covering:
         if x + colspan > MOST_SLOTS:
             cut = True
@@ -629,7 +661,8 @@ def grid_row(tr, covering, parents, texts):
         cells.append([x, kept, texts[id(td)]])
         width = max(width, x + kept)
         own = own or parents.get(id(td)) is tr
-    return {"cells": cells, "width": width, "cut": cut, "own": own}
+        above.append(parents.get(id(td)) is not tr)
+    return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above}
 
 
 def cell_at(row, slot):
@@ -670,7 +703,7 @@ def read_tables(document, open_at_end, length_met, quirks):
             continue
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
-                 "holdsADay": False, "dayRows": []}
+                 "holdsADay": False, "dayRows": [], "lastWidth": 0}
         texts = {}
         for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node)):
             take_row(table, grid_row(tr, covering, parents, texts), order[id(tr)])
@@ -717,7 +750,20 @@ def foreign_cells(row):
     return cells
 
 
+def pushes_prices(header, row):
+    """A cell spanning into the row from above stands before a cell of the row's own that
+    covers a price column's slot."""
+    above = False
+    for (x, width, _), from_above in zip(row["cells"], row["fromAbove"]):
+        if from_above:
+            above = True
+        elif above and any(x <= slot < x + width for slot in header["place"]):
+            return True
+    return False
+
+
 def take_row(table, row, order):
+    width_above, table["lastWidth"] = table["lastWidth"], row["width"]
     if table["priceHeader"]:
         header = table["header"]
         named = [cell_at(row, header["place"][c]) for c in range(6)]
@@ -725,13 +771,16 @@ def take_row(table, row, order):
             return
         if not row["own"]:
             return
-        table["rows"].append({"cells": [cell for cell in row["cells"] if cell[0] < header["cells"] + 1],
-                              "width": row["width"], "cut": row["cut"]})
+        kept = {"cells": [cell for cell in row["cells"] if cell[0] < header["cells"] + 1], "width": row["width"],
+                "cut": row["cut"], "pushed": row["width"] > width_above and pushes_prices(header, row)}
+        table["rows"].append({"cells": kept["cells"], "width": kept["width"], "cut": kept["cut"],
+                              "prices": price_cells(header, kept)})
         if named[0] is not None and web_date(named[0][2]):
             table["holdsADay"] = True
         return
     names = names_of(row)
     if names["named"] == 63:
+        names["rooms"] = rooms_of(row, names["place"])
         table["priceHeader"], table["header"], table["headerOrder"] = True, names, order
         return
     if names["named"] & 1:
@@ -779,9 +828,12 @@ def decide(tables, foreign, length_met):
     candidates = [d for t in tables if t["shown"] and t is not price for d in t["dayRows"]]
     candidates += [d for d, s in foreign if s]
     for day in candidates:
-        if day["order"] <= price["headerOrder"] or day["cells"] != header["cells"]:
+        if day["order"] <= price["headerOrder"]:
             continue
         if date_place >= 64 or not (day["dateCells"] >> date_place) & 1:
+            continue
+        # A cell under each price column (beyond the first 64 slots: the row reaches it).
+        if not all(slot in day["covered"] if slot < 64 else slot < day["cells"] for slot in header["place"]):
             continue
         if first is None or day["order"] < first["order"]:
             first = day
@@ -1188,6 +1240,19 @@ SPAN_HEADERS = {
     # The adjusted close's name spans down into the first day.
     "adj-down": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
                  [span_cell("Adj Close*", rowspan="2")]],
+    # Rows of another width than the header, their six columns in place: "Adj Close" over
+    # two slots, the rows without a change beside it; the rows' adjusted close over two
+    # slots; an empty cell after each row's last; an empty header cell after the last, or
+    # between the close and the volume (the rows with an empty cell there); rows without
+    # their adjusted close.
+    "adj-colspan-narrow": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
+                           [span_cell("Adj Close*", colspan="2")]],
+    "row-adj-colspan": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*")]],
+    "spare-cell": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*")]],
+    "empty-header": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*", "")]],
+    "empty-header-between": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "", "Volume",
+                                                     "Adj Close*")]],
+    "no-adj": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*")]],
 }
 
 
@@ -1199,6 +1264,15 @@ def span_rows(header, transform, at):
             row["cells"].append(span_cell("+0.1%"))
     if header == "adj-down":
         rows[0]["cells"].pop()
+    for row in rows:
+        if header == "row-adj-colspan":
+            row["cells"][-1][1]["colspan"] = "2"
+        elif header == "spare-cell":
+            row["cells"].append(span_cell(""))
+        elif header == "empty-header-between":
+            row["cells"].insert(5, span_cell(""))
+        elif header == "no-adj":
+            row["cells"].pop()
     k = at
     following = rows[k + 1] if k + 1 < len(rows) else None
     if transform == "date-over-dividend":
@@ -1236,11 +1310,22 @@ def span_rows(header, transform, at):
         rows[k]["cells"][4][1]["rowspan"] = "70000"
         for row in rows[k + 1:]:
             row["cells"].pop(4)
+    elif transform == "value-down-pushing" and following:
+        # The next day keeps all its cells: the high above pushes them to the right.
+        rows[k]["cells"][2][1]["rowspan"] = "2"
+    elif transform == "lacks-adj":
+        rows[k]["cells"].pop()
+    elif transform == "spare-empty":
+        rows[k]["cells"].append(span_cell(""))
+    elif transform == "two-columns":
+        rows[k]["cells"][1][1]["colspan"] = "2"
+        rows[k]["cells"].pop(2)
     return rows
 
 
 SPAN_TRANSFORMS = ["none", "date-over-dividend", "value-down", "volume-to-the-end", "note-beside", "overlap",
-                   "hidden-below", "odd-values", "wide", "tall", "very-tall"]
+                   "hidden-below", "odd-values", "wide", "tall", "very-tall", "value-down-pushing", "lacks-adj",
+                   "spare-empty", "two-columns"]
 # How the rows stand in row groups: one tbody; a thead and a tbody for every two days; a
 # thead, the last two days in a tfoot before the tbody of the others.
 SPAN_GROUPS = ["one", "pairs", "foot-first"]
