@@ -353,14 +353,20 @@ void PortfolioSelection::Show_Stock_Info(const QString& symbol) {
     }
     // Without an answer the key figures would still be another share's. A wait that ran
     // to its time-out has been said, one the user cancelled needs no word, and an answer
-    // refused for its name has been said as such. An answer that came but could not be read
-    // is said as the realtime board says it: the service answered, so it is no missing
-    // connection.
+    // refused for its name has been said as such. An answer that came but could not be read,
+    // an error answer and a share the service gave nothing are said as the realtime board
+    // says them: the service was there, so it is no missing connection.
     if (!fetched) {
         const QuoteService& quotes = d_.quotes;
+        const ShareAnswerFailure failure = quotes.Last_Share_Failure();
         if (quotes.Last_Answer_Unreadable())
             d_.msg.Show(d_.texts.Msg_Answer_Refused_Header, d_.texts.Txt_Realtime_Unreadable + symbol.trimmed(),
                         platform::MsgStyleInformation);
+        else if (failure)
+            d_.msg.Show(
+                d_.texts.Msg_More_Info_About_Stock_Header,
+                Share_Failure_List_Text(failure.kind, d_.texts) + Share_Failure_Entry(symbol.trimmed(), failure),
+                platform::MsgStyleInformation);
         else if (!quotes.Last_Wait_Ended_Unanswered() && !quotes.Last_Answer_Refused())
             d_.msg.Show(d_.texts.Msg_Internet_Not_Available_Header, d_.texts.Msg_Internet_Not_Available_Text,
                         platform::MsgStyleInformation);

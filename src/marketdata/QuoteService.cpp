@@ -93,28 +93,38 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
     lastWaitEnded_ = false;
     lastRefused_ = false;
     lastUnreadable_ = false;
+    lastFailure_ = {};
     Answer answer;
     if (!url.isValid()) {
         // A name that is no safe name was not sent; it answers nothing.
         files_.Log_Error(kWebConnectError, QStringLiteral("Web request refused: no valid address"));
         if (setNote) Txtnote = kNoConnectionNote;
+        lastFailure_ = {ShareAnswerFailure::Kind::NoAnswer, 0};
         return answer;
     }
     answer.http = http;
     lastOutcome_ = answer.http.outcome;
     lastUnanswered_ = answer.http.serviceSilent();
     lastWaitEnded_ = answer.http.noAnswerInTime() || answer.http.outcome == platform::HttpAnswer::Outcome::Cancelled;
+    lastFailure_ = Share_Answer_Failure(answer.http);
     const auto outcome = answer.http.outcome;
     using Outcome = platform::HttpAnswer::Outcome;
+    // An answer too large for any quote came, but could not be taken.
+    lastUnreadable_ = outcome == Outcome::TooLarge;
     if (outcome == Outcome::Ok) {
         if (text == Text::Decoded) answer.text = platform::decodeText(answer.http.body);
+        if (logErrors && answer.http.body.isEmpty())
+            files_.Log_Error(
+                kWebConnectError,
+                QStringLiteral("%1 (%2): the answer is empty").arg(url.toString(QUrl::RemoveQuery), asked.subject));
     } else if (outcome == Outcome::TooLarge || outcome == Outcome::Cut) {
         Log_Refused_Answer(url, asked.subject, answer.http);
     } else if (logErrors && outcome != Outcome::NotAsked && outcome != Outcome::Cancelled) {
         // A service not asked again was logged when it gave no answer; a wait the user
         // cancelled is no fault of the service.
-        files_.Log_Error(errorNumberOf(answer.http),
-                         QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveQuery), answer.http.error));
+        files_.Log_Error(
+            errorNumberOf(answer.http),
+            QStringLiteral("%1 (%2): %3").arg(url.toString(QUrl::RemoveQuery), asked.subject, answer.http.error));
     }
     const bool none = text == Text::Decoded ? answer.empty() : !answer.http.ok() || answer.http.body.isEmpty();
     if (none && setNote) Txtnote = kNoConnectionNote;
@@ -224,8 +234,12 @@ RealtimeRowUpdate QuoteService::Read_RT_Quote_Row(const QString& symbol, int bas
     if (answer.empty()) {
         // A wait the user ended says nothing of the service: the user knows what happened.
         update.cancelled = http.outcome == platform::HttpAnswer::Outcome::Cancelled;
-        update.noInternet = !update.cancelled;
-        update.serviceDidNotAnswer = http.noAnswerInTime();
+        // Only a service that gave no answer at all is no connection; one that answered
+        // this share with an error or nothing is there, and its row says what came.
+        update.noInternet = lastUnanswered_ && !update.cancelled;
+        update.serviceDidNotAnswer = update.noInternet && http.noAnswerInTime();
+        update.failure = lastFailure_;
+        update.unreadable = lastUnreadable_;
         return update;
     }
     bool nameRefused = false;

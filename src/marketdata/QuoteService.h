@@ -10,7 +10,10 @@
 // before it came whole is no answer (an oversized or cut one is logged by every request:
 // the service sent something the program refused). A
 // reader that cannot cut an answer logs the failure. The quotes of a failed request are no
-// values (empty texts), never those of the share asked before.
+// values (empty texts), never those of the share asked before. What the request met is
+// kept apart: a service that gave no answer at all (Last_Request_Unanswered), one that
+// answered this share with an error or gave it nothing (Last_Share_Failure), an answer
+// that could not be read or was refused (Last_Answer_Unreadable, Last_Answer_Refused).
 //
 // Every request says what it asks for (Asked): while the user waits for it, the progress
 // window names it after the service's host ("finance.example.com: Kurse für IBM").
@@ -25,6 +28,7 @@
 
 #include "marketdata/QuoteAddresses.h"
 #include "marketdata/QuoteAnswers.h"
+#include "marketdata/ShareAnswerFailure.h"
 #include "platform/HttpClient.h"
 
 namespace platform {
@@ -45,7 +49,9 @@ inline constexpr int kWebAnswerError = 5;       // an answer that could not be r
 // What one row of the realtime board shows after Fetch_RT_Quote_Row; the window applies
 // it to its row controls.
 struct RealtimeRowUpdate {
-    bool noInternet = false;  // no answer: show Label_NO_INTERNET and IMG_NO_INTERNET
+    // The service gave no answer at all (no connection, a time-out, not asked again in the
+    // action): show Label_NO_INTERNET and IMG_NO_INTERNET.
+    bool noInternet = false;
     // ... because the service let the request run to its time-out (now or earlier in the
     // action): the marks say that the service did not answer, not that there is no
     // connection.
@@ -58,6 +64,9 @@ struct RealtimeRowUpdate {
     // not know; logged).
     bool nameRefused = false;
     bool unreadable = false;
+    // The service was there, but answered this share with an error or gave it nothing: the
+    // row says so, and the other rows are asked on.
+    ShareAnswerFailure failure;
     RealtimeRow row;
     bool lastIsNotAvailable = false;  // "N/A": the captions stay, only the colours change
     int lastColour = 0;               // Label_Last_Value
@@ -131,11 +140,15 @@ public:
     // first 'quoted' characters; a reason the reader wrote, bounded by its own quotes, may
     // be given whole).
     // Last_Answer_Unreadable(): the service answered the last request, but its answer could
-    // not be read (logged so): a command says that, not "no connection".
+    // not be read (logged so), or was over the client's size cap (logged as refused): a
+    // command says that, not "no connection".
     static constexpr qsizetype kQuotedAnswer = 80;
     void Log_Unreadable_Answer(const char* routine, const QString& subject, const QString& answer,
                                qsizetype quoted = kQuotedAnswer);
     bool Last_Answer_Unreadable() const { return lastUnreadable_; }
+    // The service was there, but answered the last request with an error status or gave
+    // nothing for it (ShareAnswerFailure.h): a command says that, not "no connection".
+    ShareAnswerFailure Last_Share_Failure() const { return lastFailure_; }
 
     // An answer refused for its name (a name with control or format characters that would
     // steer how the windows show it) is logged and reported with the share (or the
@@ -206,6 +219,7 @@ private:
     bool lastWaitEnded_ = false;
     bool lastRefused_ = false;
     bool lastUnreadable_ = false;
+    ShareAnswerFailure lastFailure_;
     platform::HttpAnswer::Outcome lastOutcome_ = platform::HttpAnswer::Outcome::InvalidAddress;
     std::function<void(const QString& share)> refusedReport_;
 };

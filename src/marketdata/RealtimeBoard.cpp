@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "marketdata/IndexNames.h"
+#include "shell/LanguageTexts.h"
 
 namespace marketdata {
 
@@ -32,16 +33,24 @@ void RealtimeRefresh::add(const QString& symbol, const RealtimeRowUpdate& update
     }
     if (update.unreadable) unreadable.append(symbol);
     if (update.nameRefused) refused.append(symbol);
+    if (update.failure)
+        (update.failure.kind == ShareAnswerFailure::Kind::ErrorStatus ? errorAnswers : noShareAnswer)
+            .append(Share_Failure_Entry(symbol, update.failure));
 }
 
-QString Realtime_Board_Line(const RealtimeRefresh& refresh, const QString& noAnswer, const QString& noConnection,
-                            const QString& unreadable, const QString& refused) {
+QString Realtime_Board_Line(const RealtimeRefresh& refresh, const LanguageTexts& texts, const QString& noConnection) {
     // A service that let the request run to its time-out is reachable: it did not answer.
+    const QString& noAnswer = texts.Txt_Realtime_No_Answer;
     if (refresh.noAnswer) return refresh.serviceDidNotAnswer && !noAnswer.isEmpty() ? noAnswer : noConnection;
     const QString separator = QStringLiteral(", ");
     QStringList parts;
-    if (!refresh.unreadable.isEmpty()) parts.append(unreadable + refresh.unreadable.join(separator));
-    if (!refresh.refused.isEmpty()) parts.append(refused + refresh.refused.join(separator));
+    const auto add = [&](const QString& text, const QStringList& shares) {
+        if (!shares.isEmpty()) parts.append(text + shares.join(separator));
+    };
+    add(texts.Txt_Realtime_Error_Answer, refresh.errorAnswers);
+    add(texts.Txt_Realtime_Share_No_Answer, refresh.noShareAnswer);
+    add(texts.Txt_Realtime_Unreadable, refresh.unreadable);
+    add(texts.Txt_Realtime_Refused, refresh.refused);
     return parts.join(QStringLiteral("; "));
 }
 

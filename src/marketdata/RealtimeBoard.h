@@ -8,6 +8,8 @@
 #include "marketdata/IndexNames.h"
 #include "marketdata/QuoteService.h"
 
+class LanguageTexts;
+
 namespace marketdata {
 
 inline constexpr int kRealtimeRows = 30;
@@ -40,9 +42,15 @@ QString Realtime_Board_Display_Name(const QString& portfolioName, const QString&
 struct RealtimeRefresh {
     int asked = 0;  // rows asked
     int read = 0;   // rows that got a quote
-    // A row got no answer (no connection, or a service that let it wait); the marks say which.
+    // A row got no answer at all (no connection, or a service that let it wait); the marks
+    // say which.
     bool noAnswer = false;
     bool serviceDidNotAnswer = false;
+    // Shares the service answered with an error ("FOO (HTTP 500)"), or gave nothing (an
+    // empty answer, a connection closed unanswered): the service is there, so the other
+    // rows are asked and the ticks go on.
+    QStringList errorAnswers;
+    QStringList noShareAnswer;
     QStringList unreadable;  // symbols whose answer came in a format the board cannot read
     QStringList refused;     // symbols whose answer was refused for its name
     // The user ended the refresh before every row was asked ("Abbrechen" of the progress
@@ -56,9 +64,10 @@ struct RealtimeRefresh {
 };
 
 // The board's line after a refresh: "" when every row asked got an answer it could take;
-// a row without an answer gives the no-answer or the no-connection text; otherwise the
-// unreadable and the refused answers, each text followed by its symbols.
-QString Realtime_Board_Line(const RealtimeRefresh& refresh, const QString& noAnswer, const QString& noConnection,
-                            const QString& unreadable, const QString& refused);
+// a row without an answer at all gives the no-answer text (Txt_Realtime_No_Answer) or the
+// no-connection text (the board's Label_NO_INTERNET); otherwise the error answers, the
+// shares without an answer, the unreadable and the refused answers, each text followed by
+// its shares.
+QString Realtime_Board_Line(const RealtimeRefresh& refresh, const LanguageTexts& texts, const QString& noConnection);
 
 }  // namespace marketdata

@@ -292,6 +292,9 @@ private:
         } else {
             state->body += reply->readAll();
             answer.outcome = outcomeOf(reply->error(), answer.status);
+            // The connection was made and the server closed it before it said anything.
+            answer.closedUnanswered = answer.outcome == HttpAnswer::Outcome::ConnectionFailed && answer.status == 0 &&
+                                      reply->error() == QNetworkReply::RemoteHostClosedError;
             if (answer.outcome == HttpAnswer::Outcome::Ok && shorterThanItsLength(reply, state->body))
                 answer.outcome = HttpAnswer::Outcome::Cut;
             if (answer.outcome == HttpAnswer::Outcome::Cut) {

@@ -19,7 +19,8 @@
 // tells the client which action runs (Set_User_Action_Source), and a request to a service
 // (scheme, host and port) that timed out or could not be reached earlier in the same
 // action ends at once as NotAsked. So an action over many shares waits for one time-out
-// at most, not for one per share.
+// at most, not for one per share. A service that answered a request with an error, or
+// took its connection and closed it unanswered, is asked on: it is there.
 //
 // A request may say what it asks for ("Kurse für IBM"): the wait hook names it with the
 // service's host while the user waits. A request of the user interface's thread that runs
@@ -78,15 +79,20 @@ struct HttpAnswer {
     // NotAsked: the service had let a request of this action run to its time-out (not:
     // it could not be reached).
     bool timedOutBefore = false;
+    // ConnectionFailed: the server took the connection and closed it before it sent any
+    // answer. The service is there (the connection was made); it gave this request nothing.
+    bool closedUnanswered = false;
 
     bool ok() const { return outcome == Outcome::Ok; }
     // The server was reached (it sent a status line), whatever it answered.
     bool reachedServer() const { return status > 0; }
     // The service did not answer at all (time-out, refused, not found), was not asked
     // because it had not answered before in this action, or the wait for it was cancelled.
+    // A connection the server took and closed unanswered is no silent service: it is there,
+    // and another request may get its answer.
     bool serviceSilent() const {
         return outcome == Outcome::TimedOut || outcome == Outcome::NotAsked || outcome == Outcome::Cancelled ||
-               (outcome == Outcome::ConnectionFailed && status == 0);
+               (outcome == Outcome::ConnectionFailed && status == 0 && !closedUnanswered);
     }
     // The service took the request and gave no answer within the time-out, now or earlier
     // in this user action.

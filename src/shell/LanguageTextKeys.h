@@ -511,6 +511,14 @@
     /* the realtime board's line for answers it could not take */ \
     X(Txt_Realtime_Unreadable, "FRM_ID_OTHER_REALTIME_UNREADABLE=") \
     X(Txt_Realtime_Refused, "FRM_ID_OTHER_REALTIME_REFUSED=") \
+    /* ... and for shares the service answered with an error, or gave no answer (also in the \
+       box of the portfolio selection's key figures), followed by the shares */ \
+    X(Txt_Realtime_Error_Answer, "FRM_ID_OTHER_REALTIME_ERROR_ANSWER=") \
+    X(Txt_Realtime_Share_No_Answer, "FRM_ID_OTHER_REALTIME_SHARE_NO_ANSWER=") \
+    /* the same in the share's row of the board and the single-share window's name line: \
+       the error text is followed by the HTTP status */ \
+    X(Txt_Realtime_Row_Error_Status, "FRM_ID_OTHER_REALTIME_ROW_ERROR_STATUS=") \
+    X(Txt_Realtime_Row_No_Answer, "FRM_ID_OTHER_REALTIME_ROW_NO_ANSWER=") \
     /* the progress window of a price download the user waits for */ \
     X(Txt_Downloading_Prices, "FRM_ID_OTHER_DOWNLOADING_PRICES=") \
     X(Txt_Download_Progress_Text_01, "FRM_ID_OTHER_DOWNLOAD_PROGRESS_TEXT_01=") \

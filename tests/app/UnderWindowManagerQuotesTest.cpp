@@ -3,7 +3,9 @@
 // the shares of the portfolio it names while the tile map and the tree load others; in
 // English, the board's "Abbrechen" is said as nothing the service did, and the key figures of
 // an answer that cannot be read say so; the single-share window says what it could not read
-// and, after an absurd quote, the screen shows it as it draws itself.
+// and, after an absurd quote, the screen shows it as it draws itself; in German and in
+// English, one share the service answers with an error or nothing is said as what came, in
+// its row of the board and in the box of its key figures, never as a missing connection.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -77,6 +79,124 @@ void broughtBack(QWidget& window) {
                                                      << "\" for \"" << qPrintable(wanted[c]) << '"';
     }
     return ::testing::AssertionSuccess();
+}
+
+// The user opens the portfolio selection from the main window, clicks the share in the list
+// of all shares and its "i" (the key figures).
+void askKeyFiguresOf(UnderWindowManager& t, Frm_MAIN& window, const QString& symbol) {
+    broughtBack(window);
+    t.openFramed({"portfolio selection", [&]() -> QWidget& {
+                      EXPECT_TRUE(clickOn(window, window.IMG_Portfolio));
+                      return t.app->portfolioAuswahl();
+                  }});
+    Frm_PORTFOLIO_AUSWAHL& selection = t.app->portfolioAuswahl();
+    const QList<QListWidgetItem*> share = selection.List_Stocks_All->findItems(symbol, Qt::MatchExactly);
+    ASSERT_EQ(share.size(), 1);
+    ASSERT_TRUE(clickOn(selection, selection.List_Stocks_All->viewport(),
+                        selection.List_Stocks_All->visualItemRect(share[0]).center()));
+    ASSERT_EQ(selection.List_Stocks_All->currentItem(), share[0]);
+    ASSERT_TRUE(clickOn(selection, selection.IMG_Info_zur_Aktie1));
+}
+
+// A run of the user against a service that answers every share but one: the board's share
+// W3 and the key figures of ERR get what the case gives them, and the board and the box of
+// the key figures say it in the language of the case.
+struct OneShareFails {
+    const char* language;  // the setting "Sprache"
+    CannedAnswer boardAnswer;
+    QString row, line;  // what the board says in W3's row and in its line
+    CannedAnswer keyFiguresAnswer;
+    QString keyFiguresTitle, keyFiguresPrompt;
+    const char* picture;
+};
+
+// The board of ^WALK (8 shares): the user's "Realtime" and a tick show every other share's
+// quote, W3's row and the board's line say what the service gave W3, no box comes, and the
+// board goes on updating itself (its caption says so), asking for W3 again at each tick. The
+// "i" of the portfolio selection for ERR, right after the program's connection test reached
+// the service, says what the service gave ERR. Both said that there was no internet
+// connection, and the board paused.
+void sayWhatTheServiceGaveTheShare(UnderWindowManager& t, const OneShareFails& c) {
+    WatchedBoxes& seen = t.realBoxes();
+    testsupport::LocalHttpServer server;
+    CannedQuoteService service{server};
+    QStringList walk;
+    for (int k = 0; k < 8; ++k) walk.append(QStringLiteral("W%1").arg(k));
+    t.folder.writeFile("DATA/PORTFOLIOS/^WALK.List", listFile(walk));
+    t.folder.writeFile("DATA/Kurse/ERR.csv", "2012/01/04,10,10.5,9.5,10.2,1000\r\n");
+    const auto quotesAt = [&](const char* price) {
+        for (const QString& symbol : walk) service.setQuoteLine(symbol, kRowCodes, rowLine(symbol, price));
+        service.setQuote("W3", kRowCodes, c.boardAnswer);
+    };
+    const auto requestsFor = [&](const QString& symbol) {
+        int n = 0;
+        for (const auto& request : server.requests()) n += request.queryValue("s") == symbol ? 1 : 0;
+        return n;
+    };
+    quotesAt("11");
+    service.setQuote("ERR", "ret8j4j1a2n", c.keyFiguresAnswer);
+    service.pointSettingsAt(t.context().store);
+    t.context().settings.Save_Setting("_Programm", "Sprache", c.language);
+    t.context().Use_Service_Connection_Test();
+    Frm_MAIN& window = t.started();
+    t.clickInTree(window, {"^WALK"});
+    t.openFramed(t.realtimeBoard());
+    Frm_REALTIME& board = t.app->realtime();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &board; }));
+    const QString updating = board.windowHandle()->title();
+    QLabel* line = board.Label_NO_INTERNET;
+    // The rows: every share but W3 with its quote at 'price', W3 with what it met.
+    const auto rowsShow = [&](const char* price) -> ::testing::AssertionResult {
+        for (int k = 0; k < marketdata::kRealtimeRows; ++k) {
+            const QString symbol = walk.value(k);
+            const bool quoted = !symbol.isEmpty() && k != 3;
+            const QString shown[] = {board.Label_Symbol[k]->text(), board.Label_Name[k]->text(),
+                                     board.Label_Last_Value[k]->text()};
+            const QString wanted[] = {symbol,
+                                      k == 3   ? c.row
+                                      : quoted ? symbol + " Inc"
+                                               : QString(),
+                                      quoted ? QString(price) : QString()};
+            for (int column = 0; column < 3; ++column)
+                if (shown[column] != wanted[column])
+                    return ::testing::AssertionFailure() << "row " << k << " shows \"" << qPrintable(shown[column])
+                                                         << "\" for \"" << qPrintable(wanted[column]) << '"';
+        }
+        return ::testing::AssertionSuccess();
+    };
+
+    ASSERT_TRUE(clickOn(board, board.CMD_REALTIME));
+    ASSERT_TRUE(t.backIn(board));
+    EXPECT_TRUE(rowsShow("11"));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->toolTip(), c.line);
+    EXPECT_EQ(line->text(), c.line);
+    EXPECT_FALSE(board.IMG_NO_INTERNET->isVisible());
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+    EXPECT_EQ(board.windowHandle()->title(), updating);
+    EXPECT_LE(board.Label_Name[3]->fontMetrics().horizontalAdvance(c.row), board.Label_Name[3]->width());
+    EXPECT_TRUE(seen.seen.empty());
+    screenPicture(QStringLiteral("realtime_board_one_share_%1").arg(c.picture));
+
+    // The ticks go on and ask for W3 again.
+    quotesAt("12");
+    const int asked = requestsFor("W3");
+    board.Timer_Realtime->setInterval(100);
+    ASSERT_TRUE(waitFor([&] {
+        return requestsFor("W3") > asked && board.Label_Last_Value[7]->text() == "12" && line->text() == c.line;
+    })) << qPrintable(line->text());
+    EXPECT_TRUE(rowsShow("12"));
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+    EXPECT_EQ(board.windowHandle()->title(), updating);
+    EXPECT_TRUE(seen.seen.empty());
+    board.Timer_Realtime->setInterval(marketdata::kRealtimeRefreshMs);
+    board.close();
+
+    ASSERT_NO_FATAL_FAILURE(askKeyFiguresOf(t, window, "ERR"));
+    ASSERT_TRUE(waitFor([&] { return seen.seen.size() == 1; }));
+    EXPECT_EQ(seen.seen[0].title, c.keyFiguresTitle);
+    EXPECT_EQ(seen.seen[0].prompt, c.keyFiguresPrompt);
+    EXPECT_GT(seen.seen[0].seen, 0.9);
 }
 
 // What the screen shows of the window's inside.
@@ -195,18 +315,7 @@ TEST_F(UnderWindowManager, InEnglishACancelIsNoSilentServiceAndAnAnswerThatCanno
     screenPicture("realtime_board_after_abbrechen_in_english");
     board.close();
 
-    broughtBack(window);
-    openFramed({"portfolio selection", [&]() -> QWidget& {
-                    EXPECT_TRUE(clickOn(window, window.IMG_Portfolio));
-                    return app->portfolioAuswahl();
-                }});
-    Frm_PORTFOLIO_AUSWAHL& selection = app->portfolioAuswahl();
-    const QList<QListWidgetItem*> err = selection.List_Stocks_All->findItems("ERR", Qt::MatchExactly);
-    ASSERT_EQ(err.size(), 1);
-    ASSERT_TRUE(clickOn(selection, selection.List_Stocks_All->viewport(),
-                        selection.List_Stocks_All->visualItemRect(err[0]).center()));
-    ASSERT_EQ(selection.List_Stocks_All->currentItem(), err[0]);
-    ASSERT_TRUE(clickOn(selection, selection.IMG_Info_zur_Aktie1));
+    ASSERT_NO_FATAL_FAILURE(askKeyFiguresOf(*this, window, "ERR"));
     ASSERT_TRUE(waitFor([&] { return seen.seen.size() == 1; }));
     EXPECT_EQ(seen.seen[0].title, "Answer not taken");
     EXPECT_EQ(seen.seen[0].prompt, "Answer in an unknown format for: ERR");
@@ -270,4 +379,22 @@ TEST_F(UnderWindowManager, InEnglishTheSingleShareWindowSaysWhatItCouldNotReadAn
     EXPECT_TRUE(waitFor(drawnAsItDrawsItself)) << seenOnScreen(single);
     EXPECT_TRUE(seen.seen.empty());
     screenPicture("single_share_window_answer_not_read_in_english");
+}
+
+// In German: the board's share answered by a closed connection, the key figures' by an error.
+TEST_F(UnderWindowManager, OneSharesFailedAnswerIsSaidAsWhatCameNotAsAMissingConnection) {
+    CannedAnswer dropped;
+    dropped.dropConnection = true;
+    sayWhatTheServiceGaveTheShare(
+        *this, {"DEUTSCH", dropped, "Keine Antwort", QString::fromUtf8("Keine Antwort des Kursdienstes für: W3"),
+                CannedAnswer::text("Internal error", 500), "Informationen zur Aktie",
+                QString::fromUtf8("Fehlerantwort des Kursdienstes für: ERR (HTTP 500)"), "closed"});
+}
+
+// In English: the board's share answered with an error, the key figures' with nothing.
+TEST_F(UnderWindowManager, InEnglishOneSharesFailedAnswerIsSaidAsWhatCameNotAsAMissingConnection) {
+    sayWhatTheServiceGaveTheShare(
+        *this, {"ENGLISH", CannedAnswer::text("Internal error", 500), "HTTP error 500",
+                "Error answer of the quote service for: W3 (HTTP 500)", CannedAnswer::text(""), "About this share",
+                "No answer of the quote service for: ERR", "error_in_english"});
 }

@@ -81,6 +81,14 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         single.Label_FULLNAME->setText(line);
         return single;
     };
+    // What a row of the board says where its share's name would stand when the service
+    // answered the share with an error or with nothing.
+    const auto withRowNames = [&](const QString& first, const QString& second) -> QWidget& {
+        Frm_REALTIME& board = app->realtime();
+        board.Label_Name[0]->setText(first);
+        board.Label_Name[1]->setText(second);
+        return board;
+    };
     const std::pair<const char*, std::function<QWidget&()>> windows[] = {
         {"main", [&]() -> QWidget& { return window; }},
         {"chart", [&]() -> QWidget& { return app->chart(); }},
@@ -125,6 +133,11 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         {"portfolio selection", [&]() -> QWidget& { return app->portfolioAuswahl(); }},
         {"portfolio table", [&]() -> QWidget& { return app->portfolioListe(); }},
         {"realtime board", [&]() -> QWidget& { return app->realtime(); }},
+        {"realtime board, rows the service gave no quote",
+         [&]() -> QWidget& {
+             return withRowNames(app->texts.Txt_Realtime_Row_Error_Status + "503",
+                                 app->texts.Txt_Realtime_Row_No_Answer);
+         }},
         {"realtime share", [&]() -> QWidget& { return app->rtSingleStock(); }},
         // What its name line says while a tick waits and after its ticks stopped.
         {"realtime share, asking", [&]() -> QWidget& { return withNameLine(app->texts.Txt_Check_Current_Stockquote); }},
@@ -132,6 +145,10 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
          [&]() -> QWidget& { return withNameLine(app->texts.Txt_Realtime_Single_No_Answer); }},
         {"realtime share, no connection",
          [&]() -> QWidget& { return withNameLine(app->texts.Txt_Realtime_Single_No_Connection); }},
+        {"realtime share, an error answer",
+         [&]() -> QWidget& { return withNameLine(app->texts.Txt_Realtime_Row_Error_Status + "503"); }},
+        {"realtime share, no answer for its share",
+         [&]() -> QWidget& { return withNameLine(app->texts.Txt_Realtime_Row_No_Answer); }},
         {"tile map", [&]() -> QWidget& { return app->portfolioHeatmap(); }},
     };
     for (const auto& [name, open] : windows) {

@@ -433,10 +433,11 @@ TEST_F(PortfolioSelectionTest, KeyFiguresOfTheSelectedShare) {
     EXPECT_EQ(boxes().back().prompt,
               "SAP SE\r\nPrice/Earning:17.5\r\nEarnings Per Share(EPS):5.1\r\nTARGET:150\r\n"
               "EBITA:9.1B\r\nCapital:170B");
-    // No answer (the service knows no such address): no figures of another share, the
-    // no-connection message instead.
+    // The service knows no such share (404): no figures of another share, and the box says
+    // what the service answered; it said "Keine Internet-Verbindung".
     selection.Show_Stock_Info("BAS.DE");
-    EXPECT_EQ(boxes().back().title, texts.Msg_Internet_Not_Available_Header);
+    EXPECT_EQ(boxes().back().title, texts.Msg_More_Info_About_Stock_Header);
+    EXPECT_EQ(boxes().back().prompt, texts.Txt_Realtime_Error_Answer + "BAS.DE (HTTP 404)");
     // An answer that came but cannot be read is said as such, as the realtime board says it:
     // the service answered, so it is no missing connection.
     service.setQuote("ERR", "ret8j4j1a2n", CannedAnswer::html("<html><body>Sorry, an error occurred.</body></html>"));
@@ -449,4 +450,36 @@ TEST_F(PortfolioSelectionTest, KeyFiguresOfTheSelectedShare) {
     selection.Show_Stock_Info("SAP.DE");
     EXPECT_EQ(boxes().back().title, texts.Msg_Internet_Not_Available_Header);
     EXPECT_EQ(server.targets().size(), requests);
+}
+
+// The key figures ("i") of a share the service answers with an error or with nothing, right
+// after the connection test found the service: the box says what the service did with the
+// share, never that there is no internet connection. Only a service that cannot be reached
+// is said as a missing connection.
+TEST_F(PortfolioSelectionTest, KeyFiguresSayWhatTheServiceAnsweredForTheShare) {
+    CannedAnswer dropped;
+    dropped.dropConnection = true;
+    const struct {
+        const char* what;
+        CannedAnswer answer;
+        QString prompt;
+    } cases[] = {
+        {"error status", CannedAnswer::text("Internal error", 500),
+         QString::fromUtf8("Fehlerantwort des Kursdienstes für: SAP.DE (HTTP 500)")},
+        {"empty answer", CannedAnswer::text(""), QString::fromUtf8("Keine Antwort des Kursdienstes für: SAP.DE")},
+        {"connection closed unanswered", dropped, QString::fromUtf8("Keine Antwort des Kursdienstes für: SAP.DE")},
+    };
+    for (const auto& c : cases) {
+        service.setQuote("SAP.DE", "ret8j4j1a2n", c.answer);
+        services.boxes->boxes.clear();
+        selection.Show_Stock_Info("SAP.DE");
+        ASSERT_EQ(boxes().size(), 1u) << c.what;
+        EXPECT_EQ(boxes()[0].title, texts.Msg_More_Info_About_Stock_Header) << c.what;
+        EXPECT_EQ(boxes()[0].prompt, c.prompt) << c.what;
+    }
+    goOffline();
+    services.boxes->boxes.clear();
+    selection.Show_Stock_Info("SAP.DE");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, texts.Msg_Internet_Not_Available_Header);
 }

@@ -53,6 +53,12 @@ struct PortfolioWindowsTest : portfoliotest::PortfolioWindowBench {
         answer.delayMs = delayMs;
         service.setQuote(symbol, "k1nb3b2k2", answer);
     }
+    // The requests for one share, of any kind.
+    std::size_t requestsFor(const QString& symbol) const {
+        std::size_t n = 0;
+        for (const auto& request : server.requests()) n += request.queryValue("s") == symbol ? 1 : 0;
+        return n;
+    }
     std::size_t quoteRequests() const {
         std::size_t n = 0;
         for (const auto& request : server.requests()) n += request.path == "/d/quotes.csv" ? 1 : 0;
@@ -430,9 +436,16 @@ TEST_F(PortfolioWindowsTest, TheBoardScrollsLongListsAndSaysWhenNoAnswerCame) {
     board.Refresh_Quotes();
     EXPECT_EQ(board.Label_Symbol[0]->text(), "S01");
     EXPECT_EQ(board.Label_Name[0]->text(), "One");
-    // The last row's request got no answer: the no-connection marks.
+    // The other rows' shares the service does not know (404): each row says so, and the
+    // line names them; no no-connection mark, as the service answered (it showed one).
+    EXPECT_EQ(board.Label_Name[1]->text(), "HTTP-Fehler 404");
+    EXPECT_EQ(board.Label_Symbol[29]->text(), "S30");
+    EXPECT_EQ(board.Label_Name[29]->text(), "HTTP-Fehler 404");
     EXPECT_FALSE(board.Label_NO_INTERNET->isHidden());
-    EXPECT_FALSE(board.IMG_NO_INTERNET->isHidden());
+    EXPECT_TRUE(board.Label_NO_INTERNET->toolTip().startsWith(texts.Txt_Realtime_Error_Answer +
+                                                              "S02 (HTTP 404), S03 (HTTP 404), "))
+        << board.Label_NO_INTERNET->toolTip().toStdString();
+    EXPECT_TRUE(board.IMG_NO_INTERNET->isHidden());
     EXPECT_EQ(quoteRequests(), 30u);
 
     // A choice that names no list warns and keeps the list in memory; the board names that
@@ -1067,11 +1080,6 @@ TEST_F(PortfolioWindowsTest, TheSingleShareWindowSaysWhatItCouldNotReadAndDoesNo
                          "\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,123456,\"9 - 13\",\"SAP SE\",\"\"\r\n");
     service.setQuoteLine("RLO", codes,
                          "\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,1,\"9 - 13\",\"Foo \xE2\x80\xAE\",\"\"\r\n");
-    const auto requestsFor = [&](const QString& symbol) {
-        std::size_t n = 0;
-        for (const auto& request : server.requests()) n += request.queryValue("s") == symbol ? 1 : 0;
-        return n;
-    };
     mainSymbol = "SAP.DE";
     Frm_RT_SINGLE_STOCK& window = rtSingleStock();
     window.Timer_RT->stop();
@@ -1205,11 +1213,6 @@ TEST_F(PortfolioWindowsTest, ATicksAnswerTheWindowNoLongerWantsIsDropped) {
 
     // Hidden while NEW1's request waits: the request is given up, so the tick of the board
     // shown again asks at once.
-    const auto requestsFor = [&](const QString& symbol) {
-        std::size_t n = 0;
-        for (const auto& request : server.requests()) n += request.queryValue("s") == symbol ? 1 : 0;
-        return n;
-    };
     ASSERT_EQ(requestsFor("NEW1"), 1u);
     Show_Form_Topmost(&board, 1);
     board.hide();
@@ -1256,4 +1259,134 @@ TEST_F(PortfolioWindowsTest, ATileWithoutAQuoteSaysSoAfterTheShares) {
     EXPECT_FALSE(window.PIECE[2]->isHidden());
     window.PIECE_Click(2);
     EXPECT_EQ(mainSymbol, "GONE");
+}
+
+namespace {
+
+// One share's failure as the service gives it, and what the board says of it: in the
+// share's row, where its name would stand, and in its line.
+struct ShareFailureCase {
+    const char* what;
+    CannedAnswer answer;
+    QString row;
+    QString line;
+};
+
+std::vector<ShareFailureCase> shareFailureCases(const QString& symbol) {
+    CannedAnswer dropped;
+    dropped.dropConnection = true;
+    return {
+        {"error status", CannedAnswer::text("Internal error", 500), "HTTP-Fehler 500",
+         QString::fromUtf8("Fehlerantwort des Kursdienstes für: %1 (HTTP 500)").arg(symbol)},
+        {"empty answer", CannedAnswer::text(""), "Keine Antwort",
+         QString::fromUtf8("Keine Antwort des Kursdienstes für: %1").arg(symbol)},
+        {"connection closed unanswered", dropped, "Keine Antwort",
+         QString::fromUtf8("Keine Antwort des Kursdienstes für: %1").arg(symbol)},
+    };
+}
+
+}  // namespace
+
+// The board on eight shares, one of which the service answers with an error, with nothing
+// or by closing the connection, while the other seven answer: every other row shows its
+// quote, that row says what came where its name would stand, the line names the share,
+// and neither the user's "Realtime" nor a tick says that there is no connection or stops
+// the ticks; the next tick asks for the share again, and once it answers, its row shows its
+// quote. The board said "Keine Internet-Verbindung verfügbar!" and paused ("Aktualisierung
+// angehalten"), a tick leaving the shares after it unasked. A service that answers no share
+// at all still pauses the board, as before.
+TEST_F(PortfolioWindowsTest, OneSharesFailedAnswerIsSaidInItsRowAndTheBoardGoesOn) {
+    QStringList symbols;
+    for (int k = 0; k < 8; ++k) symbols.append(QString("S%1").arg(k));
+    writeList("^MINE", symbols);
+    const auto quoteAll = [&](const QByteArray& price) {
+        for (const QString& symbol : symbols)
+            rowQuote(symbol,
+                     "\"4:00pm - <b>" + price + "</b>\",\"" + symbol.toUtf8() + " Inc\",10,14,\"N/A - +1.23%\"\r\n");
+    };
+    shell.Current_Portfolio_Name = "";
+    Frm_REALTIME board(modules(), *this);
+    board.Form_Load();
+    const QString updating = board.windowTitle();
+    QLabel* line = board.Label_NO_INTERNET;
+    // One tick's refresh, to its end (its line no longer says that it is asking).
+    const auto tick = [&] {
+        const std::size_t before = requestsFor("S7");
+        board.Timer_Realtime->setInterval(20);
+        const bool asked = runEventsUntil([&] { return requestsFor("S7") > before; }, 20000);
+        board.Timer_Realtime->setInterval(marketdata::kRealtimeRefreshMs);
+        return asked && runEventsUntil([&] { return line->text() != texts.Txt_Check_Current_Stockquote; }, 20000);
+    };
+    // The rows as the refresh left them: every share its quote at 'price', S3 what it met.
+    const auto rowsShow = [&](const QByteArray& price, const ShareFailureCase& c) {
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(board.Label_Symbol[k]->text(), symbols[k]) << c.what;
+            EXPECT_EQ(board.Label_Name[k]->text(), k == 3 ? c.row : symbols[k] + " Inc") << c.what;
+            EXPECT_EQ(board.Label_Last_Value[k]->text(), k == 3 ? QString() : QString(price)) << c.what;
+        }
+        EXPECT_FALSE(line->isHidden()) << c.what;
+        EXPECT_EQ(line->toolTip(), c.line) << c.what;
+        EXPECT_EQ(line->text(), c.line) << c.what;
+        EXPECT_TRUE(board.IMG_NO_INTERNET->isHidden()) << c.what;
+        EXPECT_TRUE(board.Timer_Realtime->isActive()) << c.what;
+        EXPECT_EQ(board.windowTitle(), updating) << c.what;
+        EXPECT_TRUE(services.boxes->boxes.empty()) << c.what;
+    };
+    for (const ShareFailureCase& c : shareFailureCases("S3")) {
+        quoteAll("11");
+        service.setQuote("S3", "k1nb3b2k2", c.answer);
+        board.CMD_REALTIME->click();
+        rowsShow("11", c);
+        EXPECT_LE(board.Label_Name[3]->fontMetrics().horizontalAdvance(c.row), board.Label_Name[3]->width());
+
+        quoteAll("12");
+        service.setQuote("S3", "k1nb3b2k2", c.answer);
+        const std::size_t asked = requestsFor("S3");
+        ASSERT_TRUE(tick()) << c.what;
+        rowsShow("12", c);
+        EXPECT_GT(requestsFor("S3"), asked) << c.what;
+
+        quoteAll("13");
+        ASSERT_TRUE(tick()) << c.what;
+        EXPECT_EQ(board.Label_Name[3]->text(), "S3 Inc") << c.what;
+        EXPECT_EQ(board.Label_Last_Value[3]->text(), "13") << c.what;
+        EXPECT_TRUE(line->isHidden()) << c.what;
+    }
+
+    // The whole service silent: the pause, as before.
+    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    for (const QString& symbol : symbols) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::silence());
+    board.Timer_Realtime->setInterval(20);
+    ASSERT_TRUE(runEventsUntil([&] { return board.windowTitle() == texts.Txt_Realtime_Not_Updating; }, 20000));
+    EXPECT_EQ(line->text(), texts.Txt_Realtime_No_Answer);
+    EXPECT_FALSE(board.IMG_NO_INTERNET->isHidden());
+    EXPECT_FALSE(board.Timer_Realtime->isActive());
+    EXPECT_TRUE(services.boxes->boxes.empty());
+}
+
+// The single-share window's share answered with an error, with nothing or by closing the
+// connection: the name line says what came, and the ticks go on and ask again (a closed
+// connection stopped them as "Keine Verbindung – angehalten"; an error answer showed empty
+// fields without a word). Once the share answers, its quote is shown.
+TEST_F(PortfolioWindowsTest, TheSingleShareWindowSaysWhatCameForItsShareAndTicksOn) {
+    const QByteArray codes = "t1l1c1p2b3b2ovmnt7";
+    mainSymbol = "SAP.DE";
+    Frm_RT_SINGLE_STOCK& window = rtSingleStock();
+    window.Timer_RT->setInterval(20);
+    for (const ShareFailureCase& c : shareFailureCases("SAP.DE")) {
+        service.setQuote("SAP.DE", codes, c.answer);
+        ASSERT_TRUE(runEventsUntil([&] { return window.Label_FULLNAME->text() == c.row; }, 20000))
+            << c.what << ": " << window.Label_FULLNAME->text().toStdString();
+        EXPECT_LE(window.Label_FULLNAME->fontMetrics().horizontalAdvance(c.row), window.Label_FULLNAME->width());
+        EXPECT_EQ(window.Label_RT_PRICE->text(), "") << c.what;
+        const std::size_t asked = requestsFor("SAP.DE");
+        EXPECT_TRUE(runEventsUntil([&] { return requestsFor("SAP.DE") > asked + 1; }, 20000)) << c.what;
+        EXPECT_TRUE(window.Timer_RT->isActive()) << c.what;
+        service.setQuoteLine("SAP.DE", codes,
+                             "\"4:00pm\",12,+2.00,\"+20.00%\",11.9,12.1,10,123456,\"9 - 13\",\"SAP SE\",\"\"\r\n");
+        ASSERT_TRUE(runEventsUntil([&] { return window.Label_FULLNAME->text() == "SAP SE"; }, 20000)) << c.what;
+        EXPECT_EQ(window.Label_RT_PRICE->text(), "12") << c.what;
+    }
+    window.Timer_RT->stop();
+    EXPECT_TRUE(services.boxes->boxes.empty());
 }

@@ -244,7 +244,75 @@ TEST_F(QuoteRequestsTest, RealtimeRow) {
     EXPECT_TRUE(errorLog().contains("Fetch_RT_Quote_Row FOO"));
 
     service.setQuote("FOO", "k1nb3b2k2", CannedAnswer::text("", 503));
-    EXPECT_TRUE(quotes.Fetch_RT_Quote_Row("FOO", 0).noInternet);
+    const auto errorAnswer = quotes.Fetch_RT_Quote_Row("FOO", 0);
+    EXPECT_FALSE(errorAnswer.noInternet);
+    EXPECT_EQ(errorAnswer.failure.kind, marketdata::ShareAnswerFailure::Kind::ErrorStatus);
+    EXPECT_EQ(errorAnswer.failure.status, 503);
+}
+
+// What a row request met when the service gave the share no quote, told apart: an error
+// status, nothing for the share (an empty answer, a connection closed unanswered or before
+// its answer came whole), an answer no quote is (over the size cap), and a service that gave
+// no answer at all (a time-out, no connection). Only the last is no connection, and only it
+// keeps the service from being asked for the next share in the same user action (one
+// share's error answer was said as a missing connection, and a closed connection left every
+// share after it unasked). Each failure is in the error log with its share.
+TEST_F(QuoteRequestsTest, AShareTheServiceAnswersWithAnErrorOrNothingIsNoMissingConnection) {
+    using Kind = marketdata::ShareAnswerFailure::Kind;
+    client.setSettings(platform::HttpSettings{300, 1000, 5});
+    const QByteArray line = "\"4:00pm - <b>11</b>\",\"Err\",10,14,\"N/A - +1.23%\"\r\n";
+    CannedAnswer dropped;
+    dropped.dropConnection = true;
+    const struct {
+        const char* what;
+        CannedAnswer answer;
+        Kind kind;
+        int status;
+        bool unreadable, silent, timedOut;
+        const char* logged;
+    } cases[] = {
+        {"error status with a body", CannedAnswer::text("Internal error", 500), Kind::ErrorStatus, 500, false, false,
+         false, "/d/quotes.csv (ERR): "},
+        {"error status, empty", CannedAnswer::text("", 503), Kind::ErrorStatus, 503, false, false, false,
+         "/d/quotes.csv (ERR): "},
+        {"empty answer", CannedAnswer::text(""), Kind::NoAnswer, 0, false, false, false, "(ERR): the answer is empty"},
+        {"connection closed unanswered", dropped, Kind::NoAnswer, 0, false, false, false, "/d/quotes.csv (ERR): "},
+        {"connection closed before the answer came whole", CannedAnswer::cutHtml(line, 5), Kind::NoAnswer, 0, false,
+         false, false, "(ERR): answer refused: it did not come whole"},
+        {"an answer over the size cap", CannedAnswer::text(QByteArray(5000, 'x')), Kind::None, 0, true, false, false,
+         "(ERR): answer refused: the answer exceeds 1000 bytes"},
+        {"time-out", CannedAnswer::silence(), Kind::None, 0, false, true, true, "(ERR): no complete answer"},
+    };
+    service.setQuoteLine("MSFT", "k1nb3b2k2", "\"4:00pm - <b>45</b>\",\"Microsoft\",44,46,\"N/A - +1.00%\"\r\n");
+    for (const auto& c : cases) {
+        service.setQuote("ERR", "k1nb3b2k2", c.answer);
+        server.clearRequests();
+        const qsizetype logged = errorLog().size();
+        const platform::MessageBoxService::Action action(msg);
+        const marketdata::RealtimeRowUpdate err = quotes.Fetch_RT_Quote_Row("ERR", 0);
+        EXPECT_FALSE(err.read) << c.what;
+        EXPECT_FALSE(err.cancelled) << c.what;
+        EXPECT_EQ(err.failure.kind, c.kind) << c.what;
+        EXPECT_EQ(err.failure.status, c.status) << c.what;
+        EXPECT_EQ(err.unreadable, c.unreadable) << c.what;
+        EXPECT_EQ(err.noInternet, c.silent) << c.what;
+        EXPECT_EQ(err.serviceDidNotAnswer, c.timedOut) << c.what;
+        EXPECT_EQ(quotes.Last_Request_Unanswered(), c.silent) << c.what;
+        EXPECT_TRUE(quotes.Txtnote.isEmpty()) << c.what;
+        EXPECT_TRUE(errorLog().mid(logged).contains(c.logged)) << c.what << ": " << errorLog().toStdString();
+        // The next share of the same action: asked and read while the service is there.
+        const marketdata::RealtimeRowUpdate next = quotes.Fetch_RT_Quote_Row("MSFT", 0);
+        EXPECT_EQ(next.read, !c.silent) << c.what;
+        EXPECT_EQ(next.noInternet, c.silent) << c.what;
+        EXPECT_EQ(server.targets().count("/d/quotes.csv?s=MSFT&d=t&f=k1nb3b2k2"), c.silent ? 0 : 1) << c.what;
+    }
+    // No connection: the service cannot be reached at all.
+    goOffline();
+    const marketdata::RealtimeRowUpdate offline = quotes.Fetch_RT_Quote_Row("ERR", 0);
+    EXPECT_TRUE(offline.noInternet);
+    EXPECT_FALSE(offline.serviceDidNotAnswer);
+    EXPECT_FALSE(offline.failure);
+    EXPECT_TRUE(quotes.Last_Request_Unanswered());
 }
 
 TEST_F(QuoteRequestsTest, SymbolLookup) {

@@ -321,6 +321,36 @@ TEST_F(RealtimeQuotesTest, ASilentServiceIsAskedOnceInARun) {
     EXPECT_FALSE(errorLog().contains("35754")) << errorLog().toStdString();
 }
 
+// Within one user action a share the service answers with an error, with nothing or by
+// closing the connection costs that share its quote only: every other share is asked and
+// gets its tile (a closed connection counted as a silent service, and the shares after it
+// were not asked: seven tiles said "kein Kurs").
+TEST_F(RealtimeQuotesTest, OneSharesFailedAnswerCostsThatShareItsQuoteOnly) {
+    CannedAnswer dropped;
+    dropped.dropConnection = true;
+    const std::pair<const char*, CannedAnswer> failures[] = {
+        {"error status", CannedAnswer::text("Internal error", 500)},
+        {"empty answer", CannedAnswer::text("")},
+        {"connection closed unanswered", dropped},
+    };
+    QStringList symbols;
+    for (int k = 0; k < 8; ++k) {
+        symbols.append(QString("S%1").arg(k));
+        quick(symbols.back(), QByteArray::number(10 + k), "+" + QByteArray::number(k + 1) + ".00%");
+    }
+    for (const auto& [what, answer] : failures) {
+        service.setQuote("S2", kQuickCodes, answer);
+        heatmap.tiles.clear();
+        const platform::MessageBoxService::Action action(msg);
+        const marketdata::HeatmapLists lists = run(symbols);
+        EXPECT_EQ(lists.Share_List_Symbol, (QStringList{"S7", "S6", "S5", "S4", "S3", "S1", "S0", "S2"})) << what;
+        EXPECT_EQ(lists.quoted, (std::vector<bool>{true, true, true, true, true, true, true, false})) << what;
+        ASSERT_EQ(heatmap.tiles.size(), 8u) << what;
+        EXPECT_EQ(heatmap.tiles[7].caption, "S2\r\nkein Kurs") << what;
+        EXPECT_TRUE(services.boxes->boxes.empty()) << what;
+    }
+}
+
 // A run the progress window cancels stops asking and shows nothing.
 TEST_F(RealtimeQuotesTest, ACancelledRunStopsAskingAndLeavesTheTiles) {
     for (const char* symbol : {"A", "B", "C", "D"}) quick(symbol, "10", "+1.00%");

@@ -145,11 +145,31 @@ TEST_F(HttpClientTest, NoServerIsAConnectionFailure) {
     EXPECT_FALSE(answer.error.isEmpty());
 }
 
+// A connection the server takes and closes without an answer fails the request, but the
+// service is there: it is no silent service, and within one user action it is asked on
+// (one share's closed connection stopped the requests of every share after it). A port
+// where nothing listens is silent and is not asked again.
 TEST_F(HttpClientTest, ADroppedConnectionIsAConnectionFailure) {
     CannedAnswer drop;
     drop.dropConnection = true;
     server.on("/drop", drop);
-    EXPECT_EQ(client.get(at("/drop")).outcome, Outcome::ConnectionFailed);
+    server.on("/page", CannedAnswer::text("answered"));
+    const HttpAnswer dropped = client.get(at("/drop"));
+    EXPECT_EQ(dropped.outcome, Outcome::ConnectionFailed);
+    EXPECT_EQ(dropped.status, 0);
+    EXPECT_FALSE(dropped.reachedServer());
+    EXPECT_TRUE(dropped.closedUnanswered);
+    EXPECT_FALSE(dropped.serviceSilent());
+
+    client.Set_User_Action_Source([] { return quint64{1}; });
+    EXPECT_TRUE(client.get(at("/drop")).closedUnanswered);
+    EXPECT_EQ(client.get(at("/page")).body, "answered");
+    EXPECT_TRUE(client.get(at("/drop")).closedUnanswered);
+
+    const HttpAnswer nowhere = client.get(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort())));
+    EXPECT_EQ(nowhere.outcome, Outcome::ConnectionFailed);
+    EXPECT_FALSE(nowhere.closedUnanswered);
+    EXPECT_TRUE(nowhere.serviceSilent());
 }
 
 // An answer whose connection closes before its whole body came is no answer, and no other

@@ -56,7 +56,7 @@ TEST(LanguageTextKeys, EveryKeyFillsTheVariableItsNameGives) {
         const char* variablePrefix;
         size_t count;
     } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 409},
-                    {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 62}};
+                    {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 66}};
     QStringList allKeys;
     for (const Section& section : sections) {
         EXPECT_EQ(section.keys.size(), section.count);

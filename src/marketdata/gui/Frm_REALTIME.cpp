@@ -355,9 +355,7 @@ void Frm_REALTIME::Refresh_Done(const marketdata::RealtimeRefresh& refresh) {
 }
 
 void Frm_REALTIME::Show_Refresh_Line(const marketdata::RealtimeRefresh& refresh) {
-    const LanguageTexts& texts = modules_.texts;
-    const QString line = marketdata::Realtime_Board_Line(refresh, texts.Txt_Realtime_No_Answer, noConnectionText_,
-                                                         texts.Txt_Realtime_Unreadable, texts.Txt_Realtime_Refused);
+    const QString line = marketdata::Realtime_Board_Line(refresh, modules_.texts, noConnectionText_);
     IMG_NO_INTERNET->setVisible(refresh.noAnswer);
     Label_NO_INTERNET->setVisible(!line.isEmpty());
     // The line names as many shares as it holds; its tool tip names them all.
@@ -370,6 +368,8 @@ void Frm_REALTIME::Show_Row(int k, const QString& symbol, const marketdata::Real
     // A row keeps no quote of the share it showed before, nor one the service did not give.
     if (!update.read || Label_Symbol[k]->text() != symbol) Clear_Row(k, true);
     Label_Symbol[k]->setText(symbol);
+    // What the service did with this share's request, where its name would stand.
+    if (update.failure) Label_Name[k]->setText(marketdata::Share_Failure_Short_Text(update.failure, modules_.texts));
     if (!update.read) return;
     setLabelBackColour(*Label_Last_Value[k], update.lastColour);
     setLabelBackColour(*Label_LAST_CHG[k], update.changeColour);

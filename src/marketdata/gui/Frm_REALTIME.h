@@ -20,13 +20,17 @@
 // waits for its answers with the progress window and its "Abbrechen", which ends the
 // refresh without a word and without stopping the ticks.
 //
-// After a refresh whose quote service gave no answer, or gave no row a quote it could
-// take, the ticks stop until the user's "Realtime" gets one. The caption says what the
-// timer does: "(Automat. Aktualisierung)" only while it ticks. The board's line
-// (Label_NO_INTERNET) says what the last refresh met: no connection, a service that did not
-// answer (it let the request run to its time-out, or the user cancelled the wait), answers
-// it could not read or refused for their names. A tick shows no message box (it is no
-// user's action); the user's "Realtime" gets the program's messages as every command does.
+// After a refresh whose quote service gave no answer at all, or gave no row a quote it
+// could take, the ticks stop until the user's "Realtime" gets one. A share the service
+// answered with an error, or gave nothing, stops nothing: its row says so where the name
+// would stand ("HTTP-Fehler 500", "Keine Antwort"), the other rows are asked on, and the
+// next tick asks for it again. The caption says what the timer does: "(Automat.
+// Aktualisierung)" only while it ticks. The board's line (Label_NO_INTERNET) says what the
+// last refresh met: no connection, a service that did not answer (it let the request run
+// to its time-out, or the user cancelled the wait), shares answered with an error or not
+// at all, answers it could not read or refused for their names. A tick shows no message
+// box (it is no user's action); the user's "Realtime" gets the program's messages as every
+// command does.
 #include <QWidget>
 #include <array>
 #include <optional>

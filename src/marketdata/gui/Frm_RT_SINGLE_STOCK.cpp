@@ -192,8 +192,12 @@ void Frm_RT_SINGLE_STOCK::Show_Quote(const QString& symbol) {
     const QString& stopped = quotes.Last_Wait_Ended_Unanswered() ? texts.Txt_Realtime_Single_No_Answer
                                                                  : texts.Txt_Realtime_Single_No_Connection;
     QString name = d.name;
+    // The service answered the share with an error or gave it nothing: the ticks go on.
+    const marketdata::ShareAnswerFailure failure = quotes.Last_Share_Failure();
     if (unanswered)
         name = stopped;
+    else if (failure)
+        name = marketdata::Share_Failure_Short_Text(failure, texts);
     else if (unreadable)
         name = texts.Txt_Realtime_Single_Unreadable;
     else if (refused)

@@ -9,11 +9,13 @@
 // none and says in the name line that the window is asking. An answer for a share that is
 // no longer the current one is dropped (the next tick asks for the current share), and
 // so is one that comes after the window was closed. A refresh whose quote service gave no
-// answer stops the timer and says so in the name line, without a message box: the window
-// asks again when it is opened again. An answer that came but could not be read (or was
-// refused for its name) is said in the name line in the realtime board's words; the share
-// is not asked again while the main window shows it (each tick would log the same failure)
-// or until the window is opened again.
+// answer at all stops the timer and says so in the name line, without a message box: the
+// window asks again when it is opened again. A service that answered the share with an
+// error or gave it nothing (an empty answer, a connection closed unanswered) is said in the
+// name line too ("HTTP-Fehler 500", "Keine Antwort"), and the ticks go on. An answer that
+// came but could not be read (or was refused for its name) is said in the name line in the
+// realtime board's words; the share is not asked again while the main window shows it
+// (each tick would log the same failure) or until the window is opened again.
 #include <QWidget>
 
 #include "marketdata/RealtimeSingleStock.h"
