@@ -127,14 +127,14 @@ void AppContext::Wire_Main_Window_Trading(Frm_MAIN& window) {
         window.Label_Ergebnis->setText(labels.Label_Ergebnis);
         window.Label_Bewertung->setText(labels.Label_Bewertung);
     };
-    window.commands.Open_Frm_SIMULATION = [this](const QString& systemName) {
+    window.commands.Open_Frm_SIMULATION = [this] {
         Frm_SIMULATION& simulationWindow = simulation();
         // Opened, the window shows the fees of the settings (a window made hidden for the
         // tree's runs may be older than them); one that is open keeps what the user typed.
         if (!simulationWindow.isVisible()) tradingSystems.Take_Settings_Fees();
-        if (!systemName.isEmpty())
-            simulationWindow.setWindowTitle(QStringLiteral("Trading-Simulation (") + systemName +
-                                            QStringLiteral(".SIM)"));
+        // Its caption names the stored system it holds (the module sets it at every load,
+        // save and tree run), never the system selected in the tree: a window made anew
+        // after "Abbruch" holds the indicator window's preset, whatever the tree shows.
         Show_Form_Topmost(&simulationWindow, 1);
     };
 }

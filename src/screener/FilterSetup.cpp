@@ -1,5 +1,6 @@
 #include "screener/FilterSetup.h"
 
+#include "screener/FilterChoices.h"
 #include "shell/FileServices.h"
 
 namespace screener {
@@ -17,8 +18,6 @@ const QStringList kRateOfChange = items({"-50", "-30", "-20", "0", "20", "30", "
 const QStringList kAroundHundred = items({"50", "70", "80", "100", "120", "130", "150"});
 const QStringList kCci = items({"-200", "-150", "-100", "-50", "0", "50", "100", "150", "200"});
 const QStringList kWilliams = items({"100", "80", "70", "50", "30", "20", "0"});
-const QStringList kComparison = items({"<", ">"});
-const QStringList kTrend = items({"Steigend", "Seitwärts", "Fallend"});
 const QStringList kVolatilityDays = items({"5", "10", "15", "20", "25", "30"});
 const QStringList kValueRange = items({"1", "5", "10", "20", "30", "40", "50", "60", "70", "80", "90"});
 
@@ -60,24 +59,24 @@ std::vector<ComboSetup> Filter_Combo_Setup(const QDate& today) {
     endDates.append(Filter_Date_Text(today));
     return {
         {"Combo_Aktienalter", items({"2", "5", "10", "15", "20", "25", "30"}), "2"},
-        {"Combo_Kapitalisierung", kComparison, ">"},
+        {"Combo_Kapitalisierung", Filter_Choice_Entries("Combo_Kapitalisierung"), ">"},
         {"Combo_Kapitalisierung_Wert", items({"100B", "50B", "20B", "10B", "1B", "100M", "10M"}), "20B"},
-        {"Combo_EPS", kComparison, "<"},
+        {"Combo_EPS", Filter_Choice_Entries("Combo_EPS"), "<"},
         {"Combo_EPS_Wert", items({"10", "5", "2", "1"}), "2"},
-        {"Combo_PE", kComparison, "<"},
+        {"Combo_PE", Filter_Choice_Entries("Combo_PE"), "<"},
         {"Combo_PE_Wert", items({"50", "30", "20", "10"}), "20"},
-        {"Combo_EBITA", kComparison, ">"},
+        {"Combo_EBITA", Filter_Choice_Entries("Combo_EBITA"), ">"},
         {"Combo_EBITA_Wert", items({"30B", "20B", "10B", "5B", "1B", "100M", "10M"}), "10B"},
         {"Combo_ADX_Größer_als", kZeroToHundred, "50"},
         {"Combo_ADX_Kleiner_als", kZeroToHundred, "100"},
         {"Combo_CCI_Größer_als", kCci, "0"},
         {"Combo_CCI_KLEINER_als", kCci, "200"},
-        {"Combo_DM_PLUS_MINUS", items({">", "<"}), ">"},
+        {"Combo_DM_PLUS_MINUS", Filter_Choice_Entries("Combo_DM_PLUS_MINUS"), ">"},
         {"Combo_DMI_Größer_als", kZeroToHundred, "50"},
         {"Combo_DMI_Kleiner_als", kZeroToHundred, "100"},
         {"Combo_VELTRAKE_Größer_als", kRateOfChange, "0"},
         {"Combo_VELTRAKE_Kleiner_als", kRateOfChange, "50"},
-        {"Combo_KAMA", items({"Steigend", "Seitwärts", "Fallend", "kleiner Schluss", "größer Schluss"}), "Steigend"},
+        {"Combo_KAMA", Filter_Choice_Entries("Combo_KAMA"), "Steigend"},
         {"Combo_K_PCT_D_Größer_als", kZeroToHundred, "50"},
         {"Combo_K_PCT_D_KLEINER_als", kZeroToHundred, "100"},
         {"Combo_MFI_Größer_als", kZeroToHundred, "50"},
@@ -96,13 +95,13 @@ std::vector<ComboSetup> Filter_Combo_Setup(const QDate& today) {
         {"Combo_Williams_Kleiner_als", kWilliams, "50"},
         {"Combo_Bollinger_Größer_als", items({"3", "5", "8", "10", "12", "15", "20"}), "3"},
         {"Combo_Bollinger_Kleiner_als", items({"3", "5", "8", "10", "12", "15", "20"}), "8"},
-        {"Combo_Bollinger_Trend_Oben", kTrend, "Steigend"},
-        {"Combo_Bollinger_Trend_Unten", kTrend, "Steigend"},
+        {"Combo_Bollinger_Trend_Oben", Filter_Choice_Entries("Combo_Bollinger_Trend_Oben"), "Steigend"},
+        {"Combo_Bollinger_Trend_Unten", Filter_Choice_Entries("Combo_Bollinger_Trend_Unten"), "Steigend"},
         {"Combo_Bollinger_Engpass_kürzlich", items({"15", "20", "30"}), "20"},
         {"Combo_Bollinger_Engpass_AnalyseZeitraum", items({"180", "250", "500"}), "180"},
         {"Combo_Bollinger_Indikator_Unten", items({"-50", "0", "32", "50", "68", "100", "200"}), "50"},
         {"Combo_Bollinger_Indikator_Oben", items({"-50", "0", "32", "50", "68", "100", "200"}), "68"},
-        {"Combo_GD1", items({"unterhalb", "oberhalb"}), "unterhalb"},
+        {"Combo_GD1", Filter_Choice_Entries("Combo_GD1"), "unterhalb"},
         {"Combo_KURS_Schwankungen", items({"1", "2", "3", "4", "5", "10"}), "2"},
         {"combo_ZEITRAUM_KURS_SCHWANKUNGEN", kVolatilityDays, "5"},
         {"Combo_KURS_Schwankungen_Start", dates, year + QStringLiteral("/01/02")},

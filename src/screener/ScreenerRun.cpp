@@ -9,6 +9,7 @@
 #include "marketdata/PriceFiles.h"
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
+#include "screener/FilterChoices.h"
 #include "screener/FilterCriteria.h"
 #include "screener/FilterNumbers.h"
 #include "screener/FilterValidation.h"
@@ -225,7 +226,7 @@ QStringList Collect_Filter_Input_Shares(ScreenerModules& m, const FilterSettings
 }
 
 bool Run_Filter(ScreenerModules& m, const FilterSettings& typed, FilterRunView& view) {
-    const std::optional<FilterSettings> read = Read_Filter_Numbers(
+    const std::optional<FilterSettings> read = Read_Filter_Boxes(
         typed, [&view](const QString& control) { return view.Box_Name(control); }, m.msg, m.texts);
     if (!read) return false;
     const FilterSettings& settings = *read;

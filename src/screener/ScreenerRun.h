@@ -62,7 +62,8 @@ public:
         (void)caption;
         (void)statusText;
     }
-    // A number box (by its control) as the messages about it name it: as the window shows it.
+    // A number or choice box (by its control) as the messages about it name it: as the
+    // window shows it.
     virtual QString Box_Name(const QString& control) const { return control; }
     // The result window's caption and header text at the end of a run (the window is not
     // shown: the count labels show it).
@@ -76,8 +77,9 @@ public:
 extern const char* const kRunResetLabels[9];
 
 // The whole run of CMD_FILTER. Returns true when it went through every stage. First of all
-// the number boxes are read (Read_Filter_Numbers): a box in use that holds no number it
-// takes is named and the run changes nothing, not even the count labels.
+// the number and choice boxes are read (Read_Filter_Boxes): a box in use that holds no
+// number it takes, or none of its entries, is named and the run changes nothing, not even
+// the count labels.
 bool Run_Filter(ScreenerModules& modules, const FilterSettings& settings, FilterRunView& view);
 
 // The input list of the settings' option: the shares of the list loaded last, those of its

@@ -443,6 +443,8 @@
     X(Msg_Box_Not_An_Operand_Text_03, "FRM_ID_MSGBOX_BOX_NOT_AN_OPERAND_TEXT_03=") \
     X(Msg_Box_Takes_Operand, "FRM_ID_MSGBOX_BOX_TAKES_OPERAND=") \
     X(Msg_Box_Takes_Operand_Or_Number, "FRM_ID_MSGBOX_BOX_TAKES_OPERAND_OR_NUMBER=") \
+    /* a screener's choice box that holds none of its entries: what it takes, its entries after it */ \
+    X(Msg_Box_Takes_Entry_Of_List, "FRM_ID_MSGBOX_BOX_TAKES_ENTRY_OF_LIST=") \
     X(Msg_Operand_Box_Indicator, "FRM_ID_MSGBOX_OPERAND_BOX_INDICATOR=") \
     X(Msg_Operand_Box_Parameter, "FRM_ID_MSGBOX_OPERAND_BOX_PARAMETER=") \
     /* an optimisation the user cancelled: how many of its runs were made, and that the best \

@@ -1,5 +1,6 @@
 #include "tradingsystems/RecordOperands.h"
 
+#include "shell/EntryBoxMessage.h"
 #include "shell/LanguageTexts.h"
 #include "tradingsystems/OperandTable.h"
 #include "tradingsystems/RecordNumbers.h"
@@ -32,12 +33,8 @@ bool Operand_Box_Holds_Entry(const SimulationRecord& record, const RecordOperand
 }
 
 QString Operand_Box_Refusal(const LanguageTexts& t, const QString& boxName, const QString& text, bool takesNumber) {
-    // A pasted page of text is no part of a message.
-    constexpr qsizetype kLongest = 40;
-    const QString shown = text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("…");
-    return t.Msg_Box_Not_An_Operand_Text_01 + boxName.trimmed() + t.Msg_Box_Not_An_Operand_Text_02 + shown +
-           t.Msg_Box_Not_An_Operand_Text_03 +
-           (takesNumber ? t.Msg_Box_Takes_Operand_Or_Number : t.Msg_Box_Takes_Operand);
+    return Box_Not_An_Entry_Prompt(t, boxName, text,
+                                   takesNumber ? t.Msg_Box_Takes_Operand_Or_Number : t.Msg_Box_Takes_Operand);
 }
 
 }  // namespace tradingsystems

@@ -27,6 +27,8 @@ SimulationModule::SimulationModule(const SimulationModuleDeps& deps)
 
 void SimulationModule::Start_Window(const QString& indicatorBoxText) {
     record = Initial_Simulation_Record(deps_.settings, indicatorBoxText);
+    // The preset is no stored system, whatever a window before held.
+    Hold_System(QString());
     List_HS_SIM_Files();
     view_->Show_Record();
 }
@@ -37,7 +39,13 @@ void SimulationModule::Take_Settings_Fees() {
 }
 
 QString SimulationModule::Window_Caption() const {
+    if (SIM_File_Name.isEmpty()) return QString();
     return QStringLiteral("Trading-Simulation (") + SIM_File_Name + u')';
+}
+
+void SimulationModule::Hold_System(const QString& fileName) {
+    SIM_File_Name = fileName;
+    view_->Set_Caption(Window_Caption());
 }
 
 bool SimulationModule::Save_HS_SIM_File(const QString& path) {
@@ -77,7 +85,7 @@ bool SimulationModule::Save_HS_SIM_File(const QString& path) {
         Show_File_Not_Written(deps_.msg, deps_.texts, deps_.files, target);
         return false;
     }
-    view_->Set_Caption(Window_Caption());
+    Hold_System(File_Name_Of(target));
     return true;
 }
 
@@ -91,14 +99,13 @@ bool SimulationModule::Load_HS_SIM_File(const QString& path) {
         return false;
     }
     Read_SIM_File_Text(deps_.files.Read_Whole_File(path), record);
-    view_->Set_Caption(Window_Caption());
+    Hold_System(File_Name_Of(path));
     view_->Show_Record();
     return true;
 }
 
 void SimulationModule::Save_Command(const QString& dialogPath) {
     SIM_Save_Path = With_SIM_Extension(dialogPath.trimmed());
-    SIM_File_Name = File_Name_Of(SIM_Save_Path);
     Save_HS_SIM_File(SIM_Save_Path);
     List_HS_SIM_Files();
     if (Fill_TreeView_HS_Step) Fill_TreeView_HS_Step();
@@ -106,7 +113,6 @@ void SimulationModule::Save_Command(const QString& dialogPath) {
 
 void SimulationModule::Load_Command(const QString& dialogPath) {
     SIM_Open_Path = dialogPath.trimmed();
-    SIM_File_Name = File_Name_Of(SIM_Open_Path);
     Load_HS_SIM_File(SIM_Open_Path);
     record.Check_RUN_ALL_HS = false;
     view_->Show_Record();
@@ -141,7 +147,6 @@ std::optional<TreeResultLabels> SimulationModule::Run_Tree_System(const QString&
     const QString path = Trading_System_Path(deps_.files, category, system);
     if (path.isEmpty() || !deps_.files.File_Exists(path)) return std::nullopt;
     // The window's caption names the system the tree ran, not one its dialogs chose before.
-    SIM_File_Name = File_Name_Of(path);
     Load_HS_SIM_File(path);
     // The labels beside the tree name no system and no share: they show the system clicked
     // on the share drawn, whatever the window's run-mode boxes hold (every stored system, a

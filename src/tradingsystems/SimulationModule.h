@@ -29,6 +29,8 @@ public:
     // Code changed the record (a file was loaded, a check box was reset): show every
     // control's value again, including the rows the second-condition boxes show or hide.
     virtual void Show_Record() {}
+    // The caption that names the stored system the record holds; "" when it holds none:
+    // the window's own caption (its language text).
     virtual void Set_Caption(const QString& caption) { (void)caption; }
     // The five category check boxes' captions, in the order of SIM_Categories().
     virtual void Show_Category_Captions(const std::array<QString, kCategoryCount>& captions) { (void)captions; }
@@ -56,8 +58,11 @@ public:
     }
 
     SimulationRecord record;
-    // The file-name part of the path last chosen in the window's load or save dialog, and
-    // those full paths; they outlive the window.
+    // The file name of the stored system the record holds: the file last loaded into it or
+    // saved from it (the window's menu, a click in the main window's tree); "" while it holds
+    // none (a new window's preset). The caption, the save dialog and the export's proposed
+    // file name name it. The full paths last chosen in the load and save dialogs outlive the
+    // window.
     QString SIM_File_Name;
     QString SIM_Open_Path;
     QString SIM_Save_Path;
@@ -77,8 +82,9 @@ public:
     std::function<void()> Fill_TreeView_HS_Step;
 
     // The window's load sequence, run each time the window is created: a new record
-    // (Initial_Simulation_Record with the indicator window's indicator) and the category
-    // counts. The result labels show "0".
+    // (Initial_Simulation_Record with the indicator window's indicator), which is no stored
+    // system (SIM_File_Name "", the window's own caption), and the category counts. The
+    // result labels show "0".
     void Start_Window(const QString& indicatorBoxText);
 
     // The record's two fees from the settings (ProgramSettings::Fee_Setting), shown: at the
@@ -86,24 +92,27 @@ public:
     // than the settings unless the user typed it into the window since it was opened.
     void Take_Settings_Fees();
 
-    // "Trading-Simulation (" + SIM_File_Name + ")".
+    // The caption that names the stored system the record holds, "Trading-Simulation (" +
+    // SIM_File_Name + ")"; "" while it holds none: the window then shows its own caption.
     QString Window_Caption() const;
 
     // Writes the record to the path (".SIM" appended when missing). An existing file is
     // replaced only after a Yes to the question; a file name that is no safe name gets the
     // wrong-entry message, a file that cannot be written the file-not-available message.
-    // Returns whether the file was written; then the caption shows SIM_File_Name.
+    // Returns whether the file was written; then the record is that stored system
+    // (SIM_File_Name, the caption).
     bool Save_HS_SIM_File(const QString& path);
     // Reads the file at the path into the record ("" does nothing; a missing file or one
-    // whose name is no safe name gives the file-not-available message). Runs nothing.
+    // whose name is no safe name gives the file-not-available message and leaves the record
+    // and its name as they were). Runs nothing. A file read makes the record that stored
+    // system (SIM_File_Name, the caption).
     bool Load_HS_SIM_File(const QString& path);
 
     // MENU_SIM_SPEICHERN once the save dialog returned a path (a cancelled dialog does not
-    // call it): SIM_Save_Path, SIM_File_Name (with ".SIM"), the file, the category counts
-    // and the main window's tree.
+    // call it): SIM_Save_Path, the file, the category counts and the main window's tree.
     void Save_Command(const QString& dialogPath);
-    // MENU_SIM_LADEN once the open dialog returned a path: SIM_Open_Path, SIM_File_Name,
-    // the file, then Check_RUN_ALL_HS unticked so the next run uses the loaded system.
+    // MENU_SIM_LADEN once the open dialog returned a path: SIM_Open_Path, the file, then
+    // Check_RUN_ALL_HS unticked so the next run uses the loaded system.
     void Load_Command(const QString& dialogPath);
 
     // Counts the category folders (captions) and rebuilds the run list.
@@ -139,6 +148,8 @@ public:
     bool Equity_Chart_Available();
 
 private:
+    // The record is the stored system of that file name ("" for none): named in the caption.
+    void Hold_System(const QString& fileName);
     // A run that was not refused replaces the last run's results and is shown.
     SimulationRunOutcome showRun(SimulationRunOutcome outcome);
 

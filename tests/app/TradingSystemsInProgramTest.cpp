@@ -23,11 +23,14 @@
 #include "HandFixtureShare.h"
 #include "MovingAverageSystem.h"
 #include "ProgramFixture.h"
+#include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
 #include "indicators/PriceSeries.h"
 #include "platform/gui/CommonDialog.h"
 #include "platform/gui/Frm_STATUS.h"
+#include "screener/ResultText.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
+#include "shell/FileServices.h"
 #include "shell/ShellState.h"
 #include "shell/gui/ImageList.h"
 #include "support/ScreenDuringRun.h"
@@ -226,6 +229,142 @@ TEST_F(TradingSystemsInProgramTest, APortfolioRunFillsTheSharedResultListInListO
     EXPECT_FALSE(app->hasSimulation());
     EXPECT_EQ(main().Label_PortfolioName->text(), "^_MEINE_FAVORITEN");
     EXPECT_NE(&simulation(), &w);
+}
+
+namespace {
+
+// What "Export nach Excel" proposed and what the file it wrote holds, read back as the
+// program reads a result text.
+struct Exported {
+    QString proposed;
+    ResultTable written;
+};
+
+}  // namespace
+
+// The window's caption, the save dialog's and the export's proposed file names name the stored
+// system the window holds, and only that, whatever ran before: a window opened anew holds the
+// indicator window's preset and names no system, also after a system of the tree ran in the
+// window given up with "Abbruch" (the fault: the new window was captioned "Trading-Simulation
+// (RSI-30-70.SIM)", its run showed the preset's trades under that name, and the export
+// proposed "..._RSI-30-70.csv" for them); a system run from the tree, loaded or saved through
+// the menu is named; a load that failed leaves the name of what the window still holds.
+TEST_F(TradingSystemsInProgramTest, TheWindowNamesTheSystemItHoldsInItsCaptionAndExportWhateverRanBefore) {
+    main().commands.Fill_TreeView_HS();
+    main().Label_AktienSymbol->setText("XOM");
+    // RSI in the indicator window: a new trading-system window takes its preset (SRSI).
+    app->indikator().Combo_Indikatoren->setEditText("RSI");
+    const QString exportFolder = folder.programPath() + "/Auswertungen";
+    const QString ownCaption = "Handels-Simulation";
+
+    // "Simulation" clicked, then "Export nach Excel" with the name the dialog proposes.
+    const auto runAndExport = [&](const std::string& step) {
+        Frm_SIMULATION& w = simulation();
+        w.Check_SHOW_IN_CHART->setChecked(false);
+        boxes->boxes.clear();
+        w.CMD_Start->click();
+        EXPECT_TRUE(boxes->boxes.empty()) << step << ": " << qPrintable(boxes->boxes[0].prompt);
+        Exported exported;
+        w.CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog& dialog) {
+            exported.proposed = dialog.FileName;
+            QFile::remove(exportFolder + "/" + dialog.FileName);
+            return std::optional<QString>(exportFolder + "/" + dialog.FileName);
+        };
+        w.BTN_Export_to_Excel->click();
+        // Only the question whether to open the file (answered No).
+        EXPECT_EQ(boxes->boxes.size(), 1u) << step;
+        EXPECT_TRUE(opener->opened.isEmpty()) << step;
+        const QString written = exportFolder + "/" + exported.proposed;
+        EXPECT_TRUE(QFile::exists(written)) << step << ": " << qPrintable(written);
+        exported.written = parseResultText(app->files.Read_Whole_File(written));
+        // The export ends with an empty line.
+        while (!exported.written.rows.isEmpty() && exported.written.rows.back().join(QString()).isEmpty())
+            exported.written.rows.removeLast();
+        // The file holds the trades the window lists.
+        EXPECT_TRUE(exported.written.rows == parseResultText(app->tradingSystems.HS_Results_CSV).rows) << step;
+        EXPECT_EQ(exported.written.rows.size(), w.ListView1->topLevelItemCount()) << step;
+        return exported;
+    };
+    const auto expectNamed = [&](const std::string& step, const QString& system, const Exported& exported) {
+        Frm_SIMULATION& w = simulation();
+        EXPECT_EQ(w.windowTitle(), system.isEmpty() ? ownCaption : "Trading-Simulation (" + system + ".SIM)") << step;
+        EXPECT_TRUE(exported.proposed.endsWith("_Simulation_2026-12-13_" + system + ".csv"))
+            << step << ": " << qPrintable(exported.proposed);
+        // The save dialog proposes the system's file, none for a preset.
+        QString proposedSave = "none";
+        w.CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog& dialog) {
+            proposedSave = dialog.FileName;
+            return std::nullopt;
+        };
+        w.MENU_SIM_SPEICHERN->trigger();
+        EXPECT_EQ(proposedSave, system.isEmpty() ? QString() : system + ".SIM") << step;
+    };
+
+    // Opened fresh: the preset of the indicator window, named nowhere.
+    main().IMG_SIMULATION_Click();
+    ASSERT_TRUE(simulation().isVisible());
+    const QString presetBuy = simulation().Combo_Kauf_Indikator[0]->currentText();
+    ASSERT_EQ(presetBuy, "SRSI");
+    EXPECT_EQ(simulation().windowTitle(), ownCaption);
+    const Exported preset = runAndExport("fresh");
+    ASSERT_FALSE(preset.written.rows.isEmpty());
+    expectNamed("fresh", "", preset);
+
+    // RSI-30-70 clicked in the tree runs in the window, which then holds it.
+    click(node("Oscillators", "RSI-30-70"));
+    ASSERT_EQ(app->shell.Selected_HS_Name, "RSI-30-70");
+    EXPECT_EQ(simulation().windowTitle(), "Trading-Simulation (RSI-30-70.SIM)");
+    main().IMG_SIMULATION_Click();
+    const Exported system = runAndExport("after the tree");
+    EXPECT_FALSE(system.written.rows == preset.written.rows);
+    expectNamed("after the tree", "RSI-30-70", system);
+
+    // "Abbruch", and the window opened again with RSI-30-70 still chosen in the tree: the new
+    // window holds the preset again, and names no system.
+    Frm_SIMULATION* given = &simulation();
+    simulation().CMD_Cancel->click();
+    ASSERT_FALSE(app->hasSimulation());
+    main().IMG_SIMULATION_Click();
+    ASSERT_NE(&simulation(), given);
+    ASSERT_TRUE(simulation().isVisible());
+    EXPECT_EQ(simulation().Combo_Kauf_Indikator[0]->currentText(), presetBuy);
+    EXPECT_EQ(simulation().windowTitle(), ownCaption);
+    const Exported again = runAndExport("opened again after Abbruch");
+    EXPECT_TRUE(again.written.rows == preset.written.rows);
+    expectNamed("opened again after Abbruch", "", again);
+
+    // "Simulation laden": the system loaded.
+    Frm_SIMULATION& w = simulation();
+    const QString stored = folder.programPath() + "/DATA/HANDELS_SIM/Trendfollower/GD-10-30.SIM";
+    w.CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog&) { return std::optional<QString>(stored); };
+    w.MENU_SIM_LADEN->trigger();
+    expectNamed("loaded", "GD-10-30", runAndExport("loaded"));
+
+    // "Simulation speichern unter": the system saved.
+    w.CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog&) {
+        return std::optional<QString>(folder.programPath() + "/DATA/HANDELS_SIM/Other/Mein");
+    };
+    boxes->boxes.clear();
+    w.MENU_SIM_SPEICHERN->trigger();
+    EXPECT_TRUE(boxes->boxes.empty());
+    expectNamed("saved", "Mein", runAndExport("saved"));
+
+    // A load of a file that is not there changes nothing: the window holds "Mein".
+    w.CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog&) {
+        return std::optional<QString>(folder.programPath() + "/DATA/HANDELS_SIM/Other/Fehlt.SIM");
+    };
+    boxes->boxes.clear();
+    w.MENU_SIM_LADEN->trigger();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    expectNamed("a load that failed", "Mein", runAndExport("a load that failed"));
+
+    // The close box gives the window up; a click in the tree makes a new one that holds the
+    // system clicked, and the command shows it so named.
+    simulation().close();
+    ASSERT_FALSE(app->hasSimulation());
+    click(node("Trendfollower", "GD-10-30"));
+    main().IMG_SIMULATION_Click();
+    expectNamed("the tree after the close box", "GD-10-30", runAndExport("the tree after the close box"));
 }
 
 TEST_F(TradingSystemsInProgramTest, EveryShippedSystemRunsWithoutAMessage) {

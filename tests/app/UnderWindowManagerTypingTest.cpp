@@ -2,8 +2,10 @@
 // the X server, quickly and slowly, and the program gets it through the toolkit's X key path
 // (keys a test sends to a widget skip it). Every key typed reaches the box, in every box of
 // every window that holds number boxes; a count typed with a sign is refused naming its box,
-// and nothing is booked.
+// and nothing is booked; a screener criterion's choice typed in lower case is taken, another
+// text refused naming its box.
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -14,6 +16,8 @@
 #include "UnderWindowManager.h"
 #include "WindowOpeners.h"
 #include "charts/gui/ShareDisplay.h"
+#include "screener/gui/CountLabel.h"
+#include "screener/gui/Frm_FILTER.h"
 
 namespace {
 
@@ -178,4 +182,59 @@ TEST_F(UnderWindowManager, ACountTypedWithALeadingMinusIsRefusedNamingItsBoxAndN
             ASSERT_TRUE(waitFor([&] { return !closing || !closing->isVisible(); }));
         }
     }
+}
+
+// The screener's KAMA criterion alone over the price folder, its choice box typed into key by
+// key: "steigendx" is refused by the real box naming the box ("KAMA (14)") with the text, and
+// nothing is filtered; "steigend" filters as "Steigend" from the box's list and the box shows
+// "Steigend". Before, both filtered silently: "steigendx" and "steigend" let no share pass.
+TEST_F(UnderWindowManager, AChoiceTypedIntoTheScreenerIsTakenInAnyCaseOrRefusedNamingItsBox) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    WatchedBoxes& seen = realBoxes();
+    started();
+    openFramed(windowopeners::screener(*app));
+    Frm_FILTER& w = app->filter();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; })) << focusNamed();
+    ASSERT_TRUE(clickOn(w, w.Option_INPUT[2], onTheBox(w.Option_INPUT[2])));
+    for (QCheckBox* off : {w.Check_AKTIEN_ALTER, w.CHK_ALL_FUNDAMENTALDATEN, w.CHK_ALL_INDIKATOR}) {
+        if (off->isChecked()) {
+            ASSERT_TRUE(clickOn(w, off, onTheBox(off)));
+        }
+    }
+    ASSERT_TRUE(clickOn(w, w.Check_KAMA, onTheBox(w.Check_KAMA)));
+    ASSERT_TRUE(w.Check_KAMA->isChecked());
+    ASSERT_EQ(w.Combo_KAMA->currentText(), "Steigend");
+    ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
+    ASSERT_TRUE(backIn(w));
+    ASSERT_TRUE(seen.seen.empty()) << qPrintable(seen.seen.front().prompt);
+    const QStringList rising = app->screener.results.Filter_Working_List;
+    const QString passed = w.Label_KAMA_OUTPUT->text();
+    ASSERT_FALSE(rising.isEmpty());
+
+    const auto characters = [](const QString& text) {
+        QStringList keys;
+        for (const QChar c : text) keys << QString(c);
+        return keys;
+    };
+    ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters("steigendx"), kQuickly, Typed::AsText));
+    EXPECT_EQ(w.Combo_KAMA->currentText(), "steigendx");
+    w.Label_KAMA_OUTPUT->setText("17");
+    ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
+    ASSERT_TRUE(waitFor([&] { return seen.seen.size() == 1 && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(backIn(w));
+    EXPECT_EQ(seen.seen[0].title, app->texts.Msg_Box_Not_An_Operand_Header);
+    EXPECT_TRUE(seen.seen[0].prompt.contains("\"steigendx\"")) << qPrintable(seen.seen[0].prompt);
+    EXPECT_TRUE(seen.seen[0].prompt.contains("\"" + w.Check_KAMA->text() + "\"")) << qPrintable(seen.seen[0].prompt);
+    EXPECT_EQ(w.Label_KAMA_OUTPUT->text(), "17");
+    EXPECT_EQ(w.Combo_KAMA->currentText(), "steigendx");
+
+    ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters("steigend"), kQuickly, Typed::AsText));
+    EXPECT_EQ(w.Combo_KAMA->currentText(), "steigend");
+    ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
+    ASSERT_TRUE(backIn(w));
+    EXPECT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(w.Combo_KAMA->currentText(), "Steigend");
+    EXPECT_EQ(app->screener.results.Filter_Working_List, rising);
+    EXPECT_EQ(w.Label_KAMA_OUTPUT->text(), passed);
+    screenPicture("screener_choice_typed_in_lower_case");
 }

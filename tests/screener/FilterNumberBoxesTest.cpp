@@ -118,11 +118,7 @@ struct FilterNumberBoxes : ::testing::Test, testsupport::ProgramFolderFixture {
     // The user clicks into the box, selects what it holds and types over it: the keys go to
     // the editable combo box, which has the focus.
     void typeOver(QComboBox* box, const QString& text) {
-        // The progress window of the run before took the activation.
-        w().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
-        ASSERT_EQ(testsupport::focusInto(box), box) << box->objectName().toStdString();
-        testsupport::typeOrPasteOver(box, text, false);
+        ASSERT_TRUE(testsupport::typedOverInWindow(w(), box, text)) << box->objectName().toStdString();
     }
 };
 

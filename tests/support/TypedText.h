@@ -22,8 +22,8 @@ inline QWidget* focusInto(QWidget* box) {
     return QApplication::focusWidget();
 }
 
-// The focused widget's text selected (Ctrl+A) and 'text' typed over it, or pasted over it
-// with Ctrl+V from the clipboard.
+// The focused widget's text selected (Ctrl+A) and 'text' typed over it, key by key, or
+// pasted over it with Ctrl+V from the clipboard.
 inline void typeOrPasteOver(QWidget* focused, const QString& text, bool paste) {
     QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
     if (paste) {
@@ -32,7 +32,25 @@ inline void typeOrPasteOver(QWidget* focused, const QString& text, bool paste) {
         return;
     }
     QTest::keyClick(focused, Qt::Key_Delete);
-    QTest::keyClicks(focused, text);
+    for (const QChar c : text) {
+        // A letter without a key of its own on the test's keyboard ("ä", "ß") comes as the
+        // text of a key, as an input method or a layout that has it sends it.
+        if (c.unicode() < 0x80)
+            QTest::keyClick(focused, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The user makes the window the active one again (a progress window before it took the
+// activation), clicks into the box and types the text over what it held; false when the
+// window did not become active or the box got no focus.
+inline bool typedOverInWindow(QWidget& window, QWidget* box, const QString& text) {
+    window.activateWindow();
+    for (int i = 0; i < 100 && !window.isActiveWindow(); ++i) QCoreApplication::processEvents();
+    if (!window.isActiveWindow() || focusInto(box) != box) return false;
+    typeOrPasteOver(box, text, false);
+    return true;
 }
 
 }  // namespace testsupport

@@ -50,6 +50,35 @@ TEST_F(Module, ANewWindowTakesFeesAndPortfolioFromTheSettingsAndThePresetOfTheIn
     EXPECT_EQ(module.record.Text_HS_VERKAUFGebühr, "0");
 }
 
+// The name the caption and the export take is that of the stored system the record holds:
+// a new window's preset holds none, whatever a window before held; a load that failed
+// leaves the name of what the record still holds.
+TEST_F(Module, TheSystemNamedIsTheStoredSystemTheRecordHolds) {
+    module.Load_Command(path("DATA/HANDELS_SIM/Other/Fixture.SIM"));
+    EXPECT_EQ(module.SIM_File_Name, "Fixture.SIM");
+    EXPECT_EQ(view.captions.last(), "Trading-Simulation (Fixture.SIM)");
+
+    module.Start_Window("rsi");
+    EXPECT_EQ(module.record.Combo_Kauf_Indikator[0], "SRSI");
+    EXPECT_EQ(module.SIM_File_Name, "");
+    EXPECT_EQ(view.captions.last(), "");  // the window's own caption
+
+    module.Load_Command(path("DATA/HANDELS_SIM/Other/Fehlt.SIM"));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Msg_File_Not_Available_Header");
+    EXPECT_EQ(module.SIM_File_Name, "");
+    EXPECT_EQ(module.record.Combo_Kauf_Indikator[0], "SRSI");
+
+    ASSERT_TRUE(module.Run_Tree_System("Other", "Fixture", "FIX", parameters).has_value());
+    EXPECT_EQ(module.SIM_File_Name, "Fixture.SIM");
+    module.Save_Command(path("DATA/HANDELS_SIM/Other/Kopie"));
+    EXPECT_EQ(module.SIM_File_Name, "Kopie.SIM");
+    EXPECT_EQ(view.captions.last(), "Trading-Simulation (Kopie.SIM)");
+    // A save refused (a name the program does not write under) keeps the name.
+    module.Save_Command(path("DATA/HANDELS_SIM/Other/a:b"));
+    EXPECT_EQ(module.SIM_File_Name, "Kopie.SIM");
+}
+
 TEST_F(Module, ARunIsShownAndARefusedRunChangesNothing) {
     module.record = tstest::handFixtureSystem();
     EXPECT_FALSE(module.Equity_Chart_Available());

@@ -64,10 +64,14 @@ public:
 
     // The criteria as the controls hold them.
     screener::FilterSettings Filter_Settings() const;
-    // A number box (by its control) as the messages about it name it: its criterion's
-    // caption and what stands before the box ("RSI (14) <", "Marktkapital >",
-    // "Volumen-Schwankung letzten").
+    // A number or choice box (by its control) as the messages about it name it: its
+    // criterion's caption and what stands before the box ("RSI (14) <", "Marktkapital >",
+    // "Volumen-Schwankung letzten", "BB-Trends (14) oben").
     QString Box_Name(const QString& control) const;
+    // Every choice box whose text names an entry of its list in another letter case or with
+    // blanks around it shows that entry as its choice ("steigend" as "Steigend"), as a run
+    // and a save take it.
+    void Show_Typed_Choices();
     // One value of a filter file into its control, as a user's change would set it.
     void Apply_Filter_Value(const screener::FilterAssignment& value);
 

@@ -16,8 +16,10 @@
 #include "platform/PathResolver.h"
 #include "platform/QtNumberText.h"
 #include "platform/Services.h"
+#include "platform/gui/ComboChoiceGuard.h"
 #include "screener/CandlestickStage.h"
 #include "screener/CriterionLists.h"
+#include "screener/FilterChoices.h"
 #include "screener/FilterNumbers.h"
 #include "screener/FilterSetup.h"
 #include "marketdata/PortfolioLists.h"
@@ -248,9 +250,10 @@ void Frm_FILTER::Load_Filter_File() {
 }
 
 void Frm_FILTER::Save_Filter_File() {
-    // The file holds each number as its box reads it; a box in use that holds none is named
-    // before a file is chosen, and nothing is written.
-    const std::optional<screener::FilterSettings> settings = screener::Read_Filter_Numbers(
+    // The file holds each number as its box reads it and each choice as its list writes it; a
+    // box in use that holds neither is named before a file is chosen, and nothing is written.
+    Show_Typed_Choices();
+    const std::optional<screener::FilterSettings> settings = screener::Read_Filter_Boxes(
         Filter_Settings(), [this](const QString& control) { return Box_Name(control); }, modules_.msg, modules_.texts);
     if (!settings) return;
     const QString path = Choose_Filter_File ? Choose_Filter_File(true).trimmed() : QString();
@@ -259,14 +262,24 @@ void Frm_FILTER::Save_Filter_File() {
         setWindowTitle(QStringLiteral("Filter ") + path);
 }
 
+void Frm_FILTER::Show_Typed_Choices() {
+    for (const screener::FilterChoiceBox& box : screener::Filter_Choice_Boxes()) {
+        auto* combo = findChild<QComboBox*>(u8(box.control));
+        const std::optional<QString> choice = screener::Filter_Choice_Of(combo->currentText(), box);
+        if (choice && *choice != combo->currentText()) platform::showComboChoice(*combo, *choice);
+    }
+}
+
 QString Frm_FILTER::Box_Name(const QString& control) const {
-    const screener::FilterNumberBox* box = screener::Filter_Number_Box(control);
+    const screener::FilterNumberBox* number = screener::Filter_Number_Box(control);
+    const screener::FilterChoiceBox* choice = screener::Filter_Choice_Box(control);
+    const char* switchName = number ? number->criterion : choice ? choice->criterion : nullptr;
     auto* combo = findChild<QComboBox*>(control);
-    if (!box || !combo) return control;
+    if (!switchName || !combo) return control;
     // The candlestick stage's switch is its frame's "an": the frame names it.
-    const QString criterion = QLatin1StringView(box->criterion) == QLatin1StringView("Check_CS_ANALYSE")
+    const QString criterion = QLatin1StringView(switchName) == QLatin1StringView("Check_CS_ANALYSE")
                                   ? Frame_Candlestick->title()
-                                  : findChild<QCheckBox*>(u8(box->criterion))->text();
+                                  : findChild<QCheckBox*>(u8(switchName))->text();
     QString name = criterion.trimmed();
     if (name.endsWith(u':')) name = name.chopped(1).trimmed();
     // What stands before the box in its row: a caption, or a fundamental's comparison.

@@ -57,6 +57,7 @@ private:
 };
 
 void Frm_FILTER::CMD_FILTER_Click() {
+    Show_Typed_Choices();
     RunView view(*this);
     screener::Run_Filter(modules_, Filter_Settings(), view);
 }

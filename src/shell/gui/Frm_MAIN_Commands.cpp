@@ -5,7 +5,6 @@
 // the main window's own.
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTreeWidget>
 
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/PriceFiles.h"
@@ -98,12 +97,8 @@ void Frm_MAIN::Buy_Current_Stock_Into_Depot() {
     commands.Open_Frm_DEPOT_ADD_AKTIE(symbol);
 }
 
-// The trading-system window, named after the system selected in the trading-system tree.
-void Frm_MAIN::IMG_SIMULATION_Click() {
-    const QTreeWidgetItem* node = TreeView_HS->currentItem();
-    const bool system = node && node->parent() && !modules_.shell.Selected_HS_Name.isEmpty();
-    commands.Open_Frm_SIMULATION(system ? node->text(0) : QString());
-}
+// The trading-system window, named after the stored system it holds.
+void Frm_MAIN::IMG_SIMULATION_Click() { commands.Open_Frm_SIMULATION(); }
 
 void Frm_MAIN::MENU_Analysen_Indikatoren_DASHBOARD_Click() { commands.Open_Frm_INDICATOR_DASHBOARD(); }
 

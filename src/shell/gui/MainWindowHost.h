@@ -97,7 +97,9 @@ struct MainWindowCommands {
     platform::Step<void()> Open_Frm_DEPOT_LISTE{steps, "Open_Frm_DEPOT_LISTE"};
     platform::Step<void(const QString& symbol)> Open_Frm_DEPOT_ADD_AKTIE{steps, "Open_Frm_DEPOT_ADD_AKTIE"};
     platform::Step<void()> Open_FRM_POS_SIZE{steps, "Open_FRM_POS_SIZE"};
-    platform::Step<void(const QString& systemName)> Open_Frm_SIMULATION{steps, "Open_Frm_SIMULATION"};
+    // The trading-system window, named after the stored system it holds (none after it was
+    // made anew: the system selected in the tree is not in it then).
+    platform::Step<void()> Open_Frm_SIMULATION{steps, "Open_Frm_SIMULATION"};
     // A node of the trading-system tree was opened: a category ("" as system) or a system.
     platform::Step<void(const QString& category, const QString& system)> Run_Trading_System{steps,
                                                                                             "Run_Trading_System"};

@@ -163,6 +163,7 @@ void Frm_SIMULATION::connectCommands() {
 
 void Frm_SIMULATION::Form_Load() {
     Apply_Language_Texts_Frm_SIMULATION(modules_.files, modules_.texts.Language_File_Path, *this);
+    ownCaption_ = windowTitle();
     nameNumberBoxes();
     // The banner spans the screen, less 20 twips (and the window on a smaller screen).
     if (const QScreen* screen = QApplication::primaryScreen()) {
@@ -259,7 +260,9 @@ void Frm_SIMULATION::showRowVisibility() {
         category->setVisible(record.Check_RUN_ALL_HS);
 }
 
-void Frm_SIMULATION::Set_Caption(const QString& caption) { setWindowTitle(caption); }
+void Frm_SIMULATION::Set_Caption(const QString& caption) {
+    setWindowTitle(caption.isEmpty() ? ownCaption_ : caption);
+}
 
 void Frm_SIMULATION::Show_Category_Captions(const std::array<QString, tradingsystems::kCategoryCount>& captions) {
     const auto& categories = tradingsystems::SIM_Categories();

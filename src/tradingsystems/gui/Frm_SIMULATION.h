@@ -219,4 +219,6 @@ private:
     bool showingRecord_ = false;
     Qt::SortOrder listOrder_ = Qt::AscendingOrder;
     QString captionBeforeRun_;
+    // The caption of the language file: the window's caption while it holds no stored system.
+    QString ownCaption_;
 };
