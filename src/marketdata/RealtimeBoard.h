@@ -58,9 +58,10 @@ struct RealtimeRefresh {
     // and the ticks go on.
     bool cancelled = false;
     void add(const QString& symbol, const RealtimeRowUpdate& update);
-    // The ticks leave the service to the user: it did not answer, or no row got a quote (each
-    // tick would ask for what it cannot show).
-    bool stopsTheTicks() const { return !cancelled && (noAnswer || (asked > 0 && read == 0)); }
+    // The ticks leave the service to the user only when it did not answer at all: while it
+    // answers, with errors or in a format the board cannot read for every row too, the ticks
+    // go on, and each says what it met.
+    bool stopsTheTicks() const { return !cancelled && noAnswer; }
 };
 
 // The board's line after a refresh: "" when every row asked got an answer it could take;

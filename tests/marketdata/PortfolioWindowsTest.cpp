@@ -939,8 +939,8 @@ TEST_F(PortfolioWindowsTest, TheBoardSaysThatTheServiceDidNotAnswerAndThatItNoLo
 // action (it raised a box no one had asked for, and the user's next "Realtime" named one
 // more share). Answers refused for their names: the line names the shares, the user's
 // "Realtime" brings one box naming them all, once in the run. Answers the board cannot
-// read: the line says so and, as no row got a quote, the ticks stop and the caption no
-// longer says that the board updates itself. A service that lets a tick wait to its
+// read: the line says so, and as the service answers, the ticks go on (they stopped when
+// no row got a quote, though the service was there). A service that lets a tick wait to its
 // time-out: the line says it, no box; the user's "Realtime" gets the program's message.
 TEST_F(PortfolioWindowsTest, WhatTheTicksMeetIsSaidInTheBoardsLineAndOnlyTheUsersRealtimeGetsABox) {
     // The program's messages of web answers, as the program plugs them.
@@ -996,8 +996,11 @@ TEST_F(PortfolioWindowsTest, WhatTheTicksMeetIsSaidInTheBoardsLineAndOnlyTheUser
     EXPECT_EQ(line->toolTip(), texts.Txt_Realtime_Unreadable + "FOO, BAR, BAZ");
     EXPECT_TRUE(line->text().startsWith(texts.Txt_Realtime_Unreadable)) << line->text().toStdString();
     EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
-    EXPECT_EQ(board.windowTitle(), texts.Txt_Realtime_Not_Updating);
-    EXPECT_FALSE(board.Timer_Realtime->isActive());
+    EXPECT_EQ(board.windowTitle(), updating);
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(line->toolTip(), texts.Txt_Realtime_Unreadable + "FOO, BAR, BAZ");
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
     board.Timer_Realtime->setInterval(20);
 
     // A service that takes the request and never answers: the tick's wait ends at its
@@ -1293,8 +1296,9 @@ std::vector<ShareFailureCase> shareFailureCases(const QString& symbol) {
 // and neither the user's "Realtime" nor a tick says that there is no connection or stops
 // the ticks; the next tick asks for the share again, and once it answers, its row shows its
 // quote. The board said "Keine Internet-Verbindung verfügbar!" and paused ("Aktualisierung
-// angehalten"), a tick leaving the shares after it unasked. A service that answers no share
-// at all still pauses the board, as before.
+// angehalten"), a tick leaving the shares after it unasked. A service that answers every
+// share with an error is still there: the ticks go on. Only a service that answers nothing
+// at all pauses the board, as before.
 TEST_F(PortfolioWindowsTest, OneSharesFailedAnswerIsSaidInItsRowAndTheBoardGoesOn) {
     QStringList symbols;
     for (int k = 0; k < 8; ++k) symbols.append(QString("S%1").arg(k));
@@ -1352,6 +1356,19 @@ TEST_F(PortfolioWindowsTest, OneSharesFailedAnswerIsSaidInItsRowAndTheBoardGoesO
         EXPECT_EQ(board.Label_Last_Value[3]->text(), "13") << c.what;
         EXPECT_TRUE(line->isHidden()) << c.what;
     }
+
+    // Every share answered with an error: each row says so, and the ticks go on.
+    for (const QString& symbol : symbols) service.setQuote(symbol, "k1nb3b2k2", CannedAnswer::text("Internal error", 500));
+    ASSERT_TRUE(tick());
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(board.Label_Last_Value[k]->text(), "");
+    EXPECT_TRUE(line->text().startsWith(texts.Txt_Realtime_Error_Answer)) << line->text().toStdString();
+    EXPECT_TRUE(board.IMG_NO_INTERNET->isHidden());
+    EXPECT_TRUE(board.Timer_Realtime->isActive());
+    EXPECT_EQ(board.windowTitle(), updating);
+    const std::size_t askedBefore = requestsFor("S0");
+    ASSERT_TRUE(tick());
+    EXPECT_GT(requestsFor("S0"), askedBefore);
+    EXPECT_TRUE(services.boxes->boxes.empty());
 
     // The whole service silent: the pause, as before.
     client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
