@@ -164,6 +164,27 @@ bool shownOnLines(const QStringList& texts, const std::array<int, kPriceColumns>
     return false;
 }
 
+// The row's cells as a browser shows them: each cell's shown text where it has one.
+QStringList shownTexts(const PriceTableRowCells& row) {
+    QStringList texts = row.texts;
+    for (qsizetype k = 0; k < row.shown.size() && k < texts.size(); ++k)
+        if (!row.shown[k].isEmpty()) texts[k] = row.shown[k];
+    return texts;
+}
+
+// A row that is no day: a dividend or split line, a note spanning the table, an empty row.
+bool isPassedOver(const QStringList& cells, const PriceTableColumns& columns) {
+    return isDividendOrSplit(cells) || (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0)));
+}
+
+// A browser shows the cell with its characters in another order than the page writes
+// them: the cell as written (its date where it is the row's date cell) and as shown.
+PriceRowProblem shownInAnotherOrder(const PriceTableRowCells& row, int cell, int dateCell) {
+    const std::string date = quotedPart(row.texts.value(dateCell).toStdString());
+    const std::string value = cell == dateCell ? std::string() : quotedPart(row.texts.value(cell).toStdString());
+    return {PriceRowFault::ShownInAnotherOrder, date, value, quotedPart(row.shown.value(cell).toStdString())};
+}
+
 }  // namespace
 
 QString Convert_Web_Date(const QString& webDate) {
@@ -188,10 +209,27 @@ std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, 
     const auto takeRow = [&read, &texts](const PriceTableColumns& columns, const PriceTableRowCells& row) {
         if (read.rows.empty()) read.rows.reserve(columns.rows);
         const QStringList& cells = row.texts;
-        if (isDividendOrSplit(cells)) return true;
-        // A note spanning the table, an empty row: neither a day nor its prices.
-        if (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0))) return true;
+        // A browser shows some of the row's characters elsewhere than the page writes them:
+        // a date or value so shown, or a row it shows as more than a note or a dividend,
+        // cannot be read as the page shows it.
+        const bool moved = !row.shown.isEmpty();
+        const auto refuseMoved = [&read](const PriceRowProblem& problem) {
+            read.rows.clear();
+            read.refusal = problem;
+            return false;
+        };
+        // A dividend or split line, a note spanning the table, an empty row: neither a day
+        // nor its prices.
+        if (isPassedOver(cells, columns)) {
+            if (!moved || isPassedOver(shownTexts(row), columns)) return true;
+            qsizetype first = 0;
+            while (row.shown[first].isEmpty()) ++first;
+            return refuseMoved(shownInAnotherOrder(row, static_cast<int>(first), 0));
+        }
         const std::optional<std::array<int, kPriceColumns>> at = priceCellsOf(columns, row);
+        if (moved && at)
+            for (const int cell : *at)
+                if (!row.shown[cell].isEmpty()) return refuseMoved(shownInAnotherOrder(row, cell, (*at)[0]));
         const QString date = at ? Convert_Web_Date(cells[(*at)[0]]) : QString();
         if (date.isEmpty() || !isPriceDate(date) || shownOnLines(cells, *at)) {
             read.rows.clear();

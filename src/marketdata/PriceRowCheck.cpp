@@ -182,6 +182,9 @@ std::string PriceRowProblem::reason() const {
                    (limit == date ? "the day " + date : "the days " + date + " to " + limit) + " did not come";
         case PriceRowFault::EncodingNotRead:
             return "the page is written in the encoding " + value + ", which the program cannot read";
+        case PriceRowFault::ShownInAnotherOrder:
+            return (value.empty() ? "the date " + date : "the value " + value + " of " + date) + " is shown as " + limit +
+                   ", its characters in another order than the page writes them";
     }
     return {};
 }

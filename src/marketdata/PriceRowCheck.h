@@ -69,7 +69,10 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // back to it, so taking them would leave the days between for good; the date is the first
 // day it lacks, the limit the last ("yyyy/mm/dd").
 // EncodingNotRead is the history page's: it is written in an encoding the program cannot
-// read (the value names it).
+// read (the value names it). ShownInAnotherOrder is the history page's too: a date or value
+// of its price table that a browser shows with its characters in another order than the
+// page writes them (an override, an element with "dir=rtl": the Unicode Bidirectional
+// Algorithm's order); the value is the cell as written ("" for the date), the limit as shown.
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -91,7 +94,8 @@ enum class PriceRowFault {
     RowsOutsideTable,
     HeaderApart,
     DaysMissing,
-    EncodingNotRead
+    EncodingNotRead,
+    ShownInAnotherOrder
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file
@@ -106,7 +110,8 @@ struct PriceRowProblem {
     std::string value;  // NotAPrice, NoNumber: the value as the answer gives it (quotedPart);
                         // RowNotWhole: the row
     std::string limit;  // BeforeFirstDay: the earliest day allowed, "yyyy-mm-dd";
-                        // DaysMissing: the last day missing
+                        // DaysMissing: the last day missing; ShownInAnotherOrder: the
+                        // value as a browser shows it
 
     explicit operator bool() const { return fault != PriceRowFault::None; }
     // In English, for kv-download's output and the error log ("2021-02-31 is no calendar day").

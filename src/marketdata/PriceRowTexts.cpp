@@ -49,6 +49,9 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
                    (limit == date ? date : date + QStringLiteral(" \u2013 ") + limit);
         case PriceRowFault::EncodingNotRead:
             return texts.Msg_Prices_Refused_Encoding + value;
+        case PriceRowFault::ShownInAnotherOrder:
+            return texts.Msg_Prices_Refused_Reordered + (value.isEmpty() ? date : valueOfDay) +
+                   texts.Msg_Prices_Refused_Reordered_Shown + limit;
     }
     return QString();
 }

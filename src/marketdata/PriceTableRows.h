@@ -42,6 +42,7 @@ private:
         std::uint16_t width = 0;
         bool laidOut = false;  // its cells' slots are kept (else: one slot each, from the first on)
         bool cut = false;
+        bool shown = false;  // a cell of it shows its text otherwise than written: shown_ holds each's
     };
     std::deque<StoredRow> rows_;
     std::deque<std::uint16_t> lengths_;  // of each cell's text kept in the blocks
@@ -51,6 +52,9 @@ private:
     };
     std::deque<Layout> layouts_;  // of each cell of a row whose slots are kept
     std::deque<std::u16string> spanning_;
+    // Of each cell of a row some of whose cells show their texts otherwise than written:
+    // its text as shown, or "" (such rows are rare: no price page writes them).
+    std::deque<std::u16string> shown_;
     std::unordered_map<std::uint64_t, std::int32_t> spanningByNumber_;
 };
 

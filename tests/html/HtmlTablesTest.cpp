@@ -39,7 +39,9 @@ public:
     }
     void tableClosed(int, bool) override {}
     bool tableKept(int) const override { return true; }
-    int foreignRow(const std::vector<std::u16string>&, std::uint64_t) override { return -1; }
+    int foreignRow(const std::vector<std::u16string>&, const std::vector<std::vector<std::u16string>>&, std::uint64_t) override {
+        return -1;
+    }
     void shown(int record, bool foreign, bool shown) override {
         if (!foreign && !shown) hidden_.append(record);
     }
@@ -71,7 +73,9 @@ public:
     void row(int, const html::GridRow&, std::uint64_t, bool) override { ++rows; }
     void tableClosed(int, bool) override {}
     bool tableKept(int) const override { return true; }
-    int foreignRow(const std::vector<std::u16string>&, std::uint64_t) override { return -1; }
+    int foreignRow(const std::vector<std::u16string>&, const std::vector<std::vector<std::u16string>>&, std::uint64_t) override {
+        return -1;
+    }
     void shown(int, bool, bool) override {}
     void clear() { rows = 0; }
     int rows = 0;
