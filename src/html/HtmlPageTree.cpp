@@ -489,7 +489,7 @@ bool HtmlPageTree::keepsTextIn(NodeId parent) const {
 bool HtmlPageTree::lineFeedsIn(NodeId parent) const { return nodes_[parent].lineFeeds; }
 
 void HtmlPageTree::insertShown(NodeId parent, NodeId before, ShownText&& text) {
-    noteDirection(parent, text.characters());
+    if (directionWaitingFor(parent) != kNoNode) noteDirection(parent, text.characters());
     if (!keepsTextIn(parent) || text.empty()) return;
     textBefore(parent, before).append(std::move(text));
 }
@@ -537,13 +537,17 @@ void HtmlPageTree::addDirection(NodeId node, std::u16string_view dir) {
     if (n.dir != Dir::Other && n.placed) n.textFor = {node, n.serial};
 }
 
-void HtmlPageTree::noteDirection(NodeId parent, std::u16string_view text) {
+NodeId HtmlPageTree::directionWaitingFor(NodeId parent) const {
     const NodeId owner = nodes_[parent].textFor.node;
-    if (owner == kNoNode || nodes_[owner].serial != nodes_[parent].textFor.serial) return;
-    Node& o = nodes_[owner];
+    if (owner == kNoNode || nodes_[owner].serial != nodes_[parent].textFor.serial) return kNoNode;
+    const Node& o = nodes_[owner];
     const bool automatic = o.dir == Dir::Auto || (o.tag == Tag::bdi && (o.dir == Dir::None || o.dir == Dir::Other));
-    if (!automatic || o.autoDirection >= 0 || o.inert) return;
-    o.autoDirection = static_cast<std::int8_t>(firstStrongOf(text));
+    return automatic && o.autoDirection < 0 ? owner : kNoNode;
+}
+
+void HtmlPageTree::noteDirection(NodeId parent, std::u16string_view text) {
+    const NodeId owner = directionWaitingFor(parent);
+    if (owner != kNoNode) nodes_[owner].autoDirection = static_cast<std::int8_t>(firstStrongOf(text));
 }
 
 bool HtmlPageTree::rightToLeft(NodeId node) const {

@@ -201,6 +201,7 @@ private:
     // Text put into 'parent': the first strong character of an element with "dir=auto" (or
     // a bdi) it stands in, outside the elements with a direction of their own.
     void noteDirection(NodeId parent, std::u16string_view text);
+    NodeId directionWaitingFor(NodeId parent) const;
     // An inline element's isolate or override around its shown text, as the rendering
     // section's style sheet gives it (bdo, bdi, output, an element with "dir").
     void isolateInline(NodeId node, ShownText& content) const;

@@ -37,6 +37,7 @@ page here holds one; the reader's tests hold those pages with what the standard 
 import base64
 import itertools
 import json
+import os
 import random
 import sys
 import unicodedata
@@ -1921,7 +1922,42 @@ def corpus():
     return pages
 
 
+# A character of each bidirectional type, for Unicode's conformance cases by type.
+CHARACTER_OF_TYPE = {"L": "a", "R": "\u05d0", "AL": "\u0627", "EN": "1", "ES": "+", "ET": "$", "AN": "\u0660",
+                     "CS": ",", "NSM": "\u0300", "BN": "\u00ad", "B": "\u2029", "S": "\t", "WS": " ", "ON": "!",
+                     "LRE": "\u202a", "RLE": "\u202b", "LRO": "\u202d", "RLO": "\u202e", "PDF": "\u202c",
+                     "LRI": "\u2066", "RLI": "\u2067", "FSI": "\u2068", "PDI": "\u2069"}
+
+
+def check_bidi_model():
+    """The model of the Bidirectional Algorithm against the sample of Unicode's conformance
+    test beside the reader's tests (tests/html/BidiTestSample.txt): the wrong cases."""
+    wrong, levels, reorder = [], [], []
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "html", "BidiTestSample.txt")
+    with open(path, encoding="utf-8") as sample:
+        for line in sample:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            if line.startswith("@Levels:"):
+                levels = line[8:].split()
+            elif line.startswith("@Reorder:"):
+                reorder = [int(place) for place in line[9:].split()]
+            elif not line.startswith("@"):
+                types, bases = line.split(";")
+                text = [CHARACTER_OF_TYPE[t] for t in types.split()]
+                for bit, base in ((1, "auto"), (2, "ltr"), (4, "rtl")):
+                    if int(bases) & bit and [k for k in paragraph_order(text, base) if levels[k] != "x"] != reorder:
+                        wrong.append("%s (%s)" % (types.strip(), base))
+    return wrong
+
+
 def main():
+    wrong = check_bidi_model()
+    if wrong:
+        sys.stderr.write("the model of the Bidirectional Algorithm orders %d conformance cases otherwise: %s\n"
+                         % (len(wrong), "; ".join(wrong[:10])))
+        sys.exit(1)
     for name, body, content_type, length_met in corpus():
         record = {"name": name, "body": base64.b64encode(body).decode("ascii"), "contentType": content_type,
                   "lengthMet": length_met, "expected": expected(body, content_type, length_met)}
