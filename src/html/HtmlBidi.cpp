@@ -59,14 +59,15 @@ public:
     Paragraph(const std::vector<C>& classes, std::size_t begin, std::size_t end)
         : original_(classes.begin() + static_cast<std::ptrdiff_t>(begin),
                     classes.begin() + static_cast<std::ptrdiff_t>(end)),
-          n_(end - begin), begin_(begin) {}
+          n_(end - begin),
+          begin_(begin) {}
 
     void layOut(BaseDirection base, std::vector<std::size_t>& order) {
         levels_.assign(n_, 0);
         removed_.assign(n_, false);
         type_ = original_;
         matchIsolates();
-        paragraphLevel_ = base == BaseDirection::RightToLeft                  ? 1
+        paragraphLevel_ = base == BaseDirection::RightToLeft                        ? 1
                           : base == BaseDirection::FirstStrong && firstStrong_ == 1 ? 1
                                                                                     : 0;
         explicitLevels();

@@ -22,7 +22,11 @@
 namespace html {
 
 // The bidirectional character types, in the order of QChar::Direction.
-enum class BidiClass : std::uint8_t { L, R, EN, ES, ET, AN, CS, B, S, WS, ON, LRE, LRO, AL, RLE, RLO, PDF, NSM, BN, LRI, RLI, FSI, PDI };
+// clang-format off
+enum class BidiClass : std::uint8_t {
+    L, R, EN, ES, ET, AN, CS, B, S, WS, ON, LRE, LRO, AL, RLE, RLO, PDF, NSM, BN, LRI, RLI, FSI, PDI
+};
+// clang-format on
 
 // Unicode's Bidi_Class of the character (unassigned ones as DerivedBidiClass.txt gives them).
 BidiClass bidiClassOf(char32_t c);

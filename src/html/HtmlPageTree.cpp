@@ -367,9 +367,8 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
     const bool ownDirection = html && (n.dir == Dir::Ltr || n.dir == Dir::Rtl || n.dir == Dir::Auto ||
                                        n.tag == Tag::bdi || n.tag == Tag::html || n.tag == Tag::body);
     n.directionFrom = ownDirection ? Node::Ref{node, n.serial} : p.directionFrom;
-    const bool ownText = html && (n.dir == Dir::Ltr || n.dir == Dir::Rtl || n.dir == Dir::Auto ||
-                                  n.tag == Tag::bdi || n.tag == Tag::script || n.tag == Tag::style ||
-                                  n.tag == Tag::textarea);
+    const bool ownText = html && (n.dir == Dir::Ltr || n.dir == Dir::Rtl || n.dir == Dir::Auto || n.tag == Tag::bdi ||
+                                  n.tag == Tag::script || n.tag == Tag::style || n.tag == Tag::textarea);
     n.textFor = ownText ? Node::Ref{node, n.serial} : p.textFor;
     // A template's content is no text of the elements around the template.
     if (n.inert) n.textFor = {};
@@ -805,7 +804,8 @@ void HtmlPageTree::layOut(Row& row, bool atEnd) {
     if (table.layout < 0) table.layout = layouts_.take();
     TableLayout& layout = layouts_[table.layout];
     if (row.foot)
-        layout.feet.push_back({row.group, row.order, atEnd, std::move(row.cells), std::move(row.shown), std::move(row.spans)});
+        layout.feet.push_back(
+            {row.group, row.order, atEnd, std::move(row.cells), std::move(row.shown), std::move(row.spans)});
     else
         handOn(layout, row, atEnd);
 }

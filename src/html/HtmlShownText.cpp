@@ -291,7 +291,8 @@ std::u16string ShownText::lines() const { return joined(false); }
 
 std::u16string ShownText::shownLines() const {
     bool moves = false;
-    forEachLine([&moves](std::u16string_view line, Paragraph kind) { moves = moves || mayReorder(line, baseOf(kind)); });
+    forEachLine(
+        [&moves](std::u16string_view line, Paragraph kind) { moves = moves || mayReorder(line, baseOf(kind)); });
     if (!moves) return {};
     std::u16string shown = joined(true);
     if (shown == lines()) return {};

@@ -64,10 +64,10 @@ struct CellSpan {
 class HtmlTableGrid {
 public:
     // Lays out the next row of the table: its own cells (their texts, their texts as shown
-    // where those differ, and spans, in the row's order) after the rows before it. 'group' names its row group: a row of another
-    // group than the row before ends that group. In quirks mode a rowspan of 0 spans its
-    // own row only. The row given lives until the next call; *fromAbove receives the
-    // cells it holds that span into it from above.
+    // where those differ, and spans, in the row's order) after the rows before it. 'group'
+    // names its row group: a row of another group than the row before ends that group. In
+    // quirks mode a rowspan of 0 spans its own row only. The row given lives until the next
+    // call; *fromAbove receives the cells it holds that span into it from above.
     const GridRow& row(std::uint64_t group, const std::vector<std::u16string>& texts,
                        const std::vector<std::u16string>& shown, const std::vector<CellSpan>& spans, bool quirks,
                        std::size_t* fromAbove);

@@ -667,8 +667,9 @@ void HtmlTreeBuilder::clearFormattingToMarker() {
 NodeId HtmlTreeBuilder::copyOf(const Entry& entry) {
     const std::u16string* dir = nullptr;
     if (entry.attributes) {
-        const auto at = std::lower_bound(entry.attributes->begin(), entry.attributes->end(), u"dir",
-                                         [](const auto& attribute, const char16_t* name) { return attribute.first < name; });
+        const auto at =
+            std::lower_bound(entry.attributes->begin(), entry.attributes->end(), u"dir",
+                             [](const auto& attribute, const char16_t* name) { return attribute.first < name; });
         if (at != entry.attributes->end() && at->first == u"dir") dir = &at->second;
     }
     return tree_.createFormattingElement(entry.tag, entry.hidden, dir);

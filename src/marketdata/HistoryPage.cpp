@@ -164,14 +164,6 @@ bool shownOnLines(const QStringList& texts, const std::array<int, kPriceColumns>
     return false;
 }
 
-// The row's cells as a browser shows them: each cell's shown text where it has one.
-QStringList shownTexts(const PriceTableRowCells& row) {
-    QStringList texts = row.texts;
-    for (qsizetype k = 0; k < row.shown.size() && k < texts.size(); ++k)
-        if (!row.shown[k].isEmpty()) texts[k] = row.shown[k];
-    return texts;
-}
-
 // A row that is no day: a dividend or split line, a note spanning the table, an empty row.
 bool isPassedOver(const QStringList& cells, const PriceTableColumns& columns) {
     return isDividendOrSplit(cells) || (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0)));
@@ -209,27 +201,21 @@ std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, 
     const auto takeRow = [&read, &texts](const PriceTableColumns& columns, const PriceTableRowCells& row) {
         if (read.rows.empty()) read.rows.reserve(columns.rows);
         const QStringList& cells = row.texts;
-        // A browser shows some of the row's characters elsewhere than the page writes them:
-        // a date or value so shown, or a row it shows as more than a note or a dividend,
-        // cannot be read as the page shows it.
-        const bool moved = !row.shown.isEmpty();
-        const auto refuseMoved = [&read](const PriceRowProblem& problem) {
-            read.rows.clear();
-            read.refusal = problem;
-            return false;
-        };
         // A dividend or split line, a note spanning the table, an empty row: neither a day
-        // nor its prices.
-        if (isPassedOver(cells, columns)) {
-            if (!moved || isPassedOver(shownTexts(row), columns)) return true;
-            qsizetype first = 0;
-            while (row.shown[first].isEmpty()) ++first;
-            return refuseMoved(shownInAnotherOrder(row, static_cast<int>(first), 0));
-        }
+        // nor its prices (nor can a browser show one as a day: it covers no price column's
+        // slot with a cell of its own, whatever order its characters are shown in).
+        if (isPassedOver(cells, columns)) return true;
         const std::optional<std::array<int, kPriceColumns>> at = priceCellsOf(columns, row);
-        if (moved && at)
-            for (const int cell : *at)
-                if (!row.shown[cell].isEmpty()) return refuseMoved(shownInAnotherOrder(row, cell, (*at)[0]));
+        // A date or value a browser shows with its characters in another order than the
+        // page writes them: the page cannot be read as it shows them.
+        if (at && !row.shown.isEmpty()) {
+            for (const int cell : *at) {
+                if (row.shown[cell].isEmpty()) continue;
+                read.rows.clear();
+                read.refusal = shownInAnotherOrder(row, cell, (*at)[0]);
+                return false;
+            }
+        }
         const QString date = at ? Convert_Web_Date(cells[(*at)[0]]) : QString();
         if (date.isEmpty() || !isPriceDate(date) || shownOnLines(cells, *at)) {
             read.rows.clear();

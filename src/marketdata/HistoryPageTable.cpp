@@ -112,9 +112,7 @@ std::string quoteOf(const GridRow& row) {
 }
 
 // A date of the page's form ("3-Jan-12"; at most 16 characters).
-bool isWebDate(std::u16string_view text) {
-    return text.size() <= 16 && !Convert_Web_Date(textOf(text)).isEmpty();
-}
+bool isWebDate(std::u16string_view text) { return text.size() <= 16 && !Convert_Web_Date(textOf(text)).isEmpty(); }
 
 // The row of a foreign "tr" (no grid): its cells one slot each.
 GridRow plainRow(const std::vector<std::u16string>& cells) {

@@ -183,8 +183,8 @@ std::string PriceRowProblem::reason() const {
         case PriceRowFault::EncodingNotRead:
             return "the page is written in the encoding " + value + ", which the program cannot read";
         case PriceRowFault::ShownInAnotherOrder:
-            return (value.empty() ? "the date " + date : "the value " + value + " of " + date) + " is shown as " + limit +
-                   ", its characters in another order than the page writes them";
+            return (value.empty() ? "the date " + date : "the value " + value + " of " + date) +
+                   " is shown in another order: " + limit;
     }
     return {};
 }

@@ -93,7 +93,8 @@ void PriceTableRowTexts::takeRow(PriceTableRowCells& row) {
         row.cellSlots.push_back({layout.x, layout.width});
         if (stored.shown) {
             const std::u16string& shown = shown_.front();
-            row.shown.append(QString(reinterpret_cast<const QChar*>(shown.data()), static_cast<qsizetype>(shown.size())));
+            row.shown.append(
+                QString(reinterpret_cast<const QChar*>(shown.data()), static_cast<qsizetype>(shown.size())));
             shown_.pop_front();
         }
     }

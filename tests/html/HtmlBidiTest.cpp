@@ -19,18 +19,18 @@ namespace {
 
 // A character of each bidirectional type.
 const std::map<QString, char16_t> kCharacterOfType = {
-    {"L", u'a'},      {"R", u'\u05D0'},   {"AL", u'\u0627'},  {"EN", u'1'},       {"ES", u'+'},       {"ET", u'$'},
-    {"AN", u'\u0660'}, {"CS", u','},      {"NSM", u'\u0300'}, {"BN", u'\u00AD'},  {"B", u'\u2029'},   {"S", u'\t'},
-    {"WS", u' '},     {"ON", u'!'},       {"LRE", u'\u202A'}, {"RLE", u'\u202B'}, {"LRO", u'\u202D'}, {"RLO", u'\u202E'},
-    {"PDF", u'\u202C'}, {"LRI", u'\u2066'}, {"RLI", u'\u2067'}, {"FSI", u'\u2068'}, {"PDI", u'\u2069'}};
+    {"L", u'a'},        {"R", u'\u05D0'},   {"AL", u'\u0627'},  {"EN", u'1'},       {"ES", u'+'},
+    {"ET", u'$'},       {"AN", u'\u0660'},  {"CS", u','},       {"NSM", u'\u0300'}, {"BN", u'\u00AD'},
+    {"B", u'\u2029'},   {"S", u'\t'},       {"WS", u' '},       {"ON", u'!'},       {"LRE", u'\u202A'},
+    {"RLE", u'\u202B'}, {"LRO", u'\u202D'}, {"RLO", u'\u202E'}, {"PDF", u'\u202C'}, {"LRI", u'\u2066'},
+    {"RLI", u'\u2067'}, {"FSI", u'\u2068'}, {"PDI", u'\u2069'}};
 
-std::u16string shown(std::u16string_view line, html::BaseDirection base) {
-    return html::visualOrder(line, base);
-}
+std::u16string shown(std::u16string_view line, html::BaseDirection base) { return html::visualOrder(line, base); }
 
 std::string printable(std::u16string_view text) {
     QString out;
-    for (const char16_t c : text) out += c < 0x80 && c >= 0x20 ? QString(QChar(c)) : QStringLiteral("<%1>").arg(int(c), 4, 16, QChar('0'));
+    for (const char16_t c : text)
+        out += c < 0x80 && c >= 0x20 ? QString(QChar(c)) : QStringLiteral("<%1>").arg(int(c), 4, 16, QChar('0'));
     return out.toStdString();
 }
 
@@ -48,19 +48,22 @@ TEST(HtmlBidi, EveryCaseOfUnicodesConformanceSampleIsShownInItsOrder) {
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         if (line.startsWith(QStringLiteral("@Levels:"))) {
             removed.clear();
-            for (const QString& level : line.mid(8).simplified().split(u' ', Qt::SkipEmptyParts)) removed.push_back(level == u"x");
+            for (const QString& level : line.mid(8).simplified().split(u' ', Qt::SkipEmptyParts))
+                removed.push_back(level == u"x");
             continue;
         }
         if (line.startsWith(QStringLiteral("@Reorder:"))) {
             order.clear();
-            for (const QString& place : line.mid(9).simplified().split(u' ', Qt::SkipEmptyParts)) order.push_back(place.toInt());
+            for (const QString& place : line.mid(9).simplified().split(u' ', Qt::SkipEmptyParts))
+                order.push_back(place.toInt());
             continue;
         }
         if (line.startsWith(u'@')) continue;
         const QStringList parts = line.split(u';');
         ASSERT_EQ(parts.size(), 2) << line.toStdString();
         std::u16string text;
-        for (const QString& type : parts[0].simplified().split(u' ', Qt::SkipEmptyParts)) text.push_back(kCharacterOfType.at(type));
+        for (const QString& type : parts[0].simplified().split(u' ', Qt::SkipEmptyParts))
+            text.push_back(kCharacterOfType.at(type));
         ASSERT_EQ(text.size(), removed.size()) << line.toStdString();
         // What is shown of the characters the algorithm keeps, in its order.
         std::u16string expected;
@@ -77,8 +80,9 @@ TEST(HtmlBidi, EveryCaseOfUnicodesConformanceSampleIsShownInItsOrder) {
                 if (!removed[place]) got.push_back(c);
             }
             if (got != expected && ++wrong <= 10)
-                firstWrong.append(line + QStringLiteral(" (base %1): ").arg(b) + QString::fromStdString(printable(got)) +
-                                  QStringLiteral(" instead of ") + QString::fromStdString(printable(expected)));
+                firstWrong.append(line + QStringLiteral(" (base %1): ").arg(b) +
+                                  QString::fromStdString(printable(got)) + QStringLiteral(" instead of ") +
+                                  QString::fromStdString(printable(expected)));
         }
     }
     EXPECT_GE(cases, 3800);

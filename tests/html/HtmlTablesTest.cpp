@@ -43,7 +43,8 @@ public:
     }
     void tableClosed(int, bool) override {}
     bool tableKept(int) const override { return true; }
-    int foreignRow(const std::vector<std::u16string>&, const std::vector<std::vector<std::u16string>>&, std::uint64_t) override {
+    int foreignRow(const std::vector<std::u16string>&, const std::vector<std::vector<std::u16string>>&,
+                   std::uint64_t) override {
         return -1;
     }
     void shown(int record, bool foreign, bool shown) override {
@@ -77,7 +78,8 @@ public:
     void row(int, const html::GridRow&, std::uint64_t, bool) override { ++rows; }
     void tableClosed(int, bool) override {}
     bool tableKept(int) const override { return true; }
-    int foreignRow(const std::vector<std::u16string>&, const std::vector<std::vector<std::u16string>>&, std::uint64_t) override {
+    int foreignRow(const std::vector<std::u16string>&, const std::vector<std::vector<std::u16string>>&,
+                   std::uint64_t) override {
         return -1;
     }
     void shown(int, bool, bool) override {}

@@ -19,16 +19,20 @@ What is taken from the tree (the rules of the price table, HistoryPageTable.h):
   those rows and cells ("forming a table", form_table below: written from the standard's
   algorithm, slot by slot), each row read as the cells covering its slots;
 - a cell's text as a browser shows it, in lines: what the HTML standard's rendering
-  section shows (its style sheet's hidden and block elements, its form controls' faces),
-  SVG's and MathML's rendering for foreign content, without the characters a browser draws
-  nothing for; the lines bounded as the reader bounds them (a model of its own below, taken
-  from those texts, never from the reader's lists);
+  section shows (its style sheet's hidden and block elements, its form controls' faces, no
+  ruby annotation), SVG's and MathML's rendering for foreign content, without the characters
+  a browser draws nothing for; the lines bounded as the reader bounds them (a model of its
+  own below, taken from those texts, never from the reader's lists); and, where some of its
+  characters stand elsewhere, the cell as shown: each line's characters in the order of the
+  Unicode Bidirectional Algorithm (a model of its own, written from UAX #9 and checked
+  against the sample of Unicode's conformance test in tests/html) under the rendering
+  section's directions, isolates and overrides and the HTML standard's directionality;
 - whether a table closes before the page's end (it is no longer open when the tokenizer
   has handed on the page's last token);
 - the rows in the order of the grid (the page's, a tfoot's rows after all others).
 
 Prints one JSON object a line: name, body (base64), contentType, lengthMet, expected
-({"found", "refusal", "rows"}).
+({"found", "refusal", "rows"}; each cell [x, width, text] or [x, width, text, shown]).
 
 html5lib 1.1 does not build <template> (its content is parsed as any other markup), so no
 page here holds one; the reader's tests hold those pages with what the standard gives.
