@@ -137,6 +137,12 @@ void ShownText::appendToLine(std::u16string& line, Paragraph& kind, std::u16stri
 
 namespace {
 
+bool holdsInvisibles(std::u16string_view line) {
+    for (std::size_t k = 0; k < line.size(); ++k)
+        if (line[k] >= 0x00AD && invisibleUnit(line, k)) return true;
+    return false;
+}
+
 // Nothing of the line is shown: it holds blanks and invisible characters only.
 bool showsNothing(std::u16string_view line) {
     for (std::size_t k = 0; k < line.size(); ++k)
@@ -271,8 +277,16 @@ std::u16string ShownText::joined(bool shown) const {
     std::u16string text;
     forEachLine([&text, shown](std::u16string_view line, Paragraph kind) {
         const BaseDirection base = baseOf(kind);
-        const std::u16string visible =
-            withoutInvisibles(shown && mayReorder(line, base) ? std::u16string_view(visualOrder(line, base)) : line);
+        // A line without invisible characters is taken as it stands (most are).
+        std::u16string kept;
+        std::u16string_view visible = line;
+        if (shown && mayReorder(line, base)) {
+            kept = withoutInvisibles(visualOrder(line, base));
+            visible = kept;
+        } else if (holdsInvisibles(line)) {
+            kept = withoutInvisibles(line);
+            visible = kept;
+        }
         const std::u16string_view whole = trimmed(visible);
         if (whole.empty()) return;
         if (!text.empty()) text.push_back(u'\n');
