@@ -149,7 +149,11 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // bare "&", "<" and NUL; and the month after the cap's worth of markup left open: spans
 // (nested beyond any page's depth), drawings, tables (each closing the one before) and
 // links (each closed by the adoption agency); and rows of the fewest bytes a dated row
-// takes, as a price table, two cells of 1000 slots each, or under a date spanning 65534 rows.
+// takes, as a price table, two cells of 1000 slots each, or under a date spanning 65534 rows;
+// and the cap's worth of what changes the order of a cell's characters: price rows in a
+// table with "dir=rtl" (every cell laid out by the bidirectional algorithm; the first date
+// refuses the page), rows of cells of a thousand first-strong isolates each, and rows of
+// cells of 200 overrides nested in each other.
 enum class PageKind {
     Month,
     AllDays,
@@ -170,7 +174,10 @@ enum class PageKind {
     OpenLinks,
     DenseRows,
     WideCells,
-    TallCells
+    TallCells,
+    RightToLeftRows,
+    IsolateCharacters,
+    NestedOverrides
 };
 
 constexpr int kAttributes = 160000;
@@ -258,6 +265,22 @@ QString pageOf(PageKind kind) {
             return QStringLiteral("<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume") +
                    row.repeated(cap / row.size()) + QStringLiteral("</table>");
         }
+        case PageKind::RightToLeftRows:
+            return priceRowsPage(0, cap).replace(QStringLiteral("<table class="),
+                                                 QStringLiteral("<table dir=\"rtl\" class="));
+        case PageKind::IsolateCharacters: {
+            const QString cell = QStringLiteral("<td>") + QStringLiteral("\u20681").repeated(1000);
+            const QString row = QStringLiteral("<tr>") + cell.repeated(7);
+            return priceRowsPage(
+                22, 0, QStringLiteral("<table>") + row.repeated(cap / (row.size() * 3)) + QStringLiteral("</table>"));
+        }
+        case PageKind::NestedOverrides: {
+            const QString cell = QStringLiteral("<td>") + QStringLiteral("<bdo dir=rtl>").repeated(200) +
+                                 QStringLiteral("1.5") + QStringLiteral("</bdo>").repeated(200);
+            const QString row = QStringLiteral("<tr>") + cell.repeated(7);
+            return priceRowsPage(
+                22, 0, QStringLiteral("<table>") + row.repeated(cap / row.size()) + QStringLiteral("</table>"));
+        }
         case PageKind::TallCells: {
             const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
             return QStringLiteral(
@@ -324,6 +347,9 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::DenseRows))
     ->Arg(static_cast<int>(PageKind::WideCells))
     ->Arg(static_cast<int>(PageKind::TallCells))
+    ->Arg(static_cast<int>(PageKind::RightToLeftRows))
+    ->Arg(static_cast<int>(PageKind::IsolateCharacters))
+    ->Arg(static_cast<int>(PageKind::NestedOverrides))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "html/HtmlBidi.h"
 #include "html/HtmlShownText.h"
 #include "html/HtmlTokenizer.h"
 
@@ -60,6 +61,40 @@ int displaySize(const HtmlTag& tag) {
     return tag.multiple ? 4 : 1;
 }
 
+// An element's "dir" as the HTML standard's enumerated attribute reads it.
+enum class Dir : std::uint8_t { None, Ltr, Rtl, Auto, Other };
+
+Dir dirOf(std::u16string_view value) {
+    const auto is = [value](std::u16string_view word) {
+        if (value.size() != word.size()) return false;
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            char16_t c = value[k];
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+            if (c != word[k]) return false;
+        }
+        return true;
+    };
+    return is(u"ltr") ? Dir::Ltr : is(u"rtl") ? Dir::Rtl : is(u"auto") ? Dir::Auto : Dir::Other;
+}
+
+// The direction of the first character of the text that is of type L, R or AL: 0 left to
+// right, 1 right to left, -1 none.
+int firstStrongOf(std::u16string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char32_t c = text[at];
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return 0;
+        if (c < 0x00AA) continue;
+        if (c >= 0xD800 && c <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+            ++at;
+        }
+        const BidiClass t = bidiClassOf(c);
+        if (t == BidiClass::L) return 0;
+        if (t == BidiClass::R || t == BidiClass::AL) return 1;
+    }
+    return -1;
+}
+
 }  // namespace
 
 struct HtmlPageTree::Node {
@@ -94,6 +129,23 @@ struct HtmlPageTree::Node {
     std::int32_t foreignRow = -1;
     std::int32_t captureRow = -1, captureCell = -1;
     std::uint32_t serial = 0;
+    // Its direction: its "dir"; a ruby annotation (rt, rtc: drawn above its base, not in the
+    // line); in an option (its text is the option's label, drawn as one text).
+    Dir dir = Dir::None;
+    bool annotation = false, inLabel = false;
+    // An element with "dir=auto" or a bdi without "dir": the direction of the first strong
+    // character of its text so far (-1 none).
+    std::int8_t autoDirection = -1;
+    // Where its directionality comes from (itself, or the nearest element around it with a
+    // direction of its own, the html and body elements among them), and the element whose
+    // "dir=auto" the text in it counts for (the nearest with a direction of its own, a
+    // script, style or textarea around it, whose text counts for none): by number and
+    // serial.
+    struct Ref {
+        NodeId node = kNoNode;
+        std::uint32_t serial = 0;
+    };
+    Ref directionFrom, textFor;
 };
 
 // What is left of elements the construction is done with: their shown text (where the
@@ -117,6 +169,9 @@ struct HtmlPageTree::Select {
     bool listBox = false;
     bool hasSelected = false, hasFirst = false;
     std::u16string selected, first;
+    // The base direction of each label: its option's directionality.
+    ShownText::Paragraph selectedParagraph = ShownText::Paragraph::LeftToRight;
+    ShownText::Paragraph firstParagraph = ShownText::Paragraph::LeftToRight;
     ShownText lines;
 };
 
@@ -125,7 +180,8 @@ struct HtmlPageTree::Row {
     bool hidden = false;
     std::uint64_t order = 0;
     std::vector<std::u16string> cells;
-    std::vector<CellSpan> spans;  // of each cell
+    std::vector<std::u16string> shown;  // of each cell: its shownLines()
+    std::vector<CellSpan> spans;        // of each cell
     // Where it is laid out: its table's element, its row group (the serial of its thead,
     // tbody or tfoot, or of the table for a row standing in it), and whether that is a tfoot.
     NodeId tableNode = kNoNode;
@@ -140,7 +196,7 @@ struct HtmlPageTree::TableLayout {
     struct FootRow {
         std::uint64_t group = 0, order = 0;
         bool atEnd = false;
-        std::vector<std::u16string> cells;
+        std::vector<std::u16string> cells, shown;
         std::vector<CellSpan> spans;
     };
     std::vector<FootRow> feet;
@@ -194,6 +250,13 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
     n.hidden = isNeverShown(ns, tag.tag);
     n.block = isBlock(ns, tag.tag);
     if (ns == Ns::Html) {
+        if (tag.has[HtmlTag::Dir]) n.dir = dirOf(tag.values[HtmlTag::Dir]);
+        // A "dir" a later start tag gives the html or body element (a reading again).
+        if (preset_.any && !tag.has[HtmlTag::Dir]) {
+            if (tag.tag == Tag::html && !preset_.html.empty()) n.dir = dirOf(preset_.html);
+            if (tag.tag == Tag::body && !preset_.body.empty()) n.dir = dirOf(preset_.body);
+        }
+        n.annotation = tag.tag == Tag::rt || tag.tag == Tag::rtc;
         n.hidden = n.hidden || tag.hidden || (tag.tag == Tag::dialog && !tag.open) ||
                    (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
         n.lineBreak = tag.tag == Tag::br;
@@ -221,10 +284,14 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
     return id;
 }
 
-NodeId HtmlPageTree::createFormattingElement(Tag tag, bool hidden) {
+NodeId HtmlPageTree::createFormattingElement(Tag tag, bool hidden, const std::u16string* dir) {
     HtmlTag token;
     token.tag = tag;
     token.hidden = hidden;
+    if (dir) {
+        token.has[HtmlTag::Dir] = true;
+        token.values[HtmlTag::Dir] = *dir;
+    }
     return createElement(token, Ns::Html);
 }
 
@@ -288,8 +355,23 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
     n.foreignRow = p.foreignRow;
     // A foreign row's cells take no text of what is never shown (SVG's title, desc, script,
     // style; MathML's annotations; HTML's hidden elements) nor of a widget.
-    n.captureRow = n.hidden || n.widget ? -1 : p.captureRow;
-    n.captureCell = n.hidden || n.widget ? -1 : p.captureCell;
+    n.captureRow = n.hidden || n.widget || n.annotation ? -1 : p.captureRow;
+    n.captureCell = n.hidden || n.widget || n.annotation ? -1 : p.captureCell;
+    // An option's text is its label, drawn as one text: its elements draw nothing of their
+    // own (no isolate, no annotation apart).
+    n.inLabel = p.inLabel || p.role == Role::Option;
+    if (n.inLabel) n.annotation = false;
+    // The directionality: its own "dir" (a bdi's is auto without one), else its parent's;
+    // the html and body elements stand for theirs, which a later start tag may give.
+    const bool html = n.ns == Ns::Html && n.kind == Node::Kind::Element;
+    const bool ownDirection = html && (n.dir == Dir::Ltr || n.dir == Dir::Rtl || n.dir == Dir::Auto ||
+                                       n.tag == Tag::bdi || n.tag == Tag::html || n.tag == Tag::body);
+    n.directionFrom = ownDirection ? Node::Ref{node, n.serial} : p.directionFrom;
+    const bool ownText = html && (n.dir == Dir::Ltr || n.dir == Dir::Rtl || n.dir == Dir::Auto || n.tag == Tag::bdi ||
+                                  n.tag == Tag::script || n.tag == Tag::style || n.tag == Tag::textarea);
+    n.textFor = ownText ? Node::Ref{node, n.serial} : p.textFor;
+    // A template's content is no text of the elements around the template.
+    if (n.inert) n.textFor = {};
     if (!n.inert) {
         if (n.ns == Ns::Html) {
             if (n.tag == Tag::table) {
@@ -320,8 +402,11 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
                 // A list box shows the group's label on a line before its options.
                 Select& select = selects_[n.record];
                 if (select.listBox && !n.hidden) {
+                    ShownText label;
+                    label.appendText(names_[node], false);
+                    label.seal(paragraphOf(node));
                     select.lines.appendBreak();
-                    select.lines.appendText(names_[node], false);
+                    select.lines.append(std::move(label));
                     select.lines.appendBreak();
                 }
             } else if (n.tag == Tag::option && (p.role == Role::Select || p.role == Role::OptGroup)) {
@@ -369,11 +454,12 @@ void HtmlPageTree::place(NodeId node) {
 }
 
 void HtmlPageTree::insertText(NodeId parent, NodeId before, std::u16string_view text) {
+    noteDirection(parent, text);
     const Node& p = nodes_[parent];
     if (p.closedDetails) return;  // its text is no summary: never shown
     if (p.captureRow >= 0) {
         std::u16string& captured = rows_[p.captureRow].cells[static_cast<std::size_t>(p.captureCell)];
-        appendWithoutIgnorables(captured, text, 4 * kForeignCellText);
+        appendShownCharacters(captured, text, 4 * kForeignCellText);
     }
     if (!keepsTextIn(parent)) return;
     // Read before textBefore(), which may take a new node: the store of nodes then grows
@@ -405,6 +491,7 @@ bool HtmlPageTree::keepsTextIn(NodeId parent) const {
 bool HtmlPageTree::lineFeedsIn(NodeId parent) const { return nodes_[parent].lineFeeds; }
 
 void HtmlPageTree::insertShown(NodeId parent, NodeId before, ShownText&& text) {
+    if (directionWaitingFor(parent) != kNoNode) noteDirection(parent, text.characters());
     if (!keepsTextIn(parent) || text.empty()) return;
     textBefore(parent, before).append(std::move(text));
 }
@@ -442,6 +529,65 @@ void HtmlPageTree::popped(NodeId node, bool atEnd) {
 void HtmlPageTree::pin(NodeId node) { nodes_[node].pinned = true; }
 
 void HtmlPageTree::addHidden(NodeId node) { nodes_[node].hidden = true; }
+
+void HtmlPageTree::addDirection(NodeId node, std::u16string_view dir) {
+    Node& n = nodes_[node];
+    if (n.dir != Dir::None) return;
+    n.dir = dirOf(dir);
+    late_.any = true;
+    (n.tag == Tag::html ? late_.html : late_.body) = std::u16string(dir);
+    if (n.dir != Dir::Other && n.placed) n.textFor = {node, n.serial};
+}
+
+NodeId HtmlPageTree::directionWaitingFor(NodeId parent) const {
+    const NodeId owner = nodes_[parent].textFor.node;
+    if (owner == kNoNode || nodes_[owner].serial != nodes_[parent].textFor.serial) return kNoNode;
+    const Node& o = nodes_[owner];
+    const bool automatic = o.dir == Dir::Auto || (o.tag == Tag::bdi && (o.dir == Dir::None || o.dir == Dir::Other));
+    return automatic && o.autoDirection < 0 ? owner : kNoNode;
+}
+
+void HtmlPageTree::noteDirection(NodeId parent, std::u16string_view text) {
+    const NodeId owner = directionWaitingFor(parent);
+    if (owner != kNoNode) nodes_[owner].autoDirection = static_cast<std::int8_t>(firstStrongOf(text));
+}
+
+bool HtmlPageTree::rightToLeft(NodeId node) const {
+    Node::Ref from = nodes_[node].directionFrom;
+    // At most the element, the body and the html element.
+    for (int step = 0; step < 4 && from.node != kNoNode && nodes_[from.node].serial == from.serial; ++step) {
+        const Node& f = nodes_[from.node];
+        if (f.dir == Dir::Ltr) return false;
+        if (f.dir == Dir::Rtl) return true;
+        if (f.dir == Dir::Auto || f.tag == Tag::bdi) return f.autoDirection == 1;  // none: left to right
+        // The html or body element without one: its parent's.
+        if (f.parent == kNoNode) return false;
+        from = nodes_[f.parent].directionFrom;
+    }
+    return false;
+}
+
+ShownText::Paragraph HtmlPageTree::paragraphOf(NodeId node) const {
+    const Node& n = nodes_[node];
+    // pre[dir=auto] { unicode-bidi: plaintext }: each paragraph's own first strong character.
+    if (n.ns == Ns::Html && n.tag == Tag::pre && n.dir == Dir::Auto) return ShownText::Paragraph::FirstStrong;
+    return rightToLeft(node) ? ShownText::Paragraph::RightToLeft : ShownText::Paragraph::LeftToRight;
+}
+
+void HtmlPageTree::isolateInline(NodeId node, ShownText& content) const {
+    const Node& n = nodes_[node];
+    if (n.ns != Ns::Html || n.block || n.widget || n.lineBreak || n.inLabel) return;
+    const bool rtl = rightToLeft(node);
+    const char16_t isolate = rtl ? u'\u2067' : u'\u2066';  // RLI, LRI
+    if (n.tag == Tag::bdo) {
+        // bdo { unicode-bidi: isolate-override }
+        const char16_t open[] = {isolate, rtl ? u'\u202E' : u'\u202D'};  // RLO, LRO
+        content.isolate(std::u16string_view(open, 2), u"\u202C\u2069");  // PDF, PDI
+    } else if (n.tag == Tag::bdi || n.tag == Tag::output || n.dir != Dir::None) {
+        // bdi, output, [dir] { unicode-bidi: isolate }
+        content.isolate(std::u16string_view(&isolate, 1), u"\u2069");
+    }
+}
 
 void HtmlPageTree::setInFormattingList(NodeId node, bool in) {
     nodes_[node].inList = in;
@@ -511,7 +657,9 @@ void HtmlPageTree::fold(NodeId node) {
             if (!n.hidden && n.parent != kNoNode && nodes_[n.parent].role == Role::Row) {
                 Row& row = rows_[nodes_[n.parent].record];
                 if (row.cells.size() < kMostCells) {
+                    content.seal(paragraphOf(node));
                     row.cells.push_back(content.lines());
+                    row.shown.push_back(content.shownLines());
                     row.spans.push_back(n.span);
                 }
             }
@@ -527,26 +675,50 @@ void HtmlPageTree::fold(NodeId node) {
             break;
         case Role::ForeignRow: {
             Row& row = rows_[n.record];
-            for (std::u16string& cell : row.cells) cell = withoutBlanks(cell).substr(0, kForeignCellText);
-            const int number = events_.foreignRow(row.cells, row.order);
+            // As written, and as a browser may show them under either base direction.
+            std::vector<std::vector<std::u16string>> shown;
+            for (const BaseDirection base : {BaseDirection::LeftToRight, BaseDirection::RightToLeft}) {
+                std::vector<std::u16string> cells;
+                bool moved = false;
+                for (const std::u16string& cell : row.cells) {
+                    const std::u16string visible = withoutInvisibles(cell);
+                    const std::u16string moving =
+                        mayReorder(cell, base) ? withoutInvisibles(visualOrder(cell, base)) : visible;
+                    moved = moved || moving != visible;
+                    cells.emplace_back(withoutBlanks(moving).substr(0, kForeignCellText));
+                }
+                if (moved) shown.push_back(std::move(cells));
+            }
+            for (std::u16string& cell : row.cells)
+                cell = withoutBlanks(withoutInvisibles(cell)).substr(0, kForeignCellText);
+            const int number = events_.foreignRow(row.cells, shown, row.order);
             if (number >= 0) records.push_back({number, true, true});
             break;
         }
         case Role::Option: {
-            // Its label: the "label" attribute when not empty, else its text.
-            const std::u16string label = !names_[node].empty() ? names_[node] : strippedAndCollapsed(content.lines());
+            // Its label: the "label" attribute when not empty, else its text (the invisible
+            // characters the bidirectional algorithm reads among it), drawn with the option's
+            // direction.
+            const std::u16string label =
+                !names_[node].empty() ? names_[node] : strippedAndCollapsed(content.characters());
+            const ShownText::Paragraph paragraph = paragraphOf(node);
             Select& select = selects_[n.record];
             if (n.selected) {
                 select.hasSelected = true;
                 select.selected = label;
+                select.selectedParagraph = paragraph;
             }
             if (!n.disabled && !select.hasFirst) {
                 select.hasFirst = true;
                 select.first = label;
+                select.firstParagraph = paragraph;
             }
             if (select.listBox && !n.hidden) {
+                ShownText line;
+                line.appendText(label, false);
+                line.seal(paragraph);
                 select.lines.appendBreak();
-                select.lines.appendText(label, false);
+                select.lines.append(std::move(line));
                 select.lines.appendBreak();
             }
             break;
@@ -557,8 +729,10 @@ void HtmlPageTree::fold(NodeId node) {
             content = ShownText();
             if (select.listBox)
                 content = std::move(select.lines);
-            else if (select.hasSelected || select.hasFirst)
+            else if (select.hasSelected || select.hasFirst) {
                 content.appendText(select.hasSelected ? select.selected : select.first, false);
+                content.seal(select.hasSelected ? select.selectedParagraph : select.firstParagraph);
+            }
             selects_.giveBack(n.record);
             n.record = -1;
             break;
@@ -579,6 +753,15 @@ void HtmlPageTree::fold(NodeId node) {
     const bool parentKeepsText = parent != kNoNode && nodes_[parent].keepsText;
     ShownText shown;
     if (parentKeepsText && !n.hidden) {
+        // A ruby annotation is drawn above its base, not in the line; a block's lines are
+        // paragraphs of its own direction; an inline element may isolate or override its
+        // text.
+        if (n.annotation)
+            content = ShownText();
+        else if (n.block)
+            content.seal(paragraphOf(node));
+        else
+            isolateInline(node, content);
         if (n.lineBreak) {
             shown.appendBreak();
         } else if (n.block || n.widget) {
@@ -624,14 +807,15 @@ void HtmlPageTree::layOut(Row& row, bool atEnd) {
     if (table.layout < 0) table.layout = layouts_.take();
     TableLayout& layout = layouts_[table.layout];
     if (row.foot)
-        layout.feet.push_back({row.group, row.order, atEnd, std::move(row.cells), std::move(row.spans)});
+        layout.feet.push_back(
+            {row.group, row.order, atEnd, std::move(row.cells), std::move(row.shown), std::move(row.spans)});
     else
         handOn(layout, row, atEnd);
 }
 
 void HtmlPageTree::handOn(TableLayout& layout, const Row& row, bool atEnd) {
     std::size_t fromAbove = 0;
-    const GridRow& laidOut = layout.grid.row(row.group, row.cells, row.spans, quirks_, &fromAbove);
+    const GridRow& laidOut = layout.grid.row(row.group, row.cells, row.shown, row.spans, quirks_, &fromAbove);
     cellsFromAbove_ += fromAbove;
     if (!tooManyTableCells()) events_.row(row.table, laidOut, row.order, atEnd);
 }
@@ -650,6 +834,7 @@ void HtmlPageTree::finishLayout(NodeId table) {
         row.group = foot.group;
         row.order = foot.order;
         row.cells = std::move(foot.cells);
+        row.shown = std::move(foot.shown);
         row.spans = std::move(foot.spans);
         handOn(layout, row, foot.atEnd);
     }

@@ -43,8 +43,9 @@ public:
     virtual int tableOpened() = 0;
     // A row of the table as a browser shows it within its table (a row or a row group with
     // "hidden" is not given, nor a cell with it), laid out in the table's grid: its cells'
-    // texts (ShownText::lines()) and the slots each covers, its own (the first 1024 of a row
-    // of more) and those spanning into it from above.
+    // texts (ShownText::lines(), and shownLines() where a browser shows some of their
+    // characters elsewhere than they are written) and the slots each covers, its own (the
+    // first 1024 of a row of more) and those spanning into it from above.
     // 'order' counts the rows of every table in the page's order. 'atEnd': the page's end
     // closed the row.
     virtual void row(int table, const GridRow& row, std::uint64_t order, bool atEnd) = 0;
@@ -55,9 +56,13 @@ public:
     // An element named "tr" in SVG or MathML, a row the HTML standard puts in no table: the
     // texts of the "td" and "th" in it, however they nest, up to a row in it (each one's
     // text, whether shown or not, but the text of a cell in it; the first 64 characters,
-    // without the blanks around them). Its number for shown(), or -1 when it needs no
-    // further word.
-    virtual int foreignRow(const std::vector<std::u16string>& cells, std::uint64_t order) = 0;
+    // without the blanks around them). 'shown' holds the cells as a browser may show them
+    // where that is otherwise: their characters in the order of the bidirectional algorithm
+    // under a base direction left to right, and under one right to left (SVG and MathML
+    // have directions of their own), each only when a cell's characters move. Its number
+    // for shown(), or -1 when it needs no further word.
+    virtual int foreignRow(const std::vector<std::u16string>& cells,
+                           const std::vector<std::vector<std::u16string>>& shown, std::uint64_t order) = 0;
     // At the end: whether a browser shows the table (one the events keep) or the foreign
     // row: nothing around it is never shown.
     virtual void shown(int record, bool foreign, bool shown) = 0;
@@ -83,9 +88,9 @@ public:
 
     // An element for the tag in the namespace, not yet in the tree.
     NodeId createElement(const HtmlTag& tag, Ns ns);
-    // A copy of a formatting element for the tree construction's copies (the same tag, and
-    // "hidden" when the original had it).
-    NodeId createFormattingElement(Tag tag, bool hidden);
+    // A copy of a formatting element for the tree construction's copies (the same tag,
+    // "hidden" when the original had it, and its "dir" where it had one).
+    NodeId createFormattingElement(Tag tag, bool hidden, const std::u16string* dir = nullptr);
     // Puts 'node' into 'parent' before 'before' (kNoNode: as its last child); a node already
     // in the tree is moved.
     void insert(NodeId node, NodeId parent, NodeId before = kNoNode);
@@ -108,6 +113,17 @@ public:
     void pin(NodeId node);
     // Gives the element "hidden" (a later <body hidden> or <html hidden> adds it).
     void addHidden(NodeId node);
+    // Gives the element "dir" when it has none (a later <body dir> or <html dir> adds it).
+    // Its direction is then that of all it holds, what came before too: the page is to be
+    // read again with the directions the html and body elements got so (lateDirections()),
+    // given them from the start (presetDirections()).
+    void addDirection(NodeId node, std::u16string_view dir);
+    struct LateDirections {
+        bool any = false;
+        std::u16string html, body;  // their "dir"
+    };
+    const LateDirections& lateDirections() const { return late_; }
+    void presetDirections(const LateDirections& directions) { preset_ = directions; }
     // An element in the list of active formatting elements is kept while it is there.
     void setInFormattingList(NodeId node, bool in);
 
@@ -181,6 +197,17 @@ private:
     void absorb(NodeId into, NodeId from);
     ShownText& textBefore(NodeId parent, NodeId before);
     void layOut(Row& row, bool atEnd);
+    // The element's directionality (the HTML standard's, of its "dir" or its parent's), and
+    // the base direction of the paragraphs of it as a block.
+    bool rightToLeft(NodeId node) const;
+    ShownText::Paragraph paragraphOf(NodeId node) const;
+    // Text put into 'parent': the first strong character of an element with "dir=auto" (or
+    // a bdi) it stands in, outside the elements with a direction of their own.
+    void noteDirection(NodeId parent, std::u16string_view text);
+    NodeId directionWaitingFor(NodeId parent) const;
+    // An inline element's isolate or override around its shown text, as the rendering
+    // section's style sheet gives it (bdo, bdi, output, an element with "dir").
+    void isolateInline(NodeId node, ShownText& content) const;
     void handOn(TableLayout& layout, const Row& row, bool atEnd);
     void finishLayout(NodeId table);
 
@@ -199,6 +226,7 @@ private:
     std::size_t mostNodes_ = 0;
     bool quirks_ = false;
     std::size_t cellsFromAbove_ = 0;
+    LateDirections late_, preset_;
 };
 
 }  // namespace html

@@ -33,15 +33,29 @@ bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The length of the character at text[at] (1, or 2 for a surrogate pair) and whether it is
-// default-ignorable.
-std::size_t characterAt(std::u16string_view text, std::size_t at, bool& ignorable) {
+// default-ignorable ('ignorable') and whether it is one the text keeps all the same ('kept').
+std::size_t characterAt(std::u16string_view text, std::size_t at, bool& ignorable, bool& kept) {
     const char16_t c = text[at];
+    char32_t character = c;
+    std::size_t length = 1;
     if (isHighSurrogate(c) && at + 1 < text.size() && isLowSurrogate(text[at + 1])) {
-        ignorable = isDefaultIgnorable(0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[at + 1] - 0xDC00));
-        return 2;
+        character = 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+        length = 2;
     }
-    ignorable = isDefaultIgnorable(c);
-    return 1;
+    ignorable = isDefaultIgnorable(character);
+    kept = ignorable && isKeptInvisible(character);
+    return length;
+}
+
+// The code unit text[at] belongs to an invisible character the text keeps: a BMP one, or
+// one of the supplementary variation selectors (U+E0100..U+E01EF, their high surrogate
+// U+DB40; every character it leads is default-ignorable).
+bool invisibleUnit(std::u16string_view text, std::size_t at) {
+    const char16_t c = text[at];
+    if (c < 0x00AD) return false;
+    if (isLowSurrogate(c)) return at > 0 && text[at - 1] == 0xDB40;
+    if (c == 0xDB40) return true;
+    return !isHighSurrogate(c) && isDefaultIgnorable(c);
 }
 
 }  // namespace
@@ -53,13 +67,27 @@ bool isDefaultIgnorable(char32_t c) {
     return range != std::begin(kDefaultIgnorable) && c <= (*std::prev(range))[1];
 }
 
-void appendWithoutIgnorables(std::u16string& to, std::u16string_view text, std::size_t most) {
+bool isKeptInvisible(char32_t c) { return isDefaultIgnorable(c) && bidiClassOf(c) != BidiClass::BN; }
+
+void appendShownCharacters(std::u16string& to, std::u16string_view text, std::size_t most) {
     for (std::size_t at = 0; at < text.size() && to.size() < most;) {
-        bool ignorable = false;
-        const std::size_t length = characterAt(text, at, ignorable);
-        if (!ignorable) to.append(text.substr(at, std::min(length, most - to.size())));
+        bool ignorable = false, kept = false;
+        const std::size_t length = characterAt(text, at, ignorable, kept);
+        if (!ignorable || kept) to.append(text.substr(at, std::min(length, most - to.size())));
         at += length;
     }
+}
+
+std::u16string withoutInvisibles(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        bool ignorable = false, kept = false;
+        const std::size_t length = text[at] < 0x00AD ? 1 : characterAt(text, at, ignorable, kept);
+        if (!ignorable) out.append(text.substr(at, length));
+        at += length;
+    }
+    return out;
 }
 
 bool isShownBlank(char16_t c) {
@@ -79,15 +107,24 @@ std::u16string_view trimmed(std::u16string_view line) {
 
 }  // namespace
 
-void ShownText::appendToLine(std::u16string& line, std::u16string_view text) {
-    if (cut_) return;
+// The blanks of a run are counted across the invisible characters among them: a browser
+// shows them side by side.
+void ShownText::appendToLine(std::u16string& line, Paragraph& kind, std::u16string_view text, Paragraph textKind) {
+    if (cut_ || text.empty()) return;
+    if (line.empty() || kind == Paragraph::Open) kind = textKind;
     std::size_t run = 0;
-    for (auto k = line.size(); k > 0 && run < kLongestBlankRun && isShownBlank(line[k - 1]); --k) ++run;
-    for (const char16_t c : text) {
+    for (auto k = line.size(); k > 0 && run < kLongestBlankRun; --k) {
+        if (isShownBlank(line[k - 1]))
+            ++run;
+        else if (!invisibleUnit(line, k - 1))
+            break;
+    }
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k];
         if (isShownBlank(c)) {
             if (run >= kLongestBlankRun) continue;
             ++run;
-        } else {
+        } else if (!invisibleUnit(text, k)) {
             run = 0;
         }
         if (size() >= kKept) {
@@ -98,14 +135,33 @@ void ShownText::appendToLine(std::u16string& line, std::u16string_view text) {
     }
 }
 
-void ShownText::closeLine(std::u16string& line) {
+namespace {
+
+bool holdsInvisibles(std::u16string_view line) {
+    for (std::size_t k = 0; k < line.size(); ++k)
+        if (line[k] >= 0x00AD && invisibleUnit(line, k)) return true;
+    return false;
+}
+
+// Nothing of the line is shown: it holds blanks and invisible characters only.
+bool showsNothing(std::u16string_view line) {
+    for (std::size_t k = 0; k < line.size(); ++k)
+        if (!isShownBlank(line[k]) && !invisibleUnit(line, k)) return false;
+    return true;
+}
+
+}  // namespace
+
+void ShownText::closeLine(std::u16string& line, Paragraph& kind) {
     const std::u16string_view whole = trimmed(line);
-    if (!whole.empty() && !cut_) {
+    if (!showsNothing(whole) && !cut_) {
         middle_.append(whole);
         middle_.push_back(u'\n');
+        middleKinds_.push_back(kind);
         if (size() >= kKept) cut_ = true;
     }
     line.clear();
+    kind = Paragraph::Open;
 }
 
 void ShownText::appendText(std::u16string_view text, bool lineFeedsBreak) {
@@ -122,9 +178,9 @@ void ShownText::appendText(std::u16string_view text, bool lineFeedsBreak) {
                 lineBreak = true;
                 break;
             }
-            bool ignorable = false;
-            const std::size_t units = c < 0x00AD ? 1 : characterAt(text, from, ignorable);
-            if (ignorable) {
+            bool ignorable = false, kept = false;
+            const std::size_t units = c < 0x00AD ? 1 : characterAt(text, from, ignorable, kept);
+            if (ignorable && !kept) {
                 from += units;
                 continue;
             }
@@ -138,7 +194,10 @@ void ShownText::appendText(std::u16string_view text, bool lineFeedsBreak) {
             if (c == u'\n' || c == u'\t' || c == u'\r' || c == u'\f') c = u' ';
             piece[length++] = c;
         }
-        appendToLine(broken_ ? tail_ : head_, std::u16string_view(piece, length));
+        if (broken_)
+            appendToLine(tail_, tailKind_, std::u16string_view(piece, length), Paragraph::Open);
+        else
+            appendToLine(head_, headKind_, std::u16string_view(piece, length), Paragraph::Open);
         if (lineBreak) appendBreak();
     }
 }
@@ -149,26 +208,30 @@ void ShownText::appendBreak() {
         broken_ = true;
         return;
     }
-    closeLine(tail_);
+    closeLine(tail_, tailKind_);
 }
 
 void ShownText::append(const ShownText& after) {
     if (cut_) return;
-    appendToLine(broken_ ? tail_ : head_, after.head_);
+    if (broken_)
+        appendToLine(tail_, tailKind_, after.head_, after.headKind_);
+    else
+        appendToLine(head_, headKind_, after.head_, after.headKind_);
     if (after.broken_) {
         appendBreak();
         // The whole lines one by one, up to the length kept.
         std::u16string_view lines(after.middle_);
-        while (!lines.empty() && !cut_) {
+        for (std::size_t line = 0; !lines.empty() && !cut_; ++line) {
             if (size() >= kKept) {
                 cut_ = true;
                 break;
             }
             const std::size_t end = lines.find(u'\n');
             middle_.append(lines.substr(0, end + 1));
+            middleKinds_.push_back(after.middleKinds_[line]);
             lines.remove_prefix(end + 1);
         }
-        appendToLine(tail_, after.tail_);
+        appendToLine(tail_, tailKind_, after.tail_, after.tailKind_);
     }
     cut_ = cut_ || after.cut_;
 }
@@ -181,21 +244,54 @@ void ShownText::append(ShownText&& after) {
     append(static_cast<const ShownText&>(after));
 }
 
-std::u16string ShownText::lines() const {
-    std::u16string text;
-    const auto add = [&text](std::u16string_view line) {
-        if (line.empty()) return;
-        if (!text.empty()) text.push_back(u'\n');
-        text.append(line);
-    };
-    add(trimmed(head_));
+template <class Each>
+void ShownText::forEachLine(Each each) const {
+    each(std::u16string_view(head_), headKind_);
     std::u16string_view middle(middle_);
-    while (!middle.empty()) {
+    for (std::size_t line = 0; !middle.empty(); ++line) {
         const std::size_t end = middle.find(u'\n');
-        add(middle.substr(0, end));
+        each(middle.substr(0, end), middleKinds_[line]);
         middle.remove_prefix(end + 1);
     }
-    if (broken_) add(trimmed(tail_));
+    if (broken_) each(std::u16string_view(tail_), tailKind_);
+}
+
+namespace {
+
+BaseDirection baseOf(ShownText::Paragraph paragraph) {
+    switch (paragraph) {
+        case ShownText::Paragraph::RightToLeft:
+            return BaseDirection::RightToLeft;
+        case ShownText::Paragraph::FirstStrong:
+            return BaseDirection::FirstStrong;
+        case ShownText::Paragraph::Open:
+        case ShownText::Paragraph::LeftToRight:
+            break;
+    }
+    return BaseDirection::LeftToRight;
+}
+
+}  // namespace
+
+std::u16string ShownText::joined(bool shown) const {
+    std::u16string text;
+    forEachLine([&text, shown](std::u16string_view line, Paragraph kind) {
+        const BaseDirection base = baseOf(kind);
+        // A line without invisible characters is taken as it stands (most are).
+        std::u16string kept;
+        std::u16string_view visible = line;
+        if (shown && mayReorder(line, base)) {
+            kept = withoutInvisibles(visualOrder(line, base));
+            visible = kept;
+        } else if (holdsInvisibles(line)) {
+            kept = withoutInvisibles(line);
+            visible = kept;
+        }
+        const std::u16string_view whole = trimmed(visible);
+        if (whole.empty()) return;
+        if (!text.empty()) text.push_back(u'\n');
+        text.append(whole);
+    });
     if (cut_ || text.size() > kShownLength) {
         std::size_t length = kShownLength;
         if (text.size() > length && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
@@ -203,6 +299,66 @@ std::u16string ShownText::lines() const {
         text.push_back(u'\u2026');
     }
     return text;
+}
+
+std::u16string ShownText::lines() const { return joined(false); }
+
+std::u16string ShownText::shownLines() const {
+    bool moves = false;
+    forEachLine(
+        [&moves](std::u16string_view line, Paragraph kind) { moves = moves || mayReorder(line, baseOf(kind)); });
+    if (!moves) return {};
+    std::u16string shown = joined(true);
+    if (shown == lines()) return {};
+    return shown;
+}
+
+std::u16string ShownText::characters() const {
+    std::u16string text(head_);
+    std::u16string_view middle(middle_);
+    if (broken_) {
+        text.push_back(u'\n');
+        text.append(middle);
+        text.append(tail_);
+    }
+    return text;
+}
+
+void ShownText::isolate(std::u16string_view open, std::u16string_view close) {
+    if (cut_) return;
+    std::size_t lines = 1 + (broken_ ? 1 : 0);
+    for (const Paragraph kind : middleKinds_) lines += kind == Paragraph::Open ? 1 : 0;
+    if (size() + lines * (open.size() + close.size()) > kKept) {
+        cut_ = true;
+        return;
+    }
+    const auto around = [open, close](std::u16string& line) {
+        line.insert(0, open);
+        line.append(close);
+    };
+    if (headKind_ == Paragraph::Open) around(head_);
+    if (broken_ && tailKind_ == Paragraph::Open) around(tail_);
+    if (std::find(middleKinds_.begin(), middleKinds_.end(), Paragraph::Open) == middleKinds_.end()) return;
+    std::u16string middle;
+    middle.reserve(middle_.size() + lines * (open.size() + close.size()));
+    std::u16string_view lines_(middle_);
+    for (std::size_t line = 0; !lines_.empty(); ++line) {
+        const std::size_t end = lines_.find(u'\n');
+        const bool opened = middleKinds_[line] == Paragraph::Open;
+        if (opened) middle.append(open);
+        middle.append(lines_.substr(0, end));
+        if (opened) middle.append(close);
+        middle.push_back(u'\n');
+        lines_.remove_prefix(end + 1);
+    }
+    middle_ = std::move(middle);
+}
+
+void ShownText::seal(Paragraph paragraph) {
+    if (headKind_ == Paragraph::Open) headKind_ = paragraph;
+    if (tailKind_ == Paragraph::Open) tailKind_ = paragraph;
+    for (Paragraph& kind : middleKinds_)
+        if (kind == Paragraph::Open) kind = paragraph;
 }
 
 }  // namespace html

@@ -74,7 +74,8 @@ void HtmlTableGrid::takeNewSpans() {
 }
 
 const GridRow& HtmlTableGrid::row(std::uint64_t group, const std::vector<std::u16string>& texts,
-                                  const std::vector<CellSpan>& spans, bool quirks, std::size_t* fromAbove) {
+                                  const std::vector<std::u16string>& shown, const std::vector<CellSpan>& spans,
+                                  bool quirks, std::size_t* fromAbove) {
     if (!started_ || group != group_) endGroup();
     started_ = true;
     group_ = group;
@@ -88,7 +89,7 @@ const GridRow& HtmlTableGrid::row(std::uint64_t group, const std::vector<std::u1
     const auto giveSpansUpTo = [&](std::uint32_t x) {
         for (; next < spans_.size() && spans_[next].x <= x; ++next) {
             const Span& span = spans_[next];
-            row_.cells.push_back({span.x, span.width, span.number, true, span.text});
+            row_.cells.push_back({span.x, span.width, span.number, true, span.text, span.shown});
             covered = std::max(covered, span.x + span.width);
             ++above;
         }
@@ -119,9 +120,9 @@ const GridRow& HtmlTableGrid::row(std::uint64_t group, const std::vector<std::u1
         std::uint64_t number = 0;
         if (lastRow > y_) {
             number = ++spanNumbers_;
-            newSpans_.push_back({x, width, lastRow, number, texts[k]});
+            newSpans_.push_back({x, width, lastRow, number, texts[k], shown[k]});
         }
-        row_.cells.push_back({x, width, number, false, texts[k]});
+        row_.cells.push_back({x, width, number, false, texts[k], shown[k]});
         x += colspan;
     }
     giveSpansUpTo(std::numeric_limits<std::uint32_t>::max());

@@ -39,6 +39,9 @@ struct GridCell {
     std::uint64_t spanning = 0;
     bool fromAbove = false;  // anchored in a row above: it covers this row from there
     std::u16string_view text;
+    // Its text as a browser shows it, where that is otherwise (some of its characters in
+    // another order: ShownText::shownLines()); empty where the text shows as it stands.
+    std::u16string_view shown;
 };
 
 // A row as the grid lays it out: the cells that cover its slots, each once, in the order of
@@ -60,13 +63,14 @@ struct CellSpan {
 
 class HtmlTableGrid {
 public:
-    // Lays out the next row of the table: its own cells (their texts and spans, in the
-    // row's order) after the rows before it. 'group' names its row group: a row of another
-    // group than the row before ends that group. In quirks mode a rowspan of 0 spans its
-    // own row only. The row given lives until the next call; *fromAbove receives the
-    // cells it holds that span into it from above.
+    // Lays out the next row of the table: its own cells (their texts, their texts as shown
+    // where those differ, and spans, in the row's order) after the rows before it. 'group'
+    // names its row group: a row of another group than the row before ends that group. In
+    // quirks mode a rowspan of 0 spans its own row only. The row given lives until the next
+    // call; *fromAbove receives the cells it holds that span into it from above.
     const GridRow& row(std::uint64_t group, const std::vector<std::u16string>& texts,
-                       const std::vector<CellSpan>& spans, bool quirks, std::size_t* fromAbove);
+                       const std::vector<std::u16string>& shown, const std::vector<CellSpan>& spans, bool quirks,
+                       std::size_t* fromAbove);
     // The row group ends: no span reaches the rows after it.
     void endGroup();
 
@@ -76,7 +80,7 @@ private:
         std::uint32_t x = 0, width = 1;
         std::uint64_t lastRow = 0;  // the last row of the group it covers (a rowspan of 0: all)
         std::uint64_t number = 0;
-        std::u16string text;
+        std::u16string text, shown;
     };
     void takeNewSpans();
 

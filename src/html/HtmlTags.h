@@ -16,7 +16,7 @@ enum class Ns : std::uint8_t { Html, Svg, MathMl };
 #define KV_HTML_TAG_NAMES(X) \
     X(a, "a") X(address, "address") X(annotation, "annotation") X(annotation_xml, "annotation-xml") \
     X(applet, "applet") X(area, "area") X(article, "article") X(aside, "aside") X(audio, "audio") X(b, "b") \
-    X(base, "base") X(basefont, "basefont") X(bgsound, "bgsound") X(big, "big") X(blockquote, "blockquote") \
+    X(base, "base") X(basefont, "basefont") X(bdi, "bdi") X(bdo, "bdo") X(bgsound, "bgsound") X(big, "big") X(blockquote, "blockquote") \
     X(body, "body") X(br, "br") X(button, "button") X(canvas, "canvas") X(caption, "caption") \
     X(center, "center") X(clippath, "clippath") X(code, "code") X(col, "col") X(colgroup, "colgroup") \
     X(datalist, "datalist") X(dd, "dd") X(defs, "defs") X(desc, "desc") X(details, "details") \
@@ -31,7 +31,7 @@ enum class Ns : std::uint8_t { Html, Svg, MathMl };
     X(menu, "menu") X(meta, "meta") X(metadata, "metadata") X(meter, "meter") X(mglyph, "mglyph") X(mi, "mi") X(mn, "mn") \
     X(mo, "mo") X(ms, "ms") X(mtext, "mtext") X(nav, "nav") X(nobr, "nobr") X(noembed, "noembed") \
     X(noframes, "noframes") X(noscript, "noscript") X(object, "object") X(ol, "ol") X(optgroup, "optgroup") \
-    X(option, "option") X(p, "p") X(param, "param") X(pattern, "pattern") X(plaintext, "plaintext") \
+    X(option, "option") X(output, "output") X(p, "p") X(param, "param") X(pattern, "pattern") X(plaintext, "plaintext") \
     X(pre, "pre") X(progress, "progress") X(radialgradient, "radialgradient") X(rb, "rb") X(rp, "rp") X(rt, "rt") X(rtc, "rtc") \
     X(ruby, "ruby") X(s, "s") X(script, "script") X(search, "search") X(section, "section") X(select, "select") \
     X(semantics, "semantics") X(small, "small") X(source, "source") X(span, "span") X(strike, "strike") \

@@ -16,8 +16,9 @@ constexpr std::size_t kCheckEvery = 64 * 1024;
 // A formatting element's attributes are compared through a hash beyond this many.
 constexpr std::size_t kNamesComparedOneByOne = 16;
 
-constexpr std::u16string_view kValueNames[HtmlTag::Values] = {
-    u"type", u"encoding", u"display", u"charset", u"http-equiv", u"content", u"label", u"size", u"colspan", u"rowspan"};
+constexpr std::u16string_view kValueNames[HtmlTag::Values] = {u"type",       u"encoding", u"display", u"charset",
+                                                              u"http-equiv", u"content",  u"label",   u"size",
+                                                              u"colspan",    u"rowspan",  u"dir"};
 
 }  // namespace
 

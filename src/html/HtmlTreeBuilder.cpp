@@ -662,6 +662,19 @@ void HtmlTreeBuilder::clearFormattingToMarker() {
     }
 }
 
+// A copy of the formatting element of the entry, as the tree construction makes them: its
+// tag, "hidden" and its "dir" (which the rendering reads).
+NodeId HtmlTreeBuilder::copyOf(const Entry& entry) {
+    const std::u16string* dir = nullptr;
+    if (entry.attributes) {
+        const auto at =
+            std::lower_bound(entry.attributes->begin(), entry.attributes->end(), u"dir",
+                             [](const auto& attribute, const char16_t* name) { return attribute.first < name; });
+        if (at != entry.attributes->end() && at->first == u"dir") dir = &at->second;
+    }
+    return tree_.createFormattingElement(entry.tag, entry.hidden, dir);
+}
+
 void HtmlTreeBuilder::reconstructFormatting() {
     if (formatting_.empty()) return;
     const auto open = [this](const Entry& entry) { return entry.marker || tree_.isOnStack(entry.node); };
@@ -672,7 +685,7 @@ void HtmlTreeBuilder::reconstructFormatting() {
     for (; k < formatting_.size() && stop_ == Stop::None; ++k) {
         Entry& entry = formatting_[k];
         const Place place = appropriatePlace();
-        const NodeId copy = tree_.createFormattingElement(entry.tag, entry.hidden);
+        const NodeId copy = copyOf(entry);
         tree_.insert(copy, place.parent, place.before);
         push(copy);
         step(1);
@@ -745,7 +758,7 @@ bool HtmlTreeBuilder::adoptionAgency(const HtmlTag& tag) {
                 tree_.popped(node, atEnd_);
                 continue;
             }
-            const NodeId copy = tree_.createFormattingElement(formatting_[entry].tag, formatting_[entry].hidden);
+            const NodeId copy = copyOf(formatting_[entry]);
             formatting_[entry].node = copy;
             tree_.setInFormattingList(copy, true);
             stack_[nodePosition] = copy;
@@ -760,7 +773,7 @@ bool HtmlTreeBuilder::adoptionAgency(const HtmlTag& tag) {
         const Place place = appropriatePlace(commonAncestor);
         tree_.insert(lastNode, place.parent, place.before);
         const std::size_t fe = formattingIndexOf(formattingElement);
-        const NodeId copy = tree_.createFormattingElement(formatting_[fe].tag, formatting_[fe].hidden);
+        const NodeId copy = copyOf(formatting_[fe]);
         tree_.moveChildren(furthestBlock, copy);
         tree_.insert(copy, furthestBlock);
         Entry moved = formatting_[fe];

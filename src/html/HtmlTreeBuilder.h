@@ -171,6 +171,7 @@ private:
     void pushMarker();
     void clearFormattingToMarker();
     void reconstructFormatting();
+    NodeId copyOf(const Entry& entry);
     void removeFromFormatting(std::size_t index);
     std::size_t formattingIndexOf(NodeId node) const;
     bool adoptionAgency(const HtmlTag& tag);

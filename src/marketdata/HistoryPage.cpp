@@ -148,6 +148,19 @@ bool shownOnLines(const QStringList& texts, const std::array<int, kPriceColumns>
     return false;
 }
 
+// A row that is no day: a dividend or split line, a note spanning the table, an empty row.
+bool isPassedOver(const QStringList& cells, const PriceTableColumns& columns) {
+    return isDividendOrSplit(cells) || (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0)));
+}
+
+// A browser shows the cell with its characters in another order than the page writes
+// them: the cell as written (its date where it is the row's date cell) and as shown.
+PriceRowProblem shownInAnotherOrder(const PriceTableRowCells& row, int cell, int dateCell) {
+    const std::string date = quotedPart(row.texts.value(dateCell).toStdString());
+    const std::string value = cell == dateCell ? std::string() : quotedPart(row.texts.value(cell).toStdString());
+    return {PriceRowFault::ShownInAnotherOrder, date, value, quotedPart(row.shown.value(cell).toStdString())};
+}
+
 }  // namespace
 
 QString Convert_Web_Date(const QString& webDate) {
@@ -172,10 +185,21 @@ std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, 
     const auto takeRow = [&read, &texts](const PriceTableColumns& columns, const PriceTableRowCells& row) {
         if (read.rows.empty()) read.rows.reserve(columns.rows);
         const QStringList& cells = row.texts;
-        if (isDividendOrSplit(cells)) return true;
-        // A note spanning the table, an empty row: neither a day nor its prices.
-        if (cells.size() < columns.count - 1 && !looksLikeDate(cells.value(0))) return true;
+        // A dividend or split line, a note spanning the table, an empty row: neither a day
+        // nor its prices (nor can a browser show one as a day: it covers no price column's
+        // slot with a cell of its own, whatever order its characters are shown in).
+        if (isPassedOver(cells, columns)) return true;
         const std::optional<std::array<int, kPriceColumns>> at = row.priceCells(columns);
+        // A date or value a browser shows with its characters in another order than the
+        // page writes them: the page cannot be read as it shows them.
+        if (at && !row.shown.isEmpty()) {
+            for (const int cell : *at) {
+                if (row.shown[cell].isEmpty()) continue;
+                read.rows.clear();
+                read.refusal = shownInAnotherOrder(row, cell, (*at)[0]);
+                return false;
+            }
+        }
         const QString date = at ? Convert_Web_Date(cells[(*at)[0]]) : QString();
         if (date.isEmpty() || !isPriceDate(date) || shownOnLines(cells, *at)) {
             read.rows.clear();

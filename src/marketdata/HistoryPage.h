@@ -46,8 +46,9 @@ struct HistoryPageRows {
     // The page is refused, and no row is to be taken: its first row that has a date in any
     // form ("2021-04-28", "28-Mai-21") or as many cells as the header but is not a date in
     // the page's form and a value in each column, or a value or date shown on more than one
-    // line (PriceRowFault::RowNotWhole), or a price table the page does not give whole or
-    // whose header cannot be taken (HistoryPageTable.h).
+    // line (PriceRowFault::RowNotWhole), a date or value a browser shows with its characters
+    // in another order than the page writes them (ShownInAnotherOrder), or a price table the
+    // page does not give whole or whose header cannot be taken (HistoryPageTable.h).
     PriceRowProblem refusal;
 };
 

@@ -132,11 +132,14 @@ std::string quoteOf(const GridRow& row) {
     return quote.toStdString();
 }
 
+// A date of the page's form ("3-Jan-12"; at most 16 characters).
+bool isWebDate(std::u16string_view text) { return text.size() <= 16 && !Convert_Web_Date(textOf(text)).isEmpty(); }
+
 // The row of a foreign "tr" (no grid): its cells one slot each.
 GridRow plainRow(const std::vector<std::u16string>& cells) {
     GridRow row;
     for (std::size_t k = 0; k < cells.size(); ++k)
-        row.cells.push_back({static_cast<std::uint32_t>(k), 1, 0, false, cells[k]});
+        row.cells.push_back({static_cast<std::uint32_t>(k), 1, 0, false, cells[k], {}});
     row.width = static_cast<std::uint32_t>(cells.size());
     return row;
 }
@@ -169,9 +172,11 @@ std::optional<DayRow> dayRowOf(const GridRow& row, std::uint64_t order) {
         for (std::uint32_t x = cell.x; x < std::min(cell.x + cell.width, kDateSlotsLooked); ++x)
             under |= std::uint64_t{1} << x;
         day.covered |= under;
-        if (cell.text.size() > 16 || Convert_Web_Date(textOf(cell.text)).isEmpty()) continue;
+        // A date as the page writes it, or as a browser shows it.
+        const bool shownADate = !cell.shown.empty() && isWebDate(cell.shown);
+        if (!isWebDate(cell.text) && !shownADate) continue;
         day.dateCells |= under;
-        if (day.date.empty()) day.date = textOf(cell.text).toStdString();
+        if (day.date.empty()) day.date = textOf(shownADate ? cell.shown : cell.text).toStdString();
     }
     if (day.dateCells == 0) return std::nullopt;
     day.quote = quoteOf(row);
@@ -220,7 +225,8 @@ public:
             table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1,
                            row.width > widthAbove && pushesPrices(table, row));
             const GridCell* date = cellAt(row, static_cast<std::uint32_t>(table.header.place[0]));
-            if (!table.holdsADay && date && !Convert_Web_Date(textOf(date->text)).isEmpty()) table.holdsADay = true;
+            if (!table.holdsADay && date && (isWebDate(date->text) || (!date->shown.empty() && isWebDate(date->shown))))
+                table.holdsADay = true;
             return;
         }
         const RowNames names = namesOf(row);
@@ -246,8 +252,11 @@ public:
 
     bool tableKept(int index) const override { return kept_[static_cast<std::size_t>(index)] != kNotKept; }
 
-    int foreignRow(const std::vector<std::u16string>& cells, std::uint64_t order) override {
+    int foreignRow(const std::vector<std::u16string>& cells, const std::vector<std::vector<std::u16string>>& shown,
+                   std::uint64_t order) override {
+        // A day as the page writes it, or as a browser may show it.
         std::optional<DayRow> day = dayRowOf(plainRow(cells), order);
+        for (std::size_t k = 0; k < shown.size() && !day; ++k) day = dayRowOf(plainRow(shown[k]), order);
         if (!day) return -1;
         foreign_.push_back({std::move(*day), false});
         return static_cast<int>(foreign_.size() - 1);
@@ -431,10 +440,13 @@ PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTab
     const html::SniffedEncoding sniffed = html::sniffEncoding(answer.body, answer.contentType);
     html::Encoding encoding = sniffed.encoding;
     bool certain = sniffed.certain;
-    // A <meta> may name another encoding once: the page is then read anew in it.
+    // A <meta> may name another encoding once: the page is then read anew in it. A later
+    // <body dir> or <html dir> gives its direction to what came before it too: the page is
+    // then read anew with it (once).
     Tables tables;
     std::string label = sniffed.label;
-    for (int reading = 0; reading < 2; ++reading) {
+    html::HtmlPageTree::LateDirections directions;
+    for (int reading = 0; reading < 3; ++reading) {
         // A page in an encoding no decoder here reads, or in replacement (whose decoder
         // makes one U+FFFD of it), holds no table: refused, naming it.
         if (encoding == html::Encoding::Replacement || !html::canDecode(encoding)) {
@@ -449,6 +461,7 @@ PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTab
         }
         tables = Tables();
         HtmlPageTree tree(tables);
+        tree.presetDirections(directions);
         HtmlTreeBuilder builder(tree, encoding, certain, text.view().size());
         HtmlTokenizer tokenizer(text.view(), builder);
         builder.setTokenizer(tokenizer);
@@ -476,6 +489,10 @@ PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTab
             return result;
         }
         tree.finish();
+        if (tree.lateDirections().any && !directions.any) {
+            directions = tree.lateDirections();
+            continue;
+        }
         // The rows of a table's foot are laid out at its end, which may be the page's.
         if (tree.tooManyTableCells()) {
             result.refusal = {PriceRowFault::TooMuchTableMarkup, {}, {}, {}};

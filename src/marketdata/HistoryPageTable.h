@@ -87,6 +87,11 @@ struct PriceTableColumns {
 // covers in it.
 struct PriceTableRowCells {
     QStringList texts;  // each cell's text
+    // Each cell's text as a browser shows it where some of its characters stand elsewhere
+    // than the page writes them (the bidirectional algorithm's order: a right-to-left
+    // override, an element with "dir=rtl"), "" where it shows as written; empty when no
+    // cell's does.
+    QStringList shown;
     struct Slots {
         int x = 0;      // the first slot it covers
         int width = 1;  // the slots it covers

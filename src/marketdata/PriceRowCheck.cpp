@@ -225,6 +225,9 @@ std::string PriceRowProblem::reason() const {
                    " did not come";
         case PriceRowFault::EncodingNotRead:
             return "the page is written in the encoding " + value + ", which the program cannot read";
+        case PriceRowFault::ShownInAnotherOrder:
+            return (value.empty() ? "the date " + date : "the value " + value + " of " + date) +
+                   " is shown in another order: " + limit;
     }
     return {};
 }

@@ -80,7 +80,10 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // first weekday it lacks, the limit the last ("yyyy/mm/dd"; the weekdays between are
 // missing too, Saturdays and Sundays are not).
 // EncodingNotRead is the history page's: it is written in an encoding the program cannot
-// read (the value names it).
+// read (the value names it). ShownInAnotherOrder is the history page's too: a date or value
+// of its price table that a browser shows with its characters in another order than the
+// page writes them (an override, an element with "dir=rtl": the Unicode Bidirectional
+// Algorithm's order); the value is the cell as written ("" for the date), the limit as shown.
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -102,7 +105,8 @@ enum class PriceRowFault {
     RowsOutsideTable,
     HeaderApart,
     DaysMissing,
-    EncodingNotRead
+    EncodingNotRead,
+    ShownInAnotherOrder
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file
@@ -117,7 +121,8 @@ struct PriceRowProblem {
     std::string value;  // NotAPrice, NoNumber: the value as the answer gives it (quotedPart);
                         // RowNotWhole: the row
     std::string limit;  // BeforeFirstDay: the earliest day allowed, "yyyy-mm-dd";
-                        // DaysMissing: the last weekday missing
+                        // DaysMissing: the last weekday missing; ShownInAnotherOrder: the
+                        // value as a browser shows it
 
     explicit operator bool() const { return fault != PriceRowFault::None; }
     // In English, for kv-download's output and the error log ("2021-02-31 is no calendar day").

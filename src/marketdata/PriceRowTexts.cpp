@@ -49,6 +49,9 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
                    QString::fromStdString(weekdayRunsText(date.toStdString(), limit.toStdString(), " \u2013 "));
         case PriceRowFault::EncodingNotRead:
             return texts.Msg_Prices_Refused_Encoding + value;
+        case PriceRowFault::ShownInAnotherOrder:
+            return texts.Msg_Prices_Refused_Reordered + (value.isEmpty() ? date : valueOfDay) +
+                   texts.Msg_Prices_Refused_Reordered_Shown + limit;
     }
     return QString();
 }

@@ -38,6 +38,9 @@ void PriceTableRowTexts::add(const html::GridRow& row, std::uint32_t keptSlots, 
     stored.cut = row.cut;
     stored.pushedOut = pushedOut;
     stored.laidOut = !isPlain(row, cells);
+    for (std::size_t k = 0; k < cells && !stored.shown; ++k) stored.shown = !row.cells[k].shown.empty();
+    if (stored.shown)
+        for (std::size_t k = 0; k < cells; ++k) shown_.emplace_back(row.cells[k].shown);
     for (std::size_t k = 0; k < cells; ++k) {
         const html::GridCell& cell = row.cells[k];
         Layout layout{static_cast<std::uint16_t>(cell.x), static_cast<std::uint16_t>(cell.width), -1};
@@ -71,6 +74,7 @@ void PriceTableRowTexts::takeRow(PriceTableRowCells& row) {
     const StoredRow stored = rows_.front();
     rows_.pop_front();
     row.texts.clear();
+    row.shown.clear();
     row.cellSlots.clear();
     row.width = stored.width;
     row.cut = stored.cut;
@@ -89,6 +93,12 @@ void PriceTableRowTexts::takeRow(PriceTableRowCells& row) {
             lengths_.pop_front();
         }
         row.cellSlots.push_back({layout.x, layout.width});
+        if (stored.shown) {
+            const std::u16string& shown = shown_.front();
+            row.shown.append(
+                QString(reinterpret_cast<const QChar*>(shown.data()), static_cast<qsizetype>(shown.size())));
+            shown_.pop_front();
+        }
     }
 }
 

@@ -45,6 +45,8 @@ private:
         bool laidOut : 1 = false;
         bool cut : 1 = false;
         bool pushedOut : 1 = false;
+        // A cell of it shows its text otherwise than written: shown_ holds each's.
+        bool shown : 1 = false;
     };
     static_assert(sizeof(StoredRow) <= 6, "a row kept in six bytes");
     std::deque<StoredRow> rows_;
@@ -55,6 +57,9 @@ private:
     };
     std::deque<Layout> layouts_;  // of each cell of a row whose slots are kept
     std::deque<std::u16string> spanning_;
+    // Of each cell of a row some of whose cells show their texts otherwise than written:
+    // its text as shown, or "" (such rows are rare: no price page writes them).
+    std::deque<std::u16string> shown_;
     std::unordered_map<std::uint64_t, std::int32_t> spanningByNumber_;
 };
 

@@ -427,6 +427,8 @@
     X(Msg_Prices_Refused_Header_Apart, "FRM_ID_MSGBOX_PRICES_REFUSED_HEADER_APART=") \
     X(Msg_Prices_Refused_Days_Missing, "FRM_ID_MSGBOX_PRICES_REFUSED_DAYS_MISSING=") \
     X(Msg_Prices_Refused_Encoding, "FRM_ID_MSGBOX_PRICES_REFUSED_ENCODING=") \
+    X(Msg_Prices_Refused_Reordered, "FRM_ID_MSGBOX_PRICES_REFUSED_REORDERED=") \
+    X(Msg_Prices_Refused_Reordered_Shown, "FRM_ID_MSGBOX_PRICES_REFUSED_REORDERED_SHOWN=") \
     /* the answers of several shares refused for their names, in one message */ \
     X(Msg_Answers_Refused_Text_01, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_01=") \
     X(Msg_Answers_Refused_Text_02, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_02=") \

@@ -526,6 +526,77 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
     expectSixthAndNinthTaken(window, stored);
 }
 
+// A page whose values carry ruby annotations and characters or elements that change the
+// order in which a browser shows them, on 10 January 2012. A ruby's base is the value, its
+// annotation (drawn above it) no part of it: the click stores the base, and the chart loads
+// the file so written. A date or value a browser shows in another order than the page writes
+// it refuses the page, the file stays byte for byte, and the box names it as written and as
+// shown, once for the share; marks that move no digit, and an override at a value's end,
+// leave the value as it is. Before, "<ruby>11<rt>1</rt></ruby>.00" was stored as 111, and
+// "<bdo dir=rtl>00.11</bdo>" (shown 11.00) as 0.11, both without a word.
+TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueShownInAnotherOrder) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
+    const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
+    const auto ninthWithClose = [&](const QString& close) {
+        return CannedAnswer::html(
+            CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", close, "900,000"}, sixth, fifth}));
+    };
+    service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
+                                       {{"9-Jan-12", "10.90", "<ruby>11.10<rp>(</rp><rt>9</rt><rp>)</rp></ruby>",
+                                         "10.80", "<ruby>11<rt>1</rt></ruby>.00", "900,000"},
+                                        {"6-Jan-12", "10.70", "11.00", "10.60",
+                                         "<ruby>10.90<rtc>9<rt>8</rt></rtc></ruby>", "&#x200F;800,100&#x202E;"},
+                                        fifth})));
+    service.setHistoryPage("BDO", ninthWithClose("<bdo dir=\"rtl\">00.11</bdo>"));
+    service.setHistoryPage("RLO", ninthWithClose("11.&#x202E;04"));
+    QByteArray rtlRow =
+        CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
+    rtlRow.insert(rtlRow.indexOf("<tr>", rtlRow.indexOf("Adj Close")) + 3, " dir=\"rtl\"");
+    service.setHistoryPage("RTLROW", CannedAnswer::html(rtlRow));
+    const QStringList symbols = {"AAPL", "BDO", "RLO", "RTLROW"};
+    for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith(symbols);
+    boxes->boxes.clear();
+
+    click(window, "AAPL");
+    expectSixthAndNinthTaken(window, stored);
+
+    const LanguageTexts& t = app->texts;
+    const QString crLf = QStringLiteral("\r\n");
+    const struct {
+        const char* symbol;
+        QString detail;
+    } refused[] = {
+        {"BDO", "00.11 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.00"},
+        {"RLO", "11.04 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.40"},
+        {"RTLROW", "9-Jan-12" + t.Msg_Prices_Refused_Reordered_Shown + "Jan-12-9"},
+    };
+    for (const auto& r : refused) {
+        click(window, r.symbol);
+        EXPECT_EQ(window.Label_AktienSymbol->text(), r.symbol);
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(r.symbol)), stored) << r.symbol;
+        EXPECT_EQ(app->prices.Days_In_File, 2) << r.symbol;
+        EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
+                  QStringList{t.Msg_Prices_Refused_Text_01 + r.symbol + t.Msg_Prices_Refused_Text_02 + crLf +
+                              t.Msg_Prices_Refused_Reordered + r.detail + crLf + t.Msg_Prices_Refused_Text_03})
+            << r.symbol;
+    }
+    // Asked again, nothing more is said; the error log names each in English.
+    click(window, "BDO");
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_TRUE(
+        log.contains("Fetch_History_Page BDO: answer could not be read: the value 00.11 of 9-Jan-12 is "
+                     "shown in another order: 11.00"))
+        << log.toStdString();
+    EXPECT_TRUE(
+        log.contains("Fetch_History_Page RTLROW: answer could not be read: the date 9-Jan-12 is shown in "
+                     "another order: Jan-12-9"))
+        << log.toStdString();
+}
+
 // A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two
 // slots (the rows with a change beside it), the ninth's date over a dividend row, the
 // sixth's high over the fifth (stored already). The click stores each day as a browser

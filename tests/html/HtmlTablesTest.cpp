@@ -19,14 +19,18 @@ namespace {
 // a table a browser does not show is left out at the end. With 'withSlots', each cell as
 // "text@x" (its first slot), "text@x-y" (through slot y), "^" after a cell spanning into
 // the row from above, and "cut" after a row whose slots beyond the kept ones were left out.
+// With 'withShown', a cell a browser shows otherwise than written as "text => shown".
 class RecordedTables final : public html::HtmlTableEvents {
 public:
-    explicit RecordedTables(bool withSlots = false) : withSlots_(withSlots) {}
+    explicit RecordedTables(bool withSlots = false, bool withShown = false)
+        : withSlots_(withSlots), withShown_(withShown) {}
     int tableOpened() override { return tables_++; }
     void row(int table, const html::GridRow& row, std::uint64_t, bool) override {
         QStringList texts;
         for (const html::GridCell& cell : row.cells) {
             QString text = QString::fromStdU16String(std::u16string(cell.text));
+            if (withShown_ && !cell.shown.empty())
+                text += QStringLiteral(" => ") + QString::fromStdU16String(std::u16string(cell.shown));
             if (withSlots_) {
                 text += u'@' + QString::number(cell.x);
                 if (cell.width > 1) text += u'-' + QString::number(cell.x + cell.width - 1);
@@ -39,7 +43,10 @@ public:
     }
     void tableClosed(int, bool) override {}
     bool tableKept(int) const override { return true; }
-    int foreignRow(const std::vector<std::u16string>&, std::uint64_t) override { return -1; }
+    int foreignRow(const std::vector<std::u16string>&, const std::vector<std::vector<std::u16string>>&,
+                   std::uint64_t) override {
+        return -1;
+    }
     void shown(int record, bool foreign, bool shown) override {
         if (!foreign && !shown) hidden_.append(record);
     }
@@ -58,7 +65,7 @@ public:
     }
 
 private:
-    bool withSlots_;
+    bool withSlots_, withShown_;
     int tables_ = 0;
     QList<QPair<int, QString>> rows_;
     QList<int> hidden_;
@@ -71,7 +78,10 @@ public:
     void row(int, const html::GridRow&, std::uint64_t, bool) override { ++rows; }
     void tableClosed(int, bool) override {}
     bool tableKept(int) const override { return true; }
-    int foreignRow(const std::vector<std::u16string>&, std::uint64_t) override { return -1; }
+    int foreignRow(const std::vector<std::u16string>&, const std::vector<std::vector<std::u16string>>&,
+                   std::uint64_t) override {
+        return -1;
+    }
     void shown(int, bool, bool) override {}
     void clear() { rows = 0; }
     int rows = 0;
@@ -105,8 +115,9 @@ QString readInto(Tables& tables, const QByteArray& body, const QByteArray& conte
     return "read twice";
 }
 
-QStringList rowsOf(const QByteArray& body, const QByteArray& contentType, bool withSlots = false) {
-    RecordedTables tables(withSlots);
+QStringList rowsOf(const QByteArray& body, const QByteArray& contentType, bool withSlots = false,
+                   bool withShown = false) {
+    RecordedTables tables(withSlots, withShown);
     const QString unread = readInto(tables, body, contentType);
     return unread.isEmpty() ? tables.shownRows() : QStringList{unread};
 }
@@ -244,6 +255,71 @@ TEST(HtmlTables, CharactersABrowserDrawsNothingForAreNoPartOfACellsText) {
                      "<td>Da&shy;te<td><pre>3&#xfeff;\n4</pre></table>",
                      ""),
               QStringList{"0: 22 | Date | 3\n4"});
+}
+
+// A ruby annotation (rt, and rtc with what it holds) is drawn above its base, no part of the
+// line: the base is the cell's text, as a browser shows it (rp, for a browser without ruby,
+// is never shown). An option's text is its label, annotation and all. Before, the
+// annotation joined the value: "<ruby>100<rt>1</rt></ruby>.55" was 1001.55.
+TEST(HtmlTables, ARubyAnnotationIsNoPartOfTheLine) {
+    const struct {
+        const char* cell;
+        const char* shown;
+    } cases[] = {
+        {"<ruby>100<rt>1</rt></ruby>.55", "100.55"},
+        {"<ruby>100.55<rt>9</rt></ruby>", "100.55"},
+        {"<ruby>23.5<rp>(</rp><rt>9</rt><rp>)</rp></ruby>", "23.5"},
+        {"<ruby>23.5<rtc>9<rt>8</rt></rtc></ruby>", "23.5"},
+        {"<ruby><rb>23</rb><rb>.5</rb><rt>9</rt><rt>8</rt></ruby>", "23.5"},
+        {"23.5<rt>9</rt>", "23.5"},
+        {"<rt>9</rt>", ""},
+        {"<select><option><ruby>23.5<rt>9</rt></ruby></select>", "23.59"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rowsOf(QByteArray("<table><tr><td>") + c.cell + "</table>", "text/html; charset=utf-8"),
+                  QStringList{QStringLiteral("0: ") + c.shown})
+            << c.cell;
+}
+
+// A cell's characters as a browser shows them, where some stand elsewhere than written (the
+// rendering section's bdo, bdi, output and "dir", the explicit formatting characters; each
+// line a paragraph of the Unicode Bidirectional Algorithm, a block's of its own direction):
+// given beside the text as written ("text => shown"). A date or number in a right-to-left
+// paragraph moves when it has a sign or a day before its month; an override turns what it
+// holds up to its end, a line break or an isolate's end; an option's label is its text,
+// drawn in the option's direction. Marks that move nothing give nothing.
+TEST(HtmlTables, ACellsCharactersAreShownInTheOrderOfTheBidirectionalAlgorithm) {
+    const struct {
+        const char* page;
+        const char* rows;
+    } cases[] = {
+        {"<table><tr><td><bdo dir=rtl>5.32</bdo><td>100.&#x202E;12<td>100.12&#x202E;<td>&#x200E;100.55&#x200F;",
+         "0: 5.32 => 23.5 | 100.12 => 100.21 | 100.12 | 100.55"},
+        {"<table><tr><td dir=rtl>Apr 19, 2021<td dir=rtl>-1.5<td dir=rtl>100.55<td dir=rtl>1,234.50",
+         "0: Apr 19, 2021 | -1.5 => 1.5- | 100.55 | 1,234.50"},
+        {"<table><tr dir=rtl><td>19-Apr-21<td>+134<td dir=ltr>-1.5", "0: 19-Apr-21 => Apr-21-19 | +134 => 134+ | -1.5"},
+        {"<table dir=RTL><tr><td>19-Apr-21", "0: 19-Apr-21 => Apr-21-19"},
+        {"<body dir=rtl><table><tr><td>-1.5", "0: -1.5 => 1.5-"},
+        {"<table><tr><td>&#x2067;&#x202E;5.32&#x2069;<td>&#x2067;&#x202E;5.3&#x2069;2"
+         "<td>&#x2067;&#x2066;100.55&#x2069;&#x2069;<td>&#x202E;5&#x202C;.32",
+         "0: 5.32 => 23.5 | 5.32 => 3.52 | 100.55 | 5.32 => 32.5"},
+        {"<table><tr><td><span dir=rtl>-1.5</span><td><span dir=rtl>100.55</span><td>1<span dir=rtl></span>.5",
+         "0: -1.5 => 1.5- | 100.55 | 1.5"},
+        {"<table><tr><td dir=rtl>1<span dir=ltr></span>.5", "0: 1.5 => 5.1"},
+        {"<table><tr><td><bdo dir=rtl>12<br>34</bdo><td><bdo dir=rtl>12<div>34</div>56</bdo>",
+         "0: 12\n34 => 21\n43 | 12\n34\n56 => 21\n34\n65"},
+        {"<table><tr><td><select><option>&#x202E;5.32</select><td><select><option><bdo dir=rtl>5.32</bdo></select>"
+         "<td><select><option dir=rtl>-1.5</select>",
+         "0: 5.32 => 23.5 | 5.32 | -1.5 => 1.5-"},
+        {"<table><tr><td dir=auto>-1.5<td dir=auto><span hidden>\xD7\x90</span>-1.5<td><bdi>-1.5</bdi>",
+         "0: -1.5 | -1.5 => 1.5- | -1.5"},
+        {"<table><tr><td><pre dir=auto>-1.5\n\xD7\x90 -1.5</pre>", "0: -1.5\n\xD7\x90 -1.5 => -1.5\n1.5- \xD7\x90"},
+        {"<table><tr><td><b dir=rtl>-1.5<p>-2</b>", "0: -1.5\n-2 => 1.5-\n2-"},
+        {"<table><tr><td><output dir=rtl>+1</output><td><bdo>5.32</bdo><td dir=rtl><bdo>5.32</bdo>",
+         "0: +1 => 1+ | 5.32 | 5.32 => 23.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(rowsOf(c.page, "text/html; charset=utf-8", false, true)), c.rows) << c.page;
 }
 
 // Each table is laid out in its grid of slots as the standard's table processing model forms

@@ -25,7 +25,10 @@ QJsonObject readingOf(const marketdata::HistoryPageAnswer& answer) {
             QJsonArray cells;
             for (qsizetype k = 0; k < row.texts.size(); ++k) {
                 const auto& place = row.cellSlots[static_cast<std::size_t>(k)];
-                cells.append(QJsonArray{place.x, place.width, row.texts[k]});
+                QJsonArray cell{place.x, place.width, row.texts[k]};
+                // Where a browser shows the cell's characters in another order.
+                if (!row.shown.isEmpty() && !row.shown[k].isEmpty()) cell.append(row.shown[k]);
+                cells.append(cell);
             }
             QJsonValue prices;
             if (const auto at = row.priceCells(columns))

@@ -251,6 +251,90 @@ TEST(HistoryPageStandard, AValueIsWhatItsCellShows) {
               QStringList{"the row 11-Jan-12 | 1 | 2 | 1 | 9 | 5 stands outside the price table"});
 }
 
+// A ruby annotation is drawn above its base, no part of the line: the value is the base as
+// a browser shows it. Before, the annotation joined the value: "<ruby>11<rt>1</rt></ruby>.00"
+// was stored as 111.00, "<ruby>11.00<rt>9</rt></ruby>" as 11.009.
+TEST(HistoryPageStandard, ARubyAnnotationIsNoPartOfTheValue) {
+    const struct {
+        const char* close;
+        QStringList read;
+    } cases[] = {
+        {"<ruby>11<rt>1</rt></ruby>.00", kThreeDays},
+        {"<ruby>11.00<rt>9</rt></ruby>", kThreeDays},
+        {"<ruby>11.00<rp>(</rp><rt>9</rt><rp>)</rp></ruby>", kThreeDays},
+        {"<ruby>11.00<rtc>9<rt>8</rt></rtc></ruby>", kThreeDays},
+        {"11.00<rt>9</rt>", kThreeDays},
+        {"<ruby><rt>11.00</rt></ruby>", {"the value \"\" of 2012/01/09 is no number"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(read(page(kTenth + dayWith("9-Jan-12", c.close) + kSixth))), joined(c.read)) << c.close;
+}
+
+// A date or value a browser shows with its characters in another order than the page writes
+// them (the Unicode Bidirectional Algorithm's order under the rendering section's bdo, dir
+// and bdi, and the explicit formatting characters) refuses the page, naming it as written and
+// as shown: which of the two the service meant cannot be told. A right-to-left row moves a
+// date's day behind its year and a sign behind its number, but not a plain number; marks and
+// isolates that move no digit, and an override at a value's end, leave it as it stands. Before,
+// the reader dropped the formatting characters and kept the page's order: <bdo dir=rtl>04.11
+// </bdo> (shown 11.40) was stored as 4.11, below the day's low, "11.&#x202E;04" as 11.04
+// where a browser shows 11.40.
+TEST(HistoryPageStandard, ADateOrValueShownInAnotherOrderThanWrittenRefusesThePage) {
+    const struct {
+        const char* what;
+        QString rows;
+        QStringList read;
+    } cases[] = {
+        {"a right-to-left override",
+         dayWith("9-Jan-12", "<bdo dir=\"rtl\">00.11</bdo>"),
+         {"the value 00.11 of 9-Jan-12 is shown in another order: 11.00"}},
+        {"an override character inside it",
+         dayWith("9-Jan-12", "11.&#x202E;04"),
+         {"the value 11.04 of 9-Jan-12 is shown in another order: 11.40"}},
+        {"an override character before it",
+         dayWith("9-Jan-12", "&#x202E;00.11"),
+         {"the value 00.11 of 9-Jan-12 is shown in another order: 11.00"}},
+        {"a right-to-left mark between a digit and the point",
+         dayWith("9-Jan-12", "11&#x200F;.00"),
+         {"the value 11.00 of 9-Jan-12 is shown in another order: 1100."}},
+        {"an override closed before the point",
+         dayWith("9-Jan-12", "&#x202E;1&#x202C;1.00"),
+         {"the value 11.00 of 9-Jan-12 is shown in another order: 1.001"}},
+        {"a right-to-left row: the date",
+         "<tr dir=\"rtl\">" + dayWith("9-Jan-12", "11.00").mid(4),
+         {"the date 9-Jan-12 is shown in another order: Jan-12-9"}},
+        {"a right-to-left cell: a sign",
+         dayWith("9-Jan-12", "<span dir=\"rtl\">+11.00</span>"),
+         {"the value +11.00 of 9-Jan-12 is shown in another order: 11.00+"}},
+        {"an override at its end", dayWith("9-Jan-12", "11.00&#x202E;"), kThreeDays},
+        {"an override closed at once", dayWith("9-Jan-12", "11.00&#x202E;&#x202C;"), kThreeDays},
+        {"marks beside it and an isolate around it", dayWith("9-Jan-12", "&#x200F;&#x2067;11.00&#x2069;&#x200E;"),
+         kThreeDays},
+        {"a right-to-left mark after the point", dayWith("9-Jan-12", "11.&#x200F;00"), kThreeDays},
+        {"right-to-left cells of plain numbers",
+         "<tr><td>9-Jan-12</td><td dir=\"rtl\">1</td><td dir=\"rtl\">2</td><td dir=\"rtl\">1</td>"
+         "<td dir=\"rtl\">11.00</td><td dir=\"rtl\">5,000</td></tr>",
+         {"2012/01/10 11.40", "2012/01/09 11.00", "2012/01/06 10.90"}},
+        {"an override in a dividend line's text",
+         "<tr><td>9-Jan-12</td><td colspan=\"5\"><bdo dir=\"rtl\">"
+         "dnediviD 74.0</bdo></td></tr>",
+         {"the row 9-Jan-12 | dnediviD 74.0 cannot be read whole"}},
+        {"an override in a note", note("<bdo dir=\"rtl\">etoN</bdo>"), {"2012/01/10 11.40", "2012/01/06 10.90"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(read(page(kTenth + c.rows + kSixth))), joined(c.read)) << c.what;
+    // A price table whose rows are right to left: its first day's date is shown "Jan-12-10".
+    EXPECT_EQ(read(QStringLiteral("<html dir=\"rtl\"><body><table>") + kHeader + kTenth + kNinth + "</table>"),
+              QStringList{"the date 10-Jan-12 is shown in another order: Jan-12-10"});
+    // A later <body dir> gives its direction to the rows before it, as a browser shows them.
+    EXPECT_EQ(read(page(kTenth + kNinth + kSixth, "<body dir=\"rtl\">")),
+              QStringList{"the date 10-Jan-12 is shown in another order: Jan-12-10"});
+    // A row a drawing took that a browser shows as a day: a day outside the price table.
+    const QString cells = QStringLiteral("<td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr>");
+    EXPECT_EQ(read(page(kTenth + kNinth + "<tr><td colspan=\"6\"><svg><tr><td>&#x202E;21-naJ-11</td>" + cells +
+                        "</svg></td></tr>" + kSixth)),
+              QStringList{"the row 11-Jan-12 | 1 | 2 | 1 | 9 | 5 stands outside the price table"});
+}
+
 // Each row is read as the standard's table processing model lays the table out in its grid
 // of slots: a header cell names the slot it begins in (the rest of its colspan is no named
 // column), each value is the cell covering its column's slot, a cell spanning rows fills

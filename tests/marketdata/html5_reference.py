@@ -19,16 +19,20 @@ What is taken from the tree (the rules of the price table, HistoryPageTable.h):
   those rows and cells ("forming a table", form_table below: written from the standard's
   algorithm, slot by slot), each row read as the cells covering its slots;
 - a cell's text as a browser shows it, in lines: what the HTML standard's rendering
-  section shows (its style sheet's hidden and block elements, its form controls' faces),
-  SVG's and MathML's rendering for foreign content, without the characters a browser draws
-  nothing for; the lines bounded as the reader bounds them (a model of its own below, taken
-  from those texts, never from the reader's lists);
+  section shows (its style sheet's hidden and block elements, its form controls' faces, no
+  ruby annotation), SVG's and MathML's rendering for foreign content, without the characters
+  a browser draws nothing for; the lines bounded as the reader bounds them (a model of its
+  own below, taken from those texts, never from the reader's lists); and, where some of its
+  characters stand elsewhere, the cell as shown: each line's characters in the order of the
+  Unicode Bidirectional Algorithm (a model of its own, written from UAX #9 and checked
+  against the sample of Unicode's conformance test in tests/html) under the rendering
+  section's directions, isolates and overrides and the HTML standard's directionality;
 - whether a table closes before the page's end (it is no longer open when the tokenizer
   has handed on the page's last token);
 - the rows in the order of the grid (the page's, a tfoot's rows after all others).
 
 Prints one JSON object a line: name, body (base64), contentType, lengthMet, expected
-({"found", "refusal", "rows"}).
+({"found", "refusal", "rows"}; each cell [x, width, text] or [x, width, text, shown]).
 
 html5lib 1.1 does not build <template> (its content is parsed as any other markup), so no
 page here holds one; the reader's tests hold those pages with what the standard gives.
@@ -37,6 +41,7 @@ page here holds one; the reader's tests hold those pages with what the standard 
 import base64
 import itertools
 import json
+import os
 import random
 import sys
 import unicodedata
@@ -138,6 +143,13 @@ def without_ignorables(text):
     return "".join(c for c in text if not is_ignorable(c))
 
 
+def without_boundary_neutrals(text):
+    """The text without the ignorable characters the bidirectional algorithm removes (its
+    boundary neutrals, BN, X9): the others (marks, embeddings, overrides, isolates,
+    non-spacing variation selectors, Hangul fillers) still order what a browser shows."""
+    return "".join(c for c in text if not is_ignorable(c) or bidi_class(c) != "BN")
+
+
 def split(tag):
     if tag.startswith("{"):
         ns, local = tag[1:].split("}", 1)
@@ -226,7 +238,7 @@ def option_text(option):
 
     visit(option)
     return " ".join(part for part in "".join(
-        " " if c in ASCII_WHITESPACE else c for c in without_ignorables("".join(parts))).split(" ") if part)
+        " " if c in ASCII_WHITESPACE else c for c in without_boundary_neutrals("".join(parts))).split(" ") if part)
 
 
 def option_label(option):
@@ -239,7 +251,9 @@ def is_html(el, name):
 
 
 def select_face(select):
-    """What the select shows, as lines."""
+    """What the select shows, as lines: each label with the option (or group) whose
+    directionality it is drawn with (the selected option's direction and isolation are the
+    text's in the select's box, as the browser draws the option)."""
     options = []  # (option, its group or None), the select's list of options in tree order
     for child in select:
         if is_html(child, "option"):
@@ -253,20 +267,371 @@ def select_face(select):
         # the first that is not disabled (itself or its group), else none.
         selected = [option for option, _ in options if "selected" in option.attrib]
         if selected:
-            return [option_label(selected[-1])]
+            return [(option_label(selected[-1]), selected[-1])]
         for option, group in options:
             if "disabled" not in option.attrib and (group is None or "disabled" not in group.attrib):
-                return [option_label(option)]
+                return [(option_label(option), option)]
         return []
     # A list box: a row for each group's label and each option.
     lines = []
     for child in select:
         if is_html(child, "option") and "hidden" not in child.attrib:
-            lines.append(option_label(child))
+            lines.append((option_label(child), child))
         elif is_html(child, "optgroup") and "hidden" not in child.attrib:
-            lines.append(child.attrib.get("label", ""))
-            lines.extend(option_label(o) for o in child if is_html(o, "option") and "hidden" not in o.attrib)
+            lines.append((child.attrib.get("label", ""), child))
+            lines.extend((option_label(o), o) for o in child if is_html(o, "option") and "hidden" not in o.attrib)
     return lines
+
+
+# ---- Direction: the rendering section's "Bidirectional text" and the Unicode
+# Bidirectional Algorithm ----------------------------------------------------------------
+#
+# The HTML standard's style sheet ("Bidirectional text"):
+#   [dir]:dir(ltr), bdi:dir(ltr) { direction: ltr; }   [dir]:dir(rtl), bdi:dir(rtl) { direction: rtl; }
+#   address, blockquote, center, div, figure, figcaption, footer, form, header, hr, legend,
+#   listing, main, p, plaintext, pre, search, summary, xmp { unicode-bidi: isolate; }
+#   bdi, output, [dir] { unicode-bidi: isolate; }
+#   bdo, bdo[dir] { unicode-bidi: isolate-override; }
+#   pre[dir=auto i] (and textarea, inputs) { unicode-bidi: plaintext; }
+# CSS Writing Modes: an inline box's isolate is its content between LRI or RLI (by its
+# direction) and PDI, an isolate-override between LRI/RLI + LRO/RLO and PDF + PDI; a block's
+# content forms paragraphs of the block's direction (plaintext: each paragraph's own, P2
+# and P3). The directionality is the HTML standard's ("The dir attribute"): ltr or rtl as
+# the attribute says; auto (and a bdi without a valid one) by the first character of type
+# L, R or AL of the text in the element in tree order, not counting the text in a bdi,
+# script, style, textarea or an element with a valid dir of its own (none: ltr); no
+# attribute or another value: the parent's (the document's element: ltr).
+RUBY_ANNOTATIONS = {"rt", "rtc"}
+
+
+def bidi_class(c):
+    """The character's Bidi_Class (unicodedata); an unassigned character as
+    DerivedBidiClass.txt gives it for the ones a page here holds: BN for the default
+    ignorables and noncharacters, else L."""
+    t = unicodedata.bidirectional(c)
+    if t:
+        return t
+    if is_ignorable(c) or 0xFDD0 <= ord(c) <= 0xFDEF or (ord(c) & 0xFFFE) == 0xFFFE:
+        return "BN"
+    return "L"
+
+
+def dir_attribute(el):
+    """The element's dir in its state: "ltr", "rtl", "auto", or None (undefined)."""
+    if split(el.tag)[0] != HTML or "dir" not in el.attrib:
+        return None
+    value = ascii_lower(el.attrib["dir"])
+    return value if value in ("ltr", "rtl", "auto") else None
+
+
+def text_direction(text):
+    for c in text:
+        t = bidi_class(c)
+        if t == "L":
+            return "ltr"
+        if t in ("R", "AL"):
+            return "rtl"
+    return None
+
+
+def auto_directionality(el):
+    def skipped(child):
+        return split(child.tag)[0] == HTML and (name_of(child) in ("bdi", "script", "style", "textarea") or
+                                                  dir_attribute(child) is not None)
+
+    def visit(node):
+        found = text_direction(node.text or "")
+        for child in node:
+            if found:
+                return found
+            if isinstance(child.tag, str) and not skipped(child):
+                found = visit(child)
+            found = found or text_direction(child.tail or "")
+        return found
+
+    return visit(el)
+
+
+def directionality(el, parents):
+    if split(el.tag)[0] == HTML:
+        state = dir_attribute(el)
+        if state in ("ltr", "rtl"):
+            return state
+        if state == "auto" or name_of(el) == "bdi":
+            return auto_directionality(el) or "ltr"
+    parent = parents.get(id(el))
+    if parent is None or not isinstance(parent.tag, str) or parent.tag == "DOCUMENT_ROOT":
+        return "ltr"
+    return directionality(parent, parents)
+
+
+def base_direction(el, parents):
+    """The base direction of the paragraphs of the element as a block."""
+    if is_html(el, "pre") and dir_attribute(el) == "auto":
+        return "auto"
+    return directionality(el, parents)
+
+
+def inline_context(el, parents):
+    """The characters CSS puts around an inline element's content: (opening, closing)."""
+    if split(el.tag)[0] != HTML:
+        return None
+    rtl = directionality(el, parents) == "rtl"
+    isolate = "\u2067" if rtl else "\u2066"
+    if name_of(el) == "bdo":
+        return isolate + ("\u202e" if rtl else "\u202d"), "\u202c\u2069"
+    if name_of(el) in ("bdi", "output") or "dir" in el.attrib:
+        return isolate, "\u2069"
+    return None
+
+
+# The Unicode Bidirectional Algorithm (UAX #9), written from its text: P2-P3, X1-X10, W1-W7,
+# N1-N2, I1-I2, L1-L2, for one line at a time (each paragraph separator in it ends a
+# paragraph). Not modelled: N0 (brackets: no date or number holds one; no page here puts a
+# bracket beside text of the other direction), L3 and L4 (they move no character among the
+# others).
+MAX_DEPTH = 125
+ISOLATE_INITIATORS = ("LRI", "RLI", "FSI")
+REMOVED_BY_X9 = ("RLE", "LRE", "RLO", "LRO", "PDF", "BN")
+NEUTRALS = ("B", "S", "WS", "ON", "LRI", "RLI", "FSI", "PDI")
+
+
+def first_strong(types, start, to_matching_pdi):
+    """P2: the first L, R or AL from 'start', skipping the isolates in between; up to the
+    matching PDI of the isolate 'start' begins in, or to the paragraph's end."""
+    depth = 0
+    for k in range(start, len(types)):
+        t = types[k]
+        if t in ISOLATE_INITIATORS:
+            depth += 1
+        elif t == "PDI":
+            if depth > 0:
+                depth -= 1
+            elif to_matching_pdi:
+                return None
+        elif depth == 0 and t in ("L", "R", "AL"):
+            return t
+    return None
+
+
+def matching_pdi(types, k):
+    """BD9: the PDI matching the isolate initiator at k, or None."""
+    depth = 0
+    for j in range(k + 1, len(types)):
+        if types[j] in ISOLATE_INITIATORS:
+            depth += 1
+        elif types[j] == "PDI":
+            if depth == 0:
+                return j
+            depth -= 1
+    return None
+
+
+def paragraph_order(chars, base):
+    """The places of the paragraph's characters in visual order, left to right."""
+    n = len(chars)
+    original = [bidi_class(c) for c in chars]
+    if base == "auto":
+        para = 1 if first_strong(original, 0, False) in ("R", "AL") else 0
+    else:
+        para = 1 if base == "rtl" else 0
+    types = list(original)
+    levels = [para] * n
+    # X1-X8.
+    stack = [(para, None, False)]  # (level, override, isolate)
+    overflow_isolates = overflow_embeddings = valid_isolates = 0
+    for k, t in enumerate(original):
+        level, override, _ = stack[-1]
+        if t in ("RLE", "LRE", "RLO", "LRO"):
+            new = (level + 1) | 1 if t in ("RLE", "RLO") else (level + 2) & ~1
+            if new <= MAX_DEPTH and overflow_isolates == 0 and overflow_embeddings == 0:
+                stack.append((new, {"RLO": "R", "LRO": "L"}.get(t), False))
+            elif overflow_isolates == 0:
+                overflow_embeddings += 1
+            levels[k] = level
+        elif t in ISOLATE_INITIATORS:
+            levels[k] = level
+            if override:
+                types[k] = override
+            if t == "FSI":
+                rtl = first_strong(original, k + 1, True) in ("R", "AL")
+            else:
+                rtl = t == "RLI"
+            new = (level + 1) | 1 if rtl else (level + 2) & ~1
+            if new <= MAX_DEPTH and overflow_isolates == 0 and overflow_embeddings == 0:
+                valid_isolates += 1
+                stack.append((new, None, True))
+            else:
+                overflow_isolates += 1
+        elif t == "PDI":
+            if overflow_isolates > 0:
+                overflow_isolates -= 1
+            elif valid_isolates > 0:
+                overflow_embeddings = 0
+                while not stack[-1][2]:
+                    stack.pop()
+                stack.pop()
+                valid_isolates -= 1
+            levels[k] = stack[-1][0]
+            if stack[-1][1]:
+                types[k] = stack[-1][1]
+        elif t == "PDF":
+            if overflow_isolates > 0:
+                pass
+            elif overflow_embeddings > 0:
+                overflow_embeddings -= 1
+            elif not stack[-1][2] and len(stack) >= 2:
+                stack.pop()
+            levels[k] = stack[-1][0]
+        elif t == "B":
+            levels[k] = para
+        else:
+            levels[k] = level
+            if override and t != "BN":
+                types[k] = override
+    # X9, X10: the isolating run sequences of the characters left.
+    kept = [k for k in range(n) if original[k] not in REMOVED_BY_X9]
+    runs = []
+    for k in kept:
+        if runs and levels[runs[-1][-1]] == levels[k]:
+            runs[-1].append(k)
+        else:
+            runs.append([k])
+    run_starting = {run[0]: r for r, run in enumerate(runs)}
+    continued = set()
+    sequences = []
+    for r, run in enumerate(runs):
+        if r in continued:
+            continue
+        sequence = list(run)
+        while original[sequence[-1]] in ISOLATE_INITIATORS:
+            pdi = matching_pdi(original, sequence[-1])
+            if pdi is None or pdi not in run_starting:
+                break
+            continued.add(run_starting[pdi])
+            sequence.extend(runs[run_starting[pdi]])
+        sequences.append(sequence)
+    place = {k: i for i, k in enumerate(kept)}
+    explicit = list(levels)  # sos and eos compare the embedding levels, not the resolved ones
+    for sequence in sequences:
+        level = explicit[sequence[0]]
+        before = kept[place[sequence[0]] - 1] if place[sequence[0]] > 0 else None
+        after = kept[place[sequence[-1]] + 1] if place[sequence[-1]] + 1 < len(kept) else None
+        sos = "R" if max(level, explicit[before] if before is not None else para) % 2 else "L"
+        if original[sequence[-1]] in ISOLATE_INITIATORS or after is None:
+            eos_level = para
+        else:
+            eos_level = explicit[after]
+        eos = "R" if max(level, eos_level) % 2 else "L"
+        ts = [types[k] for k in sequence]
+        m = len(ts)
+        # W1
+        for i in range(m):
+            if ts[i] == "NSM":
+                ts[i] = sos if i == 0 else ("ON" if ts[i - 1] in ISOLATE_INITIATORS + ("PDI",) else ts[i - 1])
+        # W2
+        last = sos
+        for i in range(m):
+            if ts[i] in ("L", "R", "AL"):
+                last = ts[i]
+            elif ts[i] == "EN" and last == "AL":
+                ts[i] = "AN"
+        # W3
+        ts = ["R" if t == "AL" else t for t in ts]
+        # W4
+        for i in range(1, m - 1):
+            if ts[i] == "ES" and ts[i - 1] == "EN" and ts[i + 1] == "EN":
+                ts[i] = "EN"
+            elif ts[i] == "CS" and ts[i - 1] == ts[i + 1] and ts[i - 1] in ("EN", "AN"):
+                ts[i] = ts[i - 1]
+        # W5
+        i = 0
+        while i < m:
+            if ts[i] != "ET":
+                i += 1
+                continue
+            j = i
+            while j < m and ts[j] == "ET":
+                j += 1
+            if (i > 0 and ts[i - 1] == "EN") or (j < m and ts[j] == "EN"):
+                ts[i:j] = ["EN"] * (j - i)
+            i = j
+        # W6
+        ts = ["ON" if t in ("ES", "ET", "CS") else t for t in ts]
+        # W7
+        last = sos
+        for i in range(m):
+            if ts[i] in ("L", "R"):
+                last = ts[i]
+            elif ts[i] == "EN" and last == "L":
+                ts[i] = "L"
+        # N1, N2
+        e = "R" if level % 2 else "L"
+        i = 0
+        while i < m:
+            if ts[i] not in NEUTRALS:
+                i += 1
+                continue
+            j = i
+            while j < m and ts[j] in NEUTRALS:
+                j += 1
+            lead = sos if i == 0 else ("L" if ts[i - 1] == "L" else "R")
+            trail = eos if j == m else ("L" if ts[j] == "L" else "R")
+            ts[i:j] = [lead if lead == trail else e] * (j - i)
+            i = j
+        # I1, I2
+        for i, k in enumerate(sequence):
+            if levels[k] % 2 == 0:
+                levels[k] += {"R": 1, "AN": 2, "EN": 2}.get(ts[i], 0)
+            elif ts[i] in ("L", "EN", "AN"):
+                levels[k] += 1
+    # L1 (the characters X9 removed at the level of the one before them).
+    def reset_before(end):
+        k = end - 1
+        while k >= 0 and (original[k] in REMOVED_BY_X9 or original[k] in ("WS",) + ISOLATE_INITIATORS + ("PDI",)):
+            if original[k] not in REMOVED_BY_X9:
+                levels[k] = para
+            k -= 1
+    for k in range(n):
+        if original[k] in ("S", "B"):
+            levels[k] = para
+            reset_before(k)
+    reset_before(n)
+    previous = para
+    for k in range(n):
+        if original[k] in REMOVED_BY_X9:
+            levels[k] = previous
+        else:
+            previous = levels[k]
+    # L2
+    order = list(range(n))
+    if n:
+        highest = max(levels)
+        odd = [level for level in levels if level % 2]
+        lowest_odd = min(odd) if odd else highest + 1
+        for level in range(highest, lowest_odd - 1, -1):
+            i = 0
+            while i < n:
+                if levels[order[i]] < level:
+                    i += 1
+                    continue
+                j = i
+                while j < n and levels[order[j]] >= level:
+                    j += 1
+                order[i:j] = reversed(order[i:j])
+                i = j
+    return order
+
+
+def visual_order(line, base):
+    """The line's characters from left to right as a browser shows them."""
+    shown, paragraph = [], []
+    for k, c in enumerate(line):
+        paragraph.append(c)
+        if bidi_class(c) == "B" or k == len(line) - 1:
+            shown.extend(paragraph[j] for j in paragraph_order(paragraph, base))
+            paragraph = []
+    return "".join(shown)
 
 
 # ---- The lines a cell shows -------------------------------------------------------------
@@ -293,8 +658,43 @@ def units(text):
     return sum(2 if ord(c) > 0xFFFF else 1 for c in text)
 
 
-def shown_items(el, text_drawn, pre, out):
-    """What 'el''s children show, in order: texts and line breaks (BREAK)."""
+class Walk:
+    """What a walk over a cell gathers: the items (texts, line breaks (BREAK), and the base
+    direction of the lines closed from there on, ("base", direction)), the isolates and
+    overrides of the inline elements around the current place (their opening and closing
+    characters), and the base directions of the blocks around it. CSS closes the inline
+    elements' isolates and overrides at a forced line break and opens them again after it;
+    a block's lines are paragraphs of their own, of its direction, that the inline elements
+    around the block do not reach."""
+
+    def __init__(self, parents, base):
+        self.parents = parents
+        self.out = []
+        self.contexts = []
+        self.bases = [base]
+
+    def forced_break(self):
+        self.out.extend(close for _, close in reversed(self.contexts))
+        self.out.append(BREAK)
+        self.out.extend(opening for opening, _ in self.contexts)
+
+    def enter_block(self, base):
+        self.out.extend(close for _, close in reversed(self.contexts))
+        self.out.extend([BREAK, ("base", base)])
+        saved = self.contexts
+        self.contexts = []
+        self.bases.append(base)
+        return saved
+
+    def leave_block(self, saved):
+        self.bases.pop()
+        self.contexts = saved
+        self.out.extend([BREAK, ("base", self.bases[-1])])
+        self.out.extend(opening for opening, _ in self.contexts)
+
+
+def shown_items(el, text_drawn, pre, walk):
+    """What 'el''s children show, in order."""
     closed = closed_details(el)
 
     def text(t):
@@ -302,65 +702,68 @@ def shown_items(el, text_drawn, pre, out):
             return
         for k, piece in enumerate(t.split("\n") if pre else [t]):
             if k > 0:
-                out.append(BREAK)
-            out.append(without_ignorables(piece))
+                walk.forced_break()
+            walk.out.append(without_boundary_neutrals(piece))
 
     text(el.text)
     for child in el:
         if isinstance(child.tag, str) and not hidden_in(child, el):
-            shown_element(child, el, text_drawn, pre, out)
+            shown_element(child, el, text_drawn, pre, walk)
         text(child.tail)
 
 
-def shown_element(el, parent, text_drawn, pre, out):
+def shown_element(el, parent, text_drawn, pre, walk):
     if own_hidden(el):
         return
     ns, _ = split(el.tag)
     name = name_of(el)
     if ns == HTML and name == "br":
-        out.append(BREAK)
+        walk.forced_break()
+        return
+    # "Ruby": rt { display: ruby-text } (rtc its container): an annotation drawn above its
+    # base, no part of the line.
+    if ns == HTML and name in RUBY_ANNOTATIONS:
+        return
+    if ns == HTML and name == "select":
+        # Its face, each label a paragraph of its own in the control's box.
+        walk.forced_break()
+        for line, owner in select_face(el):
+            saved = walk.enter_block(base_direction(owner, walk.parents))
+            walk.out.append(without_boundary_neutrals(line))
+            walk.leave_block(saved)
+        walk.forced_break()
+        return
+    if is_widget(el):
+        walk.forced_break()
+        walk.forced_break()
         return
     box = own_box(el)
+    saved = walk.enter_block(base_direction(el, walk.parents)) if box else None
+    context = inline_context(el, walk.parents) if not box else None
+    if context:
+        walk.out.append(context[0])
+        walk.contexts.append(context)
+    parent_ns = split(parent.tag)[0] if isinstance(parent.tag, str) else HTML
+    if ns == HTML:
+        drawn = text_drawn
+    elif (ns == SVG and name in SVG_TEXT) or (ns == MATHML and name in MATHML_TOKENS):
+        drawn = True
+    else:
+        drawn = parent_ns != HTML and text_drawn
+    shown_items(el, drawn, pre or (ns == HTML and name in WHITE_SPACE_PRE), walk)
+    if context:
+        walk.contexts.pop()
+        walk.out.append(context[1])
     if box:
-        out.append(BREAK)
-    if ns == HTML and name == "select":
-        for line in select_face(el):
-            out.extend([BREAK, without_ignorables(line), BREAK])
-    elif not is_widget(el):
-        parent_ns = split(parent.tag)[0] if isinstance(parent.tag, str) else HTML
-        if ns == HTML:
-            drawn = text_drawn
-        elif (ns == SVG and name in SVG_TEXT) or (ns == MATHML and name in MATHML_TOKENS):
-            drawn = True
-        else:
-            drawn = parent_ns != HTML and text_drawn
-        shown_items(el, drawn, pre or (ns == HTML and name in WHITE_SPACE_PRE), out)
-    if box:
-        out.append(BREAK)
+        walk.leave_block(saved)
 
 
 LONGEST_BLANK_RUN = 16
 SHOWN = 1024
 
 
-def lines_of(items):
-    """The items as the cell's text: its lines, each without the blanks around it (a tab or
-    line feed outside preformatted text is a blank), a run of more than 16 blanks inside a
-    line as its first 16, empty lines left out, joined by line feeds; at most 1024 UTF-16
-    units, then cut with "…"."""
-    lines, line = [], []
-    for item in items + [BREAK]:
-        if item is not BREAK:
-            line.append(item.replace("\t", " ").replace("\n", " ").replace("\r", " ").replace("\f", " "))
-            continue
-        text, run, kept = trimmed("".join(line)), 0, []
-        for c in text:
-            run = run + 1 if is_blank(c) else 0
-            if run <= LONGEST_BLANK_RUN:
-                kept.append(c)
-        if kept:
-            lines.append("".join(kept))
-        line = []
+def bounded(lines):
+    """The lines joined by line feeds, at most 1024 UTF-16 units, then cut with "…"."""
     text = "\n".join(lines)
     if units(text) > SHOWN:
         utf16 = text.encode("utf-16-le", errors="surrogatepass")[:2 * SHOWN]
@@ -368,6 +771,40 @@ def lines_of(items):
             utf16 = utf16[:-2]
         text = utf16.decode("utf-16-le", errors="surrogatepass") + "\u2026"
     return text
+
+
+def shown_line(raw):
+    """A line as shown: without the characters a browser draws nothing for and the blanks
+    around it, a run of more than 16 blanks inside it as its first 16."""
+    text, run, kept = trimmed(without_ignorables(raw)), 0, []
+    for c in text:
+        run = run + 1 if is_blank(c) else 0
+        if run <= LONGEST_BLANK_RUN:
+            kept.append(c)
+    return "".join(kept)
+
+
+def lines_of(items, base):
+    """The items as the cell's text, as written and as shown: its lines, each without the
+    blanks around it (a tab or line feed outside preformatted text is a blank), a run of
+    more than 16 blanks inside a line as its first 16, empty lines left out, joined by line
+    feeds; at most 1024 UTF-16 units, then cut with "…". As shown, each line's characters
+    in the order the bidirectional algorithm gives them under its paragraph's base
+    direction ('base' the cell's; a block's inside it)."""
+    written, shown, line = [], [], []
+    for item in items + [BREAK]:
+        if isinstance(item, tuple):
+            base = item[1]
+            continue
+        if item is not BREAK:
+            line.append(item.replace("\t", " ").replace("\n", " ").replace("\r", " ").replace("\f", " "))
+            continue
+        raw = "".join(line)
+        if shown_line(raw):
+            written.append(shown_line(raw))
+            shown.append(shown_line(visual_order(raw, base)))
+        line = []
+    return bounded(written), bounded(shown)
 
 
 def drawn_in(el, parents):
@@ -394,10 +831,13 @@ def drawn_in(el, parents):
 
 
 def cell_text(td, parents):
+    """The cell's text as written, and as shown where that is otherwise (else None)."""
     drawn, pre = drawn_in(td, parents)
-    items = []
-    shown_items(td, drawn, pre, items)
-    return lines_of(items)
+    base = base_direction(td, parents)
+    walk = Walk(parents, base)
+    shown_items(td, drawn, pre, walk)
+    written, shown = lines_of(walk.out, base)
+    return written, (shown if shown != written else None)
 
 
 # ---- The tables -------------------------------------------------------------------------
@@ -437,7 +877,8 @@ def column_named(cell):
 def names_of(row):
     """What a row's cells name: each the slot its cell begins in."""
     place, named, twice = [0] * 6, 0, -1
-    for x, _, text in row["cells"]:
+    for cell in row["cells"]:
+        x, text = cell[0], cell[2]
         column = column_named(text)
         if column < 0:
             continue
@@ -455,8 +896,8 @@ def rooms_of(header_row, place):
     of the header cell naming it and those beside it no other header cell covers."""
     rooms = []
     for p in place:
-        before = [min(x + width, p) for x, width, _ in header_row["cells"] if x < p]
-        after = [x for x, _, _ in header_row["cells"] if x > p]
+        before = [min(x + width, p) for x, width, *_ in header_row["cells"] if x < p]
+        after = [x for x, *_ in header_row["cells"] if x > p]
         rooms.append((max(before, default=0), min(after, default=None)))
     return rooms
 
@@ -470,7 +911,7 @@ def price_cells(header, row):
     found = []
     for column in range(6):
         slot = header["place"][column]
-        covering = [k for k, (x, width, _) in enumerate(row["cells"]) if x <= slot < x + width]
+        covering = [k for k, (x, width, *_) in enumerate(row["cells"]) if x <= slot < x + width]
         if len(covering) != 1:
             return None
         x, width, _ = row["cells"][covering[0]]
@@ -486,7 +927,7 @@ def simplified(text):
 
 
 def quote_of(cells):
-    row = simplified(" | ".join(text for _, _, text in cells))
+    row = simplified(" | ".join(cell[2] for cell in cells))
     if len(row) > 80:
         row = row[:80] + "\u2026"
     return row
@@ -496,11 +937,16 @@ def day_row_of(row, order):
     if row["width"] < 6:
         return None
     date_cells, date, covered = 0, "", set()
-    for x, width, text in row["cells"]:
+    for cell in row["cells"]:
+        x, width, text = cell[:3]
         covered.update(range(x, x + width))
         if x >= 64:
             continue
-        if units(text) > 16 or not web_date(text):
+        # A date as written, or as a browser shows it.
+        shown = cell[3] if len(cell) > 3 else ""
+        if shown and units(shown) <= 16 and web_date(shown):
+            text = shown
+        elif units(text) > 16 or not web_date(text):
             continue
         for slot in range(x, min(x + width, 64)):
             date_cells |= 1 << slot
@@ -658,7 +1104,8 @@ def grid_row(tr, covering, parents, texts):
         kept = min(colspan, MOST_SLOTS - x)
         if id(td) not in texts:
             texts[id(td)] = cell_text(td, parents)
-        cells.append([x, kept, texts[id(td)]])
+        written, shown = texts[id(td)]
+        cells.append([x, kept, written] + ([shown] if shown is not None else []))
         width = max(width, x + kept)
         own = own or parents.get(id(td)) is tr
         above.append(parents.get(id(td)) is not tr)
@@ -713,11 +1160,16 @@ def read_tables(document, open_at_end, length_met, quirks):
     for el in document.iter():
         if not isinstance(el.tag, str) or split(el.tag)[0] == HTML or local_name(el) != "tr" or in_template(el):
             continue
-        cells = [trimmed("".join(parts)[:256])[:64] for parts in foreign_cells(el)][:1024]
-        row = {"cells": [[x, 1, cell] for x, cell in enumerate(cells)], "width": len(cells), "cut": False}
-        day = day_row_of(row, order[id(el)])
-        if day:
-            foreign.append((day, shown(el)))
+        raw = ["".join(parts)[:256] for parts in foreign_cells(el)][:1024]
+        # As written, and as a browser may show the cells: SVG and MathML have directions of
+        # their own, so under either base direction.
+        for view in (lambda text: text, lambda text: visual_order(text, "ltr"), lambda text: visual_order(text, "rtl")):
+            cells = [trimmed(without_ignorables(view(text)))[:64] for text in raw]
+            row = {"cells": [[x, 1, cell] for x, cell in enumerate(cells)], "width": len(cells), "cut": False}
+            day = day_row_of(row, order[id(el)])
+            if day:
+                foreign.append((day, shown(el)))
+                break
     return decide(tables, foreign, length_met)
 
 
@@ -731,7 +1183,7 @@ def foreign_cells(row):
     def visit(el, cell):
         closed = closed_details(el)
         if el.text and cell is not None and not closed:
-            cells[cell].append(without_ignorables(el.text))
+            cells[cell].append(without_boundary_neutrals(el.text))
         for child in el:
             if isinstance(child.tag, str):
                 ns, local = split(child.tag)
@@ -742,9 +1194,11 @@ def foreign_cells(row):
                     cells.append([])
                     visit(child, len(cells) - 1)
                 else:
-                    visit(child, None if own_hidden(child) or is_widget(child) or hidden_in(child, el) else cell)
+                    annotation = ns == HTML and name in RUBY_ANNOTATIONS
+                    visit(child, None if own_hidden(child) or is_widget(child) or annotation or hidden_in(child, el)
+                          else cell)
             if child.tail and cell is not None and not closed:
-                cells[cell].append(without_ignorables(child.tail))
+                cells[cell].append(without_boundary_neutrals(child.tail))
 
     visit(row, None)
     return cells
@@ -754,7 +1208,7 @@ def pushes_prices(header, row):
     """A cell spanning into the row from above stands before a cell of the row's own that
     covers a price column's slot."""
     above = False
-    for (x, width, _), from_above in zip(row["cells"], row["fromAbove"]):
+    for (x, width, *_), from_above in zip(row["cells"], row["fromAbove"]):
         if from_above:
             above = True
         elif above and any(x <= slot < x + width for slot in header["place"]):
@@ -775,7 +1229,7 @@ def take_row(table, row, order):
                 "cut": row["cut"], "pushed": row["width"] > width_above and pushes_prices(header, row)}
         table["rows"].append({"cells": kept["cells"], "width": kept["width"], "cut": kept["cut"],
                               "prices": price_cells(header, kept)})
-        if named[0] is not None and web_date(named[0][2]):
+        if named[0] is not None and any(units(t) <= 16 and web_date(t) for t in named[0][2:]):
             table["holdsADay"] = True
         return
     names = names_of(row)
@@ -1116,6 +1570,68 @@ CORNERS.update({
     "shown-2007-inside": "{close1}\u2007{close2}",
     "shown-00B7-inside": "{close1}&middot;{close2}",
 })
+# Ruby: an annotation is drawn above its base, no part of the line (an option's text is its
+# label all the same).
+CORNERS.update({
+    "ruby-split": "<ruby>{close1}<rt>1</rt></ruby>{close2}",
+    "ruby-whole": "<ruby>{close}<rt>9</rt></ruby>",
+    "ruby-rtc": "<ruby>{close}<rtc>9<rt>8</rt></rtc></ruby>",
+    "ruby-bases": "<ruby><rb>{close1}</rb><rb>{close2}</rb><rt>9</rt><rt>8</rt></ruby>",
+    "ruby-rt-alone": "{close}<rt>9</rt>",
+    "ruby-option": "<select><option><ruby>{close}<rt>9</rt></ruby></select>",
+    "ruby-rtl": '<ruby dir="rtl">-{close}<rt>9</rt></ruby>',
+})
+# Direction: overrides, isolates and embeddings by element and by character, marks, the
+# direction of blocks and options, and rows a drawing took.
+HEBREW = "\u05de\u05d7\u05d9\u05e8"
+CORNERS.update({
+    "bdo-rtl": '<bdo dir="rtl">{close}</bdo>',
+    "bdo-ltr": '<bdo dir="ltr">{close}</bdo>',
+    "bdo-rtl-half": '{close1}<bdo dir="rtl">{close2}</bdo>',
+    "bdo-no-dir": "<bdo>{close}</bdo>",
+    "bdo-rtl-br": '<bdo dir="rtl">{close1}<br>{close2}</bdo>',
+    "bdo-rtl-div": '<bdo dir="rtl">{close1}<div>-{close2}</div>{close1}</bdo>',
+    "bdo-in-span-rtl": '<span dir="rtl"><bdo dir="ltr">-{close}</bdo></span>',
+    "span-rtl": '<span dir="rtl">{close}</span>',
+    "span-rtl-sign": '<span dir="rtl">-{close}</span>',
+    "span-rtl-empty": '{close1}<span dir="rtl"></span>{close2}',
+    "span-auto": '<span dir="auto">-{close}</span>',
+    "span-auto-hebrew": '<span dir="auto"><b hidden>' + HEBREW + '</b>-{close}</span>',
+    "span-dir-other": '<span dir="up">-{close}</span>',
+    "bdi": "<bdi>{close1}</bdi>{close2}",
+    "bdi-hebrew": "<bdi>" + HEBREW + " -{close}</bdi>",
+    "output-rtl": '<output dir="rtl">+{close}</output>',
+    "div-rtl": '<div dir="rtl">{close}</div>',
+    "div-rtl-sign": '<div dir="rtl">-{close}</div>',
+    "div-rtl-date": '<div dir="rtl">29-Apr-21</div>',
+    "pre-auto": '<pre dir="auto">-{close}\n' + HEBREW + ' -{close}</pre>',
+    "rlo-middle": "{close1}&#x202E;{close2}",
+    "rlo-end": "{close}&#x202E;",
+    "rlo-pdf": "{close1}&#x202E;{close2}&#x202C;",
+    "rlo-pdf-early": "&#x202E;{close1}&#x202C;{close2}",
+    "rle-sign": "&#x202B;-{close}",
+    "lro-in-rtl": '<span dir="rtl">&#x202D;-{close}&#x202C;</span>',
+    "rli-pdi": "{close1}&#x2067;{close2}&#x2069;",
+    "rli-open": "{close1}&#x2067;{close2}",
+    "fsi-hebrew": "&#x2068;" + HEBREW + "{close1}&#x2069;{close2}",
+    "isolates-nested": "&#x2067;&#x2066;{close1}&#x2069;{close2}&#x2069;",
+    "pdi-closes-rlo": "&#x2067;&#x202E;{close1}&#x2069;{close2}",
+    "pdi-alone": "{close1}&#x2069;{close2}",
+    "lrm-rlm": "&#x200E;{close1}&#x200E;&#x200F;{close2}&#x200F;",
+    "variation-selector-rtl": '<span dir="rtl">1.&#xFE0F;5</span>',
+    "rle-deep": "&#x202B;" * 70 + "{close}",
+    "lre-deep": "&#x202A;" * 70 + "-{close}",
+    "rli-deep": "&#x2067;" * 130 + "{close1}&#x2069;{close2}",
+    "hebrew-beside": HEBREW + " {close}",
+    "option-rlo": "<select><option>&#x202E;{close}</select>",
+    "option-rtl": '<select><option dir="rtl">-{close}</select>',
+    "option-bdo": '<select><option><bdo dir="rtl">{close}</bdo></select>',
+    "select-rtl-list": '<select multiple dir="rtl"><option>-{close}<optgroup label="-1.5"><option>1</optgroup></select>',
+    "svg-row-rlo": "<svg><tr><td>&#x202E;12-rpA-92</td>" + FOREIGN_ROW_CELLS + "</tr></svg>",
+    "math-row-rlm": "<math><tr><td>&#x200F;29-Apr-21</td>" + FOREIGN_ROW_CELLS + "</tr></math>",
+    "svg-row-bdo": "<svg><foreignObject><table><tr><td><bdo dir=rtl>12-rpA-92</bdo></td>" + FOREIGN_ROW_CELLS +
+                   "</tr></table></foreignObject></svg>",
+})
 # The corners whose place is fixed, and where.
 FIXED = {"doctype-quirks": "start", "frameset": "before", "sticky-header": "table", "plaintext": "after"}
 
@@ -1384,6 +1900,30 @@ def random_span_page(rng):
     return ("<!DOCTYPE html>" if rng.random() < 0.5 else "") + "<html><body><table>" + table + "</table></body></html>"
 
 
+# Days of several forms, each value with a sign or an exponent, for pages whose rows have a
+# direction.
+BIDI_DAYS = [("28-Apr-21", "41.00", "41.80", "40.60", "41.20", "1,300,000"),
+             ("27-Apr-21", "+40.10", "4.11e1", "39.90", "-40.95", "1,100,000"),
+             ("Apr 26, 2021", "39.50", "40.30", "39.20", "40.10", "900 500"),
+             ("2021-04-23", "39.00", "39.70", "38.80", "39.45", "1.050.000")]
+# Where a page gives its rows a direction, as the text a page built by build_page has
+# there and what it becomes.
+DIRECTED = {
+    "html": ("<html>", '<html dir="{dir}">'),
+    "body": ("<body>", '<body dir="{dir}">'),
+    "body-late": ("</table>", '</table><body dir="{dir}">'),
+    "table": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1" dir="{dir}">'),
+    "table-caption": ('<table class="yfnc_datamodoutline1">',
+                      '<table class="yfnc_datamodoutline1" dir="{dir}"><caption>' + HEBREW + "</caption>"),
+    "tbody": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><tbody dir="{dir}">'),
+    "tr": ('<tr><td class="yfnc_tabledata1" nowrap', '<tr dir="{dir}"><td class="yfnc_tabledata1" nowrap'),
+    "td": ('nowrap align="right">', 'nowrap align="right" dir="{dir}">'),
+    "td-all": ('class="yfnc_tabledata1"', 'class="yfnc_tabledata1" dir="{dir}"'),
+    "th": ('<th scope="col"', '<th dir="{dir}" scope="col"'),
+    "html-rtl-td-ltr": ("<html>", '<html dir="rtl">'),
+}
+
+
 def corpus():
     random.seed(73)
     pages = []
@@ -1453,6 +1993,16 @@ def corpus():
                         pages.append(("span %s %s@%d %s%s" % (header, transform, at, groups,
                                                              "" if doctype else " quirks"),
                                       page.encode("utf-8"), "text/html; charset=utf-8", True))
+    # Rows with a direction: the dir attribute on the page's elements around them.
+    for where, (text, directed) in sorted(DIRECTED.items()):
+        for direction in ("rtl", "auto", "ltr", "RTL"):
+            page = build_page([], rows=BIDI_DAYS)
+            count = -1 if where == "td-all" else 1
+            page = page.replace(text, directed.replace("{dir}", direction), count)
+            if where == "html-rtl-td-ltr":
+                page = page.replace('class="yfnc_tabledata1"', 'class="yfnc_tabledata1" dir="%s"' % direction)
+            pages.append(("direction %s %s" % (where, direction), page.encode("utf-8"), "text/html; charset=utf-8",
+                          True))
     # Random spans in random row groups.
     rng = random.Random(5)
     for k in range(200):
@@ -1461,7 +2011,42 @@ def corpus():
     return pages
 
 
+# A character of each bidirectional type, for Unicode's conformance cases by type.
+CHARACTER_OF_TYPE = {"L": "a", "R": "\u05d0", "AL": "\u0627", "EN": "1", "ES": "+", "ET": "$", "AN": "\u0660",
+                     "CS": ",", "NSM": "\u0300", "BN": "\u00ad", "B": "\u2029", "S": "\t", "WS": " ", "ON": "!",
+                     "LRE": "\u202a", "RLE": "\u202b", "LRO": "\u202d", "RLO": "\u202e", "PDF": "\u202c",
+                     "LRI": "\u2066", "RLI": "\u2067", "FSI": "\u2068", "PDI": "\u2069"}
+
+
+def check_bidi_model():
+    """The model of the Bidirectional Algorithm against the sample of Unicode's conformance
+    test beside the reader's tests (tests/html/BidiTestSample.txt): the wrong cases."""
+    wrong, levels, reorder = [], [], []
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "html", "BidiTestSample.txt")
+    with open(path, encoding="utf-8") as sample:
+        for line in sample:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            if line.startswith("@Levels:"):
+                levels = line[8:].split()
+            elif line.startswith("@Reorder:"):
+                reorder = [int(place) for place in line[9:].split()]
+            elif not line.startswith("@"):
+                types, bases = line.split(";")
+                text = [CHARACTER_OF_TYPE[t] for t in types.split()]
+                for bit, base in ((1, "auto"), (2, "ltr"), (4, "rtl")):
+                    if int(bases) & bit and [k for k in paragraph_order(text, base) if levels[k] != "x"] != reorder:
+                        wrong.append("%s (%s)" % (types.strip(), base))
+    return wrong
+
+
 def main():
+    wrong = check_bidi_model()
+    if wrong:
+        sys.stderr.write("the model of the Bidirectional Algorithm orders %d conformance cases otherwise: %s\n"
+                         % (len(wrong), "; ".join(wrong[:10])))
+        sys.exit(1)
     for name, body, content_type, length_met in corpus():
         record = {"name": name, "body": base64.b64encode(body).decode("ascii"), "contentType": content_type,
                   "lengthMet": length_met, "expected": expected(body, content_type, length_met)}
