@@ -914,7 +914,7 @@ def price_cells(header, row):
         covering = [k for k, (x, width, *_) in enumerate(row["cells"]) if x <= slot < x + width]
         if len(covering) != 1:
             return None
-        x, width, _ = row["cells"][covering[0]]
+        x, width = row["cells"][covering[0]][:2]
         start, end = header["rooms"][column]
         if x < start or (end is not None and x + width > end) or covering[0] in found:
             return None
