@@ -9,7 +9,9 @@
 //     them, whatever earlier places the window manager still reports (offscreen,
 //     ChartWindowsWithALateWindowManager plays such a manager);
 //   - a window closed and opened again comes back where it was, not moved by its frame;
-//   - a message box or a dialog comes above the chart windows and takes the focus;
+//   - a window asked elsewhere and back counts as placed whichever answers the toolkit drops;
+//   - a message box or a dialog comes above the chart windows and takes the focus, and a
+//     start with a last share too short for the chart says so once;
 //   - the dashboard opened from the menu stays above the main window, and the menu entry
 //     brings it back to the front with the values of the share shown now.
 // With KV_SCREENSHOT_DIR set the screen is saved as a picture at each of these moments.
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -45,6 +48,7 @@
 #include "charts/gui/ShareDisplay.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/WindowPlacement.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -115,6 +119,25 @@ TEST_F(UnderWindowManager, TheChartWindowsComeBackWhereTheyWereLeft) {
         // The indicator window takes the chart window's left edge and width.
         EXPECT_EQ(frameOf(app->indikator()), QRect(chart.left(), indicator.top(), chart.width(), indicator.height()))
             << "start " << start;
+    }
+}
+
+// A window asked elsewhere and back where the window system showed it last, before the
+// program took in the answers: the toolkit drops the first answer when the second is in
+// already, and the second shows the window where it was last reported, so no event at all
+// comes of the two. The window counts as placed once the window manager has answered.
+TEST_F(UnderWindowManager, AWindowAskedBackWhereItWasCountsAsPlacedWhicheverAnswersTheToolkitDrops) {
+    started();
+    FRM_CHART& chart = app->chart();
+    const QRect before = frameOf(chart);
+    for (int round = 1; round <= 5; ++round) {
+        platform::moveFrame(&chart, before.topLeft() + QPoint(40, 30));
+        platform::moveFrame(&chart, before.topLeft());
+        // The answers come in while the program is busy.
+        QThread::msleep(300);
+        ASSERT_TRUE(windowManagerCaughtUp()) << "round " << round;
+        EXPECT_FALSE(platform::placementPending(&chart)) << "round " << round;
+        EXPECT_EQ(frameOf(chart), before) << "round " << round;
     }
 }
 
@@ -276,6 +299,25 @@ TEST_F(UnderWindowManager, BoxesAndDialogsComeAboveTheChartWindowsWithTheFocus) 
     EXPECT_GT(dialog.seen, 0.95);
     EXPECT_TRUE(dialog.active);
     EXPECT_TRUE(dialog.hasFocus);
+}
+
+// A start whose last share has too few days for the chart: the window manager frames the
+// chart windows while the box says so, the program places them anew with their frames and
+// draws the share again once the box is answered; it is refused again, without a second box.
+TEST_F(UnderWindowManager, AStartWithALastShareTooShortForTheChartSaysSoOnce) {
+    WatchedBoxes& seen = realBoxes();
+    folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(150));
+    context().store.setValue("Portfolio", "Portfolio_Last_Stock_Show", "SHORT");
+    Frm_MAIN& window = main();
+    ASSERT_TRUE(window.Form_Load());
+    ASSERT_TRUE(waitFor([&] { return chartWindowsPlaced(); }));
+    ASSERT_TRUE(windowManagerCaughtUp());
+    QApplication::processEvents();
+    QStringList titles;
+    for (const SeenBox& box : seen.seen) titles << box.title;
+    EXPECT_EQ(titles.join(" | ").toStdString(), context().texts.Msg_Not_Enough_Stockquotes_Header.toStdString());
+    EXPECT_EQ(app->shareDisplay().Shown_Share(), "");
+    EXPECT_EQ(window.Label_AktienSymbol->text(), "SHORT");
 }
 
 TEST_F(UnderWindowManager, TheDashboardFromTheMenuStaysAboveTheMainWindow) {

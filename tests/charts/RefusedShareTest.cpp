@@ -168,3 +168,44 @@ TEST(RefusedShareRedraw, AResizeWhileTheRefusalIsOpenRedrawsOnceTheBoxIsGone) {
     EXPECT_EQ(app.shareDisplay().Shown_Share(), "SHORT");
     EXPECT_FALSE(chart.Label_Stock->isHidden());
 }
+
+TEST(RefusedShareRedraw, AShareRefusedForTooFewDaysIsSaidOncePerDisplay) {
+    // While the box is open the windows are placed anew (at a start the window manager
+    // frames them then), still too narrow for the share: the redraw after the box refuses
+    // it again without a second box. A redraw refuses quietly as long as the share has the
+    // days said; a day more, or the user's next ask for it, says it again.
+    testsupport::TempProgramFolder folder;
+    testsupport::TestServices services = testsupport::makeTestServices();
+    auto boxes = std::make_unique<BoxWithALoop>();
+    BoxWithALoop& shown = *boxes;
+    services.services.messageBoxes = std::move(boxes);
+    folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(300));
+    ChartBench app(std::move(services.services), folder.programPath(), folder.configPath());
+    app.currentShare = "SHORT";
+    FRM_CHART& chart = app.chart();
+    chart.show();
+    chart.resize(700, 487);  // a chart of 525 days
+    ASSERT_EQ(shown.titles.size(), 1u);
+
+    shown.insideLoop = [&] { chart.resize(800, 487); };  // 625 days
+    app.shareDisplay().Show_Stock("SHORT");
+    EXPECT_EQ(shown.titles.size(), 2u);
+    EXPECT_EQ(chart.Aktien_Chart->width(), 625);
+    EXPECT_EQ(app.shareDisplay().Shown_Share(), "");
+
+    chart.resize(750, 487);
+    EXPECT_EQ(shown.titles.size(), 2u);
+    folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(301));
+    chart.resize(700, 487);
+    EXPECT_EQ(shown.titles.size(), 3u);
+    app.shareDisplay().Show_Stock("SHORT");
+    EXPECT_EQ(shown.titles.size(), 4u);
+
+    // Drawn once it fits; too wide again, it is said again.
+    chart.resize(400, 487);
+    ASSERT_EQ(app.shareDisplay().Shown_Share(), "SHORT");
+    chart.resize(700, 487);
+    EXPECT_EQ(shown.titles.size(), 5u);
+    EXPECT_EQ(app.shareDisplay().Shown_Share(), "");
+    for (const QString& title : shown.titles) EXPECT_EQ(title, app.texts.Msg_Not_Enough_Stockquotes_Header);
+}

@@ -140,6 +140,7 @@ void ShareDisplay::Show_Stock(const QString& symbol) {
     if (!symbol.isEmpty())
         for (QWidget* window : {static_cast<QWidget*>(&host_.chart()), static_cast<QWidget*>(&host_.indikator())})
             if (window->isVisible() && window->isMinimized()) Show_Form_Topmost_Without_Focus(window, 1);
+    tooFewSaidFor_.clear();
     display(symbol, true);
 }
 
@@ -198,15 +199,24 @@ void ShareDisplay::display(const QString& symbol, bool askWeb) {
     drawComparisonShare();
     modules_.priceFiles.Load_Kurse_File(symbol);
     if (width > modules_.prices.Days_Loaded) {
-        modules_.msg.Show(modules_.texts.Msg_Not_Enough_Stockquotes_Header,
-                      modules_.texts.Msg_Not_Enough_Stockquotes_Text_01 + QString::number(modules_.prices.Days_Loaded) +
-                          modules_.texts.Msg_Not_Enough_Stockquotes_Text_02,
-                      platform::MsgStyleInformation);
+        // Said once per display: a redraw that refuses the share again for the same days
+        // (a box's event loop lets the windows be placed anew, which redraws once the box
+        // is gone) says nothing more.
+        if (symbol != tooFewSaidFor_ || modules_.prices.Days_Loaded != tooFewSaidDays_) {
+            tooFewSaidFor_ = symbol;
+            tooFewSaidDays_ = modules_.prices.Days_Loaded;
+            modules_.msg.Show(modules_.texts.Msg_Not_Enough_Stockquotes_Header,
+                              modules_.texts.Msg_Not_Enough_Stockquotes_Text_01 +
+                                  QString::number(modules_.prices.Days_Loaded) +
+                                  modules_.texts.Msg_Not_Enough_Stockquotes_Text_02,
+                              platform::MsgStyleInformation);
+        }
         refuse();
         chart.Aktien_Chart->refreshSurface();
         return;
     }
     shownShare_ = symbol;
+    tooFewSaidFor_.clear();
 
     // 11. The cross-hair's readout was read from the share drawn before: it goes.
     chart.Clear_Crosshair_Readout();

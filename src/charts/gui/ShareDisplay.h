@@ -37,13 +37,15 @@ public:
     ShareDisplay& operator=(const ShareDisplay&) = delete;
 
     // The user asks for the share (a share click, a search, an update): the web is asked
-    // for it again.
+    // for it again, and a refusal is said again.
     void Show_Stock(const QString& symbol);
     // The share drawn again (a new size of the windows, a changed chart or program setting,
     // a trading system's trades, a display put off while a box was open): the web is asked
     // only for a share it was not asked for last, so a share is asked once until the user
     // asks for it again, and a resize during a wait for the quote service starts no second
-    // wait.
+    // wait. A share refused for too few days is said once per display: a redraw that
+    // refuses it again for the same days (the windows placed anew once the window manager
+    // framed them, while the box was still open) says nothing more.
     void Redraw_Stock(const QString& symbol);
 
     // The share on display: the symbol the last display drew; "" before the first one,
@@ -120,4 +122,8 @@ private:
     int layoutDepth_ = 0;
     QString shownShare_;
     QString webAskedFor_;  // the share the web refreshes were last asked for
+    // The share whose too few days were said last, with its days; cleared by a share
+    // drawn and by the user's ask.
+    QString tooFewSaidFor_;
+    int tooFewSaidDays_ = -1;
 };

@@ -106,7 +106,10 @@ protected:
             // system's reports come as spontaneous events).
             if (geometry && !event->spontaneous() && shown()) asked();
         } else if (watched == handle_) {
-            if (geometry && event->spontaneous() && shown()) reported();
+            if (geometry && event->spontaneous()) {
+                reported_ = handle_->geometry();
+                if (shown()) reported();
+            }
             if (armed_ && handle_->isExposed() && (geometry || type == QEvent::Expose)) settle();
         }
         return false;
@@ -126,6 +129,7 @@ private:
         if (handle_) handle_->removeEventFilter(this);
         handle_ = handle;
         if (handle_) handle_->installEventFilter(this);
+        reported_ = handle_ ? handle_->geometry() : QRect();
     }
 
     bool shown() const { return window_->isVisible() && handle_ && handle_ == window_->windowHandle(); }
@@ -137,11 +141,13 @@ private:
 
     // What the native window was just asked for: a widget's move takes the native window's
     // size along, its resize the native window's place (either may still be a late report's
-    // while the widget has its own).
+    // while the widget has its own). Asked where the window system reported it last, the
+    // answer may bring no event: the toolkit drops a report when a later one for the window
+    // is in already, and one equal to the report before it changes nothing it tells.
     void asked() {
         const QRect native = handle_->geometry();
         last_ = native;
-        answered_ = false;
+        answered_ = native == reported_;
         placed_ = Placement{frameTopLeft(native), native.size()};
         remember(native);
     }
@@ -222,6 +228,9 @@ private:
     // The native geometry asked for last, or given by the window system itself since.
     QRect last_;
     bool answered_ = false;
+    // The native geometry as the window system reported it last (the toolkit's, which a
+    // report equal to it leaves without an event).
+    QRect reported_;
     std::vector<QPoint> insidePlaces_;
     std::vector<QPoint> framePlaces_;
     std::vector<QSize> sizes_;
