@@ -144,19 +144,30 @@ public:
 
 }  // namespace
 
-TEST(RefusedShareRedraw, AResizeWhileTheRefusalIsOpenRedrawsOnceTheBoxIsGone) {
+// A share of 300 days in a chart window on the screen; the boxes recorded.
+struct RefusedShareRedraw : ::testing::Test {
+    testsupport::TempProgramFolder folder;
+    BoxWithALoop* boxes = nullptr;
+    std::unique_ptr<ChartBench> bench;
+
+    RefusedShareRedraw() {
+        testsupport::TestServices services = testsupport::makeTestServices();
+        auto recorded = std::make_unique<BoxWithALoop>();
+        boxes = recorded.get();
+        services.services.messageBoxes = std::move(recorded);
+        folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(300));
+        bench = std::make_unique<ChartBench>(std::move(services.services), folder.programPath(), folder.configPath());
+        bench->currentShare = "SHORT";
+        bench->chart().show();
+    }
+};
+
+TEST_F(RefusedShareRedraw, AResizeWhileTheRefusalIsOpenRedrawsOnceTheBoxIsGone) {
     // The window is made narrow enough for the share while the "too few days" box is
     // open: the redraw for the new size is not lost, it comes after the box.
-    testsupport::TempProgramFolder folder;
-    testsupport::TestServices services = testsupport::makeTestServices();
-    auto boxes = std::make_unique<BoxWithALoop>();
+    ChartBench& app = *bench;
     BoxWithALoop& shown = *boxes;
-    services.services.messageBoxes = std::move(boxes);
-    folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(300));
-    ChartBench app(std::move(services.services), folder.programPath(), folder.configPath());
-    app.currentShare = "SHORT";
     FRM_CHART& chart = app.chart();
-    chart.show();
     chart.resize(800, 487);  // a chart of 625 days
     ASSERT_EQ(shown.titles.size(), 1u);
     ASSERT_EQ(app.shareDisplay().Shown_Share(), "");
@@ -169,21 +180,14 @@ TEST(RefusedShareRedraw, AResizeWhileTheRefusalIsOpenRedrawsOnceTheBoxIsGone) {
     EXPECT_FALSE(chart.Label_Stock->isHidden());
 }
 
-TEST(RefusedShareRedraw, AShareRefusedForTooFewDaysIsSaidOncePerDisplay) {
+TEST_F(RefusedShareRedraw, AShareRefusedForTooFewDaysIsSaidOncePerDisplay) {
     // While the box is open the windows are placed anew (at a start the window manager
     // frames them then), still too narrow for the share: the redraw after the box refuses
     // it again without a second box. A redraw refuses quietly as long as the share has the
     // days said; a day more, or the user's next ask for it, says it again.
-    testsupport::TempProgramFolder folder;
-    testsupport::TestServices services = testsupport::makeTestServices();
-    auto boxes = std::make_unique<BoxWithALoop>();
+    ChartBench& app = *bench;
     BoxWithALoop& shown = *boxes;
-    services.services.messageBoxes = std::move(boxes);
-    folder.writeFile("DATA/Kurse/SHORT.csv", testsupport::priceFileOf(300));
-    ChartBench app(std::move(services.services), folder.programPath(), folder.configPath());
-    app.currentShare = "SHORT";
     FRM_CHART& chart = app.chart();
-    chart.show();
     chart.resize(700, 487);  // a chart of 525 days
     ASSERT_EQ(shown.titles.size(), 1u);
 
