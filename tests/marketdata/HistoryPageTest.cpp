@@ -810,7 +810,9 @@ TEST(HistoryPage, APageOfMoreMarkupThanAnyPricePageIsRefused) {
 // The inputs the history page's fuzz target begins from (tests/data/fuzz/history_page: price
 // pages, spans, controls, foreign content, every encoding, markup of every insertion mode)
 // are read by this build too, as the target reads them (fuzz/HistoryPageInput.h), so that
-// its sanitizers look at each where clang is not found. Among them is the page on which the
+// its sanitizers look at each where clang is not found, and each reading holds what the
+// target asks of every reading (the same days read twice, none from a refused page, each a
+// real day once with its row's values). Among them is the page on which the
 // page tree read a freed node (a text put into the newest element while the store of nodes
 // was full, use-after-free.html): it is read as any other page.
 TEST(HistoryPage, TheInputsTheFuzzTargetBeginsFromAreRead) {
@@ -820,7 +822,12 @@ TEST(HistoryPage, TheInputsTheFuzzTargetBeginsFromAreRead) {
     };
     const QStringList inputs = QDir(testsupport::testDataPath("fuzz/history_page")).entryList(QDir::Files, QDir::Name);
     ASSERT_TRUE(inputs.contains("use-after-free.html")) << inputs.join(' ').toStdString();
-    for (const QString& name : inputs) readInput(name);
+    // Each holds what the fuzz target asks of every reading (fuzzinput::brokenProperty).
+    for (const QString& name : inputs) {
+        const QByteArray input = testsupport::readTestData("fuzz/history_page/" + name);
+        EXPECT_EQ(fuzzinput::brokenProperty(fuzzinput::historyPageAnswerOf(input.constData(), input.size())), "")
+            << name.toStdString();
+    }
 
     // An input is read as the answer it stands for: its first line the Content-Type ("~"
     // before it: the answer did not come whole), none for a page alone.
