@@ -713,13 +713,15 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesARowThatDoesNotLineUpWithIts
     const LanguageTexts& t = app->texts;
     for (const auto& c : cases)
         expectAClickRefusedWith(window, c.symbol, stored, t.Msg_Prices_Refused_Row_Not_Whole + c.row);
-    click(window, "NOHIGH");
-    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    // The error log names the row in English; clicked again, no share says it again.
     const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
     EXPECT_TRUE(
         log.contains("Fetch_History_Page VOLUMEDOWN: answer could not be read: the row 6-Jan-12 | 10.70 | "
                      "11.00 | 10.60 | 10.90 | 900,000 | 800,100 | 10.85 cannot be read whole"))
         << log.toStdString();
+    for (const auto& c : cases) click(window, c.symbol);
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/NOHIGH.csv"), stored);
 }
 
 // A page refused while stored rows that can be no day leave the file: the rows go aside
