@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,25 +101,20 @@ RowNames namesOf(const GridRow& row) {
     return names;
 }
 
-// The slots a value of each price column may cover: those of the header cell naming it and
-// those next to it that no other header cell covers (before the first, between two, after
-// the last: every slot after it).
-std::array<PriceTableColumns::Room, kPriceColumns> roomsOf(const GridRow& header, const RowNames& names) {
-    std::array<PriceTableColumns::Room, kPriceColumns> rooms{};
-    for (std::size_t column = 0; column < rooms.size(); ++column) {
-        const auto place = static_cast<std::uint32_t>(names.place[column]);
-        std::uint32_t from = 0, to = std::numeric_limits<std::uint32_t>::max();
-        for (const GridCell& cell : header.cells) {
-            if (cell.x < place)
-                from = std::max(from, std::min(cell.x + cell.width, place));
-            else if (cell.x > place)
-                to = std::min(to, cell.x);
-        }
-        rooms[column].from = static_cast<int>(from);
-        rooms[column].to =
-            to == std::numeric_limits<std::uint32_t>::max() ? PriceTableColumns::kNoEnd : static_cast<int>(to);
-    }
-    return rooms;
+// The first slot of each cell of the header, in their order (cells overlapping there, a
+// table model error, give it once).
+std::vector<int> startsOf(const GridRow& header) {
+    std::vector<int> starts;
+    starts.reserve(header.cells.size());
+    for (const GridCell& cell : header.cells) starts.push_back(static_cast<int>(cell.x));
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    return starts;
+}
+
+// The cell covers a header cell's first slot ('starts' in their order).
+bool coversAStart(const std::vector<int>& starts, const GridCell& cell) {
+    const auto first = std::lower_bound(starts.begin(), starts.end(), static_cast<int>(cell.x));
+    return first != starts.end() && static_cast<std::uint32_t>(*first) - cell.x < cell.width;
 }
 
 // The row as a refusal quotes it: its cells joined by " | ", at most 80 characters.
@@ -191,7 +185,7 @@ struct Table {
     RowNames nearest;           // the row naming the date and the most price columns
     bool priceHeader = false;
     RowNames header;
-    std::array<PriceTableColumns::Room, kPriceColumns> room{};
+    std::vector<int> starts;  // the first slot of each header cell
     std::uint64_t headerOrder = 0;
     std::uint32_t lastWidth = 0;  // the slots the row before covers
     // The rows after the header.
@@ -223,7 +217,7 @@ public:
             // All a row without a cell of its own shows is the rows' above: no day of its own.
             if (repeatsTheHeader(table, row) || !row.hasOwnCell()) return;
             table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1,
-                           row.width > widthAbove && pushesPrices(table, row));
+                           row.width > widthAbove && pushesCells(table, row), textBeyond(table, row));
             const GridCell* date = cellAt(row, static_cast<std::uint32_t>(table.header.place[0]));
             if (!table.holdsADay && date && (isWebDate(date->text) || (!date->shown.empty() && isWebDate(date->shown))))
                 table.holdsADay = true;
@@ -233,7 +227,7 @@ public:
         if (names.named == kAllColumns) {
             table.priceHeader = true;
             table.header = names;
-            table.room = roomsOf(row, names);
+            table.starts = startsOf(row);
             table.headerOrder = order;
             return;
         }
@@ -290,18 +284,25 @@ private:
         return true;
     }
 
-    // A cell spanning into the row from above stands before a cell of the row's own under a
-    // price column: it pushed that cell to the right.
-    static bool pushesPrices(const Table& table, const GridRow& row) {
+    // A cell spanning into the row from above stands before a cell of the row's own that
+    // covers a header cell's first slot: it pushed that cell to the right.
+    static bool pushesCells(const Table& table, const GridRow& row) {
         bool fromAbove = false;
         for (const GridCell& cell : row.cells) {
             if (cell.fromAbove) {
                 fromAbove = true;
                 continue;
             }
-            if (!fromAbove) continue;
-            for (const int place : table.header.place)
-                if (static_cast<std::uint32_t>(place) - cell.x < cell.width) return true;
+            if (fromAbove && coversAStart(table.starts, cell)) return true;
+        }
+        return false;
+    }
+
+    // A cell beginning beyond the slots the header covers holds text.
+    static bool textBeyond(const Table& table, const GridRow& row) {
+        for (auto cell = row.cells.rbegin(); cell != row.cells.rend(); ++cell) {
+            if (cell->x < static_cast<std::uint32_t>(table.header.cells)) return false;
+            if (!cell->text.empty()) return true;
         }
         return false;
     }
@@ -383,7 +384,7 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
     }
     PriceTableColumns columns;
     columns.place = price->header.place;
-    columns.room = price->room;
+    columns.starts = std::move(price->starts);
     columns.count = price->header.cells;
     columns.rows = price->rows.rows();
     PriceTableRowCells cells;
@@ -407,30 +408,32 @@ std::string encodingNamed(html::Encoding encoding, const std::string& label) {
 
 }  // namespace
 
-int PriceTableRowCells::cellAt(int slot) const {
-    int found = kNoCell;
-    for (std::size_t k = 0; k < cellSlots.size(); ++k) {
-        if (slot < cellSlots[k].x || slot >= cellSlots[k].x + cellSlots[k].width) continue;
-        if (found != kNoCell) return kOverlapping;
-        found = static_cast<int>(k);
-    }
-    return found;
-}
-
 std::optional<std::array<int, kPriceColumns>> PriceTableRowCells::priceCells(const PriceTableColumns& columns) const {
-    if (cut || pushedOut) return std::nullopt;
+    if (cut || pushedOut || textBeyond) return std::nullopt;
+    // The cells in the order of their first slots, the header cells' first slots in theirs:
+    // one pass over both.
     std::array<int, kPriceColumns> cells{};
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        const int cell = cellAt(columns.place[column]);
-        if (cell < 0) return std::nullopt;
-        const Slots& covered = cellSlots[static_cast<std::size_t>(cell)];
-        const PriceTableColumns::Room& room = columns.room[column];
-        if (covered.x < room.from || (room.to != PriceTableColumns::kNoEnd && covered.x + covered.width > room.to))
-            return std::nullopt;
-        for (std::size_t before = 0; before < column; ++before)
-            if (cells[before] == cell) return std::nullopt;
-        cells[column] = cell;
+    std::size_t k = 0;
+    int reach = 0;  // one past the last slot the cells before cover
+    for (const int start : columns.starts) {
+        // Cells before this first slot: they hold no text unless they begin at an earlier one
+        // (those were taken there), and none reaches into it.
+        for (; k < cellSlots.size() && cellSlots[k].x < start; ++k) {
+            if (!texts[static_cast<qsizetype>(k)].isEmpty()) return std::nullopt;
+            reach = std::max(reach, cellSlots[k].x + cellSlots[k].width);
+        }
+        if (reach > start || k == cellSlots.size() || cellSlots[k].x != start) return std::nullopt;
+        const int cell = static_cast<int>(k);
+        reach = std::max(reach, start + cellSlots[k].width);
+        ++k;
+        // Two cells beginning at one slot (cells overlapping).
+        if (k < cellSlots.size() && cellSlots[k].x == start) return std::nullopt;
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            if (columns.place[column] == start) cells[column] = cell;
     }
+    // The cells after the header's last first slot, within it or beyond: no text.
+    for (; k < cellSlots.size(); ++k)
+        if (!texts[static_cast<qsizetype>(k)].isEmpty()) return std::nullopt;
     return cells;
 }
 

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <tuple>
 
 #include "HeldPageReading.h"
 #include "ProgramFixture.h"
@@ -63,6 +64,23 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         return window;
     }
 
+    // The program started over the portfolio of the shares, each with its stored price file
+    // and its history page at the service, the automatic update of old prices on; the boxes
+    // shown before forgotten.
+    using FileAndPage = std::tuple<QString, QByteArray, CannedAnswer>;  // symbol, stored, page
+    Frm_MAIN& startedWithFilesAndPages(const QList<FileAndPage>& shares) {
+        QStringList symbols;
+        for (const auto& [symbol, stored, page] : shares) {
+            folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+            service.setHistoryPage(symbol, page);
+            symbols.append(symbol);
+        }
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+        Frm_MAIN& window = startedWith(symbols);
+        boxes->boxes.clear();
+        return window;
+    }
+
     // A click on the share's node of the portfolio tree.
     void click(Frm_MAIN& window, const QString& symbol) {
         QTreeWidget* tree = window.TreeView_Portfolio;
@@ -103,6 +121,25 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], 10.6);
         EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 10.9);
         EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
+    }
+
+    // A click on the share, stored until 5 January 2012, whose page is refused: the file stays
+    // byte for byte, the chart loads its stored days, and one box says why ('reason': the
+    // text and its detail).
+    void expectAClickRefusedWith(Frm_MAIN& window, const QString& symbol, const QByteArray& stored,
+                                 const QString& reason) {
+        click(window, symbol);
+        const LanguageTexts& t = app->texts;
+        const QString crLf = QStringLiteral("\r\n");
+        EXPECT_EQ(window.Label_AktienSymbol->text(), symbol);
+        EXPECT_EQ(folder.readFile("DATA/Kurse/" + symbol + ".csv"), stored) << symbol.toStdString();
+        ASSERT_EQ(app->prices.Days_In_File, 2) << symbol.toStdString();
+        EXPECT_EQ(app->prices.Date_Series[1], "2012/01/05") << symbol.toStdString();
+        EXPECT_DOUBLE_EQ(app->prices.Close_Series[1], 10.7) << symbol.toStdString();
+        EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
+                  QStringList{t.Msg_Prices_Refused_Text_01 + symbol + t.Msg_Prices_Refused_Text_02 + crLf + reason +
+                              crLf + t.Msg_Prices_Refused_Text_03})
+            << symbol.toStdString();
     }
 
     // AAPL, stored until 5 January 2012, clicked with 'page' as its history page, took the
@@ -296,16 +333,10 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         {"DASHED", page({ninth}), QByteArray(stored).replace('/', '-'), "2012-01-09,10.9,11.1,10.8,11,900000\r\n",
          nullptr, ""},
     };
-    QStringList portfolio;
-    for (const auto& c : cases) {
-        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.storedBefore);
-        service.setHistoryPage(c.symbol, c.answer);
-        portfolio.append(c.symbol);
-    }
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    Frm_MAIN& window = startedWith(portfolio);
+    QList<FileAndPage> shares;
+    for (const auto& c : cases) shares.append({c.symbol, c.storedBefore, c.answer});
+    Frm_MAIN& window = startedWithFilesAndPages(shares);
     const LanguageTexts& t = app->texts;
-    boxes->boxes.clear();
 
     for (const auto& c : cases) {
         click(window, c.symbol);
@@ -564,7 +595,6 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
     expectSixthAndNinthTaken(window, stored);
 
     const LanguageTexts& t = app->texts;
-    const QString crLf = QStringLiteral("\r\n");
     const struct {
         const char* symbol;
         QString detail;
@@ -573,16 +603,8 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
         {"RLO", "11.04 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.40"},
         {"RTLROW", "9-Jan-12" + t.Msg_Prices_Refused_Reordered_Shown + "Jan-12-9"},
     };
-    for (const auto& r : refused) {
-        click(window, r.symbol);
-        EXPECT_EQ(window.Label_AktienSymbol->text(), r.symbol);
-        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(r.symbol)), stored) << r.symbol;
-        EXPECT_EQ(app->prices.Days_In_File, 2) << r.symbol;
-        EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
-                  QStringList{t.Msg_Prices_Refused_Text_01 + r.symbol + t.Msg_Prices_Refused_Text_02 + crLf +
-                              t.Msg_Prices_Refused_Reordered + r.detail + crLf + t.Msg_Prices_Refused_Text_03})
-            << r.symbol;
-    }
+    for (const auto& r : refused)
+        expectAClickRefusedWith(window, r.symbol, stored, t.Msg_Prices_Refused_Reordered + r.detail);
     // Asked again, nothing more is said; the error log names each in English.
     click(window, "BDO");
     EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
@@ -598,39 +620,108 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
 }
 
 // A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two
-// slots (the rows with a change beside it), the ninth's date over a dividend row, the
-// sixth's high over the fifth (stored already). The click stores each day as a browser
-// shows it (the sixth's high its own, the dividend line passed over), and the chart loads
-// the file so written. Before, the page was refused (rows of more cells than the header).
+// slots (the rows with an empty cell beside it), the ninth's date over a dividend row, the
+// sixth's high over the fifth (stored already), which leaves its slot free. The click stores
+// each day as a browser shows it (the sixth's high its own, the dividend line passed over),
+// and the chart loads the file so written. Before, the page was refused (rows of more cells
+// than the header).
 TEST_F(PriceUpdatesInProgramTest, AShareClickReadsCellsSpanningRowsAndColumnsAsABrowserShowsThem) {
     expectAClickOnAaplTakesTheSixthAndNinthOf(
         "<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
         "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
         "</tr><tr><td rowspan=\"2\">9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
-        "<td>11.00</td><td>900,000</td><td>10.95</td><td>+0.5%</td></tr>"
+        "<td>11.00</td><td>900,000</td><td>10.95</td><td></td></tr>"
         "<tr><td colspan=\"7\">0.47 Dividend</td></tr>"
         "<tr><td>6-Jan-12</td><td>10.70</td><td rowspan=\"2\">11.00</td><td>10.60</td>"
-        "<td>10.90</td><td>800,100</td><td>10.85</td><td>+1.9%</td></tr>"
+        "<td>10.90</td><td>800,100</td><td>10.85</td><td></td></tr>"
         "<tr><td>5-Jan-12</td><td>10.20</td><td>10.00</td><td>10.70</td><td>2,000</td>"
-        "<td>10.65</td><td>0%</td></tr></table></body></html>");
+        "<td>10.65</td><td></td></tr></table></body></html>");
 }
 
-// A page whose rows cover other slots than its header, their six columns in place, on 10
-// January 2012: "Adj Close" over two slots and the ninth without a change beside it, an
-// empty header cell after it, the sixth without its adjusted close, the fifth (stored
-// already) with its adjusted close over two slots and an empty cell after it. The click
-// stores each day as a browser shows it under its header, and the chart loads the file so
-// written. Before, each such row refused the page ("cannot be read whole").
+// A page whose rows cover other slots than its header and line up with it cell for cell, on
+// 10 January 2012: "Adj Close" over two slots and the ninth without a change beside it, the
+// sixth with an empty cell after its adjusted close, the fifth (stored already) with its
+// adjusted close over two slots and empty cells after it. The click stores each day as a
+// browser shows it under its header, and the chart loads the file so written. Before, each
+// such row refused the page ("cannot be read whole").
 TEST_F(PriceUpdatesInProgramTest, AShareClickReadsRowsOfAnotherWidthThanTheHeader) {
     expectAClickOnAaplTakesTheSixthAndNinthOf(
         "<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
         "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
-        "<th></th></tr><tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
+        "</tr><tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
         "<td>11.00</td><td>900,000</td><td>10.95</td></tr>"
         "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td>"
-        "<td>800,100</td></tr>"
+        "<td>800,100</td><td>10.85</td><td>&nbsp;</td></tr>"
         "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td>"
         "<td>2,000</td><td colspan=\"2\">10.65</td><td></td><td></td></tr></table></body></html>");
+}
+
+// Pages whose sixth row does not line up with the header cell for cell, on 10 January 2012:
+// it lacks its High (or the cell is hidden), its Close or its Adj Close, holds a cell too
+// many after its Open, or keeps its own seven cells under a volume spanning down from the
+// ninth; a header with an empty cell before the Volume that the rows lack. A browser shows
+// each such row shifted, and which cell it lacks or holds too many cannot be told: the click
+// takes nothing, the file stays byte for byte (the chart loads its two stored days), and the
+// box names the row, once for the share; the error log names it in English. Before, each
+// page but the one without the Adj Close (taken as it stands) was stored shifted: the sixth
+// without its High as "2012/01/06,10.7,10.6,10.9,800100,10.85", a close of 800,100 and a
+// volume of 10.85.
+TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesARowThatDoesNotLineUpWithItsHeader) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QString header =
+        "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th>Adj Close*</th></tr>";
+    const QString ninth =
+        "<tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td><td>11.00</td>"
+        "<td>900,000</td><td>10.95</td></tr>";
+    const QString fifth =
+        "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td>"
+        "<td>2,000</td><td>10.65</td></tr>";
+    const QStringList sixth = {"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100", "10.85"};
+    const auto row = [](const QStringList& cells) {
+        QString markup = "<tr>";
+        for (const QString& cell : cells) markup += cell.startsWith(u'<') ? cell : "<td>" + cell + "</td>";
+        return markup + "</tr>";
+    };
+    const auto without = [&sixth](qsizetype cell) { return sixth.mid(0, cell) + sixth.mid(cell + 1); };
+    const auto page = [](const QString& head, const QString& rows) {
+        return CannedAnswer::html(
+            ("<html><body><table class=\"yfnc_datamodoutline1\">" + head + rows + "</table></body></html>").toUtf8());
+    };
+    const struct {
+        const char* symbol;
+        CannedAnswer answer;
+        const char* row;  // as the box names it
+    } cases[] = {
+        {"NOHIGH", page(header, ninth + row(without(2)) + fifth), "6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 10.85"},
+        {"HIDDENHIGH",
+         page(header, ninth + row(sixth.mid(0, 2) + QStringList{"<td hidden>11.00</td>"} + sixth.mid(3)) + fifth),
+         "6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 10.85"},
+        {"NOCLOSE", page(header, ninth + row(without(4)) + fifth),
+         "6-Jan-12 | 10.70 | 11.00 | 10.60 | 800,100 | 10.85"},
+        {"NOADJ", page(header, ninth + row(without(6)) + fifth), "6-Jan-12 | 10.70 | 11.00 | 10.60 | 10.90 | 800,100"},
+        {"EXTRA", page(header, ninth + row(sixth.mid(0, 2) + QStringList{"10.75"} + sixth.mid(2)) + fifth),
+         "6-Jan-12 | 10.70 | 10.75 | 11.00 | 10.60 | 10.90 | 800,100 | 10.85"},
+        {"EMPTYHEADER", page(QString(header).replace("<th>Volume", "<th></th><th>Volume"), ninth + row(sixth) + fifth),
+         "9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 10.95"},
+        {"VOLUMEDOWN",
+         page(header, QString(ninth).replace("<td>900,000", "<td rowspan=\"2\">900,000") + row(sixth) + fifth),
+         "6-Jan-12 | 10.70 | 11.00 | 10.60 | 10.90 | 900,000 | 800,100 | 10.85"},
+    };
+    QList<FileAndPage> shares;
+    for (const auto& c : cases) shares.append({c.symbol, stored, c.answer});
+    Frm_MAIN& window = startedWithFilesAndPages(shares);
+    const LanguageTexts& t = app->texts;
+    for (const auto& c : cases)
+        expectAClickRefusedWith(window, c.symbol, stored, t.Msg_Prices_Refused_Row_Not_Whole + c.row);
+    // The error log names the row in English; clicked again, no share says it again.
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_TRUE(
+        log.contains("Fetch_History_Page VOLUMEDOWN: answer could not be read: the row 6-Jan-12 | 10.70 | "
+                     "11.00 | 10.60 | 10.90 | 900,000 | 800,100 | 10.85 cannot be read whole"))
+        << log.toStdString();
+    for (const auto& c : cases) click(window, c.symbol);
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/NOHIGH.csv"), stored);
 }
 
 // A page refused while stored rows that can be no day leave the file: the rows go aside

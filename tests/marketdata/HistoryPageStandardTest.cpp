@@ -341,11 +341,15 @@ TEST(HistoryPageStandard, ADateOrValueShownInAnotherOrderThanWrittenRefusesThePa
 // the slots below it (a rowspan of 0 to its row group's end) and a row group ends every
 // span. So a row is read as a browser shows it: a date over a dividend row makes that row
 // a dividend line, a value over the next day is that day's value too. A row whose cells
-// all span into it from above shows no day of its own and is passed over; a value under
-// two price columns, or under one where cells overlap, tells no column's value: the row
-// cannot be read whole. Before, cells were matched to the header by their place in the row:
-// a value over the next day shifted that day's values (its low stored as its high), and an
-// "Adj Close" over two slots or a date over a dividend row refused the page.
+// all span into it from above shows no day of its own and is passed over. A row is read only
+// where it lines up with the header cell for cell: a cell of it begins at the first slot of
+// each header cell, no other cell of it holds text (within the header or beyond it); a
+// value under two price columns, a cell the row lacks or holds too many, cells overlapping
+// under a column: the row cannot be read whole. Before, cells were matched to the header by
+// their place in the row: a value over the next day shifted that day's values (its low
+// stored as its high), and an "Adj Close" over two slots or a date over a dividend row
+// refused the page; then, for a while, a row whose six columns' slots held cells was read
+// whatever cell it lacked or held too many.
 TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
     // Each row read as "date open high low close volume", or why the page is refused.
     const auto values = [](const QString& html) {
@@ -379,13 +383,13 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
     };
     const QStringList threeDays = tenthAndNinth + QStringList{"2012/01/06 1 2 1 10.90 5"};
     const QString notWhole = QStringLiteral(" cannot be read whole");
+    const QString closeOverTwo =
+        "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th colspan=\"2\">Close</th><th>Volume</th></tr>";
     const PageCase cases[] = {
-        {"an Adj Close over two slots, the rows with a change beside it",
-         tableOf(sevenColumns, tenthAndChange + ninthAndChange), tenthAndNinth},
-        {"the close's name over two slots: the close is the slot it begins in",
-         tableOf("<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th colspan=\"2\">Close</th><th>Volume</th>"
-                 "</tr>",
-                 "<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>+1%</td><td>5</td></tr>"),
+        {"the close's name over two slots, the row with an empty cell under its second: the close is the slot it "
+         "begins in",
+         tableOf(closeOverTwo,
+                 "<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td></td><td>5</td></tr>"),
          {"2012/01/10 1 2 1 11.40 5"}},
         {"a date over a dividend row",
          page("<tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>"
@@ -395,9 +399,9 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
         {"a date over a split row, the adjusted close over two slots",
          tableOf(sevenColumns,
                  "<tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td>"
-                 "<td>5</td><td>11.30</td><td>+1%</td></tr><tr><td colspan=\"7\">2 : 1 Stock Split</td>"
+                 "<td>5</td><td>11.30</td></tr><tr><td colspan=\"7\">2 : 1 Stock Split</td>"
                  "</tr>" +
-                     ninthAndChange),
+                     withAdjusted(kNinth, "10.90")),
          tenthAndNinth},
         {"a high over the next day",
          page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td></tr>"
@@ -429,8 +433,8 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
          page("<tbody><tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>"
               "</tbody><tbody><tr><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td></tr></tbody>"),
          {"the row 1 | 2 | 1 | 11.00 | 5" + notWhole}},
-        // Rows of another width than the header whose six columns are in place: each value
-        // is the cell under its column's slot, whatever stands beside the columns.
+        // Rows of another width than the header that line up with it: an empty cell after
+        // the last, a last cell over more slots than the header's.
         {"an Adj Close over two slots, the rows without a change beside it",
          tableOf(sevenColumns, withAdjusted(kTenth, "11.30") + withAdjusted(kNinth, "10.90")), tenthAndNinth},
         {"the rows' Adj Close over two slots",
@@ -439,26 +443,28 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
          tenthAndNinth},
         {"an empty cell after each row's last", page(withAdjusted(kTenth, "") + withAdjusted(kNinth, "")),
          tenthAndNinth},
-        {"an empty header cell after the last column",
-         tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"), kTenth + kNinth), tenthAndNinth},
+        {"an empty header cell after the last column, the rows with an empty cell there",
+         tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"),
+                 withAdjusted(kTenth, "") + withAdjusted(kNinth, "")),
+         tenthAndNinth},
         {"an empty header cell between the close and the volume, the rows with an empty cell there",
          tableOf(QString(kHeader).replace("<th>Volume", "<th></th><th>Volume"),
                  QString(kTenth + kNinth).replace("<td>5</td>", "<td></td><td>5</td>")),
          tenthAndNinth},
-        {"a row without its Adj Close", tableOf(adjustedHeader, withAdjusted(kTenth, "11.30") + kNinth), tenthAndNinth},
         {"a volume over its slot and one after the header's",
          page(kTenth + QString(kNinth).replace("<td>5</td>", "<td colspan=\"2\">5</td>")), tenthAndNinth},
-        {"the header's Adj Close spanning into the first day: its own adjusted close pushed after the columns",
+        {"the header's Adj Close spanning into the first day, which leaves its slot free",
          tableOf(QString(kHeader).replace("</tr>", "<th rowspan=\"2\">Adj Close*</th></tr>"),
-                 withAdjusted(kTenth, "11.30") + withAdjusted(kNinth, "10.90")),
+                 kTenth + withAdjusted(kNinth, "10.90")),
          tenthAndNinth},
         {"a high over the next day, the rows with an empty cell after their last",
          page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td><td></td>"
               "</tr><tr><td>9-Jan-12</td><td>1.1</td><td>1.2</td><td>11.00</td><td>6</td><td></td></tr>"),
          {"2012/01/10 1 2.5 1 11.40 5", "2012/01/09 1.1 2.5 1.2 11.00 6"}},
-        // Values that are no column's: a row a cell from above pushes out to the right (a
-        // browser shows its open under the high ... and its volume after the columns), a
-        // value reaching into another header cell's slots.
+        // Rows that do not line up with the header: a row a cell from above pushes out to the
+        // right (a browser shows its open under the high ... and its volume after the
+        // columns), a value reaching into another header cell's slots, a row without a cell
+        // the header has or with a cell of text the header has none for.
         {"a high over the next day, which keeps all its cells",
          page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td></tr>" +
               kNinth),
@@ -471,8 +477,31 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
          {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 11.30 | 5" + notWhole}},
         {"a volume over an empty header cell's slot too",
          tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"),
-                 kTenth + QString(kNinth).replace("<td>5</td>", "<td colspan=\"2\">5</td>")),
+                 withAdjusted(kTenth, "") + QString(kNinth).replace("<td>5</td>", "<td colspan=\"2\">5</td>")),
          {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5" + notWhole}},
+        {"an Adj Close over two slots, the rows with a change beside it",
+         tableOf(sevenColumns, tenthAndChange + ninthAndChange),
+         {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5 | 11.30 | +1%" + notWhole}},
+        {"the close's name over two slots, the row with a change under its second",
+         tableOf(closeOverTwo,
+                 "<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>+1%</td><td>5</td></tr>"),
+         {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | +1% | 5" + notWhole}},
+        {"an empty header cell after the last column that the rows lack",
+         tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"), kTenth + kNinth),
+         {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5" + notWhole}},
+        {"a row without its Adj Close",
+         tableOf(adjustedHeader, withAdjusted(kTenth, "11.30") + kNinth),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5" + notWhole}},
+        {"the header's Adj Close spanning into the first day: its own adjusted close pushed after the columns",
+         tableOf(QString(kHeader).replace("</tr>", "<th rowspan=\"2\">Adj Close*</th></tr>"),
+                 withAdjusted(kTenth, "11.30") + withAdjusted(kNinth, "10.90")),
+         {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5 | Adj Close* | 11.30" + notWhole}},
+        {"a volume over the next day, which keeps all its cells: its own pushed under the empty header cell after "
+         "the last column",
+         tableOf(QString(adjustedHeader).replace("</tr>", "<th></th></tr>"),
+                 withAdjusted(withAdjusted(kTenth, "11.30"), "").replace("<td>5</td>", "<td rowspan=\"2\">5</td>") +
+                     withAdjusted(withAdjusted(kNinth, "10.90"), "")),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5 | 5 | 10.90 |" + notWhole}},
     };
     for (const PageCase& c : cases) EXPECT_EQ(joined(values(c.page)), joined(c.read)) << c.what;
 }

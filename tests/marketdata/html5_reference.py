@@ -891,35 +891,27 @@ def names_of(row):
     return {"place": place, "named": named, "twice": twice, "cells": row["width"], "count": bin(named).count("1")}
 
 
-def rooms_of(header_row, place):
-    """The slots a value of each price column may cover, [from, to) (to None: no end): those
-    of the header cell naming it and those beside it no other header cell covers."""
-    rooms = []
-    for p in place:
-        before = [min(x + width, p) for x, width, *_ in header_row["cells"] if x < p]
-        after = [x for x, *_ in header_row["cells"] if x > p]
-        rooms.append((max(before, default=0), min(after, default=None)))
-    return rooms
+def starts_of(header_row):
+    """The first slot of each header cell, each once, in their order."""
+    return sorted({cell[0] for cell in header_row["cells"]})
 
 
 def price_cells(header, row):
-    """The cell (its index in the row) of each price column when the row is whole, else None:
-    one cell covers each column's slot, within the column's room; the row is neither pushed
-    out nor cut."""
-    if row["cut"] or row["pushed"]:
+    """The cell (its index in the row) of each price column when the row lines up with the
+    header cell for cell, else None: at the first slot of every header cell begins a cell
+    of the row, the only one covering that slot; every other cell of the row, within the
+    header or beyond it, is empty; the row is neither pushed out nor cut."""
+    if row["cut"] or row["pushed"] or row["beyond"]:
         return None
-    found = []
-    for column in range(6):
-        slot = header["place"][column]
-        covering = [k for k, (x, width, *_) in enumerate(row["cells"]) if x <= slot < x + width]
-        if len(covering) != 1:
+    at = {}
+    for start in header["starts"]:
+        covering = [k for k, (x, width, *_) in enumerate(row["cells"]) if x <= start < x + width]
+        if len(covering) != 1 or row["cells"][covering[0]][0] != start:
             return None
-        x, width = row["cells"][covering[0]][:2]
-        start, end = header["rooms"][column]
-        if x < start or (end is not None and x + width > end) or covering[0] in found:
-            return None
-        found.append(covering[0])
-    return found
+        at[start] = covering[0]
+    if any(cell[2] for k, cell in enumerate(row["cells"]) if k not in at.values()):
+        return None
+    return [at[header["place"][column]] for column in range(6)]
 
 
 def simplified(text):
@@ -1204,14 +1196,14 @@ def foreign_cells(row):
     return cells
 
 
-def pushes_prices(header, row):
+def pushes_cells(header, row):
     """A cell spanning into the row from above stands before a cell of the row's own that
-    covers a price column's slot."""
+    covers a header cell's first slot."""
     above = False
     for (x, width, *_), from_above in zip(row["cells"], row["fromAbove"]):
         if from_above:
             above = True
-        elif above and any(x <= slot < x + width for slot in header["place"]):
+        elif above and any(x <= slot < x + width for slot in header["starts"]):
             return True
     return False
 
@@ -1226,7 +1218,8 @@ def take_row(table, row, order):
         if not row["own"]:
             return
         kept = {"cells": [cell for cell in row["cells"] if cell[0] < header["cells"] + 1], "width": row["width"],
-                "cut": row["cut"], "pushed": row["width"] > width_above and pushes_prices(header, row)}
+                "cut": row["cut"], "pushed": row["width"] > width_above and pushes_cells(header, row),
+                "beyond": any(cell[2] for cell in row["cells"] if cell[0] >= header["cells"])}
         table["rows"].append({"cells": kept["cells"], "width": kept["width"], "cut": kept["cut"],
                               "prices": price_cells(header, kept)})
         if named[0] is not None and any(units(t) <= 16 and web_date(t) for t in named[0][2:]):
@@ -1234,7 +1227,7 @@ def take_row(table, row, order):
         return
     names = names_of(row)
     if names["named"] == 63:
-        names["rooms"] = rooms_of(row, names["place"])
+        names["starts"] = starts_of(row)
         table["priceHeader"], table["header"], table["headerOrder"] = True, names, order
         return
     if names["named"] & 1:
@@ -1756,11 +1749,12 @@ SPAN_HEADERS = {
     # The adjusted close's name spans down into the first day.
     "adj-down": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
                  [span_cell("Adj Close*", rowspan="2")]],
-    # Rows of another width than the header, their six columns in place: "Adj Close" over
-    # two slots, the rows without a change beside it; the rows' adjusted close over two
-    # slots; an empty cell after each row's last; an empty header cell after the last, or
-    # between the close and the volume (the rows with an empty cell there); rows without
-    # their adjusted close.
+    # Rows of another width than the header: "Adj Close" over two slots, the rows without a
+    # change beside it; the rows' adjusted close over two slots; an empty cell after each
+    # row's last; an empty header cell between the close and the volume, the rows with an
+    # empty cell there (each lines up with the header cell for cell, and is read); an empty
+    # header cell after the last, or between the close and the volume, that the rows lack;
+    # rows without their adjusted close (none lines up, and none is read).
     "adj-colspan-narrow": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
                            [span_cell("Adj Close*", colspan="2")]],
     "row-adj-colspan": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*")]],
@@ -1769,6 +1763,8 @@ SPAN_HEADERS = {
     "empty-header-between": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "", "Volume",
                                                      "Adj Close*")]],
     "no-adj": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*")]],
+    "empty-header-rows-lack": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "", "Volume",
+                                                       "Adj Close*")]],
 }
 
 
@@ -1836,12 +1832,23 @@ def span_rows(header, transform, at):
     elif transform == "two-columns":
         rows[k]["cells"][1][1]["colspan"] = "2"
         rows[k]["cells"].pop(2)
+    # Rows that do not line up with the header: without the high, the high hidden, a cell
+    # too many after the open, the next day's own cells under a volume spanning down.
+    elif transform == "lacks-high":
+        rows[k]["cells"].pop(2)
+    elif transform == "hidden-high":
+        rows[k]["cells"][2][1]["hidden"] = "hidden"
+    elif transform == "extra-after-open":
+        rows[k]["cells"].insert(2, span_cell("41.50"))
+    elif transform == "volume-down-pushing" and following:
+        rows[k]["cells"][5][1]["rowspan"] = "2"
     return rows
 
 
 SPAN_TRANSFORMS = ["none", "date-over-dividend", "value-down", "volume-to-the-end", "note-beside", "overlap",
                    "hidden-below", "odd-values", "wide", "tall", "very-tall", "value-down-pushing", "lacks-adj",
-                   "spare-empty", "two-columns"]
+                   "spare-empty", "two-columns", "lacks-high", "hidden-high", "extra-after-open",
+                   "volume-down-pushing"]
 # How the rows stand in row groups: one tbody; a thead and a tbody for every two days; a
 # thead, the last two days in a tfoot before the tbody of the others.
 SPAN_GROUPS = ["one", "pairs", "foot-first"]
