@@ -597,6 +597,71 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
         << log.toStdString();
 }
 
+// A page whose price table carries style attributes, on 10 January 2012. One that only
+// colours, frames or aligns leaves the days as a browser shows them: the click stores them
+// and the chart loads the file so written. One that may hide, move or turn what the table
+// draws refuses the page, the file stays byte for byte, and the box names the element and
+// the declaration, once for the share; the error log says it in English. Before, the row
+// a browser does not draw was stored as a day, and the close 11.<span
+// style="font-size:0">9</span>00 (shown 11.00) as 11.9.
+TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWhoseStyleMayHideMoveOrTurnItsValues) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const Row ninth{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"};
+    const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
+    const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
+    // The page with 'attribute' put into the first tag after the header that begins so.
+    const auto styled = [&](const std::vector<Row>& rows, const QByteArray& tag, const QByteArray& attribute) {
+        QByteArray page = CannedQuoteService::historyPage(rows);
+        page.insert(page.indexOf(tag, page.indexOf("Adj Close")) + tag.size(), " " + attribute);
+        return CannedAnswer::html(page);
+    };
+    service.setHistoryPage("AAPL", styled({ninth, sixth, fifth}, "<td",
+                                          "style=\"text-align:right;color:#c00;"
+                                          "font:bold 9pt Arial;border:1px solid\""));
+    service.setHistoryPage("HIDDEN", styled({ninth, sixth, fifth}, "<tr", "style=\"display:none\""));
+    service.setHistoryPage(
+        "SHRUNK", CannedAnswer::html(CannedQuoteService::historyPage(
+                      {{"9-Jan-12", "10.90", "11.10", "10.80", "11.<span style=\"font-size:0\">9</span>00", "900,000"},
+                       sixth,
+                       fifth})));
+    const QStringList symbols = {"AAPL", "HIDDEN", "SHRUNK"};
+    for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+    Frm_MAIN& window = startedWith(symbols);
+    boxes->boxes.clear();
+
+    click(window, "AAPL");
+    expectSixthAndNinthTaken(window, stored);
+
+    const LanguageTexts& t = app->texts;
+    const QString crLf = QStringLiteral("\r\n");
+    const struct {
+        const char* symbol;
+        QString named;
+    } refused[] = {
+        {"HIDDEN", "<tr style=\"display:none\">"},
+        {"SHRUNK", "<span style=\"font-size:0\">"},
+    };
+    for (const auto& r : refused) {
+        click(window, r.symbol);
+        EXPECT_EQ(window.Label_AktienSymbol->text(), r.symbol);
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(r.symbol)), stored) << r.symbol;
+        EXPECT_EQ(app->prices.Days_In_File, 2) << r.symbol;
+        EXPECT_EQ(app->prices.Date_Series[1], "2012/01/05") << r.symbol;
+        EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
+                  QStringList{t.Msg_Prices_Refused_Text_01 + r.symbol + t.Msg_Prices_Refused_Text_02 + crLf +
+                              t.Msg_Prices_Refused_Styled + r.named + crLf + t.Msg_Prices_Refused_Text_03})
+            << r.symbol;
+    }
+    click(window, "HIDDEN");
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_TRUE(
+        log.contains("Fetch_History_Page SHRUNK: answer could not be read: the price table is drawn with a "
+                     "style that may hide, move or turn its values: <span style=\"font-size:0\">"))
+        << log.toStdString();
+}
+
 // A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two
 // slots (the rows with a change beside it), the ninth's date over a dividend row, the
 // sixth's high over the fifth (stored already). The click stores each day as a browser
