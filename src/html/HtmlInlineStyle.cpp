@@ -1,6 +1,7 @@
 #include "html/HtmlInlineStyle.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <initializer_list>
 #include <iterator>
@@ -33,12 +34,28 @@ enum class Kind : std::uint8_t {
     End,
 };
 
+// A name as the judging compares it: unescaped, in ASCII lower case, its first kLongest
+// characters (no property, keyword, unit or function the table names is longer, and a name
+// kept whole would cost an allocation for each of a long attribute's many names).
+class Word {
+public:
+    static constexpr std::size_t kLongest = 32;
+    void push(char16_t c) {
+        if (length_ < kLongest) chars_[length_++] = c;
+    }
+    std::u16string_view view() const { return {chars_.data(), length_}; }
+    friend bool operator==(const Word& word, std::u16string_view text) { return word.view() == text; }
+
+private:
+    std::array<char16_t, kLongest> chars_{};
+    std::size_t length_ = 0;
+};
+
 struct Token {
     Kind kind = Kind::End;
     std::size_t start = 0, end = 0;
-    // Ident, Function, AtKeyword, Hash: the name unescaped, in ASCII lower case; Dimension:
-    // its unit so.
-    std::u16string word;
+    // Ident, Function, AtKeyword, Hash: the name; Dimension: its unit.
+    Word word;
     double number = 0.0;
     char16_t c = 0;  // Delim, Open, Close: the character
     int depth = 0;   // blocks and functions around it within the declaration's value
@@ -162,21 +179,21 @@ private:
         return value;
     }
 
-    static void append(std::u16string& out, char32_t c) {
+    static void append(Word& out, char32_t c) {
         if (c >= 0x10000) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            out.push(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            out.push(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
         } else {
-            out.push_back(asciiLower(static_cast<char16_t>(c)));
+            out.push(asciiLower(static_cast<char16_t>(c)));
         }
     }
 
     // An ident sequence, unescaped and in ASCII lower case.
-    std::u16string name() {
-        std::u16string out;
+    Word name() {
+        Word out;
         while (at_ < s_.size()) {
             if (isNameChar(s_[at_])) {
-                out.push_back(asciiLower(s_[at_++]));
+                out.push(asciiLower(s_[at_++]));
             } else if (validEscape(at_)) {
                 ++at_;
                 append(out, escape());
@@ -526,7 +543,7 @@ Length lengthOf(const Token& t) {
     if (t.kind == Kind::Number && t.number == 0.0) return {true, false, 0.0};
     if (t.kind == Kind::Percentage) return {true, true, t.number / 100.0};
     if (t.kind != Kind::Dimension) return {};
-    const std::u16string& u = t.word;
+    const std::u16string_view u = t.word.view();
     if (u == u"px") return {true, false, t.number};
     if (u == u"pt") return {true, false, t.number * 96.0 / 72.0};
     if (u == u"pc") return {true, false, t.number * 16.0};
@@ -565,7 +582,7 @@ bool visibleColor(const Value& v) {
     if (v.empty()) return true;  // no value: the declaration is dropped
     if (v.size() == 1 && v[0].kind == Kind::Ident) return v[0].word != u"transparent";
     if (v.size() == 1 && v[0].kind == Kind::Hash) {
-        const std::u16string& h = v[0].word;
+        const std::u16string_view h = v[0].word.view();
         if (!std::all_of(h.begin(), h.end(), isHex)) return true;  // no colour: dropped
         if (h.size() == 4) return hexValue(h[3]) * 17 >= kLeastOpacity * 255.0;
         if (h.size() == 8) return hexValue(h[6]) * 16 + hexValue(h[7]) >= kLeastOpacity * 255.0;
@@ -859,7 +876,7 @@ void eachDeclaration(std::u16string_view style, Each&& each) {
             continue;
         }
         // A declaration: its name, blanks, ":", its value up to the ";".
-        std::u16string name = std::move(t.word);
+        const Word name = t.word;
         const std::size_t start = t.start;
         std::size_t end = t.end;
         t = tokens.next();
@@ -884,8 +901,8 @@ void eachDeclaration(std::u16string_view style, Each&& each) {
             important = true;
             value.resize(value.size() - 2);
         }
-        if (name.substr(0, 2) == u"--") continue;  // a custom property
-        each(std::move(name), important, value, style.substr(start, end - start));
+        if (name.view().substr(0, 2) == u"--") continue;  // a custom property
+        each(name.view(), important, value, style.substr(start, end - start));
     }
 }
 
@@ -894,10 +911,10 @@ void eachDeclaration(std::u16string_view style, Each&& each) {
 std::vector<StyleDeclaration> styleDeclarations(std::u16string_view style, Ns ns, Tag tag) {
     std::vector<StyleDeclaration> declarations;
     bool clips = false, squashed = false;
-    eachDeclaration(style, [&](std::u16string&& name, bool important, const Value& value, std::u16string_view text) {
+    eachDeclaration(style, [&](std::u16string_view name, bool important, const Value& value, std::u16string_view text) {
         const std::optional<Rule> rule = ruleOf(name);
         const StyleReach reach = rule ? judge(*rule, value, ns, tag, clips, squashed) : StyleReach::Content;
-        declarations.push_back({std::move(name), important, reach, text});
+        declarations.push_back({std::u16string(name), important, reach, text});
     });
     return declarations;
 }
@@ -906,7 +923,7 @@ InlineStyle readInlineStyle(std::u16string_view style, Ns ns, Tag tag) {
     InlineStyle read;
     bool clips = false, squashed = false;
     std::u16string_view clipping;
-    eachDeclaration(style, [&](std::u16string&& name, bool, const Value& value, std::u16string_view text) {
+    eachDeclaration(style, [&](std::u16string_view name, bool, const Value& value, std::u16string_view text) {
         const std::optional<Rule> rule = ruleOf(name);
         const bool clipped = clips;
         const StyleReach reach = rule ? judge(*rule, value, ns, tag, clips, squashed) : StyleReach::Content;

@@ -43,7 +43,7 @@ namespace html {
 enum class StyleReach : std::uint8_t { None, Box, Content };
 
 struct StyleDeclaration {
-    std::u16string name;  // unescaped, in ASCII lower case
+    std::u16string name;  // unescaped, in ASCII lower case (its first 32 characters)
     bool important = false;
     StyleReach reach = StyleReach::None;
     // As written: from its name to the end of its value ("!important" with it), without the

@@ -346,8 +346,10 @@ private:
 // A style that may change what the price table draws, as a refusal names it: the element
 // and the declaration ('<span style="display:none">').
 std::string styledElement(const html::StyleNote& note) {
-    return "<" + quotedPart(textOf(note.element).toStdString()) + " style=\"" +
-           quotedPart(textOf(note.declaration).toStdString()) + "\">";
+    return QStringLiteral("<%1 style=\"%2\">")
+        .arg(QString::fromStdString(quotedPart(textOf(note.element).toStdString())),
+             QString::fromStdString(quotedPart(textOf(note.declaration).toStdString())))
+        .toStdString();
 }
 
 std::string missingColumns(const RowNames& names) {
