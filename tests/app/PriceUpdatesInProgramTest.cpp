@@ -105,6 +105,44 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
     }
 
+    // The program started with the shares, each stored until 5 January 2012 ('stored'), the
+    // automatic update of old prices on; a click on AAPL took the sixth and the ninth.
+    Frm_MAIN& startedWithAaplTaken(const QStringList& symbols, const QByteArray& stored) {
+        for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+        Frm_MAIN& window = startedWith(symbols);
+        boxes->boxes.clear();
+        click(window, "AAPL");
+        expectSixthAndNinthTaken(window, stored);
+        return window;
+    }
+
+    // A click on 'symbol', stored until 5 January 2012 ('stored'), whose page is refused: the
+    // file stays byte for byte, the chart loads the two stored days, and the box says why
+    // ('why': the fault's text and what it names).
+    void expectAClickRefused(Frm_MAIN& window, const QString& symbol, const QByteArray& stored, const QString& why) {
+        click(window, symbol);
+        EXPECT_EQ(window.Label_AktienSymbol->text(), symbol);
+        EXPECT_EQ(folder.readFile("DATA/Kurse/" + symbol + ".csv"), stored) << symbol.toStdString();
+        EXPECT_EQ(app->prices.Days_In_File, 2) << symbol.toStdString();
+        EXPECT_EQ(app->prices.Date_Series[1], "2012/01/05") << symbol.toStdString();
+        const LanguageTexts& t = app->texts;
+        const QString crLf = QStringLiteral("\r\n");
+        EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
+                  QStringList{t.Msg_Prices_Refused_Text_01 + symbol + t.Msg_Prices_Refused_Text_02 + crLf + why + crLf +
+                              t.Msg_Prices_Refused_Text_03})
+            << symbol.toStdString();
+    }
+
+    // The share clicked again after its page was refused: nothing more is said; the error log
+    // holds each of 'logged'.
+    void expectNotSaidAgainButLogged(Frm_MAIN& window, const QString& symbol, const QStringList& logged) {
+        click(window, symbol);
+        EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
+        const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+        for (const QString& line : logged) EXPECT_TRUE(log.contains(line)) << log.toStdString();
+    }
+
     // AAPL, stored until 5 January 2012, clicked with 'page' as its history page, took the
     // sixth and the ninth as a browser shows them.
     void expectAClickOnAaplTakesTheSixthAndNinthOf(const QByteArray& page) {
@@ -554,17 +592,9 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
         CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
     rtlRow.insert(rtlRow.indexOf("<tr>", rtlRow.indexOf("Adj Close")) + 3, " dir=\"rtl\"");
     service.setHistoryPage("RTLROW", CannedAnswer::html(rtlRow));
-    const QStringList symbols = {"AAPL", "BDO", "RLO", "RTLROW"};
-    for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    Frm_MAIN& window = startedWith(symbols);
-    boxes->boxes.clear();
-
-    click(window, "AAPL");
-    expectSixthAndNinthTaken(window, stored);
+    Frm_MAIN& window = startedWithAaplTaken({"AAPL", "BDO", "RLO", "RTLROW"}, stored);
 
     const LanguageTexts& t = app->texts;
-    const QString crLf = QStringLiteral("\r\n");
     const struct {
         const char* symbol;
         QString detail;
@@ -573,28 +603,13 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
         {"RLO", "11.04 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.40"},
         {"RTLROW", "9-Jan-12" + t.Msg_Prices_Refused_Reordered_Shown + "Jan-12-9"},
     };
-    for (const auto& r : refused) {
-        click(window, r.symbol);
-        EXPECT_EQ(window.Label_AktienSymbol->text(), r.symbol);
-        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(r.symbol)), stored) << r.symbol;
-        EXPECT_EQ(app->prices.Days_In_File, 2) << r.symbol;
-        EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
-                  QStringList{t.Msg_Prices_Refused_Text_01 + r.symbol + t.Msg_Prices_Refused_Text_02 + crLf +
-                              t.Msg_Prices_Refused_Reordered + r.detail + crLf + t.Msg_Prices_Refused_Text_03})
-            << r.symbol;
-    }
+    for (const auto& r : refused) expectAClickRefused(window, r.symbol, stored, t.Msg_Prices_Refused_Reordered + r.detail);
     // Asked again, nothing more is said; the error log names each in English.
-    click(window, "BDO");
-    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
-    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
-    EXPECT_TRUE(
-        log.contains("Fetch_History_Page BDO: answer could not be read: the value 00.11 of 9-Jan-12 is "
-                     "shown in another order: 11.00"))
-        << log.toStdString();
-    EXPECT_TRUE(
-        log.contains("Fetch_History_Page RTLROW: answer could not be read: the date 9-Jan-12 is shown in "
-                     "another order: Jan-12-9"))
-        << log.toStdString();
+    expectNotSaidAgainButLogged(window, "BDO",
+                                {"Fetch_History_Page BDO: answer could not be read: the value 00.11 of 9-Jan-12 is "
+                                 "shown in another order: 11.00",
+                                 "Fetch_History_Page RTLROW: answer could not be read: the date 9-Jan-12 is shown in "
+                                 "another order: Jan-12-9"});
 }
 
 // A page whose price table carries style attributes, on 10 January 2012. One that only
@@ -624,17 +639,9 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWhoseStyleMayHideMoveOr
                       {{"9-Jan-12", "10.90", "11.10", "10.80", "11.<span style=\"font-size:0\">9</span>00", "900,000"},
                        sixth,
                        fifth})));
-    const QStringList symbols = {"AAPL", "HIDDEN", "SHRUNK"};
-    for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    Frm_MAIN& window = startedWith(symbols);
-    boxes->boxes.clear();
-
-    click(window, "AAPL");
-    expectSixthAndNinthTaken(window, stored);
+    Frm_MAIN& window = startedWithAaplTaken({"AAPL", "HIDDEN", "SHRUNK"}, stored);
 
     const LanguageTexts& t = app->texts;
-    const QString crLf = QStringLiteral("\r\n");
     const struct {
         const char* symbol;
         QString named;
@@ -642,24 +649,10 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWhoseStyleMayHideMoveOr
         {"HIDDEN", "<tr style=\"display:none\">"},
         {"SHRUNK", "<span style=\"font-size:0\">"},
     };
-    for (const auto& r : refused) {
-        click(window, r.symbol);
-        EXPECT_EQ(window.Label_AktienSymbol->text(), r.symbol);
-        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(r.symbol)), stored) << r.symbol;
-        EXPECT_EQ(app->prices.Days_In_File, 2) << r.symbol;
-        EXPECT_EQ(app->prices.Date_Series[1], "2012/01/05") << r.symbol;
-        EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
-                  QStringList{t.Msg_Prices_Refused_Text_01 + r.symbol + t.Msg_Prices_Refused_Text_02 + crLf +
-                              t.Msg_Prices_Refused_Styled + r.named + crLf + t.Msg_Prices_Refused_Text_03})
-            << r.symbol;
-    }
-    click(window, "HIDDEN");
-    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
-    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
-    EXPECT_TRUE(
-        log.contains("Fetch_History_Page SHRUNK: answer could not be read: the price table is drawn with a "
-                     "style that may hide, move or turn its values: <span style=\"font-size:0\">"))
-        << log.toStdString();
+    for (const auto& r : refused) expectAClickRefused(window, r.symbol, stored, t.Msg_Prices_Refused_Styled + r.named);
+    expectNotSaidAgainButLogged(window, "HIDDEN",
+                                {"Fetch_History_Page SHRUNK: answer could not be read: the price table is drawn with "
+                                 "a style that may hide, move or turn its values: <span style=\"font-size:0\">"});
 }
 
 // A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two
