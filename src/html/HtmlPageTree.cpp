@@ -95,6 +95,12 @@ int firstStrongOf(std::u16string_view text) {
     return -1;
 }
 
+// What a reader of the tables is told of a declaration: the element and the declaration.
+std::shared_ptr<const StyleNote> noteOf(std::u16string_view element, std::u16string_view declaration) {
+    return std::make_shared<const StyleNote>(
+        StyleNote{std::u16string(element), std::u16string(declaration.substr(0, kNotedLength))});
+}
+
 }  // namespace
 
 struct HtmlPageTree::Node {
@@ -146,6 +152,13 @@ struct HtmlPageTree::Node {
         std::uint32_t serial = 0;
     };
     Ref directionFrom, textFor;
+    // Its style attribute's first declaration that may move, size, hide or turn what it
+    // draws ('style'), and the nearest declaration, its own or of an element around it, that
+    // may hide or turn all it holds ('around'; HtmlInlineStyle.h). 'inner': the first such of
+    // the elements it held that folded away leaving nothing in it (a cell in its row, a row
+    // in its table).
+    std::shared_ptr<const StyleNote> style, around, inner;
+    bool styleAttribute = false;
 };
 
 // What is left of elements the construction is done with: their shown text (where the
@@ -153,6 +166,7 @@ struct HtmlPageTree::Node {
 // around it so far hides it.
 struct HtmlPageTree::Folded {
     ShownText text;
+    std::shared_ptr<const StyleNote> style;  // the first of the elements folded into it
     struct Record {
         int number;
         bool foreign;
@@ -257,6 +271,14 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
             if (tag.tag == Tag::body && !preset_.body.empty()) n.dir = dirOf(preset_.body);
         }
         n.annotation = tag.tag == Tag::rt || tag.tag == Tag::rtc;
+        if (tag.has[HtmlTag::Style]) {
+            n.styleAttribute = true;
+            const InlineStyle read = readInlineStyle(tag.values[HtmlTag::Style], ns, tag.tag);
+            const std::u16string_view name = tag.name.empty() ? tagName(tag.tag) : tag.name;
+            if (!read.box.empty()) n.style = noteOf(name, read.box);
+            if (!read.content.empty())
+                n.around = read.content.data() == read.box.data() ? n.style : noteOf(name, read.content);
+        }
         n.hidden = n.hidden || tag.hidden || (tag.tag == Tag::dialog && !tag.open) ||
                    (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
         n.lineBreak = tag.tag == Tag::br;
@@ -284,13 +306,18 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
     return id;
 }
 
-NodeId HtmlPageTree::createFormattingElement(Tag tag, bool hidden, const std::u16string* dir) {
+NodeId HtmlPageTree::createFormattingElement(Tag tag, bool hidden, const std::u16string* dir,
+                                             const std::u16string* style) {
     HtmlTag token;
     token.tag = tag;
     token.hidden = hidden;
     if (dir) {
         token.has[HtmlTag::Dir] = true;
         token.values[HtmlTag::Dir] = *dir;
+    }
+    if (style) {
+        token.has[HtmlTag::Style] = true;
+        token.values[HtmlTag::Style] = *style;
     }
     return createElement(token, Ns::Html);
 }
@@ -352,6 +379,7 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
         n.textShown = p.ns != Ns::Html && p.textShown;
     }
     n.lineFeeds = p.lineFeeds || keepsLineFeeds(n.ns, n.tag);
+    if (!n.around) n.around = p.around;
     n.foreignRow = p.foreignRow;
     // A foreign row's cells take no text of what is never shown (SVG's title, desc, script,
     // style; MathML's annotations; HTML's hidden elements) nor of a widget.
@@ -530,6 +558,14 @@ void HtmlPageTree::pin(NodeId node) { nodes_[node].pinned = true; }
 
 void HtmlPageTree::addHidden(NodeId node) { nodes_[node].hidden = true; }
 
+void HtmlPageTree::addStyle(NodeId node, std::u16string_view style) {
+    Node& n = nodes_[node];
+    if (n.styleAttribute) return;
+    n.styleAttribute = true;
+    const InlineStyle read = readInlineStyle(style, n.ns, n.tag);
+    if (!read.content.empty() && !lateStyle_) lateStyle_ = noteOf(tagName(n.tag), read.content);
+}
+
 void HtmlPageTree::addDirection(NodeId node, std::u16string_view dir) {
     Node& n = nodes_[node];
     if (n.dir != Dir::None) return;
@@ -624,6 +660,7 @@ void HtmlPageTree::absorb(NodeId into, NodeId from) {
     Folded& gone = folded_[nodes_[from].folded];
     kept.text.append(std::move(gone.text));
     kept.records.insert(kept.records.end(), gone.records.begin(), gone.records.end());
+    if (!kept.style) kept.style = std::move(gone.style);
     unlink(from);
     release(from);
 }
@@ -643,14 +680,20 @@ void HtmlPageTree::fold(NodeId node) {
     // What the children left, in their order (all of them folded by now).
     ShownText content;
     std::vector<Folded::Record> records;
+    std::shared_ptr<const StyleNote> held;
     for (NodeId child = nodes_[node].first; child != kNoNode; child = nodes_[node].first) {
         Folded& inner = folded_[nodes_[child].folded];
         content.append(std::move(inner.text));
+        if (!held) held = std::move(inner.style);
         records.insert(records.end(), inner.records.begin(), inner.records.end());
         unlink(child);
         release(child);
     }
     Node& n = nodes_[node];
+    // The first style that may change what the element draws, its own or of what it held
+    // (none of an element a browser never shows).
+    std::shared_ptr<const StyleNote> note;
+    if (!n.hidden) note = n.style ? n.style : n.inner ? n.inner : held;
     switch (n.role) {
         case Role::Cell:
             // The cell's text goes to its row; the row is the cell's parent.
@@ -671,7 +714,10 @@ void HtmlPageTree::fold(NodeId node) {
         }
         case Role::Table:
             finishLayout(node);
-            if (events_.tableKept(n.record)) records.push_back({n.record, false, true});
+            if (events_.tableKept(n.record)) {
+                if (const auto& styled = note ? note : n.around; styled && !n.hidden) events_.styled(n.record, *styled);
+                records.push_back({n.record, false, true});
+            }
             break;
         case Role::ForeignRow: {
             Row& row = rows_[n.record];
@@ -772,6 +818,8 @@ void HtmlPageTree::fold(NodeId node) {
             shown = std::move(content);
         }
     }
+    if (parent != kNoNode && note && !nodes_[parent].inner && records.empty() && shown.empty())
+        nodes_[parent].inner = note;
     if (parent == kNoNode) {
         // Not in the tree (an element the construction dropped): nothing of it is shown.
         for (const Folded::Record& record : records) events_.shown(record.number, record.foreign, false);
@@ -794,6 +842,7 @@ void HtmlPageTree::fold(NodeId node) {
         Folded& folded = folded_[n.folded];
         folded.text = std::move(shown);
         folded.records = std::move(records);
+        folded.style = std::move(note);
         mergeWithNeighbours(node);
     }
     tryFold(parent);
@@ -844,6 +893,7 @@ void HtmlPageTree::finishLayout(NodeId table) {
 
 void HtmlPageTree::finish() {
     forceFold(document());
+    if (lateStyle_) events_.styled(-1, *lateStyle_);
     for (NodeId child = nodes_[document()].first; child != kNoNode; child = nodes_[child].next) {
         if (nodes_[child].kind != Node::Kind::Folded) continue;
         for (const Folded::Record& record : folded_[nodes_[child].folded].records)

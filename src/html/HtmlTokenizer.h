@@ -41,10 +41,10 @@ struct HtmlTag {
     // options).
     bool selected = false, disabled = false, multiple = false;
     // The values of "type", "encoding", "display", "charset", "http-equiv", "content",
-    // "label", "size", "colspan", "rowspan" and "dir"; 'has' says whether the tag has the
-    // attribute at all.
+    // "label", "size", "colspan", "rowspan", "dir" and "style"; 'has' says whether the tag
+    // has the attribute at all.
     enum Value : std::uint8_t {
-        Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Colspan, Rowspan, Dir, Values };
+        Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Colspan, Rowspan, Dir, Style, Values };
     std::u16string_view values[Values];
     bool has[Values] = {};
     // Every attribute (the first of each name) of a formatting element's start tag.

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "html/HtmlDecoding.h"
+#include "html/HtmlInlineStyle.h"
 #include "html/HtmlPageTree.h"
 #include "html/HtmlShownText.h"
 #include "html/HtmlTableGrid.h"
@@ -193,6 +195,8 @@ struct Table {
     bool holdsADay = false;
     // Rows before any row naming the date that a price table would take as days.
     std::vector<DayRow> dayRows;
+    // A style attribute that may change what it draws (html/HtmlInlineStyle.h).
+    std::optional<html::StyleNote> style;
 };
 
 class Tables final : public HtmlTableEvents {
@@ -254,6 +258,13 @@ public:
         if (!day) return -1;
         foreign_.push_back({std::move(*day), false});
         return static_cast<int>(foreign_.size() - 1);
+    }
+
+    void styled(int index, const html::StyleNote& note) override {
+        if (index < 0)
+            pageStyle_ = note;
+        else if (Table* table = keptTable(index))
+            table->style = note;
     }
 
     void shown(int record, bool foreign, bool shown) override {
@@ -330,7 +341,17 @@ private:
     std::vector<std::int32_t> kept_;  // by table number: its place in tables_, or kNotKept
     std::deque<Table> tables_;        // the tables that have rows
     std::vector<std::pair<DayRow, bool>> foreign_;
+    std::optional<html::StyleNote> pageStyle_;  // of a later <html> or <body> start tag
 };
+
+// A style that may change what the price table draws, as a refusal names it: the element
+// and the declaration ('<span style="display:none">').
+std::string styledElement(const html::StyleNote& note) {
+    return QStringLiteral("<%1 style=\"%2\">")
+        .arg(QString::fromStdString(quotedPart(textOf(note.element).toStdString())),
+             QString::fromStdString(quotedPart(textOf(note.declaration).toStdString())))
+        .toStdString();
+}
 
 std::string missingColumns(const RowNames& names) {
     std::string missing;
@@ -380,6 +401,12 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
         result.refusal = price->holdsADay ? PriceRowProblem{PriceRowFault::RowsOutsideTable, quotedPart(day->date),
                                                             day->quote, {}}
                                           : PriceRowProblem{PriceRowFault::HeaderApart, {}, {}, {}};
+        return result;
+    }
+    // The page's style sheets are not read; a style attribute that may hide, move or turn
+    // what the table draws leaves values the program cannot tell from those a browser shows.
+    if (const std::optional<html::StyleNote>& style = price->style ? price->style : pageStyle_) {
+        result.refusal = {PriceRowFault::Styled, {}, styledElement(*style), {}};
         return result;
     }
     PriceTableColumns columns;

@@ -43,6 +43,11 @@
 //   no decoder here reads (Qt has none for it), or replacement, which the standard gives
 //   labels such as "iso-2022-kr" and "hz-gb-2312" so that no page is read in them (named by
 //   the page's label);
+// - the price table, a row group, column, row or cell of it, or an element in a cell, has a
+//   style attribute that may hide, move or turn what it draws, or an element around the
+//   table one that may hide or turn all it holds (Styled, naming the element and the
+//   declaration; html/HtmlInlineStyle.h): the page's style sheets are not read, and what
+//   such a style makes a browser draw cannot be told from the markup;
 // - it nests its elements deeper than any page a browser shows whole (ElementsTooDeep),
 //   holds more table tags than any price page, or cells spanning into more rows below them
 //   (TooMuchTableMarkup), or more markup than the reading will go through for its size

@@ -84,6 +84,10 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // of its price table that a browser shows with its characters in another order than the
 // page writes them (an override, an element with "dir=rtl": the Unicode Bidirectional
 // Algorithm's order); the value is the cell as written ("" for the date), the limit as shown.
+// Styled is the history page's too: its price table, an element in it or an element around
+// it has a style attribute that may hide, move or turn what the table draws
+// (html/HtmlInlineStyle.h); the value names the element and the declaration
+// ('<span style="display:none">').
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -106,7 +110,8 @@ enum class PriceRowFault {
     HeaderApart,
     DaysMissing,
     EncodingNotRead,
-    ShownInAnotherOrder
+    ShownInAnotherOrder,
+    Styled
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file

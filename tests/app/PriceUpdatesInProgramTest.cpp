@@ -142,6 +142,27 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
             << symbol.toStdString();
     }
 
+    // The program started with the shares, each stored until 5 January 2012 ('stored'), the
+    // automatic update of old prices on; a click on AAPL took the sixth and the ninth.
+    Frm_MAIN& startedWithAaplTaken(const QStringList& symbols, const QByteArray& stored) {
+        for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+        Frm_MAIN& window = startedWith(symbols);
+        boxes->boxes.clear();
+        click(window, "AAPL");
+        expectSixthAndNinthTaken(window, stored);
+        return window;
+    }
+
+    // The share clicked again after its page was refused: nothing more is said; the error log
+    // holds each of 'logged'.
+    void expectNotSaidAgainButLogged(Frm_MAIN& window, const QString& symbol, const QStringList& logged) {
+        click(window, symbol);
+        EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
+        const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+        for (const QString& line : logged) EXPECT_TRUE(log.contains(line)) << log.toStdString();
+    }
+
     // AAPL, stored until 5 January 2012, clicked with 'page' as its history page, took the
     // sixth and the ninth as a browser shows them.
     void expectAClickOnAaplTakesTheSixthAndNinthOf(const QByteArray& page) {
@@ -585,14 +606,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
         CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
     rtlRow.insert(rtlRow.indexOf("<tr>", rtlRow.indexOf("Adj Close")) + 3, " dir=\"rtl\"");
     service.setHistoryPage("RTLROW", CannedAnswer::html(rtlRow));
-    const QStringList symbols = {"AAPL", "BDO", "RLO", "RTLROW"};
-    for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    Frm_MAIN& window = startedWith(symbols);
-    boxes->boxes.clear();
-
-    click(window, "AAPL");
-    expectSixthAndNinthTaken(window, stored);
+    Frm_MAIN& window = startedWithAaplTaken({"AAPL", "BDO", "RLO", "RTLROW"}, stored);
 
     const LanguageTexts& t = app->texts;
     const struct {
@@ -606,17 +620,54 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
     for (const auto& r : refused)
         expectAClickRefusedWith(window, r.symbol, stored, t.Msg_Prices_Refused_Reordered + r.detail);
     // Asked again, nothing more is said; the error log names each in English.
-    click(window, "BDO");
-    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
-    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
-    EXPECT_TRUE(
-        log.contains("Fetch_History_Page BDO: answer could not be read: the value 00.11 of 9-Jan-12 is "
-                     "shown in another order: 11.00"))
-        << log.toStdString();
-    EXPECT_TRUE(
-        log.contains("Fetch_History_Page RTLROW: answer could not be read: the date 9-Jan-12 is shown in "
-                     "another order: Jan-12-9"))
-        << log.toStdString();
+    expectNotSaidAgainButLogged(window, "BDO",
+                                {"Fetch_History_Page BDO: answer could not be read: the value 00.11 of 9-Jan-12 is "
+                                 "shown in another order: 11.00",
+                                 "Fetch_History_Page RTLROW: answer could not be read: the date 9-Jan-12 is shown in "
+                                 "another order: Jan-12-9"});
+}
+
+// A page whose price table carries style attributes, on 10 January 2012. One that only
+// colours, frames or aligns leaves the days as a browser shows them: the click stores them
+// and the chart loads the file so written. One that may hide, move or turn what the table
+// draws refuses the page, the file stays byte for byte, and the box names the element and
+// the declaration, once for the share; the error log says it in English. Before, the row
+// a browser does not draw was stored as a day, and the close 11.<span
+// style="font-size:0">9</span>00 (shown 11.00) as 11.9.
+TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWhoseStyleMayHideMoveOrTurnItsValues) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const Row ninth{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"};
+    const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
+    const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
+    // The page with 'attribute' put into the first tag after the header that begins so.
+    const auto styled = [&](const std::vector<Row>& rows, const QByteArray& tag, const QByteArray& attribute) {
+        QByteArray page = CannedQuoteService::historyPage(rows);
+        page.insert(page.indexOf(tag, page.indexOf("Adj Close")) + tag.size(), " " + attribute);
+        return CannedAnswer::html(page);
+    };
+    service.setHistoryPage("AAPL", styled({ninth, sixth, fifth}, "<td",
+                                          "style=\"text-align:right;color:#c00;"
+                                          "font:bold 9pt Arial;border:1px solid\""));
+    service.setHistoryPage("HIDDEN", styled({ninth, sixth, fifth}, "<tr", "style=\"display:none\""));
+    service.setHistoryPage(
+        "SHRUNK", CannedAnswer::html(CannedQuoteService::historyPage(
+                      {{"9-Jan-12", "10.90", "11.10", "10.80", "11.<span style=\"font-size:0\">9</span>00", "900,000"},
+                       sixth,
+                       fifth})));
+    Frm_MAIN& window = startedWithAaplTaken({"AAPL", "HIDDEN", "SHRUNK"}, stored);
+
+    const LanguageTexts& t = app->texts;
+    const struct {
+        const char* symbol;
+        QString named;
+    } refused[] = {
+        {"HIDDEN", "<tr style=\"display:none\">"},
+        {"SHRUNK", "<span style=\"font-size:0\">"},
+    };
+    for (const auto& r : refused) expectAClickRefusedWith(window, r.symbol, stored, t.Msg_Prices_Refused_Styled + r.named);
+    expectNotSaidAgainButLogged(window, "HIDDEN",
+                                {"Fetch_History_Page SHRUNK: answer could not be read: the price table is drawn with "
+                                 "a style that may hide, move or turn its values: <span style=\"font-size:0\">"});
 }
 
 // A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two

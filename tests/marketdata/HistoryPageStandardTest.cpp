@@ -651,3 +651,89 @@ TEST(HistoryPageStandard, EveryRowOfALongTableIsHandedOnAsItStands) {
     EXPECT_FALSE(reading.refusal);
     EXPECT_EQ(read, expected);
 }
+
+// The page's style sheets are not read, and a style attribute may hide, move or turn what a
+// browser draws of the price table: one on the table, a row group, a row, a column, a cell or
+// an element in a cell that may do so, or one around the table that may hide or turn all it
+// holds, refuses the page naming the element and the declaration. One that only colours,
+// frames, sizes readable text or aligns, and one that places the table as a whole, leave the
+// days as they are. Before, a row with style="display:none" was stored though a browser
+// draws nothing of it, and "11.<span style=\"font-size:0\">9</span>40" as 11.94 where a
+// browser shows 11.40.
+TEST(HistoryPageStandard, AStyleThatMayHideMoveOrTurnWhatThePriceTableDrawsRefusesThePage) {
+    const QString styled =
+        QStringLiteral("the price table is drawn with a style that may hide, move or turn its values: ");
+    const struct {
+        const char* what;
+        QString page;
+        QString refusal;  // empty: the three days are read
+    } cases[] = {
+        {"a row not displayed", page(kTenth + QString(kNinth).replace("<tr>", "<tr style=\"display:none\">") + kSixth),
+         "<tr style=\"display:none\">"},
+        {"a collapsed row",
+         page(kTenth + QString(kNinth).replace("<tr>", "<tr style=\"VISIBILITY: Collapse\">") + kSixth),
+         "<tr style=\"VISIBILITY: Collapse\">"},
+        {"a digit of no size", page(kTenth + dayWith("9-Jan-12", "11.<span style=\"font-size:0\">9</span>00") + kSixth),
+         "<span style=\"font-size:0\">"},
+        {"a hidden digit",
+         page(kTenth + dayWith("9-Jan-12", "11.0<b style=\"color:red;visibility:hidden\">9</b>0") + kSixth),
+         "<b style=\"visibility:hidden\">"},
+        {"a floated part", page(kTenth + dayWith("9-Jan-12", "<span style=\"float:right\">11</span>.00") + kSixth),
+         "<span style=\"float:right\">"},
+        {"a reversed flex box",
+         page(kTenth +
+              dayWith("9-Jan-12",
+                      "<div style=\"display:flex;flex-direction:row-reverse\">"
+                      "<span>00</span><span>11.</span></div>") +
+              kSixth),
+         "<div style=\"display:flex\">"},
+        {"an overridden cell",
+         page(kTenth +
+              "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td>"
+              "<td style=\"direction:rtl;unicode-bidi:bidi-override\">00.11</td><td>5</td></tr>" +
+              kSixth),
+         "<td style=\"direction:rtl\">"},
+        {"a table body of no height",
+         "<html><body><table>" + kHeader + "<tbody style=\"height:0;overflow:hidden\">" + kTenth + kNinth + kSixth +
+             "</tbody></table></body></html>",
+         "<tbody style=\"height:0\">"},
+        {"a column collapsed",
+         "<html><body><table><col style=\"visibility:collapse\">" + kHeader + kTenth + kNinth + kSixth +
+             "</table></body></html>",
+         "<col style=\"visibility:collapse\">"},
+        {"a turned table",
+         page(kTenth + kNinth + kSixth).replace("<table>", "<table style=\"transform:rotate(180deg)\">"),
+         "<table style=\"transform:rotate(180deg)\">"},
+        {"a div around it not displayed",
+         page(kTenth + kNinth + kSixth).replace("<table>", "<div style=\"display:none\"><table>"),
+         "<div style=\"display:none\">"},
+        {"a later body of no colour", page(kTenth + kNinth + kSixth, "<body style=\"color:transparent\">"),
+         "<body style=\"color:transparent\">"},
+        {"a style that only colours, frames, sizes and aligns",
+         page("<tr style=\"background:#eee\">" + kTenth.mid(4) +
+              "<tr><td style=\"text-align:right;font:bold 9pt Arial\">9-Jan-12</td><td style=\"color:#c00\">1</td>"
+              "<td style=\"padding:2px;border-bottom:1px solid #ccc\">2</td><td style=\"width:80px\">1</td>"
+              "<td><span style=\"font-weight:bold;white-space:nowrap\">11.00</span></td>"
+              "<td style=\"display:table-cell;vertical-align:top\">5</td></tr>" +
+              kSixth),
+         {}},
+        {"a wrapper that places the table as a whole",
+         page(kTenth + kNinth + kSixth)
+             .replace("<table>",
+                      "<div style=\"float:left;margin:0 auto;overflow-x:auto;display:flex\"><table "
+                      "style=\"border-collapse:collapse;width:100%\">"),
+         {}},
+        {"a hidden element's style, a custom property",
+         page(kTenth + dayWith("9-Jan-12", "11.00<span hidden style=\"display:block\">x</span>") +
+              QString(kSixth).replace("<tr>", "<tr style=\"--hide:none\">")),
+         {}},
+        {"a style outside the price table",
+         "<html><body><p style=\"display:none\">x</p><table><tr><td style=\"float:left\">ad</td></tr></table>"
+         "<table>" +
+             kHeader + kTenth + kNinth + kSixth + "</table></body></html>",
+         {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(read(c.page)), joined(c.refusal.isEmpty() ? kThreeDays : QStringList{styled + c.refusal}))
+            << c.what;
+}

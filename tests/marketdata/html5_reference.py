@@ -47,6 +47,7 @@ import sys
 import unicodedata
 
 import html5lib
+import tinycss2
 from html5lib import _tokenizer
 
 HTML = "http://www.w3.org/1999/xhtml"
@@ -1142,7 +1143,7 @@ def read_tables(document, open_at_end, length_met, quirks):
             continue
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
-                 "holdsADay": False, "dayRows": [], "lastWidth": 0}
+                 "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents)}
         texts = {}
         for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node)):
             take_row(table, grid_row(tr, covering, parents, texts), order[id(tr)])
@@ -1290,8 +1291,341 @@ def decide(tables, foreign, length_met):
         else:
             result["refusal"] = "the header of the price table stands in another table than its rows"
         return result
+    if price["style"]:
+        result["refusal"] = ('the price table is drawn with a style that may hide, move or turn its values: '
+                             '<%s style="%s">' % price["style"])
+        return result
     result["rows"] = price["rows"]
     return result
+
+
+# ---- Style attributes: what a declaration may do to what an element draws ----------------
+#
+# A model of its own, written from the CSS specifications (each group names its module), not
+# from the reader's table. A style attribute is cut into declarations by tinycss2 (Debian's
+# python3-tinycss2, CSS Syntax's "parse a list of declarations", as browsers read the
+# attribute); each declaration reaches "" (nothing a reader of the text need mind: colours,
+# frames, fonts of a readable size, alignment, wrapping, the display the element has anyway),
+# "box" (it places or sizes the element's own box) or "content" (it may hide, turn or shrink
+# what the element and all it holds draw). A property named nowhere here may do anything:
+# "content". A page's style sheets are not read (the reader says so: its README).
+
+READABLE_PX = 6.0       # the smallest text (or box) read: 6 px,
+READABLE_FACTOR = 0.5   # or half the font (or box) it stands in
+FAINTEST = 0.25         # an opacity or alpha below this draws nothing one reads
+PX_PER = {"px": 1.0, "pt": 96 / 72, "pc": 16.0, "in": 96.0, "cm": 96 / 2.54, "mm": 96 / 25.4, "q": 96 / 101.6}
+FONT_RELATIVE = {"em": 1.0, "rem": 1.0, "lh": 1.0, "rlh": 1.0, "cap": 1.0, "ic": 1.0,
+                 "ex": 0.5, "ch": 0.5, "rex": 0.5, "rch": 0.5}
+CSS_WIDE = {"inherit", "initial", "unset", "revert", "revert-layer"}
+
+
+def tokens_of(value):
+    """The declaration's value as tinycss2 gives it, without whitespace and comments."""
+    return [t for t in value if t.type not in ("whitespace", "comment")]
+
+
+def idents(value):
+    return [t.lower_value for t in value if t.type == "ident"]
+
+
+def is_one(value, *words):
+    return len(value) == 1 and value[0].type == "ident" and value[0].lower_value in words
+
+
+def size_of(token):
+    """(pixels or None, factor or None) of a length, percentage or 0; None for another token."""
+    if token.type == "number" and token.value == 0:
+        return (0.0, None)
+    if token.type == "percentage":
+        return (None, token.value / 100)
+    if token.type == "dimension":
+        if token.lower_unit in PX_PER:
+            return (token.value * PX_PER[token.lower_unit], None)
+        if token.lower_unit in FONT_RELATIVE:
+            return (None, token.value * FONT_RELATIVE[token.lower_unit])
+    return None
+
+
+def readable(token):
+    size = size_of(token)
+    if size is None:
+        return False
+    px, factor = size
+    return px >= READABLE_PX if px is not None else factor >= READABLE_FACTOR
+
+
+def numbers(value):
+    return [t for t in value if t.type in ("number", "percentage", "dimension")]
+
+
+# CSS Color 4: a colour draws the text unless it is transparent, of an alpha below the
+# faintest, or one this model cannot know (var(), color-mix(), a relative colour).
+def colour_drawn(value):
+    if len(value) != 1:
+        return False
+    c = value[0]
+    if c.type == "ident":
+        return c.lower_value != "transparent"
+    if c.type == "hash":
+        digits = c.value.lower()
+        if not all(d in "0123456789abcdef" for d in digits):
+            return True
+        if len(digits) == 4:
+            return int(digits[3], 16) / 15 >= FAINTEST
+        if len(digits) == 8:
+            return int(digits[6:], 16) / 255 >= FAINTEST
+        return True
+    if c.type != "function" or c.lower_name not in ("rgb", "rgba", "hsl", "hsla", "hwb", "lab", "lch", "oklab",
+                                                    "oklch", "color"):
+        return False
+    args = tokens_of(c.arguments)
+    if any(a.type in ("function", "() block", "[] block", "{} block") for a in args) or "from" in idents(args):
+        return False
+    alpha = None
+    slash = [k for k, a in enumerate(args) if a.type == "literal" and a.value == "/"]
+    commas = [k for k, a in enumerate(args) if a.type == "literal" and a.value == ","]
+    if slash:
+        if slash[0] != len(args) - 2:
+            return False
+        alpha = args[-1]
+    elif len(commas) == 3:
+        alpha = args[-1]
+    if alpha is None:
+        return True
+    if alpha.type == "number":
+        return alpha.value >= FAINTEST
+    if alpha.type == "percentage":
+        return alpha.value >= FAINTEST * 100
+    return False
+
+
+def own_display(el):
+    """The display the rendering section's style sheet gives the element."""
+    ns, _ = split(el.tag)
+    if ns != HTML:
+        return None
+    name = name_of(el)
+    tables = {"td": "table-cell", "th": "table-cell", "tr": "table-row", "tbody": "table-row-group",
+              "thead": "table-header-group", "tfoot": "table-footer-group", "table": "table",
+              "caption": "table-caption", "col": "table-column", "colgroup": "table-column-group",
+              "li": "list-item", "ruby": "ruby", "rt": "ruby-text", "rtc": "ruby-text"}
+    if name in tables:
+        return tables[name]
+    if name in WIDGETS:
+        return "inline-block"
+    if name in BLOCK:
+        return "block"
+    if name in DISPLAY_NONE:
+        return "none"
+    return "inline"
+
+
+def reach_of(name, value, el, seen):
+    """What the declaration may do to what the element draws; 'seen' gathers what the
+    attribute's declarations together do (a clipping box, a box of no size)."""
+    v = tokens_of(value)
+    for prefix in ("-webkit-", "-moz-", "-ms-", "-o-"):
+        if name.startswith(prefix):
+            name = name[len(prefix):]
+            break
+    if not v:
+        return ""  # no value: a browser drops it
+    if name in ("display",):  # CSS Display
+        if is_one(v, "none"):
+            return "content"
+        return "" if is_one(v, own_display(el) or "") else "box"
+    if len(v) == 1 and v[0].type == "ident" and v[0].lower_value in CSS_WIDE:
+        # the initial value or the parent's (judged there); writing modes turn whatever
+        return "content" if name in ("direction", "unicode-bidi", "all", "clip") or name.startswith(
+            "animation") else ""
+    # CSS Color, Backgrounds and Borders, Box Model, UI: what colours and frames.
+    if name in ("color", "text-fill-color"):
+        return "" if colour_drawn(v) else "content"
+    if name in ("background", "background-clip"):
+        images = ("url", "linear-gradient", "radial-gradient", "conic-gradient", "repeating-linear-gradient",
+                  "repeating-radial-gradient", "rgb", "rgba", "hsl", "hsla")
+        if "text" in idents(v) or any(t.type == "function" and t.lower_name not in images for t in v):
+            return "content"
+        return ""
+    if name.startswith(("background-", "border", "padding", "text-decoration", "text-emphasis", "list-style",
+                        "counter-", "scroll", "overscroll-", "break-", "page-break-", "transition")):
+        return ""
+    if name in ("box-sizing", "cursor", "pointer-events", "user-select", "caret-color", "accent-color",
+                "appearance", "outline-color", "resize", "color-scheme", "forced-color-adjust",
+                "print-color-adjust", "color-adjust", "isolation", "will-change", "z-index", "clear",
+                "object-fit", "object-position", "image-rendering", "quotes", "box-decoration-break", "orphans",
+                "widows", "touch-action", "contain-intrinsic-size", "table-layout", "empty-cells",
+                "transform-origin", "transform-style", "transform-box"):
+        return ""
+    if name.startswith("margin"):
+        return "box" if any(t.value < 0 for t in numbers(v)) or any(t.type == "function" for t in v) else ""
+    if name.startswith("outline"):
+        return "" if is_one(v, "none") or (len(v) == 1 and size_of(v[0]) == (0.0, None)) else "box"
+    if name == "box-shadow":
+        return "" if is_one(v, "none") else "box"
+    # CSS Fonts and Text.
+    if name in ("font-family", "font-weight", "font-style", "font-stretch", "font-variant", "font-variant-caps",
+                "font-variant-numeric", "font-variant-ligatures", "font-kerning", "font-synthesis",
+                "font-optical-sizing", "font-smoothing", "text-rendering", "text-size-adjust", "text-align",
+                "text-align-last", "text-justify", "white-space", "white-space-collapse", "text-wrap",
+                "text-wrap-mode", "text-wrap-style", "word-break", "overflow-wrap", "word-wrap", "line-break",
+                "hyphens", "tab-size", "text-underline-offset", "text-underline-position", "hanging-punctuation"):
+        return ""
+    if name == "font-size":
+        keywords = ("xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large",
+                    "larger", "smaller", "math")
+        return "" if is_one(v, *keywords) or (len(v) == 1 and readable(v[0])) else "content"
+    if name == "font":
+        after_slash = False
+        for t in v:
+            if t.type in ("function", "() block", "[] block", "{} block"):
+                return "content"
+            if t.type == "literal" and t.value == "/":
+                after_slash = True
+                continue
+            if t.type in ("percentage", "dimension") or (t.type == "number" and not after_slash and t.value == 0):
+                if not readable(t):
+                    return "content"
+            elif t.type == "number" and after_slash and t.value < READABLE_FACTOR:
+                return "content"
+            after_slash = False
+        return ""
+    if name == "line-height":
+        if is_one(v, "normal"):
+            return ""
+        if len(v) == 1 and v[0].type == "number":
+            return "" if v[0].value >= READABLE_FACTOR else "content"
+        return "" if len(v) == 1 and readable(v[0]) else "content"
+    if name in ("letter-spacing", "word-spacing"):
+        if is_one(v, "normal"):
+            return ""
+        return "" if len(v) == 1 and size_of(v[0]) is not None and v[0].value >= 0 else "content"
+    if name == "text-transform":
+        return "" if is_one(v, "none", "uppercase", "lowercase", "capitalize") else "content"
+    if name == "vertical-align":
+        keywords = ("baseline", "sub", "super", "text-top", "text-bottom", "middle", "top", "bottom")
+        return "" if is_one(v, *keywords) or (len(v) == 1 and size_of(v[0]) == (0.0, None)) else "content"
+    if name == "text-indent":
+        return "" if len(v) == 1 and v[0].type in ("number", "percentage", "dimension") and v[0].value == 0 \
+            else "content"
+    if name == "text-overflow":
+        return "" if is_one(v, "clip") else "content"
+    if name in ("text-shadow", "font-size-adjust", "text-security", "text-combine-upright"):
+        return "" if is_one(v, "none") else "content"
+    if name in ("font-feature-settings", "font-variation-settings", "mix-blend-mode", "content"):
+        return "" if is_one(v, "normal", "none") else "content"
+    # CSS Display, Positioned Layout, Box Sizing, Overflow, Flexbox, Grid, Multi-column.
+    if name in ("visibility", "backface-visibility", "content-visibility"):
+        return "" if is_one(v, "visible") else "content"
+    if name == "position":
+        return "" if is_one(v, "static", "relative", "sticky") else "box"
+    if name in ("top", "right", "bottom", "left") or name.startswith("inset"):
+        fine = all(t.type == "ident" and t.lower_value == "auto" or size_of(t) == (0.0, None)
+                   or (t.type in ("percentage", "dimension") and t.value == 0) for t in v)
+        return "" if fine else "box"
+    if name == "float":
+        return "" if is_one(v, "none") else "box"
+    if name in ("width", "height", "max-width", "max-height", "inline-size", "block-size", "max-inline-size",
+                "max-block-size"):
+        if is_one(v, "auto", "none", "max-content", "min-content", "fit-content"):
+            return ""
+        fine = len(v) == 1 and (v[0].value > 0 if v[0].type == "percentage" else readable(v[0]))
+        if not fine:
+            seen.add("no size")
+        return "" if fine else "box"
+    if name in ("min-width", "min-height", "min-inline-size", "min-block-size"):
+        return ""
+    if name.startswith("overflow"):
+        if all(t.type == "ident" and t.lower_value == "visible" for t in v):
+            return ""
+        seen.add("clips")
+        return "box"
+    if name == "order":
+        return "" if len(v) == 1 and v[0].type == "number" and v[0].value == 0 else "box"
+    if name.startswith(("flex", "grid", "justify-", "align-", "place-", "column", "gap", "row-gap")) or name in (
+            "caption-side", "aspect-ratio", "shape-outside"):
+        return "box"
+    # CSS Writing Modes, Transforms, Filter Effects, Masking, Compositing, Containment.
+    if name == "writing-mode":
+        return "" if is_one(v, "horizontal-tb", "lr", "lr-tb", "rl", "rl-tb") else "content"
+    if name == "text-orientation":
+        return "" if is_one(v, "mixed") else "content"
+    if name in ("transform", "rotate", "scale", "translate", "perspective", "filter", "backdrop-filter",
+                "clip-path", "contain") or name.startswith("mask"):
+        return "" if is_one(v, "none") else "content"
+    if name == "clip":
+        return "" if is_one(v, "auto") else "content"
+    if name == "opacity":
+        if len(v) == 1 and v[0].type == "number":
+            return "" if v[0].value >= FAINTEST else "content"
+        return "" if len(v) == 1 and v[0].type == "percentage" and v[0].value >= FAINTEST * 100 else "content"
+    if name == "zoom":
+        if is_one(v, "normal", "reset"):
+            return ""
+        if len(v) == 1 and v[0].type == "number":
+            return "" if v[0].value >= READABLE_FACTOR else "content"
+        return "" if len(v) == 1 and v[0].type == "percentage" and v[0].value >= 50 else "content"
+    # direction, unicode-bidi (CSS Writing Modes), animations (keyframes of a style sheet), all,
+    # and every property named nowhere here.
+    return "content"
+
+
+def style_of(el):
+    """The first declaration of the element's style attribute that reaches its box, and the
+    first that reaches its content: each as written (None for none)."""
+    style = el.attrib.get("style")
+    if style is None:
+        return None, None
+    # Where each declaration ends: at the ";" after it outside blocks, or the attribute's end.
+    ends = [t.source_column - 1 for t in tinycss2.parse_component_value_list(style)
+            if t.type == "literal" and t.value == ";"] + [len(style)]
+    box = content = clipping = None
+    seen = set()
+    for d in tinycss2.parse_declaration_list(style):
+        if d.type != "declaration" or d.lower_name.startswith("--"):
+            continue
+        start = d.source_column - 1
+        text = style[start:min(e for e in ends if e > start)].strip()
+        clipped = "clips" in seen
+        reach = reach_of(d.lower_name, d.value, el, seen)
+        if "clips" in seen and not clipped:
+            clipping = text
+        if d.important:
+            pass  # "!important" changes nothing of what a declaration may do
+        if reach and box is None:
+            box = text
+        if reach == "content" and content is None:
+            content = text
+    if content is None and {"clips", "no size"} <= seen:
+        content = clipping
+    return box, content
+
+
+def style_note(table, parents):
+    """The style that may change what the table draws: the first declaration reaching the box
+    of the table or an element in it that a browser shows, else the nearest reaching the
+    content of an element around it; as (element name, declaration as written)."""
+    def inside(el):
+        if own_hidden(el) or hidden_in(el, parents.get(id(el))):
+            return None
+        box, _ = style_of(el)
+        if box:
+            return name_of(el), box
+        for child in el:
+            if isinstance(child.tag, str):
+                found = inside(child)
+                if found:
+                    return found
+        return None
+
+    found = inside(table)
+    node = parents.get(id(table))
+    while found is None and node is not None and isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT":
+        _, content = style_of(node)
+        if content:
+            found = name_of(node), content
+        node = parents.get(id(node))
+    return found
 
 
 # ---- The parse ----------------------------------------------------------------------------
@@ -1930,6 +2264,43 @@ DIRECTED = {
     "html-rtl-td-ltr": ("<html>", '<html dir="rtl">'),
 }
 
+# Where a page gives a style attribute, as the text a page built by build_page has there and
+# what it becomes: in the price table (the table, a row group, a column, the header, a header
+# cell, a day's row, a value cell, a part of a value) and around it (a div, the body, a later
+# <body> start tag).
+STYLED = {
+    "table": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1" style="{style}">'),
+    "tbody": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><tbody style="{style}">'),
+    "col": ('<table class="yfnc_datamodoutline1">',
+            '<table class="yfnc_datamodoutline1"><colgroup><col style="{style}"></colgroup>'),
+    "header": ('<tr><th scope="col"', '<tr style="{style}"><th scope="col"'),
+    "th": ('<th scope="col"', '<th style="{style}" scope="col"'),
+    "row": ('<tr><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21',
+            '<tr style="{style}"><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21'),
+    "cell": ('align="right">39.50</td>', 'align="right" style="{style}">39.50</td>'),
+    "span": ('>39.50</td>', '>39.<span style="{style}">50</span></td>'),
+    "div": ('<table class="yfnc_datamodoutline1">', '<div style="{style}"><table class="yfnc_datamodoutline1">'),
+    "body": ("<body>", '<body style="{style}">'),
+    "body-late": ("</table>", '</table><body style="{style}">'),
+}
+# Declarations: what only colours, frames, sizes readable text or aligns; what places or sizes
+# a box; what may hide, turn or shrink what an element draws; and the syntax of the attribute.
+STYLES = [
+    "color:#c00", "background:#eee url(x.png) no-repeat", "border-bottom:1px solid #ccc", "padding:2px 5px",
+    "font:bold 9pt Arial, sans-serif", "font-size:80%", "text-align:right", "vertical-align:top",
+    "white-space:nowrap", "width:80px", "letter-spacing:.05em", "opacity:.5", "color:rgba(0,0,0,.8)",
+    "position:relative", "margin:0 auto", "text-transform:uppercase", "font-weight:700; font-style:italic",
+    "--hide:none", "@media print {x} color:red", "x{y} display:none", "cursor:pointer;; z-index:2",
+    "float:left", "position:absolute", "display:flex", "display:block", "order:-1", "margin-left:-5px",
+    "width:0", "overflow:hidden", "flex-direction:row-reverse", "left:-999px", "outline:9px solid white",
+    "display:none", "visibility:hidden", "VISIBILITY: Collapse", "font-size:0", "opacity:0", "color:transparent",
+    "direction:rtl", "unicode-bidi:bidi-override", "transform:rotate(180deg)", "writing-mode:vertical-rl",
+    "text-indent:-9999px", "letter-spacing:-1em", "content-visibility:hidden", "clip-path:inset(50%)",
+    "height:0; overflow:hidden", "DI\\53 PLAY:NONE", "color:red; display:none !important",
+    "-webkit-text-fill-color:transparent", "filter:blur(9px)", "text-shadow:9px 0 red", "animation:x 1s",
+    "-x-vendor:1", "font:0/0 a", "color:#fff0",
+]
+
 
 def corpus():
     random.seed(73)
@@ -2009,6 +2380,12 @@ def corpus():
             if where == "html-rtl-td-ltr":
                 page = page.replace('class="yfnc_tabledata1"', 'class="yfnc_tabledata1" dir="%s"' % direction)
             pages.append(("direction %s %s" % (where, direction), page.encode("utf-8"), "text/html; charset=utf-8",
+                          True))
+    # Style attributes: each declaration at each place in the price table and around it.
+    for where, (text, styled) in sorted(STYLED.items()):
+        for k, style in enumerate(STYLES):
+            page = build_page([]).replace(text, styled.replace("{style}", style), 1)
+            pages.append(("style %s %02d %s" % (where, k, style), page.encode("utf-8"), "text/html; charset=utf-8",
                           True))
     # Random spans in random row groups.
     rng = random.Random(5)
