@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "html/HtmlDrawnDifferently.h"
+
 namespace html {
 
 // The slots of a row that are kept: as many as a row keeps cells (HtmlPageTree.h).
@@ -42,6 +44,9 @@ struct GridCell {
     // Its text as a browser shows it, where that is otherwise (some of its characters in
     // another order: ShownText::shownLines()); empty where the text shows as it stands.
     std::u16string_view shown;
+    // Markup in it (or in its row, its row group) that browsers draw differently: its text is
+    // Chromium's.
+    DrawnDifferently drawnDifferently = DrawnDifferently::No;
 };
 
 // A row as the grid lays it out: the cells that cover its slots, each once, in the order of
@@ -59,6 +64,7 @@ struct GridRow {
 struct CellSpan {
     std::uint16_t colspan = 1;  // as colspanOf reads it
     std::uint16_t rowspan = 1;  // as rowspanOf reads it
+    DrawnDifferently drawnDifferently = DrawnDifferently::No;  // GridCell::drawnDifferently
 };
 
 class HtmlTableGrid {
@@ -81,6 +87,7 @@ private:
         std::uint64_t lastRow = 0;  // the last row of the group it covers (a rowspan of 0: all)
         std::uint64_t number = 0;
         std::u16string text, shown;
+        DrawnDifferently drawnDifferently = DrawnDifferently::No;
     };
     void takeNewSpans();
 

@@ -199,6 +199,10 @@ struct Table {
     bool holdsADay = false;
     // Rows before any row naming the date that a price table would take as days.
     std::vector<DayRow> dayRows;
+    // The first markup after the header that browsers draw differently, with its row; or
+    // a column of the table they draw differently.
+    PriceRowProblem drawnDifferently;
+    html::DrawnDifferently columnsDrawn = html::DrawnDifferently::No;
 };
 
 class Tables final : public HtmlTableEvents {
@@ -222,6 +226,7 @@ public:
         if (table.priceHeader) {
             // All a row without a cell of its own shows is the rows' above: no day of its own.
             if (repeatsTheHeader(table, row) || !row.hasOwnCell()) return;
+            if (!table.drawnDifferently) table.drawnDifferently = drawnDifferently(row);
             table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1,
                            row.width > widthAbove && pushesPrices(table, row));
             const GridCell* date = cellAt(row, static_cast<std::uint32_t>(table.header.place[0]));
@@ -244,6 +249,10 @@ public:
         }
         if (!table.namesTheDate)
             if (std::optional<DayRow> day = dayRowOf(row, order)) table.dayRows.push_back(std::move(*day));
+    }
+
+    void tableDrawnDifferently(int index, html::DrawnDifferently drawn) override {
+        if (Table* table = keptTable(index)) table->columnsDrawn = drawn;
     }
 
     void tableClosed(int index, bool atEnd) override {
@@ -279,6 +288,20 @@ private:
     Table* keptTable(int index) {
         const std::int32_t kept = kept_[static_cast<std::size_t>(index)];
         return kept == kNotKept ? nullptr : &tables_[static_cast<std::size_t>(kept)];
+    }
+
+    // A cell of the row holds markup browsers draw differently: refused naming it and the row
+    // (a row of empty cells as "").
+    static PriceRowProblem drawnDifferently(const GridRow& row) {
+        for (const GridCell& cell : row.cells) {
+            if (cell.drawnDifferently == html::DrawnDifferently::No) continue;
+            const std::string quote = quoteOf(row);
+            return {PriceRowFault::DrawnDifferently,
+                    {},
+                    textOf(html::markupOf(cell.drawnDifferently)).toStdString(),
+                    quote.empty() ? std::string("\"\"") : quote};
+        }
+        return {};
     }
 
     static bool repeatsTheHeader(const Table& table, const GridRow& row) {
@@ -379,6 +402,16 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
         result.refusal = price->holdsADay ? PriceRowProblem{PriceRowFault::RowsOutsideTable, quotedPart(day->date),
                                                             day->quote, {}}
                                           : PriceRowProblem{PriceRowFault::HeaderApart, {}, {}, {}};
+        return result;
+    }
+    // Markup in the price table that browsers draw differently: what it shows cannot be told.
+    if (price->columnsDrawn != html::DrawnDifferently::No) {
+        result.refusal = {
+            PriceRowFault::DrawnDifferently, {}, textOf(html::markupOf(price->columnsDrawn)).toStdString(), {}};
+        return result;
+    }
+    if (price->drawnDifferently) {
+        result.refusal = price->drawnDifferently;
         return result;
     }
     PriceTableColumns columns;
