@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <memory>
@@ -153,7 +154,8 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // and the cap's worth of what changes the order of a cell's characters: price rows in a
 // table with "dir=rtl" (every cell laid out by the bidirectional algorithm; the first date
 // refuses the page), rows of cells of a thousand first-strong isolates each, and rows of
-// cells of 200 overrides nested in each other.
+// cells of 200 overrides nested in each other; and price rows whose date and values stand
+// in rubies, each of two bases with their annotations (every base an isolate of its own).
 enum class PageKind {
     Month,
     AllDays,
@@ -177,7 +179,8 @@ enum class PageKind {
     TallCells,
     RightToLeftRows,
     IsolateCharacters,
-    NestedOverrides
+    NestedOverrides,
+    RubyRows
 };
 
 constexpr int kAttributes = 160000;
@@ -281,6 +284,12 @@ QString pageOf(PageKind kind) {
             return priceRowsPage(
                 22, 0, QStringLiteral("<table>") + row.repeated(cap / row.size()) + QStringLiteral("</table>"));
         }
+        case PageKind::RubyRows:
+            return priceRowsPage(0, cap)
+                .replace(QRegularExpression(QStringLiteral(">([0-9,]+)([.,][0-9]+)</td>")),
+                         QStringLiteral("><ruby>\\1<rt>a</rt>\\2<rt>b</rt></ruby></td>"))
+                .replace(QRegularExpression(QStringLiteral(">([0-9]+)-([A-Za-z]+-[0-9]+)</td>")),
+                         QStringLiteral("><ruby>\\1<rt>d</rt></ruby>-\\2</td>"));
         case PageKind::TallCells: {
             const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
             return QStringLiteral(
@@ -350,6 +359,7 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::RightToLeftRows))
     ->Arg(static_cast<int>(PageKind::IsolateCharacters))
     ->Arg(static_cast<int>(PageKind::NestedOverrides))
+    ->Arg(static_cast<int>(PageKind::RubyRows))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 
