@@ -285,7 +285,8 @@ QString pageOf(PageKind kind) {
                 22, 0, QStringLiteral("<table>") + row.repeated(cap / row.size()) + QStringLiteral("</table>"));
         }
         case PageKind::RubyRows:
-            return priceRowsPage(0, cap)
+            // The rubies make a row about 1.6 times as long: the page stays within the cap.
+            return priceRowsPage(0, cap / 8 * 5)
                 .replace(QRegularExpression(QStringLiteral(">([0-9,]+)([.,][0-9]+)</td>")),
                          QStringLiteral("><ruby>\\1<rt>a</rt>\\2<rt>b</rt></ruby></td>"))
                 .replace(QRegularExpression(QStringLiteral(">([0-9]+)-([A-Za-z]+-[0-9]+)</td>")),
