@@ -126,6 +126,9 @@ struct HtmlPageTree::Node {
     // so in SVG outside its texts, nor in MathML outside its tokens), its line feeds kept.
     bool placed = false, inert = false, keepsText = false, textShown = true, lineFeeds = false;
     bool onStack = false, popped = false, pinned = false, inList = false, atEnd = false;
+    // Kind::Folded: an annotation of the ruby it stands in, which ends a base (a ruby
+    // column, an isolate of its own): no text or other folded node joins it.
+    bool columnEnd = false;
     std::int32_t pending = 0;  // element children not yet folded
     std::int32_t folded = -1;  // Kind::Folded: its content
     std::int32_t record = -1;  // Table: the events' number; Row, ForeignRow: rows_; Select, OptGroup, Option: selects_
@@ -160,9 +163,6 @@ struct HtmlPageTree::Node {
 // around it so far hides it.
 struct HtmlPageTree::Folded {
     ShownText text;
-    // An annotation of the ruby it stands in: it ends a base (a ruby column), which is an
-    // isolate of its own; no text joins it.
-    bool columnEnd = false;
     struct Record {
         int number;
         bool foreign;
@@ -701,7 +701,7 @@ void HtmlPageTree::absorb(NodeId into, NodeId from) {
 }
 
 bool HtmlPageTree::joinsText(NodeId node) const {
-    return node != kNoNode && nodes_[node].kind == Node::Kind::Folded && !folded_[nodes_[node].folded].columnEnd;
+    return node != kNoNode && nodes_[node].kind == Node::Kind::Folded && !nodes_[node].columnEnd;
 }
 
 NodeId HtmlPageTree::mergeWithNeighbours(NodeId node) {
@@ -726,7 +726,7 @@ void HtmlPageTree::fold(NodeId node) {
     std::vector<Folded::Record> records;
     for (NodeId child = nodes_[node].first; child != kNoNode; child = nodes_[node].first) {
         Folded& inner = folded_[nodes_[child].folded];
-        if (ruby && inner.columnEnd) {
+        if (ruby && nodes_[child].columnEnd) {
             isolateBase(node, base);
             content.append(std::move(base));
             base = ShownText();
@@ -900,7 +900,7 @@ void HtmlPageTree::fold(NodeId node) {
         Folded& folded = folded_[n.folded];
         folded.text = std::move(shown);
         folded.records = std::move(records);
-        folded.columnEnd = columnEnd;
+        n.columnEnd = columnEnd;
         mergeWithNeighbours(node);
     }
     tryFold(parent);

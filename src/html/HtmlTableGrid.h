@@ -40,13 +40,13 @@ struct GridCell {
     // covers; 0 for a cell of one row.
     std::uint64_t spanning = 0;
     bool fromAbove = false;  // anchored in a row above: it covers this row from there
+    // Markup in it (or in its row, its row group) that browsers draw differently: its text is
+    // as one of them draws it.
+    DrawnDifferently drawnDifferently = DrawnDifferently::No;
     std::u16string_view text;
     // Its text as a browser shows it, where that is otherwise (some of its characters in
     // another order: ShownText::shownLines()); empty where the text shows as it stands.
     std::u16string_view shown;
-    // Markup in it (or in its row, its row group) that browsers draw differently: its text is
-    // Chromium's.
-    DrawnDifferently drawnDifferently = DrawnDifferently::No;
 };
 
 // A row as the grid lays it out: the cells that cover its slots, each once, in the order of

@@ -139,7 +139,7 @@ bool isWebDate(std::u16string_view text) { return text.size() <= 16 && !Convert_
 GridRow plainRow(const std::vector<std::u16string>& cells) {
     GridRow row;
     for (std::size_t k = 0; k < cells.size(); ++k)
-        row.cells.push_back({static_cast<std::uint32_t>(k), 1, 0, false, cells[k], {}});
+        row.cells.push_back({static_cast<std::uint32_t>(k), 1, 0, false, html::DrawnDifferently::No, cells[k], {}});
     row.width = static_cast<std::uint32_t>(cells.size());
     return row;
 }

@@ -555,16 +555,17 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
                                         fifth})));
     service.setHistoryPage("BDO", ninthWithClose("<bdo dir=\"rtl\">00.11</bdo>"));
     service.setHistoryPage("RLO", ninthWithClose("11.&#x202E;04"));
-    QByteArray rtlRow =
-        CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
-    rtlRow.insert(rtlRow.indexOf("<tr>", rtlRow.indexOf("Adj Close")) + 3, " dir=\"rtl\"");
-    service.setHistoryPage("RTLROW", CannedAnswer::html(rtlRow));
+    // The page with 'attribute' on the ninth's row.
+    const auto ninthsRowWith = [&](const QByteArray& attribute) {
+        QByteArray page = CannedQuoteService::historyPage(
+            {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
+        page.insert(page.indexOf("<tr>", page.indexOf("Adj Close")) + 3, attribute);
+        return CannedAnswer::html(page);
+    };
+    service.setHistoryPage("RTLROW", ninthsRowWith(" dir=\"rtl\""));
     service.setHistoryPage("RUBYRTL", ninthWithClose("<span dir=\"rtl\"><ruby>11<rt>1</rt></ruby>.00</span>"));
     service.setHistoryPage("RTC", ninthWithClose("<ruby>11.00<rtc>9</rtc></ruby>"));
-    QByteArray untilFound =
-        CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
-    untilFound.insert(untilFound.indexOf("<tr>", untilFound.indexOf("Adj Close")) + 3, " hidden=\"until-found\"");
-    service.setHistoryPage("UNTILFOUND", CannedAnswer::html(untilFound));
+    service.setHistoryPage("UNTILFOUND", ninthsRowWith(" hidden=\"until-found\""));
     const QStringList symbols = {"AAPL", "BDO", "RLO", "RTLROW", "RUBYRTL", "RTC", "UNTILFOUND"};
     for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
     context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");

@@ -133,6 +133,11 @@ QStringList rowsOf(const QByteArray& body, const QByteArray& contentType, bool w
 
 std::string joined(const QStringList& rows) { return rows.join(QStringLiteral(" / ")).toStdString(); }
 
+// The rows of a table of one row whose one cell holds 'cell' (UTF-8).
+std::string rowsOfCell(const char* cell) {
+    return joined(rowsOf(QByteArray("<table><tr><td>") + cell + "</table>", "text/html; charset=utf-8"));
+}
+
 struct PageCase {
     const char* what;
     QByteArray body;
@@ -283,10 +288,7 @@ TEST(HtmlTables, ARubyAnnotationIsNoPartOfTheLine) {
         {"<ruby>23.5<rt hidden=until-found>9</rt></ruby>", "23.5"},
         {"<select><option><ruby>23.5<rt>9</rt></ruby></select>", "23.59"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(rowsOf(QByteArray("<table><tr><td>") + c.cell + "</table>", "text/html; charset=utf-8"),
-                  QStringList{QStringLiteral("0: ") + c.shown})
-            << c.cell;
+    for (const auto& c : cases) EXPECT_EQ(rowsOfCell(c.cell), std::string("0: ") + c.shown) << c.cell;
 }
 
 // A browser lays each ruby out as a unit of its line (CSS Ruby's style sheet: ruby, rb
@@ -394,10 +396,7 @@ TEST(HtmlTables, MarkupBrowsersDrawDifferentlyIsNamedBesideItsCell) {
         {"56.34<optgroup label=\" \">8</optgroup>", "56.34\n8"},
         {"56.34<option hidden=until-found label=9>1</option>", "56.34"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(joined(rowsOf(QByteArray("<table><tr><td>") + c.cell + "</table>", "text/html; charset=utf-8")),
-                  std::string("0: ") + c.shown)
-            << c.cell;
+    for (const auto& c : cases) EXPECT_EQ(rowsOfCell(c.cell), std::string("0: ") + c.shown) << c.cell;
 }
 
 // The rendering section's blocks, checked whole against the reader's: an option and an
@@ -420,10 +419,7 @@ TEST(HtmlTables, OptionsOutsideASelectAndAMarqueeStandApartAndAPopoverIsNotShown
         {"1<dialog popover open>9</dialog>2", "1\n9\n2"},
         {"<datalist><option>9</datalist>1", "1"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(joined(rowsOf(QByteArray("<table><tr><td>") + c.cell + "</table>", "text/html; charset=utf-8")),
-                  std::string("0: ") + c.shown)
-            << c.cell;
+    for (const auto& c : cases) EXPECT_EQ(rowsOfCell(c.cell), std::string("0: ") + c.shown) << c.cell;
 }
 
 // A cell's characters as a browser shows them, where some stand elsewhere than written (the
