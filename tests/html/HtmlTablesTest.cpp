@@ -310,6 +310,9 @@ TEST(HtmlTables, ARubyIsLaidOutAsAUnitOfItsLine) {
         {"<td dir=rtl><ruby>111.55<rt>x</rt></ruby>", "0: 111.55"},
         {"<td><span dir=rtl><ruby>111<rt>x</rt></ruby>.55</span>", "0: 111.55 => 55.111"},
         {"<td dir=rtl><ruby dir=ltr>111<rt>x</rt>.55<rt>y</rt></ruby>", "0: 111.55"},
+        // An override does not reach into the ruby's isolate.
+        {"<td><bdo dir=rtl><ruby>5.32<rt>x</rt></ruby></bdo>", "0: 5.32"},
+        {"<td><bdo dir=rtl>1<ruby>23</ruby>4</bdo>", "0: 1234 => 4231"},
         {"<td><ruby>111<rt>x</rt></ruby>.55<td><ruby>111<rt>x</rt>.55<rt>y</rt></ruby>", "0: 111.55 | 111.55"},
         // CSS Ruby isolates an rb as well (Chromium lays it out as text of its base).
         {"<td dir=rtl><ruby>1<rb>-4</rb><rt>x</rt></ruby>", "0: 1-4 => 4-1"},

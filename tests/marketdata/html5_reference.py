@@ -1834,6 +1834,8 @@ RENDERING_CORNERS = {
     "ruby-rtl-empty": '<span dir="rtl">{close1}<ruby></ruby>{close2}</span>',
     "ruby-rtl-rb": '<span dir="rtl"><ruby><rb>{close1}</rb><rb>{close2}</rb><rt>1</rt><rt>2</rt></ruby></span>',
     "ruby-ltr-in-rtl": '<span dir="rtl"><ruby dir="ltr">{close1}<rt>1</rt>{close2}<rt>2</rt></ruby></span>',
+    "ruby-in-bdo": '<bdo dir="rtl"><ruby>{close}<rt>9</rt></ruby></bdo>',
+    "ruby-in-bdo-split": '<bdo dir="rtl">{close1}<ruby>{close2}</ruby></bdo>',
     "ruby-rtc-text": '<ruby>{close}<rtc>9</rtc></ruby>',
     "ruby-rtc-blank": '<ruby>{close}<rtc> </rtc></ruby>',
     "ruby-rt-in-span": '<ruby>{close1}<span>{close2}<rt>9</rt></span></ruby>',
