@@ -64,6 +64,13 @@ struct PageCase {
     QStringList read;
 };
 
+// Rows put between the tenth and the sixth of a page, and what the page gives.
+struct RowsCase {
+    const char* what;
+    QString rows;
+    QStringList read;
+};
+
 }  // namespace
 
 // Inside <svg> and <math> a self-closing tag ends itself, "<![CDATA[" is text up to "]]>",
@@ -288,11 +295,7 @@ TEST(HistoryPageStandard, ARubyAnnotationIsNoPartOfTheValue) {
 // left out, and its row stored shifted.
 TEST(HistoryPageStandard, MarkupBrowsersDrawDifferentlyRefusesThePageNamingIt) {
     const QString row = QStringLiteral("9-Jan-12 | 1 | 2 | 1 | 11.009 | 5");
-    const struct {
-        const char* what;
-        QString rows;
-        QStringList read;
-    } cases[] = {
+    const RowsCase cases[] = {
         {"an rtc",
          dayWith("9-Jan-12", "<ruby>11.00<rtc>9</rtc></ruby>"),
          {"the price table holds <rtc> in the row " + row + ", which browsers draw differently"}},
@@ -385,11 +388,7 @@ TEST(HistoryPageStandard, UntilFoundAPopoverAndAnOptionAreDrawnAsTheRenderingSec
 // </bdo> (shown 11.40) was stored as 4.11, below the day's low, "11.&#x202E;04" as 11.04
 // where a browser shows 11.40.
 TEST(HistoryPageStandard, ADateOrValueShownInAnotherOrderThanWrittenRefusesThePage) {
-    const struct {
-        const char* what;
-        QString rows;
-        QStringList read;
-    } cases[] = {
+    const RowsCase cases[] = {
         {"a right-to-left override",
          dayWith("9-Jan-12", "<bdo dir=\"rtl\">00.11</bdo>"),
          {"the value 00.11 of 9-Jan-12 is shown in another order: 11.00"}},
