@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <memory>
@@ -156,7 +157,9 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // cells of 200 overrides nested in each other; and styles: the month after a style attribute
 // of the cap's size (declarations that only colour), the cap's worth of price rows whose
 // cells each carry a style that only colours and aligns, and of rows whose cells each hold
-// a floated span (the first refuses the page: each is read all the same).
+// a floated span (the first refuses the page: each is read all the same); and price rows
+// whose date and values stand in rubies, each of two bases with their annotations (every
+// base an isolate of its own).
 enum class PageKind {
     Month,
     AllDays,
@@ -183,7 +186,8 @@ enum class PageKind {
     NestedOverrides,
     StyleAttribute,
     StyledCells,
-    FloatedSpans
+    FloatedSpans,
+    RubyRows
 };
 
 constexpr int kAttributes = 160000;
@@ -300,6 +304,13 @@ QString pageOf(PageKind kind) {
             return QStringLiteral("<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume") +
                    row.repeated(cap / row.size()) + QStringLiteral("</table>");
         }
+        case PageKind::RubyRows:
+            // The rubies make a row about 1.6 times as long: the page stays within the cap.
+            return priceRowsPage(0, cap / 8 * 5)
+                .replace(QRegularExpression(QStringLiteral(">([0-9,]+)([.,][0-9]+)</td>")),
+                         QStringLiteral("><ruby>\\1<rt>a</rt>\\2<rt>b</rt></ruby></td>"))
+                .replace(QRegularExpression(QStringLiteral(">([0-9]+)-([A-Za-z]+-[0-9]+)</td>")),
+                         QStringLiteral("><ruby>\\1<rt>d</rt></ruby>-\\2</td>"));
         case PageKind::TallCells: {
             const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
             return QStringLiteral(
@@ -372,6 +383,7 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::StyleAttribute))
     ->Arg(static_cast<int>(PageKind::StyledCells))
     ->Arg(static_cast<int>(PageKind::FloatedSpans))
+    ->Arg(static_cast<int>(PageKind::RubyRows))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

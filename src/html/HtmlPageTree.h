@@ -51,6 +51,10 @@ public:
     // closed the row.
     virtual void row(int table, const GridRow& row, std::uint64_t order, bool atEnd) = 0;
     virtual void tableClosed(int table, bool atEnd) = 0;
+    // Before tableClosed: a column or column group of the table that browsers draw
+    // differently (HtmlDrawnDifferently.h: hidden="until-found" collapses it in the rendering
+    // section, not in Chromium), so that every row of it may be.
+    virtual void tableDrawnDifferently(int /*table*/, DrawnDifferently /*drawn*/) {}
     // Whether the table's being shown still matters once it is closed (a table that gave no
     // rows may need no further word): only for those is shown() called.
     virtual bool tableKept(int table) const = 0;
@@ -188,6 +192,7 @@ private:
             free_.push_back(index);
         }
         T& operator[](std::int32_t index) { return *items_[static_cast<std::size_t>(index)]; }
+        const T& operator[](std::int32_t index) const { return *items_[static_cast<std::size_t>(index)]; }
 
     private:
         std::vector<std::unique_ptr<T>> items_;
@@ -207,6 +212,11 @@ private:
     void fold(NodeId node);
     void forceFold(NodeId node);
     NodeId mergeWithNeighbours(NodeId node);
+    // A folded node that text and other folded nodes join (not a ruby's column end).
+    bool joinsText(NodeId node) const;
+    // A ruby's base (a column's) as an isolate of the ruby's direction.
+    void isolateBase(NodeId ruby, ShownText& base) const;
+    void markDrawnDifferently(NodeId node, ShownText& content) const;
     void absorb(NodeId into, NodeId from);
     ShownText& textBefore(NodeId parent, NodeId before);
     void layOut(Row& row, bool atEnd);

@@ -608,7 +608,7 @@ void HtmlTreeBuilder::pushFormatting(NodeId node, const HtmlTag& tag) {
     Entry entry;
     entry.node = node;
     entry.tag = tag.tag;
-    entry.hidden = tag.hidden;
+    entry.hidden = tag.displayNone();  // until-found changes nothing of an inline box
     auto attributes = std::make_shared<Attributes>();
     if (tag.attributes) {
         for (const HtmlAttribute& a : *tag.attributes) attributes->emplace_back(a.name, a.value);

@@ -135,7 +135,7 @@ bool isWebDate(std::u16string_view text) { return text.size() <= 16 && !Convert_
 GridRow plainRow(const std::vector<std::u16string>& cells) {
     GridRow row;
     for (std::size_t k = 0; k < cells.size(); ++k)
-        row.cells.push_back({static_cast<std::uint32_t>(k), 1, 0, false, cells[k], {}});
+        row.cells.push_back({static_cast<std::uint32_t>(k), 1, 0, false, html::DrawnDifferently::No, cells[k], {}});
     row.width = static_cast<std::uint32_t>(cells.size());
     return row;
 }
@@ -197,6 +197,10 @@ struct Table {
     std::vector<DayRow> dayRows;
     // A style attribute that may change what it draws (html/HtmlInlineStyle.h).
     std::optional<html::StyleNote> style;
+    // The first markup after the header that browsers draw differently, with its row; or
+    // a column of the table they draw differently.
+    PriceRowProblem drawnDifferently;
+    html::DrawnDifferently columnsDrawn = html::DrawnDifferently::No;
 };
 
 class Tables final : public HtmlTableEvents {
@@ -220,6 +224,7 @@ public:
         if (table.priceHeader) {
             // All a row without a cell of its own shows is the rows' above: no day of its own.
             if (repeatsTheHeader(table, row) || !row.hasOwnCell()) return;
+            if (!table.drawnDifferently) table.drawnDifferently = drawnDifferently(row);
             table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1,
                            row.width > widthAbove && pushesCells(table, row), textBeyond(table, row));
             const GridCell* date = cellAt(row, static_cast<std::uint32_t>(table.header.place[0]));
@@ -242,6 +247,10 @@ public:
         }
         if (!table.namesTheDate)
             if (std::optional<DayRow> day = dayRowOf(row, order)) table.dayRows.push_back(std::move(*day));
+    }
+
+    void tableDrawnDifferently(int index, html::DrawnDifferently drawn) override {
+        if (Table* table = keptTable(index)) table->columnsDrawn = drawn;
     }
 
     void tableClosed(int index, bool atEnd) override {
@@ -284,6 +293,20 @@ private:
     Table* keptTable(int index) {
         const std::int32_t kept = kept_[static_cast<std::size_t>(index)];
         return kept == kNotKept ? nullptr : &tables_[static_cast<std::size_t>(kept)];
+    }
+
+    // A cell of the row holds markup browsers draw differently: refused naming it and the row
+    // (a row of empty cells as "").
+    static PriceRowProblem drawnDifferently(const GridRow& row) {
+        for (const GridCell& cell : row.cells) {
+            if (cell.drawnDifferently == html::DrawnDifferently::No) continue;
+            const std::string quote = quoteOf(row);
+            return {PriceRowFault::DrawnDifferently,
+                    {},
+                    textOf(html::markupOf(cell.drawnDifferently)).toStdString(),
+                    quote.empty() ? std::string("\"\"") : quote};
+        }
+        return {};
     }
 
     static bool repeatsTheHeader(const Table& table, const GridRow& row) {
@@ -407,6 +430,16 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
     // what the table draws leaves values the program cannot tell from those a browser shows.
     if (const std::optional<html::StyleNote>& style = price->style ? price->style : pageStyle_) {
         result.refusal = {PriceRowFault::Styled, {}, styledElement(*style), {}};
+        return result;
+    }
+    // Markup in the price table that browsers draw differently: what it shows cannot be told.
+    if (price->columnsDrawn != html::DrawnDifferently::No) {
+        result.refusal = {
+            PriceRowFault::DrawnDifferently, {}, textOf(html::markupOf(price->columnsDrawn)).toStdString(), {}};
+        return result;
+    }
+    if (price->drawnDifferently) {
+        result.refusal = price->drawnDifferently;
         return result;
     }
     PriceTableColumns columns;

@@ -4,7 +4,8 @@
 // as its tree construction builds it (html/HtmlTreeBuilder.h over html/HtmlTokenizer.h),
 // and read from what the document keeps of it (html/HtmlPageTree.h): the page's tables (not
 // those of a template's content, nor a table inside anything a browser never shows), their
-// rows (not those of a table inside them, nor a row or row group with "hidden") and each
+// rows (not those of a table inside them, nor a row or row group with "hidden" but
+// "until-found") and each
 // cell's text as a browser shows it (html/HtmlShownText.h: its lines, without the blanks
 // around them).
 // Nothing is fetched and nothing is printed, whatever the page holds, and no page costs more
@@ -37,6 +38,9 @@
 //   the price table), in a table inside one of its cells, or as a "tr" inside SVG or MathML
 //   (RowsOutsideTable, naming the row); a header whose table holds no day while such rows
 //   follow it is a header apart from its rows (HeaderApart);
+// - a row after the header holds markup browsers do not agree on how to draw, or a column
+//   of the table is such markup (DrawnDifferently, naming it and the row:
+//   html/HtmlDrawnDifferently.h): what it shows cannot be told;
 // - no table names all six, but one names the date and others (ColumnMissing: the ones its
 //   header lacks);
 // - it is written in an encoding the program cannot read (EncodingNotRead, naming it): one

@@ -39,9 +39,10 @@ constexpr const char* kRowFaults[] = {"",
                                       "daysmissing",
                                       "encoding",
                                       "reordered",
-                                      "styled"};
+                                      "styled",
+                                      "drawndifferently"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Cut) + 1);
-static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::Styled) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::DrawnDifferently) + 1);
 
 template <class Enum, std::size_t N>
 Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {

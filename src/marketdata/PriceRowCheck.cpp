@@ -230,6 +230,9 @@ std::string PriceRowProblem::reason() const {
                    " is shown in another order: " + limit;
         case PriceRowFault::Styled:
             return "the price table is drawn with a style that may hide, move or turn its values: " + value;
+        case PriceRowFault::DrawnDifferently:
+            return "the price table holds " + value + (limit.empty() ? std::string() : " in the row " + limit) +
+                   ", which browsers draw differently";
     }
     return {};
 }

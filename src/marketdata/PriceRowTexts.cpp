@@ -54,6 +54,9 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
                    texts.Msg_Prices_Refused_Reordered_Shown + limit;
         case PriceRowFault::Styled:
             return texts.Msg_Prices_Refused_Styled + value;
+        case PriceRowFault::DrawnDifferently:
+            return texts.Msg_Prices_Refused_Drawn_Differently + value +
+                   (limit.isEmpty() ? QString() : QStringLiteral(" (") + limit + u')');
     }
     return QString();
 }

@@ -581,11 +581,16 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
 // A page whose values carry ruby annotations and characters or elements that change the
 // order in which a browser shows them, on 10 January 2012. A ruby's base is the value, its
 // annotation (drawn above it) no part of it: the click stores the base, and the chart loads
-// the file so written. A date or value a browser shows in another order than the page writes
-// it refuses the page, the file stays byte for byte, and the box names it as written and as
-// shown, once for the share; marks that move no digit, and an override at a value's end,
-// leave the value as it is. Before, "<ruby>11<rt>1</rt></ruby>.00" was stored as 111, and
-// "<bdo dir=rtl>00.11</bdo>" (shown 11.00) as 0.11, both without a word.
+// the file so written; so are a value with hidden="until-found" on an element of its line
+// (which hides nothing of it) and one beside a popover (never shown). A date or value a
+// browser shows in another order than the page writes it (a ruby in a right-to-left line is
+// laid out as a unit) refuses the page, the file stays byte for byte, and the box names it
+// as written and as shown, once for the share; marks that move no digit, and an override at
+// a value's end, leave the value as it is. Markup browsers draw differently (an rtc, a row
+// with until-found) refuses the page naming it and its row. Before, "<ruby>11<rt>1</rt>
+// </ruby>.00" was stored as 111, "<bdo dir=rtl>00.11</bdo>" (shown 11.00) as 0.11, a ruby
+// in a right-to-left cell shown 00.11 as 11, an rtc's 9 (Chromium: 11.009) left out, and
+// the day of a row with until-found (Chromium draws it) lost, all without a word.
 TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueShownInAnotherOrder) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
@@ -596,35 +601,51 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
     };
     service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
                                        {{"9-Jan-12", "10.90", "<ruby>11.10<rp>(</rp><rt>9</rt><rp>)</rp></ruby>",
-                                         "10.80", "<ruby>11<rt>1</rt></ruby>.00", "900,000"},
-                                        {"6-Jan-12", "10.70", "11.00", "10.60",
-                                         "<ruby>10.90<rtc>9<rt>8</rt></rtc></ruby>", "&#x200F;800,100&#x202E;"},
+                                         "10.80", "<ruby>11<rt>1</rt></ruby>.00", "900,000<span popover>9</span>"},
+                                        {"6-Jan-12", "10.70", "11<span hidden=\"until-found\">.00</span>", "10.60",
+                                         "<ruby>10<rt>1</rt>.90<rt>2</rt></ruby>", "&#x200F;800,100&#x202E;"},
                                         fifth})));
     service.setHistoryPage("BDO", ninthWithClose("<bdo dir=\"rtl\">00.11</bdo>"));
     service.setHistoryPage("RLO", ninthWithClose("11.&#x202E;04"));
-    QByteArray rtlRow =
-        CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
-    rtlRow.insert(rtlRow.indexOf("<tr>", rtlRow.indexOf("Adj Close")) + 3, " dir=\"rtl\"");
-    service.setHistoryPage("RTLROW", CannedAnswer::html(rtlRow));
-    Frm_MAIN& window = startedWithAaplTaken({"AAPL", "BDO", "RLO", "RTLROW"}, stored);
+    // The page with 'attribute' on the ninth's row.
+    const auto ninthsRowWith = [&](const QByteArray& attribute) {
+        QByteArray page = CannedQuoteService::historyPage(
+            {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
+        page.insert(page.indexOf("<tr>", page.indexOf("Adj Close")) + 3, attribute);
+        return CannedAnswer::html(page);
+    };
+    service.setHistoryPage("RTLROW", ninthsRowWith(" dir=\"rtl\""));
+    service.setHistoryPage("RUBYRTL", ninthWithClose("<span dir=\"rtl\"><ruby>11<rt>1</rt></ruby>.00</span>"));
+    service.setHistoryPage("RTC", ninthWithClose("<ruby>11.00<rtc>9</rtc></ruby>"));
+    service.setHistoryPage("UNTILFOUND", ninthsRowWith(" hidden=\"until-found\""));
+    Frm_MAIN& window =
+        startedWithAaplTaken({"AAPL", "BDO", "RLO", "RTLROW", "RUBYRTL", "RTC", "UNTILFOUND"}, stored);
 
     const LanguageTexts& t = app->texts;
     const struct {
         const char* symbol;
-        QString detail;
+        QString reason;
     } refused[] = {
-        {"BDO", "00.11 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.00"},
-        {"RLO", "11.04 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.40"},
-        {"RTLROW", "9-Jan-12" + t.Msg_Prices_Refused_Reordered_Shown + "Jan-12-9"},
+        {"BDO", t.Msg_Prices_Refused_Reordered + "00.11 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.00"},
+        {"RLO", t.Msg_Prices_Refused_Reordered + "11.04 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.40"},
+        {"RTLROW", t.Msg_Prices_Refused_Reordered + "9-Jan-12" + t.Msg_Prices_Refused_Reordered_Shown + "Jan-12-9"},
+        {"RUBYRTL",
+         t.Msg_Prices_Refused_Reordered + "11.00 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "00.11"},
+        {"RTC", t.Msg_Prices_Refused_Drawn_Differently +
+                    "<rtc> (9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.009 | 900,000 | 11.009)"},
+        {"UNTILFOUND", t.Msg_Prices_Refused_Drawn_Differently +
+                           "<tr hidden=\"until-found\"> (9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 11.00)"},
     };
-    for (const auto& r : refused)
-        expectAClickRefusedWith(window, r.symbol, stored, t.Msg_Prices_Refused_Reordered + r.detail);
+    for (const auto& r : refused) expectAClickRefusedWith(window, r.symbol, stored, r.reason);
     // Asked again, nothing more is said; the error log names each in English.
     expectNotSaidAgainButLogged(window, "BDO",
                                 {"Fetch_History_Page BDO: answer could not be read: the value 00.11 of 9-Jan-12 is "
                                  "shown in another order: 11.00",
                                  "Fetch_History_Page RTLROW: answer could not be read: the date 9-Jan-12 is shown in "
-                                 "another order: Jan-12-9"});
+                                 "another order: Jan-12-9",
+                                 "Fetch_History_Page RTC: answer could not be read: the price table holds <rtc> in the "
+                                 "row 9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.009 | 900,000 | 11.009, which browsers draw "
+                                 "differently"});
 }
 
 // A page whose price table carries style attributes, on 10 January 2012. One that only

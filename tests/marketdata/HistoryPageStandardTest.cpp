@@ -64,6 +64,13 @@ struct PageCase {
     QStringList read;
 };
 
+// Rows put between the tenth and the sixth of a page, and what the page gives.
+struct RowsCase {
+    const char* what;
+    QString rows;
+    QStringList read;
+};
+
 }  // namespace
 
 // Inside <svg> and <math> a self-closing tag ends itself, "<![CDATA[" is text up to "]]>",
@@ -251,9 +258,12 @@ TEST(HistoryPageStandard, AValueIsWhatItsCellShows) {
               QStringList{"the row 11-Jan-12 | 1 | 2 | 1 | 9 | 5 stands outside the price table"});
 }
 
-// A ruby annotation is drawn above its base, no part of the line: the value is the base as
-// a browser shows it. Before, the annotation joined the value: "<ruby>11<rt>1</rt></ruby>.00"
-// was stored as 111.00, "<ruby>11.00<rt>9</rt></ruby>" as 11.009.
+// A ruby annotation (an rt in a ruby) is drawn above its base, no part of the line: the
+// value is the base as a browser shows it. A ruby is laid out as a unit of its line, so in a
+// right-to-left cell a value split by one is shown in another order and refuses the page.
+// Before, the annotation joined the value: "<ruby>11<rt>1</rt></ruby>.00" was stored as
+// 111.00, "<ruby>11.00<rt>9</rt></ruby>" as 11.009; and "<ruby>11<rt>1</rt></ruby>.00" in a
+// cell of dir=rtl, which a browser shows 00.11, as 11.00.
 TEST(HistoryPageStandard, ARubyAnnotationIsNoPartOfTheValue) {
     const struct {
         const char* close;
@@ -262,12 +272,110 @@ TEST(HistoryPageStandard, ARubyAnnotationIsNoPartOfTheValue) {
         {"<ruby>11<rt>1</rt></ruby>.00", kThreeDays},
         {"<ruby>11.00<rt>9</rt></ruby>", kThreeDays},
         {"<ruby>11.00<rp>(</rp><rt>9</rt><rp>)</rp></ruby>", kThreeDays},
-        {"<ruby>11.00<rtc>9<rt>8</rt></rtc></ruby>", kThreeDays},
-        {"11.00<rt>9</rt>", kThreeDays},
         {"<ruby><rt>11.00</rt></ruby>", {"the value \"\" of 2012/01/09 is no number"}},
+        {"<span dir=rtl><ruby>11.00<rt>1</rt></ruby></span>", kThreeDays},
+        {"<span dir=rtl><ruby>11<rt>1</rt></ruby>.00</span>",
+         {"the value 11.00 of 9-Jan-12 is shown in another order: 00.11"}},
+        {"<span dir=rtl><ruby>11<rt>1</rt>.00<rt>2</rt></ruby></span>",
+         {"the value 11.00 of 9-Jan-12 is shown in another order: 00.11"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(joined(read(page(kTenth + dayWith("9-Jan-12", c.close) + kSixth))), joined(c.read)) << c.close;
+}
+
+// Markup in the price table that browsers draw differently refuses the page, naming it and
+// its row: what the row shows depends on the browser. An rtc (no element of today's
+// standard: drawn in the line by Chromium, above it by an engine of CSS Ruby), an rt outside
+// a ruby (in the line, or above it), an option outside a select with a label (Chromium draws
+// the label, the rendering section its content), hidden="until-found" on a cell (Chromium
+// draws it empty, CSS Containment with its content), on a row or row group (the rendering
+// section collapses it, Chromium draws it) or on a column. Before, an rtc and every rt were
+// taken for annotations, "<ruby>11.00<rtc>9</rtc></ruby>" (Chromium: 11.009) was stored as
+// 11.00; a row with until-found, which Chromium draws whole, was lost; a cell with it was
+// left out, and its row stored shifted.
+TEST(HistoryPageStandard, MarkupBrowsersDrawDifferentlyRefusesThePageNamingIt) {
+    const QString row = QStringLiteral("9-Jan-12 | 1 | 2 | 1 | 11.009 | 5");
+    const RowsCase cases[] = {
+        {"an rtc",
+         dayWith("9-Jan-12", "<ruby>11.00<rtc>9</rtc></ruby>"),
+         {"the price table holds <rtc> in the row " + row + ", which browsers draw differently"}},
+        {"an rt outside a ruby",
+         dayWith("9-Jan-12", "11.00<rt>9</rt>"),
+         {"the price table holds <rt> in the row " + row + ", which browsers draw differently"}},
+        {"an rt outside a ruby in the date",
+         "<tr><td>9<rt>1</rt>-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td></tr>",
+         {"the price table holds <rt> in the row 91-Jan-12 | 1 | 2 | 1 | 11.00 | 5, which browsers draw "
+          "differently"}},
+        {"an option with a label",
+         dayWith("9-Jan-12", "11.00<option label=\"9\"></option>"),
+         {"the price table holds <option> in the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5, which browsers draw "
+          "differently"}},
+        {"a cell with until-found",
+         "<tr><td>9-Jan-12</td><td>1</td><td hidden=\"until-found\">2</td><td>1</td><td>11.00</td><td>5</td></tr>",
+         {"the price table holds <td hidden=\"until-found\"> in the row 9-Jan-12 | 1 | | 1 | 11.00 | 5, which "
+          "browsers draw differently"}},
+        {"a row with until-found",
+         "<tr hidden=\"until-found\">" + kNinth.mid(4),
+         {"the price table holds <tr hidden=\"until-found\"> in the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5, which "
+          "browsers draw differently"}},
+        {"a row group with until-found",
+         "<tbody hidden=\"until-found\">" + kNinth + "</tbody>",
+         {"the price table holds <tbody hidden=\"until-found\"> in the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5, "
+          "which browsers draw differently"}},
+        {"a column with until-found",
+         "<col hidden=\"until-found\">" + kNinth,
+         {"the price table holds <col hidden=\"until-found\">, which browsers draw differently"}},
+        {"an rt in a note",
+         note("Ex-dividend<rt>*</rt>"),
+         {"the price table holds <rt> in the row Ex-dividend*, which browsers draw differently"}},
+        {"an rtc that shows nothing", dayWith("9-Jan-12", "<ruby>11.00<rtc> </rtc></ruby>"), kThreeDays},
+        {"an optgroup without a label", dayWith("9-Jan-12", "<optgroup>11.00</optgroup>"), kThreeDays},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(read(page(kTenth + c.rows + kSixth))), joined(c.read)) << c.what;
+    // Before the price table's header, and in a table beside it, it changes nothing.
+    EXPECT_EQ(read("<table><tr><td>1<rt>9</rt></td></tr></table><table><tr hidden=\"until-found\"><td colspan=\"6\">"
+                   "Prices</td></tr>" +
+                   kHeader + kTenth + kNinth + kSixth + "</table>"),
+              kThreeDays);
+}
+
+// hidden="until-found" is no display: none: it skips the content of a box that CSS
+// containment applies to (a block, a list item, a form control), and changes nothing of an
+// inline element or a table (the rendering section gives it content-visibility: hidden). An
+// element with "popover" is never shown (no popover is open while no script runs). An option
+// or optgroup outside a select is a block, a line of its own. Before, "11.<span
+// hidden=until-found>4</span>00", which a browser shows 11.400, was stored as 11.00, a price
+// table in a table with until-found was not read, "11.<span popover>4</span>00", shown
+// 11.00, was stored as 11.400, and "11.00<option>9</option>", shown on two lines, as 11.009.
+TEST(HistoryPageStandard, UntilFoundAPopoverAndAnOptionAreDrawnAsTheRenderingSectionHasThem) {
+    const struct {
+        const char* what;
+        QString page;
+        QStringList read;
+    } cases[] = {
+        {"an inline element with until-found",
+         page(kTenth + dayWith("9-Jan-12", "11.<span hidden=until-found>4</span>00") + kSixth),
+         {"2012/01/10 11.40", "2012/01/09 11.400", "2012/01/06 10.90"}},
+        {"a block with until-found in a value",
+         page(kTenth + dayWith("9-Jan-12", "11.<div hidden=until-found>4</div>00") + kSixth),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11. 00 | 5 cannot be read whole"}},
+        {"a block with until-found beside a value",
+         page(kTenth + dayWith("9-Jan-12", "11.00<p hidden=until-found>4</p>") + kSixth), kThreeDays},
+        {"a price table with until-found",
+         page(kTenth + kNinth + kSixth).replace("<table>", "<table hidden=\"until-found\">"), kThreeDays},
+        {"a price table in a block with until-found",
+         "<div hidden=until-found>" + page(kTenth + kNinth + kSixth) + "</div>",
+         {"no price table"}},
+        {"a popover in a value", page(kTenth + dayWith("9-Jan-12", "11.<span popover>4</span>00") + kSixth),
+         kThreeDays},
+        {"an option outside a select",
+         page(kTenth + dayWith("9-Jan-12", "11.00<option>9</option>") + kSixth),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 9 | 5 cannot be read whole"}},
+        {"an optgroup outside a select",
+         page(kTenth + dayWith("9-Jan-12", "<optgroup>11.00</optgroup>9") + kSixth),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 9 | 5 cannot be read whole"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
 }
 
 // A date or value a browser shows with its characters in another order than the page writes
@@ -280,11 +388,7 @@ TEST(HistoryPageStandard, ARubyAnnotationIsNoPartOfTheValue) {
 // </bdo> (shown 11.40) was stored as 4.11, below the day's low, "11.&#x202E;04" as 11.04
 // where a browser shows 11.40.
 TEST(HistoryPageStandard, ADateOrValueShownInAnotherOrderThanWrittenRefusesThePage) {
-    const struct {
-        const char* what;
-        QString rows;
-        QStringList read;
-    } cases[] = {
+    const RowsCase cases[] = {
         {"a right-to-left override",
          dayWith("9-Jan-12", "<bdo dir=\"rtl\">00.11</bdo>"),
          {"the value 00.11 of 9-Jan-12 is shown in another order: 11.00"}},

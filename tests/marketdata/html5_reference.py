@@ -63,12 +63,14 @@ MATHML = "http://www.w3.org/1998/Math/MathML"
 # "Rendering" > "The CSS user agent style sheet and presentational hints" > "Hidden elements":
 #   area, base, basefont, datalist, head, link, meta, noembed, noframes, param, rp, script,
 #   style, template, title { display: none; }
-#   [hidden]:not([hidden=until-found i]):not(embed) { display: none; } (and until-found:
-#   content-visibility: hidden, its content not shown either)
+#   [hidden]:not([hidden=until-found i]):not(embed) { display: none; }
+#   [hidden=until-found i]:not(embed) { content-visibility: hidden; } (below)
 #   input[type=hidden i] { display: none !important; }
 #   @media (scripting) { noscript { display: none !important; } } (scripts run, as a
 #   browser runs them)
 # "Flow content": dialog:not([open]) { display: none; }
+#   [popover]:not(:popover-open):not(dialog[open]) { display: none; } (no popover is open
+#   while no script runs)
 # "Embedded content" / "Replaced elements": the children of audio (audio:not([controls])
 # { display: none }; with controls a control), canvas (its bitmap, scripts on), iframe (its
 # document), video (its frames) are fallback content a browser never renders.
@@ -88,6 +90,9 @@ CHILDREN_NOT_RENDERED = {"audio", "canvas", "iframe", "video"}
 #   (each a box of its own: a cell's lines never run into another's)
 # "Form controls" / "The fieldset and legend elements": fieldset { display: block; }
 # "The details and summary elements": details, summary { display: block; }
+# "The select element": option { display: block; } optgroup { display: block; } (wherever
+#   they stand; in a select the select draws them, below)
+# "The marquee element": marquee { display: inline-block; } (a box of its own in the line)
 # "Frames and framesets": frameset, frame (block boxes); html, body { display: block; }
 # "The details and summary elements": a details element without "open" shows its first
 # summary child only; the rest of its content (its text too) is in a slot a browser does not
@@ -97,7 +102,8 @@ BLOCK = {"address", "blockquote", "center", "dialog", "div", "figure", "figcapti
          "article", "aside", "h1", "h2", "h3", "h4", "h5", "h6", "hgroup", "nav", "section",
          "dir", "dd", "dl", "dt", "menu", "ol", "ul", "li",
          "table", "caption", "colgroup", "col", "thead", "tbody", "tfoot", "tr", "td", "th",
-         "fieldset", "details", "summary", "frameset", "frame", "html", "body"}
+         "fieldset", "details", "summary", "frameset", "frame", "html", "body", "option", "optgroup"}
+INLINE_BLOCK = {"marquee"}
 
 # "Flow content": listing, plaintext, pre, xmp { white-space: pre; } (a line feed in them is
 # a line break; elsewhere it is a blank, as is a tab).
@@ -174,11 +180,70 @@ def own_hidden(el):
         return name in SVG_NEVER_RENDERED
     if ns == MATHML:
         return name in MATHML_NEVER_RENDERED
-    if name in DISPLAY_NONE or name in CHILDREN_NOT_RENDERED or "hidden" in el.attrib:
+    if name in DISPLAY_NONE or name in CHILDREN_NOT_RENDERED or ("hidden" in el.attrib and not until_found(el)):
         return True
     if name == "dialog" and "open" not in el.attrib:
         return True
+    if "popover" in el.attrib and not (name == "dialog" and "open" in el.attrib):
+        return True
     return name == "input" and ascii_lower(el.attrib.get("type", "")) == "hidden"
+
+
+def until_found(el):
+    """hidden="until-found" (its value in any ASCII letter case) on an HTML element."""
+    return split(el.tag)[0] == HTML and ascii_lower(el.attrib.get("hidden", "-")) == "until-found"
+
+
+# CSS Containment: content-visibility: hidden skips the content of an element ("the element
+# skips its contents") and keeps its box; containment has no effect on a box that is no
+# principal box, on an internal table box (but a cell, for layout containment), an internal
+# ruby box or a non-atomic inline box, and size containment none on a table. So until-found
+# skips the content of a block, a list item, a caption and an inline-block; a table cell's
+# in Chromium (layout containment), though size containment does not apply to it (below);
+# nothing of an inline box, a ruby's, a table, its rows, row groups and columns.
+TABLE_DISPLAY = {"table": "table", "caption": "table-caption", "colgroup": "table-column-group",
+                 "col": "table-column", "thead": "table-header-group", "tbody": "table-row-group",
+                 "tfoot": "table-footer-group", "tr": "table-row", "td": "table-cell", "th": "table-cell"}
+
+
+def display_of(el):
+    """The element's display by the rendering section's style sheet (HTML elements)."""
+    name = name_of(el)
+    if name in TABLE_DISPLAY:
+        return TABLE_DISPLAY[name]
+    if name in WIDGETS or name in INLINE_BLOCK:
+        return "inline-block"
+    if name in BLOCK:
+        return "block"
+    return "inline"
+
+
+def skips_content(el):
+    """The element's box is drawn without its content (until-found where containment applies)."""
+    return until_found(el) and not own_hidden(el) and display_of(el) in (
+        "block", "table-caption", "table-cell", "inline-block")
+
+
+# Where browsers draw differently, what a reader of the cell cannot know (each named as the
+# price table's refusal names it):
+# - an rtc is no element of today's HTML standard (an inline element of no meaning; Chromium
+#   draws it in the line), CSS Ruby a ruby-text-container above the base;
+# - an rt outside a ruby: the standard's rt { display: ruby-text }, which CSS Ruby wraps in a
+#   ruby of its own (above the line), Chromium draws in the line;
+# - an option outside a select: the standard renders its content as a block, Chromium its
+#   label (the "label" attribute when not empty, else its text) - the same text only when it
+#   has neither a label nor elements in it; an optgroup outside a select: Chromium draws its
+#   label on a line of its own before its content, the standard does not;
+# - hidden=until-found on a table cell: CSS Containment's content-visibility applies where
+#   size containment does (not to a cell: drawn), Chromium skips it (drawn empty);
+# - hidden=until-found on a row, row group, column or column group: the rendering section's
+#   "Tables" collapses it (tr[hidden] and the like { visibility: collapse }), Chromium draws it.
+def until_found_markup(el):
+    return '<%s hidden="until-found">' % name_of(el)
+
+
+def shows_something(items):
+    return any(isinstance(item, str) and trimmed(without_ignorables(item)) for item in items)
 
 
 def closed_details(el):
@@ -211,7 +276,7 @@ def own_box(el):
     ns, _ = split(el.tag)
     name = name_of(el)
     if ns == HTML:
-        return name in BLOCK or name in WIDGETS
+        return name in BLOCK or name in WIDGETS or name in INLINE_BLOCK
     if ns == SVG:
         return name in SVG_BOXES
     return name == "math" and ascii_lower(el.attrib.get("display", "")) == "block"
@@ -275,12 +340,17 @@ def select_face(select):
         return []
     # A list box: a row for each group's label and each option.
     lines = []
+
+    def listed(el):
+        # A list box leaves out an option or group with "hidden" (in any state) or "popover".
+        return "hidden" not in el.attrib and "popover" not in el.attrib
+
     for child in select:
-        if is_html(child, "option") and "hidden" not in child.attrib:
+        if is_html(child, "option") and listed(child):
             lines.append((option_label(child), child))
-        elif is_html(child, "optgroup") and "hidden" not in child.attrib:
+        elif is_html(child, "optgroup") and listed(child):
             lines.append((child.attrib.get("label", ""), child))
-            lines.extend((option_label(o), o) for o in child if is_html(o, "option") and "hidden" not in o.attrib)
+            lines.extend((option_label(o), o) for o in child if is_html(o, "option") and listed(o))
     return lines
 
 
@@ -302,7 +372,14 @@ def select_face(select):
 # L, R or AL of the text in the element in tree order, not counting the text in a bdi,
 # script, style, textarea or an element with a valid dir of its own (none: ltr); no
 # attribute or another value: the parent's (the document's element: ltr).
-RUBY_ANNOTATIONS = {"rt", "rtc"}
+# CSS Ruby's style sheet: ruby, rb, rt, rtc { unicode-bidi: isolate }: a ruby, and each of
+# its bases (what stands before each of its annotations: a ruby column) are laid out as units
+# of the line.
+
+
+def is_annotation(el, parent):
+    """An rt in a ruby: rt { display: ruby-text }, drawn above its base, no part of the line."""
+    return is_html(el, "rt") and parent is not None and is_html(parent, "ruby")
 
 
 def bidi_class(c):
@@ -381,7 +458,7 @@ def inline_context(el, parents):
     isolate = "\u2067" if rtl else "\u2066"
     if name_of(el) == "bdo":
         return isolate + ("\u202e" if rtl else "\u202d"), "\u202c\u2069"
-    if name_of(el) in ("bdi", "output") or "dir" in el.attrib:
+    if name_of(el) in ("bdi", "output", "ruby", "rb") or "dir" in el.attrib:
         return isolate, "\u2069"
     return None
 
@@ -673,6 +750,7 @@ class Walk:
         self.out = []
         self.contexts = []
         self.bases = [base]
+        self.mark = None  # the first markup browsers draw differently, as its element ends
 
     def forced_break(self):
         self.out.extend(close for _, close in reversed(self.contexts))
@@ -695,8 +773,28 @@ class Walk:
 
 
 def shown_items(el, text_drawn, pre, walk):
-    """What 'el''s children show, in order."""
+    """What 'el''s children show, in order; a ruby's bases each an isolate of its direction
+    (where it has annotations)."""
     closed = closed_details(el)
+    columns = is_html(el, "ruby") and any(
+        isinstance(child.tag, str) and is_annotation(child, el) and not own_hidden(child) for child in el)
+    base = None
+    if columns:
+        rtl = directionality(el, walk.parents) == "rtl"
+        base = ("\u2067" if rtl else "\u2066", "\u2069")
+
+    def open_base():
+        walk.out.append(base[0])
+        walk.contexts.append(base)
+        return len(walk.out)
+
+    def close_base(start):
+        walk.contexts.pop()
+        items = walk.out[start:]
+        if not any(item is BREAK or isinstance(item, tuple) or item for item in items):
+            del walk.out[start - 1:]  # a base of nothing is no box
+        else:
+            walk.out.append(base[1])
 
     def text(t):
         if not t or not text_drawn or closed:
@@ -706,11 +804,18 @@ def shown_items(el, text_drawn, pre, walk):
                 walk.forced_break()
             walk.out.append(without_boundary_neutrals(piece))
 
+    start = open_base() if columns else None
     text(el.text)
     for child in el:
         if isinstance(child.tag, str) and not hidden_in(child, el):
-            shown_element(child, el, text_drawn, pre, walk)
+            if columns and is_annotation(child, el) and not own_hidden(child):
+                close_base(start)
+                start = open_base()
+            else:
+                shown_element(child, el, text_drawn, pre, walk)
         text(child.tail)
+    if columns:
+        close_base(start)
 
 
 def shown_element(el, parent, text_drawn, pre, walk):
@@ -721,11 +826,26 @@ def shown_element(el, parent, text_drawn, pre, walk):
     if ns == HTML and name == "br":
         walk.forced_break()
         return
-    # "Ruby": rt { display: ruby-text } (rtc its container): an annotation drawn above its
-    # base, no part of the line.
-    if ns == HTML and name in RUBY_ANNOTATIONS:
+    # "Ruby": rt { display: ruby-text }: an annotation drawn above its base, no part of the
+    # line.
+    if is_annotation(el, parent):
         return
-    if ns == HTML and name == "select":
+    start = len(walk.out)
+    shown_element_content(el, parent, text_drawn, pre, walk)
+    if ns != HTML or walk.mark is not None or skips_content(el):
+        return
+    if name in ("rtc", "rt") and shows_something(walk.out[start:]):
+        walk.mark = "<%s>" % name
+    elif name == "option" and (el.attrib.get("label") or any(isinstance(child.tag, str) for child in el)):
+        walk.mark = "<option>"
+    elif name == "optgroup" and trimmed(without_ignorables(el.attrib.get("label", ""))):
+        walk.mark = "<optgroup label>"
+
+
+def shown_element_content(el, parent, text_drawn, pre, walk):
+    ns, _ = split(el.tag)
+    name = name_of(el)
+    if ns == HTML and name == "select" and not skips_content(el):
         # Its face, each label a paragraph of its own in the control's box.
         walk.forced_break()
         for line, owner in select_face(el):
@@ -751,7 +871,8 @@ def shown_element(el, parent, text_drawn, pre, walk):
         drawn = True
     else:
         drawn = parent_ns != HTML and text_drawn
-    shown_items(el, drawn, pre or (ns == HTML and name in WHITE_SPACE_PRE), walk)
+    if not skips_content(el):
+        shown_items(el, drawn, pre or (ns == HTML and name in WHITE_SPACE_PRE), walk)
     if context:
         walk.contexts.pop()
         walk.out.append(context[1])
@@ -832,13 +953,27 @@ def drawn_in(el, parents):
 
 
 def cell_text(td, parents):
-    """The cell's text as written, and as shown where that is otherwise (else None)."""
+    """The cell's text as written, as shown where that is otherwise (else None), and the
+    markup in it (or its row or row group) browsers draw differently (else None)."""
     drawn, pre = drawn_in(td, parents)
     base = base_direction(td, parents)
     walk = Walk(parents, base)
     shown_items(td, drawn, pre, walk)
     written, shown = lines_of(walk.out, base)
-    return written, (shown if shown != written else None)
+    row = parents.get(id(td))
+    group = parents.get(id(row)) if row is not None else None
+    row_mark = None
+    if row is not None and until_found(row):
+        row_mark = until_found_markup(row)
+    elif group is not None and any(is_html(group, name) for name in ("tbody", "thead", "tfoot")) and until_found(group):
+        row_mark = until_found_markup(group)
+    if skips_content(td):
+        # Drawn empty by Chromium, with its content by CSS Containment.
+        mark = until_found_markup(td) if written else row_mark
+        written, shown = "", ""
+    else:
+        mark = row_mark or walk.mark
+    return written, (shown if shown != written else None), mark
 
 
 # ---- The tables -------------------------------------------------------------------------
@@ -1088,7 +1223,7 @@ def form_table(table, quirks, laid_out):
 def grid_row(tr, covering, parents, texts):
     """The row as the reader gets it: its kept cells [x, width, text], the slots they cover,
     whether it is cut, and whether a cell of it is its own."""
-    cells, width, cut, own, above = [], 0, False, False, []
+    cells, width, cut, own, above, marks = [], 0, False, False, [], []
     for x, y, colspan, td in covering:
         if x + colspan > MOST_SLOTS:
             cut = True
@@ -1097,12 +1232,13 @@ def grid_row(tr, covering, parents, texts):
         kept = min(colspan, MOST_SLOTS - x)
         if id(td) not in texts:
             texts[id(td)] = cell_text(td, parents)
-        written, shown = texts[id(td)]
+        written, shown, mark = texts[id(td)]
         cells.append([x, kept, written] + ([shown] if shown is not None else []))
+        marks.append(mark)
         width = max(width, x + kept)
         own = own or parents.get(id(td)) is tr
         above.append(parents.get(id(td)) is not tr)
-    return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above}
+    return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above, "marks": marks}
 
 
 def cell_at(row, slot):
@@ -1124,7 +1260,8 @@ def read_tables(document, open_at_end, length_met, quirks):
         while node is not None:
             parent = parents.get(id(node))
             if isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT" and (
-                    own_hidden(node) or content_not_rendered(node) or hidden_in(node, parent)):
+                    own_hidden(node) or content_not_rendered(node) or hidden_in(node, parent) or
+                    (node is not el and skips_content(node))):
                 return False
             node = parent
         return True
@@ -1143,7 +1280,8 @@ def read_tables(document, open_at_end, length_met, quirks):
             continue
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
-                 "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents)}
+                 "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents),
+                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el)}
         texts = {}
         for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node)):
             take_row(table, grid_row(tr, covering, parents, texts), order[id(tr)])
@@ -1164,6 +1302,18 @@ def read_tables(document, open_at_end, length_met, quirks):
                 foreign.append((day, shown(el)))
                 break
     return decide(tables, foreign, length_met)
+
+
+def columns_drawn(table):
+    """A column group or column of the table with until-found (the rendering section collapses
+    it, Chromium draws it), the first in the tree's order."""
+    for group in table:
+        if not is_html(group, "colgroup"):
+            continue
+        for el in [group] + [col for col in group if is_html(col, "col")]:
+            if until_found(el):
+                return until_found_markup(el)
+    return None
 
 
 def foreign_cells(row):
@@ -1187,9 +1337,8 @@ def foreign_cells(row):
                     cells.append([])
                     visit(child, len(cells) - 1)
                 else:
-                    annotation = ns == HTML and name in RUBY_ANNOTATIONS
-                    visit(child, None if own_hidden(child) or is_widget(child) or annotation or hidden_in(child, el)
-                          else cell)
+                    visit(child, None if own_hidden(child) or skips_content(child) or is_widget(child) or
+                          is_annotation(child, el) or hidden_in(child, el) else cell)
             if child.tail and cell is not None and not closed:
                 cells[cell].append(without_boundary_neutrals(child.tail))
 
@@ -1218,6 +1367,11 @@ def take_row(table, row, order):
             return
         if not row["own"]:
             return
+        if table["drawnDifferently"] is None:
+            marked = [mark for mark in row["marks"] if mark]
+            if marked:
+                table["drawnDifferently"] = "the price table holds %s in the row %s, which browsers draw differently" % (
+                    marked[0], quote_of(row["cells"]) or '""')
         kept = {"cells": [cell for cell in row["cells"] if cell[0] < header["cells"] + 1], "width": row["width"],
                 "cut": row["cut"], "pushed": row["width"] > width_above and pushes_cells(header, row),
                 "beyond": any(cell[2] for cell in row["cells"] if cell[0] >= header["cells"])}
@@ -1294,6 +1448,13 @@ def decide(tables, foreign, length_met):
     if price["style"]:
         result["refusal"] = ('the price table is drawn with a style that may hide, move or turn its values: '
                              '<%s style="%s">' % price["style"])
+        return result
+    # Markup in the price table that browsers draw differently: what it shows cannot be told.
+    if price["columnsDrawn"]:
+        result["refusal"] = "the price table holds %s, which browsers draw differently" % price["columnsDrawn"]
+        return result
+    if price["drawnDifferently"]:
+        result["refusal"] = price["drawnDifferently"]
         return result
     result["rows"] = price["rows"]
     return result
@@ -1959,6 +2120,56 @@ CORNERS.update({
     "svg-row-bdo": "<svg><foreignObject><table><tr><td><bdo dir=rtl>12-rpA-92</bdo></td>" + FOREIGN_ROW_CELLS +
                    "</tr></table></foreignObject></svg>",
 })
+# The rendering section's hidden="until-found", popover, an option and optgroup outside a
+# select, a marquee; a ruby in a right-to-left line; markup browsers draw differently.
+RENDERING_CORNERS = {
+    "until-found-span": '{close1}<span hidden="until-found">9</span>{close2}',
+    "until-found-div": '{close1}<div hidden="until-found">9</div>{close2}',
+    "until-found-p-upper": '{close}<p hidden="UNTIL-FOUND">9</p>',
+    "until-found-other-value": '{close1}<span hidden="until-found ">9</span>{close2}',
+    "until-found-b-misnested": '<b hidden="until-found">1<p>2</b>3</p>{close}',
+    "until-found-li": '{close}<li hidden="until-found">9</li>',
+    "until-found-ruby": '<ruby hidden="until-found">{close}<rt>9</rt></ruby>',
+    "until-found-br": '{close1}<br hidden="until-found">{close2}',
+    "until-found-select": '{close}<select hidden="until-found"><option>9</select>',
+    "until-found-option": '<select><option>1<option selected hidden="until-found">{close}</select>',
+    "until-found-list-box": '<select multiple><option hidden="until-found">9<option>{close}</select>',
+    "until-found-tr": '<tr hidden="until-found">{cells}</tr>',
+    "until-found-td": '<td hidden="until-found">9</td>',
+    "until-found-td-empty": '<td hidden="until-found"> </td>',
+    "until-found-tbody": '<tbody hidden="until-found">{day}</tbody>',
+    "until-found-colgroup": '<colgroup hidden="until-found"><col></colgroup>',
+    "until-found-col": '<colgroup><col><col hidden="until-found"></colgroup>',
+    "until-found-table": '<table hidden="until-found"><tr><td>9</td></tr></table>',
+    "until-found-div-table": '<div hidden="until-found">{table}</div>',
+    "until-found-button-table": '<button hidden="until-found">{table}</button>',
+    "until-found-caption": '<caption hidden="until-found">Prices</caption>',
+    "popover": '{close1}<span popover>9</span>{close2}',
+    "popover-value": '{close1}<b popover="manual">9</b>{close2}',
+    "popover-dialog": '<dialog popover open>{close}</dialog>',
+    "popover-table": '<div popover>{table}</div>',
+    "option-outside": '{close}<option>9</option>',
+    "option-outside-label": '{close}<option label="9">8</option>',
+    "option-outside-element": '<option><b>{close}</b></option>',
+    "optgroup-outside": '<optgroup>{close}</optgroup>',
+    "optgroup-outside-label": '{close}<optgroup label="9"></optgroup>',
+    "optgroup-outside-blank-label": '{close}<optgroup label=" "></optgroup>',
+    "marquee": '{close1}<marquee>{close2}</marquee>',
+    "ruby-rtl-split": '<span dir="rtl"><ruby>{close1}<rt>1</rt></ruby>{close2}</span>',
+    "ruby-rtl-columns": '<span dir="rtl"><ruby>{close1}<rt>1</rt>{close2}<rt>2</rt></ruby></span>',
+    "ruby-rtl-whole": '<span dir="rtl"><ruby>{close}<rt>9</rt></ruby></span>',
+    "ruby-rtl-empty": '<span dir="rtl">{close1}<ruby></ruby>{close2}</span>',
+    "ruby-rtl-rb": '<span dir="rtl"><ruby><rb>{close1}</rb><rb>{close2}</rb><rt>1</rt><rt>2</rt></ruby></span>',
+    "ruby-ltr-in-rtl": '<span dir="rtl"><ruby dir="ltr">{close1}<rt>1</rt>{close2}<rt>2</rt></ruby></span>',
+    "ruby-in-bdo": '<bdo dir="rtl"><ruby>{close}<rt>9</rt></ruby></bdo>',
+    "ruby-in-bdo-split": '<bdo dir="rtl">{close1}<ruby>{close2}</ruby></bdo>',
+    "ruby-rtc-text": '<ruby>{close}<rtc>9</rtc></ruby>',
+    "ruby-rtc-blank": '<ruby>{close}<rtc> </rtc></ruby>',
+    "ruby-rt-in-span": '<ruby>{close1}<span>{close2}<rt>9</rt></span></ruby>',
+    "ruby-rt-empty-alone": '<rt></rt>{close}',
+}
+CORNERS.update(RENDERING_CORNERS)
+
 # The corners whose place is fixed, and where.
 FIXED = {"doctype-quirks": "start", "frameset": "before", "sticky-header": "table", "plaintext": "after"}
 
@@ -2216,18 +2427,23 @@ def span_page(header, transform, at, groups, doctype):
             "<p>* Close price adjusted for dividends and splits.</p></body></html>")
 
 
-def random_span_page(rng):
+def random_span_page(rng, hidden_values=(" hidden",)):
     """A price table of random spans: rows of random cells, each with a colspan and a rowspan
-    of the usual and the odd, in random row groups, some rows and cells hidden."""
+    of the usual and the odd, in random row groups, some rows and cells hidden (with one of
+    'hidden_values')."""
+
+    def hidden_value():
+        return hidden_values[0] if len(hidden_values) == 1 else rng.choice(hidden_values)
+
     spans = ["", "", "", ' colspan="2"', ' colspan="3"', ' colspan="0"', ' rowspan="2"', ' rowspan="3"',
              ' rowspan="0"', ' rowspan="x"', ' colspan="2" rowspan="2"', ' rowspan="1" colspan="1"']
     texts = ["28-Apr-21", "27-Apr-21", "41.00", "1,300,000", "0.47 Dividend", "", "x"]
 
     def row(cells, header=False):
         tag = "th" if header else "td"
-        hidden = " hidden" if rng.random() < 0.08 else ""
+        hidden = hidden_value() if rng.random() < 0.08 else ""
         return "<tr%s>%s</tr>" % (hidden, "".join(
-            "<%s%s%s>%s</%s>" % (tag, rng.choice(spans), " hidden" if rng.random() < 0.05 else "", text, tag)
+            "<%s%s%s>%s</%s>" % (tag, rng.choice(spans), hidden_value() if rng.random() < 0.05 else "", text, tag)
             for text in cells))
 
     header = row(["Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*"][:rng.choice((6, 7, 7))], True)
@@ -2237,7 +2453,9 @@ def random_span_page(rng):
         size = rng.randrange(1, 4)
         groups.append((rng.choice(("tbody", "tbody", "tfoot", "thead")), body[k:k + size]))
         k += size
-    table = header + "".join("<%s>%s</%s>" % (name, "".join(rows), name) for name, rows in groups)
+    table = header + "".join("<%s%s>%s</%s>" % (name, hidden_value() if len(hidden_values) > 1 and
+                                                rng.random() < 0.1 else "", "".join(rows), name)
+                             for name, rows in groups)
     return ("<!DOCTYPE html>" if rng.random() < 0.5 else "") + "<html><body><table>" + table + "</table></body></html>"
 
 
@@ -2247,6 +2465,12 @@ BIDI_DAYS = [("28-Apr-21", "41.00", "41.80", "40.60", "41.20", "1,300,000"),
              ("27-Apr-21", "+40.10", "4.11e1", "39.90", "-40.95", "1,100,000"),
              ("Apr 26, 2021", "39.50", "40.30", "39.20", "40.10", "900 500"),
              ("2021-04-23", "39.00", "39.70", "38.80", "39.45", "1.050.000")]
+# Days whose date and values stand in rubies: whole, split by one, split into two columns.
+RUBY_DAYS = [("<ruby>28-Apr-21<rt>x</rt></ruby>", "<ruby>41.00<rt>x</rt></ruby>", "41.80", "40.60",
+              "<ruby>41<rt>x</rt></ruby>.20", "1,300,000"),
+             ("27-Apr-21", "40.10", "<ruby>41<rt>x</rt>.10<rt>y</rt></ruby>", "39.90", "40.95",
+              "<ruby>1,100<rt>x</rt></ruby>,000"),
+             ("<ruby>26<rt>x</rt></ruby>-Apr-21", "39.50", "40.30", "39.20", "40.10", "900,500")]
 # Where a page gives its rows a direction, as the text a page built by build_page has
 # there and what it becomes.
 DIRECTED = {
@@ -2313,9 +2537,9 @@ def corpus():
             body = body[:cut(body)]
         pages.append((name, body, content_type, length_met))
 
-    single = sorted(c for c in CORNERS if c not in ("sticky-header", "native"))
+    single = sorted(c for c in CORNERS if c not in ("sticky-header", "native") and c not in RENDERING_CORNERS)
     # Each corner alone at each place.
-    for corner in single:
+    for corner in single + sorted(RENDERING_CORNERS):
         for place in PLACES:
             add("%s@%s" % (corner, place), [(corner, place, 2)])
     # Rows without end tags, with the corners that end cells or rows otherwise.
@@ -2329,6 +2553,15 @@ def corpus():
                    for _ in range(count)]
         add("mix%03d %s" % (k, " ".join("%s@%s" % (c, p) for c, p, _ in corners)), corners,
             open_rows=random.random() < 0.15)
+    # Two or three of the rendering section's corners, or one of them and another, at places
+    # chosen by a seed of their own.
+    mixing = random.Random(89)
+    rendering = sorted(RENDERING_CORNERS)
+    for k in range(100):
+        corners = [(mixing.choice(rendering), mixing.choice(PLACES), mixing.randrange(len(DAYS) + 1)),
+                   (mixing.choice(rendering + single), mixing.choice(PLACES), mixing.randrange(len(DAYS) + 1))]
+        add("mix-rendering%03d %s" % (k, " ".join("%s@%s" % (c, p) for c, p, _ in corners)), corners,
+            open_rows=mixing.random() < 0.15)
     # The sticky header.
     add("sticky-header", [("sticky-header", "table", 0)])
     # Encodings: the answer's charset, the page's meta, the default, a BOM, a late meta.
@@ -2387,11 +2620,25 @@ def corpus():
             page = build_page([]).replace(text, styled.replace("{style}", style), 1)
             pages.append(("style %s %02d %s" % (where, k, style), page.encode("utf-8"), "text/html; charset=utf-8",
                           True))
+    # Rows with a direction whose dates and values stand in rubies, whole or split.
+    for where in ("td-all", "tr", "table"):
+        text, directed = DIRECTED[where]
+        for direction in ("rtl", "ltr", "auto"):
+            page = build_page([], rows=RUBY_DAYS)
+            page = page.replace(text, directed.replace("{dir}", direction), -1 if where == "td-all" else 1)
+            pages.append(("ruby direction %s %s" % (where, direction), page.encode("utf-8"),
+                          "text/html; charset=utf-8", True))
     # Random spans in random row groups.
     rng = random.Random(5)
     for k in range(200):
         pages.append(("random spans %03d" % k, random_span_page(rng).encode("utf-8"), "text/html; charset=utf-8",
                       True))
+    # And with rows, row groups and cells with hidden="until-found" among the hidden.
+    rng = random.Random(17)
+    for k in range(60):
+        pages.append(("random spans until-found %03d" % k,
+                      random_span_page(rng, (" hidden", ' hidden="until-found"')).encode("utf-8"),
+                      "text/html; charset=utf-8", True))
     return pages
 
 
