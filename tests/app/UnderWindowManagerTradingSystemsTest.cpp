@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QChartView>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -63,8 +64,10 @@ QStringList resultTab(const Frm_SIMULATION& w) {
 
 // The window's frame dragged by its lower right corner with the mouse at the X server, by
 // the distance from where the window's inside ends now to `corner` (inside coordinates), as
-// far as the pointer goes on the screen.
+// far as the pointer goes on the screen. The frame is taken once the window manager has
+// done what it was asked before.
 bool dragCornerTo(QWidget& window, const QPoint& corner) {
+    if (!framedAndSettled(window)) return false;
     const QRect frame = frameOf(window);
     const QPoint grip = frame.bottomRight() - QPoint(1, 1);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -72,10 +75,9 @@ bool dragCornerTo(QWidget& window, const QPoint& corner) {
     to = QPoint(std::clamp(to.x(), screen.left(), screen.right()), std::clamp(to.y(), screen.top(), screen.bottom()));
     const auto at = [](const QPoint& p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
     const QPoint halfway = (grip + to) / 2;
-    // (The pointer may stand on the grip already, where a move that waits for the pointer to
-    // move would wait in vain; the X server takes the move before the press all the same.)
-    return atTheServer(QStringList{"mousemove"} + at(grip) + QStringList{"mousedown", "1"}) &&
-           atTheServer(QStringList{"mousemove", "--sync"} + at(halfway)) &&
+    // (A move that waits for the pointer to arrive where it stands already would wait in vain.)
+    if (QCursor::pos() != grip && !atTheServer(QStringList{"mousemove", "--sync"} + at(grip))) return false;
+    return atTheServer({"mousedown", "1"}) && atTheServer(QStringList{"mousemove", "--sync"} + at(halfway)) &&
            atTheServer(QStringList{"mousemove", "--sync"} + at(to) + QStringList{"mouseup", "1"});
 }
 
@@ -241,7 +243,10 @@ TEST_F(UnderWindowManager, TheEquityChartKeepsSchliessenInsideAtEverySizeTheUser
     for (const auto& s : sizes) {
         ASSERT_TRUE(dragCornerTo(chart, s.corner)) << s.size;
         EXPECT_TRUE(waitFor([&] { return chart.size() == s.expected; }))
-            << s.size << ": " << chart.width() << "x" << chart.height();
+            << s.size << ": " << chart.width() << "x" << chart.height() << ", frame "
+            << ::testing::PrintToString(frameOf(chart)) << ", pointer at " << ::testing::PrintToString(QCursor::pos())
+            << ", active "
+            << qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString("none"));
         EXPECT_TRUE(windowManagerCaughtUp()) << s.size;
         screenPicture(QStringLiteral("equity_chart_%1").arg(QString::fromLatin1(s.size)).replace(' ', '_'));
         for (QWidget* control : std::initializer_list<QWidget*>{chart.MSChart1, chart.MSChart2, chart.CMD_Close}) {

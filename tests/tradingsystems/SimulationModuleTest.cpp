@@ -147,7 +147,7 @@ TEST_F(Module, TheResultsAndTheNameAreThoseOfTheRulesTheRecordHolds) {
         module.Record_Changed();
         EXPECT_EQ(module.SIM_File_Name(), "Fixture.SIM") << c.change;
         EXPECT_EQ(view.captions.last(), "Trading-Simulation (Fixture.SIM)") << c.change;
-        expectNoResults(c.change + std::string(", changed back"));
+        expectNoResults(std::string(c.change).append(", changed back"));
     }
 
     // Changed and saved under a name: named so; its run is shown under it.
