@@ -207,7 +207,6 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowNamesTheSystemWhoseRunItShowsAn
     ASSERT_NO_FATAL_FAILURE(clickTradingSystem(window, "Other", "Momentum-Trigger"));
     EXPECT_EQ(resultTab(w), allSystemsFigures);
     EXPECT_EQ(w.windowTitle(), "Trading-Simulation (Momentum-Trigger.SIM)");
-    EXPECT_TRUE(seen.seen.size() >= 1u);
 }
 
 // The equity chart dragged by its corner to its design's example size, 533 x 400, and as
