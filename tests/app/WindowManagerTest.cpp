@@ -146,8 +146,7 @@ TEST_F(UnderWindowManager, AWindowAskedBackWhereItWasCountsAsPlacedWhicheverAnsw
 // A window manager may refuse a resize (a least size of its own) or clamp it: it keeps the
 // window as it was, or gives it its least size, and the toolkit makes no event of an answer
 // equal to the last report it delivered. Asked twice for a size below the least one, the
-// second answer equals the first. The window counts as placed where the manager keeps it, at
-// the size the program then takes for the window's.
+// second answer equals the first. The window counts as placed where the manager keeps it.
 TEST_F(UnderWindowManager, AResizeTheWindowManagerRefusesOrClampsCountsAsPlacedWhereItKeepsTheWindow) {
     started();
     FRM_CHART& chart = app->chart();
@@ -158,16 +157,15 @@ TEST_F(UnderWindowManager, AResizeTheWindowManagerRefusesOrClampsCountsAsPlacedW
         if (!waitFor([&] { return !platform::placementPending(&chart); }))
             return ::testing::AssertionFailure() << "the placement stays pending";
         if (!windowManagerCaughtUp()) return ::testing::AssertionFailure() << "the window manager does not answer";
-        // As the window system shows it, as the program placed it, and the window's own size,
-        // which its layout is made for.
-        const QSize sizes[] = {native->geometry().size(), platform::placedSize(&chart), chart.size(),
+        // As the window system shows it and as the program counts it placed.
+        const QSize sizes[] = {native->geometry().size(), platform::placedSize(&chart),
                                frameOf(chart).size().shrunkBy(native->frameMargins())};
         for (const QSize& seen : sizes)
             if (seen != size)
                 return ::testing::AssertionFailure()
                        << "shown " << sizes[0].width() << "x" << sizes[0].height() << ", placed " << sizes[1].width()
-                       << "x" << sizes[1].height() << ", the window's own " << sizes[2].width() << "x"
-                       << sizes[2].height() << ", its frame's inside " << sizes[3].width() << "x" << sizes[3].height();
+                       << "x" << sizes[1].height() << ", its frame's inside " << sizes[2].width() << "x"
+                       << sizes[2].height();
         return ::testing::AssertionSuccess();
     };
     // The manager's least size (in the size hints, not the widget's own least size, which
@@ -178,14 +176,12 @@ TEST_F(UnderWindowManager, AResizeTheWindowManagerRefusesOrClampsCountsAsPlacedW
     // A least size between: it clamps, then again after a resize back.
     const QSize least = shown - QSize(100, 80);
     native->setMinimumSize(least);
-    chart.resize(small);
-    EXPECT_TRUE(placedAt(least)) << "clamped";
-    for (int round = 1; round <= 3; ++round) {
+    for (int round = 1; round <= 4; ++round) {
         chart.resize(shown);
         chart.resize(small);
         // The answers come in while the program is busy.
-        QThread::msleep(300);
-        EXPECT_TRUE(placedAt(least)) << "clamped again, round " << round;
+        if (round > 1) QThread::msleep(300);
+        EXPECT_TRUE(placedAt(least)) << "clamped, round " << round;
     }
 }
 

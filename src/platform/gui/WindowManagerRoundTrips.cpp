@@ -72,9 +72,6 @@ public:
         return sent_;
     }
     std::uint64_t answered() const { return answered_; }
-    void listen(QObject* receiver, std::function<void()> answered) {
-        listeners_.push_back({receiver, std::move(answered)});
-    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (probes_.empty() || type != "xcb_generic_event_t") return false;
@@ -87,13 +84,6 @@ public:
         // The manager answers in turn: the round trips sent before are over too.
         answered_ = std::max(answered_, probe->number);
         forgetUpTo(answered_);
-        // The reports read before the answer are delivered after this event's batch: the
-        // listeners hear of the answer from the event loop, after them.
-        if (!tellPosted_) {
-            tellPosted_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { tell(); }, Qt::QueuedConnection);
-        }
         return false;
     }
 
@@ -133,22 +123,9 @@ private:
         xcb_flush(connection_);
     }
 
-    void tell() {
-        tellPosted_ = false;
-        std::erase_if(listeners_, [](const Listener& l) { return !l.receiver; });
-        // A listener may add others (a window placed anew makes its keeper).
-        const std::vector<Listener> now = listeners_;
-        for (const Listener& l : now)
-            if (l.receiver) l.answered();
-    }
-
     struct Probe {
         xcb_window_t window;
         std::uint64_t number;
-    };
-    struct Listener {
-        QPointer<QObject> receiver;
-        std::function<void()> answered;
     };
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
@@ -158,8 +135,6 @@ private:
     std::vector<Probe> probes_;
     std::uint64_t sent_ = 0;
     std::uint64_t answered_ = 0;
-    std::vector<Listener> listeners_;
-    bool tellPosted_ = false;
 };
 
 RoundTrips* roundTrips() { return RoundTrips::of(qobject_cast<QGuiApplication*>(QCoreApplication::instance())); }
@@ -174,10 +149,6 @@ std::uint64_t windowManagerRoundTripAfterRequests() {
 std::uint64_t windowManagerRoundTripsAnswered() {
     const RoundTrips* trips = roundTrips();
     return trips ? trips->answered() : 0;
-}
-
-void whenWindowManagerAnswers(QObject* receiver, std::function<void()> answered) {
-    if (RoundTrips* trips = roundTrips(); trips && receiver) trips->listen(receiver, std::move(answered));
 }
 
 }  // namespace platform

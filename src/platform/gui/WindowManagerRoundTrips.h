@@ -10,9 +10,7 @@
 // The question is EWMH's _NET_REQUEST_FRAME_EXTENTS for a window of the program's own that
 // no manager manages, on the toolkit's connection to the X server (so it follows the
 // toolkit's requests); the manager answers it by setting that window's _NET_FRAME_EXTENTS.
-#include <QObject>
 #include <cstdint>
-#include <functional>
 
 namespace platform {
 
@@ -23,10 +21,5 @@ std::uint64_t windowManagerRoundTripAfterRequests();
 
 // The last round trip that has come back (0 before the first, and where there are none).
 std::uint64_t windowManagerRoundTripsAnswered();
-
-// Calls `answered` whenever round trips have come back, from the event loop once the events
-// the window system sent before their answers have been delivered, as long as `receiver`
-// lives. Nothing where there are no round trips.
-void whenWindowManagerAnswers(QObject* receiver, std::function<void()> answered);
 
 }  // namespace platform

@@ -105,7 +105,7 @@ protected:
             if (type == QEvent::Hide || type == QEvent::WindowStateChange) book_.forget();
             // The program's own move or resize of a window on the screen (the window
             // system's reports come as spontaneous events).
-            if (geometry && !event->spontaneous() && shown() && !following_) asked();
+            if (geometry && !event->spontaneous() && shown()) asked();
         } else if (watched == handle_) {
             if (geometry && event->spontaneous()) reported(event);
             if (armed_ && handle_->isExposed() && (geometry || type == QEvent::Expose)) settle();
@@ -117,7 +117,6 @@ private:
     explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {
         window->installEventFilter(this);
         watch();
-        whenWindowManagerAnswers(this, [this] { answered(); });
     }
 
     // The native window exists from the showing on (and is made anew when the window's
@@ -165,20 +164,6 @@ private:
         if (book_.answeredBy(answered)) book_.caughtUp(answered, handle_->geometry(), handle_->frameMargins());
     }
 
-    // The manager has answered: where no report told the widget of its answer (a resize or
-    // move it refused, or one it clamped to where it had last reported the window), the widget
-    // still has the geometry the program asked for; it takes the window's, which its layout
-    // is then made for. The native window is there already: no request goes out.
-    void answered() {
-        catchUp();
-        if (!shown() || book_.pending(handle_->geometry()) || window_->testAttribute(Qt::WA_DontShowOnScreen)) return;
-        const QRect native = handle_->geometry();
-        if (window_->geometry() == native) return;
-        following_ = true;
-        window_->setGeometry(native);
-        following_ = false;
-    }
-
     void settle() {
         if (!clock_.isValid()) clock_.start();
         const QMargins margins = handle_->frameMargins();
@@ -212,8 +197,6 @@ private:
     std::optional<QPoint> place_;
     // The toolkit's last report of the window, as its move and resize events gave it.
     QRect report_;
-    // The widget is taking the native window's geometry (no request of the program's).
-    bool following_ = false;
     mutable PlacementBook book_;
 };
 
