@@ -111,6 +111,10 @@ TEST(PlacementBook, TheRoundTripAfterTheLastRequestAnswersItWhicheverAnswersCame
         {"a late answer to an earlier request, then the last one's",
          {ask(B, 1), ask(Larger, 2), report(B), expectPending(Larger), report(Larger), expectPending(Larger),
           answered(1, Larger), expectPending(Larger), answered(2, Larger), expectPlaced(Larger)}},
+        {"a report of an earlier answer's size at a later place, one never asked for (the toolkit reads the "
+         "place when it handles the report), then the last request's answer",
+         {ask(Larger, 1), ask(B, 1), report(QRect(B.topLeft() + QPoint(0, -16), Larger.size())), report(B),
+          expectPending(B), answered(1, B), expectPlaced(B)}},
         {"a resize the manager refuses: it keeps the window as it was, and the toolkit makes no event of that",
          {ask(Smaller, 1), expectPending(Smaller), answered(1, A), expectPlaced(A)}},
         {"a resize the manager clamps to the least size, twice: the second answer equals the first report and "
@@ -148,6 +152,9 @@ TEST(PlacementBook, WithoutRoundTripsAReportAnswersTheRequestItShows) {
          {ask(B, 0), ask(A, 0), expectPlaced(A)}},
         {"the window system's own report of the place asked last, after one of its own in between",
          {ask(B, 0), report(QRect(300, 300, 400, 300)), expectPlaced(QRect(300, 300, 400, 300)), report(B),
+          expectPlaced(B)}},
+        {"a report of an earlier answer's size at a place never asked for, then the last request's answer",
+         {ask(Larger, 0), ask(B, 0), report(QRect(B.topLeft() + QPoint(0, -16), Larger.size())), report(B),
           expectPlaced(B)}},
         {"a resize asked before the window was framed, answered where asked: the margins came since",
          {ask(Smaller, 0, QMargins()), report(Smaller), expect(false, Smaller.topLeft(), Smaller.size())}},
