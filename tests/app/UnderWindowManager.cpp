@@ -57,3 +57,12 @@ bool windowManagerCaughtUp() {
     XFlush(display);
     return answered;
 }
+
+bool movedByAnotherProgram(const QWidget& window, const QPoint& insideTopLeft) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XMoveWindow(display, static_cast<Window>(window.winId()), insideTopLeft.x(), insideTopLeft.y());
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
+}

@@ -76,6 +76,12 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = kWindowMana
 // there is no event to wait for. (UnderWindowManager.cpp)
 bool windowManagerCaughtUp();
 
+// Another program (a pager, a tool of the user's) asks the X server to put the window's inside
+// at the point, over a connection of its own; the window manager does so as it does for the
+// program's own requests. True once the X server has passed the request on.
+// (UnderWindowManager.cpp)
+bool movedByAnotherProgram(const QWidget& window, const QPoint& insideTopLeft);
+
 // On the screen with the frame the window manager gave it.
 inline bool framed(const QWidget& window) {
     const QWindow* handle = window.windowHandle();

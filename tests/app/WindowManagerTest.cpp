@@ -9,7 +9,9 @@
 //     them, whatever earlier places the window manager still reports (offscreen,
 //     ChartWindowsWithALateWindowManager plays such a manager);
 //   - a window closed and opened again comes back where it was, not moved by its frame;
-//   - a window asked elsewhere and back counts as placed whichever answers the toolkit drops;
+//   - a window asked elsewhere and back counts as placed whichever answers the toolkit drops,
+//     and so does a window whose resize the window manager refuses or clamps, or that another
+//     program moves back to a place the program had asked for before;
 //   - a message box or a dialog comes above the chart windows and takes the focus, and a
 //     start with a last share too short for the chart says so once;
 //   - the dashboard opened from the menu stays above the main window, and the menu entry
@@ -139,6 +141,69 @@ TEST_F(UnderWindowManager, AWindowAskedBackWhereItWasCountsAsPlacedWhicheverAnsw
         EXPECT_FALSE(platform::placementPending(&chart)) << "round " << round;
         EXPECT_EQ(frameOf(chart), before) << "round " << round;
     }
+}
+
+// A window manager may refuse a resize (a least size of its own) or clamp it: it keeps the
+// window as it was, or gives it its least size, and the toolkit makes no event of an answer
+// equal to the last report it delivered. Asked twice for a size below the least one, the
+// second answer equals the first. The window counts as placed where the manager keeps it.
+TEST_F(UnderWindowManager, AResizeTheWindowManagerRefusesOrClampsCountsAsPlacedWhereItKeepsTheWindow) {
+    started();
+    FRM_CHART& chart = app->chart();
+    QWindow* native = chart.windowHandle();
+    const QSize shown = platform::placedSize(&chart);
+    const QSize small = shown - QSize(300, 200);
+    const auto placedAt = [&](const QSize& size) -> ::testing::AssertionResult {
+        if (!waitFor([&] { return !platform::placementPending(&chart); }))
+            return ::testing::AssertionFailure() << "the placement stays pending";
+        if (!windowManagerCaughtUp()) return ::testing::AssertionFailure() << "the window manager does not answer";
+        // As the window system shows it and as the program counts it placed.
+        const QSize sizes[] = {native->geometry().size(), platform::placedSize(&chart),
+                               frameOf(chart).size().shrunkBy(native->frameMargins())};
+        for (const QSize& seen : sizes)
+            if (seen != size)
+                return ::testing::AssertionFailure()
+                       << "shown " << sizes[0].width() << "x" << sizes[0].height() << ", placed " << sizes[1].width()
+                       << "x" << sizes[1].height() << ", its frame's inside " << sizes[2].width() << "x"
+                       << sizes[2].height();
+        return ::testing::AssertionSuccess();
+    };
+    // The manager's least size (in the size hints, not the widget's own least size, which
+    // would keep the program from asking) is the window's size: it refuses.
+    native->setMinimumSize(shown);
+    chart.resize(small);
+    EXPECT_TRUE(placedAt(shown)) << "refused";
+    // A least size between: it clamps, then again after a resize back.
+    const QSize least = shown - QSize(100, 80);
+    native->setMinimumSize(least);
+    for (int round = 1; round <= 4; ++round) {
+        chart.resize(shown);
+        chart.resize(small);
+        // The answers come in while the program is busy.
+        if (round > 1) QThread::msleep(300);
+        EXPECT_TRUE(placedAt(least)) << "clamped, round " << round;
+    }
+}
+
+// Another program (or the user) moves the window back to a place the program asked for
+// before, once the window manager has answered every request: that is where the window is,
+// no late answer to the program's own request.
+TEST_F(UnderWindowManager, AWindowAnotherProgramMovesBackToAnEarlierPlaceCountsAsPlacedThere) {
+    started();
+    FRM_CHART& chart = app->chart();
+    const QPoint first(240, 110), second(300, 150);
+    platform::moveFrame(&chart, first);
+    ASSERT_TRUE(waitFor([&] { return chartWindowsPlaced(); }));
+    const QPoint firstInside = chart.windowHandle()->geometry().topLeft();
+    platform::moveFrame(&chart, second);
+    ASSERT_TRUE(waitFor([&] { return chartWindowsPlaced(); }));
+    ASSERT_EQ(frameOf(chart).topLeft(), second);
+    ASSERT_TRUE(movedByAnotherProgram(chart, firstInside));
+    const auto there = [&] { return frameOf(chart).topLeft() == first; };
+    ASSERT_TRUE(waitFor(there)) << frameOf(chart).x() << "," << frameOf(chart).y();
+    ASSERT_TRUE(windowManagerCaughtUp());
+    EXPECT_FALSE(platform::placementPending(&chart));
+    EXPECT_EQ(platform::placedFramePosition(&chart), first);
 }
 
 // At a start the chart windows are placed twice in a row: before the window manager framed

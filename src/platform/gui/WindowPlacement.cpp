@@ -4,15 +4,18 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
+#include <cstdint>
 #include <optional>
-#include <vector>
 
+#include "platform/PlacementBook.h"
 #include "platform/gui/WindowFit.h"
+#include "platform/gui/WindowManagerRoundTrips.h"
 #include "platform/gui/WindowRestore.h"
 
 namespace platform {
@@ -29,17 +32,10 @@ namespace {
 // where it was asked to be before, so the keeper holds the place until the window is seen
 // there, for a short time and a few tries at most.
 //
-// It also keeps where the program placed the window on the screen. A window manager answers
-// the program's requests one after the other, and its reports come late and out of turn:
-// after the program asked for a new place or size, the window may still be reported where
-// an earlier request put it (the size it was shown with, a place asked before it was
-// framed), or with an earlier request's size at the newer place. Qt takes each report as
-// the window's geometry; whoever placed a window from it (the chart window's layout places
-// the indicator window from the indicator window's place and height) would ask for an
-// earlier geometry again, and that request, answered last, would stay. So a report of a
-// place and a size the program asked for is taken as such a late answer; one of a place or
-// a size it never asked for is the window system's own doing (the user dragged the window,
-// the manager placed it) and is where the window is.
+// It also keeps the book of where the program placed the window on the screen
+// (platform/PlacementBook.h): every request of the program on the native window, every
+// report of the window system as the toolkit delivered it, and the round trips to the window
+// manager that tell when the manager has answered the requests before them.
 class FrameKeeper final : public QObject {
 public:
     static FrameKeeper* find(const QWidget* window) {
@@ -72,21 +68,26 @@ public:
         if (!shown()) return;
         const QMargins margins = handle_->frameMargins();
         const QRect native(frameTopLeft + QPoint(margins.left(), margins.top()), inside);
-        if (native == last_) return;
+        if (native == book_.last()) return;
         handle_->setGeometry(native);
         asked();
     }
 
     // Where the program placed the window on the screen (its frame's place, its inside's
-    // size), as far as the window system's reports since tell; else where the widget is.
-    QPoint placedPosition() const { return placed_ ? placed_->frameTopLeft : window_->pos(); }
-    QSize placedSize() const { return placed_ ? placed_->inside : window_->size(); }
-    // The window system has not yet reported the window where it was asked to be last, or a
-    // late report still has it elsewhere.
+    // size), as far as the window system's answers since tell; else where the widget is.
+    QPoint placedPosition() const {
+        catchUp();
+        return book_.placedFramePosition().value_or(window_->pos());
+    }
+    QSize placedSize() const {
+        catchUp();
+        return book_.placedSize().value_or(window_->size());
+    }
+    // The window manager has yet to answer the program's last request on the window.
     bool pending() const {
-        if (!placed_ || !shown()) return false;
-        const QRect native = handle_->geometry();
-        return !answered_ || frameTopLeft(native) != placed_->frameTopLeft || native.size() != placed_->inside;
+        if (!shown()) return false;
+        catchUp();
+        return book_.pending(handle_->geometry());
     }
 
 protected:
@@ -101,15 +102,12 @@ protected:
             }
             // Hidden, or maximised and back (the manager restores a place asked for before):
             // what was asked for before is no answer to wait for.
-            if (type == QEvent::Hide || type == QEvent::WindowStateChange) forget();
+            if (type == QEvent::Hide || type == QEvent::WindowStateChange) book_.forget();
             // The program's own move or resize of a window on the screen (the window
             // system's reports come as spontaneous events).
             if (geometry && !event->spontaneous() && shown()) asked();
         } else if (watched == handle_) {
-            if (geometry && event->spontaneous()) {
-                reported_ = handle_->geometry();
-                if (shown()) reported();
-            }
+            if (geometry && event->spontaneous()) reported(event);
             if (armed_ && handle_->isExposed() && (geometry || type == QEvent::Expose)) settle();
         }
         return false;
@@ -129,61 +127,41 @@ private:
         if (handle_) handle_->removeEventFilter(this);
         handle_ = handle;
         if (handle_) handle_->installEventFilter(this);
-        reported_ = handle_ ? handle_->geometry() : QRect();
+        report_ = handle_ ? handle_->geometry() : QRect();
+        book_.delivered(report_);
     }
 
     bool shown() const { return window_->isVisible() && handle_ && handle_ == window_->windowHandle(); }
 
-    QPoint frameTopLeft(const QRect& native) const {
-        const QMargins margins = handle_->frameMargins();
-        return native.topLeft() - QPoint(margins.left(), margins.top());
-    }
-
     // What the native window was just asked for: a widget's move takes the native window's
     // size along, its resize the native window's place (either may still be a late report's
-    // while the widget has its own). Asked where the window system reported it last, the
-    // answer may bring no event: the toolkit drops a report when a later one for the window
-    // is in already, and one equal to the report before it changes nothing it tells.
+    // while the widget has its own).
     void asked() {
         const QRect native = handle_->geometry();
-        last_ = native;
-        answered_ = native == reported_;
-        placed_ = Placement{frameTopLeft(native), native.size()};
-        remember(native);
+        const std::uint64_t roundTrip = windowManagerRoundTripAfterRequests();
+        book_.asked(native, handle_->frameMargins(), roundTrip);
     }
 
-    // A place counts as asked for when the inside was asked to be there, or the frame (a
-    // manager takes a place asked for before it framed the window as the frame's).
-    void reported() {
-        const QRect native = handle_->geometry();
-        const auto has = [](const auto& list, const auto& value) {
-            return std::find(list.begin(), list.end(), value) != list.end();
-        };
-        const bool askedPlace = has(insidePlaces_, native.topLeft()) || has(framePlaces_, frameTopLeft(native));
-        if (native == last_) answered_ = true;
-        if (askedPlace && has(sizes_, native.size())) return;
-        last_ = native;
-        answered_ = true;
-        placed_ = Placement{frameTopLeft(native), native.size()};
-        remember(native);
+    // A report as the toolkit delivers it: a resize event with its size and a move event
+    // with its place, each for a report that changed it (the toolkit's geometry of the
+    // native window may already be a request made since, by a handler of an event delivered
+    // before this one: the chart window's layout places the indicator window at each size).
+    void reported(QEvent* event) {
+        if (event->type() == QEvent::Move)
+            report_.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+        else
+            report_.setSize(static_cast<QResizeEvent*>(event)->size());
+        if (shown())
+            book_.reported(report_, handle_->frameMargins());
+        else
+            book_.delivered(report_);
     }
 
-    void remember(const QRect& native) {
-        const auto add = [](auto& list, const auto& value) {
-            list.push_back(value);
-            if (list.size() > kRemembered) list.erase(list.begin());
-        };
-        add(insidePlaces_, native.topLeft());
-        add(framePlaces_, frameTopLeft(native));
-        add(sizes_, native.size());
-    }
-
-    void forget() {
-        placed_.reset();
-        last_ = QRect();
-        insidePlaces_.clear();
-        framePlaces_.clear();
-        sizes_.clear();
+    // The round trips that have come back since: the window stands where the toolkit has it.
+    void catchUp() const {
+        if (!shown()) return;
+        const std::uint64_t answered = windowManagerRoundTripsAnswered();
+        if (book_.answeredBy(answered)) book_.caughtUp(answered, handle_->geometry(), handle_->frameMargins());
     }
 
     void settle() {
@@ -211,29 +189,15 @@ private:
 
     static constexpr int kTries = 4;
     static constexpr qint64 kHoldMs = 2000;
-    // Requests whose answers may still come (a window placed twice at its opening, its keeper's
-    // own requests, layouts that follow each size).
-    static constexpr std::size_t kRemembered = 16;
     QWidget* window_;
     QPointer<QWindow> handle_;
     bool armed_ = false;
     int tries_ = 0;
     QElapsedTimer clock_;
     std::optional<QPoint> place_;
-    struct Placement {
-        QPoint frameTopLeft;
-        QSize inside;
-    };
-    std::optional<Placement> placed_;
-    // The native geometry asked for last, or given by the window system itself since.
-    QRect last_;
-    bool answered_ = false;
-    // The native geometry as the window system reported it last (the toolkit's, which a
-    // report equal to it leaves without an event).
-    QRect reported_;
-    std::vector<QPoint> insidePlaces_;
-    std::vector<QPoint> framePlaces_;
-    std::vector<QSize> sizes_;
+    // The toolkit's last report of the window, as its move and resize events gave it.
+    QRect report_;
+    mutable PlacementBook book_;
 };
 
 bool isFramedWindow(const QWidget* window) {

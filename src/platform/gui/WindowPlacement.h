@@ -34,17 +34,19 @@ void moveFrame(QWidget* window, const QPoint& frameTopLeft);
 
 // Where the program last put the window's frame and the size it last gave its inside, or
 // where the window system put the window on its own since (the user dragged or resized it,
-// the manager placed it). A window manager answers the program's requests in turn and
-// reports late and out of turn: after the program asked for a new place it may still report
-// the window where an earlier request put it, and Qt takes each report as the window's
-// geometry (pos(), size()). Code that places a window from another window's place or size
-// reads these. For a window that neither moveFrame nor prepareOpening has seen, they are
-// pos() and size().
+// the manager placed it, refused or clamped a request). A window manager answers the
+// program's requests in turn and reports late and out of turn: after the program asked for a
+// new place it may still report the window where an earlier request put it, and Qt takes
+// each report as the window's geometry (pos(), size()). Code that places a window from
+// another window's place or size reads these. For a window that neither moveFrame nor
+// prepareOpening has seen, they are pos() and size(). (The bookkeeping: PlacementBook.h.)
 QPoint placedFramePosition(const QWidget* window);
 QSize placedSize(const QWidget* window);
-// Whether the window system has yet to report the window where the program asked for it last,
-// or a late report still shows it elsewhere (what a test waits for before it looks at the
-// screen).
+// Whether the window manager has yet to answer the program's last request on the window:
+// until the round trip after it has come back (WindowManagerRoundTrips.h), or, without round
+// trips, until a report shows the window as asked last (what a test waits for before it
+// looks at the screen). Once the manager has answered, the window counts as placed where the
+// window system has it, and the widget takes that geometry where no report told it.
 bool placementPending(const QWidget* window);
 
 // Prepares a top-level window that is about to be shown: a window larger than the available
