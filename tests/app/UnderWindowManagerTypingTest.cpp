@@ -255,13 +255,20 @@ TEST_F(UnderWindowManager, AChoiceTypedIntoTheScreenerIsTakenInAnyCaseOrRefusedN
     ASSERT_TRUE(german.bound());
     for (const auto& typing : typings) {
         SCOPED_TRACE(typing.typed);
+        // "steigendx" refused again first: a run right after a run and a typing left the
+        // keyboard on the progress window gone (a fault of its own, not of the boxes).
+        const std::size_t boxes = seen.seen.size();
+        ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters("steigendx"), kQuickly, Typed::AsText));
+        ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
+        ASSERT_TRUE(waitFor([&] { return seen.seen.size() == boxes + 1 && !QApplication::activeModalWidget(); }));
+        ASSERT_TRUE(backIn(w));
         const QString typed = QString::fromUtf8(typing.typed);
         ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters(typed), kQuickly, Typed::AsText));
         EXPECT_EQ(w.Combo_KAMA->currentText(), typed);
         w.Label_KAMA_OUTPUT->setText("17");
         ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
         ASSERT_TRUE(backIn(w));
-        EXPECT_EQ(seen.seen.size(), 1u);
+        EXPECT_EQ(seen.seen.size(), boxes + 1);
         EXPECT_EQ(w.Combo_KAMA->currentText(), QString::fromUtf8(typing.shown));
         EXPECT_EQ(app->screener.results.Filter_Working_List, typing.passes);
         EXPECT_EQ(w.Label_KAMA_OUTPUT->text(), typing.count);
