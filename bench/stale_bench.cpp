@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <memory>
@@ -153,7 +154,12 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // and the cap's worth of what changes the order of a cell's characters: price rows in a
 // table with "dir=rtl" (every cell laid out by the bidirectional algorithm; the first date
 // refuses the page), rows of cells of a thousand first-strong isolates each, and rows of
-// cells of 200 overrides nested in each other.
+// cells of 200 overrides nested in each other; and styles: the month after a style attribute
+// of the cap's size (declarations that only colour), the cap's worth of price rows whose
+// cells each carry a style that only colours and aligns, and of rows whose cells each hold
+// a floated span (the first refuses the page: each is read all the same); and price rows
+// whose date and values stand in rubies, each of two bases with their annotations (every
+// base an isolate of its own).
 enum class PageKind {
     Month,
     AllDays,
@@ -177,7 +183,11 @@ enum class PageKind {
     TallCells,
     RightToLeftRows,
     IsolateCharacters,
-    NestedOverrides
+    NestedOverrides,
+    StyleAttribute,
+    StyledCells,
+    FloatedSpans,
+    RubyRows
 };
 
 constexpr int kAttributes = 160000;
@@ -281,6 +291,26 @@ QString pageOf(PageKind kind) {
             return priceRowsPage(
                 22, 0, QStringLiteral("<table>") + row.repeated(cap / row.size()) + QStringLiteral("</table>"));
         }
+        case PageKind::StyleAttribute:
+            return priceRowsPage(22, 0,
+                                 QStringLiteral("<div style=\"") + QStringLiteral("color:red;").repeated(cap / 10) +
+                                     QStringLiteral("\">"));
+        case PageKind::StyledCells:
+            return priceRowsPage(0, cap).replace(QStringLiteral("<td class="),
+                                                 QStringLiteral("<td style=\"text-align:right;color:#c00\" class="));
+        case PageKind::FloatedSpans: {
+            const QString cell = QStringLiteral("<td><span style=\"float:left\">1</span>");
+            const QString row = QStringLiteral("<tr>") + cell.repeated(7);
+            return QStringLiteral("<table><tr><td>Date<td>Open<td>High<td>Low<td>Close<td>Volume") +
+                   row.repeated(cap / row.size()) + QStringLiteral("</table>");
+        }
+        case PageKind::RubyRows:
+            // The rubies make a row about 1.6 times as long: the page stays within the cap.
+            return priceRowsPage(0, cap / 8 * 5)
+                .replace(QRegularExpression(QStringLiteral(">([0-9,]+)([.,][0-9]+)</td>")),
+                         QStringLiteral("><ruby>\\1<rt>a</rt>\\2<rt>b</rt></ruby></td>"))
+                .replace(QRegularExpression(QStringLiteral(">([0-9]+)-([A-Za-z]+-[0-9]+)</td>")),
+                         QStringLiteral("><ruby>\\1<rt>d</rt></ruby>-\\2</td>"));
         case PageKind::TallCells: {
             const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
             return QStringLiteral(
@@ -350,6 +380,10 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::RightToLeftRows))
     ->Arg(static_cast<int>(PageKind::IsolateCharacters))
     ->Arg(static_cast<int>(PageKind::NestedOverrides))
+    ->Arg(static_cast<int>(PageKind::StyleAttribute))
+    ->Arg(static_cast<int>(PageKind::StyledCells))
+    ->Arg(static_cast<int>(PageKind::FloatedSpans))
+    ->Arg(static_cast<int>(PageKind::RubyRows))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libx11-dev
   qt6-translations-l10n
-  python3-html5lib
+  python3-html5lib python3-tinycss2
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth openbox xdotool
 )

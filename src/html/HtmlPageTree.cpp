@@ -95,6 +95,12 @@ int firstStrongOf(std::u16string_view text) {
     return -1;
 }
 
+// What a reader of the tables is told of a declaration: the element and the declaration.
+std::shared_ptr<const StyleNote> noteOf(std::u16string_view element, std::u16string_view declaration) {
+    return std::make_shared<const StyleNote>(
+        StyleNote{std::u16string(element), std::u16string(declaration.substr(0, kNotedLength))});
+}
+
 }  // namespace
 
 struct HtmlPageTree::Node {
@@ -114,11 +120,21 @@ struct HtmlPageTree::Node {
     // A details element without "open": it shows its first summary child only; and whether
     // that child has come.
     bool closedDetails = false, summaryCame = false;
+    // hidden="until-found": the element's own (untilFound), and whether its box is drawn
+    // without its content (contentSkipped: content-visibility: hidden where containment
+    // applies, HtmlTags.h). An option has elements in it (outside a select Chromium draws its
+    // text as one label).
+    bool untilFound = false, contentSkipped = false, elementChild = false;
+    // Table: a column or column group of it that browsers draw differently.
+    DrawnDifferently columnsDrawn = DrawnDifferently::No;
     // Where it stands, fixed when it is put into the tree: in a template's content, its
     // children's text kept (a cell of a page's table or inside one), text in it drawn (not
     // so in SVG outside its texts, nor in MathML outside its tokens), its line feeds kept.
     bool placed = false, inert = false, keepsText = false, textShown = true, lineFeeds = false;
     bool onStack = false, popped = false, pinned = false, inList = false, atEnd = false;
+    // Kind::Folded: an annotation of the ruby it stands in, which ends a base (a ruby
+    // column, an isolate of its own): no text or other folded node joins it.
+    bool columnEnd = false;
     std::int32_t pending = 0;  // element children not yet folded
     std::int32_t folded = -1;  // Kind::Folded: its content
     std::int32_t record = -1;  // Table: the events' number; Row, ForeignRow: rows_; Select, OptGroup, Option: selects_
@@ -129,8 +145,8 @@ struct HtmlPageTree::Node {
     std::int32_t foreignRow = -1;
     std::int32_t captureRow = -1, captureCell = -1;
     std::uint32_t serial = 0;
-    // Its direction: its "dir"; a ruby annotation (rt, rtc: drawn above its base, not in the
-    // line); in an option (its text is the option's label, drawn as one text).
+    // Its direction: its "dir"; a ruby annotation (an rt in a ruby: drawn above its base, not
+    // in the line); in an option (its text is the option's label, drawn as one text).
     Dir dir = Dir::None;
     bool annotation = false, inLabel = false;
     // An element with "dir=auto" or a bdi without "dir": the direction of the first strong
@@ -146,6 +162,13 @@ struct HtmlPageTree::Node {
         std::uint32_t serial = 0;
     };
     Ref directionFrom, textFor;
+    // Its style attribute's first declaration that may move, size, hide or turn what it
+    // draws ('style'), and the nearest declaration, its own or of an element around it, that
+    // may hide or turn all it holds ('around'; HtmlInlineStyle.h). 'inner': the first such of
+    // the elements it held that folded away leaving nothing in it (a cell in its row, a row
+    // in its table).
+    std::shared_ptr<const StyleNote> style, around, inner;
+    bool styleAttribute = false;
 };
 
 // What is left of elements the construction is done with: their shown text (where the
@@ -153,6 +176,7 @@ struct HtmlPageTree::Node {
 // around it so far hides it.
 struct HtmlPageTree::Folded {
     ShownText text;
+    std::shared_ptr<const StyleNote> style;  // the first of the elements folded into it
     struct Record {
         int number;
         bool foreign;
@@ -187,6 +211,8 @@ struct HtmlPageTree::Row {
     NodeId tableNode = kNoNode;
     std::uint64_t group = 0;
     bool foot = false;
+    // The row or its row group has hidden="until-found": each cell of it is drawn differently.
+    DrawnDifferently drawn = DrawnDifferently::No;
 };
 
 // A table's grid as its rows come, and the rows of its tfoot elements, laid out when the
@@ -256,9 +282,18 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
             if (tag.tag == Tag::html && !preset_.html.empty()) n.dir = dirOf(preset_.html);
             if (tag.tag == Tag::body && !preset_.body.empty()) n.dir = dirOf(preset_.body);
         }
-        n.annotation = tag.tag == Tag::rt || tag.tag == Tag::rtc;
-        n.hidden = n.hidden || tag.hidden || (tag.tag == Tag::dialog && !tag.open) ||
+        if (tag.has[HtmlTag::Style]) {
+            n.styleAttribute = true;
+            const InlineStyle read = readInlineStyle(tag.values[HtmlTag::Style], ns, tag.tag);
+            const std::u16string_view name = tag.name.empty() ? tagName(tag.tag) : tag.name;
+            if (!read.box.empty()) n.style = noteOf(name, read.box);
+            if (!read.content.empty())
+                n.around = read.content.data() == read.box.data() ? n.style : noteOf(name, read.content);
+        }
+        n.hidden = n.hidden || tag.displayNone() || (tag.tag == Tag::dialog && !tag.open) ||
                    (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
+        n.untilFound = !n.hidden && tag.untilFound();
+        n.contentSkipped = n.untilFound && skipsContentWhenHidden(ns, tag.tag);
         n.lineBreak = tag.tag == Tag::br;
         n.closedDetails = tag.tag == Tag::details && !tag.open;
         n.widget = isWidget(ns, tag.tag);
@@ -284,13 +319,18 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
     return id;
 }
 
-NodeId HtmlPageTree::createFormattingElement(Tag tag, bool hidden, const std::u16string* dir) {
+NodeId HtmlPageTree::createFormattingElement(Tag tag, bool hidden, const std::u16string* dir,
+                                             const std::u16string* style) {
     HtmlTag token;
     token.tag = tag;
     token.hidden = hidden;
     if (dir) {
         token.has[HtmlTag::Dir] = true;
         token.values[HtmlTag::Dir] = *dir;
+    }
+    if (style) {
+        token.has[HtmlTag::Style] = true;
+        token.values[HtmlTag::Style] = *style;
     }
     return createElement(token, Ns::Html);
 }
@@ -352,15 +392,22 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
         n.textShown = p.ns != Ns::Html && p.textShown;
     }
     n.lineFeeds = p.lineFeeds || keepsLineFeeds(n.ns, n.tag);
+    if (!n.around) n.around = p.around;
     n.foreignRow = p.foreignRow;
-    // A foreign row's cells take no text of what is never shown (SVG's title, desc, script,
-    // style; MathML's annotations; HTML's hidden elements) nor of a widget.
-    n.captureRow = n.hidden || n.widget || n.annotation ? -1 : p.captureRow;
-    n.captureCell = n.hidden || n.widget || n.annotation ? -1 : p.captureCell;
     // An option's text is its label, drawn as one text: its elements draw nothing of their
     // own (no isolate, no annotation apart).
     n.inLabel = p.inLabel || p.role == Role::Option;
-    if (n.inLabel) n.annotation = false;
+    // An rt in a ruby is drawn above its base (rt { display: ruby-text }); one elsewhere, and
+    // an rtc, Chromium draws in the line (HtmlDrawnDifferently.h).
+    const bool inRuby = p.kind == Node::Kind::Element && p.ns == Ns::Html && p.tag == Tag::ruby;
+    n.annotation = n.ns == Ns::Html && n.kind == Node::Kind::Element && n.tag == Tag::rt && inRuby && !n.inLabel;
+    if (n.kind == Node::Kind::Element && p.kind == Node::Kind::Element && p.ns == Ns::Html && p.tag == Tag::option)
+        p.elementChild = true;
+    // A foreign row's cells take no text of what is never shown (SVG's title, desc, script,
+    // style; MathML's annotations; HTML's hidden elements and skipped content) nor of a widget.
+    const bool noCapture = n.hidden || n.contentSkipped || n.widget || n.annotation;
+    n.captureRow = noCapture ? -1 : p.captureRow;
+    n.captureCell = noCapture ? -1 : p.captureCell;
     // The directionality: its own "dir" (a bdi's is auto without one), else its parent's;
     // the html and body elements stand for theirs, which a later start tag may give.
     const bool html = n.ns == Ns::Html && n.kind == Node::Kind::Element;
@@ -390,8 +437,22 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
                 row.tableNode = p.role == Role::Table ? parent : p.parent;
                 row.group = p.serial;
                 row.foot = p.role == Role::Section && p.tag == Tag::tfoot;
+                if (n.untilFound)
+                    row.drawn = DrawnDifferently::UntilFoundTr;
+                else if (p.role == Role::Section && p.untilFound)
+                    row.drawn = p.tag == Tag::tbody   ? DrawnDifferently::UntilFoundTbody
+                                : p.tag == Tag::thead ? DrawnDifferently::UntilFoundThead
+                                                      : DrawnDifferently::UntilFoundTfoot;
             } else if ((n.tag == Tag::td || n.tag == Tag::th) && p.role == Role::Row) {
                 n.role = Role::Cell;
+            } else if ((n.tag == Tag::col || n.tag == Tag::colgroup) && n.untilFound) {
+                // The table it collapses the columns of (a col stands in a colgroup).
+                NodeId table = parent;
+                if (p.ns == Ns::Html && p.tag == Tag::colgroup && p.role == Role::None) table = p.parent;
+                if (table != kNoNode && nodes_[table].role == Role::Table &&
+                    nodes_[table].columnsDrawn == DrawnDifferently::No)
+                    nodes_[table].columnsDrawn =
+                        n.tag == Tag::col ? DrawnDifferently::UntilFoundCol : DrawnDifferently::UntilFoundColgroup;
             } else if (n.tag == Tag::select && p.keepsText) {
                 n.role = Role::Select;
                 n.record = selects_.take();
@@ -399,6 +460,10 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
             } else if (n.tag == Tag::optgroup && p.role == Role::Select) {
                 n.role = Role::OptGroup;
                 n.record = p.record;
+                // Its label is the select's to draw: a list box leaves out a group with
+                // "hidden" in any state.
+                if (n.untilFound) n.hidden = true;
+                n.contentSkipped = false;
                 // A list box shows the group's label on a line before its options.
                 Select& select = selects_[n.record];
                 if (select.listBox && !n.hidden) {
@@ -412,6 +477,9 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
             } else if (n.tag == Tag::option && (p.role == Role::Select || p.role == Role::OptGroup)) {
                 n.role = Role::Option;
                 n.record = p.record;
+                // Its label is the select's face all the same; a list box leaves it out.
+                if (n.untilFound) n.hidden = true;
+                n.contentSkipped = false;
                 if (p.role == Role::OptGroup) {
                     n.disabled = n.disabled || p.disabled;
                     n.hidden = n.hidden || p.hidden;
@@ -472,7 +540,7 @@ void HtmlPageTree::insertText(NodeId parent, NodeId before, std::u16string_view 
 // new one.
 ShownText& HtmlPageTree::textBefore(NodeId parent, NodeId before) {
     NodeId at = before != kNoNode ? nodes_[before].prev : nodes_[parent].last;
-    if (at == kNoNode || nodes_[at].kind != Node::Kind::Folded) {
+    if (!joinsText(at)) {
         const NodeId node = allocate();
         nodes_[node].kind = Node::Kind::Folded;
         nodes_[node].placed = true;
@@ -522,13 +590,24 @@ void HtmlPageTree::popped(NodeId node, bool atEnd) {
     n.onStack = false;
     n.popped = true;
     n.atEnd = atEnd;
-    if (n.role == Role::Table) events_.tableClosed(n.record, atEnd);
+    if (n.role == Role::Table) {
+        if (n.columnsDrawn != DrawnDifferently::No) events_.tableDrawnDifferently(n.record, n.columnsDrawn);
+        events_.tableClosed(n.record, atEnd);
+    }
     tryFold(node);
 }
 
 void HtmlPageTree::pin(NodeId node) { nodes_[node].pinned = true; }
 
 void HtmlPageTree::addHidden(NodeId node) { nodes_[node].hidden = true; }
+
+void HtmlPageTree::addStyle(NodeId node, std::u16string_view style) {
+    Node& n = nodes_[node];
+    if (n.styleAttribute) return;
+    n.styleAttribute = true;
+    const InlineStyle read = readInlineStyle(style, n.ns, n.tag);
+    if (!read.content.empty() && !lateStyle_) lateStyle_ = noteOf(tagName(n.tag), read.content);
+}
 
 void HtmlPageTree::addDirection(NodeId node, std::u16string_view dir) {
     Node& n = nodes_[node];
@@ -583,10 +662,39 @@ void HtmlPageTree::isolateInline(NodeId node, ShownText& content) const {
         // bdo { unicode-bidi: isolate-override }
         const char16_t open[] = {isolate, rtl ? u'\u202E' : u'\u202D'};  // RLO, LRO
         content.isolate(std::u16string_view(open, 2), u"\u202C\u2069");  // PDF, PDI
-    } else if (n.tag == Tag::bdi || n.tag == Tag::output || n.dir != Dir::None) {
-        // bdi, output, [dir] { unicode-bidi: isolate }
+    } else if (n.tag == Tag::bdi || n.tag == Tag::output || n.dir != Dir::None || n.tag == Tag::ruby ||
+               n.tag == Tag::rb) {
+        // bdi, output, [dir] { unicode-bidi: isolate }; CSS Ruby's ruby, rb { unicode-bidi:
+        // isolate }: a browser lays each ruby out as a unit.
         content.isolate(std::u16string_view(&isolate, 1), u"\u2069");
     }
+}
+
+void HtmlPageTree::isolateBase(NodeId ruby, ShownText& base) const {
+    if (base.empty()) return;
+    const char16_t isolate = rightToLeft(ruby) ? u'\u2067' : u'\u2066';  // RLI, LRI
+    base.isolate(std::u16string_view(&isolate, 1), u"\u2069");
+}
+
+// Markup whose drawing browsers do not agree on (HtmlDrawnDifferently.h), where it shows
+// something in a cell's text.
+void HtmlPageTree::markDrawnDifferently(NodeId node, ShownText& content) const {
+    const Node& n = nodes_[node];
+    if (n.ns != Ns::Html || n.kind != Node::Kind::Element || n.inLabel || n.role != Role::None) return;
+    DrawnDifferently drawn = DrawnDifferently::No;
+    bool shows = false;
+    if (n.tag == Tag::rtc || (n.tag == Tag::rt && !n.annotation)) {
+        drawn = n.tag == Tag::rtc ? DrawnDifferently::Rtc : DrawnDifferently::RtOutsideRuby;
+        shows = !content.lines().empty();
+    } else if (n.tag == Tag::option) {
+        // Chromium draws the label, the rendering section the content.
+        drawn = DrawnDifferently::OptionOutsideSelect;
+        shows = !names_[node].empty() || n.elementChild;
+    } else if (n.tag == Tag::optgroup) {
+        drawn = DrawnDifferently::OptgroupLabel;
+        shows = !withoutBlanks(withoutInvisibles(names_[node])).empty();
+    }
+    if (shows) content.markDrawnDifferently(drawn);
 }
 
 void HtmlPageTree::setInFormattingList(NodeId node, bool in) {
@@ -624,33 +732,62 @@ void HtmlPageTree::absorb(NodeId into, NodeId from) {
     Folded& gone = folded_[nodes_[from].folded];
     kept.text.append(std::move(gone.text));
     kept.records.insert(kept.records.end(), gone.records.begin(), gone.records.end());
+    if (!kept.style) kept.style = std::move(gone.style);
     unlink(from);
     release(from);
 }
 
+bool HtmlPageTree::joinsText(NodeId node) const {
+    return node != kNoNode && nodes_[node].kind == Node::Kind::Folded && !nodes_[node].columnEnd;
+}
+
 NodeId HtmlPageTree::mergeWithNeighbours(NodeId node) {
+    if (!joinsText(node)) return node;
     const NodeId prev = nodes_[node].prev;
-    if (prev != kNoNode && nodes_[prev].kind == Node::Kind::Folded) {
+    if (joinsText(prev)) {
         absorb(prev, node);
         node = prev;
     }
     const NodeId next = nodes_[node].next;
-    if (next != kNoNode && nodes_[next].kind == Node::Kind::Folded) absorb(node, next);
+    if (joinsText(next)) absorb(node, next);
     return node;
 }
 
 void HtmlPageTree::fold(NodeId node) {
-    // What the children left, in their order (all of them folded by now).
-    ShownText content;
+    // What the children left, in their order (all of them folded by now). A ruby's bases,
+    // each up to an annotation (a ruby column), are isolates of the ruby's direction: a
+    // browser lays each out as a unit.
+    const bool ruby = isHtml(node, Tag::ruby) && !nodes_[node].inLabel && nodes_[node].keepsText;
+    ShownText content, base;
+    bool columns = false;
     std::vector<Folded::Record> records;
+    std::shared_ptr<const StyleNote> held;
     for (NodeId child = nodes_[node].first; child != kNoNode; child = nodes_[node].first) {
         Folded& inner = folded_[nodes_[child].folded];
-        content.append(std::move(inner.text));
+        if (ruby && nodes_[child].columnEnd) {
+            isolateBase(node, base);
+            content.append(std::move(base));
+            base = ShownText();
+            columns = true;
+        }
+        (ruby ? base : content).append(std::move(inner.text));
+        if (!held) held = std::move(inner.style);
         records.insert(records.end(), inner.records.begin(), inner.records.end());
         unlink(child);
         release(child);
     }
+    if (ruby) {
+        if (columns) isolateBase(node, base);
+        content.append(std::move(base));
+    }
     Node& n = nodes_[node];
+    // The first style that may change what the element draws, its own or of what it held
+    // (none of an element a browser never shows, nor of content it skips).
+    std::shared_ptr<const StyleNote> note;
+    if (!n.hidden) note = n.style ? n.style : n.contentSkipped ? nullptr : n.inner ? n.inner : held;
+    // hidden="until-found" where containment applies: the box is drawn, its content not.
+    const bool skippedText = n.contentSkipped && !content.lines().empty();
+    if (n.contentSkipped) content = ShownText();
     switch (n.role) {
         case Role::Cell:
             // The cell's text goes to its row; the row is the cell's parent.
@@ -658,9 +795,19 @@ void HtmlPageTree::fold(NodeId node) {
                 Row& row = rows_[nodes_[n.parent].record];
                 if (row.cells.size() < kMostCells) {
                     content.seal(paragraphOf(node));
+                    CellSpan span = n.span;
+                    // Chromium skips a cell's content under until-found; CSS Containment
+                    // draws it.
+                    if (skippedText)
+                        span.drawnDifferently =
+                            n.tag == Tag::td ? DrawnDifferently::UntilFoundTd : DrawnDifferently::UntilFoundTh;
+                    else if (row.drawn != DrawnDifferently::No)
+                        span.drawnDifferently = row.drawn;
+                    else
+                        span.drawnDifferently = content.drawnDifferently();
                     row.cells.push_back(content.lines());
                     row.shown.push_back(content.shownLines());
-                    row.spans.push_back(n.span);
+                    row.spans.push_back(span);
                 }
             }
             break;
@@ -671,7 +818,10 @@ void HtmlPageTree::fold(NodeId node) {
         }
         case Role::Table:
             finishLayout(node);
-            if (events_.tableKept(n.record)) records.push_back({n.record, false, true});
+            if (events_.tableKept(n.record)) {
+                if (const auto& styled = note ? note : n.around; styled && !n.hidden) events_.styled(n.record, *styled);
+                records.push_back({n.record, false, true});
+            }
             break;
         case Role::ForeignRow: {
             Row& row = rows_[n.record];
@@ -745,17 +895,18 @@ void HtmlPageTree::fold(NodeId node) {
     }
     // A widget's content adds no text to the cell (a select shows its face instead); and but
     // for a button's, which the button lays out inside its box, it is never rendered: the
-    // tables in it are not shown.
-    if (n.widget && n.role != Role::Select) content = ShownText();
-    if (n.hidden || (n.widget && n.tag != Tag::button))
+    // tables in it are not shown. Neither is skipped content (a select's face too).
+    if ((n.widget && n.role != Role::Select) || n.contentSkipped) content = ShownText();
+    if (n.hidden || n.contentSkipped || (n.widget && n.tag != Tag::button))
         for (Folded::Record& record : records) record.shown = false;
     const NodeId parent = n.parent;
     const bool parentKeepsText = parent != kNoNode && nodes_[parent].keepsText;
+    if (parentKeepsText && !n.hidden && !n.contentSkipped) markDrawnDifferently(node, content);
     ShownText shown;
     if (parentKeepsText && !n.hidden) {
-        // A ruby annotation is drawn above its base, not in the line; a block's lines are
-        // paragraphs of its own direction; an inline element may isolate or override its
-        // text.
+        // A ruby annotation is drawn above its base, not in the line (it ends the base: a
+        // column end); a block's lines are paragraphs of its own direction; an inline
+        // element may isolate or override its text.
         if (n.annotation)
             content = ShownText();
         else if (n.block)
@@ -772,18 +923,21 @@ void HtmlPageTree::fold(NodeId node) {
             shown = std::move(content);
         }
     }
+    if (parent != kNoNode && note && !nodes_[parent].inner && records.empty() && shown.empty())
+        nodes_[parent].inner = note;
     if (parent == kNoNode) {
         // Not in the tree (an element the construction dropped): nothing of it is shown.
         for (const Folded::Record& record : records) events_.shown(record.number, record.foreign, false);
         release(node);
         return;
     }
-    if (records.empty() && shown.empty()) {
+    const bool columnEnd = n.annotation && parentKeepsText && !n.hidden;
+    if (records.empty() && shown.empty() && !columnEnd) {
         const NodeId before = n.prev;
         unlink(node);
         release(node);
         // Its neighbours meet: folded ones become one.
-        if (before != kNoNode && nodes_[before].kind == Node::Kind::Folded) mergeWithNeighbours(before);
+        mergeWithNeighbours(before);
     } else {
         --nodes_[parent].pending;
         if (n.record >= 0 && (n.role == Role::Row || n.role == Role::ForeignRow)) rows_.giveBack(n.record);
@@ -794,6 +948,8 @@ void HtmlPageTree::fold(NodeId node) {
         Folded& folded = folded_[n.folded];
         folded.text = std::move(shown);
         folded.records = std::move(records);
+        folded.style = std::move(note);
+        n.columnEnd = columnEnd;
         mergeWithNeighbours(node);
     }
     tryFold(parent);
@@ -844,6 +1000,7 @@ void HtmlPageTree::finishLayout(NodeId table) {
 
 void HtmlPageTree::finish() {
     forceFold(document());
+    if (lateStyle_) events_.styled(-1, *lateStyle_);
     for (NodeId child = nodes_[document()].first; child != kNoNode; child = nodes_[child].next) {
         if (nodes_[child].kind != Node::Kind::Folded) continue;
         for (const Folded::Record& record : folded_[nodes_[child].folded].records)

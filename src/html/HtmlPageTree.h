@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "html/HtmlInlineStyle.h"
 #include "html/HtmlShownText.h"
 #include "html/HtmlTableGrid.h"
 #include "html/HtmlTags.h"
@@ -50,6 +51,10 @@ public:
     // closed the row.
     virtual void row(int table, const GridRow& row, std::uint64_t order, bool atEnd) = 0;
     virtual void tableClosed(int table, bool atEnd) = 0;
+    // Before tableClosed: a column or column group of the table that browsers draw
+    // differently (HtmlDrawnDifferently.h: hidden="until-found" collapses it in the rendering
+    // section, not in Chromium), so that every row of it may be.
+    virtual void tableDrawnDifferently(int /*table*/, DrawnDifferently /*drawn*/) {}
     // Whether the table's being shown still matters once it is closed (a table that gave no
     // rows may need no further word): only for those is shown() called.
     virtual bool tableKept(int table) const = 0;
@@ -66,6 +71,13 @@ public:
     // At the end: whether a browser shows the table (one the events keep) or the foreign
     // row: nothing around it is never shown.
     virtual void shown(int record, bool foreign, bool shown) = 0;
+    // A style attribute that may change what the table (one the events keep) draws
+    // (HtmlInlineStyle.h), when it is done: one on the table, a row group, a row, a cell, a
+    // column or an element in a cell that may move, size, hide or turn it (the first in the
+    // page's order), else one on an element around the table that may hide or turn all it
+    // holds. 'table' -1, at the end: such a style a later <html> or <body> start tag gave,
+    // around every table.
+    virtual void styled(int /*table*/, const StyleNote& /*note*/) {}
 };
 
 using NodeId = std::int32_t;
@@ -89,8 +101,9 @@ public:
     // An element for the tag in the namespace, not yet in the tree.
     NodeId createElement(const HtmlTag& tag, Ns ns);
     // A copy of a formatting element for the tree construction's copies (the same tag,
-    // "hidden" when the original had it, and its "dir" where it had one).
-    NodeId createFormattingElement(Tag tag, bool hidden, const std::u16string* dir = nullptr);
+    // "hidden" when the original had it, and its "dir" and "style" where it had them).
+    NodeId createFormattingElement(Tag tag, bool hidden, const std::u16string* dir = nullptr,
+                                   const std::u16string* style = nullptr);
     // Puts 'node' into 'parent' before 'before' (kNoNode: as its last child); a node already
     // in the tree is moved.
     void insert(NodeId node, NodeId parent, NodeId before = kNoNode);
@@ -113,6 +126,10 @@ public:
     void pin(NodeId node);
     // Gives the element "hidden" (a later <body hidden> or <html hidden> adds it).
     void addHidden(NodeId node);
+    // Gives the element "style" when it has none (a later <body style> or <html style>): what
+    // in it may hide or turn all the element holds reaches every table (HtmlTableEvents::
+    // styled, at the end).
+    void addStyle(NodeId node, std::u16string_view style);
     // Gives the element "dir" when it has none (a later <body dir> or <html dir> adds it).
     // Its direction is then that of all it holds, what came before too: the page is to be
     // read again with the directions the html and body elements got so (lateDirections()),
@@ -175,6 +192,7 @@ private:
             free_.push_back(index);
         }
         T& operator[](std::int32_t index) { return *items_[static_cast<std::size_t>(index)]; }
+        const T& operator[](std::int32_t index) const { return *items_[static_cast<std::size_t>(index)]; }
 
     private:
         std::vector<std::unique_ptr<T>> items_;
@@ -194,6 +212,11 @@ private:
     void fold(NodeId node);
     void forceFold(NodeId node);
     NodeId mergeWithNeighbours(NodeId node);
+    // A folded node that text and other folded nodes join (not a ruby's column end).
+    bool joinsText(NodeId node) const;
+    // A ruby's base (a column's) as an isolate of the ruby's direction.
+    void isolateBase(NodeId ruby, ShownText& base) const;
+    void markDrawnDifferently(NodeId node, ShownText& content) const;
     void absorb(NodeId into, NodeId from);
     ShownText& textBefore(NodeId parent, NodeId before);
     void layOut(Row& row, bool atEnd);
@@ -227,6 +250,7 @@ private:
     bool quirks_ = false;
     std::size_t cellsFromAbove_ = 0;
     LateDirections late_, preset_;
+    std::shared_ptr<const StyleNote> lateStyle_;
 };
 
 }  // namespace html

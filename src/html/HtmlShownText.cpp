@@ -212,6 +212,7 @@ void ShownText::appendBreak() {
 }
 
 void ShownText::append(const ShownText& after) {
+    markDrawnDifferently(after.drawn_);
     if (cut_) return;
     if (broken_)
         appendToLine(tail_, tailKind_, after.head_, after.headKind_);
@@ -238,7 +239,9 @@ void ShownText::append(const ShownText& after) {
 
 void ShownText::append(ShownText&& after) {
     if (empty() && !cut_) {
+        const DrawnDifferently drawn = drawn_;
         *this = std::move(after);
+        if (drawn != DrawnDifferently::No) drawn_ = drawn;
         return;
     }
     append(static_cast<const ShownText&>(after));

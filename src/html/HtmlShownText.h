@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "html/HtmlBidi.h"
+#include "html/HtmlDrawnDifferently.h"
 
 namespace html {
 
@@ -42,6 +43,13 @@ public:
     // The open lines become paragraphs of a block with the base direction ('paragraph' is
     // not Open).
     void seal(Paragraph paragraph);
+
+    // Markup in it that browsers draw differently (the first that came): the text is
+    // Chromium's.
+    void markDrawnDifferently(DrawnDifferently drawn) {
+        if (drawn_ == DrawnDifferently::No) drawn_ = drawn;
+    }
+    DrawnDifferently drawnDifferently() const { return drawn_; }
 
     bool empty() const { return !broken_ && head_.empty(); }
     // The lines, each without the blanks around it, empty ones left out, joined by "\n";
@@ -74,6 +82,7 @@ private:
     Paragraph headKind_ = Paragraph::Open, tailKind_ = Paragraph::Open;
     std::vector<Paragraph> middleKinds_;  // of each line of middle_
     bool cut_ = false;
+    DrawnDifferently drawn_ = DrawnDifferently::No;
 };
 
 // A blank as the cell's text is trimmed of it (QChar::isSpace: line feeds, tabs,

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "html/HtmlDrawnDifferently.h"
+
 namespace html {
 
 // The slots of a row that are kept: as many as a row keeps cells (HtmlPageTree.h).
@@ -38,6 +40,9 @@ struct GridCell {
     // covers; 0 for a cell of one row.
     std::uint64_t spanning = 0;
     bool fromAbove = false;  // anchored in a row above: it covers this row from there
+    // Markup in it (or in its row, its row group) that browsers draw differently: its text is
+    // as one of them draws it.
+    DrawnDifferently drawnDifferently = DrawnDifferently::No;
     std::u16string_view text;
     // Its text as a browser shows it, where that is otherwise (some of its characters in
     // another order: ShownText::shownLines()); empty where the text shows as it stands.
@@ -59,6 +64,7 @@ struct GridRow {
 struct CellSpan {
     std::uint16_t colspan = 1;  // as colspanOf reads it
     std::uint16_t rowspan = 1;  // as rowspanOf reads it
+    DrawnDifferently drawnDifferently = DrawnDifferently::No;  // GridCell::drawnDifferently
 };
 
 class HtmlTableGrid {
@@ -81,6 +87,7 @@ private:
         std::uint64_t lastRow = 0;  // the last row of the group it covers (a rowspan of 0: all)
         std::uint64_t number = 0;
         std::u16string text, shown;
+        DrawnDifferently drawnDifferently = DrawnDifferently::No;
     };
     void takeNewSpans();
 

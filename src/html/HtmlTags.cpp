@@ -90,13 +90,22 @@ constexpr Tags kNeverShownMathMl = {annotation, annotation_xml, script, style};
 // draws as a control.
 constexpr Tags kWidgets = {button, input, meter, progress, select, textarea};
 
+// The rendering section's display: block, list-item and the table boxes (html, body; "Flow
+// content"; "Sections and headings"; "Lists"; "Tables"; fieldset, legend; details, summary;
+// option and optgroup, wherever they stand: outside a select each is a line of its own),
+// frames, and marquee, an inline-block whose text scrolls inside a box of its own.
 constexpr Tags kBlockHtml = {address, article, aside,  blockquote, body,    caption, center, col,     colgroup,
                              dd,      details, dialog, dir,        div,     dl,      dt,     fieldset, figcaption,
                              figure,  footer,  form,   frame,      frameset, h1,     h2,     h3,       h4,
                              h5,      h6,      header, hgroup,     hr,      html,    legend, li,       listing,
-                             main,    menu,    nav,    ol,         p,       plaintext, pre,  search,   section,
-                             summary, table,   tbody,  td,         tfoot,   th,      thead,  tr,       ul,
-                             xmp};
+                             main,    marquee, menu,   nav,        ol,      optgroup, option, p,       plaintext,
+                             pre,     search,  section, summary,   table,   tbody,   td,     tfoot,    th,
+                             thead,   tr,      ul,     xmp};
+// The boxes CSS containment does not apply to among them: a table, its row groups, rows,
+// columns and column groups (content-visibility: hidden skips nothing of theirs).
+constexpr Tags kNoContainment = {table, tbody, thead, tfoot, tr, col, colgroup};
+// Those the rendering section collapses with "hidden" (visibility: collapse).
+constexpr Tags kCollapsedWhenHidden = {tbody, thead, tfoot, tr, col, colgroup};
 // An SVG drawing stands apart from the text around it, and each of its texts apart from the
 // others.
 constexpr Tags kBlockSvg = {svg, text, foreignobject};
@@ -173,6 +182,12 @@ bool isNeverShown(Ns ns, Tag tag) { return inSets(ns, tag, kNeverShownHtml, kNev
 bool isBlock(Ns ns, Tag tag) {
     return (ns == Ns::Html && kBlockHtml.has(tag)) || (ns == Ns::Svg && kBlockSvg.has(tag));
 }
+
+bool skipsContentWhenHidden(Ns ns, Tag tag) {
+    return ns == Ns::Html && ((kBlockHtml.has(tag) && !kNoContainment.has(tag)) || kWidgets.has(tag));
+}
+
+bool collapsedWhenHidden(Ns ns, Tag tag) { return ns == Ns::Html && kCollapsedWhenHidden.has(tag); }
 
 bool keepsLineFeeds(Ns ns, Tag tag) { return ns == Ns::Html && kLineFeedsKept.has(tag); }
 

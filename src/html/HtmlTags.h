@@ -76,6 +76,14 @@ bool isTablePart(Tag tag);
 bool isNeverShown(Ns ns, Tag tag);
 bool isBlock(Ns ns, Tag tag);
 bool keepsLineFeeds(Ns ns, Tag tag);
+// hidden="until-found" (content-visibility: hidden, CSS containment) skips the element's
+// content and keeps its box: a block-level box, a list item, a caption, a table cell, an
+// inline-block (a form control, marquee); not an inline box, a ruby's, nor a table, its row
+// groups, rows and columns, which containment does not apply to.
+bool skipsContentWhenHidden(Ns ns, Tag tag);
+// The rows, row groups, columns and column groups the rendering section collapses when they
+// have "hidden" (tr[hidden] and the like: visibility: collapse; with until-found too).
+bool collapsedWhenHidden(Ns ns, Tag tag);
 // A form control the rendering section draws as a widget (button, input, meter, progress,
 // select, textarea): a box of its own beside the text around it, whose content is no text
 // of the line it stands in (what a select shows is the caller's: its selected option).

@@ -18,7 +18,7 @@ constexpr std::size_t kNamesComparedOneByOne = 16;
 
 constexpr std::u16string_view kValueNames[HtmlTag::Values] = {u"type",       u"encoding", u"display", u"charset",
                                                               u"http-equiv", u"content",  u"label",   u"size",
-                                                              u"colspan",    u"rowspan",  u"dir"};
+                                                              u"colspan",    u"rowspan",  u"dir",     u"style",   u"hidden"};
 
 }  // namespace
 
@@ -122,6 +122,7 @@ void HtmlTokenizer::finishAttributeName() {
         value_ = Range{scratch_.size(), 0};
     }
     if (name == u"hidden") tag_.hidden = true;
+    if (name == u"popover") tag_.popover = true;
     if (name == u"open") tag_.open = true;
     if (name == u"selected") tag_.selected = true;
     if (name == u"disabled") tag_.disabled = true;

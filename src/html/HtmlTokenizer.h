@@ -34,21 +34,29 @@ struct HtmlTag {
     Tag tag = Tag::Other;
     bool endTag = false;
     bool selfClosing = false;
-    bool hidden = false;           // a "hidden" attribute
+    bool hidden = false;           // a "hidden" attribute (its value in values[Hidden])
+    bool popover = false;          // a "popover" attribute
     bool open = false;             // an "open" attribute
     bool colorFaceOrSize = false;  // a "color", "face" or "size" attribute
     // "selected", "disabled" and "multiple" (what a select's rendering reads of it and its
     // options).
     bool selected = false, disabled = false, multiple = false;
     // The values of "type", "encoding", "display", "charset", "http-equiv", "content",
-    // "label", "size", "colspan", "rowspan" and "dir"; 'has' says whether the tag has the
-    // attribute at all.
+    // "label", "size", "colspan", "rowspan", "dir", "style" and "hidden"; 'has' says whether
+    // the tag has the attribute at all.
     enum Value : std::uint8_t {
-        Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Colspan, Rowspan, Dir, Values };
+        Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Colspan, Rowspan, Dir, Style, Hidden, Values };
     std::u16string_view values[Values];
     bool has[Values] = {};
     // Every attribute (the first of each name) of a formatting element's start tag.
     const std::vector<HtmlAttribute>* attributes = nullptr;
+
+    // "hidden" in its until-found state: the rendering section gives the element
+    // content-visibility: hidden instead of display: none.
+    bool untilFound() const { return hidden && valueIs(Hidden, u"until-found"); }
+    // The rendering section never shows the element (display: none): "hidden" in any other
+    // state, or "popover" (no popover is open while no script runs) on any but an open dialog.
+    bool displayNone() const { return (hidden && !untilFound()) || (popover && !(tag == Tag::dialog && open)); }
 
     // The tag has the attribute, and its value is 'lowerWord' in any ASCII letter case.
     bool valueIs(Value value, std::u16string_view lowerWord) const {

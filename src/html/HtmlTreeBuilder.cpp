@@ -608,7 +608,7 @@ void HtmlTreeBuilder::pushFormatting(NodeId node, const HtmlTag& tag) {
     Entry entry;
     entry.node = node;
     entry.tag = tag.tag;
-    entry.hidden = tag.hidden;
+    entry.hidden = tag.displayNone();  // until-found changes nothing of an inline box
     auto attributes = std::make_shared<Attributes>();
     if (tag.attributes) {
         for (const HtmlAttribute& a : *tag.attributes) attributes->emplace_back(a.name, a.value);
@@ -663,16 +663,15 @@ void HtmlTreeBuilder::clearFormattingToMarker() {
 }
 
 // A copy of the formatting element of the entry, as the tree construction makes them: its
-// tag, "hidden" and its "dir" (which the rendering reads).
+// tag, "hidden", its "dir" and its "style" (which the rendering reads).
 NodeId HtmlTreeBuilder::copyOf(const Entry& entry) {
-    const std::u16string* dir = nullptr;
-    if (entry.attributes) {
-        const auto at =
-            std::lower_bound(entry.attributes->begin(), entry.attributes->end(), u"dir",
-                             [](const auto& attribute, const char16_t* name) { return attribute.first < name; });
-        if (at != entry.attributes->end() && at->first == u"dir") dir = &at->second;
-    }
-    return tree_.createFormattingElement(entry.tag, entry.hidden, dir);
+    const auto valueOf = [&entry](const char16_t* name) -> const std::u16string* {
+        if (!entry.attributes) return nullptr;
+        const auto at = std::lower_bound(entry.attributes->begin(), entry.attributes->end(), name,
+                                         [](const auto& attribute, const char16_t* n) { return attribute.first < n; });
+        return at != entry.attributes->end() && at->first == name ? &at->second : nullptr;
+    };
+    return tree_.createFormattingElement(entry.tag, entry.hidden, valueOf(u"dir"), valueOf(u"style"));
 }
 
 void HtmlTreeBuilder::reconstructFormatting() {

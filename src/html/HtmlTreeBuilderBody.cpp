@@ -48,14 +48,17 @@ void HtmlTreeBuilder::inBodyStartTag(Token& token) {
     switch (tag.tag) {
         case html:
             if (onStack(template_)) return;
-            if (tag.hidden && !stack_.empty()) tree_.addHidden(stack_.front());
+            // hidden (until-found too: the content of a block is skipped) or a popover: nothing shown.
+            if ((tag.hidden || tag.popover) && !stack_.empty()) tree_.addHidden(stack_.front());
             if (tag.has[HtmlTag::Dir] && !stack_.empty()) tree_.addDirection(stack_.front(), tag.values[HtmlTag::Dir]);
+            if (tag.has[HtmlTag::Style] && !stack_.empty()) tree_.addStyle(stack_.front(), tag.values[HtmlTag::Style]);
             return;
         case body:
             if (stack_.size() < 2 || !tree_.isHtml(stack_[1], body) || onStack(template_)) return;
             framesetOk_ = false;
-            if (tag.hidden) tree_.addHidden(stack_[1]);
+            if (tag.hidden || tag.popover) tree_.addHidden(stack_[1]);
             if (tag.has[HtmlTag::Dir]) tree_.addDirection(stack_[1], tag.values[HtmlTag::Dir]);
+            if (tag.has[HtmlTag::Style]) tree_.addStyle(stack_[1], tag.values[HtmlTag::Style]);
             return;
         case frameset:
             if (stack_.size() < 2 || !tree_.isHtml(stack_[1], body) || !framesetOk_) return;

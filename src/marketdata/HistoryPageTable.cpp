@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "html/HtmlDecoding.h"
+#include "html/HtmlInlineStyle.h"
 #include "html/HtmlPageTree.h"
 #include "html/HtmlShownText.h"
 #include "html/HtmlTableGrid.h"
@@ -102,25 +103,20 @@ RowNames namesOf(const GridRow& row) {
     return names;
 }
 
-// The slots a value of each price column may cover: those of the header cell naming it and
-// those next to it that no other header cell covers (before the first, between two, after
-// the last: every slot after it).
-std::array<PriceTableColumns::Room, kPriceColumns> roomsOf(const GridRow& header, const RowNames& names) {
-    std::array<PriceTableColumns::Room, kPriceColumns> rooms{};
-    for (std::size_t column = 0; column < rooms.size(); ++column) {
-        const auto place = static_cast<std::uint32_t>(names.place[column]);
-        std::uint32_t from = 0, to = std::numeric_limits<std::uint32_t>::max();
-        for (const GridCell& cell : header.cells) {
-            if (cell.x < place)
-                from = std::max(from, std::min(cell.x + cell.width, place));
-            else if (cell.x > place)
-                to = std::min(to, cell.x);
-        }
-        rooms[column].from = static_cast<int>(from);
-        rooms[column].to =
-            to == std::numeric_limits<std::uint32_t>::max() ? PriceTableColumns::kNoEnd : static_cast<int>(to);
-    }
-    return rooms;
+// The first slot of each cell of the header, in their order (cells overlapping there, a
+// table model error, give it once).
+std::vector<int> startsOf(const GridRow& header) {
+    std::vector<int> starts;
+    starts.reserve(header.cells.size());
+    for (const GridCell& cell : header.cells) starts.push_back(static_cast<int>(cell.x));
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    return starts;
+}
+
+// The cell covers a header cell's first slot ('starts' in their order).
+bool coversAStart(const std::vector<int>& starts, const GridCell& cell) {
+    const auto first = std::lower_bound(starts.begin(), starts.end(), static_cast<int>(cell.x));
+    return first != starts.end() && static_cast<std::uint32_t>(*first) - cell.x < cell.width;
 }
 
 // The row as a refusal quotes it: its cells joined by " | ", at most 80 characters.
@@ -139,7 +135,7 @@ bool isWebDate(std::u16string_view text) { return text.size() <= 16 && !Convert_
 GridRow plainRow(const std::vector<std::u16string>& cells) {
     GridRow row;
     for (std::size_t k = 0; k < cells.size(); ++k)
-        row.cells.push_back({static_cast<std::uint32_t>(k), 1, 0, false, cells[k], {}});
+        row.cells.push_back({static_cast<std::uint32_t>(k), 1, 0, false, html::DrawnDifferently::No, cells[k], {}});
     row.width = static_cast<std::uint32_t>(cells.size());
     return row;
 }
@@ -191,7 +187,7 @@ struct Table {
     RowNames nearest;           // the row naming the date and the most price columns
     bool priceHeader = false;
     RowNames header;
-    std::array<PriceTableColumns::Room, kPriceColumns> room{};
+    std::vector<int> starts;  // the first slot of each header cell
     std::uint64_t headerOrder = 0;
     std::uint32_t lastWidth = 0;  // the slots the row before covers
     // The rows after the header.
@@ -199,6 +195,12 @@ struct Table {
     bool holdsADay = false;
     // Rows before any row naming the date that a price table would take as days.
     std::vector<DayRow> dayRows;
+    // A style attribute that may change what it draws (html/HtmlInlineStyle.h).
+    std::optional<html::StyleNote> style;
+    // The first markup after the header that browsers draw differently, with its row; or
+    // a column of the table they draw differently.
+    PriceRowProblem drawnDifferently;
+    html::DrawnDifferently columnsDrawn = html::DrawnDifferently::No;
 };
 
 class Tables final : public HtmlTableEvents {
@@ -222,8 +224,9 @@ public:
         if (table.priceHeader) {
             // All a row without a cell of its own shows is the rows' above: no day of its own.
             if (repeatsTheHeader(table, row) || !row.hasOwnCell()) return;
+            if (!table.drawnDifferently) table.drawnDifferently = drawnDifferently(row);
             table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1,
-                           row.width > widthAbove && pushesPrices(table, row));
+                           row.width > widthAbove && pushesCells(table, row), textBeyond(table, row));
             const GridCell* date = cellAt(row, static_cast<std::uint32_t>(table.header.place[0]));
             if (!table.holdsADay && date && (isWebDate(date->text) || (!date->shown.empty() && isWebDate(date->shown))))
                 table.holdsADay = true;
@@ -233,7 +236,7 @@ public:
         if (names.named == kAllColumns) {
             table.priceHeader = true;
             table.header = names;
-            table.room = roomsOf(row, names);
+            table.starts = startsOf(row);
             table.headerOrder = order;
             return;
         }
@@ -244,6 +247,10 @@ public:
         }
         if (!table.namesTheDate)
             if (std::optional<DayRow> day = dayRowOf(row, order)) table.dayRows.push_back(std::move(*day));
+    }
+
+    void tableDrawnDifferently(int index, html::DrawnDifferently drawn) override {
+        if (Table* table = keptTable(index)) table->columnsDrawn = drawn;
     }
 
     void tableClosed(int index, bool atEnd) override {
@@ -260,6 +267,13 @@ public:
         if (!day) return -1;
         foreign_.push_back({std::move(*day), false});
         return static_cast<int>(foreign_.size() - 1);
+    }
+
+    void styled(int index, const html::StyleNote& note) override {
+        if (index < 0)
+            pageStyle_ = note;
+        else if (Table* table = keptTable(index))
+            table->style = note;
     }
 
     void shown(int record, bool foreign, bool shown) override {
@@ -281,6 +295,20 @@ private:
         return kept == kNotKept ? nullptr : &tables_[static_cast<std::size_t>(kept)];
     }
 
+    // A cell of the row holds markup browsers draw differently: refused naming it and the row
+    // (a row of empty cells as "").
+    static PriceRowProblem drawnDifferently(const GridRow& row) {
+        for (const GridCell& cell : row.cells) {
+            if (cell.drawnDifferently == html::DrawnDifferently::No) continue;
+            const std::string quote = quoteOf(row);
+            return {PriceRowFault::DrawnDifferently,
+                    {},
+                    textOf(html::markupOf(cell.drawnDifferently)).toStdString(),
+                    quote.empty() ? std::string("\"\"") : quote};
+        }
+        return {};
+    }
+
     static bool repeatsTheHeader(const Table& table, const GridRow& row) {
         for (int column = 0; column < kPriceColumns; ++column) {
             const GridCell* cell =
@@ -290,18 +318,25 @@ private:
         return true;
     }
 
-    // A cell spanning into the row from above stands before a cell of the row's own under a
-    // price column: it pushed that cell to the right.
-    static bool pushesPrices(const Table& table, const GridRow& row) {
+    // A cell spanning into the row from above stands before a cell of the row's own that
+    // covers a header cell's first slot: it pushed that cell to the right.
+    static bool pushesCells(const Table& table, const GridRow& row) {
         bool fromAbove = false;
         for (const GridCell& cell : row.cells) {
             if (cell.fromAbove) {
                 fromAbove = true;
                 continue;
             }
-            if (!fromAbove) continue;
-            for (const int place : table.header.place)
-                if (static_cast<std::uint32_t>(place) - cell.x < cell.width) return true;
+            if (fromAbove && coversAStart(table.starts, cell)) return true;
+        }
+        return false;
+    }
+
+    // A cell beginning beyond the slots the header covers holds text.
+    static bool textBeyond(const Table& table, const GridRow& row) {
+        for (auto cell = row.cells.rbegin(); cell != row.cells.rend(); ++cell) {
+            if (cell->x < static_cast<std::uint32_t>(table.header.cells)) return false;
+            if (!cell->text.empty()) return true;
         }
         return false;
     }
@@ -329,7 +364,17 @@ private:
     std::vector<std::int32_t> kept_;  // by table number: its place in tables_, or kNotKept
     std::deque<Table> tables_;        // the tables that have rows
     std::vector<std::pair<DayRow, bool>> foreign_;
+    std::optional<html::StyleNote> pageStyle_;  // of a later <html> or <body> start tag
 };
+
+// A style that may change what the price table draws, as a refusal names it: the element
+// and the declaration ('<span style="display:none">').
+std::string styledElement(const html::StyleNote& note) {
+    return QStringLiteral("<%1 style=\"%2\">")
+        .arg(QString::fromStdString(quotedPart(textOf(note.element).toStdString())),
+             QString::fromStdString(quotedPart(textOf(note.declaration).toStdString())))
+        .toStdString();
+}
 
 std::string missingColumns(const RowNames& names) {
     std::string missing;
@@ -381,9 +426,25 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
                                           : PriceRowProblem{PriceRowFault::HeaderApart, {}, {}, {}};
         return result;
     }
+    // The page's style sheets are not read; a style attribute that may hide, move or turn
+    // what the table draws leaves values the program cannot tell from those a browser shows.
+    if (const std::optional<html::StyleNote>& style = price->style ? price->style : pageStyle_) {
+        result.refusal = {PriceRowFault::Styled, {}, styledElement(*style), {}};
+        return result;
+    }
+    // Markup in the price table that browsers draw differently: what it shows cannot be told.
+    if (price->columnsDrawn != html::DrawnDifferently::No) {
+        result.refusal = {
+            PriceRowFault::DrawnDifferently, {}, textOf(html::markupOf(price->columnsDrawn)).toStdString(), {}};
+        return result;
+    }
+    if (price->drawnDifferently) {
+        result.refusal = price->drawnDifferently;
+        return result;
+    }
     PriceTableColumns columns;
     columns.place = price->header.place;
-    columns.room = price->room;
+    columns.starts = std::move(price->starts);
     columns.count = price->header.cells;
     columns.rows = price->rows.rows();
     PriceTableRowCells cells;
@@ -407,30 +468,32 @@ std::string encodingNamed(html::Encoding encoding, const std::string& label) {
 
 }  // namespace
 
-int PriceTableRowCells::cellAt(int slot) const {
-    int found = kNoCell;
-    for (std::size_t k = 0; k < cellSlots.size(); ++k) {
-        if (slot < cellSlots[k].x || slot >= cellSlots[k].x + cellSlots[k].width) continue;
-        if (found != kNoCell) return kOverlapping;
-        found = static_cast<int>(k);
-    }
-    return found;
-}
-
 std::optional<std::array<int, kPriceColumns>> PriceTableRowCells::priceCells(const PriceTableColumns& columns) const {
-    if (cut || pushedOut) return std::nullopt;
+    if (cut || pushedOut || textBeyond) return std::nullopt;
+    // The cells in the order of their first slots, the header cells' first slots in theirs:
+    // one pass over both.
     std::array<int, kPriceColumns> cells{};
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        const int cell = cellAt(columns.place[column]);
-        if (cell < 0) return std::nullopt;
-        const Slots& covered = cellSlots[static_cast<std::size_t>(cell)];
-        const PriceTableColumns::Room& room = columns.room[column];
-        if (covered.x < room.from || (room.to != PriceTableColumns::kNoEnd && covered.x + covered.width > room.to))
-            return std::nullopt;
-        for (std::size_t before = 0; before < column; ++before)
-            if (cells[before] == cell) return std::nullopt;
-        cells[column] = cell;
+    std::size_t k = 0;
+    int reach = 0;  // one past the last slot the cells before cover
+    for (const int start : columns.starts) {
+        // Cells before this first slot: they hold no text unless they begin at an earlier one
+        // (those were taken there), and none reaches into it.
+        for (; k < cellSlots.size() && cellSlots[k].x < start; ++k) {
+            if (!texts[static_cast<qsizetype>(k)].isEmpty()) return std::nullopt;
+            reach = std::max(reach, cellSlots[k].x + cellSlots[k].width);
+        }
+        if (reach > start || k == cellSlots.size() || cellSlots[k].x != start) return std::nullopt;
+        const int cell = static_cast<int>(k);
+        reach = std::max(reach, start + cellSlots[k].width);
+        ++k;
+        // Two cells beginning at one slot (cells overlapping).
+        if (k < cellSlots.size() && cellSlots[k].x == start) return std::nullopt;
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            if (columns.place[column] == start) cells[column] = cell;
     }
+    // The cells after the header's last first slot, within it or beyond: no text.
+    for (; k < cellSlots.size(); ++k)
+        if (!texts[static_cast<qsizetype>(k)].isEmpty()) return std::nullopt;
     return cells;
 }
 

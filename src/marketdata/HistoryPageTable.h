@@ -4,7 +4,8 @@
 // as its tree construction builds it (html/HtmlTreeBuilder.h over html/HtmlTokenizer.h),
 // and read from what the document keeps of it (html/HtmlPageTree.h): the page's tables (not
 // those of a template's content, nor a table inside anything a browser never shows), their
-// rows (not those of a table inside them, nor a row or row group with "hidden") and each
+// rows (not those of a table inside them, nor a row or row group with "hidden" but
+// "until-found") and each
 // cell's text as a browser shows it (html/HtmlShownText.h: its lines, without the blanks
 // around them).
 // Nothing is fetched and nothing is printed, whatever the page holds, and no page costs more
@@ -19,8 +20,8 @@
 // columns "Date", "Open", "High", "Low", "Close" and "Volume", in any order and letter
 // case, a trailing "*" allowed ("Close*"); any other cell ("Adj Close*") names another
 // column. Each names the slot its cell begins in (the rest of a header cell's colspan is
-// no named column), and a row's value of a column is the cell covering that slot
-// (PriceTableRowCells::priceCells says when a row is whole). The
+// no named column), and a row's value of a column is the cell beginning at that slot when
+// the row lines up with the header cell for cell (PriceTableRowCells::priceCells). The
 // page is refused whole, and PriceRowProblem says why, when
 // - it holds two such tables (PriceRowFault::TwoPriceTables): which holds the share's
 //   prices cannot be told;
@@ -37,12 +38,20 @@
 //   the price table), in a table inside one of its cells, or as a "tr" inside SVG or MathML
 //   (RowsOutsideTable, naming the row); a header whose table holds no day while such rows
 //   follow it is a header apart from its rows (HeaderApart);
+// - a row after the header holds markup browsers do not agree on how to draw, or a column
+//   of the table is such markup (DrawnDifferently, naming it and the row:
+//   html/HtmlDrawnDifferently.h): what it shows cannot be told;
 // - no table names all six, but one names the date and others (ColumnMissing: the ones its
 //   header lacks);
 // - it is written in an encoding the program cannot read (EncodingNotRead, naming it): one
 //   no decoder here reads (Qt has none for it), or replacement, which the standard gives
 //   labels such as "iso-2022-kr" and "hz-gb-2312" so that no page is read in them (named by
 //   the page's label);
+// - the price table, a row group, column, row or cell of it, or an element in a cell, has a
+//   style attribute that may hide, move or turn what it draws, or an element around the
+//   table one that may hide or turn all it holds (Styled, naming the element and the
+//   declaration; html/HtmlInlineStyle.h): the page's style sheets are not read, and what
+//   such a style makes a browser draw cannot be told from the markup;
 // - it nests its elements deeper than any page a browser shows whole (ElementsTooDeep),
 //   holds more table tags than any price page, or cells spanning into more rows below them
 //   (TooMuchTableMarkup), or more markup than the reading will go through for its size
@@ -51,7 +60,6 @@
 #include <array>
 #include <atomic>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -65,19 +73,12 @@ inline constexpr int kPriceColumns = 6;
 inline constexpr const char* kPriceColumnNames[kPriceColumns] = {"Date", "Open", "High", "Low", "Close", "Volume"};
 
 // Where the header puts each price column: its slot in every row (date, open, high, low,
-// close, volume), the slots a value of the column may cover, and how many slots the header
-// covers.
+// close, volume), the first slot of each of its cells, and how many slots the header covers.
 struct PriceTableColumns {
     std::array<int, kPriceColumns> place{};
-    // The slots a value of the column may cover: those of the header cell naming it and
-    // those beside it that no other header cell covers (after the header's last cell, every
-    // slot). A cell reaching into another header cell's slots is no value of one column.
-    struct Room {
-        int from = 0;
-        int to = 0;  // one past the last
-    };
-    static constexpr int kNoEnd = std::numeric_limits<int>::max();
-    std::array<Room, kPriceColumns> room{};
+    // The first slot of each header cell, in their order (the price columns' among them): a
+    // row lines up with the header when a cell of it begins at each.
+    std::vector<int> starts;
     int count = 0;
     std::size_t rows = 0;  // the rows given at most (room to make for them)
 };
@@ -99,25 +100,24 @@ struct PriceTableRowCells {
     std::vector<Slots> cellSlots;  // of each cell
     int width = 0;                 // one past the last slot a cell covers
     bool cut = false;              // it reaches beyond the slots the grid keeps of a row (html::kMostSlots)
-    // A cell spanning into the row from above pushes the row's own cells under the price
-    // columns to the right, and the row then reaches beyond the row above it: a browser
-    // shows it shifted.
+    // A cell spanning into the row from above pushes the row's own cells under the header's
+    // cells to the right, and the row then reaches beyond the row above it: a browser shows
+    // it shifted.
     bool pushedOut = false;
+    // A cell beginning beyond the slots the header covers holds text (such cells are not
+    // kept but the first).
+    bool textBeyond = false;
 
-    static constexpr int kNoCell = -1;
-    static constexpr int kOverlapping = -2;
-    // The cell covering 'slot': its index, kNoCell, or kOverlapping where cells overlap
-    // (a table model error: the page gives two cells there).
-    int cellAt(int slot) const;
-
-    // The cell of each price column (date, open, high, low, close, volume) when the row is
-    // whole: each column's slot is covered by one cell, the row's own or one spanning into
-    // it from above, that stays within the column's room. Cells before, between and after
-    // the columns are no part of it (an empty cell after the last column, an "Adj Close"
-    // the row lacks or spans over two slots), so a row may cover more or fewer slots than
-    // the header. nullopt when no cell covers a column's slot, cells overlap there, a cell
-    // there reaches into another header cell's slots (a value under two price columns), the
-    // row is pushed out, or it is cut.
+    // The cell of each price column (date, open, high, low, close, volume) when the row lines
+    // up with the header cell for cell: at the first slot of every header cell begins a cell
+    // of the row (its own, or one spanning into it from above into a slot the row leaves
+    // free), the only cell covering that slot; no other cell of the row within the header
+    // holds text, nor one beyond it. So an empty cell after the last, and a last cell over
+    // more slots than the header's, are no part of the day. nullopt for any other row: one
+    // that lacks a cell (its High, its Adj Close, an empty cell the header has) or holds one
+    // too many, whose cell reaches over two header cells' first slots, where cells overlap
+    // there, that a cell from above pushes out, or that is cut. Which cell such a row lacks
+    // or holds too many cannot be told: a browser shows it shifted.
     std::optional<std::array<int, kPriceColumns>> priceCells(const PriceTableColumns& columns) const;
 };
 

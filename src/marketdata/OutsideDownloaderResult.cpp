@@ -38,9 +38,11 @@ constexpr const char* kRowFaults[] = {"",
                                       "headerapart",
                                       "daysmissing",
                                       "encoding",
-                                      "reordered"};
+                                      "reordered",
+                                      "styled",
+                                      "drawndifferently"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Closed) + 1);
-static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::ShownInAnotherOrder) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::DrawnDifferently) + 1);
 
 template <class Enum, std::size_t N>
 Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {

@@ -228,6 +228,11 @@ std::string PriceRowProblem::reason() const {
         case PriceRowFault::ShownInAnotherOrder:
             return (value.empty() ? "the date " + date : "the value " + value + " of " + date) +
                    " is shown in another order: " + limit;
+        case PriceRowFault::Styled:
+            return "the price table is drawn with a style that may hide, move or turn its values: " + value;
+        case PriceRowFault::DrawnDifferently:
+            return "the price table holds " + value + (limit.empty() ? std::string() : " in the row " + limit) +
+                   ", which browsers draw differently";
     }
     return {};
 }

@@ -84,6 +84,13 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // of its price table that a browser shows with its characters in another order than the
 // page writes them (an override, an element with "dir=rtl": the Unicode Bidirectional
 // Algorithm's order); the value is the cell as written ("" for the date), the limit as shown.
+// Styled is the history page's too: its price table, an element in it or an element around
+// it has a style attribute that may hide, move or turn what the table draws
+// (html/HtmlInlineStyle.h); the value names the element and the declaration
+// ('<span style="display:none">').
+// DrawnDifferently is the history page's: its price table holds markup that browsers do not
+// draw alike (an rtc, an rt outside a ruby, hidden="until-found" on a cell, a row or a
+// column, ...: html/HtmlDrawnDifferently.h); the value names it, the limit is its row.
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -106,7 +113,9 @@ enum class PriceRowFault {
     HeaderApart,
     DaysMissing,
     EncodingNotRead,
-    ShownInAnotherOrder
+    ShownInAnotherOrder,
+    Styled,
+    DrawnDifferently
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file
@@ -119,10 +128,11 @@ struct PriceRowProblem {
     PriceRowFault fault = PriceRowFault::None;
     std::string date;   // the row's date as the answer gives it (quotedPart)
     std::string value;  // NotAPrice, NoNumber: the value as the answer gives it (quotedPart);
-                        // RowNotWhole: the row
+                        // RowNotWhole: the row; DrawnDifferently: the markup ("<rtc>")
     std::string limit;  // BeforeFirstDay: the earliest day allowed, "yyyy-mm-dd";
                         // DaysMissing: the last weekday missing; ShownInAnotherOrder: the
-                        // value as a browser shows it
+                        // value as a browser shows it; DrawnDifferently: the row that holds
+                        // the markup ("" for a column of the table)
 
     explicit operator bool() const { return fault != PriceRowFault::None; }
     // In English, for kv-download's output and the error log ("2021-02-31 is no calendar day").

@@ -52,6 +52,11 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
         case PriceRowFault::ShownInAnotherOrder:
             return texts.Msg_Prices_Refused_Reordered + (value.isEmpty() ? date : valueOfDay) +
                    texts.Msg_Prices_Refused_Reordered_Shown + limit;
+        case PriceRowFault::Styled:
+            return texts.Msg_Prices_Refused_Styled + value;
+        case PriceRowFault::DrawnDifferently:
+            return texts.Msg_Prices_Refused_Drawn_Differently + value +
+                   (limit.isEmpty() ? QString() : QStringLiteral(" (") + limit + u')');
     }
     return QString();
 }

@@ -29,7 +29,7 @@ void PriceTableRowTexts::addText(std::u16string_view text) {
     lengths_.push_back(static_cast<std::uint16_t>(text.size()));
 }
 
-void PriceTableRowTexts::add(const html::GridRow& row, std::uint32_t keptSlots, bool pushedOut) {
+void PriceTableRowTexts::add(const html::GridRow& row, std::uint32_t keptSlots, bool pushedOut, bool textBeyond) {
     std::size_t cells = 0;
     while (cells < row.cells.size() && row.cells[cells].x < keptSlots) ++cells;
     StoredRow stored;
@@ -37,6 +37,7 @@ void PriceTableRowTexts::add(const html::GridRow& row, std::uint32_t keptSlots, 
     stored.width = static_cast<std::uint16_t>(row.width);
     stored.cut = row.cut;
     stored.pushedOut = pushedOut;
+    stored.textBeyond = textBeyond;
     stored.laidOut = !isPlain(row, cells);
     for (std::size_t k = 0; k < cells && !stored.shown; ++k) stored.shown = !row.cells[k].shown.empty();
     if (stored.shown)
@@ -79,6 +80,7 @@ void PriceTableRowTexts::takeRow(PriceTableRowCells& row) {
     row.width = stored.width;
     row.cut = stored.cut;
     row.pushedOut = stored.pushedOut;
+    row.textBeyond = stored.textBeyond;
     for (int k = 0; k < stored.cells; ++k) {
         Layout layout{static_cast<std::uint16_t>(k), 1, -1};
         if (stored.laidOut) {

@@ -22,8 +22,9 @@ namespace marketdata {
 class PriceTableRowTexts {
 public:
     // The row's cells that begin within its first 'keptSlots' slots; whether a cell from
-    // above pushes it out (PriceTableRowCells::pushedOut).
-    void add(const html::GridRow& row, std::uint32_t keptSlots, bool pushedOut);
+    // above pushes it out (PriceTableRowCells::pushedOut), and whether a cell beyond the
+    // header holds text (PriceTableRowCells::textBeyond).
+    void add(const html::GridRow& row, std::uint32_t keptSlots, bool pushedOut, bool textBeyond);
     std::size_t rows() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
     // The first row not yet handed on; it is taken off.
@@ -45,6 +46,7 @@ private:
         bool laidOut : 1 = false;
         bool cut : 1 = false;
         bool pushedOut : 1 = false;
+        bool textBeyond : 1 = false;
         // A cell of it shows its text otherwise than written: shown_ holds each's.
         bool shown : 1 = false;
     };

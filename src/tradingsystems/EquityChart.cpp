@@ -7,6 +7,11 @@
 
 namespace tradingsystems {
 
+namespace {
+// The least gap between the charts, as the upper chart has above it (twips).
+constexpr int kLeastGap = 90;
+}  // namespace
+
 std::vector<EquityChartRow> Equity_Chart_Rows(const BacktestResult& backtest) {
     std::vector<EquityChartRow> rows;
     const HS_Statistics& s = backtest.statistics;
@@ -20,12 +25,35 @@ std::vector<EquityChartRow> Equity_Chart_Rows(const BacktestResult& backtest) {
     return rows;
 }
 
-EquityChartLayout Equity_Chart_Layout(int W, int H) {
+EquityChartLayout Equity_Chart_Layout(int W, int H, const QSize& lowerLeast) {
     const auto place = [](int left, int top, int width, int height) -> std::optional<QRect> {
         if (width < 0 || height < 0) return std::nullopt;
         return QRect(left, top, width, height);
     };
-    return {place(90, 90, W - 200, 3 * H / 4 - 1000), place(90, 3 * H / 4, W - 200, H / 4 - 1000)};
+    int lowerTop = 3 * H / 4;
+    int lowerHeight = H / 4 - 1000;
+    int upperHeight = 3 * H / 4 - 1000;
+    if (!lowerLeast.isEmpty() && lowerHeight < lowerLeast.height()) {
+        // It reaches up into the gap between the charts first, then into the upper chart.
+        lowerTop -= lowerLeast.height() - lowerHeight;
+        lowerHeight = lowerLeast.height();
+        upperHeight = std::min(upperHeight, lowerTop - 2 * kLeastGap);
+    }
+    return {place(90, 90, W - 200, upperHeight), place(90, lowerTop, W - 200, lowerHeight)};
+}
+
+QSize Equity_Chart_Least_Size(const QSize& upperLeast, const QSize& lowerLeast, int buttonWidth) {
+    const int width = std::max({upperLeast.width() + 200, lowerLeast.width() + 200, buttonWidth + 180});
+    // The upper chart keeps what the lower chart's least height, the room below it and the
+    // least gaps leave of the height; the division by four rounds, so a few twips more than
+    // their sum may be needed.
+    int height = std::max(upperLeast.height(), 0) + std::max(lowerLeast.height(), 0) + 1000 + 2 * kLeastGap;
+    const auto fits = [&] {
+        const EquityChartLayout layout = Equity_Chart_Layout(width, height, lowerLeast);
+        return layout.upper && layout.upper->height() >= upperLeast.height();
+    };
+    while (!fits()) ++height;
+    return QSize(width, height);
 }
 
 }  // namespace tradingsystems

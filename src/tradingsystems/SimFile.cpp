@@ -100,6 +100,16 @@ QString SIM_File_Text(const SimulationRecord& record) {
     return text;
 }
 
+bool Same_SIM_Rules(const SimulationRecord& a, const SimulationRecord& b) {
+    for (const StoredKey& k : kStoredKeys) {
+        if (QLatin1StringView(k.key) == kDescriptionKey) continue;
+        if (const RecordField* field = Record_Field(QString::fromLatin1(k.control));
+            field && field->get(a) != field->get(b))
+            return false;
+    }
+    return true;
+}
+
 void Read_SIM_File_Text(const QString& text, SimulationRecord& record) {
     const QStringList lines = platform::splitLines(text);
     std::array<int, kKeyCount> lineOfKey;

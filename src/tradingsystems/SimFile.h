@@ -27,6 +27,10 @@ QString SIM_File_Text(const SimulationRecord& record);
 // comes in as its box reads it (platform::boxText: "1.125" as "1.1250").
 void Read_SIM_File_Text(const QString& text, SimulationRecord& record);
 
+// Whether the two records hold the same rules: every control the file stores, as typed, but
+// the description (a note on the system, no rule of it).
+bool Same_SIM_Rules(const SimulationRecord& a, const SimulationRecord& b);
+
 // The file name of a path: the part after its last "/" or "\" (the whole text without).
 QString File_Name_Of(const QString& path);
 // The path with ".SIM" appended unless its last four characters are ".SIM" in any case.

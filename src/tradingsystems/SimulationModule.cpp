@@ -27,7 +27,8 @@ SimulationModule::SimulationModule(const SimulationModuleDeps& deps)
 
 void SimulationModule::Start_Window(const QString& indicatorBoxText) {
     record = Initial_Simulation_Record(deps_.settings, indicatorBoxText);
-    // The preset is no stored system, whatever a window before held.
+    // The preset is no stored system, whatever a window before held, and has not run.
+    clearResults();
     Hold_System(QString());
     List_HS_SIM_Files();
     view_->Show_Record();
@@ -39,13 +40,35 @@ void SimulationModule::Take_Settings_Fees() {
 }
 
 QString SimulationModule::Window_Caption() const {
-    if (SIM_File_Name.isEmpty()) return QString();
-    return QStringLiteral("Trading-Simulation (") + SIM_File_Name + u')';
+    if (SIM_File_Name_.isEmpty()) return QString();
+    return QStringLiteral("Trading-Simulation (") + SIM_File_Name_ + u')';
 }
 
 void SimulationModule::Hold_System(const QString& fileName) {
-    SIM_File_Name = fileName;
+    stored_ = {fileName, record};
+    nameHeldSystem();
     view_->Set_Caption(Window_Caption());
+}
+
+bool SimulationModule::nameHeldSystem() {
+    const QString name = Same_SIM_Rules(record, stored_.rules) ? stored_.fileName : QString();
+    if (name == SIM_File_Name_) return false;
+    SIM_File_Name_ = name;
+    return true;
+}
+
+void SimulationModule::Record_Changed() {
+    if (nameHeldSystem()) view_->Set_Caption(Window_Caption());
+    // Results stay only as long as the record holds the rules that made them.
+    if (resultsMadeBy_ && !Same_SIM_Rules(record, *resultsMadeBy_)) clearResults();
+}
+
+void SimulationModule::clearResults() {
+    resultsMadeBy_.reset();
+    HS_Results_CSV.clear();
+    lastBacktest = BacktestResult();
+    resultLabels = Result_Label_Captions(lastBacktest, QString());
+    view_->Clear_Results();
 }
 
 bool SimulationModule::Save_HS_SIM_File(const QString& path) {
@@ -99,6 +122,8 @@ bool SimulationModule::Load_HS_SIM_File(const QString& path) {
         return false;
     }
     Read_SIM_File_Text(deps_.files.Read_Whole_File(path), record);
+    // Another system now, or the same one read again: the results shown were made before.
+    clearResults();
     Hold_System(File_Name_Of(path));
     view_->Show_Record();
     return true;
@@ -132,6 +157,14 @@ SimulationRunOutcome SimulationModule::Run_HS_Simulation(const QString& currentS
 
 SimulationRunOutcome SimulationModule::showRun(SimulationRunOutcome outcome) {
     if (outcome.refusal != RunRefusal::None) return outcome;
+    if (!outcome.lastSystemPath.isEmpty()) {
+        // A run over every stored system leaves the last one in the window, as a load does:
+        // its rules, its name and its figures.
+        Read_SIM_File_Text(outcome.lastSystemText, record);
+        Hold_System(File_Name_Of(outcome.lastSystemPath));
+        view_->Show_Record();
+    }
+    resultsMadeBy_ = record;
     HS_Results_CSV = outcome.HS_Results_CSV;
     lastBacktest = outcome.lastBacktest;
     // The start capital as the run read it ("12.000,5" typed shows 12000.5).

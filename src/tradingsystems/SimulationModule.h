@@ -37,6 +37,9 @@ public:
     // After a run that was not refused: the result list (HS_Results_CSV), the result tab's
     // labels (resultLabels) and, in single mode with Check_SHOW_IN_CHART, the chart.
     virtual void Show_Results(const SimulationRunOutcome& outcome) { (void)outcome; }
+    // The results are gone (the record holds another system than the one that made them):
+    // the result list empty, the result tab's labels as resultLabels has them ("0").
+    virtual void Clear_Results() {}
 };
 
 struct SimulationModuleDeps {
@@ -57,19 +60,27 @@ public:
         if (view_ == view) view_ = &noView_;
     }
 
+    // What the window shows and edits. Code that changes it outside the module (the window's
+    // controls) calls Record_Changed() after.
     SimulationRecord record;
-    // The file name of the stored system the record holds: the file last loaded into it or
-    // saved from it (the window's menu, a click in the main window's tree); "" while it holds
-    // none (a new window's preset). The caption, the save dialog and the export's proposed
-    // file name name it. The full paths last chosen in the load and save dialogs outlive the
-    // window.
-    QString SIM_File_Name;
+    // The file name of the stored system the record holds: the file last loaded into it (the
+    // window's menu, a click in the main window's tree, the last system of a run over every
+    // stored system) or saved from it, while its rules are those of the file; "" while it
+    // holds none (a new window's preset, rules changed since the load or save). The caption
+    // and the export's proposed file name name it.
+    const QString& SIM_File_Name() const { return SIM_File_Name_; }
+    // The file name of the stored system the record came from (the last load or save), its
+    // rules changed since or not; "" for a new window's preset. The save dialog proposes it.
+    const QString& Stored_File_Name() const { return stored_.fileName; }
+    // The full paths last chosen in the load and save dialogs; they outlive the window.
     QString SIM_Open_Path;
     QString SIM_Save_Path;
     // Category counts and captions and the run list, as the last List_HS_SIM_Files left them.
     SimFileListing listing;
-    // The last run: its result text, the trades and statistics of its last backtest and
-    // the captions of the result tab.
+    // The last run of the system the record holds: its result text, the trades and
+    // statistics of its last backtest and the captions of the result tab. A record that comes
+    // to hold another system (a load, a new window, a rule changed) has none: the result
+    // text empty, the labels "0", no trade.
     QString HS_Results_CSV;
     BacktestResult lastBacktest;
     std::vector<ResultLabel> resultLabels;
@@ -83,9 +94,14 @@ public:
 
     // The window's load sequence, run each time the window is created: a new record
     // (Initial_Simulation_Record with the indicator window's indicator), which is no stored
-    // system (SIM_File_Name "", the window's own caption), and the category counts. The
-    // result labels show "0".
+    // system (SIM_File_Name "", the window's own caption) and has no results yet, and the
+    // category counts. The result labels show "0".
     void Start_Window(const QString& indicatorBoxText);
+
+    // A control changed the record: a rule that now differs from the stored system's names
+    // none (the window's own caption), one changed back names it again; results made by
+    // other rules than the record's are cleared.
+    void Record_Changed();
 
     // The record's two fees from the settings (ProgramSettings::Fee_Setting), shown: at the
     // settings dialog's OK, and when the window is opened, so no backtest books a fee older
@@ -103,9 +119,10 @@ public:
     // (SIM_File_Name, the caption).
     bool Save_HS_SIM_File(const QString& path);
     // Reads the file at the path into the record ("" does nothing; a missing file or one
-    // whose name is no safe name gives the file-not-available message and leaves the record
-    // and its name as they were). Runs nothing. A file read makes the record that stored
-    // system (SIM_File_Name, the caption).
+    // whose name is no safe name gives the file-not-available message and leaves the record,
+    // its name and the results as they were). Runs nothing. A file read makes the record
+    // that stored system (SIM_File_Name, the caption) and clears the results of the run
+    // before, which another system made.
     bool Load_HS_SIM_File(const QString& path);
 
     // MENU_SIM_SPEICHERN once the save dialog returned a path (a cancelled dialog does not
@@ -119,7 +136,10 @@ public:
     void List_HS_SIM_Files();
 
     // CMD_Start: runs the record (SimulationRunner). A run that is not refused replaces
-    // HS_Results_CSV, lastBacktest and resultLabels and is shown.
+    // HS_Results_CSV, lastBacktest and resultLabels and is shown. After a run over every
+    // stored system whose last backtest ran, the record holds the run list's last system
+    // (read from its file as the run read it, as a load does; the run-mode boxes, capital,
+    // fees and period stay), named, with its figures on the result tab.
     SimulationRunOutcome Run_HS_Simulation(const QString& currentSymbol, const IndicatorParameters& parameters,
                                            const SimulationRunner::Progress& progress = {});
 
@@ -148,12 +168,28 @@ public:
     bool Equity_Chart_Available();
 
 private:
-    // The record is the stored system of that file name ("" for none): named in the caption.
+    // The record is the stored system of that file name ("" for none), with the rules it
+    // holds now: named in the caption.
     void Hold_System(const QString& fileName);
+    // SIM_File_Name: the stored system's name while the record holds its rules, else "".
+    // True when it changed.
+    bool nameHeldSystem();
+    // No results: the record holds another system than the one that made them.
+    void clearResults();
     // A run that was not refused replaces the last run's results and is shown.
     SimulationRunOutcome showRun(SimulationRunOutcome outcome);
 
     SimulationModuleDeps deps_;
+    // The stored system the record came from: its file name ("" for none) and the record as
+    // it was loaded or saved (its rules).
+    struct StoredSystem {
+        QString fileName;
+        SimulationRecord rules;
+    };
+    StoredSystem stored_;
+    QString SIM_File_Name_;
+    // The record that made the results (its rules count), none while there are no results.
+    std::optional<SimulationRecord> resultsMadeBy_;
     SimulationView noView_;
     SimulationView* view_ = &noView_;
 };

@@ -40,6 +40,7 @@ struct SimulationRunner::Job {
     std::vector<TradingSystemSetup> setups;
     QStringList systemNames;  // column 1 of each system's lines
     QStringList systemPaths;  // each stored system's file ("" for the window's own)
+    QStringList systemTexts;  // what each stored system's file held when the run read it
     QStringList symbols;      // column 2 of each share's lines
     QStringList paths;        // each share's price file
 };
@@ -207,7 +208,8 @@ SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord&
         const SimFileListing listing = List_HS_SIM_Files(files_, record);
         for (const QString& path : listing.HS_Run_List_Paths) {
             SimulationRecord system = record;
-            Read_SIM_File_Text(files_.Read_Whole_File(path), system);
+            job.systemTexts.append(files_.Read_Whole_File(path));
+            Read_SIM_File_Text(job.systemTexts.back(), system);
             job.setups.push_back(Compile_Trading_System(system));
         }
         job.systemNames = listing.HS_Run_List_Names;
@@ -333,7 +335,13 @@ void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& param
         if (!result) continue;
         outcome.HS_Results_CSV += result->line;
         ++outcome.backtests;
-        if (result->full) outcome.lastBacktest = *result->full;
+        if (!result->full) continue;
+        outcome.lastBacktest = *result->full;
+        // The run's last backtest is the last system's (on the last share).
+        if (!job.systemTexts.isEmpty()) {
+            outcome.lastSystemPath = job.systemPaths.back();
+            outcome.lastSystemText = job.systemTexts.back();
+        }
     }
     outcome.cancelled = batch.cancelled;
 }

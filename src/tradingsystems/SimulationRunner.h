@@ -61,6 +61,12 @@ struct SimulationRunOutcome {
     // The trade record and statistics of the last backtest in run order (empty when it did
     // not run).
     BacktestResult lastBacktest;
+    // The all-systems modes: the stored system of the last backtest (the run list's last
+    // system), its file and what the file held when the run read it, once that backtest
+    // ran; empty otherwise (a cancelled run that did not reach it, no system to run, the
+    // window's own system).
+    QString lastSystemPath;
+    QString lastSystemText;
     int backtests = 0;                   // backtests that ran
     QStringList Portfolio_Symbols;       // portfolio modes: the entries with a price file
     QStringList systemNames;             // all-systems modes: the run list's file names

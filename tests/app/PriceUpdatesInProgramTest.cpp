@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <tuple>
 
 #include "HeldPageReading.h"
 #include "ProgramFixture.h"
@@ -63,6 +64,23 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         return window;
     }
 
+    // The program started over the portfolio of the shares, each with its stored price file
+    // and its history page at the service, the automatic update of old prices on; the boxes
+    // shown before forgotten.
+    using FileAndPage = std::tuple<QString, QByteArray, CannedAnswer>;  // symbol, stored, page
+    Frm_MAIN& startedWithFilesAndPages(const QList<FileAndPage>& shares) {
+        QStringList symbols;
+        for (const auto& [symbol, stored, page] : shares) {
+            folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+            service.setHistoryPage(symbol, page);
+            symbols.append(symbol);
+        }
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+        Frm_MAIN& window = startedWith(symbols);
+        boxes->boxes.clear();
+        return window;
+    }
+
     // A click on the share's node of the portfolio tree.
     void click(Frm_MAIN& window, const QString& symbol) {
         QTreeWidget* tree = window.TreeView_Portfolio;
@@ -103,6 +121,46 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
         EXPECT_DOUBLE_EQ(app->prices.Low_Series[2], 10.6);
         EXPECT_DOUBLE_EQ(app->prices.Close_Series[2], 10.9);
         EXPECT_DOUBLE_EQ(app->prices.Volume_Series[2], 800100.0);
+    }
+
+    // A click on the share, stored until 5 January 2012, whose page is refused: the file stays
+    // byte for byte, the chart loads its stored days, and one box says why ('reason': the
+    // text and its detail).
+    void expectAClickRefusedWith(Frm_MAIN& window, const QString& symbol, const QByteArray& stored,
+                                 const QString& reason) {
+        click(window, symbol);
+        const LanguageTexts& t = app->texts;
+        const QString crLf = QStringLiteral("\r\n");
+        EXPECT_EQ(window.Label_AktienSymbol->text(), symbol);
+        EXPECT_EQ(folder.readFile("DATA/Kurse/" + symbol + ".csv"), stored) << symbol.toStdString();
+        ASSERT_EQ(app->prices.Days_In_File, 2) << symbol.toStdString();
+        EXPECT_EQ(app->prices.Date_Series[1], "2012/01/05") << symbol.toStdString();
+        EXPECT_DOUBLE_EQ(app->prices.Close_Series[1], 10.7) << symbol.toStdString();
+        EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
+                  QStringList{t.Msg_Prices_Refused_Text_01 + symbol + t.Msg_Prices_Refused_Text_02 + crLf + reason +
+                              crLf + t.Msg_Prices_Refused_Text_03})
+            << symbol.toStdString();
+    }
+
+    // The program started with the shares, each stored until 5 January 2012 ('stored'), the
+    // automatic update of old prices on; a click on AAPL took the sixth and the ninth.
+    Frm_MAIN& startedWithAaplTaken(const QStringList& symbols, const QByteArray& stored) {
+        for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
+        context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
+        Frm_MAIN& window = startedWith(symbols);
+        boxes->boxes.clear();
+        click(window, "AAPL");
+        expectSixthAndNinthTaken(window, stored);
+        return window;
+    }
+
+    // The share clicked again after its page was refused: nothing more is said; the error log
+    // holds each of 'logged'.
+    void expectNotSaidAgainButLogged(Frm_MAIN& window, const QString& symbol, const QStringList& logged) {
+        click(window, symbol);
+        EXPECT_TRUE(boxesTitled(app->texts.Msg_Prices_Refused_Header).isEmpty());
+        const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+        for (const QString& line : logged) EXPECT_TRUE(log.contains(line)) << log.toStdString();
     }
 
     // AAPL, stored until 5 January 2012, clicked with 'page' as its history page, took the
@@ -296,16 +354,10 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         {"DASHED", page({ninth}), QByteArray(stored).replace('/', '-'), "2012-01-09,10.9,11.1,10.8,11,900000\r\n",
          nullptr, ""},
     };
-    QStringList portfolio;
-    for (const auto& c : cases) {
-        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(c.symbol), c.storedBefore);
-        service.setHistoryPage(c.symbol, c.answer);
-        portfolio.append(c.symbol);
-    }
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    Frm_MAIN& window = startedWith(portfolio);
+    QList<FileAndPage> shares;
+    for (const auto& c : cases) shares.append({c.symbol, c.storedBefore, c.answer});
+    Frm_MAIN& window = startedWithFilesAndPages(shares);
     const LanguageTexts& t = app->texts;
-    boxes->boxes.clear();
 
     for (const auto& c : cases) {
         click(window, c.symbol);
@@ -529,11 +581,16 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
 // A page whose values carry ruby annotations and characters or elements that change the
 // order in which a browser shows them, on 10 January 2012. A ruby's base is the value, its
 // annotation (drawn above it) no part of it: the click stores the base, and the chart loads
-// the file so written. A date or value a browser shows in another order than the page writes
-// it refuses the page, the file stays byte for byte, and the box names it as written and as
-// shown, once for the share; marks that move no digit, and an override at a value's end,
-// leave the value as it is. Before, "<ruby>11<rt>1</rt></ruby>.00" was stored as 111, and
-// "<bdo dir=rtl>00.11</bdo>" (shown 11.00) as 0.11, both without a word.
+// the file so written; so are a value with hidden="until-found" on an element of its line
+// (which hides nothing of it) and one beside a popover (never shown). A date or value a
+// browser shows in another order than the page writes it (a ruby in a right-to-left line is
+// laid out as a unit) refuses the page, the file stays byte for byte, and the box names it
+// as written and as shown, once for the share; marks that move no digit, and an override at
+// a value's end, leave the value as it is. Markup browsers draw differently (an rtc, a row
+// with until-found) refuses the page naming it and its row. Before, "<ruby>11<rt>1</rt>
+// </ruby>.00" was stored as 111, "<bdo dir=rtl>00.11</bdo>" (shown 11.00) as 0.11, a ruby
+// in a right-to-left cell shown 00.11 as 11, an rtc's 9 (Chromium: 11.009) left out, and
+// the day of a row with until-found (Chromium draws it) lost, all without a word.
 TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueShownInAnotherOrder) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
@@ -544,93 +601,199 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
     };
     service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
                                        {{"9-Jan-12", "10.90", "<ruby>11.10<rp>(</rp><rt>9</rt><rp>)</rp></ruby>",
-                                         "10.80", "<ruby>11<rt>1</rt></ruby>.00", "900,000"},
-                                        {"6-Jan-12", "10.70", "11.00", "10.60",
-                                         "<ruby>10.90<rtc>9<rt>8</rt></rtc></ruby>", "&#x200F;800,100&#x202E;"},
+                                         "10.80", "<ruby>11<rt>1</rt></ruby>.00", "900,000<span popover>9</span>"},
+                                        {"6-Jan-12", "10.70", "11<span hidden=\"until-found\">.00</span>", "10.60",
+                                         "<ruby>10<rt>1</rt>.90<rt>2</rt></ruby>", "&#x200F;800,100&#x202E;"},
                                         fifth})));
     service.setHistoryPage("BDO", ninthWithClose("<bdo dir=\"rtl\">00.11</bdo>"));
     service.setHistoryPage("RLO", ninthWithClose("11.&#x202E;04"));
-    QByteArray rtlRow =
-        CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
-    rtlRow.insert(rtlRow.indexOf("<tr>", rtlRow.indexOf("Adj Close")) + 3, " dir=\"rtl\"");
-    service.setHistoryPage("RTLROW", CannedAnswer::html(rtlRow));
-    const QStringList symbols = {"AAPL", "BDO", "RLO", "RTLROW"};
-    for (const QString& symbol : symbols) folder.writeFile("DATA/Kurse/" + symbol + ".csv", stored);
-    context().store.setValue("_Programm", "AutoUpdate_Stock_Alte_Kurse", "1");
-    Frm_MAIN& window = startedWith(symbols);
-    boxes->boxes.clear();
-
-    click(window, "AAPL");
-    expectSixthAndNinthTaken(window, stored);
+    // The page with 'attribute' on the ninth's row.
+    const auto ninthsRowWith = [&](const QByteArray& attribute) {
+        QByteArray page = CannedQuoteService::historyPage(
+            {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
+        page.insert(page.indexOf("<tr>", page.indexOf("Adj Close")) + 3, attribute);
+        return CannedAnswer::html(page);
+    };
+    service.setHistoryPage("RTLROW", ninthsRowWith(" dir=\"rtl\""));
+    service.setHistoryPage("RUBYRTL", ninthWithClose("<span dir=\"rtl\"><ruby>11<rt>1</rt></ruby>.00</span>"));
+    service.setHistoryPage("RTC", ninthWithClose("<ruby>11.00<rtc>9</rtc></ruby>"));
+    service.setHistoryPage("UNTILFOUND", ninthsRowWith(" hidden=\"until-found\""));
+    Frm_MAIN& window =
+        startedWithAaplTaken({"AAPL", "BDO", "RLO", "RTLROW", "RUBYRTL", "RTC", "UNTILFOUND"}, stored);
 
     const LanguageTexts& t = app->texts;
-    const QString crLf = QStringLiteral("\r\n");
     const struct {
         const char* symbol;
-        QString detail;
+        QString reason;
     } refused[] = {
-        {"BDO", "00.11 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.00"},
-        {"RLO", "11.04 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.40"},
-        {"RTLROW", "9-Jan-12" + t.Msg_Prices_Refused_Reordered_Shown + "Jan-12-9"},
+        {"BDO", t.Msg_Prices_Refused_Reordered + "00.11 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.00"},
+        {"RLO", t.Msg_Prices_Refused_Reordered + "11.04 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "11.40"},
+        {"RTLROW", t.Msg_Prices_Refused_Reordered + "9-Jan-12" + t.Msg_Prices_Refused_Reordered_Shown + "Jan-12-9"},
+        {"RUBYRTL",
+         t.Msg_Prices_Refused_Reordered + "11.00 (9-Jan-12)" + t.Msg_Prices_Refused_Reordered_Shown + "00.11"},
+        {"RTC", t.Msg_Prices_Refused_Drawn_Differently +
+                    "<rtc> (9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.009 | 900,000 | 11.009)"},
+        {"UNTILFOUND", t.Msg_Prices_Refused_Drawn_Differently +
+                           "<tr hidden=\"until-found\"> (9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 11.00)"},
     };
-    for (const auto& r : refused) {
-        click(window, r.symbol);
-        EXPECT_EQ(window.Label_AktienSymbol->text(), r.symbol);
-        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(r.symbol)), stored) << r.symbol;
-        EXPECT_EQ(app->prices.Days_In_File, 2) << r.symbol;
-        EXPECT_EQ(boxesTitled(t.Msg_Prices_Refused_Header),
-                  QStringList{t.Msg_Prices_Refused_Text_01 + r.symbol + t.Msg_Prices_Refused_Text_02 + crLf +
-                              t.Msg_Prices_Refused_Reordered + r.detail + crLf + t.Msg_Prices_Refused_Text_03})
-            << r.symbol;
-    }
+    for (const auto& r : refused) expectAClickRefusedWith(window, r.symbol, stored, r.reason);
     // Asked again, nothing more is said; the error log names each in English.
-    click(window, "BDO");
-    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
-    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
-    EXPECT_TRUE(
-        log.contains("Fetch_History_Page BDO: answer could not be read: the value 00.11 of 9-Jan-12 is "
-                     "shown in another order: 11.00"))
-        << log.toStdString();
-    EXPECT_TRUE(
-        log.contains("Fetch_History_Page RTLROW: answer could not be read: the date 9-Jan-12 is shown in "
-                     "another order: Jan-12-9"))
-        << log.toStdString();
+    expectNotSaidAgainButLogged(window, "BDO",
+                                {"Fetch_History_Page BDO: answer could not be read: the value 00.11 of 9-Jan-12 is "
+                                 "shown in another order: 11.00",
+                                 "Fetch_History_Page RTLROW: answer could not be read: the date 9-Jan-12 is shown in "
+                                 "another order: Jan-12-9",
+                                 "Fetch_History_Page RTC: answer could not be read: the price table holds <rtc> in the "
+                                 "row 9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.009 | 900,000 | 11.009, which browsers draw "
+                                 "differently"});
+}
+
+// A page whose price table carries style attributes, on 10 January 2012. One that only
+// colours, frames or aligns leaves the days as a browser shows them: the click stores them
+// and the chart loads the file so written. One that may hide, move or turn what the table
+// draws refuses the page, the file stays byte for byte, and the box names the element and
+// the declaration, once for the share; the error log says it in English. Before, the row
+// a browser does not draw was stored as a day, and the close 11.<span
+// style="font-size:0">9</span>00 (shown 11.00) as 11.9.
+TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWhoseStyleMayHideMoveOrTurnItsValues) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const Row ninth{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"};
+    const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
+    const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
+    // The page with 'attribute' put into the first tag after the header that begins so.
+    const auto styled = [&](const std::vector<Row>& rows, const QByteArray& tag, const QByteArray& attribute) {
+        QByteArray page = CannedQuoteService::historyPage(rows);
+        page.insert(page.indexOf(tag, page.indexOf("Adj Close")) + tag.size(), " " + attribute);
+        return CannedAnswer::html(page);
+    };
+    service.setHistoryPage("AAPL", styled({ninth, sixth, fifth}, "<td",
+                                          "style=\"text-align:right;color:#c00;"
+                                          "font:bold 9pt Arial;border:1px solid\""));
+    service.setHistoryPage("HIDDEN", styled({ninth, sixth, fifth}, "<tr", "style=\"display:none\""));
+    service.setHistoryPage(
+        "SHRUNK", CannedAnswer::html(CannedQuoteService::historyPage(
+                      {{"9-Jan-12", "10.90", "11.10", "10.80", "11.<span style=\"font-size:0\">9</span>00", "900,000"},
+                       sixth,
+                       fifth})));
+    Frm_MAIN& window = startedWithAaplTaken({"AAPL", "HIDDEN", "SHRUNK"}, stored);
+
+    const LanguageTexts& t = app->texts;
+    const struct {
+        const char* symbol;
+        QString named;
+    } refused[] = {
+        {"HIDDEN", "<tr style=\"display:none\">"},
+        {"SHRUNK", "<span style=\"font-size:0\">"},
+    };
+    for (const auto& r : refused) expectAClickRefusedWith(window, r.symbol, stored, t.Msg_Prices_Refused_Styled + r.named);
+    expectNotSaidAgainButLogged(window, "HIDDEN",
+                                {"Fetch_History_Page SHRUNK: answer could not be read: the price table is drawn with "
+                                 "a style that may hide, move or turn its values: <span style=\"font-size:0\">"});
 }
 
 // A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two
-// slots (the rows with a change beside it), the ninth's date over a dividend row, the
-// sixth's high over the fifth (stored already). The click stores each day as a browser
-// shows it (the sixth's high its own, the dividend line passed over), and the chart loads
-// the file so written. Before, the page was refused (rows of more cells than the header).
+// slots (the rows with an empty cell beside it), the ninth's date over a dividend row, the
+// sixth's high over the fifth (stored already), which leaves its slot free. The click stores
+// each day as a browser shows it (the sixth's high its own, the dividend line passed over),
+// and the chart loads the file so written. Before, the page was refused (rows of more cells
+// than the header).
 TEST_F(PriceUpdatesInProgramTest, AShareClickReadsCellsSpanningRowsAndColumnsAsABrowserShowsThem) {
     expectAClickOnAaplTakesTheSixthAndNinthOf(
         "<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
         "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
         "</tr><tr><td rowspan=\"2\">9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
-        "<td>11.00</td><td>900,000</td><td>10.95</td><td>+0.5%</td></tr>"
+        "<td>11.00</td><td>900,000</td><td>10.95</td><td></td></tr>"
         "<tr><td colspan=\"7\">0.47 Dividend</td></tr>"
         "<tr><td>6-Jan-12</td><td>10.70</td><td rowspan=\"2\">11.00</td><td>10.60</td>"
-        "<td>10.90</td><td>800,100</td><td>10.85</td><td>+1.9%</td></tr>"
+        "<td>10.90</td><td>800,100</td><td>10.85</td><td></td></tr>"
         "<tr><td>5-Jan-12</td><td>10.20</td><td>10.00</td><td>10.70</td><td>2,000</td>"
-        "<td>10.65</td><td>0%</td></tr></table></body></html>");
+        "<td>10.65</td><td></td></tr></table></body></html>");
 }
 
-// A page whose rows cover other slots than its header, their six columns in place, on 10
-// January 2012: "Adj Close" over two slots and the ninth without a change beside it, an
-// empty header cell after it, the sixth without its adjusted close, the fifth (stored
-// already) with its adjusted close over two slots and an empty cell after it. The click
-// stores each day as a browser shows it under its header, and the chart loads the file so
-// written. Before, each such row refused the page ("cannot be read whole").
+// A page whose rows cover other slots than its header and line up with it cell for cell, on
+// 10 January 2012: "Adj Close" over two slots and the ninth without a change beside it, the
+// sixth with an empty cell after its adjusted close, the fifth (stored already) with its
+// adjusted close over two slots and empty cells after it. The click stores each day as a
+// browser shows it under its header, and the chart loads the file so written. Before, each
+// such row refused the page ("cannot be read whole").
 TEST_F(PriceUpdatesInProgramTest, AShareClickReadsRowsOfAnotherWidthThanTheHeader) {
     expectAClickOnAaplTakesTheSixthAndNinthOf(
         "<html><body><table class=\"yfnc_datamodoutline1\"><tr><th>Date</th><th>Open</th>"
         "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th colspan=\"2\">Adj Close*</th>"
-        "<th></th></tr><tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
+        "</tr><tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td>"
         "<td>11.00</td><td>900,000</td><td>10.95</td></tr>"
         "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td>"
-        "<td>800,100</td></tr>"
+        "<td>800,100</td><td>10.85</td><td>&nbsp;</td></tr>"
         "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td>"
         "<td>2,000</td><td colspan=\"2\">10.65</td><td></td><td></td></tr></table></body></html>");
+}
+
+// Pages whose sixth row does not line up with the header cell for cell, on 10 January 2012:
+// it lacks its High (or the cell is hidden), its Close or its Adj Close, holds a cell too
+// many after its Open, or keeps its own seven cells under a volume spanning down from the
+// ninth; a header with an empty cell before the Volume that the rows lack. A browser shows
+// each such row shifted, and which cell it lacks or holds too many cannot be told: the click
+// takes nothing, the file stays byte for byte (the chart loads its two stored days), and the
+// box names the row, once for the share; the error log names it in English. Before, each
+// page but the one without the Adj Close (taken as it stands) was stored shifted: the sixth
+// without its High as "2012/01/06,10.7,10.6,10.9,800100,10.85", a close of 800,100 and a
+// volume of 10.85.
+TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesARowThatDoesNotLineUpWithItsHeader) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QString header =
+        "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th>Adj Close*</th></tr>";
+    const QString ninth =
+        "<tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td><td>11.00</td>"
+        "<td>900,000</td><td>10.95</td></tr>";
+    const QString fifth =
+        "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td>"
+        "<td>2,000</td><td>10.65</td></tr>";
+    const QStringList sixth = {"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100", "10.85"};
+    const auto row = [](const QStringList& cells) {
+        QString markup = "<tr>";
+        for (const QString& cell : cells) markup += cell.startsWith(u'<') ? cell : "<td>" + cell + "</td>";
+        return markup + "</tr>";
+    };
+    const auto without = [&sixth](qsizetype cell) { return sixth.mid(0, cell) + sixth.mid(cell + 1); };
+    const auto page = [](const QString& head, const QString& rows) {
+        return CannedAnswer::html(
+            ("<html><body><table class=\"yfnc_datamodoutline1\">" + head + rows + "</table></body></html>").toUtf8());
+    };
+    const struct {
+        const char* symbol;
+        CannedAnswer answer;
+        const char* row;  // as the box names it
+    } cases[] = {
+        {"NOHIGH", page(header, ninth + row(without(2)) + fifth), "6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 10.85"},
+        {"HIDDENHIGH",
+         page(header, ninth + row(sixth.mid(0, 2) + QStringList{"<td hidden>11.00</td>"} + sixth.mid(3)) + fifth),
+         "6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 10.85"},
+        {"NOCLOSE", page(header, ninth + row(without(4)) + fifth),
+         "6-Jan-12 | 10.70 | 11.00 | 10.60 | 800,100 | 10.85"},
+        {"NOADJ", page(header, ninth + row(without(6)) + fifth), "6-Jan-12 | 10.70 | 11.00 | 10.60 | 10.90 | 800,100"},
+        {"EXTRA", page(header, ninth + row(sixth.mid(0, 2) + QStringList{"10.75"} + sixth.mid(2)) + fifth),
+         "6-Jan-12 | 10.70 | 10.75 | 11.00 | 10.60 | 10.90 | 800,100 | 10.85"},
+        {"EMPTYHEADER", page(QString(header).replace("<th>Volume", "<th></th><th>Volume"), ninth + row(sixth) + fifth),
+         "9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 10.95"},
+        {"VOLUMEDOWN",
+         page(header, QString(ninth).replace("<td>900,000", "<td rowspan=\"2\">900,000") + row(sixth) + fifth),
+         "6-Jan-12 | 10.70 | 11.00 | 10.60 | 10.90 | 900,000 | 800,100 | 10.85"},
+    };
+    QList<FileAndPage> shares;
+    for (const auto& c : cases) shares.append({c.symbol, stored, c.answer});
+    Frm_MAIN& window = startedWithFilesAndPages(shares);
+    const LanguageTexts& t = app->texts;
+    for (const auto& c : cases)
+        expectAClickRefusedWith(window, c.symbol, stored, t.Msg_Prices_Refused_Row_Not_Whole + c.row);
+    // The error log names the row in English; clicked again, no share says it again.
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    EXPECT_TRUE(
+        log.contains("Fetch_History_Page VOLUMEDOWN: answer could not be read: the row 6-Jan-12 | 10.70 | "
+                     "11.00 | 10.60 | 10.90 | 900,000 | 800,100 | 10.85 cannot be read whole"))
+        << log.toStdString();
+    for (const auto& c : cases) click(window, c.symbol);
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/NOHIGH.csv"), stored);
 }
 
 // A page refused while stored rows that can be no day leave the file: the rows go aside

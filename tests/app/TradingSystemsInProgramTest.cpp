@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "HandFixtureShare.h"
@@ -34,12 +35,21 @@
 #include "shell/ShellState.h"
 #include "shell/gui/ImageList.h"
 #include "support/ScreenDuringRun.h"
+#include "tradingsystems/ResultLabels.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
+#include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
 
 namespace {
 
 using testsupport::handFixtureShare;
 using testsupport::kHandFixtureSystem;
+
+// What "Export nach Excel" proposed and what the file it wrote holds, read back as the
+// program reads a result text.
+struct Exported {
+    QString proposed;
+    ResultTable written;
+};
 
 struct TradingSystemsInProgramTest : ::testing::Test, ProgramFixture {
     TradingSystemsInProgramTest() {
@@ -73,6 +83,30 @@ struct TradingSystemsInProgramTest : ::testing::Test, ProgramFixture {
         return texts;
     }
     void enterMovingAverageSystem() { testsupport::enterMovingAverageSystem(simulation()); }
+
+    // "Export nach Excel" clicked, the dialog taking the name it proposes in Auswertungen;
+    // the file written read back (without the empty line it ends with).
+    Exported exportAsProposed(const std::string& step) {
+        Frm_SIMULATION& w = simulation();
+        const QString exportFolder = folder.programPath() + "/Auswertungen";
+        Exported exported;
+        w.CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog& dialog) {
+            exported.proposed = dialog.FileName;
+            QFile::remove(exportFolder + "/" + dialog.FileName);
+            return std::optional<QString>(exportFolder + "/" + dialog.FileName);
+        };
+        boxes->boxes.clear();
+        w.BTN_Export_to_Excel->click();
+        // Only the question whether to open the file (answered No).
+        EXPECT_EQ(boxes->boxes.size(), 1u) << step;
+        EXPECT_TRUE(opener->opened.isEmpty()) << step;
+        const QString written = exportFolder + "/" + exported.proposed;
+        EXPECT_TRUE(QFile::exists(written)) << step << ": " << qPrintable(written);
+        exported.written = parseResultText(app->files.Read_Whole_File(written));
+        while (!exported.written.rows.isEmpty() && exported.written.rows.back().join(QString()).isEmpty())
+            exported.written.rows.removeLast();
+        return exported;
+    }
 };
 
 }  // namespace
@@ -231,17 +265,6 @@ TEST_F(TradingSystemsInProgramTest, APortfolioRunFillsTheSharedResultListInListO
     EXPECT_NE(&simulation(), &w);
 }
 
-namespace {
-
-// What "Export nach Excel" proposed and what the file it wrote holds, read back as the
-// program reads a result text.
-struct Exported {
-    QString proposed;
-    ResultTable written;
-};
-
-}  // namespace
-
 // The window's caption, the save dialog's and the export's proposed file names name the stored
 // system the window holds, and only that, whatever ran before: a window opened anew holds the
 // indicator window's preset and names no system, also after a system of the tree ran in the
@@ -254,7 +277,6 @@ TEST_F(TradingSystemsInProgramTest, TheWindowNamesTheSystemItHoldsInItsCaptionAn
     main().Label_AktienSymbol->setText("XOM");
     // RSI in the indicator window: a new trading-system window takes its preset (SRSI).
     app->indikator().Combo_Indikatoren->setEditText("RSI");
-    const QString exportFolder = folder.programPath() + "/Auswertungen";
     const QString ownCaption = "Handels-Simulation";
 
     // "Simulation" clicked, then "Export nach Excel" with the name the dialog proposes.
@@ -264,22 +286,7 @@ TEST_F(TradingSystemsInProgramTest, TheWindowNamesTheSystemItHoldsInItsCaptionAn
         boxes->boxes.clear();
         w.CMD_Start->click();
         EXPECT_TRUE(boxes->boxes.empty()) << step << ": " << qPrintable(boxes->boxes[0].prompt);
-        Exported exported;
-        w.CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog& dialog) {
-            exported.proposed = dialog.FileName;
-            QFile::remove(exportFolder + "/" + dialog.FileName);
-            return std::optional<QString>(exportFolder + "/" + dialog.FileName);
-        };
-        w.BTN_Export_to_Excel->click();
-        // Only the question whether to open the file (answered No).
-        EXPECT_EQ(boxes->boxes.size(), 1u) << step;
-        EXPECT_TRUE(opener->opened.isEmpty()) << step;
-        const QString written = exportFolder + "/" + exported.proposed;
-        EXPECT_TRUE(QFile::exists(written)) << step << ": " << qPrintable(written);
-        exported.written = parseResultText(app->files.Read_Whole_File(written));
-        // The export ends with an empty line.
-        while (!exported.written.rows.isEmpty() && exported.written.rows.back().join(QString()).isEmpty())
-            exported.written.rows.removeLast();
+        const Exported exported = exportAsProposed(step);
         // The file holds the trades the window lists.
         EXPECT_TRUE(exported.written.rows == parseResultText(app->tradingSystems.HS_Results_CSV).rows) << step;
         EXPECT_EQ(exported.written.rows.size(), w.ListView1->topLevelItemCount()) << step;
@@ -365,6 +372,116 @@ TEST_F(TradingSystemsInProgramTest, TheWindowNamesTheSystemItHoldsInItsCaptionAn
     click(node("Trendfollower", "GD-10-30"));
     main().IMG_SIMULATION_Click();
     expectNamed("the tree after the close box", "GD-10-30", runAndExport("the tree after the close box"));
+}
+
+// What the window shows on its result tabs and exports was made by the system it names:
+// a system loaded through "Simulation laden" after a run shows no result until it runs
+// (before, "Trading-Simulation (GD-10-30.SIM)" showed RSI-30-70's trades and the export
+// wrote them as "..._GD-10-30.csv"); after a run over every stored system the window holds
+// the list's last system, its rules, its name and its figures (before, it kept GD-10-30's
+// name and rules under Momentum-Trigger's 82 trades); a rule changed names no stored system
+// and clears the results (before, RSI-30-70 turned into a MACD system kept its name). Each
+// export is read back.
+TEST_F(TradingSystemsInProgramTest, WhatTheWindowShowsAndExportsIsTheRunOfTheSystemItNames) {
+    main().commands.Fill_TreeView_HS();
+    main().Label_AktienSymbol->setText("XOM");
+    // RSI in the indicator window: a new trading-system window takes its preset (SRSI).
+    app->indikator().Combo_Indikatoren->setEditText("RSI");
+    const QString hs = folder.programPath() + "/DATA/HANDELS_SIM/";
+    const auto resultTab = [&] {
+        QStringList texts;
+        for (const QString& name : tradingsystems::Result_Label_Names())
+            texts << simulation().Value_Label(name)->text();
+        return texts;
+    };
+    const auto listed = [&] {
+        QList<QStringList> rows;
+        const QTreeWidget* list = simulation().ListView1;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QStringList row;
+            for (int c = 0; c < list->columnCount(); ++c) row << list->topLevelItem(i)->text(c);
+            rows << row;
+        }
+        return rows;
+    };
+    // The caption names the system (none: the window's own), the export proposes its name
+    // and writes what the window lists; without a run of it, the tabs and the file are empty.
+    const auto expectHolds = [&](const std::string& step, const QString& system, bool ran) {
+        Frm_SIMULATION& w = simulation();
+        EXPECT_EQ(w.windowTitle(), system.isEmpty() ? "Handels-Simulation" : "Trading-Simulation (" + system + ".SIM)")
+            << step;
+        const Exported exported = exportAsProposed(step);
+        EXPECT_TRUE(exported.proposed.endsWith("_Simulation_2026-12-13_" + system + ".csv"))
+            << step << ": " << qPrintable(exported.proposed);
+        EXPECT_TRUE(exported.written.rows == listed()) << step;
+        EXPECT_EQ(listed().isEmpty(), !ran) << step;
+        EXPECT_EQ(resultTab() == QStringList(resultTab().size(), "0"), !ran) << step;
+        boxes->boxes.clear();
+        w.CMD_TRADING_ERGEBNISSE_CHART->click();
+        EXPECT_EQ(boxes->boxes.size(), ran ? 0u : 1u) << step << ": the no-data message";
+        if (app->hasSimEquityChart()) app->simEquityChart().CMD_Close->click();
+    };
+    const auto load = [&](const QString& file) {
+        simulation().CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog&) {
+            return std::optional<QString>(hs + file);
+        };
+        simulation().MENU_SIM_LADEN->trigger();
+    };
+    const auto start = [&] {
+        boxes->boxes.clear();
+        simulation().CMD_Start->click();
+        EXPECT_TRUE(boxes->boxes.empty());
+    };
+    simulation().Check_SHOW_IN_CHART->setChecked(false);
+
+    // RSI-30-70 clicked in the tree runs in the window; GD-10-30 loaded from the menu.
+    click(node("Oscillators", "RSI-30-70"));
+    main().IMG_SIMULATION_Click();
+    expectHolds("RSI-30-70 from the tree", "RSI-30-70", true);
+    load("Trendfollower/GD-10-30.SIM");
+    EXPECT_EQ(simulation().Combo_Kauf_Indikator[0]->currentText(), "GD(EINFACH)");
+    expectHolds("GD-10-30 loaded", "GD-10-30", false);
+    start();
+    expectHolds("GD-10-30 run", "GD-10-30", true);
+    const QList<QStringList> gdTrades = listed();
+
+    // A preset run, then Bollinger-Position loaded.
+    simulation().CMD_Cancel->click();
+    main().IMG_SIMULATION_Click();
+    simulation().Check_SHOW_IN_CHART->setChecked(false);
+    start();
+    expectHolds("the preset run", "", true);
+    load("Bands/Bollinger-Position.SIM");
+    expectHolds("Bollinger-Position loaded", "Bollinger-Position", false);
+
+    // GD-10-30 held, every stored system run: the window holds the list's last system.
+    load("Trendfollower/GD-10-30.SIM");
+    simulation().Check_RUN_ALL_HS->click();
+    start();
+    EXPECT_EQ(column(simulation().ListView1, 0).last(), "Momentum-Trigger.SIM");
+    EXPECT_EQ(simulation().Combo_Kauf_Indikator[0]->currentText(), "MOMENTUM");
+    EXPECT_EQ(simulation().Combo_Kauf_Parameter[0]->currentText(), "MOMENTUM-TRIGGER");
+    EXPECT_TRUE(simulation().Check_RUN_ALL_HS->isChecked());
+    expectHolds("every stored system", "Momentum-Trigger", true);
+    const QStringList allSystemsFigures = resultTab();
+    EXPECT_EQ(app->filterErgebnis().windowTitle(), "Trading-Simulation (Momentum-Trigger.SIM)");
+
+    // A rule changed: no stored system, no results; changed back, named again.
+    QComboBox* buy = simulation().Combo_Kauf_Indikator[0];
+    QTest::keyClick(buy, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(buy, "MACD");
+    ASSERT_EQ(buy->currentText(), "MACD");
+    expectHolds("a rule changed", "", false);
+    QTest::keyClick(buy, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(buy, "MOMENTUM");
+    expectHolds("the rule changed back", "Momentum-Trigger", false);
+
+    // The figures after the run over every system were Momentum-Trigger's, as it shows them
+    // run alone from the tree; GD-10-30's trades were its own.
+    click(node("Other", "Momentum-Trigger"));
+    EXPECT_EQ(resultTab(), allSystemsFigures);
+    click(node("Trendfollower", "GD-10-30"));
+    EXPECT_TRUE(listed() == gdTrades);
 }
 
 TEST_F(TradingSystemsInProgramTest, EveryShippedSystemRunsWithoutAMessage) {

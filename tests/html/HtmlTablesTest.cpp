@@ -19,7 +19,9 @@ namespace {
 // a table a browser does not show is left out at the end. With 'withSlots', each cell as
 // "text@x" (its first slot), "text@x-y" (through slot y), "^" after a cell spanning into
 // the row from above, and "cut" after a row whose slots beyond the kept ones were left out.
-// With 'withShown', a cell a browser shows otherwise than written as "text => shown".
+// With 'withShown', a cell a browser shows otherwise than written as "text => shown". A cell
+// holding markup browsers draw differently is followed by " !" and the markup, and a table
+// whose columns they draw differently gives a row of its own, "table: !markup".
 class RecordedTables final : public html::HtmlTableEvents {
 public:
     explicit RecordedTables(bool withSlots = false, bool withShown = false)
@@ -31,6 +33,9 @@ public:
             QString text = QString::fromStdU16String(std::u16string(cell.text));
             if (withShown_ && !cell.shown.empty())
                 text += QStringLiteral(" => ") + QString::fromStdU16String(std::u16string(cell.shown));
+            if (cell.drawnDifferently != html::DrawnDifferently::No)
+                text +=
+                    QStringLiteral(" !") + QString::fromStdU16String(std::u16string(markupOf(cell.drawnDifferently)));
             if (withSlots_) {
                 text += u'@' + QString::number(cell.x);
                 if (cell.width > 1) text += u'-' + QString::number(cell.x + cell.width - 1);
@@ -42,6 +47,10 @@ public:
         rows_.append({table, QString::number(table) + ": " + texts.join(QStringLiteral(" | "))});
     }
     void tableClosed(int, bool) override {}
+    void tableDrawnDifferently(int table, html::DrawnDifferently drawn) override {
+        rows_.append(
+            {table, QString::number(table) + ": !" + QString::fromStdU16String(std::u16string(markupOf(drawn)))});
+    }
     bool tableKept(int) const override { return true; }
     int foreignRow(const std::vector<std::u16string>&, const std::vector<std::vector<std::u16string>>&,
                    std::uint64_t) override {
@@ -123,6 +132,11 @@ QStringList rowsOf(const QByteArray& body, const QByteArray& contentType, bool w
 }
 
 std::string joined(const QStringList& rows) { return rows.join(QStringLiteral(" / ")).toStdString(); }
+
+// The rows of a table of one row whose one cell holds 'cell' (UTF-8).
+std::string rowsOfCell(const char* cell) {
+    return joined(rowsOf(QByteArray("<table><tr><td>") + cell + "</table>", "text/html; charset=utf-8"));
+}
 
 struct PageCase {
     const char* what;
@@ -257,10 +271,10 @@ TEST(HtmlTables, CharactersABrowserDrawsNothingForAreNoPartOfACellsText) {
               QStringList{"0: 22 | Date | 3\n4"});
 }
 
-// A ruby annotation (rt, and rtc with what it holds) is drawn above its base, no part of the
-// line: the base is the cell's text, as a browser shows it (rp, for a browser without ruby,
-// is never shown). An option's text is its label, annotation and all. Before, the
-// annotation joined the value: "<ruby>100<rt>1</rt></ruby>.55" was 1001.55.
+// A ruby annotation (an rt in a ruby) is drawn above its base, no part of the line: the
+// base is the cell's text, as a browser shows it (rp, for a browser without ruby, is never
+// shown). An option's text is its label, annotation and all. Before, the annotation joined
+// the value: "<ruby>100<rt>1</rt></ruby>.55" was 1001.55.
 TEST(HtmlTables, ARubyAnnotationIsNoPartOfTheLine) {
     const struct {
         const char* cell;
@@ -269,16 +283,146 @@ TEST(HtmlTables, ARubyAnnotationIsNoPartOfTheLine) {
         {"<ruby>100<rt>1</rt></ruby>.55", "100.55"},
         {"<ruby>100.55<rt>9</rt></ruby>", "100.55"},
         {"<ruby>23.5<rp>(</rp><rt>9</rt><rp>)</rp></ruby>", "23.5"},
-        {"<ruby>23.5<rtc>9<rt>8</rt></rtc></ruby>", "23.5"},
         {"<ruby><rb>23</rb><rb>.5</rb><rt>9</rt><rt>8</rt></ruby>", "23.5"},
-        {"23.5<rt>9</rt>", "23.5"},
-        {"<rt>9</rt>", ""},
+        {"<ruby>23<rt>9</rt>.5<rt>8</rt></ruby>", "23.5"},
+        {"<ruby>23.5<rt hidden=until-found>9</rt></ruby>", "23.5"},
         {"<select><option><ruby>23.5<rt>9</rt></ruby></select>", "23.59"},
     };
+    for (const auto& c : cases) EXPECT_EQ(rowsOfCell(c.cell), std::string("0: ") + c.shown) << c.cell;
+}
+
+// A browser lays each ruby out as a unit of its line (CSS Ruby's style sheet: ruby, rb
+// { unicode-bidi: isolate }), and each of its bases up to an annotation (a ruby column) as
+// one too: in a right-to-left line a value split by a ruby shows its parts in another order,
+// one inside a ruby as written; a left-to-right line shows all as written. An option's
+// label is one text. Before, a ruby was text of the line as a span is: the first case gave
+// 111.55, which a browser shows as 55.111.
+TEST(HtmlTables, ARubyIsLaidOutAsAUnitOfItsLine) {
+    const struct {
+        const char* cell;
+        const char* rows;
+    } cases[] = {
+        {"<td dir=rtl><ruby>111<rt>x</rt></ruby>.55", "0: 111.55 => 55.111"},
+        {"<td dir=rtl><ruby>111<rt>x</rt>.55<rt>y</rt></ruby>", "0: 111.55 => 55.111"},
+        {"<td dir=rtl><ruby>111<rt>x</rt></ruby>,000", "0: 111,000 => 000,111"},
+        {"<td dir=rtl>1<ruby>.2</ruby>", "0: 1.2 => 2.1"},
+        {"<td dir=rtl>22-<ruby>Apr<rt>x</rt></ruby>-21", "0: 22-Apr-21 => 21-Apr-22"},
+        {"<td dir=rtl><ruby>111.55<rt>x</rt></ruby>", "0: 111.55"},
+        {"<td><span dir=rtl><ruby>111<rt>x</rt></ruby>.55</span>", "0: 111.55 => 55.111"},
+        {"<td dir=rtl><ruby dir=ltr>111<rt>x</rt>.55<rt>y</rt></ruby>", "0: 111.55"},
+        // An override does not reach into the ruby's isolate.
+        {"<td><bdo dir=rtl><ruby>5.32<rt>x</rt></ruby></bdo>", "0: 5.32"},
+        {"<td><bdo dir=rtl>1<ruby>23</ruby>4</bdo>", "0: 1234 => 4231"},
+        {"<td><ruby>111<rt>x</rt></ruby>.55<td><ruby>111<rt>x</rt>.55<rt>y</rt></ruby>", "0: 111.55 | 111.55"},
+        // CSS Ruby isolates an rb as well (Chromium lays it out as text of its base).
+        {"<td dir=rtl><ruby>1<rb>-4</rb><rt>x</rt></ruby>", "0: 1-4 => 4-1"},
+        {"<td dir=rtl><select><option><ruby>111<rt>x</rt></ruby>.55</select>", "0: 111x.55"},
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(rowsOf(QByteArray("<table><tr><td>") + c.cell + "</table>", "text/html; charset=utf-8"),
-                  QStringList{QStringLiteral("0: ") + c.shown})
+        EXPECT_EQ(
+            joined(rowsOf(QByteArray("<table><tr>") + c.cell + "</table>", "text/html; charset=utf-8", false, true)),
+            c.rows)
             << c.cell;
+}
+
+// hidden="until-found" is no display: none: the rendering section gives it content-visibility:
+// hidden, which skips the content of a box CSS containment applies to and keeps the box (a
+// block, a list item, a caption, a form control; so a value around one stands on two lines,
+// and a table in one is not shown), and changes nothing of an inline element, a ruby's, a
+// table, nor of a row or column, which the rendering section collapses instead (Chromium
+// does not: such a row is given, named beside each of its cells). A cell keeps its slot;
+// Chromium skips its content. Any letter case; another value is display: none. Before, each
+// was hidden whole: a row with it was lost, and "111.<span hidden=until-found>9</span>55",
+// which a browser shows 111.955, was 111.55.
+TEST(HtmlTables, UntilFoundSkipsTheContentOfABoxAndHidesNothingElse) {
+    const struct {
+        const char* page;
+        const char* rows;
+    } cases[] = {
+        {"<table><tr><td>111.<span hidden=until-found>9</span>55", "0: 111.955"},
+        {"<table><tr><td>111.<b hidden=until-found>9</b>55<td><b hidden=until-found>1<p>2</b>3", "0: 111.955 | 1\n23"},
+        {"<table><tr><td><b hidden>1<p>2</b>3", "0: 3"},
+        {"<table><tr><td>111.<div hidden=UNTIL-FOUND>9</div>55<td>1<li hidden=until-found>9</li>2",
+         "0: 111.\n55 | 1\n2"},
+        {"<table><tr><td>111.<div hidden=\"until-found \">9</div>55", "0: 111.55"},
+        {"<table><tr><td>1<button hidden=until-found>9</button>2<td>1<select hidden=until-found><option>9</select>2",
+         "0: 1\n2 | 1\n2"},
+        {"<table><tr><td>1<ruby hidden=until-found>9<rt>x</rt></ruby>2<td>1<br hidden=until-found>2", "0: 192 | 1\n2"},
+        {"<table><tr hidden=until-found><td>1<td>2<tbody hidden=until-found><tr><td>3<th>4",
+         "0: 1 !<tr hidden=\"until-found\"> | 2 !<tr hidden=\"until-found\"> / 0: 3 !<tbody hidden=\"until-found\"> | "
+         "4 !<tbody hidden=\"until-found\">"},
+        {"<table><colgroup hidden=until-found><col></colgroup><tr><td>1</table>",
+         "0: 1 / 0: !<colgroup hidden=\"until-found\">"},
+        {"<table><tr><td>1<td>2</tr><col hidden=until-found></table>", "0: 1 | 2 / 0: !<col hidden=\"until-found\">"},
+        {"<table hidden=until-found><caption hidden=until-found>9</caption><tr><td>1</table>", "0: 1"},
+        {"<div hidden=until-found><table><tr><td>1</table></div><button hidden=until-found><table><tr><td>2</table>"
+         "</button>",
+         ""},
+        {"<table><tr><td><select><option>1<option hidden=until-found selected>2</select>"
+         "<td><select multiple><option hidden=until-found>1<optgroup label=a hidden=until-found><option>2</optgroup>"
+         "<option>3</select>",
+         "0: 2 | 3"},
+        {"<body hidden=until-found><table><tr><td>1</table>", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(rowsOf(c.page, "text/html; charset=utf-8")), c.rows) << c.page;
+    // A cell keeps its slot, drawn without its content; one that shows nothing is named not.
+    EXPECT_EQ(joined(rowsOf("<table><tr><td>1<td hidden=until-found>9<td>3<td hidden=until-found> </table>",
+                            "text/html; charset=utf-8", true)),
+              "0: 1@0 |  !<td hidden=\"until-found\">@1 | 3@2 | @3");
+}
+
+// Markup that browsers draw differently is named beside the cell it stands in, whose text is
+// as one of them draws it (HtmlDrawnDifferently.h): an rtc (no element of today's standard:
+// Chromium draws it in the line, an engine of CSS Ruby above its base), an rt outside a ruby
+// (in the line in Chromium, above it in a ruby of its own in CSS Ruby), an option outside a
+// select with a label or elements in it (Chromium draws its label, the rendering section its
+// content), an optgroup outside a select with a label (Chromium draws it on a line before
+// the group). Where it draws nothing, nothing is named. Before, an rtc and every rt were
+// taken for annotations: "<ruby>111.55<rtc>9</rtc></ruby>", which Chromium shows 111.559, and
+// "111<rt>9</rt>.55", which it shows 1119.55, were 111.55.
+TEST(HtmlTables, MarkupBrowsersDrawDifferentlyIsNamedBesideItsCell) {
+    const struct {
+        const char* cell;
+        const char* shown;
+    } cases[] = {
+        {"<ruby>111.55<rtc>9</rtc></ruby>", "111.559 !<rtc>"},
+        {"<ruby>23.5<rtc>9<rt>8</rt></rtc></ruby>", "23.598 !<rt>"},
+        {"<ruby>23.5<rtc> </rtc></ruby>", "23.5"},
+        {"111<rt>9</rt>.55", "1119.55 !<rt>"},
+        {"22<rt>9</rt>-Apr-21", "229-Apr-21 !<rt>"},
+        {"<ruby>111<span>22<rt>9</rt></span></ruby>", "111229 !<rt>"},
+        {"<rt></rt>1", "1"},
+        {"<select><option><ruby>23.5<rtc>9</rtc></ruby></select>", "23.59"},
+        {"56.34<option label=9>1</option>", "56.34\n1 !<option>"},
+        {"56.34<option>9<b>8</b></option>", "56.34\n98 !<option>"},
+        {"56.34<optgroup label=\"9\">8</optgroup>", "56.34\n8 !<optgroup label>"},
+        {"56.34<optgroup label=\" \">8</optgroup>", "56.34\n8"},
+        {"56.34<option hidden=until-found label=9>1</option>", "56.34"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rowsOfCell(c.cell), std::string("0: ") + c.shown) << c.cell;
+}
+
+// The rendering section's blocks, checked whole against the reader's: an option and an
+// optgroup are display: block wherever they stand (outside a select each is a line of its
+// own), a marquee an inline-block whose text scrolls in a box of its own; and an element
+// with "popover" is display: none while no popover is open (as no script runs; an open
+// dialog is shown). Before, each was text of the line: "56.34<option>9</option>", which a
+// browser shows on two lines, was 56.349, and "111.<span popover>9</span>55", which it shows
+// 111.55, was 111.955.
+TEST(HtmlTables, OptionsOutsideASelectAndAMarqueeStandApartAndAPopoverIsNotShown) {
+    const struct {
+        const char* cell;
+        const char* shown;
+    } cases[] = {
+        {"56.34<option>9</option>", "56.34\n9"},
+        {"5<optgroup>6<option>7</option></optgroup>8", "5\n6\n7\n8"},
+        {"41.2<marquee>0</marquee>", "41.2\n0"},
+        {"111.<span popover>9</span>55", "111.55"},
+        {"111.<span popover=bogus>9</span>55<b popover>1<p>2</b>3", "111.55\n3"},
+        {"1<dialog popover open>9</dialog>2", "1\n9\n2"},
+        {"<datalist><option>9</datalist>1", "1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rowsOfCell(c.cell), std::string("0: ") + c.shown) << c.cell;
 }
 
 // A cell's characters as a browser shows them, where some stand elsewhere than written (the

@@ -64,6 +64,13 @@ struct PageCase {
     QStringList read;
 };
 
+// Rows put between the tenth and the sixth of a page, and what the page gives.
+struct RowsCase {
+    const char* what;
+    QString rows;
+    QStringList read;
+};
+
 }  // namespace
 
 // Inside <svg> and <math> a self-closing tag ends itself, "<![CDATA[" is text up to "]]>",
@@ -251,9 +258,12 @@ TEST(HistoryPageStandard, AValueIsWhatItsCellShows) {
               QStringList{"the row 11-Jan-12 | 1 | 2 | 1 | 9 | 5 stands outside the price table"});
 }
 
-// A ruby annotation is drawn above its base, no part of the line: the value is the base as
-// a browser shows it. Before, the annotation joined the value: "<ruby>11<rt>1</rt></ruby>.00"
-// was stored as 111.00, "<ruby>11.00<rt>9</rt></ruby>" as 11.009.
+// A ruby annotation (an rt in a ruby) is drawn above its base, no part of the line: the
+// value is the base as a browser shows it. A ruby is laid out as a unit of its line, so in a
+// right-to-left cell a value split by one is shown in another order and refuses the page.
+// Before, the annotation joined the value: "<ruby>11<rt>1</rt></ruby>.00" was stored as
+// 111.00, "<ruby>11.00<rt>9</rt></ruby>" as 11.009; and "<ruby>11<rt>1</rt></ruby>.00" in a
+// cell of dir=rtl, which a browser shows 00.11, as 11.00.
 TEST(HistoryPageStandard, ARubyAnnotationIsNoPartOfTheValue) {
     const struct {
         const char* close;
@@ -262,12 +272,110 @@ TEST(HistoryPageStandard, ARubyAnnotationIsNoPartOfTheValue) {
         {"<ruby>11<rt>1</rt></ruby>.00", kThreeDays},
         {"<ruby>11.00<rt>9</rt></ruby>", kThreeDays},
         {"<ruby>11.00<rp>(</rp><rt>9</rt><rp>)</rp></ruby>", kThreeDays},
-        {"<ruby>11.00<rtc>9<rt>8</rt></rtc></ruby>", kThreeDays},
-        {"11.00<rt>9</rt>", kThreeDays},
         {"<ruby><rt>11.00</rt></ruby>", {"the value \"\" of 2012/01/09 is no number"}},
+        {"<span dir=rtl><ruby>11.00<rt>1</rt></ruby></span>", kThreeDays},
+        {"<span dir=rtl><ruby>11<rt>1</rt></ruby>.00</span>",
+         {"the value 11.00 of 9-Jan-12 is shown in another order: 00.11"}},
+        {"<span dir=rtl><ruby>11<rt>1</rt>.00<rt>2</rt></ruby></span>",
+         {"the value 11.00 of 9-Jan-12 is shown in another order: 00.11"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(joined(read(page(kTenth + dayWith("9-Jan-12", c.close) + kSixth))), joined(c.read)) << c.close;
+}
+
+// Markup in the price table that browsers draw differently refuses the page, naming it and
+// its row: what the row shows depends on the browser. An rtc (no element of today's
+// standard: drawn in the line by Chromium, above it by an engine of CSS Ruby), an rt outside
+// a ruby (in the line, or above it), an option outside a select with a label (Chromium draws
+// the label, the rendering section its content), hidden="until-found" on a cell (Chromium
+// draws it empty, CSS Containment with its content), on a row or row group (the rendering
+// section collapses it, Chromium draws it) or on a column. Before, an rtc and every rt were
+// taken for annotations, "<ruby>11.00<rtc>9</rtc></ruby>" (Chromium: 11.009) was stored as
+// 11.00; a row with until-found, which Chromium draws whole, was lost; a cell with it was
+// left out, and its row stored shifted.
+TEST(HistoryPageStandard, MarkupBrowsersDrawDifferentlyRefusesThePageNamingIt) {
+    const QString row = QStringLiteral("9-Jan-12 | 1 | 2 | 1 | 11.009 | 5");
+    const RowsCase cases[] = {
+        {"an rtc",
+         dayWith("9-Jan-12", "<ruby>11.00<rtc>9</rtc></ruby>"),
+         {"the price table holds <rtc> in the row " + row + ", which browsers draw differently"}},
+        {"an rt outside a ruby",
+         dayWith("9-Jan-12", "11.00<rt>9</rt>"),
+         {"the price table holds <rt> in the row " + row + ", which browsers draw differently"}},
+        {"an rt outside a ruby in the date",
+         "<tr><td>9<rt>1</rt>-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td></tr>",
+         {"the price table holds <rt> in the row 91-Jan-12 | 1 | 2 | 1 | 11.00 | 5, which browsers draw "
+          "differently"}},
+        {"an option with a label",
+         dayWith("9-Jan-12", "11.00<option label=\"9\"></option>"),
+         {"the price table holds <option> in the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5, which browsers draw "
+          "differently"}},
+        {"a cell with until-found",
+         "<tr><td>9-Jan-12</td><td>1</td><td hidden=\"until-found\">2</td><td>1</td><td>11.00</td><td>5</td></tr>",
+         {"the price table holds <td hidden=\"until-found\"> in the row 9-Jan-12 | 1 | | 1 | 11.00 | 5, which "
+          "browsers draw differently"}},
+        {"a row with until-found",
+         "<tr hidden=\"until-found\">" + kNinth.mid(4),
+         {"the price table holds <tr hidden=\"until-found\"> in the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5, which "
+          "browsers draw differently"}},
+        {"a row group with until-found",
+         "<tbody hidden=\"until-found\">" + kNinth + "</tbody>",
+         {"the price table holds <tbody hidden=\"until-found\"> in the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5, "
+          "which browsers draw differently"}},
+        {"a column with until-found",
+         "<col hidden=\"until-found\">" + kNinth,
+         {"the price table holds <col hidden=\"until-found\">, which browsers draw differently"}},
+        {"an rt in a note",
+         note("Ex-dividend<rt>*</rt>"),
+         {"the price table holds <rt> in the row Ex-dividend*, which browsers draw differently"}},
+        {"an rtc that shows nothing", dayWith("9-Jan-12", "<ruby>11.00<rtc> </rtc></ruby>"), kThreeDays},
+        {"an optgroup without a label", dayWith("9-Jan-12", "<optgroup>11.00</optgroup>"), kThreeDays},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(read(page(kTenth + c.rows + kSixth))), joined(c.read)) << c.what;
+    // Before the price table's header, and in a table beside it, it changes nothing.
+    EXPECT_EQ(read("<table><tr><td>1<rt>9</rt></td></tr></table><table><tr hidden=\"until-found\"><td colspan=\"6\">"
+                   "Prices</td></tr>" +
+                   kHeader + kTenth + kNinth + kSixth + "</table>"),
+              kThreeDays);
+}
+
+// hidden="until-found" is no display: none: it skips the content of a box that CSS
+// containment applies to (a block, a list item, a form control), and changes nothing of an
+// inline element or a table (the rendering section gives it content-visibility: hidden). An
+// element with "popover" is never shown (no popover is open while no script runs). An option
+// or optgroup outside a select is a block, a line of its own. Before, "11.<span
+// hidden=until-found>4</span>00", which a browser shows 11.400, was stored as 11.00, a price
+// table in a table with until-found was not read, "11.<span popover>4</span>00", shown
+// 11.00, was stored as 11.400, and "11.00<option>9</option>", shown on two lines, as 11.009.
+TEST(HistoryPageStandard, UntilFoundAPopoverAndAnOptionAreDrawnAsTheRenderingSectionHasThem) {
+    const struct {
+        const char* what;
+        QString page;
+        QStringList read;
+    } cases[] = {
+        {"an inline element with until-found",
+         page(kTenth + dayWith("9-Jan-12", "11.<span hidden=until-found>4</span>00") + kSixth),
+         {"2012/01/10 11.40", "2012/01/09 11.400", "2012/01/06 10.90"}},
+        {"a block with until-found in a value",
+         page(kTenth + dayWith("9-Jan-12", "11.<div hidden=until-found>4</div>00") + kSixth),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11. 00 | 5 cannot be read whole"}},
+        {"a block with until-found beside a value",
+         page(kTenth + dayWith("9-Jan-12", "11.00<p hidden=until-found>4</p>") + kSixth), kThreeDays},
+        {"a price table with until-found",
+         page(kTenth + kNinth + kSixth).replace("<table>", "<table hidden=\"until-found\">"), kThreeDays},
+        {"a price table in a block with until-found",
+         "<div hidden=until-found>" + page(kTenth + kNinth + kSixth) + "</div>",
+         {"no price table"}},
+        {"a popover in a value", page(kTenth + dayWith("9-Jan-12", "11.<span popover>4</span>00") + kSixth),
+         kThreeDays},
+        {"an option outside a select",
+         page(kTenth + dayWith("9-Jan-12", "11.00<option>9</option>") + kSixth),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 9 | 5 cannot be read whole"}},
+        {"an optgroup outside a select",
+         page(kTenth + dayWith("9-Jan-12", "<optgroup>11.00</optgroup>9") + kSixth),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 9 | 5 cannot be read whole"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
 }
 
 // A date or value a browser shows with its characters in another order than the page writes
@@ -280,11 +388,7 @@ TEST(HistoryPageStandard, ARubyAnnotationIsNoPartOfTheValue) {
 // </bdo> (shown 11.40) was stored as 4.11, below the day's low, "11.&#x202E;04" as 11.04
 // where a browser shows 11.40.
 TEST(HistoryPageStandard, ADateOrValueShownInAnotherOrderThanWrittenRefusesThePage) {
-    const struct {
-        const char* what;
-        QString rows;
-        QStringList read;
-    } cases[] = {
+    const RowsCase cases[] = {
         {"a right-to-left override",
          dayWith("9-Jan-12", "<bdo dir=\"rtl\">00.11</bdo>"),
          {"the value 00.11 of 9-Jan-12 is shown in another order: 11.00"}},
@@ -341,11 +445,15 @@ TEST(HistoryPageStandard, ADateOrValueShownInAnotherOrderThanWrittenRefusesThePa
 // the slots below it (a rowspan of 0 to its row group's end) and a row group ends every
 // span. So a row is read as a browser shows it: a date over a dividend row makes that row
 // a dividend line, a value over the next day is that day's value too. A row whose cells
-// all span into it from above shows no day of its own and is passed over; a value under
-// two price columns, or under one where cells overlap, tells no column's value: the row
-// cannot be read whole. Before, cells were matched to the header by their place in the row:
-// a value over the next day shifted that day's values (its low stored as its high), and an
-// "Adj Close" over two slots or a date over a dividend row refused the page.
+// all span into it from above shows no day of its own and is passed over. A row is read only
+// where it lines up with the header cell for cell: a cell of it begins at the first slot of
+// each header cell, no other cell of it holds text (within the header or beyond it); a
+// value under two price columns, a cell the row lacks or holds too many, cells overlapping
+// under a column: the row cannot be read whole. Before, cells were matched to the header by
+// their place in the row: a value over the next day shifted that day's values (its low
+// stored as its high), and an "Adj Close" over two slots or a date over a dividend row
+// refused the page; then, for a while, a row whose six columns' slots held cells was read
+// whatever cell it lacked or held too many.
 TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
     // Each row read as "date open high low close volume", or why the page is refused.
     const auto values = [](const QString& html) {
@@ -379,13 +487,13 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
     };
     const QStringList threeDays = tenthAndNinth + QStringList{"2012/01/06 1 2 1 10.90 5"};
     const QString notWhole = QStringLiteral(" cannot be read whole");
+    const QString closeOverTwo =
+        "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th colspan=\"2\">Close</th><th>Volume</th></tr>";
     const PageCase cases[] = {
-        {"an Adj Close over two slots, the rows with a change beside it",
-         tableOf(sevenColumns, tenthAndChange + ninthAndChange), tenthAndNinth},
-        {"the close's name over two slots: the close is the slot it begins in",
-         tableOf("<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th colspan=\"2\">Close</th><th>Volume</th>"
-                 "</tr>",
-                 "<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>+1%</td><td>5</td></tr>"),
+        {"the close's name over two slots, the row with an empty cell under its second: the close is the slot it "
+         "begins in",
+         tableOf(closeOverTwo,
+                 "<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td></td><td>5</td></tr>"),
          {"2012/01/10 1 2 1 11.40 5"}},
         {"a date over a dividend row",
          page("<tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>"
@@ -395,9 +503,9 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
         {"a date over a split row, the adjusted close over two slots",
          tableOf(sevenColumns,
                  "<tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td>"
-                 "<td>5</td><td>11.30</td><td>+1%</td></tr><tr><td colspan=\"7\">2 : 1 Stock Split</td>"
+                 "<td>5</td><td>11.30</td></tr><tr><td colspan=\"7\">2 : 1 Stock Split</td>"
                  "</tr>" +
-                     ninthAndChange),
+                     withAdjusted(kNinth, "10.90")),
          tenthAndNinth},
         {"a high over the next day",
          page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td></tr>"
@@ -429,8 +537,8 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
          page("<tbody><tr><td rowspan=\"2\">10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>"
               "</tbody><tbody><tr><td>1</td><td>2</td><td>1</td><td>11.00</td><td>5</td></tr></tbody>"),
          {"the row 1 | 2 | 1 | 11.00 | 5" + notWhole}},
-        // Rows of another width than the header whose six columns are in place: each value
-        // is the cell under its column's slot, whatever stands beside the columns.
+        // Rows of another width than the header that line up with it: an empty cell after
+        // the last, a last cell over more slots than the header's.
         {"an Adj Close over two slots, the rows without a change beside it",
          tableOf(sevenColumns, withAdjusted(kTenth, "11.30") + withAdjusted(kNinth, "10.90")), tenthAndNinth},
         {"the rows' Adj Close over two slots",
@@ -439,26 +547,28 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
          tenthAndNinth},
         {"an empty cell after each row's last", page(withAdjusted(kTenth, "") + withAdjusted(kNinth, "")),
          tenthAndNinth},
-        {"an empty header cell after the last column",
-         tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"), kTenth + kNinth), tenthAndNinth},
+        {"an empty header cell after the last column, the rows with an empty cell there",
+         tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"),
+                 withAdjusted(kTenth, "") + withAdjusted(kNinth, "")),
+         tenthAndNinth},
         {"an empty header cell between the close and the volume, the rows with an empty cell there",
          tableOf(QString(kHeader).replace("<th>Volume", "<th></th><th>Volume"),
                  QString(kTenth + kNinth).replace("<td>5</td>", "<td></td><td>5</td>")),
          tenthAndNinth},
-        {"a row without its Adj Close", tableOf(adjustedHeader, withAdjusted(kTenth, "11.30") + kNinth), tenthAndNinth},
         {"a volume over its slot and one after the header's",
          page(kTenth + QString(kNinth).replace("<td>5</td>", "<td colspan=\"2\">5</td>")), tenthAndNinth},
-        {"the header's Adj Close spanning into the first day: its own adjusted close pushed after the columns",
+        {"the header's Adj Close spanning into the first day, which leaves its slot free",
          tableOf(QString(kHeader).replace("</tr>", "<th rowspan=\"2\">Adj Close*</th></tr>"),
-                 withAdjusted(kTenth, "11.30") + withAdjusted(kNinth, "10.90")),
+                 kTenth + withAdjusted(kNinth, "10.90")),
          tenthAndNinth},
         {"a high over the next day, the rows with an empty cell after their last",
          page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td><td></td>"
               "</tr><tr><td>9-Jan-12</td><td>1.1</td><td>1.2</td><td>11.00</td><td>6</td><td></td></tr>"),
          {"2012/01/10 1 2.5 1 11.40 5", "2012/01/09 1.1 2.5 1.2 11.00 6"}},
-        // Values that are no column's: a row a cell from above pushes out to the right (a
-        // browser shows its open under the high ... and its volume after the columns), a
-        // value reaching into another header cell's slots.
+        // Rows that do not line up with the header: a row a cell from above pushes out to the
+        // right (a browser shows its open under the high ... and its volume after the
+        // columns), a value reaching into another header cell's slots, a row without a cell
+        // the header has or with a cell of text the header has none for.
         {"a high over the next day, which keeps all its cells",
          page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td></tr>" +
               kNinth),
@@ -471,8 +581,31 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
          {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 11.30 | 5" + notWhole}},
         {"a volume over an empty header cell's slot too",
          tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"),
-                 kTenth + QString(kNinth).replace("<td>5</td>", "<td colspan=\"2\">5</td>")),
+                 withAdjusted(kTenth, "") + QString(kNinth).replace("<td>5</td>", "<td colspan=\"2\">5</td>")),
          {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5" + notWhole}},
+        {"an Adj Close over two slots, the rows with a change beside it",
+         tableOf(sevenColumns, tenthAndChange + ninthAndChange),
+         {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5 | 11.30 | +1%" + notWhole}},
+        {"the close's name over two slots, the row with a change under its second",
+         tableOf(closeOverTwo,
+                 "<tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>+1%</td><td>5</td></tr>"),
+         {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | +1% | 5" + notWhole}},
+        {"an empty header cell after the last column that the rows lack",
+         tableOf(QString(kHeader).replace("</tr>", "<th></th></tr>"), kTenth + kNinth),
+         {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5" + notWhole}},
+        {"a row without its Adj Close",
+         tableOf(adjustedHeader, withAdjusted(kTenth, "11.30") + kNinth),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5" + notWhole}},
+        {"the header's Adj Close spanning into the first day: its own adjusted close pushed after the columns",
+         tableOf(QString(kHeader).replace("</tr>", "<th rowspan=\"2\">Adj Close*</th></tr>"),
+                 withAdjusted(kTenth, "11.30") + withAdjusted(kNinth, "10.90")),
+         {"the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5 | Adj Close* | 11.30" + notWhole}},
+        {"a volume over the next day, which keeps all its cells: its own pushed under the empty header cell after "
+         "the last column",
+         tableOf(QString(adjustedHeader).replace("</tr>", "<th></th></tr>"),
+                 withAdjusted(withAdjusted(kTenth, "11.30"), "").replace("<td>5</td>", "<td rowspan=\"2\">5</td>") +
+                     withAdjusted(withAdjusted(kNinth, "10.90"), "")),
+         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 | 5 | 5 | 10.90 |" + notWhole}},
     };
     for (const PageCase& c : cases) EXPECT_EQ(joined(values(c.page)), joined(c.read)) << c.what;
 }
@@ -621,4 +754,90 @@ TEST(HistoryPageStandard, EveryRowOfALongTableIsHandedOnAsItStands) {
     EXPECT_TRUE(reading.found);
     EXPECT_FALSE(reading.refusal);
     EXPECT_EQ(read, expected);
+}
+
+// The page's style sheets are not read, and a style attribute may hide, move or turn what a
+// browser draws of the price table: one on the table, a row group, a row, a column, a cell or
+// an element in a cell that may do so, or one around the table that may hide or turn all it
+// holds, refuses the page naming the element and the declaration. One that only colours,
+// frames, sizes readable text or aligns, and one that places the table as a whole, leave the
+// days as they are. Before, a row with style="display:none" was stored though a browser
+// draws nothing of it, and "11.<span style=\"font-size:0\">9</span>40" as 11.94 where a
+// browser shows 11.40.
+TEST(HistoryPageStandard, AStyleThatMayHideMoveOrTurnWhatThePriceTableDrawsRefusesThePage) {
+    const QString styled =
+        QStringLiteral("the price table is drawn with a style that may hide, move or turn its values: ");
+    const struct {
+        const char* what;
+        QString page;
+        QString refusal;  // empty: the three days are read
+    } cases[] = {
+        {"a row not displayed", page(kTenth + QString(kNinth).replace("<tr>", "<tr style=\"display:none\">") + kSixth),
+         "<tr style=\"display:none\">"},
+        {"a collapsed row",
+         page(kTenth + QString(kNinth).replace("<tr>", "<tr style=\"VISIBILITY: Collapse\">") + kSixth),
+         "<tr style=\"VISIBILITY: Collapse\">"},
+        {"a digit of no size", page(kTenth + dayWith("9-Jan-12", "11.<span style=\"font-size:0\">9</span>00") + kSixth),
+         "<span style=\"font-size:0\">"},
+        {"a hidden digit",
+         page(kTenth + dayWith("9-Jan-12", "11.0<b style=\"color:red;visibility:hidden\">9</b>0") + kSixth),
+         "<b style=\"visibility:hidden\">"},
+        {"a floated part", page(kTenth + dayWith("9-Jan-12", "<span style=\"float:right\">11</span>.00") + kSixth),
+         "<span style=\"float:right\">"},
+        {"a reversed flex box",
+         page(kTenth +
+              dayWith("9-Jan-12",
+                      "<div style=\"display:flex;flex-direction:row-reverse\">"
+                      "<span>00</span><span>11.</span></div>") +
+              kSixth),
+         "<div style=\"display:flex\">"},
+        {"an overridden cell",
+         page(kTenth +
+              "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td>"
+              "<td style=\"direction:rtl;unicode-bidi:bidi-override\">00.11</td><td>5</td></tr>" +
+              kSixth),
+         "<td style=\"direction:rtl\">"},
+        {"a table body of no height",
+         "<html><body><table>" + kHeader + "<tbody style=\"height:0;overflow:hidden\">" + kTenth + kNinth + kSixth +
+             "</tbody></table></body></html>",
+         "<tbody style=\"height:0\">"},
+        {"a column collapsed",
+         "<html><body><table><col style=\"visibility:collapse\">" + kHeader + kTenth + kNinth + kSixth +
+             "</table></body></html>",
+         "<col style=\"visibility:collapse\">"},
+        {"a turned table",
+         page(kTenth + kNinth + kSixth).replace("<table>", "<table style=\"transform:rotate(180deg)\">"),
+         "<table style=\"transform:rotate(180deg)\">"},
+        {"a div around it not displayed",
+         page(kTenth + kNinth + kSixth).replace("<table>", "<div style=\"display:none\"><table>"),
+         "<div style=\"display:none\">"},
+        {"a later body of no colour", page(kTenth + kNinth + kSixth, "<body style=\"color:transparent\">"),
+         "<body style=\"color:transparent\">"},
+        {"a style that only colours, frames, sizes and aligns",
+         page("<tr style=\"background:#eee\">" + kTenth.mid(4) +
+              "<tr><td style=\"text-align:right;font:bold 9pt Arial\">9-Jan-12</td><td style=\"color:#c00\">1</td>"
+              "<td style=\"padding:2px;border-bottom:1px solid #ccc\">2</td><td style=\"width:80px\">1</td>"
+              "<td><span style=\"font-weight:bold;white-space:nowrap\">11.00</span></td>"
+              "<td style=\"display:table-cell;vertical-align:top\">5</td></tr>" +
+              kSixth),
+         {}},
+        {"a wrapper that places the table as a whole",
+         page(kTenth + kNinth + kSixth)
+             .replace("<table>",
+                      "<div style=\"float:left;margin:0 auto;overflow-x:auto;display:flex\"><table "
+                      "style=\"border-collapse:collapse;width:100%\">"),
+         {}},
+        {"a hidden element's style, a custom property",
+         page(kTenth + dayWith("9-Jan-12", "11.00<span hidden style=\"display:block\">x</span>") +
+              QString(kSixth).replace("<tr>", "<tr style=\"--hide:none\">")),
+         {}},
+        {"a style outside the price table",
+         "<html><body><p style=\"display:none\">x</p><table><tr><td style=\"float:left\">ad</td></tr></table>"
+         "<table>" +
+             kHeader + kTenth + kNinth + kSixth + "</table></body></html>",
+         {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(read(c.page)), joined(c.refusal.isEmpty() ? kThreeDays : QStringList{styled + c.refusal}))
+            << c.what;
 }

@@ -299,8 +299,10 @@ TEST(HistoryPage, ACommaIsAThousandsSeparatorOnlyBetweenGroupsOfThreeDigits) {
 // be read whole refuses the page, naming the row: taking the other days would lose its
 // day for good. Only a dividend or split line as the service writes it (a date and
 // "0.47 Dividend" or "2:1 Stock Split", the words in any letter case), and a row of
-// neither (a note, an empty row), is passed over. A row whose six columns are whole is a
-// day, whatever it lacks or holds besides (its adjusted close, a cell after it).
+// neither (a note, an empty row), is passed over. A row is a day only where it lines up
+// with the header cell for cell: one without its adjusted close, or with a cell of text
+// after it, refuses the page as well (which cell it lacks or holds too many cannot be
+// told); an empty cell after its last is no part of it.
 TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
     const struct {
         QString row;
@@ -324,9 +326,12 @@ TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
          "the row Jan 8, 2012 | 1 | 2 | 1 | 1 | 5 | 1 cannot be read whole"},
         {rowOf({"32-Jan-12", "1", "2", "1", "1", "5", "1"}),
          "the row 32-Jan-12 | 1 | 2 | 1 | 1 | 5 | 1 cannot be read whole"},
-        // A row without its adjusted close, or with a cell after it: its six columns are whole.
-        {rowOf({"8-Jan-12", "1", "2", "1", "1", "5"}), "", "2012/01/08 1"},
-        {rowOf({"8-Jan-12", "1", "2", "1", "1", "5", "1", "1"}), "", "2012/01/08 1"},
+        // A row without its adjusted close, or with a cell of text after it; an empty cell
+        // after it.
+        {rowOf({"8-Jan-12", "1", "2", "1", "1", "5"}), "the row 8-Jan-12 | 1 | 2 | 1 | 1 | 5 cannot be read whole"},
+        {rowOf({"8-Jan-12", "1", "2", "1", "1", "5", "1", "1"}),
+         "the row 8-Jan-12 | 1 | 2 | 1 | 1 | 5 | 1 | 1 cannot be read whole"},
+        {rowOf({"8-Jan-12", "1", "2", "1", "1", "5", "1", "&nbsp;"}), "", "2012/01/08 1"},
         {rowOf({"8-Jan-12", "1", "2", "1", "1"}), "the row 8-Jan-12 | 1 | 2 | 1 | 1 cannot be read whole"},
         {rowOf({"8-Jan-12"}), "the row 8-Jan-12 cannot be read whole"},
         {rowOf({"8-Jan-12", ""}), "the row 8-Jan-12 | cannot be read whole"},
@@ -368,11 +373,103 @@ TEST(HistoryPage, ARowThatCannotBeReadWholeRefusesThePage) {
     EXPECT_TRUE(read->rows.empty());
 }
 
+// A row is read only where it lines up with its header cell for cell: at the first slot of
+// every header cell begins a cell of the row (its own, or one coming down from a row above
+// into a slot the row leaves free), no other cell of the row within the header holds text,
+// and beyond the header lie only empty cells. Any other dated row refuses the page, naming
+// the row: a browser shows it shifted, and which cell it lacks or holds too many cannot be
+// told. Before, a row whose six price columns' slots held cells was read whatever it lacked
+// or held too many: a row without its High was stored with its low as its high, its volume
+// as its close and its adjusted close as its volume.
+TEST(HistoryPage, ARowIsReadOnlyWhereItLinesUpWithItsHeaderCellForCell) {
+    const QString header =
+        "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th>Adj Close*</th></tr>";
+    const QString twentySeventh =
+        "<tr><td>27-Apr-21</td><td>112.30</td><td>112.99</td><td>112.01</td><td>112.55</td><td>7001111</td>"
+        "<td>112.44</td></tr>";
+    // The 26th's row of cells, each "<td>text</td>" unless it is markup of its own.
+    const auto day = [](const QStringList& cells) {
+        QString row = "<tr>";
+        for (const QString& cell : cells) row += cell.startsWith(u'<') ? cell : "<td>" + cell + "</td>";
+        return row + "</tr>";
+    };
+    const QStringList whole = {"26-Apr-21", "112.11", "112.99", "112.01", "112.55", "7002222", "112.44"};
+    const auto without = [&whole](qsizetype cell) { return whole.mid(0, cell) + whole.mid(cell + 1); };
+    const auto tableOf = [](const QString& head, const QString& rows) {
+        return "<!DOCTYPE html><html><body><table>" + head + rows + "</table></body></html>";
+    };
+    // Each row read as "date open high low close volume", or why the page is refused.
+    const auto values = [](const QString& page) {
+        const auto read = readPage(page, true);
+        if (!read) return QStringList{"no price table"};
+        if (read->refusal) return QStringList{QString::fromStdString(read->refusal.reason())};
+        QStringList rows;
+        for (const HistoryRow r : read->rows)
+            rows.append(QStringList({textOf(r.date), textOf(r.open), textOf(r.high), textOf(r.low), textOf(r.close),
+                                     textOf(r.volume)})
+                            .join(u' '));
+        return rows;
+    };
+    const QString read27 = "2021/04/27 112.30 112.99 112.01 112.55 7001111";
+    const QString read26 = "2021/04/26 112.11 112.99 112.01 112.55 7002222";
+    const auto refused = [](const QString& row) { return QStringList{"the row " + row + " cannot be read whole"}; };
+    const QString volumeDown = QString(twentySeventh).replace("<td>7001111</td>", "<td rowspan=\"2\">7001111</td>");
+    const QString emptyBeforeVolume = QString(header).replace("<th>Volume", "<th></th><th>Volume");
+    const struct {
+        const char* what;
+        QString page;
+        QStringList read;
+    } cases[] = {
+        {"rows as the service writes them", tableOf(header, twentySeventh + day(whole)), {read27, read26}},
+        // Refused: the row lacks a cell or holds one too many.
+        {"a row without its High", tableOf(header, twentySeventh + day(without(2))),
+         refused("26-Apr-21 | 112.11 | 112.01 | 112.55 | 7002222 | 112.44")},
+        {"a row whose High is hidden",
+         tableOf(header, twentySeventh + day(whole.mid(0, 2) + QStringList{"<td hidden>112.99</td>"} + whole.mid(3))),
+         refused("26-Apr-21 | 112.11 | 112.01 | 112.55 | 7002222 | 112.44")},
+        {"a row without its Close", tableOf(header, twentySeventh + day(without(4))),
+         refused("26-Apr-21 | 112.11 | 112.99 | 112.01 | 7002222 | 112.44")},
+        {"a row with a cell too many after its Open",
+         tableOf(header, twentySeventh + day(whole.mid(0, 2) + QStringList{"112.50"} + whole.mid(2))),
+         refused("26-Apr-21 | 112.11 | 112.50 | 112.99 | 112.01 | 112.55 | 7002222 | 112.44")},
+        {"a row without its Adj Close", tableOf(header, twentySeventh + day(without(6))),
+         refused("26-Apr-21 | 112.11 | 112.99 | 112.01 | 112.55 | 7002222")},
+        {"a row with a cell of text after its Adj Close",
+         tableOf(header, twentySeventh + day(whole + QStringList{"x"})),
+         refused("26-Apr-21 | 112.11 | 112.99 | 112.01 | 112.55 | 7002222 | 112.44 | x")},
+        {"an empty header cell before the Volume, the rows without it", tableOf(emptyBeforeVolume, twentySeventh),
+         refused("27-Apr-21 | 112.30 | 112.99 | 112.01 | 112.55 | 7001111 | 112.44")},
+        {"an empty header cell after the Adj Close, the rows without it",
+         tableOf(QString(header).replace("</tr>", "<th></th></tr>"), twentySeventh),
+         refused("27-Apr-21 | 112.30 | 112.99 | 112.01 | 112.55 | 7001111 | 112.44")},
+        {"a Volume over the next day, which keeps its own seven cells", tableOf(header, volumeDown + day(whole)),
+         refused("26-Apr-21 | 112.11 | 112.99 | 112.01 | 112.55 | 7001111 | 7002222 | 112.44")},
+        // Read: the row lines up with the header.
+        {"a Volume over the next day, which leaves its slot free",
+         tableOf(header, volumeDown + day(without(5))),
+         {read27, "2021/04/26 112.11 112.99 112.01 112.55 7001111"}},
+        {"an empty cell after the Adj Close",
+         tableOf(header, twentySeventh + day(whole + QStringList{"", "&nbsp;"})),
+         {read27, read26}},
+        {"the row's Adj Close over two slots",
+         tableOf(header, twentySeventh + day(whole.mid(0, 6) + QStringList{"<td colspan=\"2\">112.44</td>"})),
+         {read27, read26}},
+        {"the header's Adj Close over two slots",
+         tableOf(QString(header).replace("<th>Adj", "<th colspan=\"2\">Adj"), twentySeventh + day(whole)),
+         {read27, read26}},
+        {"an empty header cell before the Volume, the rows with an empty cell there",
+         tableOf(emptyBeforeVolume, QString(twentySeventh).replace("<td>7001111", "<td></td><td>7001111") +
+                                        day(whole.mid(0, 5) + QStringList{""} + whole.mid(5))),
+         {read27, read26}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(values(c.page)), joined(c.read)) << c.what;
+}
+
 // Each column is taken by the name its header gives it, in whatever order the header puts
 // them; "Adj Close" is not the close. A header that lacks a price column, or names one
 // twice, refuses the page: its values cannot be told apart. A row without the adjusted
-// close is whole where the adjusted close stands after its six columns; before its volume,
-// the volume stands under the adjusted close and the volume's slot is empty.
+// close refuses it too, wherever the adjusted close stands: the row does not line up with
+// the header (before, it was read where the adjusted close stood after the six columns).
 TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
     const struct {
         const char* what;
@@ -426,7 +523,7 @@ TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
         {"a row without the adjusted close after its volume",
          {"Date", "Open", "High", "Low", "Close", "Volume", "Adj Close*"},
          {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900"},
-         "2012/01/09 10.90 11.10 10.80 11.00 900"},
+         "the row 9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900 cannot be read whole"},
         {"a row without the adjusted close before its volume: the volume under the adjusted close",
          {"Date", "Open", "High", "Low", "Close", "Adj Close*", "Volume"},
          {"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900"},
@@ -713,7 +810,9 @@ TEST(HistoryPage, APageOfMoreMarkupThanAnyPricePageIsRefused) {
 // The inputs the history page's fuzz target begins from (tests/data/fuzz/history_page: price
 // pages, spans, controls, foreign content, every encoding, markup of every insertion mode)
 // are read by this build too, as the target reads them (fuzz/HistoryPageInput.h), so that
-// its sanitizers look at each where clang is not found. Among them is the page on which the
+// its sanitizers look at each where clang is not found, and each reading holds what the
+// target asks of every reading (the same days read twice, none from a refused page, each a
+// real day once with its row's values). Among them is the page on which the
 // page tree read a freed node (a text put into the newest element while the store of nodes
 // was full, use-after-free.html): it is read as any other page.
 TEST(HistoryPage, TheInputsTheFuzzTargetBeginsFromAreRead) {
@@ -723,7 +822,12 @@ TEST(HistoryPage, TheInputsTheFuzzTargetBeginsFromAreRead) {
     };
     const QStringList inputs = QDir(testsupport::testDataPath("fuzz/history_page")).entryList(QDir::Files, QDir::Name);
     ASSERT_TRUE(inputs.contains("use-after-free.html")) << inputs.join(' ').toStdString();
-    for (const QString& name : inputs) readInput(name);
+    // Each holds what the fuzz target asks of every reading (fuzzinput::brokenProperty).
+    for (const QString& name : inputs) {
+        const QByteArray input = testsupport::readTestData("fuzz/history_page/" + name);
+        EXPECT_EQ(fuzzinput::brokenProperty(fuzzinput::historyPageAnswerOf(input.constData(), input.size())), "")
+            << name.toStdString();
+    }
 
     // An input is read as the answer it stands for: its first line the Content-Type ("~"
     // before it: the answer did not come whole), none for a page alone.
@@ -739,6 +843,10 @@ TEST(HistoryPage, TheInputsTheFuzzTargetBeginsFromAreRead) {
     EXPECT_EQ(outcomeOf("replacement.html"), "the page is written in the encoding ISO-2022-KR, which the program cannot read");
     // Its price table is found (its rows, garbled, refuse it).
     EXPECT_TRUE(readInput("use-after-free.html"));
+    // Style attributes of every kind; the first that may hide what the table draws refuses it.
+    EXPECT_EQ(outcomeOf("styles.html"),
+              "the price table is drawn with a style that may hide, move or turn its values: "
+              "<span style=\"display:none\">");
 }
 
 // Each value is written in the program's own form, never as the page writes it.

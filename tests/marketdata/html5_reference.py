@@ -47,6 +47,7 @@ import sys
 import unicodedata
 
 import html5lib
+import tinycss2
 from html5lib import _tokenizer
 
 HTML = "http://www.w3.org/1999/xhtml"
@@ -62,12 +63,14 @@ MATHML = "http://www.w3.org/1998/Math/MathML"
 # "Rendering" > "The CSS user agent style sheet and presentational hints" > "Hidden elements":
 #   area, base, basefont, datalist, head, link, meta, noembed, noframes, param, rp, script,
 #   style, template, title { display: none; }
-#   [hidden]:not([hidden=until-found i]):not(embed) { display: none; } (and until-found:
-#   content-visibility: hidden, its content not shown either)
+#   [hidden]:not([hidden=until-found i]):not(embed) { display: none; }
+#   [hidden=until-found i]:not(embed) { content-visibility: hidden; } (below)
 #   input[type=hidden i] { display: none !important; }
 #   @media (scripting) { noscript { display: none !important; } } (scripts run, as a
 #   browser runs them)
 # "Flow content": dialog:not([open]) { display: none; }
+#   [popover]:not(:popover-open):not(dialog[open]) { display: none; } (no popover is open
+#   while no script runs)
 # "Embedded content" / "Replaced elements": the children of audio (audio:not([controls])
 # { display: none }; with controls a control), canvas (its bitmap, scripts on), iframe (its
 # document), video (its frames) are fallback content a browser never renders.
@@ -87,6 +90,9 @@ CHILDREN_NOT_RENDERED = {"audio", "canvas", "iframe", "video"}
 #   (each a box of its own: a cell's lines never run into another's)
 # "Form controls" / "The fieldset and legend elements": fieldset { display: block; }
 # "The details and summary elements": details, summary { display: block; }
+# "The select element": option { display: block; } optgroup { display: block; } (wherever
+#   they stand; in a select the select draws them, below)
+# "The marquee element": marquee { display: inline-block; } (a box of its own in the line)
 # "Frames and framesets": frameset, frame (block boxes); html, body { display: block; }
 # "The details and summary elements": a details element without "open" shows its first
 # summary child only; the rest of its content (its text too) is in a slot a browser does not
@@ -96,7 +102,8 @@ BLOCK = {"address", "blockquote", "center", "dialog", "div", "figure", "figcapti
          "article", "aside", "h1", "h2", "h3", "h4", "h5", "h6", "hgroup", "nav", "section",
          "dir", "dd", "dl", "dt", "menu", "ol", "ul", "li",
          "table", "caption", "colgroup", "col", "thead", "tbody", "tfoot", "tr", "td", "th",
-         "fieldset", "details", "summary", "frameset", "frame", "html", "body"}
+         "fieldset", "details", "summary", "frameset", "frame", "html", "body", "option", "optgroup"}
+INLINE_BLOCK = {"marquee"}
 
 # "Flow content": listing, plaintext, pre, xmp { white-space: pre; } (a line feed in them is
 # a line break; elsewhere it is a blank, as is a tab).
@@ -173,11 +180,70 @@ def own_hidden(el):
         return name in SVG_NEVER_RENDERED
     if ns == MATHML:
         return name in MATHML_NEVER_RENDERED
-    if name in DISPLAY_NONE or name in CHILDREN_NOT_RENDERED or "hidden" in el.attrib:
+    if name in DISPLAY_NONE or name in CHILDREN_NOT_RENDERED or ("hidden" in el.attrib and not until_found(el)):
         return True
     if name == "dialog" and "open" not in el.attrib:
         return True
+    if "popover" in el.attrib and not (name == "dialog" and "open" in el.attrib):
+        return True
     return name == "input" and ascii_lower(el.attrib.get("type", "")) == "hidden"
+
+
+def until_found(el):
+    """hidden="until-found" (its value in any ASCII letter case) on an HTML element."""
+    return split(el.tag)[0] == HTML and ascii_lower(el.attrib.get("hidden", "-")) == "until-found"
+
+
+# CSS Containment: content-visibility: hidden skips the content of an element ("the element
+# skips its contents") and keeps its box; containment has no effect on a box that is no
+# principal box, on an internal table box (but a cell, for layout containment), an internal
+# ruby box or a non-atomic inline box, and size containment none on a table. So until-found
+# skips the content of a block, a list item, a caption and an inline-block; a table cell's
+# in Chromium (layout containment), though size containment does not apply to it (below);
+# nothing of an inline box, a ruby's, a table, its rows, row groups and columns.
+TABLE_DISPLAY = {"table": "table", "caption": "table-caption", "colgroup": "table-column-group",
+                 "col": "table-column", "thead": "table-header-group", "tbody": "table-row-group",
+                 "tfoot": "table-footer-group", "tr": "table-row", "td": "table-cell", "th": "table-cell"}
+
+
+def display_of(el):
+    """The element's display by the rendering section's style sheet (HTML elements)."""
+    name = name_of(el)
+    if name in TABLE_DISPLAY:
+        return TABLE_DISPLAY[name]
+    if name in WIDGETS or name in INLINE_BLOCK:
+        return "inline-block"
+    if name in BLOCK:
+        return "block"
+    return "inline"
+
+
+def skips_content(el):
+    """The element's box is drawn without its content (until-found where containment applies)."""
+    return until_found(el) and not own_hidden(el) and display_of(el) in (
+        "block", "table-caption", "table-cell", "inline-block")
+
+
+# Where browsers draw differently, what a reader of the cell cannot know (each named as the
+# price table's refusal names it):
+# - an rtc is no element of today's HTML standard (an inline element of no meaning; Chromium
+#   draws it in the line), CSS Ruby a ruby-text-container above the base;
+# - an rt outside a ruby: the standard's rt { display: ruby-text }, which CSS Ruby wraps in a
+#   ruby of its own (above the line), Chromium draws in the line;
+# - an option outside a select: the standard renders its content as a block, Chromium its
+#   label (the "label" attribute when not empty, else its text) - the same text only when it
+#   has neither a label nor elements in it; an optgroup outside a select: Chromium draws its
+#   label on a line of its own before its content, the standard does not;
+# - hidden=until-found on a table cell: CSS Containment's content-visibility applies where
+#   size containment does (not to a cell: drawn), Chromium skips it (drawn empty);
+# - hidden=until-found on a row, row group, column or column group: the rendering section's
+#   "Tables" collapses it (tr[hidden] and the like { visibility: collapse }), Chromium draws it.
+def until_found_markup(el):
+    return '<%s hidden="until-found">' % name_of(el)
+
+
+def shows_something(items):
+    return any(isinstance(item, str) and trimmed(without_ignorables(item)) for item in items)
 
 
 def closed_details(el):
@@ -210,7 +276,7 @@ def own_box(el):
     ns, _ = split(el.tag)
     name = name_of(el)
     if ns == HTML:
-        return name in BLOCK or name in WIDGETS
+        return name in BLOCK or name in WIDGETS or name in INLINE_BLOCK
     if ns == SVG:
         return name in SVG_BOXES
     return name == "math" and ascii_lower(el.attrib.get("display", "")) == "block"
@@ -274,12 +340,17 @@ def select_face(select):
         return []
     # A list box: a row for each group's label and each option.
     lines = []
+
+    def listed(el):
+        # A list box leaves out an option or group with "hidden" (in any state) or "popover".
+        return "hidden" not in el.attrib and "popover" not in el.attrib
+
     for child in select:
-        if is_html(child, "option") and "hidden" not in child.attrib:
+        if is_html(child, "option") and listed(child):
             lines.append((option_label(child), child))
-        elif is_html(child, "optgroup") and "hidden" not in child.attrib:
+        elif is_html(child, "optgroup") and listed(child):
             lines.append((child.attrib.get("label", ""), child))
-            lines.extend((option_label(o), o) for o in child if is_html(o, "option") and "hidden" not in o.attrib)
+            lines.extend((option_label(o), o) for o in child if is_html(o, "option") and listed(o))
     return lines
 
 
@@ -301,7 +372,14 @@ def select_face(select):
 # L, R or AL of the text in the element in tree order, not counting the text in a bdi,
 # script, style, textarea or an element with a valid dir of its own (none: ltr); no
 # attribute or another value: the parent's (the document's element: ltr).
-RUBY_ANNOTATIONS = {"rt", "rtc"}
+# CSS Ruby's style sheet: ruby, rb, rt, rtc { unicode-bidi: isolate }: a ruby, and each of
+# its bases (what stands before each of its annotations: a ruby column) are laid out as units
+# of the line.
+
+
+def is_annotation(el, parent):
+    """An rt in a ruby: rt { display: ruby-text }, drawn above its base, no part of the line."""
+    return is_html(el, "rt") and parent is not None and is_html(parent, "ruby")
 
 
 def bidi_class(c):
@@ -380,7 +458,7 @@ def inline_context(el, parents):
     isolate = "\u2067" if rtl else "\u2066"
     if name_of(el) == "bdo":
         return isolate + ("\u202e" if rtl else "\u202d"), "\u202c\u2069"
-    if name_of(el) in ("bdi", "output") or "dir" in el.attrib:
+    if name_of(el) in ("bdi", "output", "ruby", "rb") or "dir" in el.attrib:
         return isolate, "\u2069"
     return None
 
@@ -672,6 +750,7 @@ class Walk:
         self.out = []
         self.contexts = []
         self.bases = [base]
+        self.mark = None  # the first markup browsers draw differently, as its element ends
 
     def forced_break(self):
         self.out.extend(close for _, close in reversed(self.contexts))
@@ -694,8 +773,28 @@ class Walk:
 
 
 def shown_items(el, text_drawn, pre, walk):
-    """What 'el''s children show, in order."""
+    """What 'el''s children show, in order; a ruby's bases each an isolate of its direction
+    (where it has annotations)."""
     closed = closed_details(el)
+    columns = is_html(el, "ruby") and any(
+        isinstance(child.tag, str) and is_annotation(child, el) and not own_hidden(child) for child in el)
+    base = None
+    if columns:
+        rtl = directionality(el, walk.parents) == "rtl"
+        base = ("\u2067" if rtl else "\u2066", "\u2069")
+
+    def open_base():
+        walk.out.append(base[0])
+        walk.contexts.append(base)
+        return len(walk.out)
+
+    def close_base(start):
+        walk.contexts.pop()
+        items = walk.out[start:]
+        if not any(item is BREAK or isinstance(item, tuple) or item for item in items):
+            del walk.out[start - 1:]  # a base of nothing is no box
+        else:
+            walk.out.append(base[1])
 
     def text(t):
         if not t or not text_drawn or closed:
@@ -705,11 +804,18 @@ def shown_items(el, text_drawn, pre, walk):
                 walk.forced_break()
             walk.out.append(without_boundary_neutrals(piece))
 
+    start = open_base() if columns else None
     text(el.text)
     for child in el:
         if isinstance(child.tag, str) and not hidden_in(child, el):
-            shown_element(child, el, text_drawn, pre, walk)
+            if columns and is_annotation(child, el) and not own_hidden(child):
+                close_base(start)
+                start = open_base()
+            else:
+                shown_element(child, el, text_drawn, pre, walk)
         text(child.tail)
+    if columns:
+        close_base(start)
 
 
 def shown_element(el, parent, text_drawn, pre, walk):
@@ -720,11 +826,26 @@ def shown_element(el, parent, text_drawn, pre, walk):
     if ns == HTML and name == "br":
         walk.forced_break()
         return
-    # "Ruby": rt { display: ruby-text } (rtc its container): an annotation drawn above its
-    # base, no part of the line.
-    if ns == HTML and name in RUBY_ANNOTATIONS:
+    # "Ruby": rt { display: ruby-text }: an annotation drawn above its base, no part of the
+    # line.
+    if is_annotation(el, parent):
         return
-    if ns == HTML and name == "select":
+    start = len(walk.out)
+    shown_element_content(el, parent, text_drawn, pre, walk)
+    if ns != HTML or walk.mark is not None or skips_content(el):
+        return
+    if name in ("rtc", "rt") and shows_something(walk.out[start:]):
+        walk.mark = "<%s>" % name
+    elif name == "option" and (el.attrib.get("label") or any(isinstance(child.tag, str) for child in el)):
+        walk.mark = "<option>"
+    elif name == "optgroup" and trimmed(without_ignorables(el.attrib.get("label", ""))):
+        walk.mark = "<optgroup label>"
+
+
+def shown_element_content(el, parent, text_drawn, pre, walk):
+    ns, _ = split(el.tag)
+    name = name_of(el)
+    if ns == HTML and name == "select" and not skips_content(el):
         # Its face, each label a paragraph of its own in the control's box.
         walk.forced_break()
         for line, owner in select_face(el):
@@ -750,7 +871,8 @@ def shown_element(el, parent, text_drawn, pre, walk):
         drawn = True
     else:
         drawn = parent_ns != HTML and text_drawn
-    shown_items(el, drawn, pre or (ns == HTML and name in WHITE_SPACE_PRE), walk)
+    if not skips_content(el):
+        shown_items(el, drawn, pre or (ns == HTML and name in WHITE_SPACE_PRE), walk)
     if context:
         walk.contexts.pop()
         walk.out.append(context[1])
@@ -831,13 +953,27 @@ def drawn_in(el, parents):
 
 
 def cell_text(td, parents):
-    """The cell's text as written, and as shown where that is otherwise (else None)."""
+    """The cell's text as written, as shown where that is otherwise (else None), and the
+    markup in it (or its row or row group) browsers draw differently (else None)."""
     drawn, pre = drawn_in(td, parents)
     base = base_direction(td, parents)
     walk = Walk(parents, base)
     shown_items(td, drawn, pre, walk)
     written, shown = lines_of(walk.out, base)
-    return written, (shown if shown != written else None)
+    row = parents.get(id(td))
+    group = parents.get(id(row)) if row is not None else None
+    row_mark = None
+    if row is not None and until_found(row):
+        row_mark = until_found_markup(row)
+    elif group is not None and any(is_html(group, name) for name in ("tbody", "thead", "tfoot")) and until_found(group):
+        row_mark = until_found_markup(group)
+    if skips_content(td):
+        # Drawn empty by Chromium, with its content by CSS Containment.
+        mark = until_found_markup(td) if written else row_mark
+        written, shown = "", ""
+    else:
+        mark = row_mark or walk.mark
+    return written, (shown if shown != written else None), mark
 
 
 # ---- The tables -------------------------------------------------------------------------
@@ -891,35 +1027,27 @@ def names_of(row):
     return {"place": place, "named": named, "twice": twice, "cells": row["width"], "count": bin(named).count("1")}
 
 
-def rooms_of(header_row, place):
-    """The slots a value of each price column may cover, [from, to) (to None: no end): those
-    of the header cell naming it and those beside it no other header cell covers."""
-    rooms = []
-    for p in place:
-        before = [min(x + width, p) for x, width, *_ in header_row["cells"] if x < p]
-        after = [x for x, *_ in header_row["cells"] if x > p]
-        rooms.append((max(before, default=0), min(after, default=None)))
-    return rooms
+def starts_of(header_row):
+    """The first slot of each header cell, each once, in their order."""
+    return sorted({cell[0] for cell in header_row["cells"]})
 
 
 def price_cells(header, row):
-    """The cell (its index in the row) of each price column when the row is whole, else None:
-    one cell covers each column's slot, within the column's room; the row is neither pushed
-    out nor cut."""
-    if row["cut"] or row["pushed"]:
+    """The cell (its index in the row) of each price column when the row lines up with the
+    header cell for cell, else None: at the first slot of every header cell begins a cell
+    of the row, the only one covering that slot; every other cell of the row, within the
+    header or beyond it, is empty; the row is neither pushed out nor cut."""
+    if row["cut"] or row["pushed"] or row["beyond"]:
         return None
-    found = []
-    for column in range(6):
-        slot = header["place"][column]
-        covering = [k for k, (x, width, *_) in enumerate(row["cells"]) if x <= slot < x + width]
-        if len(covering) != 1:
+    at = {}
+    for start in header["starts"]:
+        covering = [k for k, (x, width, *_) in enumerate(row["cells"]) if x <= start < x + width]
+        if len(covering) != 1 or row["cells"][covering[0]][0] != start:
             return None
-        x, width = row["cells"][covering[0]][:2]
-        start, end = header["rooms"][column]
-        if x < start or (end is not None and x + width > end) or covering[0] in found:
-            return None
-        found.append(covering[0])
-    return found
+        at[start] = covering[0]
+    if any(cell[2] for k, cell in enumerate(row["cells"]) if k not in at.values()):
+        return None
+    return [at[header["place"][column]] for column in range(6)]
 
 
 def simplified(text):
@@ -1095,7 +1223,7 @@ def form_table(table, quirks, laid_out):
 def grid_row(tr, covering, parents, texts):
     """The row as the reader gets it: its kept cells [x, width, text], the slots they cover,
     whether it is cut, and whether a cell of it is its own."""
-    cells, width, cut, own, above = [], 0, False, False, []
+    cells, width, cut, own, above, marks = [], 0, False, False, [], []
     for x, y, colspan, td in covering:
         if x + colspan > MOST_SLOTS:
             cut = True
@@ -1104,12 +1232,13 @@ def grid_row(tr, covering, parents, texts):
         kept = min(colspan, MOST_SLOTS - x)
         if id(td) not in texts:
             texts[id(td)] = cell_text(td, parents)
-        written, shown = texts[id(td)]
+        written, shown, mark = texts[id(td)]
         cells.append([x, kept, written] + ([shown] if shown is not None else []))
+        marks.append(mark)
         width = max(width, x + kept)
         own = own or parents.get(id(td)) is tr
         above.append(parents.get(id(td)) is not tr)
-    return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above}
+    return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above, "marks": marks}
 
 
 def cell_at(row, slot):
@@ -1131,7 +1260,8 @@ def read_tables(document, open_at_end, length_met, quirks):
         while node is not None:
             parent = parents.get(id(node))
             if isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT" and (
-                    own_hidden(node) or content_not_rendered(node) or hidden_in(node, parent)):
+                    own_hidden(node) or content_not_rendered(node) or hidden_in(node, parent) or
+                    (node is not el and skips_content(node))):
                 return False
             node = parent
         return True
@@ -1150,7 +1280,8 @@ def read_tables(document, open_at_end, length_met, quirks):
             continue
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
-                 "holdsADay": False, "dayRows": [], "lastWidth": 0}
+                 "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents),
+                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el)}
         texts = {}
         for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node)):
             take_row(table, grid_row(tr, covering, parents, texts), order[id(tr)])
@@ -1171,6 +1302,18 @@ def read_tables(document, open_at_end, length_met, quirks):
                 foreign.append((day, shown(el)))
                 break
     return decide(tables, foreign, length_met)
+
+
+def columns_drawn(table):
+    """A column group or column of the table with until-found (the rendering section collapses
+    it, Chromium draws it), the first in the tree's order."""
+    for group in table:
+        if not is_html(group, "colgroup"):
+            continue
+        for el in [group] + [col for col in group if is_html(col, "col")]:
+            if until_found(el):
+                return until_found_markup(el)
+    return None
 
 
 def foreign_cells(row):
@@ -1194,9 +1337,8 @@ def foreign_cells(row):
                     cells.append([])
                     visit(child, len(cells) - 1)
                 else:
-                    annotation = ns == HTML and name in RUBY_ANNOTATIONS
-                    visit(child, None if own_hidden(child) or is_widget(child) or annotation or hidden_in(child, el)
-                          else cell)
+                    visit(child, None if own_hidden(child) or skips_content(child) or is_widget(child) or
+                          is_annotation(child, el) or hidden_in(child, el) else cell)
             if child.tail and cell is not None and not closed:
                 cells[cell].append(without_boundary_neutrals(child.tail))
 
@@ -1204,14 +1346,14 @@ def foreign_cells(row):
     return cells
 
 
-def pushes_prices(header, row):
+def pushes_cells(header, row):
     """A cell spanning into the row from above stands before a cell of the row's own that
-    covers a price column's slot."""
+    covers a header cell's first slot."""
     above = False
     for (x, width, *_), from_above in zip(row["cells"], row["fromAbove"]):
         if from_above:
             above = True
-        elif above and any(x <= slot < x + width for slot in header["place"]):
+        elif above and any(x <= slot < x + width for slot in header["starts"]):
             return True
     return False
 
@@ -1225,8 +1367,14 @@ def take_row(table, row, order):
             return
         if not row["own"]:
             return
+        if table["drawnDifferently"] is None:
+            marked = [mark for mark in row["marks"] if mark]
+            if marked:
+                table["drawnDifferently"] = "the price table holds %s in the row %s, which browsers draw differently" % (
+                    marked[0], quote_of(row["cells"]) or '""')
         kept = {"cells": [cell for cell in row["cells"] if cell[0] < header["cells"] + 1], "width": row["width"],
-                "cut": row["cut"], "pushed": row["width"] > width_above and pushes_prices(header, row)}
+                "cut": row["cut"], "pushed": row["width"] > width_above and pushes_cells(header, row),
+                "beyond": any(cell[2] for cell in row["cells"] if cell[0] >= header["cells"])}
         table["rows"].append({"cells": kept["cells"], "width": kept["width"], "cut": kept["cut"],
                               "prices": price_cells(header, kept)})
         if named[0] is not None and any(units(t) <= 16 and web_date(t) for t in named[0][2:]):
@@ -1234,7 +1382,7 @@ def take_row(table, row, order):
         return
     names = names_of(row)
     if names["named"] == 63:
-        names["rooms"] = rooms_of(row, names["place"])
+        names["starts"] = starts_of(row)
         table["priceHeader"], table["header"], table["headerOrder"] = True, names, order
         return
     if names["named"] & 1:
@@ -1297,8 +1445,348 @@ def decide(tables, foreign, length_met):
         else:
             result["refusal"] = "the header of the price table stands in another table than its rows"
         return result
+    if price["style"]:
+        result["refusal"] = ('the price table is drawn with a style that may hide, move or turn its values: '
+                             '<%s style="%s">' % price["style"])
+        return result
+    # Markup in the price table that browsers draw differently: what it shows cannot be told.
+    if price["columnsDrawn"]:
+        result["refusal"] = "the price table holds %s, which browsers draw differently" % price["columnsDrawn"]
+        return result
+    if price["drawnDifferently"]:
+        result["refusal"] = price["drawnDifferently"]
+        return result
     result["rows"] = price["rows"]
     return result
+
+
+# ---- Style attributes: what a declaration may do to what an element draws ----------------
+#
+# A model of its own, written from the CSS specifications (each group names its module), not
+# from the reader's table. A style attribute is cut into declarations by tinycss2 (Debian's
+# python3-tinycss2, CSS Syntax's "parse a list of declarations", as browsers read the
+# attribute); each declaration reaches "" (nothing a reader of the text need mind: colours,
+# frames, fonts of a readable size, alignment, wrapping, the display the element has anyway),
+# "box" (it places or sizes the element's own box) or "content" (it may hide, turn or shrink
+# what the element and all it holds draw). A property named nowhere here may do anything:
+# "content". A page's style sheets are not read (the reader says so: its README).
+
+READABLE_PX = 6.0       # the smallest text (or box) read: 6 px,
+READABLE_FACTOR = 0.5   # or half the font (or box) it stands in
+FAINTEST = 0.25         # an opacity or alpha below this draws nothing one reads
+PX_PER = {"px": 1.0, "pt": 96 / 72, "pc": 16.0, "in": 96.0, "cm": 96 / 2.54, "mm": 96 / 25.4, "q": 96 / 101.6}
+FONT_RELATIVE = {"em": 1.0, "rem": 1.0, "lh": 1.0, "rlh": 1.0, "cap": 1.0, "ic": 1.0,
+                 "ex": 0.5, "ch": 0.5, "rex": 0.5, "rch": 0.5}
+CSS_WIDE = {"inherit", "initial", "unset", "revert", "revert-layer"}
+
+
+def tokens_of(value):
+    """The declaration's value as tinycss2 gives it, without whitespace and comments."""
+    return [t for t in value if t.type not in ("whitespace", "comment")]
+
+
+def idents(value):
+    return [t.lower_value for t in value if t.type == "ident"]
+
+
+def is_one(value, *words):
+    return len(value) == 1 and value[0].type == "ident" and value[0].lower_value in words
+
+
+def size_of(token):
+    """(pixels or None, factor or None) of a length, percentage or 0; None for another token."""
+    if token.type == "number" and token.value == 0:
+        return (0.0, None)
+    if token.type == "percentage":
+        return (None, token.value / 100)
+    if token.type == "dimension":
+        if token.lower_unit in PX_PER:
+            return (token.value * PX_PER[token.lower_unit], None)
+        if token.lower_unit in FONT_RELATIVE:
+            return (None, token.value * FONT_RELATIVE[token.lower_unit])
+    return None
+
+
+def readable(token):
+    size = size_of(token)
+    if size is None:
+        return False
+    px, factor = size
+    return px >= READABLE_PX if px is not None else factor >= READABLE_FACTOR
+
+
+def numbers(value):
+    return [t for t in value if t.type in ("number", "percentage", "dimension")]
+
+
+# CSS Color 4: a colour draws the text unless it is transparent, of an alpha below the
+# faintest, or one this model cannot know (var(), color-mix(), a relative colour).
+def colour_drawn(value):
+    if len(value) != 1:
+        return False
+    c = value[0]
+    if c.type == "ident":
+        return c.lower_value != "transparent"
+    if c.type == "hash":
+        digits = c.value.lower()
+        if not all(d in "0123456789abcdef" for d in digits):
+            return True
+        if len(digits) == 4:
+            return int(digits[3], 16) / 15 >= FAINTEST
+        if len(digits) == 8:
+            return int(digits[6:], 16) / 255 >= FAINTEST
+        return True
+    if c.type != "function" or c.lower_name not in ("rgb", "rgba", "hsl", "hsla", "hwb", "lab", "lch", "oklab",
+                                                    "oklch", "color"):
+        return False
+    args = tokens_of(c.arguments)
+    if any(a.type in ("function", "() block", "[] block", "{} block") for a in args) or "from" in idents(args):
+        return False
+    alpha = None
+    slash = [k for k, a in enumerate(args) if a.type == "literal" and a.value == "/"]
+    commas = [k for k, a in enumerate(args) if a.type == "literal" and a.value == ","]
+    if slash:
+        if slash[0] != len(args) - 2:
+            return False
+        alpha = args[-1]
+    elif len(commas) == 3:
+        alpha = args[-1]
+    if alpha is None:
+        return True
+    if alpha.type == "number":
+        return alpha.value >= FAINTEST
+    if alpha.type == "percentage":
+        return alpha.value >= FAINTEST * 100
+    return False
+
+
+def own_display(el):
+    """The display the rendering section's style sheet gives the element."""
+    ns, _ = split(el.tag)
+    if ns != HTML:
+        return None
+    name = name_of(el)
+    tables = {"td": "table-cell", "th": "table-cell", "tr": "table-row", "tbody": "table-row-group",
+              "thead": "table-header-group", "tfoot": "table-footer-group", "table": "table",
+              "caption": "table-caption", "col": "table-column", "colgroup": "table-column-group",
+              "li": "list-item", "ruby": "ruby", "rt": "ruby-text", "rtc": "ruby-text"}
+    if name in tables:
+        return tables[name]
+    if name in WIDGETS:
+        return "inline-block"
+    if name in BLOCK:
+        return "block"
+    if name in DISPLAY_NONE:
+        return "none"
+    return "inline"
+
+
+def reach_of(name, value, el, seen):
+    """What the declaration may do to what the element draws; 'seen' gathers what the
+    attribute's declarations together do (a clipping box, a box of no size)."""
+    v = tokens_of(value)
+    for prefix in ("-webkit-", "-moz-", "-ms-", "-o-"):
+        if name.startswith(prefix):
+            name = name[len(prefix):]
+            break
+    if not v:
+        return ""  # no value: a browser drops it
+    if name in ("display",):  # CSS Display
+        if is_one(v, "none"):
+            return "content"
+        return "" if is_one(v, own_display(el) or "") else "box"
+    if len(v) == 1 and v[0].type == "ident" and v[0].lower_value in CSS_WIDE:
+        # the initial value or the parent's (judged there); writing modes turn whatever
+        return "content" if name in ("direction", "unicode-bidi", "all", "clip") or name.startswith(
+            "animation") else ""
+    # CSS Color, Backgrounds and Borders, Box Model, UI: what colours and frames.
+    if name in ("color", "text-fill-color"):
+        return "" if colour_drawn(v) else "content"
+    if name in ("background", "background-clip"):
+        images = ("url", "linear-gradient", "radial-gradient", "conic-gradient", "repeating-linear-gradient",
+                  "repeating-radial-gradient", "rgb", "rgba", "hsl", "hsla")
+        if "text" in idents(v) or any(t.type == "function" and t.lower_name not in images for t in v):
+            return "content"
+        return ""
+    if name.startswith(("background-", "border", "padding", "text-decoration", "text-emphasis", "list-style",
+                        "counter-", "scroll", "overscroll-", "break-", "page-break-", "transition")):
+        return ""
+    if name in ("box-sizing", "cursor", "pointer-events", "user-select", "caret-color", "accent-color",
+                "appearance", "outline-color", "resize", "color-scheme", "forced-color-adjust",
+                "print-color-adjust", "color-adjust", "isolation", "will-change", "z-index", "clear",
+                "object-fit", "object-position", "image-rendering", "quotes", "box-decoration-break", "orphans",
+                "widows", "touch-action", "contain-intrinsic-size", "table-layout", "empty-cells",
+                "transform-origin", "transform-style", "transform-box"):
+        return ""
+    if name.startswith("margin"):
+        return "box" if any(t.value < 0 for t in numbers(v)) or any(t.type == "function" for t in v) else ""
+    if name.startswith("outline"):
+        return "" if is_one(v, "none") or (len(v) == 1 and size_of(v[0]) == (0.0, None)) else "box"
+    if name == "box-shadow":
+        return "" if is_one(v, "none") else "box"
+    # CSS Fonts and Text.
+    if name in ("font-family", "font-weight", "font-style", "font-stretch", "font-variant", "font-variant-caps",
+                "font-variant-numeric", "font-variant-ligatures", "font-kerning", "font-synthesis",
+                "font-optical-sizing", "font-smoothing", "text-rendering", "text-size-adjust", "text-align",
+                "text-align-last", "text-justify", "white-space", "white-space-collapse", "text-wrap",
+                "text-wrap-mode", "text-wrap-style", "word-break", "overflow-wrap", "word-wrap", "line-break",
+                "hyphens", "tab-size", "text-underline-offset", "text-underline-position", "hanging-punctuation"):
+        return ""
+    if name == "font-size":
+        keywords = ("xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large",
+                    "larger", "smaller", "math")
+        return "" if is_one(v, *keywords) or (len(v) == 1 and readable(v[0])) else "content"
+    if name == "font":
+        after_slash = False
+        for t in v:
+            if t.type in ("function", "() block", "[] block", "{} block"):
+                return "content"
+            if t.type == "literal" and t.value == "/":
+                after_slash = True
+                continue
+            if t.type in ("percentage", "dimension") or (t.type == "number" and not after_slash and t.value == 0):
+                if not readable(t):
+                    return "content"
+            elif t.type == "number" and after_slash and t.value < READABLE_FACTOR:
+                return "content"
+            after_slash = False
+        return ""
+    if name == "line-height":
+        if is_one(v, "normal"):
+            return ""
+        if len(v) == 1 and v[0].type == "number":
+            return "" if v[0].value >= READABLE_FACTOR else "content"
+        return "" if len(v) == 1 and readable(v[0]) else "content"
+    if name in ("letter-spacing", "word-spacing"):
+        if is_one(v, "normal"):
+            return ""
+        return "" if len(v) == 1 and size_of(v[0]) is not None and v[0].value >= 0 else "content"
+    if name == "text-transform":
+        return "" if is_one(v, "none", "uppercase", "lowercase", "capitalize") else "content"
+    if name == "vertical-align":
+        keywords = ("baseline", "sub", "super", "text-top", "text-bottom", "middle", "top", "bottom")
+        return "" if is_one(v, *keywords) or (len(v) == 1 and size_of(v[0]) == (0.0, None)) else "content"
+    if name == "text-indent":
+        return "" if len(v) == 1 and v[0].type in ("number", "percentage", "dimension") and v[0].value == 0 \
+            else "content"
+    if name == "text-overflow":
+        return "" if is_one(v, "clip") else "content"
+    if name in ("text-shadow", "font-size-adjust", "text-security", "text-combine-upright"):
+        return "" if is_one(v, "none") else "content"
+    if name in ("font-feature-settings", "font-variation-settings", "mix-blend-mode", "content"):
+        return "" if is_one(v, "normal", "none") else "content"
+    # CSS Display, Positioned Layout, Box Sizing, Overflow, Flexbox, Grid, Multi-column.
+    if name in ("visibility", "backface-visibility", "content-visibility"):
+        return "" if is_one(v, "visible") else "content"
+    if name == "position":
+        return "" if is_one(v, "static", "relative", "sticky") else "box"
+    if name in ("top", "right", "bottom", "left") or name.startswith("inset"):
+        fine = all(t.type == "ident" and t.lower_value == "auto" or size_of(t) == (0.0, None)
+                   or (t.type in ("percentage", "dimension") and t.value == 0) for t in v)
+        return "" if fine else "box"
+    if name == "float":
+        return "" if is_one(v, "none") else "box"
+    if name in ("width", "height", "max-width", "max-height", "inline-size", "block-size", "max-inline-size",
+                "max-block-size"):
+        if is_one(v, "auto", "none", "max-content", "min-content", "fit-content"):
+            return ""
+        fine = len(v) == 1 and (v[0].value > 0 if v[0].type == "percentage" else readable(v[0]))
+        if not fine:
+            seen.add("no size")
+        return "" if fine else "box"
+    if name in ("min-width", "min-height", "min-inline-size", "min-block-size"):
+        return ""
+    if name.startswith("overflow"):
+        if all(t.type == "ident" and t.lower_value == "visible" for t in v):
+            return ""
+        seen.add("clips")
+        return "box"
+    if name == "order":
+        return "" if len(v) == 1 and v[0].type == "number" and v[0].value == 0 else "box"
+    if name.startswith(("flex", "grid", "justify-", "align-", "place-", "column", "gap", "row-gap")) or name in (
+            "caption-side", "aspect-ratio", "shape-outside"):
+        return "box"
+    # CSS Writing Modes, Transforms, Filter Effects, Masking, Compositing, Containment.
+    if name == "writing-mode":
+        return "" if is_one(v, "horizontal-tb", "lr", "lr-tb", "rl", "rl-tb") else "content"
+    if name == "text-orientation":
+        return "" if is_one(v, "mixed") else "content"
+    if name in ("transform", "rotate", "scale", "translate", "perspective", "filter", "backdrop-filter",
+                "clip-path", "contain") or name.startswith("mask"):
+        return "" if is_one(v, "none") else "content"
+    if name == "clip":
+        return "" if is_one(v, "auto") else "content"
+    if name == "opacity":
+        if len(v) == 1 and v[0].type == "number":
+            return "" if v[0].value >= FAINTEST else "content"
+        return "" if len(v) == 1 and v[0].type == "percentage" and v[0].value >= FAINTEST * 100 else "content"
+    if name == "zoom":
+        if is_one(v, "normal", "reset"):
+            return ""
+        if len(v) == 1 and v[0].type == "number":
+            return "" if v[0].value >= READABLE_FACTOR else "content"
+        return "" if len(v) == 1 and v[0].type == "percentage" and v[0].value >= 50 else "content"
+    # direction, unicode-bidi (CSS Writing Modes), animations (keyframes of a style sheet), all,
+    # and every property named nowhere here.
+    return "content"
+
+
+def style_of(el):
+    """The first declaration of the element's style attribute that reaches its box, and the
+    first that reaches its content: each as written (None for none)."""
+    style = el.attrib.get("style")
+    if style is None:
+        return None, None
+    # Where each declaration ends: at the ";" after it outside blocks, or the attribute's end.
+    ends = [t.source_column - 1 for t in tinycss2.parse_component_value_list(style)
+            if t.type == "literal" and t.value == ";"] + [len(style)]
+    box = content = clipping = None
+    seen = set()
+    for d in tinycss2.parse_declaration_list(style):
+        if d.type != "declaration" or d.lower_name.startswith("--"):
+            continue
+        start = d.source_column - 1
+        text = style[start:min(e for e in ends if e > start)].strip()
+        clipped = "clips" in seen
+        reach = reach_of(d.lower_name, d.value, el, seen)
+        if "clips" in seen and not clipped:
+            clipping = text
+        if d.important:
+            pass  # "!important" changes nothing of what a declaration may do
+        if reach and box is None:
+            box = text
+        if reach == "content" and content is None:
+            content = text
+    if content is None and {"clips", "no size"} <= seen:
+        content = clipping
+    return box, content
+
+
+def style_note(table, parents):
+    """The style that may change what the table draws: the first declaration reaching the box
+    of the table or an element in it that a browser shows, else the nearest reaching the
+    content of an element around it; as (element name, declaration as written)."""
+    def inside(el):
+        if own_hidden(el) or hidden_in(el, parents.get(id(el))):
+            return None
+        box, _ = style_of(el)
+        if box:
+            return name_of(el), box
+        for child in el:
+            if isinstance(child.tag, str):
+                found = inside(child)
+                if found:
+                    return found
+        return None
+
+    found = inside(table)
+    node = parents.get(id(table))
+    while found is None and node is not None and isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT":
+        _, content = style_of(node)
+        if content:
+            found = name_of(node), content
+        node = parents.get(id(node))
+    return found
 
 
 # ---- The parse ----------------------------------------------------------------------------
@@ -1632,6 +2120,56 @@ CORNERS.update({
     "svg-row-bdo": "<svg><foreignObject><table><tr><td><bdo dir=rtl>12-rpA-92</bdo></td>" + FOREIGN_ROW_CELLS +
                    "</tr></table></foreignObject></svg>",
 })
+# The rendering section's hidden="until-found", popover, an option and optgroup outside a
+# select, a marquee; a ruby in a right-to-left line; markup browsers draw differently.
+RENDERING_CORNERS = {
+    "until-found-span": '{close1}<span hidden="until-found">9</span>{close2}',
+    "until-found-div": '{close1}<div hidden="until-found">9</div>{close2}',
+    "until-found-p-upper": '{close}<p hidden="UNTIL-FOUND">9</p>',
+    "until-found-other-value": '{close1}<span hidden="until-found ">9</span>{close2}',
+    "until-found-b-misnested": '<b hidden="until-found">1<p>2</b>3</p>{close}',
+    "until-found-li": '{close}<li hidden="until-found">9</li>',
+    "until-found-ruby": '<ruby hidden="until-found">{close}<rt>9</rt></ruby>',
+    "until-found-br": '{close1}<br hidden="until-found">{close2}',
+    "until-found-select": '{close}<select hidden="until-found"><option>9</select>',
+    "until-found-option": '<select><option>1<option selected hidden="until-found">{close}</select>',
+    "until-found-list-box": '<select multiple><option hidden="until-found">9<option>{close}</select>',
+    "until-found-tr": '<tr hidden="until-found">{cells}</tr>',
+    "until-found-td": '<td hidden="until-found">9</td>',
+    "until-found-td-empty": '<td hidden="until-found"> </td>',
+    "until-found-tbody": '<tbody hidden="until-found">{day}</tbody>',
+    "until-found-colgroup": '<colgroup hidden="until-found"><col></colgroup>',
+    "until-found-col": '<colgroup><col><col hidden="until-found"></colgroup>',
+    "until-found-table": '<table hidden="until-found"><tr><td>9</td></tr></table>',
+    "until-found-div-table": '<div hidden="until-found">{table}</div>',
+    "until-found-button-table": '<button hidden="until-found">{table}</button>',
+    "until-found-caption": '<caption hidden="until-found">Prices</caption>',
+    "popover": '{close1}<span popover>9</span>{close2}',
+    "popover-value": '{close1}<b popover="manual">9</b>{close2}',
+    "popover-dialog": '<dialog popover open>{close}</dialog>',
+    "popover-table": '<div popover>{table}</div>',
+    "option-outside": '{close}<option>9</option>',
+    "option-outside-label": '{close}<option label="9">8</option>',
+    "option-outside-element": '<option><b>{close}</b></option>',
+    "optgroup-outside": '<optgroup>{close}</optgroup>',
+    "optgroup-outside-label": '{close}<optgroup label="9"></optgroup>',
+    "optgroup-outside-blank-label": '{close}<optgroup label=" "></optgroup>',
+    "marquee": '{close1}<marquee>{close2}</marquee>',
+    "ruby-rtl-split": '<span dir="rtl"><ruby>{close1}<rt>1</rt></ruby>{close2}</span>',
+    "ruby-rtl-columns": '<span dir="rtl"><ruby>{close1}<rt>1</rt>{close2}<rt>2</rt></ruby></span>',
+    "ruby-rtl-whole": '<span dir="rtl"><ruby>{close}<rt>9</rt></ruby></span>',
+    "ruby-rtl-empty": '<span dir="rtl">{close1}<ruby></ruby>{close2}</span>',
+    "ruby-rtl-rb": '<span dir="rtl"><ruby><rb>{close1}</rb><rb>{close2}</rb><rt>1</rt><rt>2</rt></ruby></span>',
+    "ruby-ltr-in-rtl": '<span dir="rtl"><ruby dir="ltr">{close1}<rt>1</rt>{close2}<rt>2</rt></ruby></span>',
+    "ruby-in-bdo": '<bdo dir="rtl"><ruby>{close}<rt>9</rt></ruby></bdo>',
+    "ruby-in-bdo-split": '<bdo dir="rtl">{close1}<ruby>{close2}</ruby></bdo>',
+    "ruby-rtc-text": '<ruby>{close}<rtc>9</rtc></ruby>',
+    "ruby-rtc-blank": '<ruby>{close}<rtc> </rtc></ruby>',
+    "ruby-rt-in-span": '<ruby>{close1}<span>{close2}<rt>9</rt></span></ruby>',
+    "ruby-rt-empty-alone": '<rt></rt>{close}',
+}
+CORNERS.update(RENDERING_CORNERS)
+
 # The corners whose place is fixed, and where.
 FIXED = {"doctype-quirks": "start", "frameset": "before", "sticky-header": "table", "plaintext": "after"}
 
@@ -1756,11 +2294,12 @@ SPAN_HEADERS = {
     # The adjusted close's name spans down into the first day.
     "adj-down": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
                  [span_cell("Adj Close*", rowspan="2")]],
-    # Rows of another width than the header, their six columns in place: "Adj Close" over
-    # two slots, the rows without a change beside it; the rows' adjusted close over two
-    # slots; an empty cell after each row's last; an empty header cell after the last, or
-    # between the close and the volume (the rows with an empty cell there); rows without
-    # their adjusted close.
+    # Rows of another width than the header: "Adj Close" over two slots, the rows without a
+    # change beside it; the rows' adjusted close over two slots; an empty cell after each
+    # row's last; an empty header cell between the close and the volume, the rows with an
+    # empty cell there (each lines up with the header cell for cell, and is read); an empty
+    # header cell after the last, or between the close and the volume, that the rows lack;
+    # rows without their adjusted close (none lines up, and none is read).
     "adj-colspan-narrow": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume")] +
                            [span_cell("Adj Close*", colspan="2")]],
     "row-adj-colspan": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*")]],
@@ -1769,6 +2308,8 @@ SPAN_HEADERS = {
     "empty-header-between": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "", "Volume",
                                                      "Adj Close*")]],
     "no-adj": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*")]],
+    "empty-header-rows-lack": [[span_cell(x) for x in ("Date", "Open", "High", "Low", "Close*", "", "Volume",
+                                                       "Adj Close*")]],
 }
 
 
@@ -1836,12 +2377,23 @@ def span_rows(header, transform, at):
     elif transform == "two-columns":
         rows[k]["cells"][1][1]["colspan"] = "2"
         rows[k]["cells"].pop(2)
+    # Rows that do not line up with the header: without the high, the high hidden, a cell
+    # too many after the open, the next day's own cells under a volume spanning down.
+    elif transform == "lacks-high":
+        rows[k]["cells"].pop(2)
+    elif transform == "hidden-high":
+        rows[k]["cells"][2][1]["hidden"] = "hidden"
+    elif transform == "extra-after-open":
+        rows[k]["cells"].insert(2, span_cell("41.50"))
+    elif transform == "volume-down-pushing" and following:
+        rows[k]["cells"][5][1]["rowspan"] = "2"
     return rows
 
 
 SPAN_TRANSFORMS = ["none", "date-over-dividend", "value-down", "volume-to-the-end", "note-beside", "overlap",
                    "hidden-below", "odd-values", "wide", "tall", "very-tall", "value-down-pushing", "lacks-adj",
-                   "spare-empty", "two-columns"]
+                   "spare-empty", "two-columns", "lacks-high", "hidden-high", "extra-after-open",
+                   "volume-down-pushing"]
 # How the rows stand in row groups: one tbody; a thead and a tbody for every two days; a
 # thead, the last two days in a tfoot before the tbody of the others.
 SPAN_GROUPS = ["one", "pairs", "foot-first"]
@@ -1875,18 +2427,23 @@ def span_page(header, transform, at, groups, doctype):
             "<p>* Close price adjusted for dividends and splits.</p></body></html>")
 
 
-def random_span_page(rng):
+def random_span_page(rng, hidden_values=(" hidden",)):
     """A price table of random spans: rows of random cells, each with a colspan and a rowspan
-    of the usual and the odd, in random row groups, some rows and cells hidden."""
+    of the usual and the odd, in random row groups, some rows and cells hidden (with one of
+    'hidden_values')."""
+
+    def hidden_value():
+        return hidden_values[0] if len(hidden_values) == 1 else rng.choice(hidden_values)
+
     spans = ["", "", "", ' colspan="2"', ' colspan="3"', ' colspan="0"', ' rowspan="2"', ' rowspan="3"',
              ' rowspan="0"', ' rowspan="x"', ' colspan="2" rowspan="2"', ' rowspan="1" colspan="1"']
     texts = ["28-Apr-21", "27-Apr-21", "41.00", "1,300,000", "0.47 Dividend", "", "x"]
 
     def row(cells, header=False):
         tag = "th" if header else "td"
-        hidden = " hidden" if rng.random() < 0.08 else ""
+        hidden = hidden_value() if rng.random() < 0.08 else ""
         return "<tr%s>%s</tr>" % (hidden, "".join(
-            "<%s%s%s>%s</%s>" % (tag, rng.choice(spans), " hidden" if rng.random() < 0.05 else "", text, tag)
+            "<%s%s%s>%s</%s>" % (tag, rng.choice(spans), hidden_value() if rng.random() < 0.05 else "", text, tag)
             for text in cells))
 
     header = row(["Date", "Open", "High", "Low", "Close*", "Volume", "Adj Close*"][:rng.choice((6, 7, 7))], True)
@@ -1896,7 +2453,9 @@ def random_span_page(rng):
         size = rng.randrange(1, 4)
         groups.append((rng.choice(("tbody", "tbody", "tfoot", "thead")), body[k:k + size]))
         k += size
-    table = header + "".join("<%s>%s</%s>" % (name, "".join(rows), name) for name, rows in groups)
+    table = header + "".join("<%s%s>%s</%s>" % (name, hidden_value() if len(hidden_values) > 1 and
+                                                rng.random() < 0.1 else "", "".join(rows), name)
+                             for name, rows in groups)
     return ("<!DOCTYPE html>" if rng.random() < 0.5 else "") + "<html><body><table>" + table + "</table></body></html>"
 
 
@@ -1906,6 +2465,12 @@ BIDI_DAYS = [("28-Apr-21", "41.00", "41.80", "40.60", "41.20", "1,300,000"),
              ("27-Apr-21", "+40.10", "4.11e1", "39.90", "-40.95", "1,100,000"),
              ("Apr 26, 2021", "39.50", "40.30", "39.20", "40.10", "900 500"),
              ("2021-04-23", "39.00", "39.70", "38.80", "39.45", "1.050.000")]
+# Days whose date and values stand in rubies: whole, split by one, split into two columns.
+RUBY_DAYS = [("<ruby>28-Apr-21<rt>x</rt></ruby>", "<ruby>41.00<rt>x</rt></ruby>", "41.80", "40.60",
+              "<ruby>41<rt>x</rt></ruby>.20", "1,300,000"),
+             ("27-Apr-21", "40.10", "<ruby>41<rt>x</rt>.10<rt>y</rt></ruby>", "39.90", "40.95",
+              "<ruby>1,100<rt>x</rt></ruby>,000"),
+             ("<ruby>26<rt>x</rt></ruby>-Apr-21", "39.50", "40.30", "39.20", "40.10", "900,500")]
 # Where a page gives its rows a direction, as the text a page built by build_page has
 # there and what it becomes.
 DIRECTED = {
@@ -1923,6 +2488,43 @@ DIRECTED = {
     "html-rtl-td-ltr": ("<html>", '<html dir="rtl">'),
 }
 
+# Where a page gives a style attribute, as the text a page built by build_page has there and
+# what it becomes: in the price table (the table, a row group, a column, the header, a header
+# cell, a day's row, a value cell, a part of a value) and around it (a div, the body, a later
+# <body> start tag).
+STYLED = {
+    "table": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1" style="{style}">'),
+    "tbody": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><tbody style="{style}">'),
+    "col": ('<table class="yfnc_datamodoutline1">',
+            '<table class="yfnc_datamodoutline1"><colgroup><col style="{style}"></colgroup>'),
+    "header": ('<tr><th scope="col"', '<tr style="{style}"><th scope="col"'),
+    "th": ('<th scope="col"', '<th style="{style}" scope="col"'),
+    "row": ('<tr><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21',
+            '<tr style="{style}"><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21'),
+    "cell": ('align="right">39.50</td>', 'align="right" style="{style}">39.50</td>'),
+    "span": ('>39.50</td>', '>39.<span style="{style}">50</span></td>'),
+    "div": ('<table class="yfnc_datamodoutline1">', '<div style="{style}"><table class="yfnc_datamodoutline1">'),
+    "body": ("<body>", '<body style="{style}">'),
+    "body-late": ("</table>", '</table><body style="{style}">'),
+}
+# Declarations: what only colours, frames, sizes readable text or aligns; what places or sizes
+# a box; what may hide, turn or shrink what an element draws; and the syntax of the attribute.
+STYLES = [
+    "color:#c00", "background:#eee url(x.png) no-repeat", "border-bottom:1px solid #ccc", "padding:2px 5px",
+    "font:bold 9pt Arial, sans-serif", "font-size:80%", "text-align:right", "vertical-align:top",
+    "white-space:nowrap", "width:80px", "letter-spacing:.05em", "opacity:.5", "color:rgba(0,0,0,.8)",
+    "position:relative", "margin:0 auto", "text-transform:uppercase", "font-weight:700; font-style:italic",
+    "--hide:none", "@media print {x} color:red", "x{y} display:none", "cursor:pointer;; z-index:2",
+    "float:left", "position:absolute", "display:flex", "display:block", "order:-1", "margin-left:-5px",
+    "width:0", "overflow:hidden", "flex-direction:row-reverse", "left:-999px", "outline:9px solid white",
+    "display:none", "visibility:hidden", "VISIBILITY: Collapse", "font-size:0", "opacity:0", "color:transparent",
+    "direction:rtl", "unicode-bidi:bidi-override", "transform:rotate(180deg)", "writing-mode:vertical-rl",
+    "text-indent:-9999px", "letter-spacing:-1em", "content-visibility:hidden", "clip-path:inset(50%)",
+    "height:0; overflow:hidden", "DI\\53 PLAY:NONE", "color:red; display:none !important",
+    "-webkit-text-fill-color:transparent", "filter:blur(9px)", "text-shadow:9px 0 red", "animation:x 1s",
+    "-x-vendor:1", "font:0/0 a", "color:#fff0",
+]
+
 
 def corpus():
     random.seed(73)
@@ -1935,9 +2537,9 @@ def corpus():
             body = body[:cut(body)]
         pages.append((name, body, content_type, length_met))
 
-    single = sorted(c for c in CORNERS if c not in ("sticky-header", "native"))
+    single = sorted(c for c in CORNERS if c not in ("sticky-header", "native") and c not in RENDERING_CORNERS)
     # Each corner alone at each place.
-    for corner in single:
+    for corner in single + sorted(RENDERING_CORNERS):
         for place in PLACES:
             add("%s@%s" % (corner, place), [(corner, place, 2)])
     # Rows without end tags, with the corners that end cells or rows otherwise.
@@ -1951,6 +2553,15 @@ def corpus():
                    for _ in range(count)]
         add("mix%03d %s" % (k, " ".join("%s@%s" % (c, p) for c, p, _ in corners)), corners,
             open_rows=random.random() < 0.15)
+    # Two or three of the rendering section's corners, or one of them and another, at places
+    # chosen by a seed of their own.
+    mixing = random.Random(89)
+    rendering = sorted(RENDERING_CORNERS)
+    for k in range(100):
+        corners = [(mixing.choice(rendering), mixing.choice(PLACES), mixing.randrange(len(DAYS) + 1)),
+                   (mixing.choice(rendering + single), mixing.choice(PLACES), mixing.randrange(len(DAYS) + 1))]
+        add("mix-rendering%03d %s" % (k, " ".join("%s@%s" % (c, p) for c, p, _ in corners)), corners,
+            open_rows=mixing.random() < 0.15)
     # The sticky header.
     add("sticky-header", [("sticky-header", "table", 0)])
     # Encodings: the answer's charset, the page's meta, the default, a BOM, a late meta.
@@ -2003,11 +2614,31 @@ def corpus():
                 page = page.replace('class="yfnc_tabledata1"', 'class="yfnc_tabledata1" dir="%s"' % direction)
             pages.append(("direction %s %s" % (where, direction), page.encode("utf-8"), "text/html; charset=utf-8",
                           True))
+    # Style attributes: each declaration at each place in the price table and around it.
+    for where, (text, styled) in sorted(STYLED.items()):
+        for k, style in enumerate(STYLES):
+            page = build_page([]).replace(text, styled.replace("{style}", style), 1)
+            pages.append(("style %s %02d %s" % (where, k, style), page.encode("utf-8"), "text/html; charset=utf-8",
+                          True))
+    # Rows with a direction whose dates and values stand in rubies, whole or split.
+    for where in ("td-all", "tr", "table"):
+        text, directed = DIRECTED[where]
+        for direction in ("rtl", "ltr", "auto"):
+            page = build_page([], rows=RUBY_DAYS)
+            page = page.replace(text, directed.replace("{dir}", direction), -1 if where == "td-all" else 1)
+            pages.append(("ruby direction %s %s" % (where, direction), page.encode("utf-8"),
+                          "text/html; charset=utf-8", True))
     # Random spans in random row groups.
     rng = random.Random(5)
     for k in range(200):
         pages.append(("random spans %03d" % k, random_span_page(rng).encode("utf-8"), "text/html; charset=utf-8",
                       True))
+    # And with rows, row groups and cells with hidden="until-found" among the hidden.
+    rng = random.Random(17)
+    for k in range(60):
+        pages.append(("random spans until-found %03d" % k,
+                      random_span_page(rng, (" hidden", ' hidden="until-found"')).encode("utf-8"),
+                      "text/html; charset=utf-8", True))
     return pages
 
 

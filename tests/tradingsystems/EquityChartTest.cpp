@@ -36,3 +36,40 @@ TEST(EquityChart, TheChartsShareTheInnerSizeAndASizeTooSmallKeepsThemWhereTheyWe
     const EquityChartLayout narrow = Equity_Chart_Layout(150, 6000);
     EXPECT_FALSE(narrow.upper || narrow.lower);
 }
+
+// A lower chart the layout would make lower than the chart can be drawn reaches up into the
+// gap between the charts, then into the upper chart; its bottom and the button below it stay.
+// The window's least size is where the upper chart keeps its own least height then.
+TEST(EquityChart, ALowerChartBelowItsLeastHeightTakesTheGapThenThePartOfTheUpperChart) {
+    const QSize upperLeast(2040, 2115), lowerLeast(1500, 1440);
+    const struct {
+        int width, height;
+        QRect upper, lower;
+    } cases[] = {
+        // Tall enough: the layout as without least sizes.
+        {8000, 12000, QRect(90, 90, 7800, 8000), QRect(90, 9000, 7800, 2000)},
+        // 533 x 400 pixels: the lower chart 1440 high instead of 500, ending at 5000 as before.
+        {8000, 6000, QRect(90, 90, 7800, 3380), QRect(90, 3560, 7800, 1440)},
+        // The gap alone gives it the room: the upper chart keeps its 3H/4 - 1000 = 5720.
+        {8000, 8960, QRect(90, 90, 7800, 5720), QRect(90, 6520, 7800, 1440)},
+    };
+    for (const auto& c : cases) {
+        const EquityChartLayout layout = Equity_Chart_Layout(c.width, c.height, lowerLeast);
+        ASSERT_TRUE(layout.upper && layout.lower) << c.height;
+        EXPECT_EQ(*layout.upper, c.upper) << c.height;
+        EXPECT_EQ(*layout.lower, c.lower) << c.height;
+    }
+    const QSize least = Equity_Chart_Least_Size(upperLeast, lowerLeast, 1215);
+    EXPECT_EQ(least.width(), 2040 + 200);
+    const EquityChartLayout atLeast = Equity_Chart_Layout(least.width(), least.height(), lowerLeast);
+    ASSERT_TRUE(atLeast.upper && atLeast.lower);
+    EXPECT_GE(atLeast.upper->height(), upperLeast.height());
+    EXPECT_EQ(atLeast.lower->height(), lowerLeast.height());
+    EXPECT_GE(atLeast.lower->y(), atLeast.upper->bottom() + 1 + 90);
+    // The button (375 twips) 300 below the lower chart, inside.
+    EXPECT_LE(atLeast.lower->bottom() + 1 + 300 + 375, least.height());
+    const EquityChartLayout lower = Equity_Chart_Layout(least.width(), least.height() - 1, lowerLeast);
+    EXPECT_LT(lower.upper->height(), upperLeast.height());
+    // A button wider than the charts sets the least width.
+    EXPECT_EQ(Equity_Chart_Least_Size(QSize(100, 100), QSize(100, 100), 3000).width(), 3180);
+}

@@ -21,7 +21,9 @@ struct RecordingSimulationView : tradingsystems::SimulationView {
     void Show_Results(const tradingsystems::SimulationRunOutcome& outcome) override {
         results.append(outcome.HS_Results_CSV);
     }
+    void Clear_Results() override { ++cleared; }
     int recordShown = 0;
+    int cleared = 0;
     QStringList captions;
     QStringList results;
     std::array<QString, tradingsystems::kCategoryCount> categoryCaptions;

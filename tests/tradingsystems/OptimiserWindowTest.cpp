@@ -501,11 +501,15 @@ TEST_F(OptimiserWindowTest, TheEquityChartShowsTheClosedTradesOfTheLastBacktest)
     EXPECT_EQ(bars->barSets()[0]->at(0),
               static_cast<double>(platform::roundHalfEven(last.statistics.HS_Trade_Result_Series[1])));
 
-    // The layout follows the window's size (twips).
+    // The layout follows the window's size (twips), the lower chart no lower than it can be
+    // drawn.
     equity.resize(platform::twipsToPixels(8000), platform::twipsToPixels(6000));
     equity.Form_Resize();
+    const QSizeF lowerLeast = equity.MSChart2->chart()->effectiveSizeHint(Qt::MinimumSize);
     const EquityChartLayout layout =
-        Equity_Chart_Layout(platform::pixelsToTwips(equity.width()), platform::pixelsToTwips(equity.height()));
+        Equity_Chart_Layout(platform::pixelsToTwips(equity.width()), platform::pixelsToTwips(equity.height()),
+                            QSize(platform::pixelsToTwips(static_cast<int>(std::ceil(lowerLeast.width()))),
+                                  platform::pixelsToTwips(static_cast<int>(std::ceil(lowerLeast.height())))));
     ASSERT_TRUE(layout.lower);
     EXPECT_EQ(equity.MSChart2->y(), platform::twipsToPixels(layout.lower->y()));
     EXPECT_EQ(equity.CMD_Close->y(),
@@ -521,6 +525,34 @@ TEST_F(OptimiserWindowTest, TheEquityChartShowsTheClosedTradesOfTheLastBacktest)
 
     equity.CMD_Close->click();
     EXPECT_EQ(context().unloads, 1);
+}
+
+// The window made as small as a user can make it, its design's example size and larger: the
+// charts, each at least as large as it can be drawn, and "Schliessen" below them lie inside.
+// Before, the lower chart kept a least height of its own greater than the layout gave it,
+// and the button went below it out of the window (at 533 x 400 its top was at 416); the
+// window had no least size.
+TEST_F(OptimiserWindowTest, TheEquityChartKeepsItsChartsAndButtonInsideDownToItsLeastSize) {
+    context().tradingSystems.Run_HS_Simulation("AAPL", context().engine);
+    ASSERT_GT(context().tradingSystems.lastBacktest.trades.HS_Sell_Count, 2);
+    Frm_SIM_EQUITY_CHART& equity = context().equityWindow();
+    equity.show();
+    const QSize least = equity.minimumSize();
+    ASSERT_GT(least.height(), 0);
+    for (const QSize& size : {QSize(1, 1), least, QSize(533, 400), QSize(least.width(), 500), QSize(1023, 743)}) {
+        equity.resize(size);
+        EXPECT_EQ(equity.size(), size.expandedTo(least));
+        for (QChartView* chart : {equity.MSChart1, equity.MSChart2}) {
+            const QSizeF drawable = chart->chart()->effectiveSizeHint(Qt::MinimumSize);
+            EXPECT_GE(chart->width(), drawable.width()) << size.width() << "x" << size.height();
+            EXPECT_GE(chart->height(), drawable.height()) << size.width() << "x" << size.height();
+        }
+        for (QWidget* control : std::initializer_list<QWidget*>{equity.MSChart1, equity.MSChart2, equity.CMD_Close})
+            EXPECT_TRUE(equity.rect().contains(control->geometry()))
+                << size.width() << "x" << size.height() << ": " << qPrintable(control->objectName());
+        EXPECT_LT(equity.MSChart1->geometry().bottom(), equity.MSChart2->y());
+        EXPECT_LT(equity.MSChart2->geometry().bottom(), equity.CMD_Close->y());
+    }
 }
 
 TEST_F(OptimiserWindowTest, TheTradesAxisOfALongBacktestKeepsItsLabelsLegible) {

@@ -211,7 +211,7 @@ TEST_F(SimFile, ACharacterTheFileCannotHoldIsNamedAndNothingIsWritten) {
 
 TEST_F(SimFile, TheSaveAndLoadCommandsNameTheFileInTheCaption) {
     module.Save_Command(path("DATA/HANDELS_SIM/Other/Mein System"));
-    EXPECT_EQ(module.SIM_File_Name, "Mein System.SIM");
+    EXPECT_EQ(module.SIM_File_Name(), "Mein System.SIM");
     EXPECT_EQ(module.SIM_Save_Path, path("DATA/HANDELS_SIM/Other/Mein System.SIM"));
     EXPECT_EQ(view.captions.last(), "Trading-Simulation (Mein System.SIM)");
     EXPECT_EQ(module.listing.Captions[4], "Other (1)");
@@ -219,7 +219,7 @@ TEST_F(SimFile, TheSaveAndLoadCommandsNameTheFileInTheCaption) {
     module.record.Check_RUN_ALL_HS = true;
     module.Load_Command(" " + path(kFixture) + " ");
     EXPECT_EQ(module.SIM_Open_Path, path(kFixture));
-    EXPECT_EQ(module.SIM_File_Name, "RSI-Test.SIM");
+    EXPECT_EQ(module.SIM_File_Name(), "RSI-Test.SIM");
     EXPECT_EQ(view.captions.last(), "Trading-Simulation (RSI-Test.SIM)");
     EXPECT_FALSE(module.record.Check_RUN_ALL_HS);
     EXPECT_EQ(module.record.Combo_Kauf_Indikator[0], "SRSI");

@@ -55,28 +55,173 @@ TEST_F(Module, ANewWindowTakesFeesAndPortfolioFromTheSettingsAndThePresetOfTheIn
 // leaves the name of what the record still holds.
 TEST_F(Module, TheSystemNamedIsTheStoredSystemTheRecordHolds) {
     module.Load_Command(path("DATA/HANDELS_SIM/Other/Fixture.SIM"));
-    EXPECT_EQ(module.SIM_File_Name, "Fixture.SIM");
+    EXPECT_EQ(module.SIM_File_Name(), "Fixture.SIM");
     EXPECT_EQ(view.captions.last(), "Trading-Simulation (Fixture.SIM)");
 
     module.Start_Window("rsi");
     EXPECT_EQ(module.record.Combo_Kauf_Indikator[0], "SRSI");
-    EXPECT_EQ(module.SIM_File_Name, "");
+    EXPECT_EQ(module.SIM_File_Name(), "");
     EXPECT_EQ(view.captions.last(), "");  // the window's own caption
 
     module.Load_Command(path("DATA/HANDELS_SIM/Other/Fehlt.SIM"));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Msg_File_Not_Available_Header");
-    EXPECT_EQ(module.SIM_File_Name, "");
+    EXPECT_EQ(module.SIM_File_Name(), "");
     EXPECT_EQ(module.record.Combo_Kauf_Indikator[0], "SRSI");
 
     ASSERT_TRUE(module.Run_Tree_System("Other", "Fixture", "FIX", parameters).has_value());
-    EXPECT_EQ(module.SIM_File_Name, "Fixture.SIM");
+    EXPECT_EQ(module.SIM_File_Name(), "Fixture.SIM");
     module.Save_Command(path("DATA/HANDELS_SIM/Other/Kopie"));
-    EXPECT_EQ(module.SIM_File_Name, "Kopie.SIM");
+    EXPECT_EQ(module.SIM_File_Name(), "Kopie.SIM");
     EXPECT_EQ(view.captions.last(), "Trading-Simulation (Kopie.SIM)");
     // A save refused (a name the program does not write under) keeps the name.
     module.Save_Command(path("DATA/HANDELS_SIM/Other/a:b"));
-    EXPECT_EQ(module.SIM_File_Name, "Kopie.SIM");
+    EXPECT_EQ(module.SIM_File_Name(), "Kopie.SIM");
+}
+
+// The results are those of the rules the record holds, and the name that of the stored
+// system while the record holds its rules: a load (the menu's, the tree's) clears the run
+// before, which another system made; a rule changed clears the results and names no stored
+// system until it is changed back or the system is saved; the description, the capital and
+// the run mode are no rules. Before, a load left the run before under the new name, and a
+// changed rule kept both the name and the results of the stored system.
+TEST_F(Module, TheResultsAndTheNameAreThoseOfTheRulesTheRecordHolds) {
+    SimulationRecord sale60 = tstest::handFixtureSystem();
+    sale60.Combo_Verkauf_Parameter[0] = "60";
+    folder.writeFile("DATA/HANDELS_SIM/Other/Sale60.SIM", SIM_File_Text(sale60).toUtf8() + "\r\n");
+    const auto expectNoResults = [this](const std::string& step) {
+        EXPECT_EQ(module.HS_Results_CSV, "") << step;
+        EXPECT_EQ(module.lastBacktest.trades.HS_Sell_Count, 0) << step;
+        for (const ResultLabel& label : module.resultLabels) EXPECT_EQ(label.caption, "0") << step;
+        boxes.boxes.clear();
+        EXPECT_FALSE(module.Equity_Chart_Available()) << step;  // the no-data message
+        EXPECT_EQ(boxes.boxes.size(), 1u) << step;
+        boxes.boxes.clear();
+    };
+    module.record = tstest::handFixtureSystem();
+    ASSERT_TRUE(module.Run_Tree_System("Other", "Fixture", "FIX", parameters).has_value());
+    ASSERT_EQ(module.lastBacktest.trades.HS_Sell_Count, 2);
+
+    const int cleared = view.cleared;
+    module.Load_Command(path("DATA/HANDELS_SIM/Other/Sale60.SIM"));
+    EXPECT_EQ(module.SIM_File_Name(), "Sale60.SIM");
+    EXPECT_EQ(view.cleared, cleared + 1);  // the window empties its result tabs
+    expectNoResults("another system loaded");
+
+    const struct {
+        const char* change;
+        void (*apply)(SimulationRecord&);
+        bool rule;
+    } changes[] = {
+        {"the buy operand", [](SimulationRecord& r) { r.Combo_Kauf_Indikator[0] = "MACD"; }, true},
+        {"a period", [](SimulationRecord& r) { r.Combo_Verkauf_Indikator_Periode[0] = "20"; }, true},
+        {"the second buy condition", [](SimulationRecord& r) { r.Check_2te_KAUF_Bedingung = true; }, true},
+        {"the stop-loss", [](SimulationRecord& r) { r.Combo_STOPLOSS_PCT = "3"; }, true},
+        {"the description", [](SimulationRecord& r) { r.Text_HS_Beschreibung = "Notiz"; }, false},
+        {"the start capital", [](SimulationRecord& r) { r.TXT_Startkapital = "12000"; }, false},
+        {"the portfolio box", [](SimulationRecord& r) { r.Check_RUN_ALL_STOCKS = true; }, false},
+    };
+    for (const auto& c : changes) {
+        module.Load_Command(path("DATA/HANDELS_SIM/Other/Fixture.SIM"));
+        module.Run_HS_Simulation("FIX", parameters);
+        ASSERT_EQ(module.lastBacktest.trades.HS_Sell_Count, 2) << c.change;
+        const SimulationRecord before = module.record;
+        view.captions.clear();
+        c.apply(module.record);
+        module.Record_Changed();
+        if (!c.rule) {
+            EXPECT_EQ(module.SIM_File_Name(), "Fixture.SIM") << c.change;
+            EXPECT_TRUE(view.captions.isEmpty()) << c.change;
+            EXPECT_EQ(module.lastBacktest.trades.HS_Sell_Count, 2) << c.change;
+            module.record = before;
+            module.Record_Changed();
+            continue;
+        }
+        EXPECT_EQ(module.SIM_File_Name(), "") << c.change;
+        EXPECT_EQ(view.captions, QStringList({""})) << c.change;  // the window's own caption
+        expectNoResults(c.change);
+        // The save dialog still proposes the file it came from.
+        EXPECT_EQ(module.Stored_File_Name(), "Fixture.SIM") << c.change;
+        // Changed back, it holds the stored system again; the results stay gone.
+        module.record = before;
+        module.Record_Changed();
+        EXPECT_EQ(module.SIM_File_Name(), "Fixture.SIM") << c.change;
+        EXPECT_EQ(view.captions.last(), "Trading-Simulation (Fixture.SIM)") << c.change;
+        expectNoResults(std::string(c.change).append(", changed back"));
+    }
+
+    // Changed and saved under a name: named so; its run is shown under it.
+    module.record.Combo_Verkauf_Parameter[0] = "58";
+    module.Record_Changed();
+    EXPECT_EQ(module.SIM_File_Name(), "");
+    module.Save_Command(path("DATA/HANDELS_SIM/Other/Sale58"));
+    EXPECT_EQ(module.SIM_File_Name(), "Sale58.SIM");
+    EXPECT_EQ(view.captions.last(), "Trading-Simulation (Sale58.SIM)");
+    module.Run_HS_Simulation("FIX", parameters);
+    EXPECT_NE(module.HS_Results_CSV, "");
+    // A save keeps the results of the rules it stored.
+    module.Save_Command(path("DATA/HANDELS_SIM/Other/Kopie"));
+    EXPECT_EQ(module.SIM_File_Name(), "Kopie.SIM");
+    EXPECT_NE(module.HS_Results_CSV, "");
+    // A new window holds a preset that has not run.
+    module.Start_Window("rsi");
+    EXPECT_EQ(module.SIM_File_Name(), "");
+    EXPECT_EQ(module.Stored_File_Name(), "");
+    expectNoResults("a new window");
+}
+
+// After a run over every stored system the record holds the run list's last system, as a
+// load leaves it: its rules, its name and its figures (those of the system run alone); the
+// run-mode boxes, the capital and the fees stay. Before, the record kept the system it held
+// (its rules and its name) under the figures of the list's last system. A run that did not
+// reach a last system (no system in the ticked categories) leaves the record as it was.
+TEST_F(Module, ARunOverEveryStoredSystemLeavesTheLastInTheRecordWithItsNameAndFigures) {
+    SimulationRecord sale60 = tstest::handFixtureSystem();
+    sale60.Combo_Verkauf_Parameter[0] = "60";
+    // Oscillators run first, Other last.
+    folder.writeFile("DATA/HANDELS_SIM/Oscillators/Sale60.SIM", SIM_File_Text(sale60).toUtf8() + "\r\n");
+    module.Start_Window("rsi");
+    const SimulationRecord money = tstest::handFixtureSystem();
+    module.record.TXT_Startkapital = money.TXT_Startkapital;
+    module.record.Text_HS_KAUFGebühr = money.Text_HS_KAUFGebühr;
+    module.record.Text_HS_VERKAUFGebühr = money.Text_HS_VERKAUFGebühr;
+    module.record.Text_Analyse_Zeitraum = money.Text_Analyse_Zeitraum;
+    module.record.Check_RUN_ALL_HS = true;
+    module.Record_Changed();
+    const SimulationRecord preset = module.record;
+
+    const SimulationRunOutcome outcome = module.Run_HS_Simulation("FIX", parameters);
+    ASSERT_EQ(outcome.systemNames, QStringList({"Sale60.SIM", "Fixture.SIM"}));
+    EXPECT_TRUE(Same_SIM_Rules(module.record, money));
+    EXPECT_EQ(module.record.Combo_Kauf_Indikator[0], "CLOSE");
+    EXPECT_TRUE(module.record.Check_RUN_ALL_HS);
+    EXPECT_EQ(module.record.TXT_Startkapital, "10000");
+    EXPECT_EQ(module.SIM_File_Name(), "Fixture.SIM");
+    EXPECT_EQ(view.captions.last(), "Trading-Simulation (Fixture.SIM)");
+    const std::vector<ResultLabel> shown = module.resultLabels;
+    EXPECT_EQ(Caption_Of(shown, "Label_HS_ENDEKAPITAL"), "9755.00 (2010/03/17)");
+    EXPECT_EQ(module.HS_Results_CSV, outcome.HS_Results_CSV);  // the list of both
+
+    // The same figures as the system run alone.
+    SimulationRecord alone = module.record;
+    alone.Check_RUN_ALL_HS = false;
+    const SimulationRunOutcome single = module.runner.Run_HS_Simulation(alone, "FIX", parameters);
+    const std::vector<ResultLabel> singleLabels = Result_Label_Captions(single.lastBacktest, "10000");
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].caption, singleLabels[i].caption) << shown[i].objectName.toStdString();
+
+    // No system in the ticked categories: nothing ran, the record stays as it is.
+    module.record = preset;
+    module.Record_Changed();
+    for (bool* category :
+         {&module.record.Check_RUN_Oszillatoren, &module.record.Check_RUN_Trendfolger, &module.record.Check_RUN_BANDS,
+          &module.record.Check_RUN_PIVOTPOINTS, &module.record.Check_RUN_Sonstige})
+        *category = false;
+    const SimulationRunOutcome none = module.Run_HS_Simulation("FIX", parameters);
+    EXPECT_EQ(none.backtests, 0);
+    EXPECT_EQ(module.record.Combo_Kauf_Indikator[0], "SRSI");
+    EXPECT_EQ(module.SIM_File_Name(), "");
+    EXPECT_EQ(module.lastBacktest.trades.HS_Sell_Count, 0);
 }
 
 TEST_F(Module, ARunIsShownAndARefusedRunChangesNothing) {

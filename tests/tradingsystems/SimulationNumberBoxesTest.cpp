@@ -450,6 +450,9 @@ TEST_F(NumberBoxes, EveryStartOfABacktestRefusesAnOperandBoxThatNamesNothing) {
         const char* start;
         std::function<void(NumberBoxes&)> run;
         bool refused = true;
+        // The start reads a stored system into the window first: the results of the run
+        // before, another system's, are gone whatever the run does.
+        bool loads = false;
     } starts[] = {
         {"the button Simulation", [](NumberBoxes& t) { t.w().CMD_Start->click(); }},
         {"the portfolio run",
@@ -471,7 +474,8 @@ TEST_F(NumberBoxes, EveryStartOfABacktestRefusesAnOperandBoxThatNamesNothing) {
              t.save();
              t.boxes->boxes.clear();
              t.module().Run_Tree_System("Other", "Typed", "FIX", t.app->engine);
-         }},
+         },
+         true, true},
         // The system just stored runs among the stored ones: said once, and the run goes on.
         {"every stored system",
          [](NumberBoxes& t) {
@@ -498,7 +502,7 @@ TEST_F(NumberBoxes, EveryStartOfABacktestRefusesAnOperandBoxThatNamesNothing) {
             EXPECT_TRUE(boxes->boxes[0].prompt.contains(QString::fromUtf8("½"))) << start.start;
             continue;
         }
-        EXPECT_EQ(module().HS_Results_CSV, "before") << start.start;
+        EXPECT_EQ(module().HS_Results_CSV, start.loads ? "" : "before") << start.start;
         EXPECT_EQ(boxes->boxes[0].title, app->texts.Msg_Box_Not_An_Operand_Header) << start.start;
         EXPECT_TRUE(boxes->boxes[0].prompt.contains("\"Kauf-Bedingungen (Indikatoren): Parameter\""))
             << start.start << " " << boxes->boxes[0].prompt.toStdString();

@@ -421,8 +421,12 @@ TEST_F(SimulationWindowTest, TheResultListSortsByValueInOneOrderForAllColumns) {
 TEST_F(SimulationWindowTest, TheExportWritesTheResultTextUnderTheProposedName) {
     Frm_SIMULATION& window = w();
     window.Combo_Index->setEditText("^_MEINE_FAVORITEN");
-    context().tradingSystems.SIM_File_Name = "RSI-Test.SIM";
-    enterHandFixtureSystem();
+    // The system loaded through the window's menu from a file named RSI-Test.SIM.
+    folder.writeFile("DATA/HANDELS_SIM/Other/RSI-Test.SIM",
+                     SIM_File_Text(tstest::handFixtureSystem()).toUtf8() + "\r\n");
+    answerDialog(folder.programPath() + "/DATA/HANDELS_SIM/Other/RSI-Test.SIM");
+    window.MENU_SIM_LADEN->trigger();
+    enterHandFixtureMoney();
     context().currentShare = "FIX";
     window.CMD_Start->click();
 

@@ -217,6 +217,7 @@ void Frm_SIMULATION::recordChanged(QWidget* control) {
     // An option that was cleared hands the choice to its partner, which reports itself.
     if (field->control == RecordControl::Option && value != QStringLiteral("1")) return;
     field->set(modules_.simulation.record, value);
+    modules_.simulation.Record_Changed();
     showRowVisibility();
 }
 
@@ -262,6 +263,11 @@ void Frm_SIMULATION::showRowVisibility() {
 
 void Frm_SIMULATION::Set_Caption(const QString& caption) {
     setWindowTitle(caption.isEmpty() ? ownCaption_ : caption);
+}
+
+QString Frm_SIMULATION::heldCaption() const {
+    const QString caption = modules_.simulation.Window_Caption();
+    return caption.isEmpty() ? ownCaption_ : caption;
 }
 
 void Frm_SIMULATION::Show_Category_Captions(const std::array<QString, tradingsystems::kCategoryCount>& captions) {

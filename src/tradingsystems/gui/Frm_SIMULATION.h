@@ -76,6 +76,7 @@ public:
     void Set_Caption(const QString& caption) override;
     void Show_Category_Captions(const std::array<QString, tradingsystems::kCategoryCount>& captions) override;
     void Show_Results(const tradingsystems::SimulationRunOutcome& outcome) override;
+    void Clear_Results() override;
 
     // --- Outside the tabs ---
     QMenuBar* Menu_Bar;
@@ -208,8 +209,9 @@ private:
     // Frm_SIMULATION_Commands.cpp
     tradingsystems::SimulationRunner::Progress batchProgress(bool& shown);
     void finishBatch(bool shown);
-    // The caption without the progress of a run.
-    QString runCaption() const;
+    // The caption that names the stored system the window holds (its own caption for none),
+    // without the progress of a run.
+    QString heldCaption() const;
     QString resultListHeader(const tradingsystems::SimulationRunOutcome& outcome) const;
 
     SimulationWindowModules modules_;
@@ -218,7 +220,6 @@ private:
     QList<QWidget*> boundControls_;
     bool showingRecord_ = false;
     Qt::SortOrder listOrder_ = Qt::AscendingOrder;
-    QString captionBeforeRun_;
     // The caption of the language file: the window's caption while it holds no stored system.
     QString ownCaption_;
 };

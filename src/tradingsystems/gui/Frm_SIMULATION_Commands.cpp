@@ -26,12 +26,11 @@ const QString kSimulationFilter = QStringLiteral("Simulation (*.SIM)|*.SIM");
 
 tradingsystems::SimulationRunner::Progress Frm_SIMULATION::batchProgress(bool& shown) {
     // The progress window comes with the first report, so a refused run never shows it.
-    captionBeforeRun_ = windowTitle();
     return [this, &shown, bar = std::function<bool(std::size_t, std::size_t)>()](
                std::size_t done, std::size_t total, const tradingsystems::RunningBacktest& running) mutable {
         Frm_STATUS& status = host_.status();
         if (!bar) {
-            bar = status.Batch_Progress(captionBeforeRun_);
+            bar = status.Batch_Progress(heldCaption());
             shown = true;
         }
         // The window's caption names the backtest begun last, as the run always showed it;
@@ -42,21 +41,19 @@ tradingsystems::SimulationRunner::Progress Frm_SIMULATION::batchProgress(bool& s
         if (!running.symbol.isEmpty())
             text += QStringLiteral("\n") + running.symbol + QStringLiteral("   ") + running.system;
         status.Label_Statustext->setText(text);
-        setWindowTitle(running.caption.isEmpty() ? captionBeforeRun_ : running.caption);
+        setWindowTitle(running.caption.isEmpty() ? heldCaption() : running.caption);
         return bar(done, total);
     };
 }
 
 void Frm_SIMULATION::finishBatch(bool shown) {
-    if (shown) {
-        host_.status().Finish_Batch();
-        host_.status().Label_Statustext->clear();  // the next user of the window shows its own
-        setWindowTitle(captionBeforeRun_);
-    }
-    captionBeforeRun_.clear();
+    if (!shown) return;
+    host_.status().Finish_Batch();
+    host_.status().Label_Statustext->clear();  // the next user of the window shows its own
+    // The system the window holds after the run (a run over every stored system leaves the
+    // last one), not the progress.
+    setWindowTitle(heldCaption());
 }
-
-QString Frm_SIMULATION::runCaption() const { return captionBeforeRun_.isEmpty() ? windowTitle() : captionBeforeRun_; }
 
 SimulationRunOutcome Frm_SIMULATION::CMD_Start_Click() {
     bool shown = false;
@@ -100,7 +97,9 @@ void Frm_SIMULATION::MENU_SIM_LADEN_Click() {
 void Frm_SIMULATION::MENU_SIM_SPEICHERN_Click() {
     CommonDialog1->Filter = kSimulationFilter;
     CommonDialog1->InitDir = tradingsystems::HS_Folder(modules_.files);
-    CommonDialog1->FileName = modules_.simulation.SIM_File_Name;
+    // The file the system came from, also when a rule was changed since: saved over it (after
+    // the question) or under another name, the window names it then.
+    CommonDialog1->FileName = modules_.simulation.Stored_File_Name();
     if (!CommonDialog1->ShowSave()) return;
     modules_.simulation.Save_Command(CommonDialog1->FileName);
 }
@@ -117,7 +116,7 @@ void Frm_SIMULATION::BTN_Export_to_Excel_Click() {
     CommonDialog1->Filter = QStringLiteral("Auswertungen (*.csv)|*.csv");
     CommonDialog1->InitDir = platform::ensureFolder(folder);
     CommonDialog1->FileName = tradingsystems::Export_File_Name(
-        simulation.record.Combo_Index, modules_.platform.clock->today(), simulation.SIM_File_Name);
+        simulation.record.Combo_Index, modules_.platform.clock->today(), simulation.SIM_File_Name());
     if (!CommonDialog1->ShowSave()) return;
     tradingsystems::Export_Simulation_Results({modules_.files, modules_.msg, modules_.texts, *modules_.platform.opener},
                                               CommonDialog1->FileName.trimmed(), simulation.HS_Results_CSV);

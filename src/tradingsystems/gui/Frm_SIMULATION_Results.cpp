@@ -171,5 +171,10 @@ void Frm_SIMULATION::Show_Results(const tradingsystems::SimulationRunOutcome& ou
         }
         return;
     }
-    host_.Show_Result_List(runCaption(), resultListHeader(outcome), modules_.simulation.HS_Results_CSV);
+    host_.Show_Result_List(heldCaption(), resultListHeader(outcome), modules_.simulation.HS_Results_CSV);
+}
+
+void Frm_SIMULATION::Clear_Results() {
+    Fill_ListView_From_CSV_Simulation(modules_.simulation.HS_Results_CSV);
+    showResultLabels();
 }

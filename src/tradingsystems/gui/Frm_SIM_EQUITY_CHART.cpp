@@ -22,6 +22,13 @@ namespace {
 
 int px(int twips) { return platform::twipsToPixels(twips); }
 
+// The least size the chart can be drawn at (its title, legend and axes), in twips.
+QSize leastTwips(const QChartView* view) {
+    const QSizeF least = view->chart()->effectiveSizeHint(Qt::MinimumSize);
+    return QSize(platform::pixelsToTwips(static_cast<int>(std::ceil(least.width()))),
+                 platform::pixelsToTwips(static_cast<int>(std::ceil(least.height()))));
+}
+
 // Up to this many trades every category carries its label; above, only every n-th does, so
 // the upright labels of a long list stay far enough apart to be shown at all.
 constexpr int kLabelledTrades = 25;
@@ -137,13 +144,18 @@ void Frm_SIM_EQUITY_CHART::Form_Load() {
         fitValueRange(capital);
         fitValueRange(result);
     }
+    // The window is no smaller than the layout can place its charts at their least sizes
+    // with the button inside.
+    const QSize least = tradingsystems::Equity_Chart_Least_Size(leastTwips(MSChart1), leastTwips(MSChart2),
+                                                                platform::pixelsToTwips(CMD_Close->width()));
+    setMinimumSize(px(least.width() + platform::kTwipsPerPixel - 1), px(least.height() + platform::kTwipsPerPixel - 1));
     Form_Resize();
 }
 
 void Frm_SIM_EQUITY_CHART::Form_Resize() {
     const int W = platform::pixelsToTwips(width());
     const int H = platform::pixelsToTwips(height());
-    const tradingsystems::EquityChartLayout layout = tradingsystems::Equity_Chart_Layout(W, H);
+    const tradingsystems::EquityChartLayout layout = tradingsystems::Equity_Chart_Layout(W, H, leastTwips(MSChart2));
     const auto place = [](QWidget* chart, const QRect& twips) {
         chart->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
     };
