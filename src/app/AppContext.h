@@ -192,6 +192,10 @@ private:
     void Wire_Share_Display_Web(ShareDisplay& display);
     // readVersionPage false: the version was read just before (the start-up check).
     void Open_Update_Dialog(bool readVersionPage = true);
+    // The share's fundamentals file refreshed from the quote service and shown in the chart
+    // window's labels. sayFailure: the user asked for it (the chart's button), and is told
+    // what the service met when no figures came; the report refreshes them on its way.
+    void Update_Chart_Fundamentals(const QString& symbol, bool sayFailure);
     AnalysesModules analysesModules();
     void Wire_Analyses_Module_Steps();
     void Wire_Indicator_Window_Analyses(Frm_INDIKATOR& window);
@@ -221,8 +225,9 @@ private:
 
     // DepotWiring.cpp: the depot, watchlist and position-sizing windows.
     DepotModules depotModules();
-    // The key figures of a share from the quote service; none without an answer.
-    std::optional<depot::KeyFigures> Fetch_New_Share_Key_Figures(const QString& symbol);
+    // The key figures of a share from the quote service; none without an answer. sayFailure:
+    // the user asked for them, and is told what the service met when none came.
+    std::optional<depot::KeyFigures> Fetch_New_Share_Key_Figures(const QString& symbol, bool sayFailure);
     void Wire_Depot_Commands(Frm_MAIN& window);
     // Makes a window of the depot part on first use: created, wired, loaded.
     template <class Window>

@@ -35,9 +35,15 @@ Window& AppContext::depotWindow(std::unique_ptr<Window>& window) {
         else
             window = std::make_unique<Window>(depotModules());
         Window* created = window.get();
-        // The buy and watchlist dialogs ask the quote service for a new share's key figures.
-        if constexpr (requires { created->Fetch_Stock_Key_Figures; })
-            created->Fetch_Stock_Key_Figures = [this](const QString& symbol) { return Fetch_New_Share_Key_Figures(symbol); };
+        // The buy and watchlist dialogs ask the quote service for a new share's key figures:
+        // the buy dialog at the user's "i", who is told what failed; the watchlist dialog for
+        // the name of its preview, which stays empty.
+        if constexpr (requires { created->Fetch_Stock_Key_Figures; }) {
+            constexpr bool userAsks = std::is_same_v<Window, Frm_DEPOT_ADD_AKTIE>;
+            created->Fetch_Stock_Key_Figures = [this](const QString& symbol) {
+                return Fetch_New_Share_Key_Figures(symbol, userAsks);
+            };
+        }
         // An unloaded window goes once its handler has finished; the next use makes a new one.
         QObject::connect(created, &DepotDialog::unloaded, created, [&window, created] {
             if (window.get() == created) window.release()->deleteLater();
@@ -47,8 +53,11 @@ Window& AppContext::depotWindow(std::unique_ptr<Window>& window) {
     return *window;
 }
 
-std::optional<depot::KeyFigures> AppContext::Fetch_New_Share_Key_Figures(const QString& symbol) {
-    if (!fundamentals.Fetch_Stock_Key_Figures(symbol)) return std::nullopt;
+std::optional<depot::KeyFigures> AppContext::Fetch_New_Share_Key_Figures(const QString& symbol, bool sayFailure) {
+    if (!fundamentals.Fetch_Stock_Key_Figures(symbol)) {
+        if (sayFailure) marketdata::Say_Request_Failure(quotes.Last_Request_Failure(), msg, texts);
+        return std::nullopt;
+    }
     return depot::KeyFigures{fundamentals.Key_Name,   fundamentals.Key_PE,     fundamentals.Key_EPS,
                              fundamentals.Key_Target, fundamentals.Key_EBITDA, fundamentals.Key_Capitalisation};
 }

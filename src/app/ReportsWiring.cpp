@@ -62,8 +62,9 @@ void AppContext::Wire_Main_Window_Reports(Frm_MAIN& window) {
     // while the indicator window's button has opened it.
     window.commands.Open_Frm_INDICATOR_DASHBOARD = [this] { Bring_Dashboard_Forward(*this); };
     window.commands.Write_HTML_Report = [this](const QString& symbol) {
-        // The share's key figures from the web first, into the chart window's labels.
-        if (!symbol.trimmed().isEmpty()) chart().commands.Update_Fundamentals(symbol.trimmed());
+        // The share's key figures from the web first, into the chart window's labels; without
+        // them the report shows those stored before.
+        if (!symbol.trimmed().isEmpty()) Update_Chart_Fundamentals(symbol.trimmed(), false);
         ::Write_HTML_Report(analysesModules(), *analysesHost_);
     };
     window.commands.Export_Portfolio_Analysis_CSV = [this] {
@@ -106,5 +107,9 @@ analyses::HtmlReportInputs AppContext::AnalysesAppHost::Report_Inputs() {
 
 QString AppContext::AnalysesAppHost::Download_Report_Template() {
     app_.quotes.Download_Report_Template();
+    // The user asked for the template: a report that cannot be written for want of it says
+    // what the maker's site met (an error answer, none, no connection), never nothing.
+    if (app_.quotes.Report_Template_Text.isEmpty())
+        marketdata::Say_Request_Failure(app_.quotes.Last_Request_Failure(), app_.msg, app_.texts);
     return app_.quotes.Report_Template_Text;
 }

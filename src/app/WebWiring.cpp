@@ -146,23 +146,37 @@ Frm_PRGINFO& AppContext::prgInfo() {
 }
 
 void AppContext::Wire_Chart_Window_Web(FRM_CHART& window) {
-    window.commands.Update_Fundamentals = [this, &window](const QString& symbol) {
-        // One action: a silent quote service is asked for the figures, not for the profile too.
-        const platform::MessageBoxService::Action action(msg);
-        WaitCursor wait;
-        fundamentals.Update_Fundamental_File(symbol);
-        fundamentals.Load_Fundamental_File(symbol);
-        window.Show_Fundamentals_On_Chart(fundamentals.Fund_Name, fundamentals.Fund_KGV, fundamentals.Fund_Target,
-                                          fundamentals.Fund_EBITA, fundamentals.Fund_Capitalisation,
-                                          fundamentals.Fund_Industry);
-    };
+    window.commands.Update_Fundamentals = [this](const QString& symbol) { Update_Chart_Fundamentals(symbol, true); };
     window.commands.Show_Company_Profile = [this](const QString& symbol) {
-        WaitCursor wait;
-        fundamentals.Show_Company_Profile(symbol);
+        const platform::MessageBoxService::Action action(msg);
+        bool shown = false;
+        {
+            WaitCursor wait;
+            shown = fundamentals.Show_Company_Profile(symbol);
+        }
+        if (!shown) marketdata::Say_Request_Failure(quotes.Last_Request_Failure(), msg, texts);
     };
     window.commands.Start_Single_Share_Download = [this](const QString& symbol) {
         return downloader.Start_Single_Share_Download(symbol);
     };
+}
+
+void AppContext::Update_Chart_Fundamentals(const QString& symbol, bool sayFailure) {
+    // One action: a silent quote service is asked for the figures, not for the profile too.
+    const platform::MessageBoxService::Action action(msg);
+    marketdata::Fundamentals::UpdateResult updated;
+    {
+        WaitCursor wait;
+        updated = fundamentals.Update_Fundamental_File(symbol);
+        fundamentals.Load_Fundamental_File(symbol);
+        chart().Show_Fundamentals_On_Chart(fundamentals.Fund_Name, fundamentals.Fund_KGV, fundamentals.Fund_Target,
+                                           fundamentals.Fund_EBITA, fundamentals.Fund_Capitalisation,
+                                           fundamentals.Fund_Industry);
+    }
+    // The labels show the figures stored before: the user who asked is told why none came
+    // (the service's error answer, none, one that could not be read), never nothing.
+    if (sayFailure && updated != marketdata::Fundamentals::UpdateResult::Written)
+        marketdata::Say_Request_Failure(quotes.Last_Request_Failure(), msg, texts);
 }
 
 void AppContext::Wire_Share_Display_Web(ShareDisplay& display) {

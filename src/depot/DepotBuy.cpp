@@ -61,7 +61,8 @@ QString DepotBuy::Buy_Sum(const QString& price, const QString& pieces, const QSt
 
 bool DepotBuy::Key_Figures_Allowed(const QString& comboText, platform::ConnectionState& connection) {
     if (!Check_Internet_Connection(connection, msg_, texts_)) return false;
-    if (comboText.trimmed().isEmpty()) {
+    // A text that is no share symbol names no share the service could be asked for.
+    if (!isShareSymbol(symbolOf(comboText))) {
         showNoStockChosen();
         return false;
     }

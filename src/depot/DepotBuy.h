@@ -84,8 +84,9 @@ public:
     // Text_Kursziel's proposal for a close.
     static QString Target_Proposal(double close, float defaultTargetPct);
 
-    // IMG_INFO_zur_AKTIE: without an internet connection (tested first) or without a symbol
-    // the message says why and gives false; true: fetch the key figures and show them.
+    // IMG_INFO_zur_AKTIE: without an internet connection (tested first) or without a share
+    // symbol (empty, or a text that is none: "A/B") the message says why and gives false;
+    // true: fetch the key figures and show them.
     bool Key_Figures_Allowed(const QString& comboText, platform::ConnectionState& connection);
     // Shows the fetched key figures (Msg_More_Info_About_Stock_Header).
     void Show_Key_Figures(const KeyFigures& figures);

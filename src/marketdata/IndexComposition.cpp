@@ -72,13 +72,19 @@ IndexComposition::Result IndexComposition::Check_Index_Composition(const QString
         return Result::NotSupported;
     }
 
-    // Every page is read before anything is compared: a page that fails ends the check.
+    // Every page is read before anything is compared: a page that fails ends the check, and
+    // the check says what the page met (no connection, an error answer, none, a page without
+    // the pager), once; a time-out has been said by the program.
+    const auto failed = [this](Result result) {
+        Say_Request_Failure(quotes_.Last_Request_Failure(), msg_, texts_);
+        return result;
+    };
     QString page = quotes_.Fetch_Index_Members_Page(*index, 0);
-    if (page.isEmpty()) return Result::NoAnswer;
+    if (page.isEmpty()) return failed(Result::NoAnswer);
     const std::optional<int> count = readIndexMemberCount(page);
     if (!count) {
         quotes_.Log_Unreadable_Answer("Check_Index_Composition", *index, page);
-        return Result::Unreadable;
+        return failed(Result::Unreadable);
     }
     // The member links of the pages (50 a page) until the count is reached. Reading ends
     // early at a page with fewer links than the count leaves for it, or at one the service
@@ -94,7 +100,7 @@ IndexComposition::Result IndexComposition::Check_Index_Composition(const QString
         links += onPage;
         if (onPage.size() < wanted || links.size() >= *count) break;
         page = quotes_.Fetch_Index_Members_Page(*index, pagesRead);
-        if (page.isEmpty()) return Result::NoAnswer;
+        if (page.isEmpty()) return failed(Result::NoAnswer);
     }
     // Unreadable links are left out of the list and counted in the messages.
     QStringList members;

@@ -51,8 +51,8 @@ public:
 
     enum class Result {
         NotSupported,  // the not-supported message
-        NoAnswer,      // a page did not come (the note is set)
-        Unreadable,    // a page without the pager (logged)
+        NoAnswer,      // a page did not come (the note is set; what it met is said)
+        Unreadable,    // a page without the pager (logged and said)
         Current,       // the current message
         Kept,          // it differs; the user kept the list
         Updated,       // it differs; the list was rewritten with the members

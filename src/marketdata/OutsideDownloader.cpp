@@ -263,6 +263,8 @@ QString OutsideDownloader::Failure_Text(const DownloadFailure& failure, const QS
             return texts_.Msg_Download_Reason_No_Answer;
         case Kind::NotReached:
             return texts_.Msg_Download_Reason_Not_Reached + shown(failure.detail);
+        case Kind::Closed:
+            return texts_.Msg_Download_Reason_Closed;
         case Kind::HttpStatus:
             return texts_.Msg_Download_Reason_Status + shown(failure.detail);
         case Kind::TooLarge:

@@ -16,7 +16,7 @@ using FailureKind = DownloadFailure::Kind;
 // The words of the result file, in the order of the kinds and faults.
 constexpr const char* kFailureKinds[] = {"",         "symbol",     "noanswer", "notreached", "status",  "toolarge",
                                          "address",  "nohistory",  "noday",    "nodays",     "refused", "notread",
-                                         "notaside", "notwritten", "changing", "nofolder", "cut"};
+                                         "notaside", "notwritten", "changing", "nofolder",   "cut",     "closed"};
 constexpr const char* kRowFaults[] = {"",
                                       "nocalendarday",
                                       "aftertomorrow",
@@ -41,7 +41,7 @@ constexpr const char* kRowFaults[] = {"",
                                       "reordered",
                                       "styled",
                                       "drawndifferently"};
-static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Cut) + 1);
+static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Closed) + 1);
 static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::DrawnDifferently) + 1);
 
 template <class Enum, std::size_t N>

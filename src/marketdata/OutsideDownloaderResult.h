@@ -70,6 +70,7 @@ struct DownloadFailure {
         KeptChanging,    // the price file 'file' kept changing while it was written
         NoFolder,        // the price folder 'file' cannot be created
         Cut,             // its connection closed before the answer came whole (detail: the client's words)
+        Closed,          // it took the connection and closed it without an answer
     };
     Kind kind = Kind::Unknown;
     int line = 0;

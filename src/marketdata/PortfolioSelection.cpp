@@ -321,6 +321,11 @@ void PortfolioSelection::CMD_SEARCH_NEW_Click() {
     quotes.Lookup_Symbol.clear();
     quotes.Lookup_Symbol_Online(input);
     if (quotes.Lookup_Symbol.isEmpty()) {
+        // No share found only when the service's answer was read and holds no hit.
+        if (const RequestFailure failure = quotes.Last_Request_Failure(); failure.saidHere()) {
+            Say_Request_Failure(failure, d_.msg, d_.texts);
+            return;
+        }
         d_.msg.Show(d_.texts.Msg_No_Stock_Found_Header,
                     d_.texts.Msg_No_Stock_Found_Text_01 + kCrLf + d_.texts.Msg_Wrong_Entry_Text_02,
                     platform::MsgStyleInformation);

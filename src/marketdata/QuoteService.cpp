@@ -94,12 +94,16 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
     lastRefused_ = false;
     lastUnreadable_ = false;
     lastFailure_ = {};
+    lastNotSent_ = false;
+    lastUrl_ = url;
+    lastAsked_ = asked;
     Answer answer;
     if (!url.isValid()) {
         // A name that is no safe name was not sent; it answers nothing.
         files_.Log_Error(kWebConnectError, QStringLiteral("Web request refused: no valid address"));
         if (setNote) Txtnote = kNoConnectionNote;
         lastFailure_ = {ShareAnswerFailure::Kind::NoAnswer, 0};
+        lastNotSent_ = true;
         return answer;
     }
     answer.http = http;
@@ -129,6 +133,27 @@ QuoteService::Answer QuoteService::Take_Answer(const QUrl& url, const Asked& ask
     const bool none = text == Text::Decoded ? answer.empty() : !answer.http.ok() || answer.http.body.isEmpty();
     if (none && setNote) Txtnote = kNoConnectionNote;
     return answer;
+}
+
+RequestFailure QuoteService::Last_Request_Failure() const {
+    using Kind = RequestFailure::Kind;
+    RequestFailure failure;
+    failure.service = lastUrl_.host();
+    failure.asked = Asked_Text(lastAsked_);
+    if (lastNotSent_)
+        failure.kind = Kind::NotSent;
+    else if (lastRefused_ || lastWaitEnded_)
+        failure.kind = Kind::AlreadySaid;
+    else if (lastUnanswered_)
+        failure.kind = Kind::NoConnection;
+    else if (lastUnreadable_)
+        failure.kind = Kind::Unreadable;
+    else if (lastFailure_.kind == ShareAnswerFailure::Kind::ErrorStatus) {
+        failure.kind = Kind::ErrorStatus;
+        failure.status = lastFailure_.status;
+    } else if (lastFailure_.kind == ShareAnswerFailure::Kind::NoAnswer)
+        failure.kind = Kind::GaveNothing;
+    return failure;
 }
 
 void QuoteService::Log_Refused_Answer(const QUrl& url, const QString& subject, const platform::HttpAnswer& http) {
@@ -277,6 +302,11 @@ void QuoteService::Lookup_Symbol_Online(const QString& searchText) {
 
 void QuoteService::Download_Report_Template() {
     Report_Template_Text = Request(Maker_Site_Url(settings_, kReportTemplatePath), {Asking::Report_Template, {}}).text;
+    // A page of blanks is no template: the report would be empty.
+    if (!Report_Template_Text.isEmpty() && Report_Template_Text.trimmed().isEmpty()) {
+        Log_Unreadable_Answer("Download_Report_Template", QStringLiteral("report template"), Report_Template_Text);
+        Report_Template_Text.clear();
+    }
 }
 
 QString QuoteService::Fetch_Index_Members_Page(const QString& index, int page) {

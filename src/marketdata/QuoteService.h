@@ -28,6 +28,7 @@
 
 #include "marketdata/QuoteAddresses.h"
 #include "marketdata/QuoteAnswers.h"
+#include "marketdata/RequestFailure.h"
 #include "marketdata/ShareAnswerFailure.h"
 #include "platform/HttpClient.h"
 
@@ -149,6 +150,10 @@ public:
     // The service was there, but answered the last request with an error status or gave
     // nothing for it (ShareAnswerFailure.h): a command says that, not "no connection".
     ShareAnswerFailure Last_Share_Failure() const { return lastFailure_; }
+    // What the last request met, as a command says it (RequestFailure.h): None when its
+    // answer came and was read, whatever the reader found in it. Ask it right after the
+    // requester, whose reader has said by then whether it could read the answer.
+    RequestFailure Last_Request_Failure() const;
 
     // An answer refused for its name (a name with control or format characters that would
     // steer how the windows show it) is logged and reported with the share (or the
@@ -220,6 +225,9 @@ private:
     bool lastRefused_ = false;
     bool lastUnreadable_ = false;
     ShareAnswerFailure lastFailure_;
+    bool lastNotSent_ = false;  // no address could be made: nothing was sent
+    QUrl lastUrl_;
+    Asked lastAsked_{Asking::Quotes, {}};
     platform::HttpAnswer::Outcome lastOutcome_ = platform::HttpAnswer::Outcome::InvalidAddress;
     std::function<void(const QString& share)> refusedReport_;
 };

@@ -29,6 +29,9 @@ public:
 ShareSearch::ShareSearch(ShareSearchDeps deps) : d_(deps) {}
 
 ShareSearch::Outcome ShareSearch::Search(SearchCriterion criterion, const QString& searchText) {
+    // One user action: a service's time-out is said once, and nothing runs inside a box.
+    const platform::MessageBoxService::Action action(d_.msg);
+    if (!action) return Outcome::NotRun;
     if (searchText.isEmpty()) {
         d_.msg.Show(d_.texts.Msg_No_Searchtext_Entered_Header, d_.texts.Msg_No_Searchtext_Entered_Text,
                     platform::MsgStyleInformation);
@@ -56,7 +59,15 @@ ShareSearch::Outcome ShareSearch::byName(const QString& text) {
     d_.quotes.Lookup_Symbol.clear();
     d_.quotes.Lookup_Symbol_Online(text);
     const QString symbol = d_.quotes.Lookup_Symbol;
-    if (symbol.isEmpty()) return notFound(d_.texts.Msg_Searchtext_Not_Found_Text_01);
+    if (symbol.isEmpty()) {
+        // "Not found" only when the service answered and its page holds no hit: an error
+        // answer, no answer, an answer that could not be read and a missing connection are
+        // said as what they are, and a time-out is not followed by a second message.
+        const RequestFailure failure = d_.quotes.Last_Request_Failure();
+        if (!failure.saidHere()) return notFound(d_.texts.Msg_Searchtext_Not_Found_Text_01);
+        Say_Request_Failure(failure, d_.msg, d_.texts);
+        return Outcome::ServiceFailed;
+    }
     d_.fundamentals.Load_Fundamental_File(symbol);
     host_->Show_Share(symbol);
     return Outcome::Shown;

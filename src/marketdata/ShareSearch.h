@@ -50,12 +50,16 @@ public:
     void setHost(ShareSearchHost* host) { host_ = host; }
 
     enum class Outcome {
-        NoText,         // the no-search-text message
-        Shown,          // the share is the current one and drawn; the dialog stays open
-        NotFound,       // the not-found message
-        SectorOpened,   // the dialog closed, the list's node selected and its table opened
-        SectorKept,     // the user answered No to the sector question
-        NoSectorNode,   // the dialog closed; the tree has no node for the list
+        NoText,    // the no-search-text message
+        Shown,     // the share is the current one and drawn; the dialog stays open
+        NotFound,  // the not-found message
+        // The company name's lookup got no answer it could read (an error, none, a form that
+        // cannot be read, no connection, a time-out): said as what happened, or already said.
+        ServiceFailed,
+        SectorOpened,  // the dialog closed, the list's node selected and its table opened
+        SectorKept,    // the user answered No to the sector question
+        NoSectorNode,  // the dialog closed; the tree has no node for the list
+        NotRun,        // a message box was open: the click came from its loop, nothing ran
     };
     // CMD_Search: the search text in upper case by the criterion.
     Outcome Search(SearchCriterion criterion, const QString& searchText);

@@ -56,7 +56,7 @@ bool UpdateCheck::Fetch_Server_Version() {
     return true;
 }
 
-bool UpdateCheck::Wait_Ended_Unanswered() const { return quotes_.Last_Wait_Ended_Unanswered(); }
+RequestFailure UpdateCheck::Last_Failure() const { return quotes_.Last_Request_Failure(); }
 
 QString Version_Text(const ProgramVersion& version) {
     return QStringLiteral("%1.%2.%3").arg(version.Major).arg(version.Minor).arg(version.Revision);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "marketdata/RequestFailure.h"
 #include "shell/StartAndQuit.h"
 
 namespace marketdata {
@@ -30,9 +31,10 @@ public:
     // Fetch_Server_Version: reads the page; the numbers change only when all three could
     // be read. False when they could not (no answer, no version cell, no numbers).
     bool Fetch_Server_Version();
-    // The last fetch's wait ended without an answer the user knows of already (a time-out
-    // the wait's message named, or "Abbrechen"): no connection is to be claimed then.
-    bool Wait_Ended_Unanswered() const;
+    // What the last fetch that read no version met (RequestFailure.h): no connection, an
+    // error answer, no answer, a page without a version that can be read (Unreadable), or a
+    // time-out or "Abbrechen" (AlreadySaid: the wait's message named the site).
+    RequestFailure Last_Failure() const;
 
     ProgramVersion Server_Version() const { return {Server_Version_Major, Server_Version_Minor, Server_Version_Revision}; }
     // The published version is higher than this program's, compared as (major, minor,

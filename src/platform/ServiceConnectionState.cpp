@@ -23,7 +23,9 @@ ConnectionState::Found ServiceConnectionState::test() {
     // A short test: never longer than a request of the client would wait.
     const int timeoutMs = std::min(probeTimeoutMs_, client_.settings().timeoutMs);
     const HttpAnswer answer = client_.get(probeAddress_(), timeoutMs, probeSubject_ ? probeSubject_() : QString());
-    if (answer.reachedServer()) return Found::Connected;
+    // A server that took the connection and closed it unanswered is there too: the command's
+    // own request then says what it meets.
+    if (answer.reachedServer() || answer.closedUnanswered) return Found::Connected;
     if (answer.outcome == HttpAnswer::Outcome::Cancelled) return Found::CancelledByUser;
     if (answer.noAnswerInTime()) return Found::NoAnswerInTime;
     return Found::NoConnection;

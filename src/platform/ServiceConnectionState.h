@@ -1,7 +1,8 @@
 #pragma once
 // The connection test of the web commands: the system's connection state and, when it
 // says connected, one short request to the service the command is about to use. Any HTTP
-// answer counts as connected (the service is there); a service that cannot be reached
+// answer counts as connected (the service is there), and so does a connection the server
+// took and closed unanswered (HttpAnswer::closedUnanswered); a service that cannot be reached
 // means no connection, so a command shows its no-connection message before it writes a
 // file or starts a download. A probe that runs to its time-out or whose wait the user
 // cancels is told apart (test()): the service was there but silent, or the user ended the

@@ -1,5 +1,6 @@
 #include "screener/FilterChoices.h"
 
+#include "platform/CaseFolding.h"
 #include "platform/Services.h"
 #include "shell/EntryBoxMessage.h"
 #include "shell/LanguageTexts.h"
@@ -27,9 +28,11 @@ const std::vector<FilterChoiceBox> kBoxes{
     {"Combo_GD1", "Check_GD1", {QStringLiteral("unterhalb"), QStringLiteral("oberhalb")}, {}},
 };
 
+// Compared by full case folding: "GRÖSSER" names "größer" as "GRÖẞER" does.
 std::optional<QString> named(const QString& typed, const QStringList& words) {
+    const QString folded = platform::fullCaseFolded(typed);
     for (const QString& word : words)
-        if (QString::compare(typed, word, Qt::CaseInsensitive) == 0) return word;
+        if (folded == platform::fullCaseFolded(word)) return word;
     return std::nullopt;
 }
 

@@ -32,7 +32,8 @@ const FilterChoiceBox* Filter_Choice_Box(const QString& control);
 QStringList Filter_Choice_Entries(const char* control);
 
 // The entry (or word taken besides them) a box's text names, blanks around it and its letter
-// case aside, written as the list writes it; nullopt where it names none.
+// case aside (compared by full case folding, so "GRÖSSER" and "GRÖẞER" name "größer"),
+// written as the list writes it; nullopt where it names none.
 std::optional<QString> Filter_Choice_Of(const QString& text, const FilterChoiceBox& box);
 
 // The settings with every choice box that names an entry holding that entry as its list

@@ -18,6 +18,19 @@
     X(Msg_Service_No_Answer_Header, "FRM_ID_MSGBOX_SERVICE_NO_ANSWER_HEADER=") \
     X(Msg_Service_No_Answer_Text_01, "FRM_ID_MSGBOX_SERVICE_NO_ANSWER_TEXT_01=") \
     X(Msg_Service_No_Answer_Text_02, "FRM_ID_MSGBOX_SERVICE_NO_ANSWER_TEXT_02=") \
+    /* a command's request that the service answered with an error status, took without \
+       giving an answer, or answered in a form that could not be read: the service's host \
+       between the two texts (the error's status after the second), then what was asked */ \
+    X(Msg_Service_Error_Answer_Header, "FRM_ID_MSGBOX_SERVICE_ERROR_ANSWER_HEADER=") \
+    X(Msg_Service_Error_Answer_Text_01, "FRM_ID_MSGBOX_SERVICE_ERROR_ANSWER_TEXT_01=") \
+    X(Msg_Service_Error_Answer_Text_02, "FRM_ID_MSGBOX_SERVICE_ERROR_ANSWER_TEXT_02=") \
+    X(Msg_Service_Gave_Nothing_Header, "FRM_ID_MSGBOX_SERVICE_GAVE_NOTHING_HEADER=") \
+    X(Msg_Service_Gave_Nothing_Text_01, "FRM_ID_MSGBOX_SERVICE_GAVE_NOTHING_TEXT_01=") \
+    X(Msg_Service_Gave_Nothing_Text_02, "FRM_ID_MSGBOX_SERVICE_GAVE_NOTHING_TEXT_02=") \
+    X(Msg_Service_Answer_Unreadable_Header, "FRM_ID_MSGBOX_SERVICE_ANSWER_UNREADABLE_HEADER=") \
+    X(Msg_Service_Answer_Unreadable_Text_01, "FRM_ID_MSGBOX_SERVICE_ANSWER_UNREADABLE_TEXT_01=") \
+    X(Msg_Service_Answer_Unreadable_Text_02, "FRM_ID_MSGBOX_SERVICE_ANSWER_UNREADABLE_TEXT_02=") \
+    X(Msg_Service_Asked_Text, "FRM_ID_MSGBOX_SERVICE_ASKED_TEXT=") \
     X(Msg_No_Vaild_Indicator_Header, "FRM_ID_MSGBOX_NO_VAILD_INDICATOR_HEADER=") \
     X(Msg_No_Vaild_Indicator_Text, "FRM_ID_MSGBOX_NO_VAILD_INDICATOR_TEXT=") \
     X(Msg_No_File_For_Index_Header, "FRM_ID_MSGBOX_NO_FILE_FOR_INDEX_HEADER=") \
@@ -402,6 +415,7 @@
     X(Msg_Download_Reason_Symbol, "FRM_ID_MSGBOX_DOWNLOAD_REASON_SYMBOL=") \
     X(Msg_Download_Reason_No_Answer, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NO_ANSWER=") \
     X(Msg_Download_Reason_Not_Reached, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NOT_REACHED=") \
+    X(Msg_Download_Reason_Closed, "FRM_ID_MSGBOX_DOWNLOAD_REASON_CLOSED=") \
     X(Msg_Download_Reason_Status, "FRM_ID_MSGBOX_DOWNLOAD_REASON_STATUS=") \
     X(Msg_Download_Reason_Address, "FRM_ID_MSGBOX_DOWNLOAD_REASON_ADDRESS=") \
     X(Msg_Download_Reason_No_Day, "FRM_ID_MSGBOX_DOWNLOAD_REASON_NO_DAY=") \

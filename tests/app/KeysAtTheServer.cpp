@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -71,3 +72,57 @@ bool OtherProgramsWindow::hasTheKeyboard() const {
     XGetInputFocus(connection_->display, &focus, &revertTo);
     return focus == connection_->window;
 }
+
+struct LettersOnKeys::Connection {
+    Display* display = XOpenDisplay(nullptr);
+    std::vector<KeyCode> codes;  // the key codes bound
+    ~Connection() {
+        if (!display) return;
+        for (const KeyCode code : codes) {
+            KeySym none = NoSymbol;
+            XChangeKeyboardMapping(display, code, 1, &none, 1);
+        }
+        XSync(display, False);
+        XCloseDisplay(display);
+    }
+};
+
+namespace {
+
+// The X key symbol of a character: Latin-1 as itself, any other one by its Unicode number.
+KeySym keySymOf(QChar letter) {
+    const char16_t c = letter.unicode();
+    return c < 0x100 ? KeySym(c) : KeySym(0x1000000 | c);
+}
+
+}  // namespace
+
+LettersOnKeys::LettersOnKeys(const QList<std::pair<QChar, QChar>>& smallAndCapital)
+    : connection_(std::make_unique<Connection>()) {
+    Display* display = connection_->display;
+    if (!display) return;
+    int first = 0, last = 0;
+    XDisplayKeycodes(display, &first, &last);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &perCode);
+    if (!map) return;
+    // The key codes the keyboard binds to nothing, from the highest down.
+    std::vector<KeyCode> unused;
+    for (int code = last; code >= first; --code) {
+        bool empty = true;
+        for (int k = 0; k < perCode; ++k) empty = empty && map[(code - first) * perCode + k] == NoSymbol;
+        if (empty) unused.push_back(KeyCode(code));
+    }
+    XFree(map);
+    if (unused.size() < static_cast<std::size_t>(smallAndCapital.size())) return;
+    for (qsizetype k = 0; k < smallAndCapital.size(); ++k) {
+        KeySym pair[2] = {keySymOf(smallAndCapital[k].first), keySymOf(smallAndCapital[k].second)};
+        const KeyCode code = unused[static_cast<std::size_t>(k)];
+        XChangeKeyboardMapping(display, code, 2, pair, 1);
+        connection_->codes.push_back(code);
+    }
+    XSync(display, False);
+    bound_ = true;
+}
+
+LettersOnKeys::~LettersOnKeys() = default;

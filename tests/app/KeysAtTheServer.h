@@ -4,13 +4,17 @@
 // window that has the keyboard, repeats a key held down itself, and the program gets them
 // through the toolkit's X key path. Keys a test sends to a widget (QTest) skip that path.
 #include <QAbstractNativeEventFilter>
+#include <QChar>
 #include <QEventLoop>
+#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "UnderWindowManager.h"
 
@@ -41,6 +45,27 @@ public:
 private:
     struct Connection;  // the other program's connection and window
     std::unique_ptr<Connection> connection_;
+};
+
+// Keys of their own for letters the X server's keyboard (a US layout) lacks, as a German
+// keyboard has "ö"/"Ö" and "ß"/"ẞ": each pair of a small and a capital letter bound to a key
+// code the keyboard leaves unused, for the object's life, so xdotool types them as keys of
+// that keyboard (with Shift for the capital). xdotool's own way for a letter no key has (a
+// key code bound for the moment of its press and unbound at once) loses the letter: the
+// toolkit looks the code up after it was unbound. (KeysAtTheServer.cpp)
+class LettersOnKeys {
+public:
+    explicit LettersOnKeys(const QList<std::pair<QChar, QChar>>& smallAndCapital);
+    ~LettersOnKeys();
+    LettersOnKeys(const LettersOnKeys&) = delete;
+    LettersOnKeys& operator=(const LettersOnKeys&) = delete;
+    // Every pair has its key.
+    bool bound() const { return bound_; }
+
+private:
+    struct Connection;  // a connection of its own to the X server
+    std::unique_ptr<Connection> connection_;
+    bool bound_ = false;
 };
 
 inline QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }

@@ -187,7 +187,8 @@ TEST_F(UnderWindowManager, ACountTypedWithALeadingMinusIsRefusedNamingItsBoxAndN
 // The screener's KAMA criterion alone over the price folder, its choice box typed into key by
 // key: "steigendx" is refused by the real box naming the box ("KAMA (14)") with the text, and
 // nothing is filtered; "steigend" filters as "Steigend" from the box's list and the box shows
-// "Steigend". Before, both filtered silently: "steigendx" and "steigend" let no share pass.
+// "Steigend", and "GRÖSSER SCHLUSS" and "GRÖẞER SCHLUSS" as "größer Schluss". Before, both
+// filtered silently: "steigendx" and "steigend" let no share pass; later "GRÖSSER" was refused.
 TEST_F(UnderWindowManager, AChoiceTypedIntoTheScreenerIsTakenInAnyCaseOrRefusedNamingItsBox) {
     ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
     WatchedBoxes& seen = realBoxes();
@@ -228,13 +229,49 @@ TEST_F(UnderWindowManager, AChoiceTypedIntoTheScreenerIsTakenInAnyCaseOrRefusedN
     EXPECT_EQ(w.Label_KAMA_OUTPUT->text(), "17");
     EXPECT_EQ(w.Combo_KAMA->currentText(), "steigendx");
 
-    ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters("steigend"), kQuickly, Typed::AsText));
-    EXPECT_EQ(w.Combo_KAMA->currentText(), "steigend");
+    // An entry typed in another case filters as the entry picked from the list, and the box
+    // shows it as the list writes it: letter by letter ("steigend"), and with "ß" written as
+    // "SS" or as the capital sharp s ("GRÖSSER SCHLUSS", "GRÖẞER SCHLUSS": the letters of
+    // "größer Schluss" once fully case folded; before, "GRÖSSER" was refused).
+    w.Combo_KAMA->setCurrentIndex(w.Combo_KAMA->findText(QString::fromUtf8("größer Schluss")));
     ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
     ASSERT_TRUE(backIn(w));
-    EXPECT_EQ(seen.seen.size(), 1u);
-    EXPECT_EQ(w.Combo_KAMA->currentText(), "Steigend");
-    EXPECT_EQ(app->screener.results.Filter_Working_List, rising);
-    EXPECT_EQ(w.Label_KAMA_OUTPUT->text(), passed);
+    ASSERT_EQ(seen.seen.size(), 1u);
+    const QStringList aboveTheClose = app->screener.results.Filter_Working_List;
+    const QString passedAbove = w.Label_KAMA_OUTPUT->text();
+    const struct {
+        const char* typed;
+        const char* shown;
+        const QStringList& passes;
+        const QString& count;
+    } typings[] = {
+        {"steigend", "Steigend", rising, passed},
+        {"GRÖSSER SCHLUSS", "größer Schluss", aboveTheClose, passedAbove},
+        {"GRÖẞER SCHLUSS", "größer Schluss", aboveTheClose, passedAbove},
+        {"größer schluss", "größer Schluss", aboveTheClose, passedAbove},
+    };
+    // The letters of a German keyboard, on keys of their own.
+    const LettersOnKeys german({{QChar(0xF6), QChar(0xD6)}, {QChar(0xDF), QChar(0x1E9E)}});
+    ASSERT_TRUE(german.bound());
+    for (const auto& typing : typings) {
+        SCOPED_TRACE(typing.typed);
+        // "steigendx" refused again first: a run right after a run and a typing left the
+        // keyboard on the progress window gone (a fault of its own, not of the boxes).
+        const std::size_t boxes = seen.seen.size();
+        ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters("steigendx"), kQuickly, Typed::AsText));
+        ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
+        ASSERT_TRUE(waitFor([&] { return seen.seen.size() == boxes + 1 && !QApplication::activeModalWidget(); }));
+        ASSERT_TRUE(backIn(w));
+        const QString typed = QString::fromUtf8(typing.typed);
+        ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters(typed), kQuickly, Typed::AsText));
+        EXPECT_EQ(w.Combo_KAMA->currentText(), typed);
+        w.Label_KAMA_OUTPUT->setText("17");
+        ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
+        ASSERT_TRUE(backIn(w));
+        EXPECT_EQ(seen.seen.size(), boxes + 1);
+        EXPECT_EQ(w.Combo_KAMA->currentText(), QString::fromUtf8(typing.shown));
+        EXPECT_EQ(app->screener.results.Filter_Working_List, typing.passes);
+        EXPECT_EQ(w.Label_KAMA_OUTPUT->text(), typing.count);
+    }
     screenPicture("screener_choice_typed_in_lower_case");
 }

@@ -51,11 +51,13 @@ TEST_F(DepotTradeTest, KeyFiguresNeedAConnectionAndASymbolAndShowInOneBox) {
     EXPECT_FALSE(buy.Key_Figures_Allowed("AAPL", connection));
     connection.connected = true;
     EXPECT_FALSE(buy.Key_Figures_Allowed(" ", connection));
+    // A text that is no share symbol names nothing the service could be asked for.
+    EXPECT_FALSE(buy.Key_Figures_Allowed("A/B", connection));
     EXPECT_TRUE(buy.Key_Figures_Allowed("AAPL", connection));
     buy.Show_Key_Figures({"Apple Inc.", "28.1", "5.11", "160", "110B", "2.2T"});
     EXPECT_EQ(titles(), QStringList({"Msg_Internet_Not_Available_Header", "Msg_No_Stock_Chosen_Header",
-                                     "Msg_More_Info_About_Stock_Header"}));
-    EXPECT_EQ(boxes.boxes[2].prompt,
+                                     "Msg_No_Stock_Chosen_Header", "Msg_More_Info_About_Stock_Header"}));
+    EXPECT_EQ(boxes.boxes[3].prompt,
               "Apple Inc.\r\nPrice/Earning:28.1\r\nEarnings Per Share(EPS):5.11\r\nTARGET:160\r\nEBITA:110B\r\n"
               "Capitalization:2.2T");
 }

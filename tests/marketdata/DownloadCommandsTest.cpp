@@ -472,6 +472,8 @@ TEST_F(DownloadCommandsTest, TheClosingMessageSaysWhyEachShareFailedInTheInterfa
          "Die Kursdatei änderte sich während des Schreibens: /home/anna/DATA/Kurse/AAPL.csv"},
         {failure(Kind::NoFolder, 0, PriceRowFault::None, {}, {}, "/home/anna/DATA/Kurse"),
          "Der Kursordner kann nicht angelegt werden: /home/anna/DATA/Kurse"},
+        // A service that took the connection and closed it unanswered was reached.
+        {failure(Kind::Closed), "Der Kursdienst hat die Verbindung ohne Antwort geschlossen"},
     };
     // The line of a result whose one share failed so.
     const auto lineFor = [&](const marketdata::DownloadFailure& why, const QString& printed) {

@@ -3,6 +3,7 @@
 #include "marketdata/IndexComposition.h"
 #include "marketdata/PortfolioLists.h"
 #include "marketdata/WebFixture.h"
+#include "shell/WebAnswerMessages.h"
 
 using marketdata::IndexComposition;
 using testsupport::CannedAnswer;
@@ -105,7 +106,9 @@ TEST_F(IndexCompositionTest, FailuresEndTheCheckAndLeaveTheList) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, texts.Msg_No_Update_Possible_Header);
 
-    // The pager announces 80 members, but the second page is missing.
+    // The pager announces 80 members, but the second page is missing (the service answers
+    // 404); then a first page without the pager; then no connection. Each is said once (they
+    // were said by nothing).
     service.setIndexMembersPage("DJI", 0,
                                 CannedAnswer::html(CannedQuoteService::indexMembersPage("DJI", 80, members(50))));
     EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::NoAnswer);
@@ -114,8 +117,43 @@ TEST_F(IndexCompositionTest, FailuresEndTheCheckAndLeaveTheList) {
     goOffline();
     EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::NoAnswer);
     EXPECT_EQ(quotes.Txtnote, marketdata::QuoteService::kNoConnectionNote);
-    EXPECT_EQ(boxes().size(), 1u);
+    QStringList titles;
+    for (const auto& box : boxes()) titles << box.title;
+    EXPECT_EQ(titles,
+              (QStringList{texts.Msg_No_Update_Possible_Header, texts.Msg_Service_Error_Answer_Header,
+                           texts.Msg_Service_Answer_Unreadable_Header, texts.Msg_Internet_Not_Available_Header}));
     EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), before);
+}
+
+// Whichever page fails, the first or a later one, and however it fails, the check ends with
+// one message saying what the page met (naming the service and the index), and the list
+// stays. Before, a failed page ended the check without a word.
+TEST_F(IndexCompositionTest, AFailedPageIsSaidAsWhatItMetInOneMessage) {
+    quotes.Name_Waits_With(texts);
+    Say_No_Answers_Of(client, msg, texts);
+    holdPortfolio("^DJI", members(30));
+    const QByteArray before = folder.readFile("DATA/PORTFOLIOS/^DJI.List");
+    for (const int failedPage : {0, 1}) {
+        for (const testsupport::FailingService& c :
+             testsupport::failingServices(CannedAnswer::html("<html><body>Wartungsarbeiten</body></html>"))) {
+            SCOPED_TRACE(std::string(c.what) + " on page " + std::to_string(failedPage));
+            // No connection fails the first page; a later page without member links is a
+            // count the pages do not bear out, said as such (the test below).
+            if (failedPage == 1 && (c.offline() || c.said == testsupport::FailureSaid::Unreadable)) continue;
+            failAs(c);
+            serve("DJI", members(80));
+            service.setIndexMembersPage("DJI", failedPage, c.answer);
+            services.boxes->boxes.clear();
+            const IndexComposition::Result result = check.Check_Index_Composition("^DJI");
+            EXPECT_TRUE(result == IndexComposition::Result::NoAnswer || result == IndexComposition::Result::Unreadable);
+            ASSERT_EQ(boxes().size(), 1u);
+            const testsupport::SaidBox said =
+                testsupport::failureSaid(c, texts, "127.0.0.1", texts.Txt_Asking_Index_Members + "^DJI");
+            EXPECT_EQ(boxes()[0].title, said.title);
+            EXPECT_EQ(boxes()[0].prompt, said.prompt);
+            EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), before);
+        }
+    }
 }
 
 // The announced count is believed only when the member links bear it out: a count that is

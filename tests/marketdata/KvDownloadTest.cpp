@@ -982,6 +982,30 @@ TEST_F(KvDownloadTest, TheResultNamesTheFailedAndChangedSharesAsKvDownloadSaysTh
     EXPECT_EQ(lines[9], texts.Msg_Download_Ended_At_Text + "2012/01/10 18:00");
 }
 
+// A history service that takes the connection and closes it without an answer is there: the
+// share failed for that, and the closing message says so, where it said that the service
+// could not be reached ("Der Kursdienst ist nicht erreichbar: 127.0.0.1").
+TEST_F(KvDownloadTest, AConnectionTheServiceClosedUnansweredIsNoUnreachableService) {
+    const QByteArray stored = "2012/01/04,10,10.5,9.5,10.2,1000\r\n";
+    folder.writeFile("DATA/Kurse/GONE.csv", stored);
+    CannedAnswer dropped;
+    dropped.dropConnection = true;
+    service.setHistoryCsv("GONE", dropped);
+    folder.writeFile("DATA/PORTFOLIOS/^MINE.List", "GONE\r\n");
+    const FixedDownloadTime now("2012-01-10T18:00:00");
+
+    const Run run = runWithResultFile("^MINE.List");
+    const auto result = marketdata::Read_Download_Result(run.result);
+    ASSERT_TRUE(result) << run.result.toStdString();
+    ASSERT_EQ(result->failures.size(), 1);
+    EXPECT_EQ(result->failures[0].kind, marketdata::DownloadFailure::Kind::Closed);
+    EXPECT_EQ(folder.readFile("DATA/Kurse/GONE.csv"), stored);
+    marketdata::OutsideDownloader downloader(files, settings, msg, texts, *services.launcher);
+    const QStringList lines = downloader.Download_Ended_Text(*result).split("\r\n");
+    EXPECT_TRUE(lines.contains("GONE (" + texts.Msg_Download_Reason_Closed + ")")) << lines.join("\n").toStdString();
+    EXPECT_FALSE(texts.Msg_Download_Reason_Closed.isEmpty());
+}
+
 TEST_F(KvDownloadTest, EverySymbolDownloadedEndsWithZero) {
     service.setHistoryCsv("AAPL",
                           CannedAnswer::text(testsupport::CannedQuoteService::historyCsv(20, QDate(2012, 1, 2), 1)));

@@ -16,6 +16,7 @@
 #include "marketdata/WebFixture.h"
 #include "platform/SettingsStore.h"
 #include "shell/ShellState.h"
+#include "shell/WebAnswerMessages.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -419,9 +420,34 @@ TEST_F(PortfolioSelectionTest, TheCompanySearchSaysWhatItFound) {
     EXPECT_TRUE(boxes().back().prompt.endsWith("VOW3.DE\r\n" + texts.Msg_Stock_Found_Text_05));
     EXPECT_EQ(window.selectedAll, "BMW.DE");
 
+    // The service's page without a hit: no share found.
+    service.setLookupPage("nothing", CannedAnswer::html(CannedQuoteService::lookupPageWithoutHit()));
     window.typed = {"nothing"};
     selection.CMD_SEARCH_NEW_Click();
     EXPECT_EQ(boxes().back().title, texts.Msg_No_Stock_Found_Header);
+}
+
+// The company search against a lookup service that fails: one message that says what
+// happened (an error answer, none, one that cannot be read, a time-out, no connection),
+// nothing selected. Before, each was said as "Zu diesem Namen wurde keine Aktie gefunden".
+TEST_F(PortfolioSelectionTest, TheCompanySearchSaysWhatTheServiceMet) {
+    quotes.Name_Waits_With(texts);
+    Say_No_Answers_Of(client, msg, texts);
+    for (const testsupport::FailingService& c :
+         testsupport::failingServices(CannedAnswer::html("<html><body>Wartungsarbeiten</body></html>"))) {
+        SCOPED_TRACE(c.what);
+        failAs(c);
+        service.setLookupPage("bmw", c.answer);
+        window.typed = {"bmw"};
+        services.boxes->boxes.clear();
+        selection.CMD_SEARCH_NEW_Click();
+        ASSERT_EQ(boxes().size(), 1u);
+        const testsupport::SaidBox said =
+            testsupport::failureSaid(c, texts, "127.0.0.1", texts.Txt_Asking_Search + "bmw");
+        EXPECT_EQ(boxes()[0].title, said.title);
+        EXPECT_EQ(boxes()[0].prompt, said.prompt);
+        EXPECT_EQ(window.selectedAll, "");
+    }
 }
 
 TEST_F(PortfolioSelectionTest, KeyFiguresOfTheSelectedShare) {

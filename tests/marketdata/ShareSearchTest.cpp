@@ -5,6 +5,7 @@
 #include "marketdata/ListFiles.h"
 #include "marketdata/WebFixture.h"
 #include "shell/PortfolioTree.h"
+#include "shell/WebAnswerMessages.h"
 
 using marketdata::SearchCriterion;
 using marketdata::ShareSearch;
@@ -55,12 +56,51 @@ TEST_F(ShareSearchTest, ByCompanyNameTheFirstHitIsShown) {
     EXPECT_EQ(fundamentals.Fund_Name, "SAP SE");
 
     // A later search without a hit says so and shows nothing of the earlier share.
+    service.setLookupPage("PROCTER & GAMBLE", CannedAnswer::html(CannedQuoteService::lookupPageWithoutHit()));
     EXPECT_EQ(search.Search(SearchCriterion::CompanyName, "Procter & Gamble"), ShareSearch::Outcome::NotFound);
     EXPECT_EQ(server.targets().back(), "/lookup?s=PROCTER%20%26%20GAMBLE&t=S&m=US");
     EXPECT_EQ(host.shown.size(), 1);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, texts.Msg_Searchtext_Not_Found_Header);
     EXPECT_EQ(boxes()[0].prompt, texts.Msg_Searchtext_Not_Found_Text_01);
+}
+
+// The search by company name against a lookup service that fails in each way a service
+// fails: one message saying what happened, naming the service and the search, in German and
+// in English; "not found" only for a page the service answered without a hit. Before, every
+// failure was said as "Zu diesem Unternehmensnamen wurde keine Aktie gefunden", after the
+// time-out's own message for a silent service.
+TEST_F(ShareSearchTest, ACompanyNameSearchSaysWhatTheServiceMetInOneMessage) {
+    quotes.Name_Waits_With(texts);
+    Say_No_Answers_Of(client, msg, texts);
+    for (const char* language : {"Language_GER.txt", "Language_ENG.txt"}) {
+        texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/" + language);
+        texts.Load_Other_Texts(testsupport::shippedDataPath() + "/Localization/" + language);
+        for (const testsupport::FailingService& c :
+             testsupport::failingServices(CannedAnswer::html("<html><body>Wartungsarbeiten</body></html>"))) {
+            SCOPED_TRACE(std::string(language) + ": " + c.what);
+            failAs(c);
+            service.setLookupPage("APPLE", c.answer);
+            services.boxes->boxes.clear();
+            EXPECT_EQ(search.Search(SearchCriterion::CompanyName, "Apple"), ShareSearch::Outcome::ServiceFailed);
+            ASSERT_EQ(boxes().size(), 1u);
+            const testsupport::SaidBox said =
+                testsupport::failureSaid(c, texts, "127.0.0.1", texts.Txt_Asking_Search + "APPLE");
+            EXPECT_EQ(boxes()[0].title, said.title);
+            EXPECT_EQ(boxes()[0].prompt, said.prompt);
+            EXPECT_TRUE(host.shown.isEmpty());
+        }
+        // A page the service answered without a hit: not found.
+        service.pointSettingsAt(store);
+        service.setLookupPage("APPLE", CannedAnswer::html(CannedQuoteService::lookupPageWithoutHit()));
+        services.boxes->boxes.clear();
+        EXPECT_EQ(search.Search(SearchCriterion::CompanyName, "Apple"), ShareSearch::Outcome::NotFound);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].title, texts.Msg_Searchtext_Not_Found_Header);
+        EXPECT_EQ(boxes()[0].prompt, texts.Msg_Searchtext_Not_Found_Text_01);
+    }
+    // The words are each language's own.
+    EXPECT_EQ(texts.Msg_Service_Error_Answer_Text_02, " answered with an error: HTTP ");
 }
 
 TEST_F(ShareSearchTest, BySymbolAPriceFileOfTheProgramFolder) {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "localisation/gui/WidgetTexts.h"
+#include "marketdata/QuoteAddresses.h"
 #include "marketdata/UpdateCheck.h"
 #include "marketdata/WebFixture.h"
 #include "marketdata/gui/Frm_UPDATE_KVESKA.h"
@@ -88,6 +89,49 @@ TEST_F(UpdateWindowTest, ASilentSiteIsNotCalledAMissingConnection) {
     EXPECT_EQ(window.Label_Update_Inform_User->text(), "");
     EXPECT_TRUE(window.IMG_STATUS_LOKALE_VERSION->pixmap().isNull());
     EXPECT_TRUE(window.IMG_UPDATE_KVEX->isHidden());
+}
+
+// The site's version page failing in each way a service fails: no version and no status
+// are shown, and the note says what happened (the site's error answer, no answer, a page
+// without a version that can be read, no connection), on the lines it has; after a time-out
+// it says nothing, the program's message having named the site. Before, each failure but the
+// time-out showed "Keine Internet-Verbindung", though the site had answered.
+TEST_F(UpdateWindowTest, TheNoteSaysWhatTheSiteMetWhenNoVersionWasRead) {
+    quotes.Name_Waits_With(texts);
+    // A version cell with markup in it: a page without a version that can be read.
+    const CannedAnswer noVersion = CannedAnswer::html(CannedQuoteService::versionPage("<b>1.3.0</b>"));
+    for (const testsupport::FailingService& c : testsupport::failingServices(noVersion)) {
+        SCOPED_TRACE(c.what);
+        failAs(c);
+        service.setMakerPage(marketdata::kUpdateCheckerPath, c.answer);
+        Frm_UPDATE_KVESKA fresh({files, texts, settings, *services.opener, check});
+        fresh.Form_Load();
+        const QString note =
+            c.silent() ? QString()
+                       : testsupport::failureSaid(c, texts, "127.0.0.1", texts.Txt_Asking_Program_Version).prompt;
+        QLabel* shown = fresh.Label_Update_Inform_User;
+        EXPECT_EQ(shown->text(), note);
+        EXPECT_LE(shown->heightForWidth(shown->width()), shown->height()) << qPrintable(note);
+        EXPECT_EQ(fresh.Label_Server_Version->text(), "");
+        EXPECT_TRUE(fresh.IMG_STATUS_LOKALE_VERSION->pixmap().isNull());
+        EXPECT_FALSE(fresh.CMD_OK->isHidden());
+        EXPECT_TRUE(fresh.IMG_UPDATE_KVEX->isHidden());
+    }
+    // The note has room for each failure's words with the maker's own host, in German and in
+    // English.
+    using Kind = marketdata::RequestFailure::Kind;
+    for (const char* language : {"Language_GER.txt", "Language_ENG.txt"}) {
+        texts.Load_Message_Texts(testsupport::shippedDataPath() + "/Localization/" + language);
+        texts.Load_Other_Texts(testsupport::shippedDataPath() + "/Localization/" + language);
+        QLabel* note = window.Label_Update_Inform_User;
+        for (const Kind kind : {Kind::NoConnection, Kind::ErrorStatus, Kind::GaveNothing, Kind::Unreadable}) {
+            note->setText(marketdata::Request_Failure_Text(
+                {kind, 503, "www.korvalin-veska.de", texts.Txt_Asking_Program_Version}, texts));
+            EXPECT_FALSE(note->text().isEmpty());
+            EXPECT_LE(note->heightForWidth(note->width()), note->height())
+                << language << ": " << qPrintable(note->text());
+        }
+    }
 }
 
 TEST_F(UpdateWindowTest, ItsTextsAndNotesComeFromItsSection) {

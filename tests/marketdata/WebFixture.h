@@ -12,6 +12,7 @@
 #include "shell/LanguageTexts.h"
 #include "shell/ProgramSettings.h"
 #include "support/CannedQuoteService.h"
+#include "support/FailingService.h"
 #include "support/TestSupport.h"
 
 namespace webtest {
@@ -51,6 +52,15 @@ struct WebFixture : ::testing::Test {
 
     // The address settings pointed at a port where nothing listens.
     void goOffline() { testsupport::pointWebAddressesNowhere(store); }
+
+    // The service and the client set up for a failure of the case (its answer is the
+    // caller's to place): the addresses nowhere for no connection, a short time-out only for
+    // a silent service, a long one where an answer must come however slow the build.
+    void failAs(const testsupport::FailingService& c) {
+        service.pointSettingsAt(store);
+        if (c.offline()) goOffline();
+        client.setSettings(platform::HttpSettings{c.silent() ? 300 : 20000, 1 << 20, 5});
+    }
 };
 
 }  // namespace webtest

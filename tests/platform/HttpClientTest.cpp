@@ -543,10 +543,14 @@ TEST_F(HttpClientTest, ARequestThatRanToItsTimeOutIsReported) {
 
 // The connection test tells apart what kept a command from its service: no connection
 // (the system's, or a service that cannot be reached), a service that let the probe run
-// to its time-out, and a wait the user cancelled. The wait names the probe.
+// to its time-out, and a wait the user cancelled. A server that took the probe's connection
+// and closed it unanswered is there (it was said as no connection). The wait names the probe.
 TEST_F(HttpClientTest, TheConnectionTestTellsNoConnectionFromASilentServiceAndACancel) {
     using Found = platform::ConnectionState::Found;
     server.on("/silent", CannedAnswer::silence());
+    CannedAnswer dropped;
+    dropped.dropConnection = true;
+    server.on("/closed", dropped);
     const QUrl closed(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
     struct Case {
         const char* name;
@@ -556,6 +560,7 @@ TEST_F(HttpClientTest, TheConnectionTestTellsNoConnectionFromASilentServiceAndAC
         Found found;
     } cases[] = {
         {"answered", true, at("/"), false, Found::Connected},
+        {"closed unanswered", true, at("/closed"), false, Found::Connected},
         {"system offline", false, at("/"), false, Found::NoConnection},
         {"not reachable", true, closed, false, Found::NoConnection},
         {"silent", true, at("/silent"), false, Found::NoAnswerInTime},

@@ -76,8 +76,15 @@ QString capitals(const QString& text) {
     return upper;
 }
 
-// Texts that name no entry of any choice box.
-const char* const kNoEntry[] = {"xyz", "", "Steigend x", "> <", "unter", "ober halb", "grösser"};
+// The text in capitals as the language writes them: "ß" as "SS" ("GRÖSSER").
+QString capitalsSpelledOut(const QString& text) { return text.toUpper(); }
+
+// The text with "ß" as the capital sharp s, U+1E9E ("GRÖẞER").
+QString capitalSharpS(const QString& text) { return capitals(text).replace(u'ß', QChar(0x1E9E)); }
+
+// Texts that name no entry of any choice box ("grösser", the Swiss spelling of "größer", is
+// the word itself once fully case folded).
+const char* const kNoEntry[] = {"xyz", "", "Steigend x", "> <", "unter", "ober halb", "groesser"};
 
 }  // namespace
 
@@ -113,18 +120,22 @@ TEST_F(FilterChoiceBoxes, EveryBoxTakesItsEntriesInAnyCaseAndRefusesAnyOtherText
             ASSERT_TRUE(boxes->boxes.empty()) << qPrintable(entry) << ": " << qPrintable(boxes->boxes[0].prompt);
             ASSERT_TRUE(bench.screener.results.Last_Run_Complete) << qPrintable(entry);
             passedByEntry << picked;
-            // Typed in another case, or with blanks around it: the same shares, and the box
-            // shows the entry.
-            QStringList typings{entry.toLower(), capitals(entry), "  " + entry + " "};
-            if (i < box.alsoTaken.size()) typings << capitals(box.alsoTaken[i]);
-            for (const QString& typed : typings) {
+            // Typed in another case (also with "ß" as "SS" or as the capital sharp s), or with
+            // blanks around it: the same shares, and the box shows the entry (or the word
+            // taken besides it) as the list writes it.
+            QList<std::pair<QString, QString>> typings;
+            for (const QString& typed : {entry.toLower(), capitals(entry), capitalsSpelledOut(entry),
+                                         capitalSharpS(entry), "  " + entry + " "})
+                typings.append({typed, entry});
+            if (i < box.alsoTaken.size())
+                for (const QString& typed : {capitals(box.alsoTaken[i]), capitalsSpelledOut(box.alsoTaken[i]),
+                                             capitalSharpS(box.alsoTaken[i])})
+                    typings.append({typed, box.alsoTaken[i]});
+            for (const auto& [typed, shown] : typings) {
                 ASSERT_NO_FATAL_FAILURE(typeOver(combo, typed)) << qPrintable(typed);
                 ASSERT_EQ(combo->currentText(), typed);
                 EXPECT_EQ(filtered(), picked) << qPrintable(typed);
                 EXPECT_TRUE(boxes->boxes.empty()) << qPrintable(typed);
-                const QString shown = i < box.alsoTaken.size() && typed == capitals(box.alsoTaken[i])
-                                          ? box.alsoTaken[i]
-                                          : entry;
                 EXPECT_EQ(combo->currentText(), shown) << qPrintable(typed);
             }
         }

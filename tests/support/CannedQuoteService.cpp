@@ -112,6 +112,12 @@ QByteArray CannedQuoteService::lookupPage(const QString& symbol, const QString& 
         .toUtf8();
 }
 
+QByteArray CannedQuoteService::lookupPageWithoutHit() {
+    return "<html><body><table class=\"yui-dt\"><tbody><tr class=\"yui-dt-even\">"
+           "<td><a href=\"/q?s=\"><em>No results</em></a></td><td>-</td><td class=\"exch\">-</td></tr>"
+           "</tbody></table></body></html>";
+}
+
 QByteArray CannedQuoteService::historyPage(const std::vector<HistoryPageRow>& rows, const QString& inside,
                                            const QString& after) {
     QString page = QStringLiteral(

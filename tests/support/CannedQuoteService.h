@@ -50,6 +50,9 @@ public:
     static QByteArray profilePage(const QString& industry, const QString& summary);
     // A lookup page whose first result row is the symbol and the name.
     static QByteArray lookupPage(const QString& symbol, const QString& name);
+    // The lookup page of a search that found nothing: its first result row's link holds
+    // markup, no symbol.
+    static QByteArray lookupPageWithoutHit();
     // A price history page with its table header and one row per entry, newest first:
     // the date as the page writes it ("3-Jan-12"), open, high, low, close, volume (the
     // adjusted close repeats the close).

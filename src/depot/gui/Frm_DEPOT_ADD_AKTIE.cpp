@@ -155,12 +155,15 @@ void Frm_DEPOT_ADD_AKTIE::Show_Buy_Sum() {
 
 void Frm_DEPOT_ADD_AKTIE::IMG_INFO_zur_AKTIE_Click() {
     if (!buy_.Key_Figures_Allowed(Combo_Symbol->currentText(), *modules_.platform.connection)) return;
+    std::optional<depot::KeyFigures> figures;
     {
         const WaitCursor waiting;
-        // Without an answer the box shows no figures, not those of the share asked before.
-        keyFigures_ = Fetch_Stock_Key_Figures(depot::symbolOf(Combo_Symbol->currentText())).value_or(depot::KeyFigures{});
+        figures = Fetch_Stock_Key_Figures(depot::symbolOf(Combo_Symbol->currentText()));
     }
-    buy_.Show_Key_Figures(keyFigures_);
+    // Without an answer no box of empty figures (nor those of the share asked before): the
+    // step has said what the service met.
+    keyFigures_ = figures.value_or(depot::KeyFigures{});
+    if (figures) buy_.Show_Key_Figures(keyFigures_);
 }
 
 void Frm_DEPOT_ADD_AKTIE::CMD_DEPOTZUGANG_Click() {

@@ -53,8 +53,8 @@ public:
     void CMD_DEPOTZUGANG_Click();
     void CMD_Abbruch_Click() { Unload(); }
 
-    // The key figures of a share from the quote service; the web part plugs it in.
-    // Nothing (no answer) keeps the figures shown last.
+    // The key figures of a share from the quote service; the web part plugs it in. Nothing:
+    // no answer, which the web part has said; the dialog shows no figures then.
     platform::StepList steps{"Frm_DEPOT_ADD_AKTIE"};
     platform::Step<std::optional<depot::KeyFigures>(const QString& symbol)> Fetch_Stock_Key_Figures{
         steps, "Fetch_Stock_Key_Figures"};

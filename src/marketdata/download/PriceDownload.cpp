@@ -60,8 +60,13 @@ void failForAnswer(SymbolOutcome& outcome, const platform::HttpAnswer& answer, c
             failure.kind = FailureKind::TooLarge;
             break;
         case platform::HttpAnswer::Outcome::ConnectionFailed:
-            failure.kind = answer.reachedServer() ? FailureKind::HttpStatus : FailureKind::NotReached;
-            failure.detail = answer.reachedServer() ? QString::number(answer.status) : address.host();
+            // A server that took the connection and closed it unanswered was reached.
+            failure.kind = answer.reachedServer()    ? FailureKind::HttpStatus
+                           : answer.closedUnanswered ? FailureKind::Closed
+                                                     : FailureKind::NotReached;
+            failure.detail = answer.reachedServer()    ? QString::number(answer.status)
+                             : answer.closedUnanswered ? QString()
+                                                       : address.host();
             break;
         case platform::HttpAnswer::Outcome::InvalidAddress:
             failure.kind = FailureKind::InvalidAddress;

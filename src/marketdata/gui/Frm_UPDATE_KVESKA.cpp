@@ -90,13 +90,13 @@ void Frm_UPDATE_KVESKA::Form_Load(bool readVersionPage) {
     marketdata::UpdateCheck& check = modules_.updateCheck;
     Label_Lokal_Version->setText(marketdata::Version_Text(Program_Version()));
     if (readVersionPage && !check.Fetch_Server_Version()) {
-        // No published version read: nothing says whether the program is current. A site
-        // that was silent or a wait the user ended is no missing connection; the time-out's
-        // message has named the site.
+        // No published version read: nothing says whether the program is current. The note
+        // says why: no connection, the site's error answer, no answer, or a page without a
+        // version that can be read. A site that was silent or a wait the user ended is no
+        // missing connection; the time-out's message has named the site.
         Label_Server_Version->clear();
         IMG_STATUS_LOKALE_VERSION->clear();
-        Label_Update_Inform_User->setText(check.Wait_Ended_Unanswered() ? QString()
-                                                                         : modules_.texts.Msg_Internet_Not_Available_Text);
+        Label_Update_Inform_User->setText(marketdata::Request_Failure_Text(check.Last_Failure(), modules_.texts));
         CMD_OK->show();
         IMG_UPDATE_KVEX->hide();
         return;
