@@ -25,6 +25,7 @@
 #include "depot/gui/FRM_POS_SIZE.h"
 #include "platform/gui/ComboChoiceGuard.h"
 #include "platform/gui/HeldConfirmKey.h"
+#include "platform/gui/HiddenWindowActivation.h"
 #include "platform/gui/KeyRepeat.h"
 #include "platform/gui/TextPrinter.h"
 #include "platform/gui/Frm_STATUS.h"
@@ -69,6 +70,7 @@ AppContext::AppContext(platform::PlatformServices services, const QString& progr
     // A held key's repeats as presses alone: the trees act on a key's release.
     platform::askForKeyRepeatsWithoutReleases();
     platform::installHeldConfirmKeyGuard();
+    platform::installHiddenWindowActivationGuard();
 }
 
 void AppContext::Wire_Toolkit_Translations() {

@@ -187,6 +187,7 @@ TEST_F(UnderWindowManager, TheRealtimeBoardSaysThatTheServiceDidNotAnswerUntilIt
 
     service.setQuoteLine("FOO", "k1nb3b2k2", "\"4:00pm - <b>11</b>\",\"Foo\",10,14,\"N/A - +1.23%\"\r\n");
     service.setQuoteLine("BAR", "k1nb3b2k2", "\"4:01pm - <b>20</b>\",\"Bar\",19,20.5,\"-0.50 - -2.00%\"\r\n");
+    app->http.setSettings(platform::HttpSettings{20000, 1 << 20, 5});  // time for the answers on a busy machine
     ASSERT_TRUE(clickOn(board, board.CMD_REALTIME));
     EXPECT_EQ(seen.seen.size(), 1u);
     EXPECT_FALSE(line->isVisible());

@@ -3,7 +3,8 @@
 // (keys a test sends to a widget skip it). Every key typed reaches the box, in every box of
 // every window that holds number boxes; a count typed with a sign is refused naming its box,
 // and nothing is booked; a screener criterion's choice typed in lower case is taken, another
-// text refused naming its box.
+// text refused naming its box. The keys typed after a run that showed the progress window
+// reach the window the user works in.
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include "UnderWindowManager.h"
 #include "WindowOpeners.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/CountLabel.h"
 #include "screener/gui/Frm_FILTER.h"
 
@@ -64,6 +66,26 @@ bool isTypedInto(const QWidget& widget) {
 QString textOf(const QWidget* box) {
     if (const auto* combo = qobject_cast<const QComboBox*>(box)) return combo->currentText();
     return static_cast<const QLineEdit*>(box)->text();
+}
+
+// The keys that type the text, one a character.
+QStringList characters(const QString& text) {
+    QStringList keys;
+    for (const QChar c : text) keys << QString(c);
+    return keys;
+}
+
+// The screener, active, set by the user to its KAMA criterion alone over the price folder.
+void chooseKamaAlone(Frm_FILTER& w) {
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; })) << focusNamed();
+    ASSERT_TRUE(clickOn(w, w.Option_INPUT[2], onTheBox(w.Option_INPUT[2])));
+    for (QCheckBox* off : {w.Check_AKTIEN_ALTER, w.CHK_ALL_FUNDAMENTALDATEN, w.CHK_ALL_INDIKATOR}) {
+        if (off->isChecked()) {
+            ASSERT_TRUE(clickOn(w, off, onTheBox(off)));
+        }
+    }
+    ASSERT_TRUE(clickOn(w, w.Check_KAMA, onTheBox(w.Check_KAMA)));
+    ASSERT_TRUE(w.Check_KAMA->isChecked());
 }
 
 // Puts the text back as the program would, no user's edit.
@@ -195,15 +217,7 @@ TEST_F(UnderWindowManager, AChoiceTypedIntoTheScreenerIsTakenInAnyCaseOrRefusedN
     started();
     openFramed(windowopeners::screener(*app));
     Frm_FILTER& w = app->filter();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; })) << focusNamed();
-    ASSERT_TRUE(clickOn(w, w.Option_INPUT[2], onTheBox(w.Option_INPUT[2])));
-    for (QCheckBox* off : {w.Check_AKTIEN_ALTER, w.CHK_ALL_FUNDAMENTALDATEN, w.CHK_ALL_INDIKATOR}) {
-        if (off->isChecked()) {
-            ASSERT_TRUE(clickOn(w, off, onTheBox(off)));
-        }
-    }
-    ASSERT_TRUE(clickOn(w, w.Check_KAMA, onTheBox(w.Check_KAMA)));
-    ASSERT_TRUE(w.Check_KAMA->isChecked());
+    ASSERT_NO_FATAL_FAILURE(chooseKamaAlone(w));
     ASSERT_EQ(w.Combo_KAMA->currentText(), "Steigend");
     ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
     ASSERT_TRUE(backIn(w));
@@ -212,11 +226,6 @@ TEST_F(UnderWindowManager, AChoiceTypedIntoTheScreenerIsTakenInAnyCaseOrRefusedN
     const QString passed = w.Label_KAMA_OUTPUT->text();
     ASSERT_FALSE(rising.isEmpty());
 
-    const auto characters = [](const QString& text) {
-        QStringList keys;
-        for (const QChar c : text) keys << QString(c);
-        return keys;
-    };
     ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters("steigendx"), kQuickly, Typed::AsText));
     EXPECT_EQ(w.Combo_KAMA->currentText(), "steigendx");
     w.Label_KAMA_OUTPUT->setText("17");
@@ -255,23 +264,93 @@ TEST_F(UnderWindowManager, AChoiceTypedIntoTheScreenerIsTakenInAnyCaseOrRefusedN
     ASSERT_TRUE(german.bound());
     for (const auto& typing : typings) {
         SCOPED_TRACE(typing.typed);
-        // "steigendx" refused again first: a run right after a run and a typing left the
-        // keyboard on the progress window gone (a fault of its own, not of the boxes).
-        const std::size_t boxes = seen.seen.size();
-        ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters("steigendx"), kQuickly, Typed::AsText));
-        ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
-        ASSERT_TRUE(waitFor([&] { return seen.seen.size() == boxes + 1 && !QApplication::activeModalWidget(); }));
-        ASSERT_TRUE(backIn(w));
         const QString typed = QString::fromUtf8(typing.typed);
         ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters(typed), kQuickly, Typed::AsText));
         EXPECT_EQ(w.Combo_KAMA->currentText(), typed);
         w.Label_KAMA_OUTPUT->setText("17");
         ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
         ASSERT_TRUE(backIn(w));
-        EXPECT_EQ(seen.seen.size(), boxes + 1);
+        EXPECT_EQ(seen.seen.size(), 1u);
         EXPECT_EQ(w.Combo_KAMA->currentText(), QString::fromUtf8(typing.shown));
         EXPECT_EQ(app->screener.results.Filter_Working_List, typing.passes);
         EXPECT_EQ(w.Label_KAMA_OUTPUT->text(), typing.count);
     }
     screenPicture("screener_choice_typed_in_lower_case");
+}
+
+// The screener run with a click, its choice box typed into key by key, run again, and so on:
+// after each run the screener has the keyboard again with the focus on its run button, the
+// keys typed next reach the box, and at last a Space right after a run runs it again. Before,
+// on a busy machine, the keys typed after a run were often lost until the user clicked: the
+// window manager showed the run's progress window only after the run had hidden it, and the
+// toolkit took the hidden window for the active one (platform/gui/HiddenWindowActivation.h).
+// And the run button, disabled while it ran, handed the focus to "Ergebnis übernehmen", which
+// a Space after the run pressed.
+TEST_F(UnderWindowManager, KeysTypedAfterAScreenerRunReachTheScreener) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    WatchedBoxes& seen = realBoxes();
+    started();
+    openFramed(windowopeners::screener(*app));
+    Frm_FILTER& w = app->filter();
+    ASSERT_NO_FATAL_FAILURE(chooseKamaAlone(w));
+    for (const char* typed : {"fallend", "steigend", "fallend", "steigend"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
+        ASSERT_TRUE(backIn(w));
+        EXPECT_EQ(focused(), w.CMD_FILTER) << focusNamed();
+        ASSERT_TRUE(typedOver(w, w.Combo_KAMA, characters(typed), kQuickly, Typed::AsText));
+        EXPECT_EQ(w.Combo_KAMA->currentText(), typed);
+    }
+    ASSERT_TRUE(clickOn(w, w.CMD_FILTER));
+    ASSERT_TRUE(backIn(w));
+    ASSERT_EQ(focused(), w.CMD_FILTER) << focusNamed();
+    w.Label_KAMA_OUTPUT->setText("17");
+    ASSERT_TRUE(typedAtTheServer({QStringLiteral("space")}, kQuickly));
+    EXPECT_TRUE(waitFor([&] { return w.Label_KAMA_OUTPUT->text() != "17"; })) << focusNamed();
+    EXPECT_TRUE(backIn(w));
+    EXPECT_EQ(focused(), w.CMD_FILTER) << focusNamed();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(seen.seen.empty()) << qPrintable(seen.seen.front().prompt);
+}
+
+// The progress window of a run or a request wait that ends before the window manager has
+// shown it (a run of a few shares, or any run while the manager is busy: the window is
+// hidden again within the same turn of the event loop), five times over: the trading-system
+// window keeps the keyboard, and each text typed after it reaches its box. Before, most
+// times the toolkit took the hidden progress window for the active one once the manager
+// showed it late, no window of the program was active and the keys typed were lost.
+TEST_F(UnderWindowManager, AProgressWindowGoneBeforeTheWindowManagerShowedItLeavesTheKeysWhereTheyWere) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    startedShowing("AAPL");
+    openFramed(windowopeners::tradingSystems(*app));
+    Frm_SIMULATION& w = app->simulation();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; })) << focusNamed();
+    Frm_STATUS& progress = app->status();
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } endings[] = {
+        {"a run finished at once",
+         [&] {
+             (void)progress.Batch_Progress(QStringLiteral("Backtests"));
+             progress.Finish_Batch();
+         }},
+        {"a run done at its first report",
+         [&] { (void)progress.Batch_Progress(QStringLiteral("Backtests"))(1, 1); }},
+        {"a request's wait",
+         [&] {
+             progress.Begin_Request_Wait(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1: AAPL"));
+             progress.End_Request_Wait();
+         }},
+    };
+    for (const auto& ending : endings) {
+        for (int time = 1; time <= 5; ++time) {
+            SCOPED_TRACE(std::string(ending.what) + ", time " + std::to_string(time));
+            ending.run();
+            ASSERT_TRUE(waitFor([&] { return !progress.isVisible(); }));
+            const QString typed = QString::number(time * 1000);
+            ASSERT_TRUE(typedOver(w, w.TXT_Startkapital, characters(typed), kQuickly, Typed::AsText)) << focusNamed();
+            EXPECT_EQ(w.TXT_Startkapital->text(), typed);
+        }
+    }
 }

@@ -283,9 +283,11 @@ TEST_F(WebCommandsInProgramTest, AShareClickAsksASilentServiceOnce) {
                    ? CannedAnswer::text("17.1,5.9,150.00,9.1B,170.2B,1500000,\"SAP SE\"\r\n")
                    : CannedAnswer::silence();
     });
+    // An answer comes: time enough for it on a busy machine.
+    app->http.setSettings(platform::HttpSettings{20000, 1 << 20, 5});
     clickNode(window, "SAP.DE");  // no price file: only the key figures of the tool tip
     ASSERT_EQ(window.TreeView_Portfolio->toolTip(), "SAP SE");
-    server.on("/d/quotes.csv", CannedAnswer::silence());
+    silenceService();
     server.clearRequests();
     boxes->boxes.clear();
     clickNode(window, "MSFT");

@@ -236,7 +236,8 @@ TEST_F(IndexCompositionTest, UnreadableMembersAreLeftOutAndCounted) {
 TEST_F(IndexCompositionTest, APageWithoutAnswerEndsTheCheckAfterOneTimeOut) {
     serve("GSPC", members(120));
     service.setIndexMembersPage("GSPC", 1, CannedAnswer::silence());
-    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
+    // Short, yet time enough for the first page's answer on a busy machine.
+    client.setSettings(platform::HttpSettings{3000, 1 << 20, 5});
     holdPortfolio("^GSPC", members(119));
     const QByteArray before = folder.readFile("DATA/PORTFOLIOS/^GSPC.List");
     EXPECT_EQ(check.Check_Index_Composition("^GSPC"), IndexComposition::Result::NoAnswer);

@@ -141,7 +141,6 @@ TEST_F(QuoteRequestsTest, RealtimeQuoteOfOneShare) {
 // share asked before it: no answer (time-out, server error, empty) and an answer that
 // cannot be read (an error page with status 200).
 TEST_F(QuoteRequestsTest, AFailedQuoteGivesNoValueNeverTheOneOfTheShareBefore) {
-    client.setSettings(platform::HttpSettings{300, 1 << 20, 5});
     struct Reader {
         const char* name;
         QByteArray codes;
@@ -186,8 +185,11 @@ TEST_F(QuoteRequestsTest, AFailedQuoteGivesNoValueNeverTheOneOfTheShareBefore) {
     for (const Reader& reader : readers)
         for (const auto& [failure, answer] : failures) {
             service.setQuoteLine("MSFT", reader.codes, reader.goodLine);
+            // A short time-out only where no answer comes; an answer gets time on a busy machine.
+            client.setSettings(platform::HttpSettings{20000, 1 << 20, 5});
             ASSERT_FALSE(reader.read("MSFT").isEmpty()) << reader.name;
             service.setQuote("ERR", reader.codes, answer);
+            client.setSettings(platform::HttpSettings{answer.neverAnswer ? 300 : 20000, 1 << 20, 5});
             EXPECT_EQ(reader.read("ERR"), "") << reader.name << ", " << failure;
         }
 }
@@ -259,7 +261,6 @@ TEST_F(QuoteRequestsTest, RealtimeRow) {
 // share after it unasked). Each failure is in the error log with its share.
 TEST_F(QuoteRequestsTest, AShareTheServiceAnswersWithAnErrorOrNothingIsNoMissingConnection) {
     using Kind = marketdata::ShareAnswerFailure::Kind;
-    client.setSettings(platform::HttpSettings{300, 1000, 5});
     const QByteArray line = "\"4:00pm - <b>11</b>\",\"Err\",10,14,\"N/A - +1.23%\"\r\n";
     CannedAnswer dropped;
     dropped.dropConnection = true;
@@ -286,6 +287,8 @@ TEST_F(QuoteRequestsTest, AShareTheServiceAnswersWithAnErrorOrNothingIsNoMissing
     service.setQuoteLine("MSFT", "k1nb3b2k2", "\"4:00pm - <b>45</b>\",\"Microsoft\",44,46,\"N/A - +1.00%\"\r\n");
     for (const auto& c : cases) {
         service.setQuote("ERR", "k1nb3b2k2", c.answer);
+        // A short time-out only where no answer comes; an answer gets time on a busy machine.
+        client.setSettings(platform::HttpSettings{c.timedOut ? 300 : 20000, 1000, 5});
         server.clearRequests();
         const qsizetype logged = errorLog().size();
         const platform::MessageBoxService::Action action(msg);

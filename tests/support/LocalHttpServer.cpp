@@ -159,6 +159,15 @@ public:
         return server_->serverPort();
     }
 
+    // Takes every connection and reads every request that has reached the server's sockets
+    // by now, as the event loop would once the thread runs again.
+    void settle() {
+        while (server_->waitForNewConnection(0)) {
+        }
+        for (QTcpSocket* socket : server_->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+            if (socket->state() == QAbstractSocket::ConnectedState) socket->waitForReadyRead(0);
+    }
+
 private:
     void accept(QTcpSocket* socket) {
         auto buffer = std::make_shared<QByteArray>();
@@ -333,7 +342,15 @@ CannedAnswer LocalHttpServer::answerFor(const HttpRequestSeen& request) {
     return handler ? handler(request) : CannedAnswer::notFound();
 }
 
+void LocalHttpServer::settle() const {
+    if (QThread::currentThread() == thread_.get()) return;  // a handler asks: all is read
+    Engine* engine = engine_;
+    QMetaObject::invokeMethod(
+        engine, [engine] { engine->settle(); }, Qt::BlockingQueuedConnection);
+}
+
 std::vector<HttpRequestSeen> LocalHttpServer::requests() const {
+    settle();
     std::lock_guard lock(mutex_);
     return requests_;
 }
@@ -345,6 +362,7 @@ QByteArrayList LocalHttpServer::targets() const {
 }
 
 int LocalHttpServer::connectionsAccepted() const {
+    settle();
     std::lock_guard lock(mutex_);
     return accepted_;
 }

@@ -93,6 +93,9 @@ public:
     void on(const QByteArray& path, Handler handler);
     void on(const QByteArray& path, const CannedAnswer& answer);
 
+    // The requests that have reached the server: every one a client has sent by the time of
+    // the call, though the server's thread had not yet run to read it (a client that gave up
+    // waiting on a busy machine has sent its request all the same).
     std::vector<HttpRequestSeen> requests() const;
     QByteArrayList targets() const;
     void clearRequests();
@@ -107,6 +110,8 @@ public:
 private:
     friend class Engine;
     CannedAnswer answerFor(const HttpRequestSeen& request);
+    // Lets the server's thread take what has reached its sockets (nothing on that thread).
+    void settle() const;
 
     mutable std::mutex mutex_;
     QHash<QByteArray, Handler> routes_;

@@ -26,7 +26,14 @@ public:
     }
     void Set_Caption(const QString& caption) override { window_.setWindowTitle(caption); }
     QString Box_Name(const QString& control) const override { return window_.Box_Name(control); }
-    void Set_Filter_Enabled(bool enabled) override { window_.CMD_FILTER->setEnabled(enabled); }
+    // The run button keeps the focus over its run: disabled, it hands the focus on to
+    // "Ergebnis übernehmen", which a Space or Return after the run would press.
+    void Set_Filter_Enabled(bool enabled) override {
+        QPushButton* run = window_.CMD_FILTER;
+        if (!enabled) hadFocus_ = window_.focusWidget() == run;
+        run->setEnabled(enabled);
+        if (enabled && hadFocus_) run->setFocus(Qt::OtherFocusReason);
+    }
     void Set_Wait_Cursor(bool waiting) override {
         if (waiting == window_.waiting_) return;
         window_.waiting_ = waiting;
@@ -54,6 +61,7 @@ public:
 
 private:
     Frm_FILTER& window_;
+    bool hadFocus_ = false;
 };
 
 void Frm_FILTER::CMD_FILTER_Click() {
