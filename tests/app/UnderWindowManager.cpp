@@ -38,6 +38,16 @@ private:
 // The manager answers _NET_REQUEST_FRAME_EXTENTS for a window it does not manage by setting
 // the window's _NET_FRAME_EXTENTS; it handles what it is asked in the order it comes, so
 // the answer comes after what it was asked before.
+bool hasTheKeyboard(const QWidget& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display || !window.windowHandle()) return false;
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    return focus == window.windowHandle()->winId();
+}
+
 bool windowManagerCaughtUp() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     Display* display = x11 ? x11->display() : nullptr;

@@ -76,6 +76,11 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = kWindowMana
 // there is no event to wait for. (UnderWindowManager.cpp)
 bool windowManagerCaughtUp();
 
+// The X server's keyboard is in the window: keys typed now reach it. The toolkit takes a
+// window for the active one already when its own request to activate it comes back, before
+// the window manager has given it the keyboard. (UnderWindowManager.cpp)
+bool hasTheKeyboard(const QWidget& window);
+
 // Another program (a pager, a tool of the user's) asks the X server to put the window's inside
 // at the point, over a connection of its own; the window manager does so as it does for the
 // program's own requests. True once the X server has passed the request on.
@@ -293,10 +298,13 @@ struct UnderWindowManager : ::testing::Test, ProgramFixture {
         services.services.messageBoxes = std::move(watched);
         return boxesSeen;
     }
-    // The window is the active one again, no box or dialog over it; otherwise the failure
-    // names the window that is.
+    // The window is the active one again and has the keyboard, no box or dialog over it;
+    // otherwise the failure names the window that is.
     static ::testing::AssertionResult backIn(const QWidget& window) {
-        if (waitFor([&] { return QApplication::activeWindow() == &window && !QApplication::activeModalWidget(); }))
+        if (waitFor([&] {
+                return QApplication::activeWindow() == &window && !QApplication::activeModalWidget() &&
+                       hasTheKeyboard(window);
+            }))
             return ::testing::AssertionSuccess();
         const auto named = [](const QWidget* w) {
             return w ? (w->objectName() + " \"" + w->windowTitle() + '"').toStdString() : std::string("none");

@@ -353,7 +353,8 @@ TEST_F(UnderWindowManager, AReturnHeldOnTheSearchBringsItsBoxUpOnceAndIsLetGoWhe
             EXPECT_TRUE(returnKey.up());
         }
         box.activateWindow();
-        EXPECT_TRUE(waitInEventLoop([&] { return QApplication::activeWindow() == &box; })) << focusNamed();
+        EXPECT_TRUE(waitInEventLoop([&] { return QApplication::activeWindow() == &box && hasTheKeyboard(box); }))
+            << focusNamed();
         EXPECT_EQ(keys.releases, 0);
         answeredByOneReturn()(box);
     }};

@@ -9,6 +9,10 @@
 // toolkit took the hidden window for the active one and handed it every key typed, until a
 // click made the window manager give the keyboard again. The guard drops such a request on
 // its way back to the toolkit, so the window that has the keyboard stays the active one.
+// And where the toolkit has no shown active window though the keyboard is with a shown window
+// of the program that no modal window blocks (a focus given while a modal window was up is
+// handed on to that window, which may be gone before the request is answered), the guard
+// activates the window that has the keyboard.
 namespace platform {
 
 // Installs the guard on the application once (later calls do nothing); nothing where there
