@@ -77,8 +77,12 @@ bool dragCornerTo(QWidget& window, const QPoint& corner) {
     const QPoint halfway = (grip + to) / 2;
     // (A move that waits for the pointer to arrive where it stands already would wait in vain.)
     if (QCursor::pos() != grip && !atTheServer(QStringList{"mousemove", "--sync"} + at(grip))) return false;
-    return atTheServer({"mousedown", "1"}) && atTheServer(QStringList{"mousemove", "--sync"} + at(halfway)) &&
-           atTheServer(QStringList{"mousemove", "--sync"} + at(to) + QStringList{"mouseup", "1"});
+    if (!atTheServer({"mousedown", "1"}) || !atTheServer(QStringList{"mousemove", "--sync"} + at(halfway)))
+        return false;
+    // The user holds the corner a moment on the way, as users do: the window manager holds
+    // the keyboard meanwhile, and the toolkit takes the window for no longer active.
+    QTest::qWait(1000);
+    return atTheServer(QStringList{"mousemove", "--sync"} + at(to) + QStringList{"mouseup", "1"});
 }
 
 }  // namespace
@@ -240,7 +244,13 @@ TEST_F(UnderWindowManager, TheEquityChartKeepsSchliessenInsideAtEverySizeTheUser
         {"the smallest", QPoint(1, 1), least},
     };
     for (const auto& s : sizes) {
+        const QRect before = frameOf(chart);
         ASSERT_TRUE(dragCornerTo(chart, s.corner)) << s.size;
+        // A drag the busy window manager did not take (the frame stayed as it was once the
+        // manager has done all it was asked) the user does again.
+        if (windowManagerCaughtUp() && frameOf(chart) == before) {
+            ASSERT_TRUE(dragCornerTo(chart, s.corner)) << s.size << ", again";
+        }
         EXPECT_TRUE(waitFor([&] { return chart.size() == s.expected; }))
             << s.size << ": " << chart.width() << "x" << chart.height() << ", frame "
             << ::testing::PrintToString(frameOf(chart)) << ", pointer at " << ::testing::PrintToString(QCursor::pos())
