@@ -20,6 +20,7 @@
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/CountLabel.h"
 #include "screener/gui/Frm_FILTER.h"
+#include "support/WhileWaiting.h"
 
 namespace {
 
@@ -280,7 +281,8 @@ TEST_F(UnderWindowManager, AChoiceTypedIntoTheScreenerIsTakenInAnyCaseOrRefusedN
 
 // The screener run with a click, its choice box typed into key by key, run again, and so on:
 // after each run the screener has the keyboard again with the focus on its run button, the
-// keys typed next reach the box, and at last a Space right after a run runs it again. Before,
+// keys typed next reach the box, and at last a Space right after a run runs it again, and a
+// Space held on the button (the X server's repeats) runs it once. Before,
 // on a busy machine, the keys typed after a run were often lost until the user clicked: the
 // window manager showed the run's progress window only after the run had hidden it, and the
 // toolkit took the hidden window for the active one (platform/gui/HiddenWindowActivation.h).
@@ -310,6 +312,19 @@ TEST_F(UnderWindowManager, KeysTypedAfterAScreenerRunReachTheScreener) {
     EXPECT_TRUE(backIn(w));
     EXPECT_EQ(focused(), w.CMD_FILTER) << focusNamed();
     EXPECT_TRUE(w.isVisible());
+
+    // Space held on the run button, with the X server's own repeats: one run.
+    int runs = 0;
+    const testsupport::ShowWatch progressShown(app->status(), [&] { ++runs; });
+    KeysSeen spaces("space");
+    KeyAtTheServer space(QStringLiteral("space"));
+    ASSERT_TRUE(space.down());
+    EXPECT_TRUE(waitInEventLoop([&] { return spaces.presses >= 10; })) << spaces.presses << " presses";
+    ASSERT_TRUE(space.up());
+    ASSERT_TRUE(waitInEventLoop([&] { return spaces.releases > 0; }));
+    EXPECT_TRUE(backIn(w));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(focused(), w.CMD_FILTER) << focusNamed();
     EXPECT_TRUE(seen.seen.empty()) << qPrintable(seen.seen.front().prompt);
 }
 
