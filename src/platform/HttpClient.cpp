@@ -151,6 +151,7 @@ public:
         {
             QEventLoop loop;
             const auto worker = std::make_unique<Worker>(loop);
+            worker->ownThread_ = thisThread();
             started.set_value(worker.get());
             loop.exec();
             networkThreads = worker->networkThreads_;
@@ -162,6 +163,9 @@ public:
 
     // Ends the client's thread once the requests posted before are taken.
     void quit() { loop_.quit(); }
+
+    // The client's thread, as the system listed it when it began.
+    const ProcessThread& ownThread() const { return ownThread_; }
 
     void run(const std::shared_ptr<Job>& job) {
         if (job->givenUp) return;
@@ -333,15 +337,17 @@ private:
     QNetworkAccessManager* manager_ = nullptr;
     QSet<Job*> live_;  // the requests under way
     std::vector<ProcessThread> networkThreads_;  // started by the manager's requests
+    ProcessThread ownThread_;                    // the client's thread
 };
 
 HttpClient::HttpClient(HttpSettings settings) : settings_(settings) {
     // A thread of the standard library, not a QThread: Qt's wait returns before the thread's
-    // thread-local cleanup has run, a join once the thread has wholly ended.
+    // thread-local cleanup has run, a join once it has run.
     std::promise<Worker*> started;
     std::future<Worker*> worker = started.get_future();
     thread_ = std::thread(&Worker::runThread, std::move(started));
     worker_ = worker.get();
+    ownThread_ = worker_->ownThread();
     workerAlive_ = std::make_shared<Worker*>(worker_);
 }
 
@@ -351,6 +357,9 @@ HttpClient::~HttpClient() {
     QMetaObject::invokeMethod(
         worker, [worker] { worker->quit(); }, Qt::QueuedConnection);
     thread_.join();
+    // The join returns once the thread has left its code; the system may list it a moment
+    // longer, while its kernel side ends.
+    waitForEnd(ownThread_);
 }
 
 void HttpClient::setSettings(const HttpSettings& settings) {

@@ -38,6 +38,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/ProcessThreads.h"
+
 class QObject;
 class QThread;
 
@@ -203,6 +205,7 @@ private:
     QThread* noAnswerReportThread_ = nullptr;  // the thread whose time-outs are reported
     std::thread thread_;
     Worker* worker_ = nullptr;  // lives in thread_
+    ProcessThread ownThread_;   // thread_, as the system lists it
     // Held while the worker lives: a request given up after the client has gone asks nothing of it.
     std::shared_ptr<Worker*> workerAlive_;
 };

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -44,6 +46,12 @@ std::vector<ProcessThread> processThreads() {
         if (ok && readThread(id, thread)) threads.push_back(std::move(thread));
     }
     return threads;
+}
+
+ProcessThread thisThread() {
+    ProcessThread thread;
+    readThread(static_cast<long>(syscall(SYS_gettid)), thread);
+    return thread;
 }
 
 std::vector<ProcessThread> threadsBornSince(const std::vector<ProcessThread>& before,

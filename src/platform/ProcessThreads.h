@@ -22,6 +22,9 @@ struct ProcessThread {
 // Every thread of the process, as it stands.
 std::vector<ProcessThread> processThreads();
 
+// The calling thread, as the system lists it.
+ProcessThread thisThread();
+
 // The threads in `now` that were not in `before`.
 std::vector<ProcessThread> threadsBornSince(const std::vector<ProcessThread>& before,
                                             const std::vector<ProcessThread>& now);
