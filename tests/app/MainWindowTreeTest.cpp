@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "CountedRuns.h"
 #include "ProgramFixture.h"
 #include "TreeNodes.h"
 #include "charts/gui/ShareDisplay.h"
@@ -278,11 +279,7 @@ TEST_F(MainWindowTreeTest, TheTradingSystemTreeRunsOnlyOnAKeyPressedAndLetGoInIt
         ASSERT_EQ(start.app->shareDisplay().Shown_Share(), "AAPL") << c.name;
         window.commands.Fill_TreeView_HS();
         int runs = 0;
-        const auto run = window.commands.Run_Trading_System.function();
-        window.commands.Run_Trading_System = [&runs, run](const QString& category, const QString& system) {
-            ++runs;
-            run(category, system);
-        };
+        testsupport::countRuns(window.commands.Run_Trading_System, runs);
         QTreeWidget* tree = window.TreeView_HS;
         QTreeWidgetItem* system = node(tree, {"Oscillators", "RSI-30-70"});
         ASSERT_NE(system, nullptr);
@@ -338,16 +335,8 @@ TEST_F(MainWindowTreeTest, AHeldKeysRepeatsStartNothingInEitherTree) {
     Frm_MAIN& window = started();
     window.commands.Fill_TreeView_HS();
     int shareRuns = 0, systemRuns = 0;
-    const auto fetch = window.commands.Fetch_Key_Figures.function();
-    window.commands.Fetch_Key_Figures = [&shareRuns, fetch](const QString& symbol) {
-        ++shareRuns;
-        fetch(symbol);
-    };
-    const auto run = window.commands.Run_Trading_System.function();
-    window.commands.Run_Trading_System = [&systemRuns, run](const QString& category, const QString& system) {
-        ++systemRuns;
-        run(category, system);
-    };
+    testsupport::countRuns(window.commands.Fetch_Key_Figures, shareRuns);
+    testsupport::countRuns(window.commands.Run_Trading_System, systemRuns);
     const struct {
         const char* name;
         QTreeWidget* tree;

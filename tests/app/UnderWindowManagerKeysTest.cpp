@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "CountedRuns.h"
 #include "KeysAtTheServer.h"
 #include "UnderWindowManager.h"
 #include "WindowOpeners.h"
@@ -109,11 +110,7 @@ TEST_F(UnderWindowManager, AReturnHeldInTheTradingSystemTreeRunsTheSystemOnceAsO
     clickInTree(window, {"SECTORS", "TECHNOLOGY", "Software", "MSFT"});
     ASSERT_EQ(app->shareDisplay().Shown_Share(), "MSFT");
     int runs = 0;
-    const auto run = window.commands.Run_Trading_System.function();
-    window.commands.Run_Trading_System = [&runs, run](const QString& category, const QString& system) {
-        ++runs;
-        run(category, system);
-    };
+    testsupport::countRuns(window.commands.Run_Trading_System, runs);
     QTreeWidget* tree = window.TreeView_HS;
     QTreeWidgetItem* system = testsupport::treeNode(tree, {"Oscillators", "RSI-30-70"});
     ASSERT_NE(system, nullptr);
