@@ -78,6 +78,11 @@ public:
     // holds. 'table' -1, at the end: such a style a later <html> or <body> start tag gave,
     // around every table.
     virtual void styled(int /*table*/, const StyleNote& /*note*/) {}
+    // A table (foreign false: its number) or a foreign row (true: its number from
+    // foreignRow) stands inside the table 'table': in a cell of it, its caption, anywhere in
+    // its element, however deep (the nearest table around it is given). A table once it is
+    // opened, a foreign row once its number is given.
+    virtual void within(int /*record*/, bool /*foreign*/, int /*table*/) {}
 };
 
 using NodeId = std::int32_t;

@@ -57,6 +57,10 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
         case PriceRowFault::DrawnDifferently:
             return texts.Msg_Prices_Refused_Drawn_Differently + value +
                    (limit.isEmpty() ? QString() : QStringLiteral(" (") + limit + u')');
+        case PriceRowFault::NoDayGiven:
+            return texts.Msg_Prices_Refused_No_Day_Given + value;
+        case PriceRowFault::SpannedRowNoDay:
+            return texts.Msg_Prices_Refused_Spanned_Row + value;
     }
     return QString();
 }

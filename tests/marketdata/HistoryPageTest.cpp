@@ -444,6 +444,23 @@ TEST(HistoryPage, ARowIsReadOnlyWhereItLinesUpWithItsHeaderCellForCell) {
          refused("27-Apr-21 | 112.30 | 112.99 | 112.01 | 112.55 | 7001111 | 112.44")},
         {"a Volume over the next day, which keeps its own seven cells", tableOf(header, volumeDown + day(whole)),
          refused("26-Apr-21 | 112.11 | 112.99 | 112.01 | 112.55 | 7001111 | 7002222 | 112.44")},
+        // Lined up with the header, but a cell from above leaves its slot to the row's own
+        // cells, whichever it lacks: values that make no possible day refuse the page. Before,
+        // the 26th without its High was stored as 2021/04/26,112.11,112.01,112.55,7002222,7001111.
+        {"a Volume over the next day, which lacks its High", tableOf(header, volumeDown + day(without(2))),
+         {"the row 26-Apr-21 | 112.11 | 112.01 | 112.55 | 7002222 | 7001111 | 112.44, into which a cell of a row "
+          "above spans, makes no possible day"}},
+        {"a Volume over the next day, which lacks its Open", tableOf(header, volumeDown + day(without(1))),
+         {"the row 26-Apr-21 | 112.99 | 112.01 | 112.55 | 7002222 | 7001111 | 112.44, into which a cell of a row "
+          "above spans, makes no possible day"}},
+        {"a date over the next row, which lacks its date",
+         tableOf(header, QString(twentySeventh).replace("<td>27-Apr-21", "<td rowspan=\"2\">27-Apr-21") +
+                             day(without(0))),
+         {read27, "2021/04/27 112.11 112.99 112.01 112.55 7002222"}},
+        {"a High over the next day, which lacks its Close",
+         tableOf(header, QString(twentySeventh).replace("<td>112.99", "<td rowspan=\"2\">112.99") + day(without(4))),
+         {"the row 26-Apr-21 | 112.11 | 112.99 | 112.99 | 112.01 | 7002222 | 112.44, into which a cell of a row "
+          "above spans, makes no possible day"}},
         // Read: the row lines up with the header.
         {"a Volume over the next day, which leaves its slot free",
          tableOf(header, volumeDown + day(without(5))),

@@ -1061,8 +1061,11 @@ def quote_of(cells):
     return row
 
 
-def day_row_of(row, order):
-    if row["width"] < 6:
+def day_row_of(row, order, least=6):
+    """A dated row: a date of the page's form in a cell (as written or shown), the row over at
+    least 'least' slots (a row of fewer than the price columns is no day of another table; in
+    the price table every such row is one of its rows)."""
+    if row["width"] < least:
         return None
     date_cells, date, covered = 0, "", set()
     for cell in row["cells"]:
@@ -1238,7 +1241,8 @@ def grid_row(tr, covering, parents, texts):
         width = max(width, x + kept)
         own = own or parents.get(id(td)) is tr
         above.append(parents.get(id(td)) is not tr)
-    return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above, "marks": marks}
+    return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above, "marks": marks,
+            "spanned": any(above)}
 
 
 def cell_at(row, slot):
@@ -1281,10 +1285,13 @@ def read_tables(document, open_at_end, length_met, quirks):
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
                  "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents),
-                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el)}
+                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el), "element": el, "firstDated": None}
         texts = {}
-        for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node)):
-            take_row(table, grid_row(tr, covering, parents, texts), order[id(tr)])
+        laid = [(grid_row(tr, covering, parents, texts), order[id(tr)])
+                for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node))]
+        known_header(table, laid)
+        for row, row_order in laid:
+            take_row(table, row, row_order)
         tables.append(table)
 
     foreign = []
@@ -1299,9 +1306,19 @@ def read_tables(document, open_at_end, length_met, quirks):
             row = {"cells": [[x, 1, cell] for x, cell in enumerate(cells)], "width": len(cells), "cut": False}
             day = day_row_of(row, order[id(el)])
             if day:
-                foreign.append((day, shown(el)))
+                foreign.append((day, shown(el), el))
                 break
-    return decide(tables, foreign, length_met)
+
+    def inside(el, price):
+        """The element stands inside the price table (its caption, a cell, anywhere in it)."""
+        node = parents.get(id(el))
+        while node is not None:
+            if node is price:
+                return True
+            node = parents.get(id(node))
+        return False
+
+    return decide(tables, foreign, length_met, inside)
 
 
 def columns_drawn(table):
@@ -1358,15 +1375,38 @@ def pushes_cells(header, row):
     return False
 
 
+def known_header(table, laid):
+    """Every dated row of a price table is one of its rows, wherever it stands: before its
+    header too (the first thead is drawn first, the first tfoot last, each row lined up with
+    the header, CSS 2.1's table-header-group and table-footer-group). The table's header (the
+    first row naming the six columns, in the grid's order) is known before its rows are taken
+    when a dated row comes before it."""
+    for k, (row, row_order) in enumerate(laid):
+        names = names_of(row)
+        if names["named"] == 63:
+            if any(day_row_of(before, o, 1) and (names_of(before)["named"] & 1) == 0 for before, o in laid[:k]):
+                names["starts"] = starts_of(row)
+                table["priceHeader"], table["header"], table["headerOrder"] = True, names, row_order
+            return
+
+
 def take_row(table, row, order):
     width_above, table["lastWidth"] = table["lastWidth"], row["width"]
     if table["priceHeader"]:
         header = table["header"]
+        if order == table["headerOrder"] or not row["own"]:
+            return
         named = [cell_at(row, header["place"][c]) for c in range(6)]
-        if all(cell is not None and column_named(cell[2]) == c for c, cell in enumerate(named)):
+        before = order < table["headerOrder"]
+        repeats = not before and all(cell is not None and column_named(cell[2]) == c for c, cell in enumerate(named))
+        # A dated row is never the header again: a day beside a header whose cells span into
+        # its row. Before the header, only dated rows are the table's (a title, a header's
+        # first row are none).
+        dated = day_row_of(row, order, 1)
+        if (before or repeats) and not dated:
             return
-        if not row["own"]:
-            return
+        if table["firstDated"] is None and dated:
+            table["firstDated"] = dated
         if table["drawnDifferently"] is None:
             marked = [mark for mark in row["marks"] if mark]
             if marked:
@@ -1376,7 +1416,7 @@ def take_row(table, row, order):
                 "cut": row["cut"], "pushed": row["width"] > width_above and pushes_cells(header, row),
                 "beyond": any(cell[2] for cell in row["cells"] if cell[0] >= header["cells"])}
         table["rows"].append({"cells": kept["cells"], "width": kept["width"], "cut": kept["cut"],
-                              "prices": price_cells(header, kept)})
+                              "prices": price_cells(header, kept), "spanned": row["spanned"]})
         if named[0] is not None and any(units(t) <= 16 and web_date(t) for t in named[0][2:]):
             table["holdsADay"] = True
         return
@@ -1396,8 +1436,8 @@ def take_row(table, row, order):
             table["dayRows"].append(day)
 
 
-def decide(tables, foreign, length_met):
-    result = {"found": False, "refusal": "", "rows": []}
+def decide(tables, foreign, length_met, inside):
+    result = {"found": False, "refusal": "", "rows": [], "datedRow": ""}
     prices = [t for t in tables if t["shown"] and t["priceHeader"]]
     if len(prices) >= 2:
         result["refusal"] = "the page holds two price tables"
@@ -1427,16 +1467,20 @@ def decide(tables, foreign, length_met):
         return result
     first = None
     date_place = header["place"][0]
-    candidates = [d for t in tables if t["shown"] and t is not price for d in t["dayRows"]]
-    candidates += [d for d, s in foreign if s]
-    for day in candidates:
-        if day["order"] <= price["headerOrder"]:
-            continue
-        if date_place >= 64 or not (day["dateCells"] >> date_place) & 1:
-            continue
-        # A cell under each price column (beyond the first 64 slots: the row reaches it).
-        if not all(slot in day["covered"] if slot < 64 else slot < day["cells"] for slot in header["place"]):
-            continue
+    candidates = [(d, t["element"]) for t in tables if t["shown"] and t is not price for d in t["dayRows"]]
+    candidates += [(d, el) for d, s, el in foreign if s]
+    for day, el in candidates:
+        # Inside the price table (a table in its caption or a cell, a row of SVG there) any
+        # dated row, wherever it stands; apart from it one after the header that the price
+        # table would take as a day.
+        if not inside(el, price["element"]):
+            if day["order"] <= price["headerOrder"]:
+                continue
+            if date_place >= 64 or not (day["dateCells"] >> date_place) & 1:
+                continue
+            # A cell under each price column (beyond the first 64 slots: the row reaches it).
+            if not all(slot in day["covered"] if slot < 64 else slot < day["cells"] for slot in header["place"]):
+                continue
         if first is None or day["order"] < first["order"]:
             first = day
     if first:
@@ -1457,6 +1501,14 @@ def decide(tables, foreign, length_met):
         result["refusal"] = price["drawnDifferently"]
         return result
     result["rows"] = price["rows"]
+    # The first dated row drawn: of the price table's rows (in their order), else of the page
+    # (another table's before a row naming the date, a row of SVG or MathML), in its order.
+    dated = price["firstDated"]
+    if dated is None:
+        for day, _ in candidates:
+            if dated is None or day["order"] < dated["order"]:
+                dated = day
+    result["datedRow"] = dated["quote"] if dated else ""
     return result
 
 
