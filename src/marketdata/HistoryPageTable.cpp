@@ -419,16 +419,16 @@ private:
     }
 
     // The first dated row a browser draws apart from the price table's rows: inside the price
-    // table (a table in its caption or in a cell, a "tr" inside SVG or MathML there), wherever
-    // it stands; outside it, one after its header that the price table would take as a day
-    // (a cell under each price column, a date of the page's form under the date's).
+    // table (a table in its caption or in a cell, a "tr" inside SVG or MathML there), any;
+    // outside it (a table before or after it, a "tr" inside SVG or MathML), one that the
+    // price table would take as a day (a cell under each price column, a date of the page's
+    // form under the date's).
     const DayRow* dayOutside(const Table& price) const {
         const std::vector<bool> in = inPriceTable(price);
         const DayRow* first = nullptr;
         const std::size_t datePlace = static_cast<std::size_t>(price.header.place[0]);
         const auto consider = [&](const DayRow& day, bool inside) {
             if (!inside) {
-                if (day.order <= price.headerOrder) return;
                 if (datePlace >= kDateSlotsLooked || ((day.dateCells >> datePlace) & 1u) == 0) return;
                 for (const int place : price.header.place)
                     if (!day.covers(place)) return;

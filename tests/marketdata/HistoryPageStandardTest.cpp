@@ -172,8 +172,13 @@ TEST(HistoryPageStandard, RowsTheStandardPutsOutsideThePriceTableAreNoPartOfIt) 
          page(kTenth + kNinth + kSixth, "<table><tr><th>Date</th><th>Dividend</th></tr>"
                                         "<tr><td>5-Jan-12</td><td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr></table>"),
          kThreeDays},
+        // Read so before (a table before the price table was not looked at); a browser draws
+        // the day above the price table, and the page does not give it.
         {"a table of a day before it", "<table>" + dayWith("11-Jan-12", "1.00") + "</table>" + page(kTenth + kNinth + kSixth),
-         kThreeDays},
+         {"the row 11-Jan-12 | 1 | 2 | 1 | 1.00 | 5 stands outside the price table"}},
+        {"a table of days before it, the price table holding none",
+         "<table>" + kTenth + kNinth + "</table>" + page(""),
+         {"the header of the price table stands in another table than its rows"}},
     };
     for (const PageCase& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
 }
@@ -241,9 +246,10 @@ TEST(HistoryPageStandard, EveryDatedRowOfThePriceTableIsReadOrRefusesThePage) {
         // Refused: dated rows drawn, no day given.
         {"a price table of a dividend line alone", table(kHeader + dividend),
          {"the page draws the row 10-Jan-12 | 0.47 Dividend of a day, but its price table gives no day"}},
-        {"the days in a table before the header's table",
-         "<html><body><table>" + kTenth + kNinth + "</table><table>" + kHeader + "</table></body></html>",
-         {"the page draws the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5 of a day, but its price table gives no day"}},
+        {"a day of another shape in a table before the header's table",
+         "<html><body><table><tr><td>IBM</td><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td></tr>"
+         "</table><table>" + kHeader + "</table></body></html>",
+         {"the page draws the row IBM | 10-Jan-12 | 1 | 2 | 1 | 11.40 of a day, but its price table gives no day"}},
         {"a price table of the header alone gives nothing new", table(kHeader), {}},
     };
     for (const PageCase& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;

@@ -1471,11 +1471,9 @@ def decide(tables, foreign, length_met, inside):
     candidates += [(d, el) for d, s, el in foreign if s]
     for day, el in candidates:
         # Inside the price table (a table in its caption or a cell, a row of SVG there) any
-        # dated row, wherever it stands; apart from it one after the header that the price
-        # table would take as a day.
+        # dated row; apart from it (before or after it) one that the price table would take as
+        # a day.
         if not inside(el, price["element"]):
-            if day["order"] <= price["headerOrder"]:
-                continue
             if date_place >= 64 or not (day["dateCells"] >> date_place) & 1:
                 continue
             # A cell under each price column (beyond the first 64 slots: the row reaches it).
@@ -2578,6 +2576,160 @@ STYLES = [
 ]
 
 
+# ---- Pages of dated rows wherever a table puts them -------------------------------------
+#
+# A price table whose header stands in one of several places (first, in a thead before or
+# after its rows, in a tfoot, in a second tbody, over two rows, its cells spanning into the
+# first day's row, after a title), and a dated row of one of several kinds (a whole day, a
+# day lacking its High, a dividend line) in one of the places markup can put a row: among
+# the rows, right before the header, in a thead after the rows, in a tfoot before them, in a
+# table in the caption (written first or last), as a row of SVG in the caption, in a table
+# in a header cell, in a value cell, in a note row, in a button or a drawing's foreignObject
+# there, as a row of SVG in a note, in a table before or after the price table. Each place
+# is held against Chromium as it was written (a browser draws the first thead first, the
+# first tfoot last, a caption above the table, a header's cells spanning into the next row
+# beside that row's own): the reader reads a dated row the browser draws lined up with the
+# header, and refuses the page for any other.
+
+def dated_header(kind, rows):
+    """The price table's header and its rows (HEADER and day rows as markup) as 'kind' puts
+    them."""
+    head, body = HEADER, "".join(rows)
+    if kind == "first":
+        return head + body
+    if kind == "thead-first":
+        return "<thead>" + head + "</thead><tbody>" + body + "</tbody>"
+    if kind == "thead-after":
+        return "<tbody>" + body + "</tbody><thead>" + head + "</thead>"
+    if kind == "tfoot":
+        return "<tfoot>" + head + "</tfoot><tbody>" + body + "</tbody>"
+    if kind == "tfoot-after":
+        return "<tbody>" + body + "</tbody><tfoot>" + head + "</tfoot>"
+    if kind == "second-tbody":
+        return "<tbody>" + "".join(rows[:2]) + "</tbody><tbody>" + head + "".join(rows[2:]) + "</tbody>"
+    if kind == "spanning":
+        return head.replace("<th ", '<th rowspan="2" ').replace("<td ", '<td rowspan="2" ') + body
+    if kind == "spanning-date":
+        return head.replace("<th ", '<th rowspan="2" ', 1) + body
+    if kind == "two-rows":
+        return ('<tr><th rowspan="2">Date</th><th colspan="4">Prices</th><th rowspan="2">Volume</th>'
+                '<th rowspan="2">Adj Close*</th></tr><tr><th>Open</th><th>High</th><th>Low</th><th>Close*</th></tr>'
+                + body)
+    if kind == "title":
+        return '<tr><th colspan="7">IBM: Historical Prices</th></tr>' + head + body
+    raise ValueError(kind)
+
+
+DATED_HEADERS = ["first", "thead-first", "thead-after", "tfoot", "tfoot-after", "second-tbody", "spanning",
+                 "spanning-date", "two-rows", "title"]
+DATED_DAY = ("29-Apr-21", "41.50", "42.00", "41.10", "41.80", "1,400,000")
+DATED_KINDS = {
+    "day": lambda: day_row(DATED_DAY),
+    "lacking": lambda: day_row(DATED_DAY).replace('<td class="yfnc_tabledata1" align="right">42.00</td>', "", 1),
+    "dividend": lambda: '<tr><td>29-Apr-21</td><td colspan="6">0.47 Dividend</td></tr>\n',
+}
+
+
+def svg_row(row):
+    """The row's markup as a "tr" of SVG (a row the HTML standard puts in no table)."""
+    return "<svg>" + row + "</svg>"
+
+
+def dated_page(header, place, kind, with_days=True):
+    """The page whose price table puts its header as 'header' and a dated row of 'kind' at
+    'place'."""
+    extra = DATED_KINDS[kind]()
+    rows = [day_row(day) for day in DAYS] if with_days else []
+    before, first, last, after, cells = "", "", "", "", {}
+    if place == "between":
+        rows.insert(2, extra)
+    elif place == "before-header":
+        table = dated_header(header, rows)
+        table = table.replace(HEADER, extra + HEADER, 1) if HEADER in table else extra + table
+    elif place == "thead-after":
+        last = "<thead>" + extra + "</thead>"
+    elif place == "tfoot-first":
+        first = "<tfoot>" + extra + "</tfoot>"
+    elif place == "caption":
+        first = "<caption><table>" + extra + "</table></caption>"
+    elif place == "caption-last":
+        last = "<caption><table>" + extra + "</table></caption>"
+    elif place == "caption-svg":
+        first = "<caption>" + svg_row(extra) + "</caption>"
+    elif place == "header-cell":
+        cells["header"] = "<table>" + extra + "</table>"
+    elif place == "value-cell":
+        cells["value"] = "<table>" + extra + "</table>"
+    elif place == "note":
+        rows.insert(1, NOTE % ("<table>" + extra + "</table>"))
+    elif place == "note-button":
+        rows.insert(1, NOTE % ("<button><table>" + extra + "</table></button>"))
+    elif place == "note-foreign-object":
+        rows.insert(1, NOTE % ("<svg><foreignObject><table>" + extra + "</table></foreignObject></svg>"))
+    elif place == "note-svg":
+        rows.insert(1, NOTE % svg_row(extra))
+    elif place == "table-before":
+        before = "<table>" + extra + "</table>"
+    elif place == "table-after":
+        after = "<table>" + extra + "</table>"
+    elif place != "none":
+        raise ValueError(place)
+    if place != "before-header":
+        if "value" in cells and rows:
+            rows[0] = rows[0].replace("1,300,000</td>", "1,300,000" + cells["value"] + "</td>", 1)
+        table = dated_header(header, rows)
+    if "header" in cells:
+        table = table.replace("Adj Close*</t", "Adj Close*" + cells["header"] + "</t", 1)
+    return ("<!DOCTYPE html><html><head><title>IBM</title></head><body>" + before +
+            '<table class="yfnc_datamodoutline1">' + first + table + last + "</table>" + after +
+            "<p>* Close price adjusted for dividends and splits.</p></body></html>")
+
+
+DATED_PLACES = ["none", "between", "before-header", "thead-after", "tfoot-first", "caption", "caption-last",
+                "caption-svg", "header-cell", "value-cell", "note", "note-button", "note-foreign-object", "note-svg",
+                "table-before", "table-after"]
+
+
+def dated_pages():
+    """Every header with a dated row of every kind at every place; and the price tables
+    without days of their own, the dated row their only one."""
+    pages = []
+    for header in DATED_HEADERS:
+        for place in DATED_PLACES:
+            for kind in (["day"] if place == "none" else sorted(DATED_KINDS)):
+                pages.append(("dated %s %s %s" % (header, place, kind), dated_page(header, place, kind)))
+    for header in ("first", "thead-after", "tfoot"):
+        for place in DATED_PLACES[1:]:
+            for kind in sorted(DATED_KINDS):
+                pages.append(("dated no-days %s %s %s" % (header, place, kind),
+                              dated_page(header, place, kind, with_days=False)))
+    return pages
+
+
+# ---- Pages of cells spanning into a row that lacks another ------------------------------
+#
+# A cell of one column spanning down into the next day, which lacks the cell of another
+# column (or of the same one, leaving its slot free): the row's own cells fill the slots left
+# free whichever it lacks, and only its values can tell whether it makes a possible day.
+
+SPANNED_COLUMNS = ["Date", "Open", "High", "Low", "Close", "Volume", "Adj Close"]
+
+
+def spanned_page(down, lacks, at):
+    rows = [span_day(day) for day in DAYS]
+    rows[at]["cells"][down][1]["rowspan"] = "2"
+    rows[at + 1]["cells"].pop(lacks)
+    head = render_header_row(SPAN_HEADERS["plain"][0])
+    return ("<!DOCTYPE html><html><head><title>IBM</title></head><body><table>" + head +
+            "".join(render_span_row(row) for row in rows) + "</table></body></html>")
+
+
+def spanned_pages():
+    return [("spanned %s down, %s lacking @%d" % (SPANNED_COLUMNS[down], SPANNED_COLUMNS[lacks], at),
+             spanned_page(down, lacks, at))
+            for down in range(7) for lacks in range(7) for at in (0, 2)]
+
+
 def corpus():
     random.seed(73)
     pages = []
@@ -2680,6 +2832,9 @@ def corpus():
             page = page.replace(text, directed.replace("{dir}", direction), -1 if where == "td-all" else 1)
             pages.append(("ruby direction %s %s" % (where, direction), page.encode("utf-8"),
                           "text/html; charset=utf-8", True))
+    # Dated rows wherever a table puts them, and cells spanning into rows that lack another.
+    for name, page in dated_pages() + spanned_pages():
+        pages.append((name, page.encode("utf-8"), "text/html; charset=utf-8", True))
     # Random spans in random row groups.
     rng = random.Random(5)
     for k in range(200):
