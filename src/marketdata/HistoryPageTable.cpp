@@ -128,8 +128,12 @@ std::string quoteOf(const GridRow& row) {
     return quote.toStdString();
 }
 
-// A date of the page's form ("3-Jan-12"; at most 16 characters).
-bool isWebDate(std::u16string_view text) { return text.size() <= 16 && !Convert_Web_Date(textOf(text)).isEmpty(); }
+// A date of the page's form ("3-Jan-12" to "30-Jan-2012": 7 to 11 characters, a digit
+// first; the look at those costs no text of its own for the cells that are none).
+bool isWebDate(std::u16string_view text) {
+    return text.size() >= 7 && text.size() <= 11 && text[0] >= u'0' && text[0] <= u'9' &&
+           !Convert_Web_Date(textOf(text)).isEmpty();
+}
 
 // The row of a foreign "tr" (no grid): its cells one slot each.
 GridRow plainRow(const std::vector<std::u16string>& cells) {

@@ -839,27 +839,29 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesADatedRowItDoesNotReadAndARo
         return CannedAnswer::html(
             ("<html><body><table class=\"yfnc_datamodoutline1\">" + table + "</table></body></html>").toUtf8());
     };
-    const LanguageTexts& t = app->texts;
     const struct {
         const char* symbol;
         CannedAnswer answer;
-        QString reason;  // as the box gives it
+        QString LanguageTexts::*reason;
+        QString row;  // as the box names it
     } cases[] = {
         {"SPANHEAD", page(QString(header).replace("<th>", "<th rowspan=\"2\">") + ninth + sixth + fifth),
-         t.Msg_Prices_Refused_Row_Not_Whole + "Date | Open | High | Low | Close* | Volume | Adj Close* | 9-Jan-12"},
+         &LanguageTexts::Msg_Prices_Refused_Row_Not_Whole,
+         "Date | Open | High | Low | Close* | Volume | Adj Close* | 9-Jan-12"},
         {"CAPTION", page("<caption><table>" + ninth + "</table></caption>" + header + sixth + fifth),
-         t.Msg_Prices_Refused_Row_Outside + "9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 10.95"},
+         &LanguageTexts::Msg_Prices_Refused_Row_Outside, "9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 10.95"},
         {"DIVIDEND", page(header + "<tr><td>9-Jan-12</td><td colspan=\"6\">0.47 Dividend</td></tr>"),
-         t.Msg_Prices_Refused_No_Day_Given + "9-Jan-12 | 0.47 Dividend"},
+         &LanguageTexts::Msg_Prices_Refused_No_Day_Given, "9-Jan-12 | 0.47 Dividend"},
         {"NOHIGH",
          page(header + QString(ninth).replace("<td>900,000", "<td rowspan=\"2\">900,000") +
               QString(sixth).replace("<td>11.00</td>", "") + fifth),
-         t.Msg_Prices_Refused_Spanned_Row + "6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 900,000 | 10.85"},
+         &LanguageTexts::Msg_Prices_Refused_Spanned_Row, "6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 900,000 | 10.85"},
     };
     QList<FileAndPage> shares;
     for (const auto& c : cases) shares.append({c.symbol, stored, c.answer});
     Frm_MAIN& window = startedWithFilesAndPages(shares);
-    for (const auto& c : cases) expectAClickRefusedWith(window, c.symbol, stored, c.reason);
+    const LanguageTexts& t = app->texts;
+    for (const auto& c : cases) expectAClickRefusedWith(window, c.symbol, stored, t.*c.reason + c.row);
     const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
     for (const QString& line :
          {QStringLiteral("Fetch_History_Page SPANHEAD: answer could not be read: the row Date | Open | High | Low | "
