@@ -187,7 +187,9 @@ enum class PageKind {
     StyleAttribute,
     StyledCells,
     FloatedSpans,
-    RubyRows
+    RubyRows,
+    HeaderAfterRows,
+    UndatedTableRows
 };
 
 constexpr int kAttributes = 160000;
@@ -311,6 +313,24 @@ QString pageOf(PageKind kind) {
                          QStringLiteral("><ruby>\\1<rt>a</rt>\\2<rt>b</rt></ruby></td>"))
                 .replace(QRegularExpression(QStringLiteral(">([0-9]+)-([A-Za-z]+-[0-9]+)</td>")),
                          QStringLiteral("><ruby>\\1<rt>d</rt></ruby>-\\2</td>"));
+        case PageKind::HeaderAfterRows: {
+            // The price rows before their header, which stands in a thead after them (a
+            // browser draws it first): the page is read a second time with the header known.
+            QString page = priceRowsPage(0, cap);
+            const qsizetype start = page.indexOf(QStringLiteral("<tr>"));
+            const qsizetype end = page.indexOf(QStringLiteral("</tr>"), start) + 5;
+            const QString header = page.mid(start, end - start);
+            page.remove(start, end - start);
+            page.insert(start, QStringLiteral("<tbody>"));
+            return page.replace(QStringLiteral("</table>"), QStringLiteral("</tbody><thead>") + header +
+                                                                 QStringLiteral("</thead></table>"));
+        }
+        case PageKind::UndatedTableRows: {
+            // A table without a header before the month, of rows of seven cells, none a date.
+            const QString row = QStringLiteral("<tr><td>x<td>1.5<td>y<td>2<td>3-4<td>5<td>6");
+            return priceRowsPage(
+                22, 0, QStringLiteral("<table>") + row.repeated(cap / row.size()) + QStringLiteral("</table>"));
+        }
         case PageKind::TallCells: {
             const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
             return QStringLiteral(
@@ -384,6 +404,8 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::StyledCells))
     ->Arg(static_cast<int>(PageKind::FloatedSpans))
     ->Arg(static_cast<int>(PageKind::RubyRows))
+    ->Arg(static_cast<int>(PageKind::HeaderAfterRows))
+    ->Arg(static_cast<int>(PageKind::UndatedTableRows))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

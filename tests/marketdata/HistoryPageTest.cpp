@@ -180,9 +180,10 @@ TEST(HistoryPage, EveryRowIsReadEachCellWithoutItsBlanks) {
 
 // Only the rows of the price table count, each cell as the parser reads it: whatever the
 // attributes, the inline markup, the entities, comments and scripts, and whatever other
-// tables the page holds before, after or inside it. The price table is the one table whose
-// header names the six price columns: a page with two is refused (which holds the share's
-// prices cannot be told), another table naming some of them is passed over.
+// tables the page holds before, after or inside it (a day in one refuses the page). The
+// price table is the one table whose header names the six price columns: a page with two is
+// refused (which holds the share's prices cannot be told), another table naming some of
+// them is passed over.
 TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
     const QStringList both = {"2012/01/10 11.40", "2012/01/09 11.00"};
     const QString later = rowOf({"11-Jan-12", "999", "999", "999", "999", "999", "999"});
@@ -206,7 +207,10 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
         {"a price table inside a cell of it",
          pageWith("<tr><td colspan=\"7\"><table>" + header + later + "</table></td></tr>"),
          {kTwoTables}},
-        {"a table of rows before it", "<table>" + later + "</table>" + pageOf(kTwoDays), both},
+        // A day in a table before it is drawn above the price table and is no day of it: refused
+        // as one outside it (before, a table before the price table was not looked at).
+        {"a table of rows before it", "<table>" + later + "</table>" + pageOf(kTwoDays),
+         {"the row 11-Jan-12 | 999 | 999 | 999 | 999 | 999 | 999 stands outside the price table"}},
         {"a table of the date, the close and a dividend before it",
          "<table><tr><th>Date</th><th>Close</th><th>Dividend</th></tr>" + rowOf({"11-Jan-12", "999", "0.47 Dividend"}) +
              "</table>" + pageOf(kTwoDays),
