@@ -326,10 +326,12 @@ QString pageOf(PageKind kind) {
                                                                  QStringLiteral("</thead></table>"));
         }
         case PageKind::UndatedTableRows: {
-            // A table without a header before the month, of rows of seven cells, none a date.
-            const QString row = QStringLiteral("<tr><td>x<td>1.5<td>y<td>2<td>3-4<td>5<td>6");
+            // A table without a header before the month, of rows of seven cells, each of a
+            // date's length and a digit first but none a date (half the cap: the table tags
+            // stay below the tree construction's bound).
+            const QString row = QStringLiteral("<tr>") + QStringLiteral("<td>12-345-6789").repeated(7);
             return priceRowsPage(
-                22, 0, QStringLiteral("<table>") + row.repeated(cap / row.size()) + QStringLiteral("</table>"));
+                22, 0, QStringLiteral("<table>") + row.repeated(cap / 2 / row.size()) + QStringLiteral("</table>"));
         }
         case PageKind::TallCells: {
             const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
