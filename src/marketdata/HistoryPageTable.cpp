@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "html/HtmlDecoding.h"
@@ -128,11 +129,37 @@ std::string quoteOf(const GridRow& row) {
     return quote.toStdString();
 }
 
-// A date of the page's form ("3-Jan-12" to "30-Jan-2012": 7 to 11 characters, a digit
-// first; the look at those costs no text of its own for the cells that are none).
+bool isAsciiDigits(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A date of the page's form ("3-Jan-12" to "30-Jan-2012"), as Convert_Web_Date reads it:
+// the day's digits, the year's and the dashes looked at where they stand, a month's name
+// of ASCII letters against the twelve, without a text of its own (every cell of every row
+// of every table is looked at); one of other letters (which Convert_Web_Date compares as
+// Qt folds their case) by Convert_Web_Date.
 bool isWebDate(std::u16string_view text) {
-    return text.size() >= 7 && text.size() <= 11 && text[0] >= u'0' && text[0] <= u'9' &&
-           !Convert_Web_Date(textOf(text)).isEmpty();
+    static constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                              "jul", "aug", "sep", "oct", "nov", "dec"};
+    if (text.size() < 7 || text.size() > 11) return false;
+    const std::size_t day = text[1] == u'-' ? 1 : 2;
+    if (text[day] != u'-' || text.size() < day + 5 || text[day + 4] != u'-') return false;
+    const std::u16string_view year = text.substr(day + 5);
+    if (!isAsciiDigits(text.substr(0, day)) || (year.size() != 2 && year.size() != 4) || !isAsciiDigits(year))
+        return false;
+    const std::u16string_view month = text.substr(day + 1, 3);
+    if (std::any_of(month.begin(), month.end(), [](char16_t c) { return c >= 0x80; }))
+        return !Convert_Web_Date(textOf(text)).isEmpty();
+    for (const char* name : kMonths) {
+        bool same = true;
+        for (std::size_t k = 0; k < 3 && same; ++k) {
+            char16_t c = month[k];
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+            same = c == static_cast<char16_t>(name[k]);
+        }
+        if (same) return true;
+    }
+    return false;
 }
 
 // The row of a foreign "tr" (no grid): its cells one slot each.
@@ -232,10 +259,9 @@ public:
     explicit Tables(std::optional<KnownHeader> known = std::nullopt) : known_(std::move(known)) {}
 
     // A table is kept from its first row on: a page of millions of tables without rows
-    // (each <table> closing the one before) costs two numbers each.
+    // (each <table> closing the one before) costs a number each.
     int tableOpened() override {
         kept_.push_back(kNotKept);
-        outer_.push_back(-1);
         return static_cast<int>(kept_.size() - 1);
     }
 
@@ -243,7 +269,7 @@ public:
         if (foreign)
             foreign_[static_cast<std::size_t>(record)].outer = table;
         else
-            outer_[static_cast<std::size_t>(record)] = table;
+            inside_.push_back({record, table});
     }
 
     void row(int index, const GridRow& row, std::uint64_t order, bool) override {
@@ -413,12 +439,13 @@ private:
     }
 
     // By table number: the table is the price table or stands inside it (its caption, a
-    // cell, anywhere in it, however deep). A table stands inside one opened before it.
+    // cell, anywhere in it, however deep). A table stands inside one opened before it, and
+    // is said to be so when it is opened: inside_ is in the order of the tables.
     std::vector<bool> inPriceTable(const Table& price) const {
-        std::vector<bool> in(outer_.size(), false);
-        for (std::size_t k = 0; k < outer_.size(); ++k)
-            in[k] = static_cast<int>(k) == price.number ||
-                    (outer_[k] >= 0 && static_cast<std::size_t>(outer_[k]) < k && in[static_cast<std::size_t>(outer_[k])]);
+        std::vector<bool> in(kept_.size(), false);
+        in[static_cast<std::size_t>(price.number)] = true;
+        for (const auto& [table, outer] : inside_)
+            if (in[static_cast<std::size_t>(outer)]) in[static_cast<std::size_t>(table)] = true;
         return in;
     }
 
@@ -471,8 +498,9 @@ private:
     };
 
     std::optional<KnownHeader> known_;
-    std::vector<std::int32_t> kept_;   // by table number: its place in tables_, or kNotKept
-    std::vector<std::int32_t> outer_;  // by table number: the table it stands in, or -1
+    std::vector<std::int32_t> kept_;  // by table number: its place in tables_, or kNotKept
+    // Each table that stands inside another, and that table (by their numbers).
+    std::vector<std::pair<std::int32_t, std::int32_t>> inside_;
     std::deque<Table> tables_;         // the tables that have rows
     std::vector<ForeignRow> foreign_;
     std::optional<html::StyleNote> pageStyle_;  // of a later <html> or <body> start tag

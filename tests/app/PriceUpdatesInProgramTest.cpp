@@ -36,6 +36,21 @@ using Row = CannedQuoteService::HistoryPageRow;
 
 namespace {
 
+// Rows of the pages of 10 January 2012 as markup: the header (with the adjusted close), the
+// ninth's and the fifth's days.
+const QString kHeaderRow =
+    "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th>Adj Close*</th></tr>";
+const QString kNinthRow =
+    "<tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td><td>11.00</td><td>900,000</td><td>10.95</td></tr>";
+const QString kFifthRow =
+    "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td><td>2,000</td><td>10.65</td></tr>";
+
+// The page of a price table whose rows (its header among them) are 'table'.
+CannedAnswer pageOfTable(const QString& table) {
+    return CannedAnswer::html(
+        ("<html><body><table class=\"yfnc_datamodoutline1\">" + table + "</table></body></html>").toUtf8());
+}
+
 struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
     testsupport::LocalHttpServer server;
     CannedQuoteService service{server};
@@ -740,14 +755,9 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickReadsRowsOfAnotherWidthThanTheHeade
 // volume of 10.85.
 TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesARowThatDoesNotLineUpWithItsHeader) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    const QString header =
-        "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th>Adj Close*</th></tr>";
-    const QString ninth =
-        "<tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td><td>11.00</td>"
-        "<td>900,000</td><td>10.95</td></tr>";
-    const QString fifth =
-        "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td>"
-        "<td>2,000</td><td>10.65</td></tr>";
+    const QString& header = kHeaderRow;
+    const QString& ninth = kNinthRow;
+    const QString& fifth = kFifthRow;
     const QStringList sixth = {"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100", "10.85"};
     const auto row = [](const QStringList& cells) {
         QString markup = "<tr>";
@@ -755,10 +765,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesARowThatDoesNotLineUpWithIts
         return markup + "</tr>";
     };
     const auto without = [&sixth](qsizetype cell) { return sixth.mid(0, cell) + sixth.mid(cell + 1); };
-    const auto page = [](const QString& head, const QString& rows) {
-        return CannedAnswer::html(
-            ("<html><body><table class=\"yfnc_datamodoutline1\">" + head + rows + "</table></body></html>").toUtf8());
-    };
+    const auto page = [](const QString& head, const QString& rows) { return pageOfTable(head + rows); };
     const struct {
         const char* symbol;
         CannedAnswer answer;
@@ -803,13 +810,11 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesARowThatDoesNotLineUpWithIts
 // nothing new without a word.
 TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheDaysOfAHeaderWrittenAfterThem) {
     expectAClickOnAaplTakesTheSixthAndNinthOf(
-        "<html><body><table class=\"yfnc_datamodoutline1\"><tbody>"
-        "<tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td><td>11.00</td><td>900,000</td>"
-        "<td>10.95</td></tr><tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td>"
-        "<td>800,100</td><td>10.85</td></tr><tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td>"
-        "<td>10.70</td><td>2,000</td><td>10.65</td></tr></tbody><thead><tr><th>Date</th><th>Open</th>"
-        "<th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th>Adj Close*</th></tr></thead></table>"
-        "</body></html>");
+        pageOfTable("<tbody>" + kNinthRow +
+                    "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td><td>800,100</td>"
+                    "<td>10.85</td></tr>" +
+                    kFifthRow + "</tbody><thead>" + kHeaderRow + "</thead>")
+            .body);
 }
 
 // Pages that draw a dated row where the reader does not read it, or whose row a cell spans
@@ -824,21 +829,12 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheDaysOfAHeaderWrittenAfterT
 // sixth was stored as "2012/01/06,10.7,10.6,10.9,800100,900000".
 TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesADatedRowItDoesNotReadAndARowThatMakesNoPossibleDay) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    const QString header =
-        "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th>Adj Close*</th></tr>";
-    const QString ninth =
-        "<tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td><td>11.00</td>"
-        "<td>900,000</td><td>10.95</td></tr>";
+    const QString& header = kHeaderRow;
+    const QString& ninth = kNinthRow;
+    const QString& fifth = kFifthRow;
     const QString sixth =
-        "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td>"
-        "<td>800,100</td><td>10.85</td></tr>";
-    const QString fifth =
-        "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td>"
-        "<td>2,000</td><td>10.65</td></tr>";
-    const auto page = [](const QString& table) {
-        return CannedAnswer::html(
-            ("<html><body><table class=\"yfnc_datamodoutline1\">" + table + "</table></body></html>").toUtf8());
-    };
+        "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td><td>800,100</td><td>10.85</td></tr>";
+    const auto page = pageOfTable;
     const struct {
         const char* symbol;
         CannedAnswer answer;

@@ -29,10 +29,16 @@ What is taken from the tree (the rules of the price table, HistoryPageTable.h):
   section's directions, isolates and overrides and the HTML standard's directionality;
 - whether a table closes before the page's end (it is no longer open when the tokenizer
   has handed on the page's last token);
-- the rows in the order of the grid (the page's, a tfoot's rows after all others).
+- the rows in the order of the grid (the page's, a tfoot's rows after all others): the price
+  table's rows after its header and its dated rows before it (CSS 2.1 draws the first
+  table-header-group first and the first table-footer-group last, each row lined up with the
+  header), a dated row repeating the header's names among them; whether a cell of a row
+  above spans into each; the dated rows drawn apart from the price table's rows (inside it,
+  or in another table before or after it) and the first dated row the page draws.
 
 Prints one JSON object a line: name, body (base64), contentType, lengthMet, expected
-({"found", "refusal", "rows"}; each cell [x, width, text] or [x, width, text, shown]).
+({"found", "refusal", "rows", "datedRow"}; each row {"cells", "width", "cut", "prices",
+"spanned"}, each cell [x, width, text] or [x, width, text, shown]).
 
 html5lib 1.1 does not build <template> (its content is parsed as any other markup), so no
 page here holds one; the reader's tests hold those pages with what the standard gives.
