@@ -322,8 +322,8 @@ QString pageOf(PageKind kind) {
             const QString header = page.mid(start, end - start);
             page.remove(start, end - start);
             page.insert(start, QStringLiteral("<tbody>"));
-            return page.replace(QStringLiteral("</table>"), QStringLiteral("</tbody><thead>") + header +
-                                                                 QStringLiteral("</thead></table>"));
+            return page.replace(QStringLiteral("</table>"),
+                                QStringLiteral("</tbody><thead>") + header + QStringLiteral("</thead></table>"));
         }
         case PageKind::UndatedTableRows: {
             // A table without a header before the month, of rows of seven cells, each of a

@@ -501,7 +501,7 @@ private:
     std::vector<std::int32_t> kept_;  // by table number: its place in tables_, or kNotKept
     // Each table that stands inside another, and that table (by their numbers).
     std::vector<std::pair<std::int32_t, std::int32_t>> inside_;
-    std::deque<Table> tables_;         // the tables that have rows
+    std::deque<Table> tables_;  // the tables that have rows
     std::vector<ForeignRow> foreign_;
     std::optional<html::StyleNote> pageStyle_;  // of a later <html> or <body> start tag
 };

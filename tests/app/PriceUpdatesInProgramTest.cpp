@@ -833,7 +833,8 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesADatedRowItDoesNotReadAndARo
     const QString& ninth = kNinthRow;
     const QString& fifth = kFifthRow;
     const QString sixth =
-        "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td><td>800,100</td><td>10.85</td></tr>";
+        "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td><td>800,100</td>"
+        "<td>10.85</td></tr>";
     const auto page = pageOfTable;
     const struct {
         const char* symbol;
@@ -851,7 +852,8 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesADatedRowItDoesNotReadAndARo
         {"NOHIGH",
          page(header + QString(ninth).replace("<td>900,000", "<td rowspan=\"2\">900,000") +
               QString(sixth).replace("<td>11.00</td>", "") + fifth),
-         &LanguageTexts::Msg_Prices_Refused_Spanned_Row, "6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 900,000 | 10.85"},
+         &LanguageTexts::Msg_Prices_Refused_Spanned_Row,
+         "6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 900,000 | 10.85"},
     };
     QList<FileAndPage> shares;
     for (const auto& c : cases) shares.append({c.symbol, stored, c.answer});

@@ -35,8 +35,11 @@ QJsonObject readingOf(const marketdata::HistoryPageAnswer& answer) {
             QJsonValue prices;
             if (const auto at = row.priceCells(columns))
                 prices = QJsonArray{(*at)[0], (*at)[1], (*at)[2], (*at)[3], (*at)[4], (*at)[5]};
-            rows.append(QJsonObject{
-                {"cells", cells}, {"width", row.width}, {"cut", row.cut}, {"prices", prices}, {"spanned", row.spannedInto}});
+            rows.append(QJsonObject{{"cells", cells},
+                                    {"width", row.width},
+                                    {"cut", row.cut},
+                                    {"prices", prices},
+                                    {"spanned", row.spannedInto}});
             return true;
         });
     return {{"found", reading.found},

@@ -158,23 +158,29 @@ TEST(HistoryPageStandard, RowsTheStandardPutsOutsideThePriceTableAreNoPartOfIt) 
         {"a table start tag between the rows", page(kTenth + "<table>" + kNinth + kSixth), {ninthOutside}},
         {"a table start tag in a row", page(kTenth + "<tr><table>" + kNinth + kSixth), {ninthOutside}},
         {"a drawing left open in a row's last cell, rows without end tags",
-         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<svg><g>" + open), {ninthOutside}},
+         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<svg><g>" + open),
+         {ninthOutside}},
         {"a formula left open in a row's last cell, rows without end tags",
-         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<math><mrow>" + open), {ninthOutside}},
+         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<math><mrow>" + open),
+         {ninthOutside}},
         {"a drawing left open before a row's last cell",
-         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<svg><g><td>5" + open), {ninthOutside}},
+         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<svg><g><td>5" + open),
+         {ninthOutside}},
         {"the header in one table, the rows in the next",
          "<html><body><table>" + kHeader + "</table><table>" + kTenth + kNinth + kSixth + "</table></body></html>",
          {"the header of the price table stands in another table than its rows"}},
-        {"a table of a day after the price table", page(kTenth + kNinth, "<table>" + kSixth + "</table>"),
+        {"a table of a day after the price table",
+         page(kTenth + kNinth, "<table>" + kSixth + "</table>"),
          {"the row 6-Jan-12 | 1 | 2 | 1 | 10.90 | 5 stands outside the price table"}},
         {"a table of days with a header of its own after it",
-         page(kTenth + kNinth + kSixth, "<table><tr><th>Date</th><th>Dividend</th></tr>"
-                                        "<tr><td>5-Jan-12</td><td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr></table>"),
+         page(kTenth + kNinth + kSixth,
+              "<table><tr><th>Date</th><th>Dividend</th></tr>"
+              "<tr><td>5-Jan-12</td><td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr></table>"),
          kThreeDays},
         // Read so before (a table before the price table was not looked at); a browser draws
         // the day above the price table, and the page does not give it.
-        {"a table of a day before it", "<table>" + dayWith("11-Jan-12", "1.00") + "</table>" + page(kTenth + kNinth + kSixth),
+        {"a table of a day before it",
+         "<table>" + dayWith("11-Jan-12", "1.00") + "</table>" + page(kTenth + kNinth + kSixth),
          {"the row 11-Jan-12 | 1 | 2 | 1 | 1.00 | 5 stands outside the price table"}},
         {"a table of days before it, the price table holding none",
          "<table>" + kTenth + kNinth + "</table>" + page(""),
@@ -200,55 +206,58 @@ TEST(HistoryPageStandard, EveryDatedRowOfThePriceTableIsReadOrRefusesThePage) {
     const auto table = [](const QString& rows) {
         return "<!DOCTYPE html><html><head><title>IBM</title></head><body><table>" + rows + "</table></body></html>";
     };
-    const QString tenthOutside = QStringLiteral("the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5 stands outside the price table");
-    const QString svgTenth = QStringLiteral(
-        "<svg><tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr></svg>");
+    const QString tenthOutside =
+        QStringLiteral("the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5 stands outside the price table");
+    const QString svgTenth =
+        QStringLiteral("<svg><tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr></svg>");
     const QString dividend = QStringLiteral("<tr><td>10-Jan-12</td><td colspan=\"5\">0.47 Dividend</td></tr>");
     const PageCase cases[] = {
         // Read: drawn lined up with the header.
-        {"the header in a thead written after the rows", table("<tbody>" + kTenth + kNinth + kSixth + "</tbody><thead>" +
-                                                               kHeader + "</thead>"),
-         kThreeDays},
-        {"the header in a tfoot", table("<tfoot>" + kHeader + "</tfoot><tbody>" + kTenth + kNinth + kSixth + "</tbody>"),
-         kThreeDays},
-        {"the newest day in a tbody before the header's", table("<tbody>" + kTenth + "</tbody><tbody>" + kHeader + kNinth +
-                                                                kSixth + "</tbody>"),
-         kThreeDays},
+        {"the header in a thead written after the rows",
+         table("<tbody>" + kTenth + kNinth + kSixth + "</tbody><thead>" + kHeader + "</thead>"), kThreeDays},
+        {"the header in a tfoot",
+         table("<tfoot>" + kHeader + "</tfoot><tbody>" + kTenth + kNinth + kSixth + "</tbody>"), kThreeDays},
+        {"the newest day in a tbody before the header's",
+         table("<tbody>" + kTenth + "</tbody><tbody>" + kHeader + kNinth + kSixth + "</tbody>"), kThreeDays},
         {"the newest day before the header in its group", table(kTenth + kHeader + kNinth + kSixth), kThreeDays},
-        {"the newest day in a thead after the header", table(kHeader + "<thead>" + kTenth + "</thead>" + kNinth + kSixth),
-         kThreeDays},
+        {"the newest day in a thead after the header",
+         table(kHeader + "<thead>" + kTenth + "</thead>" + kNinth + kSixth), kThreeDays},
         {"a title and a header's first row before the header",
          table("<tr><th colspan=\"6\">IBM</th></tr><tr><th>Date</th><th colspan=\"4\">Prices</th><th>Volume</th></tr>" +
                kHeader + kTenth + kNinth + kSixth),
          kThreeDays},
         // Refused, naming the row.
-        {"every header cell over two rows: the newest day drawn beside the header", table(headerSpanning + kTenth +
-                                                                                         kNinth + kSixth),
+        {"every header cell over two rows: the newest day drawn beside the header",
+         table(headerSpanning + kTenth + kNinth + kSixth),
          {"the row Date | Open | High | Low | Close | Volume | 10-Jan-12 cannot be read whole"}},
         {"a day before the header that does not line up with it",
          table("<tr><td colspan=\"2\">10-Jan-12</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>" + kHeader +
                kNinth + kSixth),
          {"the row 10-Jan-12 | 2 | 1 | 11.40 | 5 cannot be read whole"}},
-        {"a table of the newest day in the caption", table("<caption><table>" + kTenth + "</table></caption>" + kHeader +
-                                                          kNinth + kSixth),
+        {"a table of the newest day in the caption",
+         table("<caption><table>" + kTenth + "</table></caption>" + kHeader + kNinth + kSixth),
          {tenthOutside}},
         {"a table of the newest day in a caption written after the rows",
-         table(kHeader + kNinth + kSixth + "<caption><table>" + kTenth + "</table></caption>"), {tenthOutside}},
+         table(kHeader + kNinth + kSixth + "<caption><table>" + kTenth + "</table></caption>"),
+         {tenthOutside}},
         {"a table of the newest day in a title row before the header",
          table("<tr><td colspan=\"6\"><table>" + kTenth + "</table></td></tr>" + kHeader + kNinth + kSixth),
          {tenthOutside}},
-        {"a row of SVG in the caption", table("<caption>" + svgTenth + "</caption>" + kHeader + kNinth + kSixth),
+        {"a row of SVG in the caption",
+         table("<caption>" + svgTenth + "</caption>" + kHeader + kNinth + kSixth),
          {tenthOutside}},
         {"the header in a thead after rows that do not line up with it",
          table("<tbody><tr><td>10-Jan-12</td><td>1</td><td>2</td><td>11.40</td><td>5</td></tr></tbody><thead>" +
                kHeader + "</thead>"),
          {"the row 10-Jan-12 | 1 | 2 | 11.40 | 5 cannot be read whole"}},
         // Refused: dated rows drawn, no day given.
-        {"a price table of a dividend line alone", table(kHeader + dividend),
+        {"a price table of a dividend line alone",
+         table(kHeader + dividend),
          {"the page draws the row 10-Jan-12 | 0.47 Dividend of a day, but its price table gives no day"}},
         {"a day of another shape in a table before the header's table",
          "<html><body><table><tr><td>IBM</td><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td></tr>"
-         "</table><table>" + kHeader + "</table></body></html>",
+         "</table><table>" +
+             kHeader + "</table></body></html>",
          {"the page draws the row IBM | 10-Jan-12 | 1 | 2 | 1 | 11.40 of a day, but its price table gives no day"}},
         {"a price table of the header alone gives nothing new", table(kHeader), {}},
     };

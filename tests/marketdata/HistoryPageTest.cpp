@@ -209,7 +209,8 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
          {kTwoTables}},
         // A day in a table before it is drawn above the price table and is no day of it: refused
         // as one outside it (before, a table before the price table was not looked at).
-        {"a table of rows before it", "<table>" + later + "</table>" + pageOf(kTwoDays),
+        {"a table of rows before it",
+         "<table>" + later + "</table>" + pageOf(kTwoDays),
          {"the row 11-Jan-12 | 999 | 999 | 999 | 999 | 999 | 999 stands outside the price table"}},
         {"a table of the date, the close and a dividend before it",
          "<table><tr><th>Date</th><th>Close</th><th>Dividend</th></tr>" + rowOf({"11-Jan-12", "999", "0.47 Dividend"}) +
@@ -451,15 +452,17 @@ TEST(HistoryPage, ARowIsReadOnlyWhereItLinesUpWithItsHeaderCellForCell) {
         // Lined up with the header, but a cell from above leaves its slot to the row's own
         // cells, whichever it lacks: values that make no possible day refuse the page. Before,
         // the 26th without its High was stored as 2021/04/26,112.11,112.01,112.55,7002222,7001111.
-        {"a Volume over the next day, which lacks its High", tableOf(header, volumeDown + day(without(2))),
+        {"a Volume over the next day, which lacks its High",
+         tableOf(header, volumeDown + day(without(2))),
          {"the row 26-Apr-21 | 112.11 | 112.01 | 112.55 | 7002222 | 7001111 | 112.44, into which a cell of a row "
           "above spans, makes no possible day"}},
-        {"a Volume over the next day, which lacks its Open", tableOf(header, volumeDown + day(without(1))),
+        {"a Volume over the next day, which lacks its Open",
+         tableOf(header, volumeDown + day(without(1))),
          {"the row 26-Apr-21 | 112.99 | 112.01 | 112.55 | 7002222 | 7001111 | 112.44, into which a cell of a row "
           "above spans, makes no possible day"}},
         {"a date over the next row, which lacks its date",
-         tableOf(header, QString(twentySeventh).replace("<td>27-Apr-21", "<td rowspan=\"2\">27-Apr-21") +
-                             day(without(0))),
+         tableOf(header,
+                 QString(twentySeventh).replace("<td>27-Apr-21", "<td rowspan=\"2\">27-Apr-21") + day(without(0))),
          {read27, "2021/04/27 112.11 112.99 112.01 112.55 7002222"}},
         {"a High over the next day, which lacks its Close",
          tableOf(header, QString(twentySeventh).replace("<td>112.99", "<td rowspan=\"2\">112.99") + day(without(4))),

@@ -615,32 +615,37 @@ TEST_F(StalePricesTest, APageWithADatedRowItDoesNotReadStoresNothingAndTheNextRu
                               .section(header, 1)
                               .section("</table>", 0, 0);
     QString spanning = QString::fromUtf8(whole);
-    spanning.replace("<th scope", "<th rowspan=\"2\" scope").replace("<td class=\"yfnc_tablehead1\"",
-                                                                     "<td rowspan=\"2\" class=\"yfnc_tablehead1\"");
-    const QString caption =
-        QString::fromUtf8(CannedQuoteService::historyPage(rowsOf({1, 2, 3, 4})))
-            .replace(table, table + "<caption><table>" + tenth + "</table></caption>");
-    const QString dividend = QString::fromUtf8(CannedQuoteService::historyPage(
-        {}, "<tr><td>9-Jan-12</td><td colspan=\"6\">0.47 Dividend</td></tr>"));
+    spanning.replace("<th scope", "<th rowspan=\"2\" scope")
+        .replace("<td class=\"yfnc_tablehead1\"", "<td rowspan=\"2\" class=\"yfnc_tablehead1\"");
+    const QString caption = QString::fromUtf8(CannedQuoteService::historyPage(rowsOf({1, 2, 3, 4})))
+                                .replace(table, table + "<caption><table>" + tenth + "</table></caption>");
+    const QString dividend = QString::fromUtf8(
+        CannedQuoteService::historyPage({}, "<tr><td>9-Jan-12</td><td colspan=\"6\">0.47 Dividend</td></tr>"));
     QString noHigh = QString::fromUtf8(whole);
     noHigh.replace("align=\"right\">900,000</td>", "align=\"right\" rowspan=\"2\">900,000</td>")
-        .replace("align=\"right\">11.00</td><td class=\"yfnc_tabledata1\" align=\"right\">10.60", "align=\"right\">10.60");
+        .replace("align=\"right\">11.00</td><td class=\"yfnc_tabledata1\" align=\"right\">10.60",
+                 "align=\"right\">10.60");
     QString theadLast = QString::fromUtf8(whole);
-    theadLast.remove(header).replace(table, table + "<tbody>").replace("</table>", "</tbody><thead>" + header +
-                                                                                       "</thead></table>");
+    theadLast.remove(header)
+        .replace(table, table + "<tbody>")
+        .replace("</table>", "</tbody><thead>" + header + "</thead></table>");
     const struct {
         const char* symbol;
         QString page;
         QString logged;  // why it is refused, "" for a page taken
     } shares[] = {
-        {"SPANHEAD", spanning, "the row Date | Open | High | Low | Close* | Volume | Adj Close* | 10-Jan-12 cannot be "
-                               "read whole"},
-        {"CAPTION", caption, "the row 10-Jan-12 | 11.00 | 11.50 | 10.90 | 11.40 | 1,234,500 | 11.40 stands outside "
-                             "the price table"},
-        {"DIVIDEND", dividend, "the page draws the row 9-Jan-12 | 0.47 Dividend of a day, but its price table gives "
-                               "no day"},
-        {"NOHIGH", noHigh, "the row 6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 900,000 | 10.90, into which a cell "
-                           "of a row above spans, makes no possible day"},
+        {"SPANHEAD", spanning,
+         "the row Date | Open | High | Low | Close* | Volume | Adj Close* | 10-Jan-12 cannot be "
+         "read whole"},
+        {"CAPTION", caption,
+         "the row 10-Jan-12 | 11.00 | 11.50 | 10.90 | 11.40 | 1,234,500 | 11.40 stands outside "
+         "the price table"},
+        {"DIVIDEND", dividend,
+         "the page draws the row 9-Jan-12 | 0.47 Dividend of a day, but its price table gives "
+         "no day"},
+        {"NOHIGH", noHigh,
+         "the row 6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 900,000 | 10.90, into which a cell "
+         "of a row above spans, makes no possible day"},
         {"THEADLAST", theadLast, ""},
     };
     QStringList symbols;
@@ -678,7 +683,6 @@ TEST_F(StalePricesTest, APageWithADatedRowItDoesNotReadStoresNothingAndTheNextRu
         EXPECT_EQ(prices.Date_Series[1], "2012/01/10") << share.symbol;
     }
 }
-
 
 // A table of pages and stored files, on 10 January 2012: what each update stores is a
 // record the loader reads (the numbers of the cells in the program's own form, not the
