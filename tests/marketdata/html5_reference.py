@@ -1223,7 +1223,7 @@ def form_table(table, quirks, laid_out):
 def grid_row(tr, covering, parents, texts):
     """The row as the reader gets it: its kept cells [x, width, text], the slots they cover,
     whether it is cut, and whether a cell of it is its own."""
-    cells, width, cut, own, above, marks = [], 0, False, False, [], []
+    cells, width, cut, own, above, marks, notes = [], 0, False, False, [], [], []
     for x, y, colspan, td in covering:
         if x + colspan > MOST_SLOTS:
             cut = True
@@ -1235,10 +1235,14 @@ def grid_row(tr, covering, parents, texts):
         written, shown, mark = texts[id(td)]
         cells.append([x, kept, written] + ([shown] if shown is not None else []))
         marks.append(mark)
+        if ("note", id(td)) not in texts:
+            texts[("note", id(td))] = cell_note(td, parents)
+        notes.append(texts[("note", id(td))])
         width = max(width, x + kept)
         own = own or parents.get(id(td)) is tr
         above.append(parents.get(id(td)) is not tr)
-    return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above, "marks": marks}
+    return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above, "marks": marks,
+            "notes": notes}
 
 
 def cell_at(row, slot):
@@ -1281,7 +1285,7 @@ def read_tables(document, open_at_end, length_met, quirks):
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
                  "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents),
-                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el)}
+                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el), "notLaidOut": table_note(el, parents)}
         texts = {}
         for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node)):
             take_row(table, grid_row(tr, covering, parents, texts), order[id(tr)])
@@ -1361,6 +1365,7 @@ def pushes_cells(header, row):
 def take_row(table, row, order):
     width_above, table["lastWidth"] = table["lastWidth"], row["width"]
     if table["priceHeader"]:
+        table["notLaidOut"] = first_note([table["notLaidOut"]] + row["notes"])
         header = table["header"]
         named = [cell_at(row, header["place"][c]) for c in range(6)]
         if all(cell is not None and column_named(cell[2]) == c for c, cell in enumerate(named)):
@@ -1384,6 +1389,7 @@ def take_row(table, row, order):
     if names["named"] == 63:
         names["starts"] = starts_of(row)
         table["priceHeader"], table["header"], table["headerOrder"] = True, names, order
+        table["notLaidOut"] = first_note([table["notLaidOut"]] + row["notes"])
         return
     if names["named"] & 1:
         table["namesTheDate"] = True
@@ -1455,6 +1461,10 @@ def decide(tables, foreign, length_met):
         return result
     if price["drawnDifferently"]:
         result["refusal"] = price["drawnDifferently"]
+        return result
+    # What the reader does not lay out, drawn in the price table or around it.
+    if price["notLaidOut"]:
+        result["refusal"] = price["notLaidOut"][1]
         return result
     result["rows"] = price["rows"]
     return result
@@ -1787,6 +1797,219 @@ def style_note(table, parents):
             found = name_of(node), content
         node = parents.get(id(node))
     return found
+
+
+# ---- What the reader lays out whole, and what it does not -------------------------------
+#
+# A model of its own, written from the HTML standard's element sections and its rendering
+# section, not from the reader's lists: which elements a browser draws as the model above
+# lays them out (text of the line, a block's lines, a table, a select's face), and which
+# draw something beside that. In the price table (the table, its caption and columns, its
+# header row and every row after it, their row groups and cells and all a browser draws in
+# them) and around it (each element the table stands in), anything else a browser draws
+# refuses the page, naming it: the first the parser made of them.
+#
+# Elements laid out whole:
+# - "Text-level semantics" and "Edits": text of the line in another face, size, weight,
+#   colour or decoration, isolated or overridden, a line break (br) or a chance of one (wbr),
+#   a ruby's annotations above their base; but q, whose quotation marks are generated text
+#   ("Phrasing content": q::before, q::after), and sub and sup, drawn raised or lowered off
+#   the line (vertical-align) in a smaller size, as a footnote's mark beside a value is;
+# - the obsolete phrasing elements the rendering section still draws as text (big, font,
+#   nobr, strike, tt) and CSS Ruby's rb and rtc;
+# - the blocks of "Flow content" and "Sections and headings", drawn as a block's lines with
+#   margins; but dialog (a box placed over the page when open), hr (a rule) and legend (drawn
+#   across its fieldset's frame); html and body;
+# - "Tables": the table and its parts;
+# - "The select element": a select, its options and groups (its face).
+# Everything else is drawn as something beside such text: embedded content (a picture, a
+# frame, a player, a canvas, a drawing, a formula), form controls (a field, a button, a
+# gauge, a label's control), lists (markers, indents), details (a disclosure marker), a
+# fieldset's frame, a marquee, or an element no section names (a custom element: what a
+# script or its shadow tree draws).
+TEXT_LEVEL = {"a", "em", "strong", "small", "s", "cite", "q", "dfn", "abbr", "ruby", "rt", "rp", "data", "time", "code",
+              "var", "samp", "kbd", "sub", "sup", "i", "b", "u", "mark", "bdi", "bdo", "span", "br", "wbr"}
+EDITS = {"ins", "del"}
+GENERATED_OR_OFF_THE_LINE = {"q", "sub", "sup"}
+OBSOLETE_TEXT = {"big", "font", "nobr", "strike", "tt", "rb", "rtc"}
+FLOW_BLOCKS = {"address", "blockquote", "center", "dialog", "div", "figure", "figcaption", "footer", "form", "header",
+               "hr", "legend", "listing", "main", "p", "plaintext", "pre", "search", "xmp"}
+SECTIONS_AND_HEADINGS = {"article", "aside", "h1", "h2", "h3", "h4", "h5", "h6", "hgroup", "nav", "section"}
+MORE_THAN_A_BLOCK = {"dialog", "hr", "legend"}
+LAID_OUT_WHOLE = (((TEXT_LEVEL | EDITS) - GENERATED_OR_OFF_THE_LINE) | OBSOLETE_TEXT |
+                  ((FLOW_BLOCKS | SECTIONS_AND_HEADINGS) - MORE_THAN_A_BLOCK) | {"html", "body"} | set(TABLE_DISPLAY) |
+                  {"select", "option", "optgroup"})
+
+# Attributes read, or known to change nothing a browser draws:
+# - what only names, describes or scripts an element (no style sheet is read, no script
+#   runs): class, id, title, lang, role, tabindex, the microdata attributes, the event
+#   handlers (on...), ARIA's (aria-...) and the page's own data (data-...);
+# - what the model above reads: dir, hidden, popover, style (judged with the styles); a
+#   cell's colspan and rowspan; a select's size, multiple and disabled, an option's selected,
+#   label and disabled, a group's label and disabled;
+# - the rendering section's presentational hints that only align, size, space or frame a
+#   block or a table part, or colour it (the colours judged with the styles): a block's align,
+#   the table's, its parts' and cells' alignment, widths, heights, borders, spacing, nowrap,
+#   bgcolor and background, the body's text, colours and margins, font's color, face and
+#   size, br's clear;
+# - what an element's own attributes say that draws nothing: a link's target, a form's
+#   submission, a value, a date, a citation, a table's summary, a column's span, a cell's
+#   headers, an XHTML page's namespaces.
+NAMING = {"class", "id", "title", "lang", "role", "tabindex", "itemid", "itemprop", "itemref", "itemscope", "itemtype"}
+NAMING_PREFIXES = ("on", "aria-", "data-")
+MODELLED_EVERYWHERE = {"dir", "hidden", "popover", "style"}
+MODELLED_ON = {"td": {"colspan", "rowspan"}, "th": {"colspan", "rowspan"},
+               "select": {"size", "multiple", "disabled"}, "option": {"selected", "label", "disabled"},
+               "optgroup": {"label", "disabled"}}
+HEADINGS = ("h1", "h2", "h3", "h4", "h5", "h6")
+CELL_HINTS = {"align", "valign", "width", "height", "nowrap", "bgcolor", "background"}
+GROUP_HINTS = {"align", "valign", "bgcolor", "background"}
+HINTS = {"div": {"align"}, "p": {"align"}, **{h: {"align"} for h in HEADINGS},
+         "table": {"align", "width", "height", "border", "cellpadding", "cellspacing", "frame", "rules", "bgcolor",
+                   "background"},
+         "colgroup": {"align", "valign", "width"}, "col": {"align", "valign", "width"},
+         "thead": GROUP_HINTS, "tbody": GROUP_HINTS, "tfoot": GROUP_HINTS,
+         "tr": {"align", "valign", "height", "bgcolor", "background"}, "td": CELL_HINTS, "th": CELL_HINTS,
+         "body": {"text", "bgcolor", "background", "marginwidth", "marginheight", "leftmargin", "topmargin",
+                  "rightmargin", "bottommargin"},
+         "font": {"color", "face", "size"}, "br": {"clear"}}
+DRAWS_NOTHING_ON = {"a": {"href", "name", "target", "rel", "type", "hreflang", "download"},
+                    "form": {"action", "method", "name", "target", "enctype", "accept-charset", "autocomplete",
+                             "novalidate"},
+                    "select": {"name"}, "option": {"value"}, "data": {"value"}, "time": {"datetime"},
+                    "del": {"datetime", "cite"}, "ins": {"datetime", "cite"}, "blockquote": {"cite"},
+                    "table": {"summary"}, "colgroup": {"span"}, "col": {"span"},
+                    "td": {"headers", "scope", "abbr"}, "th": {"headers", "scope", "abbr"},
+                    "html": {"xmlns", "version"}}
+
+
+def attribute_read(element, attribute):
+    if attribute in NAMING or attribute in MODELLED_EVERYWHERE:
+        return True
+    if any(len(attribute) > len(prefix) and attribute.startswith(prefix) for prefix in NAMING_PREFIXES):
+        return True
+    if element == "html" and len(attribute) > len("xmlns:") and attribute.startswith("xmlns:"):
+        return True
+    return any(attribute in table.get(element, ()) for table in (MODELLED_ON, HINTS, DRAWS_NOTHING_ON))
+
+
+# The DOM standard's "attach a shadow root": an HTML element of a valid shadow host name (a
+# valid custom element name, or one of these) that hosts none yet. The HTML standard's tree
+# construction attaches one for a template start tag whose shadowrootmode is open or closed
+# (an enumerated attribute: ASCII case-insensitive) on the current node; a browser draws the
+# shadow tree in place of the host's children. html5lib does not build templates: a template
+# with such a mode that is a child of a host here is the first page of the corpus that holds
+# one in a place where html5lib builds what the standard builds (inside a cell, a div, a span,
+# the body; not directly in a table's parts, where html5lib fosters it out).
+SHADOW_HOSTS = {"article", "aside", "blockquote", "body", "div", "footer", "header", "main", "nav", "p", "section",
+                "span"} | set(HEADINGS)
+RESERVED_CUSTOM_NAMES = {"annotation-xml", "color-profile", "font-face", "font-face-src", "font-face-uri",
+                         "font-face-format", "font-face-name", "missing-glyph"}
+PCEN_RANGES = [(0xB7, 0xB7), (0xC0, 0xD6), (0xD8, 0xF6), (0xF8, 0x37D), (0x37F, 0x1FFF), (0x200C, 0x200D),
+               (0x203F, 0x2040), (0x2070, 0x218F), (0x2C00, 0x2FEF), (0x3001, 0xD7FF), (0xF900, 0xFDCF),
+               (0xFDF0, 0xFFFD), (0x10000, 0xEFFFF)]
+
+
+def valid_custom_element_name(name):
+    if not name or not "a" <= name[0] <= "z" or "-" not in name or name in RESERVED_CUSTOM_NAMES:
+        return False
+    return all(c in "-._" or "a" <= c <= "z" or "0" <= c <= "9" or any(a <= ord(c) <= b for a, b in PCEN_RANGES)
+               for c in name[1:])
+
+
+def shadow_host(el):
+    if split(el.tag)[0] != HTML or not (name_of(el) in SHADOW_HOSTS or valid_custom_element_name(name_of(el))):
+        return False
+    return any(is_html(child, "template") and
+               ascii_lower(child.attrib.get("shadowrootmode", "")) in ("open", "closed") for child in el)
+
+
+def own_note(el):
+    """What of the element itself the reader does not lay out, as its refusal names it."""
+    name = name_of(el)
+    if shadow_host(el):
+        return ("a shadow root stands in or around the price table, on %s: the program does not lay out its tree"
+                % quoted("<%s>" % name))
+    if split(el.tag)[0] != HTML or name not in LAID_OUT_WHOLE:
+        return "the element %s stands in or around the price table: the program does not lay it out" % quoted(
+            "<%s>" % name)
+    for attribute in el.attrib:
+        if isinstance(attribute, str) and not attribute_read(name, attribute):
+            return "the attribute %s stands in or around the price table: the program does not read it" % quoted(
+                "<%s %s>" % (name, attribute))
+    return None
+
+
+def quoted(text):
+    """As a refusal quotes a text: at most 40 characters, a longer one cut with "…"."""
+    return text if len(text) <= 40 else text[:39] + "\u2026"
+
+
+def draws_itself(el, parent):
+    """A browser draws the element (a replaced element its box, not its fallback)."""
+    if hidden_in(el, parent):
+        return False
+    if not own_hidden(el):
+        return True
+    name = name_of(el)
+    replaced = name in ("iframe", "canvas", "video") or (name == "audio" and "controls" in el.attrib)
+    return (split(el.tag)[0] == HTML and replaced and ("hidden" not in el.attrib or until_found(el)) and
+            "popover" not in el.attrib)
+
+
+def draws_its_children(el):
+    return (not own_hidden(el) and not skips_content(el) and
+            not (is_widget(el) and name_of(el) != "select"))
+
+
+def first_note(notes):
+    """The note of the element the parser made first: (order, text), or None."""
+    return min((n for n in notes if n), default=None)
+
+
+def notes_in(el, parent):
+    """What a browser draws of the element and in it that the reader does not lay out:
+    (order made, refusal) of each."""
+    notes = []
+    if draws_itself(el, parent):
+        note = own_note(el)
+        if note:
+            notes.append((CREATED[id(el)], note))
+        if draws_its_children(el):
+            for child in el:
+                if isinstance(child.tag, str):
+                    notes.extend(notes_in(child, el))
+    return notes
+
+
+def cell_note(td, parents):
+    """The first made of what the reader does not lay out in the cell, its row and row group."""
+    row = parents.get(id(td))
+    group = parents.get(id(row)) if row is not None else None
+    notes = notes_in(td, row)
+    for el in (row, group):
+        if el is not None and any(is_html(el, name) for name in ("tr", "thead", "tbody", "tfoot")):
+            note = own_note(el)
+            if note:
+                notes.append((CREATED[id(el)], note))
+    return first_note(notes)
+
+
+def table_note(table, parents):
+    """The first made of what the reader does not lay out in the table (itself, its caption,
+    column groups and columns; not its rows) and around it (each element it stands in)."""
+    parts = [table]
+    for child in table:
+        if any(is_html(child, name) for name in ("caption", "colgroup", "col")):
+            parts.append(child)
+            if is_html(child, "colgroup"):
+                parts.extend(col for col in child if is_html(col, "col"))
+    notes = [(CREATED[id(el)], own_note(el)) for el in parts if not own_hidden(el)]
+    node = parents.get(id(table))
+    while node is not None and isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT":
+        notes.append((CREATED[id(node)], own_note(node)))
+        node = parents.get(id(node))
+    return first_note(n for n in notes if n[1])
 
 
 # ---- The parse ----------------------------------------------------------------------------
