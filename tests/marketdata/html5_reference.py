@@ -34,8 +34,15 @@ What is taken from the tree (the rules of the price table, HistoryPageTable.h):
 Prints one JSON object a line: name, body (base64), contentType, lengthMet, expected
 ({"found", "refusal", "rows"}; each cell [x, width, text] or [x, width, text, shown]).
 
-html5lib 1.1 does not build <template> (its content is parsed as any other markup), so no
-page here holds one; the reader's tests hold those pages with what the standard gives.
+html5lib 1.1 does not build <template> (its content is parsed as any other markup): a page
+here holds one only where html5lib builds what the standard builds (a template with simple
+content in a cell, a span, a div or the body: the declarative shadow roots' pages); the
+reader's tests hold the others with what the standard gives.
+
+What is refused: as the reader refuses, with the model's own reasons (a style that may hide,
+move or turn the values, markup browsers draw differently, and what the reader does not lay
+out in and around the price table: its own lists of elements and attributes, below, written
+from the HTML standard's element sections and rendering section).
 """
 
 import base64
@@ -2452,6 +2459,181 @@ def build_page(corners, open_rows=False, rows=DAYS, meta=""):
     return page
 
 
+# ---- Pages of what the reader lays out whole, and of what it does not ---------------------
+#
+# Kinds of markup at the places of a page where the lists apply and where they do not: an
+# element in a value, in the header, in a note row after it, in a title row before it, around
+# the table and beside it; an attribute on the html and body elements, a div and a form around
+# the table, the table and its parts, the header's and a day's row and cells, and elements in
+# a value; declarative shadow roots on hosts of every kind at those places, with the old
+# attribute and other values. (No template stands directly in a table's part: html5lib,
+# which builds no template, fosters it out of the table.)
+
+# Elements of every kind: text-level, edits, obsolete, blocks and sections, lists, embedded
+# and replaced content, form controls, interactive and scripting elements, a custom element
+# and names no section knows. Void elements are written without an end tag.
+ELEMENTS = ["a", "abbr", "address", "article", "aside", "audio", "b", "bdi", "bdo", "big", "blink", "blockquote", "br",
+            "button", "canvas", "center", "cite", "code", "data", "datalist", "del", "details", "dfn", "dialog", "div",
+            "dl", "dd", "dt", "em", "embed", "fieldset", "figcaption", "figure", "font", "footer", "form", "h1", "h3",
+            "h6", "header", "hgroup", "hr", "i", "iframe", "image", "img", "input", "ins", "kbd", "label", "legend",
+            "li", "listing", "main", "map", "mark", "marquee", "math", "menu", "meter", "nav", "nobr", "noembed",
+            "object", "ol", "output", "p", "picture", "pre", "progress", "q", "rb", "rp", "rt", "rtc", "ruby", "s",
+            "samp", "search", "section", "select", "slot", "small", "span", "strike", "strong", "sub", "summary",
+            "sup", "svg", "time", "tt", "u", "ul", "var", "video", "wbr", "xmp", "acronym", "x-price", "foo"]
+VOID = {"br", "embed", "hr", "image", "img", "input", "wbr"}
+ELEMENT_PLACES = {
+    # (markup around a close, or the markup replacing a place of the page)
+    "value": "{close1}<{el}>{close2}</{el}>",
+    "header": ("<td class=\"yfnc_tablehead1\" align=\"right\">Close*</td>",
+               "<td class=\"yfnc_tablehead1\" align=\"right\">Close*<{el}></{el}></td>"),
+    "note": None,
+    "before-header": ('<table class="yfnc_datamodoutline1">',
+                      '<table class="yfnc_datamodoutline1"><tr><td colspan="7"><{el}>IBM</{el}></td></tr>'),
+    "around": ('<table class="yfnc_datamodoutline1">', '<{el}><table class="yfnc_datamodoutline1">'),
+    "beside": ('<table class="yfnc_datamodoutline1">', '<{el}>ad</{el}><table class="yfnc_datamodoutline1">'),
+}
+
+
+def element_markup(markup, el):
+    if el in VOID:
+        markup = markup.replace("</{el}>", "")
+    return markup.replace("{el}", el)
+
+
+def element_page(el, place):
+    if place in ("value", "note"):
+        corner = element_markup("{close1}<{el}>{close2}</{el}>", el)
+        rows = [day if k != 2 else day[:4] + (closed(corner, day[4]),) + day[5:] for k, day in enumerate(DAYS)]
+        page = build_page([], rows=rows)
+        if place == "note":
+            page = build_page([]).replace(day_row(DAYS[2]), NOTE % closed(corner, "41.20") + day_row(DAYS[2]), 1)
+        return page
+    text, replaced = ELEMENT_PLACES[place]
+    return build_page([]).replace(text, element_markup(replaced, el), 1)
+
+
+# Attributes read and not, at places in and around the price table. A colour attribute is
+# judged with the styles, so none is here; "hidden" and "popover" hide what they stand on.
+ATTRIBUTES = ["id", "class", "title", "lang", "dir", "role", "tabindex", "onclick", "onmouseover", "aria-label",
+              "data-day", "itemprop", "align", "valign", "width", "height", "nowrap", "border", "cellpadding",
+              "cellspacing", "headers", "scope", "abbr", "span", "summary", "frame", "rules", "href", "target", "name",
+              "face", "size", "clear", "marginwidth", "topmargin", "xmlns", "xmlns:og", "value", "datetime", "cite",
+              "action", "contenteditable", "draggable", "slot", "inert", "autofocus", "accesskey", "translate",
+              "spellcheck", "is", "nonce", "foo", "x-y", "char", "axis", "hspace", "on", "data-", "aria-"]
+ATTRIBUTE_VALUES = {"dir": "ltr", "span": "7", "size": "2", "width": "100", "height": "20", "tabindex": "0"}
+ATTRIBUTE_PLACES = {
+    "html": ("<html>", "<html {a}>"),
+    "body": ("<body>", "<body {a}>"),
+    "div-around": ('<table class="yfnc_datamodoutline1">', '<div {a}><table class="yfnc_datamodoutline1">'),
+    "form-around": ('<table class="yfnc_datamodoutline1">', '<form {a}><table class="yfnc_datamodoutline1">'),
+    "table": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1" {a}>'),
+    "tbody": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><tbody {a}>'),
+    "col": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><colgroup><col {a}>'
+            '</colgroup>'),
+    "caption": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><caption {a}>Prices'
+                '</caption>'),
+    "header-row": ('<tr><th scope="col"', '<tr {a}><th scope="col"'),
+    "th": ('<th scope="col"', '<th {a} scope="col"'),
+    "row": ('<tr><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21',
+            '<tr {a}><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21'),
+    "td": ('align="right">39.50</td>', 'align="right" {a}>39.50</td>'),
+    "span": ('>39.50</td>', '>39.<span {a}>50</span></td>'),
+    "a": ('>39.50</td>', '><a {a}>39.50</a></td>'),
+    "font": ('>39.50</td>', '><font {a}>39.50</font></td>'),
+    "br": ('>39.50</td>', '>39.50<br {a}></td>'),
+    "before-header-cell": ('<table class="yfnc_datamodoutline1">',
+                           '<table class="yfnc_datamodoutline1"><tr><td colspan="7" {a}>IBM</td></tr>'),
+}
+
+
+def attribute_page(attribute, place):
+    value = ATTRIBUTE_VALUES.get(attribute, "1")
+    text, replaced = ATTRIBUTE_PLACES[place]
+    return build_page([]).replace(text, replaced.replace("{a}", '%s="%s"' % (attribute, value)), 1)
+
+
+# Declarative shadow roots: hosts of every kind (that may host one, that may not, a custom
+# element, a reserved name, a name without "-"), the modes (in letter cases, another value,
+# the old attribute), and what the shadow tree draws.
+SHADOW_HOSTS_TRIED = ["span", "div", "p", "section", "h1", "blockquote", "b", "a", "font", "td", "x-price",
+                      "font-face", "price", "nobr"]
+SHADOW_MODES = ['shadowrootmode="open"', 'shadowrootmode="closed"', "shadowrootmode=OPEN", 'shadowrootmode="opened"',
+                'shadowroot="open"']
+SHADOW_TREES = ["9", "<slot></slot>9", "", "<table>" + HEADER + "{day}</table>"]
+
+
+def shadow_page(host, mode, tree, place):
+    template = "<template %s>%s</template>" % (mode, filled(tree))
+    if place == "value":
+        markup = "{close1}<%s>%s{close2}</%s>" % (host, template, host) if host != "td" else template + "{close}"
+        rows = [day if k != 2 else day[:4] + (closed(markup, day[4]),) + day[5:] for k, day in enumerate(DAYS)]
+        return build_page([], rows=rows)
+    if place == "around":
+        return build_page([]).replace('<table class="yfnc_datamodoutline1">',
+                                      '<%s>%s<table class="yfnc_datamodoutline1">' % (host, template), 1)
+    if place == "beside":
+        return build_page([]).replace('<table class="yfnc_datamodoutline1">',
+                                      '<%s>%sad</%s><table class="yfnc_datamodoutline1">' % (host, template, host), 1)
+    if place == "body":
+        return build_page([]).replace("<body>", "<body>" + template, 1)
+    if place == "header":
+        return build_page([]).replace(">Close*</td>", "><%s>%sClose*</%s></td>" % (host, template, host), 1)
+    return build_page([]).replace('<table class="yfnc_datamodoutline1">',
+                                  '<table class="yfnc_datamodoutline1"><tr><td colspan="7"><%s>%sIBM</%s></td></tr>'
+                                  % (host, template, host), 1)
+
+
+def laid_out_pages():
+    """The pages of elements, attributes and shadow roots: (name, page)."""
+    pages = []
+    for el in ELEMENTS:
+        for place in ELEMENT_PLACES:
+            pages.append(("element %s@%s" % (el, place), element_page(el, place)))
+    for attribute in ATTRIBUTES:
+        for place in ATTRIBUTE_PLACES:
+            pages.append(("attribute %s@%s" % (attribute, place), attribute_page(attribute, place)))
+    for host in SHADOW_HOSTS_TRIED:
+        for mode in SHADOW_MODES:
+            for place in ("value", "around"):
+                for k, tree in enumerate(SHADOW_TREES):
+                    if k < 3 or place == "around":
+                        pages.append(("shadow %s %s %d@%s" % (host, mode, k, place),
+                                      shadow_page(host, mode, tree, place)))
+    for host in ("span", "div", "x-price", "b"):
+        for place in ("beside", "header", "before-header"):
+            pages.append(("shadow %s@%s" % (host, place), shadow_page(host, SHADOW_MODES[0], SHADOW_TREES[3], place)))
+    for mode in SHADOW_MODES:
+        pages.append(("shadow body %s" % mode, shadow_page("body", mode, "", "body")))
+    # A second shadow root on the same host, and one in a host's shadow tree.
+    pages.append(("shadow twice", build_page([]).replace(
+        '<table class="yfnc_datamodoutline1">',
+        '<div><template shadowrootmode="open"><slot></slot></template><template shadowrootmode="open">9</template>'
+        '<table class="yfnc_datamodoutline1">', 1)))
+    pages.append(("shadow nested", build_page([]).replace(
+        '<table class="yfnc_datamodoutline1">',
+        '<p><span><template shadowrootmode="open"><b>9</b></template>ad</span></p><table class="yfnc_datamodoutline1">',
+        1)))
+    # Two or three of them at once, at places chosen by a seed of their own.
+    mixing = random.Random(131)
+    for k in range(120):
+        page = build_page([])
+        names = []
+        for _ in range(mixing.choice((2, 3))):
+            kind = mixing.choice(("element", "attribute", "attribute"))
+            if kind == "element":
+                el, place = mixing.choice(ELEMENTS), mixing.choice(["header", "before-header", "around", "beside"])
+                text, replaced = ELEMENT_PLACES[place]
+                page = page.replace(text, element_markup(replaced, el), 1)
+                names.append("%s@%s" % (el, place))
+            else:
+                attribute, place = mixing.choice(ATTRIBUTES), mixing.choice(sorted(ATTRIBUTE_PLACES))
+                text, replaced = ATTRIBUTE_PLACES[place]
+                page = page.replace(text, replaced.replace("{a}", '%s="1"' % attribute), 1)
+                names.append("%s@%s" % (attribute, place))
+        pages.append(("laid-out mix%03d %s" % (k, " ".join(names)), page))
+    return pages
+
+
 # Legacy encodings by a label of each, Python's codec for it, and a text in its script.
 NATIVE = {
     "koi8-r": ("koi8_r", "Цена закрытия"),
@@ -2851,6 +3033,9 @@ def corpus():
             page = page.replace(text, directed.replace("{dir}", direction), -1 if where == "td-all" else 1)
             pages.append(("ruby direction %s %s" % (where, direction), page.encode("utf-8"),
                           "text/html; charset=utf-8", True))
+    # Elements, attributes and shadow roots in and around the price table, and beside it.
+    for name, page in laid_out_pages():
+        pages.append((name, page.encode("utf-8"), "text/html; charset=utf-8", True))
     # Random spans in random row groups.
     rng = random.Random(5)
     for k in range(200):
