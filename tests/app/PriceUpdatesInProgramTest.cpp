@@ -36,6 +36,15 @@ using Row = CannedQuoteService::HistoryPageRow;
 
 namespace {
 
+// The sixth and the fifth of January 2012 as the pages of the refusal cases give them (the
+// fifth is stored already), and such a page with the ninth before them, 'close' its close.
+const Row kSixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
+const Row kFifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
+CannedAnswer ninthWithClose(const QString& close) {
+    return CannedAnswer::html(
+        CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", close, "900,000"}, kSixth, kFifth}));
+}
+
 struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
     testsupport::LocalHttpServer server;
     CannedQuoteService service{server};
@@ -187,12 +196,13 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
 // that lacks a price column, a second price table, a day standing outside the price table
 // (after a <table> start tag between the rows), a header in a table apart from its rows,
 // a value shown on two lines, a page that does not reach back to the newest stored day and
-// a date beside a cell that is no dividend or split line; a page that is no price table (an empty one, too) is
-// said once in the run, a refused page once for each share; what real services send
-// (tomorrow's day, zero prices and volumes, a high below the low, the columns in another
-// order, a small table of dividends before the prices, a script written the old way inside
-// the table, a sparkline in SVG, a template, a hidden row, NUL, a UTF-8 page with a stray
-// byte that names its encoding in a <meta>) is taken as a browser shows it.
+// a date beside a cell that is no dividend or split line, and a drawing beside a value; a
+// page that is no price table (an empty one, too) is said once in the run, a refused page
+// once for each share; what real services send (tomorrow's day, zero prices and volumes, a
+// high below the low, the columns in another order, a small table of dividends before the
+// prices, a script written the old way inside the table, a sparkline in SVG before the
+// header, a template, a hidden row, NUL, a UTF-8 page with a stray byte that names its
+// encoding in a <meta>) is taken as a browser shows it.
 TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWhatItRefused) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
@@ -291,16 +301,26 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
                                    QByteArray(note).replace("%1", "<div class=\"ad\"></div>") + "</body></html>"),
          stored, "", &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
         // SVG and MathML are read as the standard has them: a sparkline's <script/> ends
-        // itself (an ad's script after it takes no row), CDATA is text that holds no rows.
+        // itself (an ad's script after it takes no row), CDATA is text that holds no rows. The
+        // drawings stand in a title row before the header: in the price table a drawing (a
+        // sparkline in a note, a mark beside a value) is none of what the reader lays out whole,
+        // and refuses the page (until now those pages were read).
         {"SVGNOTE",
-         CannedAnswer::html(
-             ninthWith(QByteArray(note).replace("%1", "<svg width=\"9\"><script href=\"/spark.js\"/></svg>") +
-                       QByteArray(note).replace("%1", "<script>var ad = '</td>';</script>"))),
+         CannedAnswer::html(ninthWith(QByteArray(note).replace("%1", "<script>var ad = '</td>';</script>"))
+                                .replace("<table class=\"yfnc_datamodoutline1\">",
+                                         "<table class=\"yfnc_datamodoutline1\">" +
+                                             QByteArray(note).replace(
+                                                 "%1", "<svg width=\"9\"><script href=\"/spark.js\"/></svg>"))),
          stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
         {"CDATA",
          CannedAnswer::html(QByteArray(ninthPage).replace(
-             ">11.00<", ">11.00<svg><![CDATA[</td></tr></table>" + mayDay + "]]></svg><")),
+             "<table class=\"yfnc_datamodoutline1\">",
+             "<table class=\"yfnc_datamodoutline1\">" +
+                 QByteArray(note).replace("%1", "IBM<svg><![CDATA[</td></tr></table>" + mayDay + "]]></svg>"))),
          stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
+        {"SVGVALUE",
+         CannedAnswer::html(QByteArray(ninthPage).replace(">11.00<", ">11.00<svg width=\"9\"></svg><")), stored,
+         "", &LanguageTexts::Msg_Prices_Refused_Element, "<svg>"},
         // A template's row and a hidden row are no rows (6 May would refuse the page).
         {"TEMPLATE", CannedAnswer::html(ninthWith("<template>" + mayDay + "</template>")), stored,
          "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
@@ -595,24 +615,18 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
 // the day of a row with until-found (Chromium draws it) lost, all without a word.
 TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueShownInAnotherOrder) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
-    const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
-    const auto ninthWithClose = [&](const QString& close) {
-        return CannedAnswer::html(
-            CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", close, "900,000"}, sixth, fifth}));
-    };
     service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
                                        {{"9-Jan-12", "10.90", "<ruby>11.10<rp>(</rp><rt>9</rt><rp>)</rp></ruby>",
                                          "10.80", "<ruby>11<rt>1</rt></ruby>.00", "900,000<span popover>9</span>"},
                                         {"6-Jan-12", "10.70", "11<span hidden=\"until-found\">.00</span>", "10.60",
                                          "<ruby>10<rt>1</rt>.90<rt>2</rt></ruby>", "&#x200F;800,100&#x202E;"},
-                                        fifth})));
+                                        kFifth})));
     service.setHistoryPage("BDO", ninthWithClose("<bdo dir=\"rtl\">00.11</bdo>"));
     service.setHistoryPage("RLO", ninthWithClose("11.&#x202E;04"));
     // The page with 'attribute' on the ninth's row.
     const auto ninthsRowWith = [&](const QByteArray& attribute) {
         QByteArray page = CannedQuoteService::historyPage(
-            {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
+            {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, kSixth, kFifth});
         page.insert(page.indexOf("<tr>", page.indexOf("Adj Close")) + 3, attribute);
         return CannedAnswer::html(page);
     };
@@ -664,14 +678,8 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
 // draws 11."0"0, and the days of a page whose body hosts a shadow tree (no table drawn).
 TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWithWhatTheReaderDoesNotLayOut) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
-    const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
-    const auto ninthWithClose = [&](const QString& close) {
-        return CannedAnswer::html(
-            CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", close, "900,000"}, sixth, fifth}));
-    };
     const QByteArray plain = CannedQuoteService::historyPage(
-        {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
+        {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, kSixth, kFifth});
     const auto plainWith = [&](const QByteArray& from, const QByteArray& to) {
         return CannedAnswer::html(QByteArray(plain).replace(from, to));
     };
@@ -683,7 +691,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWithWhatTheReaderDoesNo
                   "<font color=\"#000080\" face=\"Arial\"><nobr>11.00</nobr></font>", "900,000"},
                  {"6-Jan-12", "<span class=\"up\" title=\"open\" data-x=\"1\" onclick=\"go()\">10.70</span>",
                   "11.00", "<select name=\"s\"><option value=\"1\">10.60</select>", "10.90", "800,100"},
-                 fifth})
+                 kFifth})
                 .replace("<table", "<img src=\"logo.gif\"><div><template shadowrootmode=\"open\">ad</template>"
                                    "</div><table")));
     service.setHistoryPage("SHADOW", ninthWithClose("<span><template shadowrootmode=\"open\">9</template>11.00</span>"));

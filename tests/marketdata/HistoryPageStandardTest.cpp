@@ -871,11 +871,7 @@ TEST(HistoryPageStandard, ADeclarativeShadowRootInOrAroundThePriceTableRefusesTh
                                .arg(QLatin1String(host))};
     };
     const QString days = kTenth + kNinth + kSixth;
-    const struct {
-        const char* what;
-        QString page;
-        QStringList read;
-    } cases[] = {
+    const PageCase cases[] = {
         {"a host drawing 9 for its value",
          page(kTenth + dayWith("9-Jan-12", "<span><template shadowrootmode=open>9</template>11.00</span>") + kSixth),
          onHost("span")},
@@ -962,11 +958,7 @@ TEST(HistoryPageStandard, WhatTheReaderDoesNotLayOutInOrAroundThePriceTableRefus
     };
     const QString days = kTenth + kNinth + kSixth;
     const auto inValue = [](const QString& close) { return page(kTenth + dayWith("9-Jan-12", close) + kSixth); };
-    const struct {
-        const char* what;
-        QString page;
-        QStringList read;
-    } cases[] = {
+    const PageCase cases[] = {
         // Embedded, replaced and form elements, generated marks, lists, anything not named.
         {"an object", inValue("11.00<object data=\"x.svg\">9</object>"), element("<object>")},
         {"an image", inValue("11<img alt>.00"), element("<img>")},

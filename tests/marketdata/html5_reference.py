@@ -2521,34 +2521,30 @@ ATTRIBUTES = ["id", "class", "title", "lang", "dir", "role", "tabindex", "onclic
               "action", "contenteditable", "draggable", "slot", "inert", "autofocus", "accesskey", "translate",
               "spellcheck", "is", "nonce", "foo", "x-y", "char", "axis", "hspace", "on", "data-", "aria-"]
 ATTRIBUTE_VALUES = {"dir": "ltr", "span": "7", "size": "2", "width": "100", "height": "20", "tabindex": "0"}
-ATTRIBUTE_PLACES = {
-    "html": ("<html>", "<html {a}>"),
-    "body": ("<body>", "<body {a}>"),
-    "div-around": ('<table class="yfnc_datamodoutline1">', '<div {a}><table class="yfnc_datamodoutline1">'),
-    "form-around": ('<table class="yfnc_datamodoutline1">', '<form {a}><table class="yfnc_datamodoutline1">'),
-    "table": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1" {a}>'),
-    "tbody": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><tbody {a}>'),
-    "col": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><colgroup><col {a}>'
-            '</colgroup>'),
-    "caption": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><caption {a}>Prices'
-                '</caption>'),
-    "header-row": ('<tr><th scope="col"', '<tr {a}><th scope="col"'),
-    "th": ('<th scope="col"', '<th {a} scope="col"'),
-    "row": ('<tr><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21',
-            '<tr {a}><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21'),
-    "td": ('align="right">39.50</td>', 'align="right" {a}>39.50</td>'),
-    "span": ('>39.50</td>', '>39.<span {a}>50</span></td>'),
-    "a": ('>39.50</td>', '><a {a}>39.50</a></td>'),
-    "font": ('>39.50</td>', '><font {a}>39.50</font></td>'),
-    "br": ('>39.50</td>', '>39.50<br {a}></td>'),
-    "before-header-cell": ('<table class="yfnc_datamodoutline1">',
-                           '<table class="yfnc_datamodoutline1"><tr><td colspan="7" {a}>IBM</td></tr>'),
-}
+def attribute_places():
+    """Where a page gives an attribute: where it gives a style (STYLED, below: the table, a row
+    group, a column, the header row and a header cell, a day's row, a value cell, a part of a
+    value, a div around the table, the body, a later <body> start tag), and the html element,
+    a form around the table, a caption, a link, a font and a line break in a value, a title
+    row's cell before the header."""
+    places = {name: (text, styled.replace('style="{style}"', "{a}")) for name, (text, styled) in STYLED.items()}
+    places.update({
+        "html": ("<html>", "<html {a}>"),
+        "form-around": ('<table class="yfnc_datamodoutline1">', '<form {a}><table class="yfnc_datamodoutline1">'),
+        "caption": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><caption {a}>'
+                    'Prices</caption>'),
+        "a": ('>39.50</td>', '><a {a}>39.50</a></td>'),
+        "font": ('>39.50</td>', '><font {a}>39.50</font></td>'),
+        "br": ('>39.50</td>', '>39.50<br {a}></td>'),
+        "before-header-cell": ('<table class="yfnc_datamodoutline1">',
+                               '<table class="yfnc_datamodoutline1"><tr><td colspan="7" {a}>IBM</td></tr>'),
+    })
+    return places
 
 
 def attribute_page(attribute, place):
     value = ATTRIBUTE_VALUES.get(attribute, "1")
-    text, replaced = ATTRIBUTE_PLACES[place]
+    text, replaced = attribute_places()[place]
     return build_page([]).replace(text, replaced.replace("{a}", '%s="%s"' % (attribute, value)), 1)
 
 
@@ -2590,7 +2586,7 @@ def laid_out_pages():
         for place in ELEMENT_PLACES:
             pages.append(("element %s@%s" % (el, place), element_page(el, place)))
     for attribute in ATTRIBUTES:
-        for place in ATTRIBUTE_PLACES:
+        for place in attribute_places():
             pages.append(("attribute %s@%s" % (attribute, place), attribute_page(attribute, place)))
     for host in SHADOW_HOSTS_TRIED:
         for mode in SHADOW_MODES:
@@ -2626,8 +2622,8 @@ def laid_out_pages():
                 page = page.replace(text, element_markup(replaced, el), 1)
                 names.append("%s@%s" % (el, place))
             else:
-                attribute, place = mixing.choice(ATTRIBUTES), mixing.choice(sorted(ATTRIBUTE_PLACES))
-                text, replaced = ATTRIBUTE_PLACES[place]
+                attribute, place = mixing.choice(ATTRIBUTES), mixing.choice(sorted(attribute_places()))
+                text, replaced = attribute_places()[place]
                 page = page.replace(text, replaced.replace("{a}", '%s="1"' % attribute), 1)
                 names.append("%s@%s" % (attribute, place))
         pages.append(("laid-out mix%03d %s" % (k, " ".join(names)), page))
