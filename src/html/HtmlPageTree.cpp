@@ -310,7 +310,8 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
         n.hidden = n.hidden || tag.displayNone() || (tag.tag == Tag::dialog && !tag.open) ||
                    (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
         // audio:not([controls]) { display: none }
-        n.replacedBox = drawsAReplacedBox(ns, tag.tag) && !tag.displayNone() && (tag.tag != Tag::audio || tag.controls);
+        n.replacedBox =
+            drawsAReplacedBox(ns, tag.tag) && !tag.displayNone() && (tag.tag != Tag::audio || tag.controls);
         n.untilFound = !n.hidden && tag.untilFound();
         n.contentSkipped = n.untilFound && skipsContentWhenHidden(ns, tag.tag);
         n.lineBreak = tag.tag == Tag::br;
@@ -660,8 +661,8 @@ bool HtmlPageTree::canHostShadowRoot(NodeId node) const {
 void HtmlPageTree::attachShadowRoot(NodeId node) {
     Node& n = nodes_[node];
     n.shadowHost = true;
-    n.unread = notLaidOut(NotLaidOut::Kind::ShadowRoot, n.tag == Tag::Other ? names_[node] : tagName(n.tag), {},
-                          n.serial);
+    n.unread =
+        notLaidOut(NotLaidOut::Kind::ShadowRoot, n.tag == Tag::Other ? names_[node] : tagName(n.tag), {}, n.serial);
 }
 
 void HtmlPageTree::addDirection(NodeId node, std::u16string_view dir) {

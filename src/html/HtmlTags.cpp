@@ -135,8 +135,8 @@ constexpr Tags kReplacedBoxes = {audio, canvas, iframe, video};
 constexpr Tags kLaidOutWhole = {
     // "Phrasing content", "Bidirectional text", "Ruby": text of the line, in another face,
     // size, weight, colour or line, or isolated; br a line break, wbr a chance of one.
-    a, abbr, b, bdi, bdo, big, br, cite, code, data, del, dfn, em, font, i, ins, kbd, mark, nobr, s, samp, small,
-    span, strike, strong, time, tt, u, var, wbr, ruby, rb, rp, rt, rtc,
+    a, abbr, b, bdi, bdo, big, br, cite, code, data, del, dfn, em, font, i, ins, kbd, mark, nobr, s, samp, small, span,
+    strike, strong, time, tt, u, var, wbr, ruby, rb, rp, rt, rtc,
     // "Flow content", "Sections and headings": plain blocks (lines of their own, margins), in
     // preformatted text its line feeds kept.
     address, article, aside, blockquote, body, center, div, figcaption, figure, footer, form, h1, h2, h3, h4, h5, h6,
@@ -242,14 +242,14 @@ static_assert(std::is_sorted(std::begin(kReadAttributes), std::end(kReadAttribut
 constexpr std::u16string_view kEventHandler = u"on", kAria = u"aria-", kData = u"data-", kNamespace = u"xmlns:";
 
 // The DOM standard's valid shadow host names (but a valid custom element name).
-constexpr Tags kShadowHosts = {article, aside, blockquote, body, div, footer, h1, h2, h3, h4, h5, h6,
-                               header, main, nav, p, section, span};
+constexpr Tags kShadowHosts = {article, aside, blockquote, body,   div,  footer, h1, h2,      h3,
+                               h4,      h5,    h6,         header, main, nav,    p,  section, span};
 
 // A character a valid custom element name may hold after its first (PCENChar); 'c' a code point.
 bool isCustomNameCharacter(char32_t c) {
     if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u'_' || c == 0xB7)
         return true;
-    static constexpr char32_t kRanges[][2] = {{0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x37D},   {0x37F, 0x1FFF},
+    static constexpr char32_t kRanges[][2] = {{0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x37D},    {0x37F, 0x1FFF},
                                               {0x200C, 0x200D}, {0x203F, 0x2040}, {0x2070, 0x218F}, {0x2C00, 0x2FEF},
                                               {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF}};
     for (const auto& [first, last] : kRanges)
@@ -260,8 +260,8 @@ bool isCustomNameCharacter(char32_t c) {
 // The HTML standard's valid custom element name: a lower-case ASCII letter, then PCENChars
 // with a "-" among them, and none of the names SVG and MathML took.
 bool isValidCustomElementName(std::u16string_view name) {
-    static constexpr std::u16string_view kReserved[] = {u"annotation-xml", u"color-profile",    u"font-face",
-                                                        u"font-face-src",  u"font-face-uri",    u"font-face-format",
+    static constexpr std::u16string_view kReserved[] = {u"annotation-xml", u"color-profile", u"font-face",
+                                                        u"font-face-src",  u"font-face-uri", u"font-face-format",
                                                         u"font-face-name", u"missing-glyph"};
     if (name.empty() || name.front() < u'a' || name.front() > u'z' || name.find(u'-') == name.npos) return false;
     for (const std::u16string_view reserved : kReserved)
@@ -366,7 +366,8 @@ bool isLaidOutWhole(Ns ns, Tag tag) { return ns == Ns::Html && kLaidOutWhole.has
 
 bool isAttributeRead(Tag tag, std::u16string_view name) {
     if (name.size() > kEventHandler.size() && name.starts_with(kEventHandler)) return true;
-    if ((name.size() > kAria.size() && name.starts_with(kAria)) || (name.size() > kData.size() && name.starts_with(kData)))
+    if ((name.size() > kAria.size() && name.starts_with(kAria)) ||
+        (name.size() > kData.size() && name.starts_with(kData)))
         return true;
     if (tag == html && name.size() > kNamespace.size() && name.starts_with(kNamespace)) return true;
     const auto at = std::lower_bound(std::begin(kReadAttributes), std::end(kReadAttributes), name,

@@ -188,8 +188,8 @@ private:
     std::vector<std::pair<Range, Range>> kept_;  // names and values in scratch_
     std::unordered_set<std::u16string> keptNames_;
     std::vector<HtmlAttribute> attributes_;
-    Tag startTag_ = Tag::Other;   // the tag of the start tag being cut, once its name is whole
-    std::u16string unread_;       // its first attribute not read (HtmlTag::unreadAttribute)
+    Tag startTag_ = Tag::Other;  // the tag of the start tag being cut, once its name is whole
+    std::u16string unread_;      // its first attribute not read (HtmlTag::unreadAttribute)
     // The temporary buffer of the end tag states of RCDATA, raw text and scripts, and of
     // the double-escape states.
     std::u16string buffer_;

@@ -397,9 +397,9 @@ std::string styledElement(const html::StyleNote& note) {
 // What the reader does not lay out, as a refusal names it.
 PriceRowProblem notLaidOutProblem(const html::NotLaidOut& note) {
     using Kind = html::NotLaidOut::Kind;
-    const PriceRowFault fault = note.kind == Kind::ShadowRoot  ? PriceRowFault::ShadowRoot
-                                : note.kind == Kind::Element ? PriceRowFault::ElementNotLaidOut
-                                                             : PriceRowFault::AttributeNotRead;
+    const PriceRowFault fault = note.kind == Kind::ShadowRoot ? PriceRowFault::ShadowRoot
+                                : note.kind == Kind::Element  ? PriceRowFault::ElementNotLaidOut
+                                                              : PriceRowFault::AttributeNotRead;
     return {fault, {}, quotedPart(textOf(html::markupOf(note)).toStdString()), {}};
 }
 

@@ -306,11 +306,11 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
         // sparkline in a note, a mark beside a value) is none of what the reader lays out whole,
         // and refuses the page (until now those pages were read).
         {"SVGNOTE",
-         CannedAnswer::html(ninthWith(QByteArray(note).replace("%1", "<script>var ad = '</td>';</script>"))
-                                .replace("<table class=\"yfnc_datamodoutline1\">",
-                                         "<table class=\"yfnc_datamodoutline1\">" +
-                                             QByteArray(note).replace(
-                                                 "%1", "<svg width=\"9\"><script href=\"/spark.js\"/></svg>"))),
+         CannedAnswer::html(
+             ninthWith(QByteArray(note).replace("%1", "<script>var ad = '</td>';</script>"))
+                 .replace("<table class=\"yfnc_datamodoutline1\">",
+                          "<table class=\"yfnc_datamodoutline1\">" +
+                              QByteArray(note).replace("%1", "<svg width=\"9\"><script href=\"/spark.js\"/></svg>"))),
          stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
         {"CDATA",
          CannedAnswer::html(QByteArray(ninthPage).replace(
@@ -318,9 +318,8 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
              "<table class=\"yfnc_datamodoutline1\">" +
                  QByteArray(note).replace("%1", "IBM<svg><![CDATA[</td></tr></table>" + mayDay + "]]></svg>"))),
          stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
-        {"SVGVALUE",
-         CannedAnswer::html(QByteArray(ninthPage).replace(">11.00<", ">11.00<svg width=\"9\"></svg><")), stored,
-         "", &LanguageTexts::Msg_Prices_Refused_Element, "<svg>"},
+        {"SVGVALUE", CannedAnswer::html(QByteArray(ninthPage).replace(">11.00<", ">11.00<svg width=\"9\"></svg><")),
+         stored, "", &LanguageTexts::Msg_Prices_Refused_Element, "<svg>"},
         // A template's row and a hidden row are no rows (6 May would refuse the page).
         {"TEMPLATE", CannedAnswer::html(ninthWith("<template>" + mayDay + "</template>")), stored,
          "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
@@ -593,8 +592,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
     folder.writeFile("DATA/Kurse/AAPL.csv", stored);
     Frm_MAIN& window = clickedWithItsPage(
         "AAPL", {{"9-Jan-12", "10.90", "11.10", "10.80", "<select><option>11<option>999</select>", "900,000"},
-                 {"6-Jan-12", "10.7&shy;0", "11",
-                  "<select><option>1<option selected>10.60</select>",
+                 {"6-Jan-12", "10.7&shy;0", "11", "<select><option>1<option selected>10.60</select>",
                   QStringLiteral("&#x200B;10.90\uFEFF"), "800,100"},
                  {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}});
     expectSixthAndNinthTaken(window, stored);
@@ -678,23 +676,24 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
 // draws 11."0"0, and the days of a page whose body hosts a shadow tree (no table drawn).
 TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWithWhatTheReaderDoesNotLayOut) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    const QByteArray plain = CannedQuoteService::historyPage(
-        {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, kSixth, kFifth});
+    const QByteArray plain =
+        CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, kSixth, kFifth});
     const auto plainWith = [&](const QByteArray& from, const QByteArray& to) {
         return CannedAnswer::html(QByteArray(plain).replace(from, to));
     };
     service.setHistoryPage(
-        "AAPL",
-        CannedAnswer::html(
-            CannedQuoteService::historyPage(
-                {{"9-Jan-12", "10.90", "<a href=\"/q?s=AAPL\" target=\"_top\"><b>11.10</b></a>", "10.80",
-                  "<font color=\"#000080\" face=\"Arial\"><nobr>11.00</nobr></font>", "900,000"},
-                 {"6-Jan-12", "<span class=\"up\" title=\"open\" data-x=\"1\" onclick=\"go()\">10.70</span>",
-                  "11.00", "<select name=\"s\"><option value=\"1\">10.60</select>", "10.90", "800,100"},
-                 kFifth})
-                .replace("<table", "<img src=\"logo.gif\"><div><template shadowrootmode=\"open\">ad</template>"
-                                   "</div><table")));
-    service.setHistoryPage("SHADOW", ninthWithClose("<span><template shadowrootmode=\"open\">9</template>11.00</span>"));
+        "AAPL", CannedAnswer::html(
+                    CannedQuoteService::historyPage(
+                        {{"9-Jan-12", "10.90", "<a href=\"/q?s=AAPL\" target=\"_top\"><b>11.10</b></a>", "10.80",
+                          "<font color=\"#000080\" face=\"Arial\"><nobr>11.00</nobr></font>", "900,000"},
+                         {"6-Jan-12", "<span class=\"up\" title=\"open\" data-x=\"1\" onclick=\"go()\">10.70</span>",
+                          "11.00", "<select name=\"s\"><option value=\"1\">10.60</select>", "10.90", "800,100"},
+                         kFifth})
+                        .replace("<table",
+                                 "<img src=\"logo.gif\"><div><template shadowrootmode=\"open\">ad</template>"
+                                 "</div><table")));
+    service.setHistoryPage("SHADOW",
+                           ninthWithClose("<span><template shadowrootmode=\"open\">9</template>11.00</span>"));
     service.setHistoryPage("SHADOWBODY", plainWith("<body>", "<body><template shadowrootmode=\"closed\"></template>"));
     service.setHistoryPage("OBJECT", ninthWithClose("11.00<object data=\"x.svg\">9</object>"));
     service.setHistoryPage("IMAGE", ninthWithClose("11<img alt>.00"));

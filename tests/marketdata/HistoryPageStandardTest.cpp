@@ -89,8 +89,7 @@ TEST(HistoryPageStandard, SvgAndMathMlAreForeignContent) {
         return page(rows, after).replace("<table>" + kHeader, "<table>" + note(title) + kHeader);
     };
     const PageCase cases[] = {
-        {"a sparkline's script, an ad's script in the table", titled(spark, kTenth + kNinth + ad + kSixth),
-         kThreeDays},
+        {"a sparkline's script, an ad's script in the table", titled(spark, kTenth + kNinth + ad + kSixth), kThreeDays},
         {"a sparkline's script, a script after the table",
          titled(spark, kTenth + kNinth + kSixth, QStringLiteral("<script>var x = 1;</script>")), kThreeDays},
         {"a style that ends itself", titled("<svg><style/></svg>", kTenth + kNinth + kSixth), kThreeDays},
@@ -102,8 +101,9 @@ TEST(HistoryPageStandard, SvgAndMathMlAreForeignContent) {
                 kTenth + kNinth + kSixth),
          kThreeDays},
         {"a formula and a drawing's HTML",
-         titled("<math><mi>x</mi><mo>=</mo><mn>1</mn></math><svg><foreignObject><div>Quelle</div></foreignObject></svg>",
-                kTenth + kNinth + kSixth),
+         titled(
+             "<math><mi>x</mi><mo>=</mo><mn>1</mn></math><svg><foreignObject><div>Quelle</div></foreignObject></svg>",
+             kTenth + kNinth + kSixth),
          kThreeDays},
         {"a drawing left open, the rows closed", titled("Prices<svg><g>", kTenth + kNinth + kSixth), kThreeDays},
         {"a drawing in a value",
@@ -244,14 +244,14 @@ TEST(HistoryPageStandard, AValueIsWhatItsCellShows) {
         {"a zero-width space, a byte-order mark, a word joiner, marks beside it",
          QStringLiteral("&#x200B;\u200E11.00\uFEFF&#x2060;&#x200F;"), kThreeDays},
         {"a drawing's title and script", "11.00<svg><title>9</title><script>8</script></svg>", element("<svg>")},
-        {"a closed details beside it, its text and content", "11.00<details>9<p>8</p></details>",
-         element("<details>")},
+        {"a closed details beside it, its text and content", "11.00<details>9<p>8</p></details>", element("<details>")},
         {"a closed details' first summary", "<details>9<summary>11.00</summary><summary>8</summary></details>",
          element("<details>")},
         {"a formula's annotation", "<math><semantics><mn>11.00</mn><annotation>9</annotation></semantics></math>",
          element("<math>")},
         {"a button between its parts", "11<button>9</button>.00", element("<button>")},
-        {"a select showing no number", "<select><option>n/a<option>11.00</select>",
+        {"a select showing no number",
+         "<select><option>n/a<option>11.00</select>",
          {"the value n/a of 2012/01/09 is no number"}},
         {"a comma a soft hyphen does not hide", "11&shy;,00", {"the value 11,00 of 2012/01/09 is no number"}},
     };
@@ -866,9 +866,10 @@ TEST(HistoryPageStandard, AStyleThatMayHideMoveOrTurnWhatThePriceTableDrawsRefus
 // as 11.00, and a shadow root on the body (which draws no table) let the page's days be stored.
 TEST(HistoryPageStandard, ADeclarativeShadowRootInOrAroundThePriceTableRefusesThePageNamingItsHost) {
     const auto onHost = [](const char* host) {
-        return QStringList{QStringLiteral("a shadow root stands in or around the price table, on <%1>: the program does "
-                                          "not lay out its tree")
-                               .arg(QLatin1String(host))};
+        return QStringList{
+            QStringLiteral("a shadow root stands in or around the price table, on <%1>: the program does "
+                           "not lay out its tree")
+                .arg(QLatin1String(host))};
     };
     const QString days = kTenth + kNinth + kSixth;
     const PageCase cases[] = {
@@ -876,7 +877,8 @@ TEST(HistoryPageStandard, ADeclarativeShadowRootInOrAroundThePriceTableRefusesTh
          page(kTenth + dayWith("9-Jan-12", "<span><template shadowrootmode=open>9</template>11.00</span>") + kSixth),
          onHost("span")},
         {"a 9 after its slot",
-         page(kTenth + dayWith("9-Jan-12", "<span><template shadowrootmode=open><slot></slot>9</template>11.00</span>") +
+         page(kTenth +
+              dayWith("9-Jan-12", "<span><template shadowrootmode=open><slot></slot>9</template>11.00</span>") +
               kSixth),
          onHost("span")},
         {"an empty shadow root hiding a digit",
@@ -913,7 +915,8 @@ TEST(HistoryPageStandard, ADeclarativeShadowRootInOrAroundThePriceTableRefusesTh
                                            dayWith("10-Jan-12", "111.40") + "</table></template>ad</div><table>"),
          kThreeDays},
         {"a row before the header",
-         "<html><body><table><tr><td colspan=6><span><template shadowrootmode=open>x</template>Prices</span></td></tr>" +
+         "<html><body><table><tr><td colspan=6><span><template "
+         "shadowrootmode=open>x</template>Prices</span></td></tr>" +
              kHeader + days + "</table></body></html>",
          kThreeDays},
         {"the old attribute",
@@ -986,8 +989,7 @@ TEST(HistoryPageStandard, WhatTheReaderDoesNotLayOutInOrAroundThePriceTableRefus
         {"a rule", inValue("11.00<hr>"), element("<hr>")},
         {"an image in the header", page(days).replace("<th>Close</th>", "<th>Close<img src=\"sort.gif\"></th>"),
          element("<img>")},
-        {"an image in a table in a cell",
-         inValue("11.00<table><tr><td><img></td></tr></table>"), element("<img>")},
+        {"an image in a table in a cell", inValue("11.00<table><tr><td><img></td></tr></table>"), element("<img>")},
         {"the first made of two", inValue("<q>11<img>.00</q>"), element("<q>")},
         // Attributes.
         {"a cell's", page(kTenth + QString(kNinth).replace("<td>1</td>", "<td contenteditable>1</td>") + kSixth),
@@ -1030,8 +1032,8 @@ TEST(HistoryPageStandard, WhatTheReaderDoesNotLayOutInOrAroundThePriceTableRefus
          inValue("<script>x</script><img hidden><input type=hidden name=s><audio></audio><style>b{}</style>"
                  "<template><img></template><span popover><iframe></iframe></span>11.00"),
          kThreeDays},
-        {"beside the table", page(days).replace("<table>", "<img src=logo.gif><ul><li>Home</ul><table>") +
-                                 "<iframe src=ad></iframe>",
+        {"beside the table",
+         page(days).replace("<table>", "<img src=logo.gif><ul><li>Home</ul><table>") + "<iframe src=ad></iframe>",
          kThreeDays},
         {"in a row before the header",
          "<html><body><table><tr><td colspan=6><img src=logo.gif><q>IBM</q></td></tr>" + kHeader + days +
