@@ -37,10 +37,9 @@ inline std::u16string markupOf(const NotLaidOut& note) {
     return markup + u">";
 }
 
-// The first made of the two (either may be empty).
-inline std::shared_ptr<const NotLaidOut> firstMade(const std::shared_ptr<const NotLaidOut>& a,
-                                                   const std::shared_ptr<const NotLaidOut>& b) {
-    return !a || (b && b->serial < a->serial) ? b : a;
+// 'kept' becomes 'other' where that was made first (either may be empty).
+inline void keepFirstMade(std::shared_ptr<const NotLaidOut>& kept, const std::shared_ptr<const NotLaidOut>& other) {
+    if (other && (!kept || other->serial < kept->serial)) kept = other;
 }
 
 }  // namespace html

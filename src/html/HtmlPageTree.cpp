@@ -460,7 +460,7 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
                 if (partOf != kNoNode && nodes_[partOf].role != Role::Table) partOf = kNoNode;
             }
             if (partOf != kNoNode && !n.hidden)
-                nodes_[partOf].unreadParts = firstMade(nodes_[partOf].unreadParts, n.unread);
+                keepFirstMade(nodes_[partOf].unreadParts, n.unread);
             if (n.tag == Tag::table) {
                 n.role = Role::Table;
                 n.record = events_.tableOpened();
@@ -477,7 +477,8 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
                 row.tableNode = p.role == Role::Table ? parent : p.parent;
                 row.group = p.serial;
                 row.foot = p.role == Role::Section && p.tag == Tag::tfoot;
-                row.unread = firstMade(p.role == Role::Section ? p.unread : nullptr, n.unread);
+                if (p.role == Role::Section) row.unread = p.unread;
+                keepFirstMade(row.unread, n.unread);
                 if (n.untilFound)
                     row.drawn = DrawnDifferently::UntilFoundTr;
                 else if (p.role == Role::Section && p.untilFound)
@@ -789,7 +790,7 @@ void HtmlPageTree::absorb(NodeId into, NodeId from) {
     kept.text.append(std::move(gone.text));
     kept.records.insert(kept.records.end(), gone.records.begin(), gone.records.end());
     if (!kept.style) kept.style = std::move(gone.style);
-    kept.unread = firstMade(kept.unread, gone.unread);
+    keepFirstMade(kept.unread, gone.unread);
     unlink(from);
     release(from);
 }
@@ -830,7 +831,7 @@ void HtmlPageTree::fold(NodeId node) {
         }
         (ruby ? base : content).append(std::move(inner.text));
         if (!held) held = std::move(inner.style);
-        heldUnread = firstMade(heldUnread, inner.unread);
+        keepFirstMade(heldUnread, inner.unread);
         records.insert(records.end(), inner.records.begin(), inner.records.end());
         unlink(child);
         release(child);
@@ -848,8 +849,10 @@ void HtmlPageTree::fold(NodeId node) {
     // replaced box is drawn (not its fallback), a widget's content and skipped content not.
     std::shared_ptr<const NotLaidOut> unread;
     if (!n.hidden || n.replacedBox) unread = n.unread;
-    if (!n.hidden && !n.contentSkipped && !(n.widget && n.tag != Tag::select))
-        unread = firstMade(unread, firstMade(heldUnread, n.unreadInner));
+    if (!n.hidden && !n.contentSkipped && !(n.widget && n.tag != Tag::select)) {
+        keepFirstMade(unread, heldUnread);
+        keepFirstMade(unread, n.unreadInner);
+    }
     // hidden="until-found" where containment applies: the box is drawn, its content not.
     const bool skippedText = n.contentSkipped && !content.lines().empty();
     if (n.contentSkipped) content = ShownText();
@@ -870,7 +873,8 @@ void HtmlPageTree::fold(NodeId node) {
                         span.drawnDifferently = row.drawn;
                     else
                         span.drawnDifferently = content.drawnDifferently();
-                    span.notLaidOut = firstMade(row.unread, unread);
+                    span.notLaidOut = row.unread;
+                    keepFirstMade(span.notLaidOut, unread);
                     row.cells.push_back(content.lines());
                     row.shown.push_back(content.shownLines());
                     row.spans.push_back(std::move(span));
@@ -886,8 +890,9 @@ void HtmlPageTree::fold(NodeId node) {
             finishLayout(node);
             if (events_.tableKept(n.record)) {
                 if (const auto& styled = note ? note : n.around; styled && !n.hidden) events_.styled(n.record, *styled);
-                if (const auto& part = firstMade(n.hidden ? nullptr : n.unread, n.unreadParts))
-                    events_.notLaidOut(n.record, *part);
+                std::shared_ptr<const NotLaidOut> part = n.unreadParts;
+                if (!n.hidden) keepFirstMade(part, n.unread);
+                if (part) events_.notLaidOut(n.record, *part);
                 records.push_back({n.record, false, true});
             }
             break;
@@ -999,7 +1004,7 @@ void HtmlPageTree::fold(NodeId node) {
     if (parent != kNoNode && note && !nodes_[parent].inner && records.empty() && shown.empty())
         nodes_[parent].inner = note;
     if (parent != kNoNode && unread && records.empty() && shown.empty())
-        nodes_[parent].unreadInner = firstMade(nodes_[parent].unreadInner, unread);
+        keepFirstMade(nodes_[parent].unreadInner, unread);
     if (parent == kNoNode) {
         // Not in the tree (an element the construction dropped): nothing of it is shown.
         for (const Folded::Record& record : records) events_.shown(record.number, record.foreign, false);

@@ -237,6 +237,38 @@ constexpr ReadAttribute kReadAttributes[] = {
 };
 static_assert(std::is_sorted(std::begin(kReadAttributes), std::end(kReadAttributes),
                              [](const ReadAttribute& a, const ReadAttribute& b) { return a.name < b.name; }));
+
+// The read attributes by name, each at its place of a table of 256 (open addressing): one
+// look-up an attribute, whatever the list holds.
+class ReadAttributeTable {
+public:
+    ReadAttributeTable() {
+        for (std::size_t k = 0; k < std::size(kReadAttributes); ++k) {
+            std::size_t slot = hash(kReadAttributes[k].name) & kMask;
+            while (slots_[slot] != 0) slot = (slot + 1) & kMask;
+            slots_[slot] = static_cast<std::uint8_t>(k + 1);
+        }
+    }
+    const ReadAttribute* find(std::u16string_view name) const {
+        for (std::size_t slot = hash(name) & kMask; slots_[slot] != 0; slot = (slot + 1) & kMask) {
+            const ReadAttribute& attribute = kReadAttributes[slots_[slot] - 1];
+            if (attribute.name == name) return &attribute;
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kMask = 255;
+    // Of the length, the first, middle and last character: apart enough for the names here
+    // (a look-up compares whole names all the same).
+    static std::size_t hash(std::u16string_view name) {
+        if (name.empty()) return 0;
+        return (name.size() * 37u) ^ (std::size_t{name.front()} * 11u) ^ (std::size_t{name[name.size() / 2]} * 5u) ^
+               (std::size_t{name.back()} << 2);
+    }
+    std::array<std::uint8_t, kMask + 1> slots_{};
+};
+static_assert(std::size(kReadAttributes) < 128);
 // Names read by their beginning: the event handlers (no script runs), ARIA's and the page's
 // own data, and the namespaces an XHTML page declares on its html element.
 constexpr std::u16string_view kEventHandler = u"on", kAria = u"aria-", kData = u"data-", kNamespace = u"xmlns:";
@@ -365,14 +397,12 @@ bool drawsAReplacedBox(Ns ns, Tag tag) { return ns == Ns::Html && kReplacedBoxes
 bool isLaidOutWhole(Ns ns, Tag tag) { return ns == Ns::Html && kLaidOutWhole.has(tag); }
 
 bool isAttributeRead(Tag tag, std::u16string_view name) {
-    if (name.size() > kEventHandler.size() && name.starts_with(kEventHandler)) return true;
-    if ((name.size() > kAria.size() && name.starts_with(kAria)) ||
-        (name.size() > kData.size() && name.starts_with(kData)))
-        return true;
-    if (tag == html && name.size() > kNamespace.size() && name.starts_with(kNamespace)) return true;
-    const auto at = std::lower_bound(std::begin(kReadAttributes), std::end(kReadAttributes), name,
-                                     [](const ReadAttribute& a, std::u16string_view n) { return a.name < n; });
-    return at != std::end(kReadAttributes) && at->name == name && (at->everywhere || at->on.has(tag));
+    static const ReadAttributeTable table;
+    if (const ReadAttribute* attribute = table.find(name)) return attribute->everywhere || attribute->on.has(tag);
+    const auto startsWith = [name](std::u16string_view prefix) {
+        return name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix;
+    };
+    return startsWith(kEventHandler) || startsWith(kAria) || startsWith(kData) || (tag == html && startsWith(kNamespace));
 }
 
 bool isValidShadowHostName(Tag tag, std::u16string_view name) {

@@ -92,6 +92,7 @@ void HtmlTokenizer::beginTag(bool endTag) {
     keepAll_ = false;
     valueSlot_ = -1;
     startTag_ = Tag::Other;
+    tagKnown_ = false;
     unread_.clear();
 }
 
@@ -173,7 +174,7 @@ std::size_t HtmlTokenizer::closeTag(std::size_t pos) {
     state_ = S::Data;
     flushRun();
     tag_.name = tagName_;
-    tag_.tag = tagNamed(tagName_);
+    tag_.tag = tagKnown_ ? startTag_ : tagNamed(tagName_);
     if (!tag_.endTag) {
         const std::u16string_view scratch(scratch_);
         for (int k = 0; k < HtmlTag::Values; ++k)
@@ -366,7 +367,8 @@ std::size_t HtmlTokenizer::stepText(char32_t c, std::size_t pos, std::size_t lim
             std::size_t k = pos;
             for (; k < limit && !isBlank(s_[k]) && s_[k] != u'/' && s_[k] != u'>'; ++k) appendTagName(s_[k]);
             if (k > pos) return k;
-            startTag_ = tagNamed(tagName_);
+            if (!tag_.endTag) startTag_ = tagNamed(tagName_);
+            tagKnown_ = !tag_.endTag;
             keepAll_ = !tag_.endTag && isFormatting(startTag_);
             if (isBlank(c)) return to(S::BeforeAttributeName, pos + 1);
             if (c == u'/') return to(S::SelfClosingStartTag, pos + 1);

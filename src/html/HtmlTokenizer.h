@@ -189,6 +189,7 @@ private:
     std::unordered_set<std::u16string> keptNames_;
     std::vector<HtmlAttribute> attributes_;
     Tag startTag_ = Tag::Other;  // the tag of the start tag being cut, once its name is whole
+    bool tagKnown_ = false;      // startTag_ is known (the name ended)
     std::u16string unread_;      // its first attribute not read (HtmlTag::unreadAttribute)
     // The temporary buffer of the end tag states of RCDATA, raw text and scripts, and of
     // the double-escape states.
