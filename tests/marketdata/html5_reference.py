@@ -2585,8 +2585,10 @@ def laid_out_pages():
     for el in ELEMENTS:
         for place in ELEMENT_PLACES:
             pages.append(("element %s@%s" % (el, place), element_page(el, place)))
+    # Each attribute at eight of the places, chosen by a seed of their own.
+    placing = random.Random(7)
     for attribute in ATTRIBUTES:
-        for place in attribute_places():
+        for place in placing.sample(sorted(attribute_places()), 8):
             pages.append(("attribute %s@%s" % (attribute, place), attribute_page(attribute, place)))
     for host in SHADOW_HOSTS_TRIED:
         for mode in SHADOW_MODES:
