@@ -233,6 +233,7 @@ constexpr ReadAttribute kReadAttributes[] = {
     {u"value", false, {data, option}},
     {u"version", false, {html}},
     {u"width", false, kWidths},
+    {u"xml:lang", true, {}},
     {u"xmlns", false, {html}},
 };
 static_assert(std::is_sorted(std::begin(kReadAttributes), std::end(kReadAttributes),
@@ -402,7 +403,8 @@ bool isAttributeRead(Tag tag, std::u16string_view name) {
     const auto startsWith = [name](std::u16string_view prefix) {
         return name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix;
     };
-    return startsWith(kEventHandler) || startsWith(kAria) || startsWith(kData) || (tag == html && startsWith(kNamespace));
+    return startsWith(kEventHandler) || startsWith(kAria) || startsWith(kData) ||
+           (tag == html && startsWith(kNamespace));
 }
 
 bool isValidShadowHostName(Tag tag, std::u16string_view name) {

@@ -1026,7 +1026,7 @@ TEST(HistoryPageStandard, WhatTheReaderDoesNotLayOutInOrAroundThePriceTableRefus
                       "cellspacing=1 width=\"100%\" summary=prices><caption>Prices</caption><colgroup span=6 "
                       "width=50><col align=right></colgroup>")
              .replace("<body>", "<body bgcolor=white text=black topmargin=0 leftmargin=0 onload=\"init()\">")
-             .replace("<html>", "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:og=\"x\" lang=en>"),
+             .replace("<html>", "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:og=\"x\" xml:lang=en lang=en>"),
          kThreeDays},
         {"what a browser never draws",
          inValue("<script>x</script><img hidden><input type=hidden name=s><audio></audio><style>b{}</style>"

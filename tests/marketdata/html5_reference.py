@@ -1850,7 +1850,8 @@ LAID_OUT_WHOLE = (((TEXT_LEVEL | EDITS) - GENERATED_OR_OFF_THE_LINE) | OBSOLETE_
 # Attributes read, or known to change nothing a browser draws:
 # - what only names, describes or scripts an element (no style sheet is read, no script
 #   runs): class, id, title, lang, role, tabindex, the microdata attributes, the event
-#   handlers (on...), ARIA's (aria-...) and the page's own data (data-...);
+#   handlers (on...), ARIA's (aria-...) and the page's own data (data-...); xml:lang, which
+#   an XHTML page writes beside lang ("has no effect" in an HTML document);
 # - what the model above reads: dir, hidden, popover, style (judged with the styles); a
 #   cell's colspan and rowspan; a select's size, multiple and disabled, an option's selected,
 #   label and disabled, a group's label and disabled;
@@ -1862,7 +1863,8 @@ LAID_OUT_WHOLE = (((TEXT_LEVEL | EDITS) - GENERATED_OR_OFF_THE_LINE) | OBSOLETE_
 # - what an element's own attributes say that draws nothing: a link's target, a form's
 #   submission, a value, a date, a citation, a table's summary, a column's span, a cell's
 #   headers, an XHTML page's namespaces.
-NAMING = {"class", "id", "title", "lang", "role", "tabindex", "itemid", "itemprop", "itemref", "itemscope", "itemtype"}
+NAMING = {"class", "id", "title", "lang", "role", "tabindex", "itemid", "itemprop", "itemref", "itemscope", "itemtype",
+          "xml:lang"}
 NAMING_PREFIXES = ("on", "aria-", "data-")
 MODELLED_EVERYWHERE = {"dir", "hidden", "popover", "style"}
 MODELLED_ON = {"td": {"colspan", "rowspan"}, "th": {"colspan", "rowspan"},
@@ -2514,7 +2516,7 @@ def element_page(el, place):
 
 # Attributes read and not, at places in and around the price table. A colour attribute is
 # judged with the styles, so none is here; "hidden" and "popover" hide what they stand on.
-ATTRIBUTES = ["id", "class", "title", "lang", "dir", "role", "tabindex", "onclick", "onmouseover", "aria-label",
+ATTRIBUTES = ["id", "class", "title", "lang", "xml:lang", "dir", "role", "tabindex", "onclick", "onmouseover", "aria-label",
               "data-day", "itemprop", "align", "valign", "width", "height", "nowrap", "border", "cellpadding",
               "cellspacing", "headers", "scope", "abbr", "span", "summary", "frame", "rules", "href", "target", "name",
               "face", "size", "clear", "marginwidth", "topmargin", "xmlns", "xmlns:og", "value", "datetime", "cite",
