@@ -12,6 +12,7 @@
 
 #include "html/HtmlDecoding.h"
 #include "html/HtmlInlineStyle.h"
+#include "html/HtmlNotLaidOut.h"
 #include "html/HtmlPageTree.h"
 #include "html/HtmlShownText.h"
 #include "html/HtmlTableGrid.h"
@@ -201,6 +202,9 @@ struct Table {
     // a column of the table they draw differently.
     PriceRowProblem drawnDifferently;
     html::DrawnDifferently columnsDrawn = html::DrawnDifferently::No;
+    // The first made of what the reader does not lay out in the table, its header row and the
+    // rows after it, or around it (html/HtmlNotLaidOut.h).
+    std::optional<html::NotLaidOut> notLaidOut;
 };
 
 class Tables final : public HtmlTableEvents {
@@ -222,6 +226,7 @@ public:
         const std::uint32_t widthAbove = table.lastWidth;
         table.lastWidth = row.width;
         if (table.priceHeader) {
+            noteNotLaidOut(table, row);
             // All a row without a cell of its own shows is the rows' above: no day of its own.
             if (repeatsTheHeader(table, row) || !row.hasOwnCell()) return;
             if (!table.drawnDifferently) table.drawnDifferently = drawnDifferently(row);
@@ -238,6 +243,7 @@ public:
             table.header = names;
             table.starts = startsOf(row);
             table.headerOrder = order;
+            noteNotLaidOut(table, row);
             return;
         }
         if ((names.named & 1u) != 0) {
@@ -276,6 +282,10 @@ public:
             table->style = note;
     }
 
+    void notLaidOut(int index, const html::NotLaidOut& note) override {
+        if (Table* table = keptTable(index)) noteNotLaidOut(*table, note);
+    }
+
     void shown(int record, bool foreign, bool shown) override {
         if (foreign)
             foreign_[static_cast<std::size_t>(record)].second = shown;
@@ -293,6 +303,14 @@ private:
     Table* keptTable(int index) {
         const std::int32_t kept = kept_[static_cast<std::size_t>(index)];
         return kept == kNotKept ? nullptr : &tables_[static_cast<std::size_t>(kept)];
+    }
+
+    static void noteNotLaidOut(Table& table, const html::NotLaidOut& note) {
+        if (!table.notLaidOut || note.serial < table.notLaidOut->serial) table.notLaidOut = note;
+    }
+    static void noteNotLaidOut(Table& table, const GridRow& row) {
+        for (const GridCell& cell : row.cells)
+            if (cell.notLaidOut) noteNotLaidOut(table, *cell.notLaidOut);
     }
 
     // A cell of the row holds markup browsers draw differently: refused naming it and the row
@@ -376,6 +394,15 @@ std::string styledElement(const html::StyleNote& note) {
         .toStdString();
 }
 
+// What the reader does not lay out, as a refusal names it.
+PriceRowProblem notLaidOutProblem(const html::NotLaidOut& note) {
+    using Kind = html::NotLaidOut::Kind;
+    const PriceRowFault fault = note.kind == Kind::ShadowRoot ? PriceRowFault::ShadowRoot
+                                : note.kind == Kind::Element  ? PriceRowFault::ElementNotLaidOut
+                                                              : PriceRowFault::AttributeNotRead;
+    return {fault, {}, quotedPart(textOf(html::markupOf(note)).toStdString()), {}};
+}
+
 std::string missingColumns(const RowNames& names) {
     std::string missing;
     for (int column = 0; column < kPriceColumns; ++column) {
@@ -440,6 +467,11 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
     }
     if (price->drawnDifferently) {
         result.refusal = price->drawnDifferently;
+        return result;
+    }
+    // What the reader does not lay out, drawn in the price table or around it.
+    if (price->notLaidOut) {
+        result.refusal = notLaidOutProblem(*price->notLaidOut);
         return result;
     }
     PriceTableColumns columns;

@@ -40,9 +40,12 @@ constexpr const char* kRowFaults[] = {"",
                                       "encoding",
                                       "reordered",
                                       "styled",
-                                      "drawndifferently"};
+                                      "drawndifferently",
+                                      "shadowroot",
+                                      "element",
+                                      "attribute"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Closed) + 1);
-static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::DrawnDifferently) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::AttributeNotRead) + 1);
 
 template <class Enum, std::size_t N>
 Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {

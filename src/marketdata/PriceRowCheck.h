@@ -91,6 +91,10 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // DrawnDifferently is the history page's: its price table holds markup that browsers do not
 // draw alike (an rtc, an rt outside a ruby, hidden="until-found" on a cell, a row or a
 // column, ...: html/HtmlDrawnDifferently.h); the value names it, the limit is its row.
+// ShadowRoot, ElementNotLaidOut and AttributeNotRead are the history page's: in its price
+// table or around it a browser draws what the program does not lay out
+// (html/HtmlNotLaidOut.h): a shadow root's tree (the value names its host, "<span>"), an
+// element off the reader's list ("<img>"), an attribute off it ("<td foo>").
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -115,7 +119,10 @@ enum class PriceRowFault {
     EncodingNotRead,
     ShownInAnotherOrder,
     Styled,
-    DrawnDifferently
+    DrawnDifferently,
+    ShadowRoot,
+    ElementNotLaidOut,
+    AttributeNotRead
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file
