@@ -159,7 +159,9 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // cells each carry a style that only colours and aligns, and of rows whose cells each hold
 // a floated span (the first refuses the page: each is read all the same); and price rows
 // whose date and values stand in rubies, each of two bases with their annotations (every
-// base an isolate of its own).
+// base an isolate of its own); and the cap's worth of price rows whose every cell holds its
+// value in elements and attributes the reader lays out whole (each looked up in its lists),
+// or an image beside it (the first refuses the page: each is noted all the same).
 enum class PageKind {
     Month,
     AllDays,
@@ -188,6 +190,8 @@ enum class PageKind {
     StyledCells,
     FloatedSpans,
     RubyRows,
+    LaidOutMarkup,
+    UnreadElements,
     HeaderAfterRows,
     UndatedTableRows
 };
@@ -313,6 +317,13 @@ QString pageOf(PageKind kind) {
                          QStringLiteral("><ruby>\\1<rt>a</rt>\\2<rt>b</rt></ruby></td>"))
                 .replace(QRegularExpression(QStringLiteral(">([0-9]+)-([A-Za-z]+-[0-9]+)</td>")),
                          QStringLiteral("><ruby>\\1<rt>d</rt></ruby>-\\2</td>"));
+        case PageKind::LaidOutMarkup:
+            return priceRowsPage(0, cap / 2)
+                .replace(QRegularExpression(QStringLiteral("align=\"right\">([^<]*)</td>")),
+                         QStringLiteral("align=\"right\" nowrap><span class=\"v\" title=\"x\" "
+                                        "onclick=\"f()\"><b>\\1</b></span></td>"));
+        case PageKind::UnreadElements:
+            return priceRowsPage(0, cap / 3 * 2).replace(QStringLiteral("</td>"), QStringLiteral("<img src=x></td>"));
         case PageKind::HeaderAfterRows: {
             // The price rows before their header, which stands in a thead after them (a
             // browser draws it first): the page is read a second time with the header known.
@@ -406,6 +417,8 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::StyledCells))
     ->Arg(static_cast<int>(PageKind::FloatedSpans))
     ->Arg(static_cast<int>(PageKind::RubyRows))
+    ->Arg(static_cast<int>(PageKind::LaidOutMarkup))
+    ->Arg(static_cast<int>(PageKind::UnreadElements))
     ->Arg(static_cast<int>(PageKind::HeaderAfterRows))
     ->Arg(static_cast<int>(PageKind::UndatedTableRows))
     ->ArgName("page")

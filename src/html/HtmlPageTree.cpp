@@ -101,6 +101,13 @@ std::shared_ptr<const StyleNote> noteOf(std::u16string_view element, std::u16str
         StyleNote{std::u16string(element), std::u16string(declaration.substr(0, kNotedLength))});
 }
 
+// What of an element the reader does not lay out, as a reader of the tables is told it.
+std::shared_ptr<const NotLaidOut> notLaidOut(NotLaidOut::Kind kind, std::u16string_view element,
+                                             std::u16string_view attribute, std::uint32_t serial) {
+    return std::make_shared<const NotLaidOut>(
+        NotLaidOut{kind, std::u16string(cappedName(element)), std::u16string(cappedName(attribute)), serial});
+}
+
 }  // namespace
 
 struct HtmlPageTree::Node {
@@ -171,6 +178,13 @@ struct HtmlPageTree::Node {
     // in its table).
     std::shared_ptr<const StyleNote> style, around, inner;
     bool styleAttribute = false;
+    // What of it the reader does not lay out (HtmlNotLaidOut.h: the element, an attribute, its
+    // shadow root), the first made of what the elements it held that folded away leaving
+    // nothing in it did not ('unreadInner'), and for a table what its caption, column groups
+    // and columns do not ('unreadParts'). A replaced box (iframe, canvas, video, audio) is
+    // drawn though its children are never shown; a shadow host's children are not laid out.
+    std::shared_ptr<const NotLaidOut> unread, unreadInner, unreadParts;
+    bool replacedBox = false, shadowHost = false;
 };
 
 // What is left of elements the construction is done with: their shown text (where the
@@ -179,6 +193,7 @@ struct HtmlPageTree::Node {
 struct HtmlPageTree::Folded {
     ShownText text;
     std::shared_ptr<const StyleNote> style;  // the first of the elements folded into it
+    std::shared_ptr<const NotLaidOut> unread;  // the first made of what is not laid out in it
     struct Record {
         int number;
         bool foreign;
@@ -215,6 +230,8 @@ struct HtmlPageTree::Row {
     bool foot = false;
     // The row or its row group has hidden="until-found": each cell of it is drawn differently.
     DrawnDifferently drawn = DrawnDifferently::No;
+    // What of the row and its row group the reader does not lay out: each cell's too.
+    std::shared_ptr<const NotLaidOut> unread;
 };
 
 // A table's grid as its rows come, and the rows of its tfoot elements, laid out when the
@@ -294,6 +311,9 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
         }
         n.hidden = n.hidden || tag.displayNone() || (tag.tag == Tag::dialog && !tag.open) ||
                    (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
+        // audio:not([controls]) { display: none }
+        n.replacedBox =
+            drawsAReplacedBox(ns, tag.tag) && !tag.displayNone() && (tag.tag != Tag::audio || tag.controls);
         n.untilFound = !n.hidden && tag.untilFound();
         n.contentSkipped = n.untilFound && skipsContentWhenHidden(ns, tag.tag);
         n.lineBreak = tag.tag == Tag::br;
@@ -318,14 +338,23 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
     } else {
         n.integrationPoint = tag.tag == Tag::foreignobject || tag.tag == Tag::desc || tag.tag == Tag::title;
     }
+    // What the reader does not lay out of what a browser draws (HtmlTags.h's lists).
+    if (!n.hidden || n.replacedBox) {
+        const std::u16string_view name = tag.name.empty() ? tagName(tag.tag) : tag.name;
+        if (!isLaidOutWhole(ns, tag.tag))
+            n.unread = notLaidOut(NotLaidOut::Kind::Element, name, {}, n.serial);
+        else if (!tag.unreadAttribute.empty())
+            n.unread = notLaidOut(NotLaidOut::Kind::Attribute, name, tag.unreadAttribute, n.serial);
+    }
     return id;
 }
 
 NodeId HtmlPageTree::createFormattingElement(Tag tag, bool hidden, const std::u16string* dir,
-                                             const std::u16string* style) {
+                                             const std::u16string* style, std::u16string_view unreadAttribute) {
     HtmlTag token;
     token.tag = tag;
     token.hidden = hidden;
+    token.unreadAttribute = unreadAttribute;
     if (dir) {
         token.has[HtmlTag::Dir] = true;
         token.values[HtmlTag::Dir] = *dir;
@@ -378,10 +407,12 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
     n.placed = true;
     // A closed details shows its first summary child, nothing else of its content.
     if (p.closedDetails && n.kind == Node::Kind::Element) {
-        if (n.ns == Ns::Html && n.tag == Tag::summary && !p.summaryCame)
+        if (n.ns == Ns::Html && n.tag == Tag::summary && !p.summaryCame) {
             p.summaryCame = true;
-        else
+        } else {
             n.hidden = true;
+            n.replacedBox = false;
+        }
     }
     n.inert = p.inert || (p.ns == Ns::Html && p.tag == Tag::template_ && p.kind == Node::Kind::Element);
     if (n.ns == Ns::Html) {
@@ -424,6 +455,15 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
     if (n.inert) n.textFor = {};
     if (!n.inert) {
         if (n.ns == Ns::Html) {
+            // The table whose caption, column group or column it is (a col stands in a
+            // colgroup): what of it the reader does not lay out is the table's.
+            NodeId partOf = kNoNode;
+            if (n.tag == Tag::caption || n.tag == Tag::colgroup || n.tag == Tag::col) {
+                partOf = p.ns == Ns::Html && p.tag == Tag::colgroup && p.role == Role::None ? p.parent : parent;
+                if (partOf != kNoNode && nodes_[partOf].role != Role::Table) partOf = kNoNode;
+            }
+            if (partOf != kNoNode && !n.hidden)
+                keepFirstMade(nodes_[partOf].unreadParts, n.unread);
             if (n.tag == Tag::table) {
                 n.role = Role::Table;
                 n.record = events_.tableOpened();
@@ -441,6 +481,8 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
                 row.tableNode = p.role == Role::Table ? parent : p.parent;
                 row.group = p.serial;
                 row.foot = p.role == Role::Section && p.tag == Tag::tfoot;
+                if (p.role == Role::Section) row.unread = p.unread;
+                keepFirstMade(row.unread, n.unread);
                 if (n.untilFound)
                     row.drawn = DrawnDifferently::UntilFoundTr;
                 else if (p.role == Role::Section && p.untilFound)
@@ -450,12 +492,9 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
             } else if ((n.tag == Tag::td || n.tag == Tag::th) && p.role == Role::Row) {
                 n.role = Role::Cell;
             } else if ((n.tag == Tag::col || n.tag == Tag::colgroup) && n.untilFound) {
-                // The table it collapses the columns of (a col stands in a colgroup).
-                NodeId table = parent;
-                if (p.ns == Ns::Html && p.tag == Tag::colgroup && p.role == Role::None) table = p.parent;
-                if (table != kNoNode && nodes_[table].role == Role::Table &&
-                    nodes_[table].columnsDrawn == DrawnDifferently::No)
-                    nodes_[table].columnsDrawn =
+                // It collapses the table's columns.
+                if (partOf != kNoNode && nodes_[partOf].columnsDrawn == DrawnDifferently::No)
+                    nodes_[partOf].columnsDrawn =
                         n.tag == Tag::col ? DrawnDifferently::UntilFoundCol : DrawnDifferently::UntilFoundColgroup;
             } else if (n.tag == Tag::select && p.keepsText) {
                 n.role = Role::Select;
@@ -613,6 +652,24 @@ void HtmlPageTree::addStyle(NodeId node, std::u16string_view style) {
     if (!read.content.empty() && !lateStyle_) lateStyle_ = noteOf(tagName(n.tag), read.content);
 }
 
+void HtmlPageTree::addUnreadAttribute(NodeId node, std::u16string_view name) {
+    Node& n = nodes_[node];
+    if (!n.unread) n.unread = notLaidOut(NotLaidOut::Kind::Attribute, tagName(n.tag), name, n.serial);
+}
+
+bool HtmlPageTree::canHostShadowRoot(NodeId node) const {
+    const Node& n = nodes_[node];
+    return n.kind == Node::Kind::Element && n.ns == Ns::Html && !n.shadowHost &&
+           isValidShadowHostName(n.tag, names_[node]);
+}
+
+void HtmlPageTree::attachShadowRoot(NodeId node) {
+    Node& n = nodes_[node];
+    n.shadowHost = true;
+    n.unread =
+        notLaidOut(NotLaidOut::Kind::ShadowRoot, n.tag == Tag::Other ? names_[node] : tagName(n.tag), {}, n.serial);
+}
+
 void HtmlPageTree::addDirection(NodeId node, std::u16string_view dir) {
     Node& n = nodes_[node];
     if (n.dir != Dir::None) return;
@@ -737,6 +794,7 @@ void HtmlPageTree::absorb(NodeId into, NodeId from) {
     kept.text.append(std::move(gone.text));
     kept.records.insert(kept.records.end(), gone.records.begin(), gone.records.end());
     if (!kept.style) kept.style = std::move(gone.style);
+    keepFirstMade(kept.unread, gone.unread);
     unlink(from);
     release(from);
 }
@@ -766,6 +824,7 @@ void HtmlPageTree::fold(NodeId node) {
     bool columns = false;
     std::vector<Folded::Record> records;
     std::shared_ptr<const StyleNote> held;
+    std::shared_ptr<const NotLaidOut> heldUnread;
     for (NodeId child = nodes_[node].first; child != kNoNode; child = nodes_[node].first) {
         Folded& inner = folded_[nodes_[child].folded];
         if (ruby && nodes_[child].columnEnd) {
@@ -776,6 +835,7 @@ void HtmlPageTree::fold(NodeId node) {
         }
         (ruby ? base : content).append(std::move(inner.text));
         if (!held) held = std::move(inner.style);
+        keepFirstMade(heldUnread, inner.unread);
         records.insert(records.end(), inner.records.begin(), inner.records.end());
         unlink(child);
         release(child);
@@ -789,6 +849,14 @@ void HtmlPageTree::fold(NodeId node) {
     // (none of an element a browser never shows, nor of content it skips).
     std::shared_ptr<const StyleNote> note;
     if (!n.hidden) note = n.style ? n.style : n.contentSkipped ? nullptr : n.inner ? n.inner : held;
+    // What of it and of what it holds the reader does not lay out, where a browser draws it: a
+    // replaced box is drawn (not its fallback), a widget's content and skipped content not.
+    std::shared_ptr<const NotLaidOut> unread;
+    if (!n.hidden || n.replacedBox) unread = n.unread;
+    if (!n.hidden && !n.contentSkipped && !(n.widget && n.tag != Tag::select)) {
+        keepFirstMade(unread, heldUnread);
+        keepFirstMade(unread, n.unreadInner);
+    }
     // hidden="until-found" where containment applies: the box is drawn, its content not.
     const bool skippedText = n.contentSkipped && !content.lines().empty();
     if (n.contentSkipped) content = ShownText();
@@ -809,9 +877,11 @@ void HtmlPageTree::fold(NodeId node) {
                         span.drawnDifferently = row.drawn;
                     else
                         span.drawnDifferently = content.drawnDifferently();
+                    span.notLaidOut = row.unread;
+                    keepFirstMade(span.notLaidOut, unread);
                     row.cells.push_back(content.lines());
                     row.shown.push_back(content.shownLines());
-                    row.spans.push_back(span);
+                    row.spans.push_back(std::move(span));
                 }
             }
             break;
@@ -824,6 +894,9 @@ void HtmlPageTree::fold(NodeId node) {
             finishLayout(node);
             if (events_.tableKept(n.record)) {
                 if (const auto& styled = note ? note : n.around; styled && !n.hidden) events_.styled(n.record, *styled);
+                std::shared_ptr<const NotLaidOut> part = n.unreadParts;
+                if (!n.hidden) keepFirstMade(part, n.unread);
+                if (part) events_.notLaidOut(n.record, *part);
                 records.push_back({n.record, false, true});
             }
             break;
@@ -904,6 +977,11 @@ void HtmlPageTree::fold(NodeId node) {
     if ((n.widget && n.role != Role::Select) || n.contentSkipped) content = ShownText();
     if (n.hidden || n.contentSkipped || (n.widget && n.tag != Tag::button))
         for (Folded::Record& record : records) record.shown = false;
+    // The tables in it are drawn in what the reader does not lay out (a shadow host draws its
+    // shadow tree in place of them).
+    if (n.unread && !n.hidden)
+        for (const Folded::Record& record : records)
+            if (!record.foreign) events_.notLaidOut(record.number, *n.unread);
     const NodeId parent = n.parent;
     const bool parentKeepsText = parent != kNoNode && nodes_[parent].keepsText;
     if (parentKeepsText && !n.hidden && !n.contentSkipped) markDrawnDifferently(node, content);
@@ -930,6 +1008,8 @@ void HtmlPageTree::fold(NodeId node) {
     }
     if (parent != kNoNode && note && !nodes_[parent].inner && records.empty() && shown.empty())
         nodes_[parent].inner = note;
+    if (parent != kNoNode && unread && records.empty() && shown.empty())
+        keepFirstMade(nodes_[parent].unreadInner, unread);
     if (parent == kNoNode) {
         // Not in the tree (an element the construction dropped): nothing of it is shown.
         for (const Folded::Record& record : records) events_.shown(record.number, record.foreign, false);
@@ -954,6 +1034,7 @@ void HtmlPageTree::fold(NodeId node) {
         folded.text = std::move(shown);
         folded.records = std::move(records);
         folded.style = std::move(note);
+        folded.unread = std::move(unread);
         n.columnEnd = columnEnd;
         mergeWithNeighbours(node);
     }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "html/HtmlInlineStyle.h"
+#include "html/HtmlNotLaidOut.h"
 #include "html/HtmlShownText.h"
 #include "html/HtmlTableGrid.h"
 #include "html/HtmlTags.h"
@@ -78,6 +79,11 @@ public:
     // holds. 'table' -1, at the end: such a style a later <html> or <body> start tag gave,
     // around every table.
     virtual void styled(int /*table*/, const StyleNote& /*note*/) {}
+    // What the reader does not lay out (HtmlNotLaidOut.h) where a browser draws it in the
+    // table (one the events keep) but in its rows, whose cells name it (GridCell::notLaidOut):
+    // the table element, its caption, column groups and columns, the first of them when the
+    // table is done; or around it: each element it stands in, as that element is done.
+    virtual void notLaidOut(int /*table*/, const NotLaidOut& /*note*/) {}
     // A table (foreign false: its number) or a foreign row (true: its number from
     // foreignRow) stands inside the table 'table': in a cell of it, its caption, anywhere in
     // its element, however deep (the nearest table around it is given). A table once it is
@@ -108,7 +114,7 @@ public:
     // A copy of a formatting element for the tree construction's copies (the same tag,
     // "hidden" when the original had it, and its "dir" and "style" where it had them).
     NodeId createFormattingElement(Tag tag, bool hidden, const std::u16string* dir = nullptr,
-                                   const std::u16string* style = nullptr);
+                                   const std::u16string* style = nullptr, std::u16string_view unreadAttribute = {});
     // Puts 'node' into 'parent' before 'before' (kNoNode: as its last child); a node already
     // in the tree is moved.
     void insert(NodeId node, NodeId parent, NodeId before = kNoNode);
@@ -146,6 +152,14 @@ public:
     };
     const LateDirections& lateDirections() const { return late_; }
     void presetDirections(const LateDirections& directions) { preset_ = directions; }
+    // Gives the element an attribute the reader does not read (a later <body> or <html> start
+    // tag adds it; HtmlTag::unreadAttribute), when it has nothing else the reader does not lay out.
+    void addUnreadAttribute(NodeId node, std::u16string_view name);
+    // The element may host a shadow root (an HTML element of a valid shadow host name) and
+    // does not yet; attachShadowRoot makes it a host (a declarative shadow root: its tree is
+    // drawn in place of the element's children, and the reader does not lay it out).
+    bool canHostShadowRoot(NodeId node) const;
+    void attachShadowRoot(NodeId node);
     // An element in the list of active formatting elements is kept while it is there.
     void setInFormattingList(NodeId node, bool in);
 

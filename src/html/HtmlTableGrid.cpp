@@ -89,7 +89,8 @@ const GridRow& HtmlTableGrid::row(std::uint64_t group, const std::vector<std::u1
     const auto giveSpansUpTo = [&](std::uint32_t x) {
         for (; next < spans_.size() && spans_[next].x <= x; ++next) {
             const Span& span = spans_[next];
-            row_.cells.push_back({span.x, span.width, span.number, true, span.drawnDifferently, span.text, span.shown});
+            row_.cells.push_back({span.x, span.width, span.number, true, span.drawnDifferently, span.text, span.shown,
+                                  span.notLaidOut.get()});
             covered = std::max(covered, span.x + span.width);
             ++above;
         }
@@ -120,9 +121,11 @@ const GridRow& HtmlTableGrid::row(std::uint64_t group, const std::vector<std::u1
         std::uint64_t number = 0;
         if (lastRow > y_) {
             number = ++spanNumbers_;
-            newSpans_.push_back({x, width, lastRow, number, texts[k], shown[k], spans[k].drawnDifferently});
+            newSpans_.push_back(
+                {x, width, lastRow, number, texts[k], shown[k], spans[k].drawnDifferently, spans[k].notLaidOut});
         }
-        row_.cells.push_back({x, width, number, false, spans[k].drawnDifferently, texts[k], shown[k]});
+        row_.cells.push_back(
+            {x, width, number, false, spans[k].drawnDifferently, texts[k], shown[k], spans[k].notLaidOut.get()});
         x += colspan;
     }
     giveSpansUpTo(std::numeric_limits<std::uint32_t>::max());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "html/HtmlDrawnDifferently.h"
+#include "html/HtmlNotLaidOut.h"
 
 namespace html {
 
@@ -47,6 +48,9 @@ struct GridCell {
     // Its text as a browser shows it, where that is otherwise (some of its characters in
     // another order: ShownText::shownLines()); empty where the text shows as it stands.
     std::u16string_view shown;
+    // The first made of what the reader does not lay out that a browser draws in it (its own
+    // attributes, what it holds) or in its row or row group (HtmlNotLaidOut.h); none: nullptr.
+    const NotLaidOut* notLaidOut = nullptr;
 };
 
 // A row as the grid lays it out: the cells that cover its slots, each once, in the order of
@@ -65,6 +69,7 @@ struct CellSpan {
     std::uint16_t colspan = 1;  // as colspanOf reads it
     std::uint16_t rowspan = 1;  // as rowspanOf reads it
     DrawnDifferently drawnDifferently = DrawnDifferently::No;  // GridCell::drawnDifferently
+    std::shared_ptr<const NotLaidOut> notLaidOut;              // GridCell::notLaidOut
 };
 
 class HtmlTableGrid {
@@ -88,6 +93,7 @@ private:
         std::uint64_t number = 0;
         std::u16string text, shown;
         DrawnDifferently drawnDifferently = DrawnDifferently::No;
+        std::shared_ptr<const NotLaidOut> notLaidOut;
     };
     void takeNewSpans();
 

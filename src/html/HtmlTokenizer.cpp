@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "html/HtmlCharacterReferences.h"
+#include "html/HtmlNotLaidOut.h"
 #include "html/HtmlTokenizerStates.h"
 
 namespace html {
@@ -18,7 +19,8 @@ constexpr std::size_t kNamesComparedOneByOne = 16;
 
 constexpr std::u16string_view kValueNames[HtmlTag::Values] = {u"type",       u"encoding", u"display", u"charset",
                                                               u"http-equiv", u"content",  u"label",   u"size",
-                                                              u"colspan",    u"rowspan",  u"dir",     u"style",   u"hidden"};
+                                                              u"colspan",    u"rowspan",  u"dir",     u"style",
+                                                              u"hidden",     u"shadowrootmode"};
 
 }  // namespace
 
@@ -89,6 +91,9 @@ void HtmlTokenizer::beginTag(bool endTag) {
     keptNames_.clear();
     keepAll_ = false;
     valueSlot_ = -1;
+    startTag_ = Tag::Other;
+    tagKnown_ = false;
+    unread_.clear();
 }
 
 void HtmlTokenizer::appendTagName(char16_t c) { tagName_.push_back(c == 0 ? u'\uFFFD' : lower(c)); }
@@ -121,6 +126,8 @@ void HtmlTokenizer::finishAttributeName() {
         keepValue_ = true;
         value_ = Range{scratch_.size(), 0};
     }
+    if (unread_.empty() && !isAttributeRead(startTag_, name)) unread_ = cappedName(name);
+    if (name == u"controls") tag_.controls = true;
     if (name == u"hidden") tag_.hidden = true;
     if (name == u"popover") tag_.popover = true;
     if (name == u"open") tag_.open = true;
@@ -167,7 +174,7 @@ std::size_t HtmlTokenizer::closeTag(std::size_t pos) {
     state_ = S::Data;
     flushRun();
     tag_.name = tagName_;
-    tag_.tag = tagNamed(tagName_);
+    tag_.tag = tagKnown_ ? startTag_ : tagNamed(tagName_);
     if (!tag_.endTag) {
         const std::u16string_view scratch(scratch_);
         for (int k = 0; k < HtmlTag::Values; ++k)
@@ -179,6 +186,7 @@ std::size_t HtmlTokenizer::closeTag(std::size_t pos) {
             tag_.attributes = &attributes_;
         }
         lastStartTag_ = tagName_;
+        tag_.unreadAttribute = unread_;
     } else {
         HtmlTag end;
         end.name = tag_.name;
@@ -359,7 +367,9 @@ std::size_t HtmlTokenizer::stepText(char32_t c, std::size_t pos, std::size_t lim
             std::size_t k = pos;
             for (; k < limit && !isBlank(s_[k]) && s_[k] != u'/' && s_[k] != u'>'; ++k) appendTagName(s_[k]);
             if (k > pos) return k;
-            keepAll_ = !tag_.endTag && isFormatting(tagNamed(tagName_));
+            if (!tag_.endTag) startTag_ = tagNamed(tagName_);
+            tagKnown_ = !tag_.endTag;
+            keepAll_ = !tag_.endTag && isFormatting(startTag_);
             if (isBlank(c)) return to(S::BeforeAttributeName, pos + 1);
             if (c == u'/') return to(S::SelfClosingStartTag, pos + 1);
             return closeTag(pos);

@@ -42,14 +42,21 @@ struct HtmlTag {
     // options).
     bool selected = false, disabled = false, multiple = false;
     // The values of "type", "encoding", "display", "charset", "http-equiv", "content",
-    // "label", "size", "colspan", "rowspan", "dir", "style" and "hidden"; 'has' says whether
-    // the tag has the attribute at all.
+    // "label", "size", "colspan", "rowspan", "dir", "style", "hidden" and "shadowrootmode";
+    // 'has' says whether the tag has the attribute at all.
     enum Value : std::uint8_t {
-        Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Colspan, Rowspan, Dir, Style, Hidden, Values };
+        Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Colspan, Rowspan, Dir, Style, Hidden,
+        ShadowRootMode,
+        Values };
     std::u16string_view values[Values];
     bool has[Values] = {};
     // Every attribute (the first of each name) of a formatting element's start tag.
     const std::vector<HtmlAttribute>* attributes = nullptr;
+    // The first attribute of a start tag that the reader does not read on an element of its
+    // tag (HtmlTags.h, isAttributeRead): its name (the first kNotLaidOutName characters);
+    // empty for none.
+    std::u16string_view unreadAttribute;
+    bool controls = false;  // a "controls" attribute (an audio element without one is never drawn)
 
     // "hidden" in its until-found state: the rendering section gives the element
     // content-visibility: hidden instead of display: none.
@@ -181,6 +188,9 @@ private:
     std::vector<std::pair<Range, Range>> kept_;  // names and values in scratch_
     std::unordered_set<std::u16string> keptNames_;
     std::vector<HtmlAttribute> attributes_;
+    Tag startTag_ = Tag::Other;  // the tag of the start tag being cut, once its name is whole
+    bool tagKnown_ = false;      // startTag_ is known (the name ended)
+    std::u16string unread_;      // its first attribute not read (HtmlTag::unreadAttribute)
     // The temporary buffer of the end tag states of RCDATA, raw text and scripts, and of
     // the double-escape states.
     std::u16string buffer_;

@@ -609,6 +609,7 @@ void HtmlTreeBuilder::pushFormatting(NodeId node, const HtmlTag& tag) {
     entry.node = node;
     entry.tag = tag.tag;
     entry.hidden = tag.displayNone();  // until-found changes nothing of an inline box
+    entry.unreadAttribute = tag.unreadAttribute;
     auto attributes = std::make_shared<Attributes>();
     if (tag.attributes) {
         for (const HtmlAttribute& a : *tag.attributes) attributes->emplace_back(a.name, a.value);
@@ -663,7 +664,8 @@ void HtmlTreeBuilder::clearFormattingToMarker() {
 }
 
 // A copy of the formatting element of the entry, as the tree construction makes them: its
-// tag, "hidden", its "dir" and its "style" (which the rendering reads).
+// tag, "hidden", its "dir" and its "style" (which the rendering reads), and the first of its
+// attributes the reader does not read.
 NodeId HtmlTreeBuilder::copyOf(const Entry& entry) {
     const auto valueOf = [&entry](const char16_t* name) -> const std::u16string* {
         if (!entry.attributes) return nullptr;
@@ -671,7 +673,8 @@ NodeId HtmlTreeBuilder::copyOf(const Entry& entry) {
                                          [](const auto& attribute, const char16_t* n) { return attribute.first < n; });
         return at != entry.attributes->end() && at->first == name ? &at->second : nullptr;
     };
-    return tree_.createFormattingElement(entry.tag, entry.hidden, valueOf(u"dir"), valueOf(u"style"));
+    return tree_.createFormattingElement(entry.tag, entry.hidden, valueOf(u"dir"), valueOf(u"style"),
+                                         entry.unreadAttribute);
 }
 
 void HtmlTreeBuilder::reconstructFormatting() {
@@ -868,7 +871,18 @@ void HtmlTreeBuilder::inHead(Token& token) {
         return;
     }
     if (token.isStart(template_)) {
-        insertElement(*token.tag);
+        // A declarative shadow root ("shadowrootmode" open or closed) on the adjusted current
+        // node, when that is not the topmost element and can host one (the DOM standard's
+        // "attach a shadow root": a valid shadow host name, no shadow root yet); else a plain
+        // template. Either way the content is inert here: a shadow tree is drawn in place of
+        // its host's children, which the reader does not lay out (HtmlPageTree::attachShadowRoot).
+        const HtmlTag& tag = *token.tag;
+        const NodeId host = current();
+        const bool declarative =
+            (tag.valueIs(HtmlTag::ShadowRootMode, u"open") || tag.valueIs(HtmlTag::ShadowRootMode, u"closed")) &&
+            !stack_.empty() && host != stack_.front() && tree_.canHostShadowRoot(host);
+        insertElement(tag);
+        if (declarative) tree_.attachShadowRoot(host);
         pushMarker();
         framesetOk_ = false;
         mode_ = Mode::InTemplate;

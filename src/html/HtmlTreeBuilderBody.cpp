@@ -52,6 +52,8 @@ void HtmlTreeBuilder::inBodyStartTag(Token& token) {
             if ((tag.hidden || tag.popover) && !stack_.empty()) tree_.addHidden(stack_.front());
             if (tag.has[HtmlTag::Dir] && !stack_.empty()) tree_.addDirection(stack_.front(), tag.values[HtmlTag::Dir]);
             if (tag.has[HtmlTag::Style] && !stack_.empty()) tree_.addStyle(stack_.front(), tag.values[HtmlTag::Style]);
+            if (!tag.unreadAttribute.empty() && !stack_.empty())
+                tree_.addUnreadAttribute(stack_.front(), tag.unreadAttribute);
             return;
         case body:
             if (stack_.size() < 2 || !tree_.isHtml(stack_[1], body) || onStack(template_)) return;
@@ -59,6 +61,7 @@ void HtmlTreeBuilder::inBodyStartTag(Token& token) {
             if (tag.hidden || tag.popover) tree_.addHidden(stack_[1]);
             if (tag.has[HtmlTag::Dir]) tree_.addDirection(stack_[1], tag.values[HtmlTag::Dir]);
             if (tag.has[HtmlTag::Style]) tree_.addStyle(stack_[1], tag.values[HtmlTag::Style]);
+            if (!tag.unreadAttribute.empty()) tree_.addUnreadAttribute(stack_[1], tag.unreadAttribute);
             return;
         case frameset:
             if (stack_.size() < 2 || !tree_.isHtml(stack_[1], body) || !framesetOk_) return;

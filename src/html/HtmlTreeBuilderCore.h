@@ -40,6 +40,7 @@ struct HtmlTreeBuilder::Entry {
     bool hidden = false;
     std::size_t attributesHash = 0;
     std::shared_ptr<const Attributes> attributes;
+    std::u16string unreadAttribute;  // HtmlTag::unreadAttribute
 };
 
 inline bool isHtmlBlank(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' '; }

@@ -13,6 +13,7 @@
 
 #include "html/HtmlDecoding.h"
 #include "html/HtmlInlineStyle.h"
+#include "html/HtmlNotLaidOut.h"
 #include "html/HtmlPageTree.h"
 #include "html/HtmlShownText.h"
 #include "html/HtmlTableGrid.h"
@@ -242,6 +243,9 @@ struct Table {
     // a column of the table they draw differently.
     PriceRowProblem drawnDifferently;
     html::DrawnDifferently columnsDrawn = html::DrawnDifferently::No;
+    // The first made of what the reader does not lay out in the table, its header row and the
+    // rows after it, or around it (html/HtmlNotLaidOut.h).
+    std::optional<html::NotLaidOut> notLaidOut;
 };
 
 // What a reading knows of the price table that the page's next reading needs to take its
@@ -289,6 +293,10 @@ public:
         const std::uint32_t widthAbove = table.lastWidth;
         table.lastWidth = row.width;
         if (table.priceHeader) {
+            // What the reader does not lay out counts in the header and every row after it, and
+            // in a dated row before it, which is read as they are.
+            const bool before = order < table.headerOrder;
+            if (!before) noteNotLaidOut(table, row);
             // The header itself (in a reading with the header known) is none of its rows; all
             // a row without a cell of its own shows is the rows' above: no day of its own.
             if (order == table.headerOrder || !row.hasOwnCell()) return;
@@ -298,11 +306,11 @@ public:
             // its row. A row before the header that is no dated row (a title, a header's first
             // row) is none of the table's; nor is one that names each price column where the
             // header does (the header again, or in the table's foot).
-            const bool before = order < table.headerOrder;
             const bool repeats = !before && repeatsTheHeader(table, row);
             std::optional<DayRow> dated;
             if (before || repeats || !table.firstDated) dated = dayRowOf(row, order, 1);
             if ((before || repeats) && !dated) return;
+            if (before) noteNotLaidOut(table, row);
             if (!table.firstDated && dated) table.firstDated = std::move(dated);
             if (!table.drawnDifferently) table.drawnDifferently = drawnDifferently(row);
             table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1,
@@ -318,6 +326,7 @@ public:
             table.header = names;
             table.starts = startsOf(row);
             table.headerOrder = order;
+            noteNotLaidOut(table, row);
             return;
         }
         if ((names.named & 1u) != 0) {
@@ -359,6 +368,10 @@ public:
             table->style = note;
     }
 
+    void notLaidOut(int index, const html::NotLaidOut& note) override {
+        if (Table* table = keptTable(index)) noteNotLaidOut(*table, note);
+    }
+
     void shown(int record, bool foreign, bool shown) override {
         if (foreign)
             foreign_[static_cast<std::size_t>(record)].shown = shown;
@@ -390,6 +403,14 @@ private:
     Table* keptTable(int index) {
         const std::int32_t kept = kept_[static_cast<std::size_t>(index)];
         return kept == kNotKept ? nullptr : &tables_[static_cast<std::size_t>(kept)];
+    }
+
+    static void noteNotLaidOut(Table& table, const html::NotLaidOut& note) {
+        if (!table.notLaidOut || note.serial < table.notLaidOut->serial) table.notLaidOut = note;
+    }
+    static void noteNotLaidOut(Table& table, const GridRow& row) {
+        for (const GridCell& cell : row.cells)
+            if (cell.notLaidOut) noteNotLaidOut(table, *cell.notLaidOut);
     }
 
     // A cell of the row holds markup browsers draw differently: refused naming it and the row
@@ -515,6 +536,15 @@ std::string styledElement(const html::StyleNote& note) {
         .toStdString();
 }
 
+// What the reader does not lay out, as a refusal names it.
+PriceRowProblem notLaidOutProblem(const html::NotLaidOut& note) {
+    using Kind = html::NotLaidOut::Kind;
+    const PriceRowFault fault = note.kind == Kind::ShadowRoot ? PriceRowFault::ShadowRoot
+                                : note.kind == Kind::Element  ? PriceRowFault::ElementNotLaidOut
+                                                              : PriceRowFault::AttributeNotRead;
+    return {fault, {}, quotedPart(textOf(html::markupOf(note)).toStdString()), {}};
+}
+
 std::string missingColumns(const RowNames& names) {
     std::string missing;
     for (int column = 0; column < kPriceColumns; ++column) {
@@ -579,6 +609,11 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
     }
     if (price->drawnDifferently) {
         result.refusal = price->drawnDifferently;
+        return result;
+    }
+    // What the reader does not lay out, drawn in the price table or around it.
+    if (price->notLaidOut) {
+        result.refusal = notLaidOutProblem(*price->notLaidOut);
         return result;
     }
     result.datedRow = firstDatedRow(*price);

@@ -54,6 +54,13 @@
 //   table one that may hide or turn all it holds (Styled, naming the element and the
 //   declaration; html/HtmlInlineStyle.h): the page's style sheets are not read, and what
 //   such a style makes a browser draw cannot be told from the markup;
+// - in the price table (the table, its caption and columns, its header row and the rows after
+//   it, their row groups, cells and all they hold) or around it (each element it stands in)
+//   a browser draws what the reader does not lay out (html/HtmlNotLaidOut.h): a shadow root's
+//   tree (ShadowRoot, naming its host), an element off the reader's list of what it lays out
+//   whole (ElementNotLaidOut: "<img>", "<q>", "<input>", ...), or an attribute off its list of
+//   what it reads or knows to change nothing drawn (AttributeNotRead: "<td foo>"); the first
+//   the page makes is named;
 // - it nests its elements deeper than any page a browser shows whole (ElementsTooDeep),
 //   holds more table tags than any price page, or cells spanning into more rows below them
 //   (TooMuchTableMarkup), or more markup than the reading will go through for its size

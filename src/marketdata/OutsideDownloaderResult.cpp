@@ -41,6 +41,9 @@ constexpr const char* kRowFaults[] = {"",
                                       "reordered",
                                       "styled",
                                       "drawndifferently",
+                                      "shadowroot",
+                                      "element",
+                                      "attribute",
                                       "nodaygiven",
                                       "spannedrow"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Closed) + 1);

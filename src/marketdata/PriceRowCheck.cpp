@@ -233,6 +233,13 @@ std::string PriceRowProblem::reason() const {
         case PriceRowFault::DrawnDifferently:
             return "the price table holds " + value + (limit.empty() ? std::string() : " in the row " + limit) +
                    ", which browsers draw differently";
+        case PriceRowFault::ShadowRoot:
+            return "a shadow root stands in or around the price table, on " + value +
+                   ": the program does not lay out its tree";
+        case PriceRowFault::ElementNotLaidOut:
+            return "the element " + value + " stands in or around the price table: the program does not lay it out";
+        case PriceRowFault::AttributeNotRead:
+            return "the attribute " + value + " stands in or around the price table: the program does not read it";
         case PriceRowFault::NoDayGiven:
             return "the page draws the row " + value + " of a day, but its price table gives no day";
         case PriceRowFault::SpannedRowNoDay:

@@ -91,6 +91,10 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // DrawnDifferently is the history page's: its price table holds markup that browsers do not
 // draw alike (an rtc, an rt outside a ruby, hidden="until-found" on a cell, a row or a
 // column, ...: html/HtmlDrawnDifferently.h); the value names it, the limit is its row.
+// ShadowRoot, ElementNotLaidOut and AttributeNotRead are the history page's: in its price
+// table or around it a browser draws what the program does not lay out
+// (html/HtmlNotLaidOut.h): a shadow root's tree (the value names its host, "<span>"), an
+// element off the reader's list ("<img>"), an attribute off it ("<td foo>").
 // NoDayGiven is the history page's: its price table gives no day while the page draws a
 // dated row (a dividend line alone, rows in a table before the price table's header); the
 // value quotes the first. SpannedRowNoDay is the history page's too: a row of its price
@@ -121,6 +125,9 @@ enum class PriceRowFault {
     ShownInAnotherOrder,
     Styled,
     DrawnDifferently,
+    ShadowRoot,
+    ElementNotLaidOut,
+    AttributeNotRead,
     NoDayGiven,
     SpannedRowNoDay
 };

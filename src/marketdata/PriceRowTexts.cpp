@@ -57,6 +57,12 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
         case PriceRowFault::DrawnDifferently:
             return texts.Msg_Prices_Refused_Drawn_Differently + value +
                    (limit.isEmpty() ? QString() : QStringLiteral(" (") + limit + u')');
+        case PriceRowFault::ShadowRoot:
+            return texts.Msg_Prices_Refused_Shadow_Root + value;
+        case PriceRowFault::ElementNotLaidOut:
+            return texts.Msg_Prices_Refused_Element + value;
+        case PriceRowFault::AttributeNotRead:
+            return texts.Msg_Prices_Refused_Attribute + value;
         case PriceRowFault::NoDayGiven:
             return texts.Msg_Prices_Refused_No_Day_Given + value;
         case PriceRowFault::SpannedRowNoDay:

@@ -448,6 +448,9 @@
     X(Msg_Prices_Refused_Reordered_Shown, "FRM_ID_MSGBOX_PRICES_REFUSED_REORDERED_SHOWN=") \
     X(Msg_Prices_Refused_Styled, "FRM_ID_MSGBOX_PRICES_REFUSED_STYLED=") \
     X(Msg_Prices_Refused_Drawn_Differently, "FRM_ID_MSGBOX_PRICES_REFUSED_DRAWN_DIFFERENTLY=") \
+    X(Msg_Prices_Refused_Shadow_Root, "FRM_ID_MSGBOX_PRICES_REFUSED_SHADOW_ROOT=") \
+    X(Msg_Prices_Refused_Element, "FRM_ID_MSGBOX_PRICES_REFUSED_ELEMENT=") \
+    X(Msg_Prices_Refused_Attribute, "FRM_ID_MSGBOX_PRICES_REFUSED_ATTRIBUTE=") \
     X(Msg_Prices_Refused_No_Day_Given, "FRM_ID_MSGBOX_PRICES_REFUSED_NO_DAY_GIVEN=") \
     X(Msg_Prices_Refused_Spanned_Row, "FRM_ID_MSGBOX_PRICES_REFUSED_SPANNED_ROW=") \
     /* the answers of several shares refused for their names, in one message */ \

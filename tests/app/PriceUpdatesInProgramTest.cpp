@@ -51,6 +51,15 @@ CannedAnswer pageOfTable(const QString& table) {
         ("<html><body><table class=\"yfnc_datamodoutline1\">" + table + "</table></body></html>").toUtf8());
 }
 
+// The sixth and the fifth of January 2012 as the pages of the refusal cases give them (the
+// fifth is stored already), and such a page with the ninth before them, 'close' its close.
+const Row kSixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
+const Row kFifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
+CannedAnswer ninthWithClose(const QString& close) {
+    return CannedAnswer::html(
+        CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", close, "900,000"}, kSixth, kFifth}));
+}
+
 struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
     testsupport::LocalHttpServer server;
     CannedQuoteService service{server};
@@ -202,12 +211,13 @@ struct PriceUpdatesInProgramTest : ::testing::Test, ProgramFixture {
 // that lacks a price column, a second price table, a day standing outside the price table
 // (after a <table> start tag between the rows), a header in a table apart from its rows,
 // a value shown on two lines, a page that does not reach back to the newest stored day and
-// a date beside a cell that is no dividend or split line; a page that is no price table (an empty one, too) is
-// said once in the run, a refused page once for each share; what real services send
-// (tomorrow's day, zero prices and volumes, a high below the low, the columns in another
-// order, a small table of dividends before the prices, a script written the old way inside
-// the table, a sparkline in SVG, a template, a hidden row, NUL, a UTF-8 page with a stray
-// byte that names its encoding in a <meta>) is taken as a browser shows it.
+// a date beside a cell that is no dividend or split line, and a drawing beside a value; a
+// page that is no price table (an empty one, too) is said once in the run, a refused page
+// once for each share; what real services send (tomorrow's day, zero prices and volumes, a
+// high below the low, the columns in another order, a small table of dividends before the
+// prices, a script written the old way inside the table, a sparkline in SVG before the
+// header, a template, a hidden row, NUL, a UTF-8 page with a stray byte that names its
+// encoding in a <meta>) is taken as a browser shows it.
 TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWhatItRefused) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
@@ -306,16 +316,25 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickTakesOnlyDaysThatCanBeAndSaysOnceWh
                                    QByteArray(note).replace("%1", "<div class=\"ad\"></div>") + "</body></html>"),
          stored, "", &LanguageTexts::Msg_Prices_Refused_Table_Not_Ended, ""},
         // SVG and MathML are read as the standard has them: a sparkline's <script/> ends
-        // itself (an ad's script after it takes no row), CDATA is text that holds no rows.
+        // itself (an ad's script after it takes no row), CDATA is text that holds no rows. The
+        // drawings stand in a title row before the header: in the price table a drawing (a
+        // sparkline in a note, a mark beside a value) is none of what the reader lays out whole,
+        // and refuses the page (until now those pages were read).
         {"SVGNOTE",
          CannedAnswer::html(
-             ninthWith(QByteArray(note).replace("%1", "<svg width=\"9\"><script href=\"/spark.js\"/></svg>") +
-                       QByteArray(note).replace("%1", "<script>var ad = '</td>';</script>"))),
+             ninthWith(QByteArray(note).replace("%1", "<script>var ad = '</td>';</script>"))
+                 .replace("<table class=\"yfnc_datamodoutline1\">",
+                          "<table class=\"yfnc_datamodoutline1\">" +
+                              QByteArray(note).replace("%1", "<svg width=\"9\"><script href=\"/spark.js\"/></svg>"))),
          stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
         {"CDATA",
          CannedAnswer::html(QByteArray(ninthPage).replace(
-             ">11.00<", ">11.00<svg><![CDATA[</td></tr></table>" + mayDay + "]]></svg><")),
+             "<table class=\"yfnc_datamodoutline1\">",
+             "<table class=\"yfnc_datamodoutline1\">" +
+                 QByteArray(note).replace("%1", "IBM<svg><![CDATA[</td></tr></table>" + mayDay + "]]></svg>"))),
          stored, "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
+        {"SVGVALUE", CannedAnswer::html(QByteArray(ninthPage).replace(">11.00<", ">11.00<svg width=\"9\"></svg><")),
+         stored, "", &LanguageTexts::Msg_Prices_Refused_Element, "<svg>"},
         // A template's row and a hidden row are no rows (6 May would refuse the page).
         {"TEMPLATE", CannedAnswer::html(ninthWith("<template>" + mayDay + "</template>")), stored,
          "2012/01/09,10.9,11.1,10.8,11,900000\r\n", nullptr, ""},
@@ -577,17 +596,18 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickMovesAStoredDayIn2099AsideAndStores
 }
 
 // The share click stores the values a browser shows in the page's cells: a select's
-// selected option (else its first), a value beside a button, a value with a soft hyphen
-// inside it and a zero-width space and a byte-order mark beside it. The file, read back
-// through the loader for the chart, holds them. Before, the select gave 11999, the button
-// 11.19, and the soft hyphen refused the page with "10.70 is no number".
+// selected option (else its first), a value with a soft hyphen inside it and a zero-width
+// space and a byte-order mark beside it. The file, read back through the loader for the
+// chart, holds them. Before, the select gave 11999, and the soft hyphen refused the page with
+// "10.70 is no number". (A value beside a button, which the reader once read without the
+// button's label, now refuses the page: a control is none of what the reader lays out whole,
+// AShareClickRefusesAPageWithWhatTheReaderDoesNotLayOut.)
 TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCells) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     folder.writeFile("DATA/Kurse/AAPL.csv", stored);
     Frm_MAIN& window = clickedWithItsPage(
         "AAPL", {{"9-Jan-12", "10.90", "11.10", "10.80", "<select><option>11<option>999</select>", "900,000"},
-                 {"6-Jan-12", "10.7&shy;0", "11<button type=\"button\">9</button>",
-                  "<select><option>1<option selected>10.60</select>",
+                 {"6-Jan-12", "10.7&shy;0", "11", "<select><option>1<option selected>10.60</select>",
                   QStringLiteral("&#x200B;10.90\uFEFF"), "800,100"},
                  {"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"}});
     expectSixthAndNinthTaken(window, stored);
@@ -608,24 +628,18 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheValuesABrowserShowsInTheCe
 // the day of a row with until-found (Chromium draws it) lost, all without a word.
 TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueShownInAnotherOrder) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
-    const Row fifth{"5-Jan-12", "10.20", "10.80", "10.00", "10.70", "2,000"};
-    const auto ninthWithClose = [&](const QString& close) {
-        return CannedAnswer::html(
-            CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", close, "900,000"}, sixth, fifth}));
-    };
     service.setHistoryPage("AAPL", CannedAnswer::html(CannedQuoteService::historyPage(
                                        {{"9-Jan-12", "10.90", "<ruby>11.10<rp>(</rp><rt>9</rt><rp>)</rp></ruby>",
                                          "10.80", "<ruby>11<rt>1</rt></ruby>.00", "900,000<span popover>9</span>"},
                                         {"6-Jan-12", "10.70", "11<span hidden=\"until-found\">.00</span>", "10.60",
                                          "<ruby>10<rt>1</rt>.90<rt>2</rt></ruby>", "&#x200F;800,100&#x202E;"},
-                                        fifth})));
+                                        kFifth})));
     service.setHistoryPage("BDO", ninthWithClose("<bdo dir=\"rtl\">00.11</bdo>"));
     service.setHistoryPage("RLO", ninthWithClose("11.&#x202E;04"));
     // The page with 'attribute' on the ninth's row.
     const auto ninthsRowWith = [&](const QByteArray& attribute) {
         QByteArray page = CannedQuoteService::historyPage(
-            {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, sixth, fifth});
+            {{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, kSixth, kFifth});
         page.insert(page.indexOf("<tr>", page.indexOf("Adj Close")) + 3, attribute);
         return CannedAnswer::html(page);
     };
@@ -661,6 +675,74 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickStoresARubysBaseAndRefusesAValueSho
                                  "Fetch_History_Page RTC: answer could not be read: the price table holds <rtc> in the "
                                  "row 9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.009 | 900,000 | 11.009, which browsers draw "
                                  "differently"});
+}
+
+// Pages whose price table holds, or stands in, what the reader does not lay out, on 10 January
+// 2012: a declarative shadow root (its tree drawn in place of its host's children: in a
+// value, on the body), an element off the reader's list (an object, an image, a quotation, a
+// button, a list around the table), an attribute off it. Each refuses the page, the file
+// stays byte for byte, and the box names the host, the element or the attribute, once for
+// the share; the error log says it in English. What the reader lays out (links, fonts, a
+// select, attributes that change nothing drawn) and what stands beside the table (a picture,
+// a shadow root on a div that holds no table) leave the days as a browser shows them: the
+// click stores them and the chart loads the file so written. Before, each refused page was
+// stored as its markup's text: the shadow root's host as 11.00 where Chromium draws 9, the
+// object's fallback as 11.009 where it draws a picture, the quoted digit as 11.00 where it
+// draws 11."0"0, and the days of a page whose body hosts a shadow tree (no table drawn).
+TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWithWhatTheReaderDoesNotLayOut) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QByteArray plain =
+        CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"}, kSixth, kFifth});
+    const auto plainWith = [&](const QByteArray& from, const QByteArray& to) {
+        return CannedAnswer::html(QByteArray(plain).replace(from, to));
+    };
+    service.setHistoryPage(
+        "AAPL", CannedAnswer::html(
+                    CannedQuoteService::historyPage(
+                        {{"9-Jan-12", "10.90", "<a href=\"/q?s=AAPL\" target=\"_top\"><b>11.10</b></a>", "10.80",
+                          "<font color=\"#000080\" face=\"Arial\"><nobr>11.00</nobr></font>", "900,000"},
+                         {"6-Jan-12", "<span class=\"up\" title=\"open\" data-x=\"1\" onclick=\"go()\">10.70</span>",
+                          "11.00", "<select name=\"s\"><option value=\"1\">10.60</select>", "10.90", "800,100"},
+                         kFifth})
+                        .replace("<table",
+                                 "<img src=\"logo.gif\"><div><template shadowrootmode=\"open\">ad</template>"
+                                 "</div><table")));
+    service.setHistoryPage("SHADOW",
+                           ninthWithClose("<span><template shadowrootmode=\"open\">9</template>11.00</span>"));
+    service.setHistoryPage("SHADOWBODY", plainWith("<body>", "<body><template shadowrootmode=\"closed\"></template>"));
+    service.setHistoryPage("OBJECT", ninthWithClose("11.00<object data=\"x.svg\">9</object>"));
+    service.setHistoryPage("IMAGE", ninthWithClose("11<img alt>.00"));
+    service.setHistoryPage("QUOTE", ninthWithClose("11.<q>0</q>0"));
+    service.setHistoryPage("BUTTON", ninthWithClose("11.00<button type=\"button\">9</button>"));
+    service.setHistoryPage("LIST", plainWith("<table", "<ul><li><table"));
+    service.setHistoryPage("ATTRIBUTE", plainWith("<td class=\"yfnc_tabledata1\" nowrap",
+                                                  "<td class=\"yfnc_tabledata1\" contenteditable nowrap"));
+    Frm_MAIN& window = startedWithAaplTaken(
+        {"AAPL", "SHADOW", "SHADOWBODY", "OBJECT", "IMAGE", "QUOTE", "BUTTON", "LIST", "ATTRIBUTE"}, stored);
+
+    const LanguageTexts& t = app->texts;
+    const struct {
+        const char* symbol;
+        QString reason;
+    } refused[] = {
+        {"SHADOW", t.Msg_Prices_Refused_Shadow_Root + "<span>"},
+        {"SHADOWBODY", t.Msg_Prices_Refused_Shadow_Root + "<body>"},
+        {"OBJECT", t.Msg_Prices_Refused_Element + "<object>"},
+        {"IMAGE", t.Msg_Prices_Refused_Element + "<img>"},
+        {"QUOTE", t.Msg_Prices_Refused_Element + "<q>"},
+        {"BUTTON", t.Msg_Prices_Refused_Element + "<button>"},
+        {"LIST", t.Msg_Prices_Refused_Element + "<ul>"},
+        {"ATTRIBUTE", t.Msg_Prices_Refused_Attribute + "<td contenteditable>"},
+    };
+    for (const auto& r : refused) expectAClickRefusedWith(window, r.symbol, stored, r.reason);
+    expectNotSaidAgainButLogged(
+        window, "SHADOW",
+        {"Fetch_History_Page SHADOW: answer could not be read: a shadow root stands in or around the price table, on "
+         "<span>: the program does not lay out its tree",
+         "Fetch_History_Page OBJECT: answer could not be read: the element <object> stands in or around the price "
+         "table: the program does not lay it out",
+         "Fetch_History_Page ATTRIBUTE: answer could not be read: the attribute <td contenteditable> stands in or "
+         "around the price table: the program does not read it"});
 }
 
 // A page whose price table carries style attributes, on 10 January 2012. One that only

@@ -21,11 +21,14 @@ namespace {
 // the row from above, and "cut" after a row whose slots beyond the kept ones were left out.
 // With 'withShown', a cell a browser shows otherwise than written as "text => shown". A cell
 // holding markup browsers draw differently is followed by " !" and the markup, and a table
-// whose columns they draw differently gives a row of its own, "table: !markup".
+// whose columns they draw differently gives a row of its own, "table: !markup". With
+// 'withNotLaidOut', what the reader does not lay out follows a cell as " ?" and its markup
+// (" ?shadow root <host>" for a shadow root), and each time it is given for a table it gives
+// a row of its own, "table: ?markup".
 class RecordedTables final : public html::HtmlTableEvents {
 public:
-    explicit RecordedTables(bool withSlots = false, bool withShown = false)
-        : withSlots_(withSlots), withShown_(withShown) {}
+    explicit RecordedTables(bool withSlots = false, bool withShown = false, bool withNotLaidOut = false)
+        : withSlots_(withSlots), withShown_(withShown), withNotLaidOut_(withNotLaidOut) {}
     int tableOpened() override { return tables_++; }
     void row(int table, const html::GridRow& row, std::uint64_t, bool) override {
         QStringList texts;
@@ -36,6 +39,7 @@ public:
             if (cell.drawnDifferently != html::DrawnDifferently::No)
                 text +=
                     QStringLiteral(" !") + QString::fromStdU16String(std::u16string(markupOf(cell.drawnDifferently)));
+            if (withNotLaidOut_ && cell.notLaidOut) text += QStringLiteral(" ?") + notLaidOutText(*cell.notLaidOut);
             if (withSlots_) {
                 text += u'@' + QString::number(cell.x);
                 if (cell.width > 1) text += u'-' + QString::number(cell.x + cell.width - 1);
@@ -59,6 +63,9 @@ public:
     void shown(int record, bool foreign, bool shown) override {
         if (!foreign && !shown) hidden_.append(record);
     }
+    void notLaidOut(int table, const html::NotLaidOut& note) override {
+        if (withNotLaidOut_) rows_.append({table, QString::number(table) + ": ?" + notLaidOutText(note)});
+    }
 
     void clear() {
         tables_ = 0;
@@ -74,7 +81,12 @@ public:
     }
 
 private:
-    bool withSlots_, withShown_;
+    static QString notLaidOutText(const html::NotLaidOut& note) {
+        return (note.kind == html::NotLaidOut::Kind::ShadowRoot ? QStringLiteral("shadow root ") : QString()) +
+               QString::fromStdU16String(markupOf(note));
+    }
+
+    bool withSlots_, withShown_, withNotLaidOut_;
     int tables_ = 0;
     QList<QPair<int, QString>> rows_;
     QList<int> hidden_;
@@ -125,8 +137,8 @@ QString readInto(Tables& tables, const QByteArray& body, const QByteArray& conte
 }
 
 QStringList rowsOf(const QByteArray& body, const QByteArray& contentType, bool withSlots = false,
-                   bool withShown = false) {
-    RecordedTables tables(withSlots, withShown);
+                   bool withShown = false, bool withNotLaidOut = false) {
+    RecordedTables tables(withSlots, withShown, withNotLaidOut);
     const QString unread = readInto(tables, body, contentType);
     return unread.isEmpty() ? tables.shownRows() : QStringList{unread};
 }
@@ -400,6 +412,63 @@ TEST(HtmlTables, MarkupBrowsersDrawDifferentlyIsNamedBesideItsCell) {
         {"56.34<option hidden=until-found label=9>1</option>", "56.34"},
     };
     for (const auto& c : cases) EXPECT_EQ(rowsOfCell(c.cell), std::string("0: ") + c.shown) << c.cell;
+}
+
+// What the reader does not lay out (html/HtmlTags.cpp's lists of elements and attributes),
+// where a browser draws it, is named beside the cell it stands in: the first made of it, its
+// row's and its row group's (GridCell::notLaidOut); and given for the table: its own, its
+// caption's and columns' when the table is done, and each element around it as that is done.
+// A declarative shadow root (on an element that may host one) is named by its host: its tree
+// is drawn in place of the host's children; a table in it is no table of the page. What a
+// browser does not draw (an element with "hidden", a script, an audio without controls, a
+// frame's fallback, a control's content, skipped content, a template's) is not named.
+TEST(HtmlTables, WhatTheReaderDoesNotLayOutIsNamedBesideItsCellOrGivenForItsTable) {
+    const PageCase cases[] = {
+        {"elements and attributes in cells, the first made",
+         "<table><tr><td>1<img>2<td><q>3</q><b foo>4</b><td><span title=x class=y>5</span></table>",
+         "",
+         {"0: 12 ?<img> | 34 ?<q> | 5"}},
+        {"a row group's and a row's, before the cell's",
+         "<table><tbody bar><tr><td baz>1</td></tr><tr qux><td>2</table>",
+         "",
+         {"0: 1 ?<tbody bar>", "0: 2 ?<tbody bar>"}},
+        {"what is not drawn",
+         "<table><tr><td>1<img hidden><script>x</script><audio></audio><span popover><img></span>"
+         "<div hidden=until-found><img></div><template><img></template><td><iframe><img></iframe>"
+         "<td><button><img></button><td><audio controls></audio></table>",
+         "",
+         {"0: 1 |  ?<iframe> |  ?<button> |  ?<audio>"}},
+        {"a select's options",
+         "<table><tr><td><select name=s><option value=1 selected>1<option foo>2</select></table>",
+         "",
+         {"0: 1 ?<option foo>"}},
+        {"the table's own, its caption's and columns' (not the caption's content)",
+         "<table summary=x><caption bar><img></caption><colgroup><col baz></colgroup><tr><td>1</table>",
+         "",
+         {"0: 1", "0: ?<caption bar>"}},
+        {"around the table, each element as it is done",
+         "<div foo><span><center><table><tr><td>1</table></center></span></div><p bar><table><tr><td>2</table>",
+         "",
+         {"0: 1", "0: ?<div foo>", "1: 2", "1: ?<p bar>"}},
+        {"a later body's", "<table><tr><td>1</table><body onload=\"x()\" foo>", "", {"0: 1", "0: ?<body foo>"}},
+        {"a formatting element's copies", "<table><tr><td><b foo>1<p>2</b>3</table>", "", {"0: 1\n23 ?<b foo>"}},
+        {"a shadow root on a span in a cell",
+         "<table><tr><td><span><template shadowrootmode=closed>9</template>1</span><td><b><template "
+         "shadowrootmode=open>9</template>2</b><td><template shadowrootmode=open>9</template>3</table>",
+         "",
+         {"0: 1 ?shadow root <span> | 2 | 3"}},
+        {"a shadow root around the table, its own table none of the page",
+         "<x-a><template shadowrootmode=open><table><tr><td>9</table></template><table><tr><td>2</table></x-a>",
+         "",
+         {"0: 2", "0: ?shadow root <x-a>"}},
+        {"the old attribute, another value",
+         "<div><template shadowroot=open><table><tr><td>9</table></template><template shadowrootmode=opened>"
+         "</template><table><tr><td>2</table></div>",
+         "",
+         {"0: 2"}},
+    };
+    for (const PageCase& c : cases)
+        EXPECT_EQ(joined(rowsOf(c.body, c.contentType, false, false, true)), joined(c.rows)) << c.what;
 }
 
 // The rendering section's blocks, checked whole against the reader's: an option and an

@@ -77,35 +77,38 @@ struct RowsCase {
 // and a script, style or title holds no raw text. Before, SVG and MathML were read as
 // HTML: a sparkline's <script/> in a note swallowed rows up to an ad's "</script>" two
 // rows later (days lost for good) or made the page "not come whole", and CDATA holding
-// table markup ended the price table and added its rows.
+// table markup ended the price table and added its rows. The drawings and formulas stand in
+// a row before the header: in the price table (a note after the header, a value) a drawing
+// refuses the page, none of what the reader lays out whole (the last case), though it is cut
+// the same.
 TEST(HistoryPageStandard, SvgAndMathMlAreForeignContent) {
     const QString spark = QStringLiteral("<svg width=\"9\"><script href=\"/spark.js\"/></svg>");
     const QString ad = note(QStringLiteral("<script>var ad = '</td></tr>';</script>"));
+    // The page with a title row holding 'title' before its header.
+    const auto titled = [](const QString& title, const QString& rows, const QString& after = {}) {
+        return page(rows, after).replace("<table>" + kHeader, "<table>" + note(title) + kHeader);
+    };
     const PageCase cases[] = {
-        {"a sparkline's script, an ad's script two rows later", page(kTenth + note(spark) + kNinth + ad + kSixth),
-         kThreeDays},
-        {"a sparkline's script, a script after the table", page(kTenth + note(spark) + kNinth + kSixth,
-                                                                QStringLiteral("<script>var x = 1;</script>")),
-         kThreeDays},
-        {"a style that ends itself", page(kTenth + note("<svg><style/></svg>") + kNinth + kSixth), kThreeDays},
-        {"a title that ends itself", page(kTenth + note("<svg><title/></svg>") + kNinth + kSixth), kThreeDays},
-        {"MathML's style that ends itself", page(kTenth + note("<math><style/></math>") + kNinth + kSixth),
-         kThreeDays},
+        {"a sparkline's script, an ad's script in the table", titled(spark, kTenth + kNinth + ad + kSixth), kThreeDays},
+        {"a sparkline's script, a script after the table",
+         titled(spark, kTenth + kNinth + kSixth, QStringLiteral("<script>var x = 1;</script>")), kThreeDays},
+        {"a style that ends itself", titled("<svg><style/></svg>", kTenth + kNinth + kSixth), kThreeDays},
+        {"a title that ends itself", titled("<svg><title/></svg>", kTenth + kNinth + kSixth), kThreeDays},
+        {"MathML's style that ends itself", titled("<math><style/></math>", kTenth + kNinth + kSixth), kThreeDays},
         {"CDATA holding table markup",
-         page(dayWith("10-Jan-12",
-                      "11.40<svg><![CDATA[</td></tr></table><tr><td>11-Jan-12</td><td>999</td><td>999</td>"
-                      "<td>999</td><td>999</td><td>999</td></tr>]]></svg>") +
-              kNinth + kSixth),
+         titled("Prices<svg><![CDATA[</td></tr></table><tr><td>11-Jan-12</td><td>999</td><td>999</td>"
+                "<td>999</td><td>999</td><td>999</td></tr>]]></svg>",
+                kTenth + kNinth + kSixth),
          kThreeDays},
-        {"a drawing's text beside a value is a line of its own",
+        {"a formula and a drawing's HTML",
+         titled(
+             "<math><mi>x</mi><mo>=</mo><mn>1</mn></math><svg><foreignObject><div>Quelle</div></foreignObject></svg>",
+             kTenth + kNinth + kSixth),
+         kThreeDays},
+        {"a drawing left open, the rows closed", titled("Prices<svg><g>", kTenth + kNinth + kSixth), kThreeDays},
+        {"a drawing in a value",
          page(kTenth + dayWith("9-Jan-12", "11.00<svg><text x=\"1\">9</text></svg>") + kSixth),
-         {"the row 9-Jan-12 | 1 | 2 | 1 | 11.00 9 | 5 cannot be read whole"}},
-        {"a formula and a drawing's HTML in notes",
-         page(kTenth + note("<math><mi>x</mi><mo>=</mo><mn>1</mn></math>") + kNinth +
-              note("<svg><foreignObject><div>Quelle</div></foreignObject></svg>") + kSixth),
-         kThreeDays},
-        {"a drawing left open in a cell, the rows closed", page(dayWith("10-Jan-12", "11.40<svg><g>") + kNinth + kSixth),
-         kThreeDays},
+         {"the element <svg> stands in or around the price table: the program does not lay it out"}},
     };
     for (const PageCase& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
 }
@@ -294,16 +297,23 @@ TEST(HistoryPageStandard, AValueShownOnTwoLinesRefusesItsRow) {
     EXPECT_EQ(read(page(kTenth + note("Split<br>2 : 1") + kNinth + kSixth)), kThreeDays);
 }
 
-// A value is what its cell shows in a browser: a select's selected (else first) option, no
-// text of a button, text area, meter or progress bar beside it, nothing a browser draws no
-// glyph for (soft hyphen, zero-width space, word joiner, bidirectional marks, byte-order
-// mark), nothing of SVG's or MathML's metadata, also in a row a drawing took. A value so
-// shown that is still no number refuses the page as before. Before, a select's options were
-// glued (11.00999), so were the controls' texts to the value (11.009), "11.0&shy;0" was "no
-// number", and the title of a row a drawing took made it a day standing outside the table.
+// A value is what its cell shows in a browser: a select's selected (else first) option,
+// nothing a browser draws no glyph for (soft hyphen, zero-width space, word joiner,
+// bidirectional marks, byte-order mark). A value so shown that is still no number refuses the
+// page as before. Before, a select's options were glued (11.00999), so were the controls'
+// texts to the value (11.009), "11.0&shy;0" was "no number", and the title of a row a drawing
+// took made it a day standing outside the table. A button, text area, meter, progress bar,
+// text field, drawing, formula or details beside a value were read as the value alone (their
+// text none of the cell's); now each refuses the page, none of what the reader lays out whole
+// (what the reader draws of them is HtmlTablesTest's), and so does a drawing in a note.
 TEST(HistoryPageStandard, AValueIsWhatItsCellShows) {
     const auto ninthAt = [](const QString& close) {
         return QStringList{"2012/01/10 11.40", "2012/01/09 " + close, "2012/01/06 10.90"};
+    };
+    const auto element = [](const char* name) {
+        return QStringList{
+            QStringLiteral("the element %1 stands in or around the price table: the program does not lay it out")
+                .arg(QLatin1String(name))};
     };
     const struct {
         const char* what;
@@ -312,33 +322,34 @@ TEST(HistoryPageStandard, AValueIsWhatItsCellShows) {
     } cases[] = {
         {"a select", "<select><option>11.00<option>999</select>", kThreeDays},
         {"its selected option", "<select><option>11.00<option selected>999</select>", ninthAt("999")},
-        {"a button beside it", "11.00<button>9</button>", kThreeDays},
+        {"a button beside it", "11.00<button>9</button>", element("<button>")},
         {"a text area, a meter, a progress bar",
-         "11.00<textarea>9</textarea><meter value=\"9\">9</meter><progress>9</progress>", kThreeDays},
-        {"a text field's value", "<input type=\"number\" value=\"9\">11.00", kThreeDays},
+         "11.00<textarea>9</textarea><meter value=\"9\">9</meter><progress>9</progress>", element("<textarea>")},
+        {"a text field's value", "<input type=\"number\" value=\"9\">11.00", element("<input>")},
         {"a soft hyphen inside it", "11.0&shy;0", kThreeDays},
         {"a zero-width space, a byte-order mark, a word joiner, marks beside it",
          QStringLiteral("&#x200B;\u200E11.00\uFEFF&#x2060;&#x200F;"), kThreeDays},
-        {"a drawing's title and script", "11.00<svg><title>9</title><script>8</script></svg>", kThreeDays},
-        {"a closed details beside it, its text and content", "11.00<details>9<p>8</p></details>", kThreeDays},
+        {"a drawing's title and script", "11.00<svg><title>9</title><script>8</script></svg>", element("<svg>")},
+        {"a closed details beside it, its text and content", "11.00<details>9<p>8</p></details>", element("<details>")},
         {"a closed details' first summary", "<details>9<summary>11.00</summary><summary>8</summary></details>",
-         kThreeDays},
+         element("<details>")},
         {"a formula's annotation", "<math><semantics><mn>11.00</mn><annotation>9</annotation></semantics></math>",
-         kThreeDays},
-        {"a button between its parts", "11<button>9</button>.00",
-         {"the row 9-Jan-12 | 1 | 2 | 1 | 11 .00 | 5 cannot be read whole"}},
-        {"a select showing no number", "<select><option>n/a<option>11.00</select>",
+         element("<math>")},
+        {"a button between its parts", "11<button>9</button>.00", element("<button>")},
+        {"a select showing no number",
+         "<select><option>n/a<option>11.00</select>",
          {"the value n/a of 2012/01/09 is no number"}},
         {"a comma a soft hyphen does not hide", "11&shy;,00", {"the value 11,00 of 2012/01/09 is no number"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(joined(read(page(kTenth + dayWith("9-Jan-12", c.close) + kSixth))), joined(c.read)) << c.what;
 
-    // A row a drawing left open took: its cells' text without the drawing's metadata.
+    // A row a drawing left open took: its cells' text without the drawing's metadata (the
+    // drawing, in a note after the header, refuses the page).
     const QString cells = QStringLiteral("<td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr>");
     EXPECT_EQ(read(page(kTenth + kNinth + "<tr><td colspan=\"6\"><svg><tr><td><title>11-Jan-12</title></td>" + cells +
                         "</svg></td></tr>" + kSixth)),
-              kThreeDays);
+              element("<svg>"));
     EXPECT_EQ(read(page(kTenth + kNinth + "<tr><td colspan=\"6\"><math><tr><td>11-Jan-12<style>x</style></td>" +
                         cells + "</math></td></tr>" + kSixth)),
               QStringList{"the row 11-Jan-12 | 1 | 2 | 1 | 9 | 5 stands outside the price table"});
@@ -823,7 +834,8 @@ TEST(HistoryPageStandard, MarkupLeftOpenTenThousandTimesIsReadToItsEnd) {
         {"<nobr>", kThreeDays},
         {"<select>", kThreeDays},
         {"<p>", kThreeDays},
-        {"<li>", kThreeDays},
+        // A list item (its marker) around the table: none of what the reader lays out whole.
+        {"<li>", {"the element <li> stands in or around the price table: the program does not lay it out"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(joined(read(QString::fromLatin1(c.open).repeated(10000) + days)), joined(c.read)) << c.open;
@@ -938,4 +950,193 @@ TEST(HistoryPageStandard, AStyleThatMayHideMoveOrTurnWhatThePriceTableDrawsRefus
     for (const auto& c : cases)
         EXPECT_EQ(joined(read(c.page)), joined(c.refusal.isEmpty() ? kThreeDays : QStringList{styled + c.refusal}))
             << c.what;
+}
+
+// A declarative shadow root (a template with shadowrootmode "open" or "closed", in any letter
+// case, on an element that may host one: a valid shadow host name, none hosted yet) is drawn
+// in place of its host's children (a slot draws them); the reader does not lay that tree out.
+// One in the price table's header row or the rows after it, or around the table (the body, a
+// div), refuses the page naming its host; one elsewhere changes nothing, nor does a template
+// that is no shadow root (the old "shadowroot" attribute, another value, on a cell, a row or
+// an element that hosts none), whose content is inert; a table in a shadow tree is no table of
+// the page. Before, every such template was inert and the host's children read: "<span>
+// <template shadowrootmode=open>9</template>11.00</span>", which Chromium draws 9, was stored
+// as 11.00, and a shadow root on the body (which draws no table) let the page's days be stored.
+TEST(HistoryPageStandard, ADeclarativeShadowRootInOrAroundThePriceTableRefusesThePageNamingItsHost) {
+    const auto onHost = [](const char* host) {
+        return QStringList{
+            QStringLiteral("a shadow root stands in or around the price table, on <%1>: the program does "
+                           "not lay out its tree")
+                .arg(QLatin1String(host))};
+    };
+    const QString days = kTenth + kNinth + kSixth;
+    const PageCase cases[] = {
+        {"a host drawing 9 for its value",
+         page(kTenth + dayWith("9-Jan-12", "<span><template shadowrootmode=open>9</template>11.00</span>") + kSixth),
+         onHost("span")},
+        {"a 9 after its slot",
+         page(kTenth +
+              dayWith("9-Jan-12", "<span><template shadowrootmode=open><slot></slot>9</template>11.00</span>") +
+              kSixth),
+         onHost("span")},
+        {"an empty shadow root hiding a digit",
+         page(kTenth + dayWith("9-Jan-12", "11.<span><template shadowrootmode=\"Closed\"></template>9</span>00") +
+              kSixth),
+         onHost("span")},
+        {"a date's host",
+         page(kTenth +
+              "<tr><td><p><template shadowrootmode=closed>6-Jan-12</template>9-Jan-12</p></td><td>1</td><td>2</td>"
+              "<td>1</td><td>11.00</td><td>5</td></tr>" +
+              kSixth),
+         onHost("p")},
+        {"a custom element hosting one",
+         page(kTenth + dayWith("9-Jan-12", "<x-price><template shadowrootmode=OPEN>9</template>11.00</x-price>") +
+              kSixth),
+         onHost("x-price")},
+        {"a header cell's",
+         page(days).replace("<th>Close</th>", "<th><div><template shadowrootmode=open>Open</template>Close</div></th>"),
+         onHost("div")},
+        {"the body's", page(days).replace("<body>", "<body><template shadowrootmode=open></template>"), onHost("body")},
+        {"a div's around the table drawing another",
+         page(days).replace("<table>", "<div><template shadowrootmode=open><table>" + kHeader +
+                                           dayWith("10-Jan-12", "111.40") + "</table></template><table>"),
+         onHost("div")},
+        {"a second on the same host",
+         page(kTenth +
+              dayWith("9-Jan-12",
+                      "<span><template shadowrootmode=open>9</template><template shadowrootmode=open>8</template>"
+                      "11.00</span>") +
+              kSixth),
+         onHost("span")},
+        {"a div before the table holding no table",
+         page(days).replace("<table>", "<div><template shadowrootmode=open><table>" + kHeader +
+                                           dayWith("10-Jan-12", "111.40") + "</table></template>ad</div><table>"),
+         kThreeDays},
+        {"a row before the header",
+         "<html><body><table><tr><td colspan=6><span><template "
+         "shadowrootmode=open>x</template>Prices</span></td></tr>" +
+             kHeader + days + "</table></body></html>",
+         kThreeDays},
+        {"the old attribute",
+         page(kTenth + dayWith("9-Jan-12", "<span><template shadowroot=open>9</template>11.00</span>") + kSixth),
+         kThreeDays},
+        {"another value",
+         page(kTenth + dayWith("9-Jan-12", "<span><template shadowrootmode=opened>9</template>11.00</span>") + kSixth),
+         kThreeDays},
+        {"on a cell, which hosts none",
+         page(kTenth + dayWith("9-Jan-12", "<template shadowrootmode=open>9</template>11.00") + kSixth), kThreeDays},
+        {"on a row, which hosts none",
+         page(kTenth + "<tr><template shadowrootmode=open>9</template>" + kNinth.mid(4) + kSixth), kThreeDays},
+        {"on a b, which hosts none",
+         page(kTenth + dayWith("9-Jan-12", "<b><template shadowrootmode=open>9</template>11.00</b>") + kSixth),
+         kThreeDays},
+        {"on the table, which hosts none",
+         page(days).replace("<table>", "<table><template shadowrootmode=open>9</template>"), kThreeDays},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
+}
+
+// In the price table (the table, its caption and columns, its header row and the rows after
+// it, their row groups and cells and all a browser draws in them) and around it (each element
+// it stands in), the reader reads only what it lays out whole: text, the phrasing elements,
+// plain blocks, the table's parts, a select's face (html/HtmlTags.cpp), with the attributes it
+// reads or knows to change nothing drawn. Anything else a browser draws there refuses the
+// page, naming it (the first the page makes); what a browser never draws (a script, an
+// element with "hidden", an audio without controls) and what stands beside the table or in a
+// row before its header changes nothing. Before, "11.00<object data=x.svg>9</object>"
+// (Chromium draws a picture) was stored as 11.009, "11<img alt>.00" as 11.00 where a browser
+// draws a picture's box between the digits, "11.<q>0</q>0" (drawn 11."0"0) as 11.00.
+TEST(HistoryPageStandard, WhatTheReaderDoesNotLayOutInOrAroundThePriceTableRefusesThePageNamingIt) {
+    const auto element = [](const char* name) {
+        return QStringList{
+            QStringLiteral("the element %1 stands in or around the price table: the program does not lay it out")
+                .arg(QLatin1String(name))};
+    };
+    const auto attribute = [](const char* name) {
+        return QStringList{
+            QStringLiteral("the attribute %1 stands in or around the price table: the program does not read it")
+                .arg(QLatin1String(name))};
+    };
+    const QString days = kTenth + kNinth + kSixth;
+    const auto inValue = [](const QString& close) { return page(kTenth + dayWith("9-Jan-12", close) + kSixth); };
+    const PageCase cases[] = {
+        // Embedded, replaced and form elements, generated marks, lists, anything not named.
+        {"an object", inValue("11.00<object data=\"x.svg\">9</object>"), element("<object>")},
+        {"an image", inValue("11<img alt>.00"), element("<img>")},
+        {"an image by its old name", inValue("11<image>.00"), element("<img>")},
+        {"a frame", inValue("11<iframe></iframe>.00"), element("<iframe>")},
+        {"an embed", inValue("11.00<embed src=\"x\">"), element("<embed>")},
+        {"a video", inValue("11.00<video></video>"), element("<video>")},
+        {"an audio player", inValue("11.00<audio controls></audio>"), element("<audio>")},
+        {"a canvas", inValue("<canvas>9</canvas>11.00"), element("<canvas>")},
+        {"a drawing", inValue("11.00<svg width=9></svg>"), element("<svg>")},
+        {"a formula", inValue("<math><mn>11.00</mn></math>"), element("<math>")},
+        {"a quotation", inValue("11.<q>0</q>0"), element("<q>")},
+        {"a footnote mark", inValue("11.00<sup>1</sup>"), element("<sup>")},
+        {"a field", inValue("11.00<input value=9>"), element("<input>")},
+        {"a button", inValue("11.00<button>9</button>"), element("<button>")},
+        {"a gauge", inValue("<meter value=1>11.00</meter>"), element("<meter>")},
+        {"a progress bar", inValue("11.00<progress></progress>"), element("<progress>")},
+        {"an output", inValue("<output>11.00</output>"), element("<output>")},
+        {"a label", inValue("<label>11.00</label>"), element("<label>")},
+        {"a list item", inValue("<li>11.00</li>"), element("<li>")},
+        {"a marquee", inValue("<marquee>11.00</marquee>"), element("<marquee>")},
+        {"an open details", inValue("<details open>11.00</details>"), element("<details>")},
+        {"a custom element", inValue("<x-value>11.00</x-value>"), element("<x-value>")},
+        {"an element of no known name", inValue("<blink>11.00</blink>"), element("<blink>")},
+        {"a rule", inValue("11.00<hr>"), element("<hr>")},
+        {"an image in the header", page(days).replace("<th>Close</th>", "<th>Close<img src=\"sort.gif\"></th>"),
+         element("<img>")},
+        {"an image in a table in a cell", inValue("11.00<table><tr><td><img></td></tr></table>"), element("<img>")},
+        {"the first made of two", inValue("<q>11<img>.00</q>"), element("<q>")},
+        // Attributes.
+        {"a cell's", page(kTenth + QString(kNinth).replace("<td>1</td>", "<td contenteditable>1</td>") + kSixth),
+         attribute("<td contenteditable>")},
+        {"a row's", page(kTenth + QString(kNinth).replace("<tr>", "<tr draggable=true>") + kSixth),
+         attribute("<tr draggable>")},
+        {"a row group's", page("<tbody inert>" + days + "</tbody>"), attribute("<tbody inert>")},
+        {"a span's in a value", inValue("<span slot=\"x\">11.00</span>"), attribute("<span slot>")},
+        {"a column's", page("<col foo>" + days), attribute("<col foo>")},
+        {"a caption's", page("<caption align=bottom>Prices</caption>" + days), attribute("<caption align>")},
+        {"the table's", page(days).replace("<table>", "<table hspace=9>"), attribute("<table hspace>")},
+        {"a height on a column", page("<col height=1>" + days), attribute("<col height>")},
+        // Around the table.
+        {"a list around it", page(days).replace("<table>", "<ul><li><table>"), element("<ul>")},
+        {"a fieldset around it", page(days).replace("<table>", "<fieldset><table>"), element("<fieldset>")},
+        {"a layout table's cell around it", page(days).replace("<table>", "<table><tr><td foo=1><table>"),
+         attribute("<td foo>")},
+        {"the body's link colour", page(days).replace("<body>", "<body link=\"#fff\">"), attribute("<body link>")},
+        {"a later body's", page(days, "<body contenteditable>"), attribute("<body contenteditable>")},
+        {"a later html's", page(days, "<html foo>"), attribute("<html foo>")},
+        // Read.
+        {"the phrasing elements and blocks read",
+         inValue("<a href=\"/q?s=IBM\" target=_top><b>1</b><i>1</i><font color=\"#c00\" face=Arial size=2>."
+                 "<nobr><small>0</small></nobr></font><abbr title=x><code>0</code></abbr></a><wbr>"),
+         kThreeDays},
+        {"the attributes read",
+         page("<tbody align=right valign=top bgcolor=\"#eee\">" +
+              QString(days)
+                  .replace("<tr>", "<tr class=r id=x onclick=\"go()\" data-day=1 aria-label=day role=row height=20>")
+                  .replace("<td>", "<td nowrap width=50 align=right headers=h scope=row bgcolor=\"#fff\" lang=en>") +
+              "</tbody>")
+             .replace("<table>",
+                      "<center><form action=\"/q\" method=get><div align=center><table border=0 cellpadding=2 "
+                      "cellspacing=1 width=\"100%\" summary=prices><caption>Prices</caption><colgroup span=6 "
+                      "width=50><col align=right></colgroup>")
+             .replace("<body>", "<body bgcolor=white text=black topmargin=0 leftmargin=0 onload=\"init()\">")
+             .replace("<html>", "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:og=\"x\" xml:lang=en lang=en>"),
+         kThreeDays},
+        {"what a browser never draws",
+         inValue("<script>x</script><img hidden><input type=hidden name=s><audio></audio><style>b{}</style>"
+                 "<template><img></template><span popover><iframe></iframe></span>11.00"),
+         kThreeDays},
+        {"beside the table",
+         page(days).replace("<table>", "<img src=logo.gif><ul><li>Home</ul><table>") + "<iframe src=ad></iframe>",
+         kThreeDays},
+        {"in a row before the header",
+         "<html><body><table><tr><td colspan=6><img src=logo.gif><q>IBM</q></td></tr>" + kHeader + days +
+             "</table></body></html>",
+         kThreeDays},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
 }

@@ -575,7 +575,9 @@ TEST(HistoryPage, EachColumnIsTakenByItsHeadersName) {
 // The page is cut into tags, comments and text as a browser cuts it, in one pass, and each
 // cell's text is what a browser shows of it: the row of 10 January with 'markup' as its
 // close gives the rows below (an HTML5 parser's, html5lib's), each cell's text joined by
-// "|" (or the page is refused).
+// "|" (or the page is refused). The attributes are ones the reader reads, and the text area
+// and the frame have "hidden": a browser draws neither, and a drawn one refuses the page
+// (a control, a frame: no text the reader lays out), which would hide how their text is cut.
 TEST(HistoryPage, ThePageIsCutAsABrowserCutsIt) {
     const QString ninth = dayRow("9-Jan-12", "11.00");
     const struct {
@@ -583,8 +585,8 @@ TEST(HistoryPage, ThePageIsCutAsABrowserCutsIt) {
         const char* tenth;  // the first row, or why the page is refused
     } cases[] = {
         {u8("<TABLE class=\"a\"><Tr><tD align=right>1</Td></tR></table>"), "10-Jan-12|1|2|1|1|5"},
-        {u8("<td title=\"a > b\" x='<td>' y=<td>>1"), "10-Jan-12|1|2|1||>1|5"},
-        {u8("<td a=\"1\"b=2 c d = 'e'/>1<td/>2"), "10-Jan-12|1|2|1||1|2"},
+        {u8("<td title=\"a > b\" id='<td>' class=<td>>1"), "10-Jan-12|1|2|1||>1|5"},
+        {u8("<td id=\"1\"class=2 nowrap headers = 'e'/>1<td/>2"), "10-Jan-12|1|2|1||1|2"},
         {u8("<td><b>1</b><br><span class=x>2</span></td>"), "10-Jan-12|1|2|1||1\n2|5"},
         {u8("1 < 2 <3 <<td>4"), "10-Jan-12|1|2|1|1 < 2 <3 <|4|5"},
         {u8("a &amp; b&nbsp;&#46;"), "10-Jan-12|1|2|1|a & b\xC2\xA0.|5"},
@@ -604,9 +606,9 @@ TEST(HistoryPage, ThePageIsCutAsABrowserCutsIt) {
         {u8("<script><!- <td> --></script>2"), "10-Jan-12|1|2|1|2|5"},
         {u8("<script><!-- <script></td> </script> </td> --></script>2"), "10-Jan-12|1|2|1|2|5"},
         {u8("<style><!-- </style> -->1"), "10-Jan-12|1|2|1|-->1|5"},
-        {u8("<title><td>1</title><textarea><td>&amp;</textarea>2"), "10-Jan-12|1|2|1|2|5"},
+        {u8("<title><td>1</title><textarea hidden><td>&amp;</textarea>2"), "10-Jan-12|1|2|1|2|5"},
         {u8("<xmp><td>&amp;</xmp>"), "10-Jan-12|1|2|1|<td>&amp;|5"},
-        {u8("<noscript><td>1</noscript><iframe><td>2</iframe><noembed>3</noembed><noframes>4</noframes>5"), "10-Jan-12|1|2|1|5|5"},
+        {u8("<noscript><td>1</noscript><iframe hidden><td>2</iframe><noembed>3</noembed><noframes>4</noframes>5"), "10-Jan-12|1|2|1|5|5"},
         {u8("<plaintext></td><td>1"), "the page ends inside its price table (it did not come whole)"},
         {u8("<?php '</td>' ?>1"), "10-Jan-12|1|2|1|' ?>1|5"},
         {u8("</>1</ td>2</3>4"), "10-Jan-12|1|2|1|124|5"},
@@ -616,7 +618,7 @@ TEST(HistoryPage, ThePageIsCutAsABrowserCutsIt) {
         {u8("1<!-- never closed <td>"), "the page ends inside its price table (it did not come whole)"},
         {u8("1<script><td>"), "the page ends inside its price table (it did not come whole)"},
         {u8("1\x00" "2\xEF\xBF\xBD" "3\xC3\xA4\xF0\x9F\x98\x80"), "10-Jan-12|1|2|1|12\xEF\xBF\xBD" "3\xC3\xA4\xF0\x9F\x98\x80|5"},
-        {u8("<div a0 a1 a2 a3><td>1"), "10-Jan-12|1|2|1||1|5"},
+        {u8("<div id class title lang><td>1"), "10-Jan-12|1|2|1||1|5"},
         {u8("1\x01\x0C" "2\xEF\xBF\xBF\x7F"), "10-Jan-12|1|2|1|1\x01 2\xEF\xBF\xBF\x7F|5"},
     };
     for (const auto& c : cases) {
@@ -673,11 +675,13 @@ TEST(HistoryPage, ThePriceTableGivesTheRowsAnHtml5ParserGives) {
          tablePage(dayRow("10-Jan-12", "11.40<style>td:after { content: \"</td><td>9\" }</style>") + ninth), both},
         {"a title that holds cells", tablePage(dayRow("10-Jan-12", "11.40<title></td><td>9</title>") + ninth), both},
         // A text area's text is RCDATA, markup and all: the control's value, no text of the cell.
+        // (The text area and the frame have "hidden": a drawn one refuses the page, a control
+        // or a frame the reader does not lay out, which would hide how their text is cut.)
         {"a text area holds its text, markup and all",
-         tablePage(dayRow("10-Jan-12", "<textarea></td><td>11&#46;40</textarea>11.40") + ninth), both},
+         tablePage(dayRow("10-Jan-12", "<textarea hidden></td><td>11&#46;40</textarea>11.40") + ninth), both},
         {"noscript, iframe, noembed, noframes",
          tablePage(dayRow("10-Jan-12",
-                          "11.40<noscript><td>9</noscript><iframe><td>9</iframe><noembed><td>9</noembed>"
+                          "11.40<noscript><td>9</noscript><iframe hidden><td>9</iframe><noembed><td>9</noembed>"
                           "<noframes><td>9</noframes>") +
                    ninth),
          both},
@@ -768,7 +772,8 @@ TEST(HistoryPage, APageWhoseTableOnlyItsEndClosesIsWholeOnlyWhenItsLengthCame) {
          both + QStringList{cellsOf("8-Jan-12", "9")}},
         {"</body></html> inside a script", start + "<script>'</body></html>'", both},
         {"</body></html> inside a comment", start + "<!-- </body></html> -->", both},
-        {"</body></html> inside a cell's text area", start + "<tr><td>1<textarea></body></html>",
+        {"</body></html> inside a cell's text area (hidden: a drawn one is a control the reader refuses)",
+         start + "<tr><td>1<textarea hidden></body></html>",
          both + QStringList{"1"}},
     };
     for (const auto& c : cases) {
@@ -794,7 +799,9 @@ TEST(HistoryPage, APageWhoseTableOnlyItsEndClosesIsWholeOnlyWhenItsLengthCame) {
 // as the standard has it) are read.
 TEST(HistoryPage, APageOfMoreMarkupThanAnyPricePageIsRefused) {
     QString attributes = QStringLiteral("<div");
-    for (int k = 0; k < 160000; ++k) attributes += QStringLiteral(" a%1=\"%1\"").arg(k);
+    // The page's own data (data-...), which the reader knows draws nothing: around the price
+    // table, an attribute it does not read refuses the page.
+    for (int k = 0; k < 160000; ++k) attributes += QStringLiteral(" data-a%1=\"%1\"").arg(k);
     // Cells to make the page of two days hold as many table tags as a page may.
     const qsizetype pageTags = tableTagsOf(pageOf(kTwoDays));
     const QString cells = QStringLiteral("<td>1").repeated(html::kMostTableTags - 2 - pageTags);

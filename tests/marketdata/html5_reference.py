@@ -40,8 +40,15 @@ Prints one JSON object a line: name, body (base64), contentType, lengthMet, expe
 ({"found", "refusal", "rows", "datedRow"}; each row {"cells", "width", "cut", "prices",
 "spanned"}, each cell [x, width, text] or [x, width, text, shown]).
 
-html5lib 1.1 does not build <template> (its content is parsed as any other markup), so no
-page here holds one; the reader's tests hold those pages with what the standard gives.
+html5lib 1.1 does not build <template> (its content is parsed as any other markup): a page
+here holds one only where html5lib builds what the standard builds (a template with simple
+content in a cell, a span, a div or the body: the declarative shadow roots' pages); the
+reader's tests hold the others with what the standard gives.
+
+What is refused: as the reader refuses, with the model's own reasons (a style that may hide,
+move or turn the values, markup browsers draw differently, and what the reader does not lay
+out in and around the price table: its own lists of elements and attributes, below, written
+from the HTML standard's element sections and rendering section).
 """
 
 import base64
@@ -1232,7 +1239,7 @@ def form_table(table, quirks, laid_out):
 def grid_row(tr, covering, parents, texts):
     """The row as the reader gets it: its kept cells [x, width, text], the slots they cover,
     whether it is cut, and whether a cell of it is its own."""
-    cells, width, cut, own, above, marks = [], 0, False, False, [], []
+    cells, width, cut, own, above, marks, notes = [], 0, False, False, [], [], []
     for x, y, colspan, td in covering:
         if x + colspan > MOST_SLOTS:
             cut = True
@@ -1244,11 +1251,14 @@ def grid_row(tr, covering, parents, texts):
         written, shown, mark = texts[id(td)]
         cells.append([x, kept, written] + ([shown] if shown is not None else []))
         marks.append(mark)
+        if ("note", id(td)) not in texts:
+            texts[("note", id(td))] = cell_note(td, parents)
+        notes.append(texts[("note", id(td))])
         width = max(width, x + kept)
         own = own or parents.get(id(td)) is tr
         above.append(parents.get(id(td)) is not tr)
     return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above, "marks": marks,
-            "spanned": any(above)}
+            "spanned": any(above), "notes": notes}
 
 
 def cell_at(row, slot):
@@ -1291,7 +1301,8 @@ def read_tables(document, open_at_end, length_met, quirks):
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
                  "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents),
-                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el), "element": el, "firstDated": None}
+                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el), "notLaidOut": table_note(el, parents),
+                 "element": el, "firstDated": None}
         texts = {}
         laid = [(grid_row(tr, covering, parents, texts), order[id(tr)])
                 for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node))]
@@ -1399,11 +1410,15 @@ def known_header(table, laid):
 def take_row(table, row, order):
     width_above, table["lastWidth"] = table["lastWidth"], row["width"]
     if table["priceHeader"]:
+        # What the reader does not lay out counts in the header and every row after it, and in
+        # a dated row before it, which is read as they are.
+        before = order < table["headerOrder"]
+        if not before:
+            table["notLaidOut"] = first_note([table["notLaidOut"]] + row["notes"])
         header = table["header"]
         if order == table["headerOrder"] or not row["own"]:
             return
         named = [cell_at(row, header["place"][c]) for c in range(6)]
-        before = order < table["headerOrder"]
         repeats = not before and all(cell is not None and column_named(cell[2]) == c for c, cell in enumerate(named))
         # A dated row is never the header again: a day beside a header whose cells span into
         # its row. Before the header, only dated rows are the table's (a title, a header's
@@ -1411,6 +1426,8 @@ def take_row(table, row, order):
         dated = day_row_of(row, order, 1)
         if (before or repeats) and not dated:
             return
+        if before:
+            table["notLaidOut"] = first_note([table["notLaidOut"]] + row["notes"])
         if table["firstDated"] is None and dated:
             table["firstDated"] = dated
         if table["drawnDifferently"] is None:
@@ -1430,6 +1447,7 @@ def take_row(table, row, order):
     if names["named"] == 63:
         names["starts"] = starts_of(row)
         table["priceHeader"], table["header"], table["headerOrder"] = True, names, order
+        table["notLaidOut"] = first_note([table["notLaidOut"]] + row["notes"])
         return
     if names["named"] & 1:
         table["namesTheDate"] = True
@@ -1503,6 +1521,10 @@ def decide(tables, foreign, length_met, inside):
         return result
     if price["drawnDifferently"]:
         result["refusal"] = price["drawnDifferently"]
+        return result
+    # What the reader does not lay out, drawn in the price table or around it.
+    if price["notLaidOut"]:
+        result["refusal"] = price["notLaidOut"][1]
         return result
     result["rows"] = price["rows"]
     # The first dated row drawn: of the price table's rows (in their order), else of the page
@@ -1843,6 +1865,221 @@ def style_note(table, parents):
             found = name_of(node), content
         node = parents.get(id(node))
     return found
+
+
+# ---- What the reader lays out whole, and what it does not -------------------------------
+#
+# A model of its own, written from the HTML standard's element sections and its rendering
+# section, not from the reader's lists: which elements a browser draws as the model above
+# lays them out (text of the line, a block's lines, a table, a select's face), and which
+# draw something beside that. In the price table (the table, its caption and columns, its
+# header row and every row after it, their row groups and cells and all a browser draws in
+# them) and around it (each element the table stands in), anything else a browser draws
+# refuses the page, naming it: the first the parser made of them.
+#
+# Elements laid out whole:
+# - "Text-level semantics" and "Edits": text of the line in another face, size, weight,
+#   colour or decoration, isolated or overridden, a line break (br) or a chance of one (wbr),
+#   a ruby's annotations above their base; but q, whose quotation marks are generated text
+#   ("Phrasing content": q::before, q::after), and sub and sup, drawn raised or lowered off
+#   the line (vertical-align) in a smaller size, as a footnote's mark beside a value is;
+# - the obsolete phrasing elements the rendering section still draws as text (big, font,
+#   nobr, strike, tt) and CSS Ruby's rb and rtc;
+# - the blocks of "Flow content" and "Sections and headings", drawn as a block's lines with
+#   margins; but dialog (a box placed over the page when open), hr (a rule) and legend (drawn
+#   across its fieldset's frame); html and body;
+# - "Tables": the table and its parts;
+# - "The select element": a select, its options and groups (its face).
+# Everything else is drawn as something beside such text: embedded content (a picture, a
+# frame, a player, a canvas, a drawing, a formula), form controls (a field, a button, a
+# gauge, a label's control), lists (markers, indents), details (a disclosure marker), a
+# fieldset's frame, a marquee, or an element no section names (a custom element: what a
+# script or its shadow tree draws).
+TEXT_LEVEL = {"a", "em", "strong", "small", "s", "cite", "q", "dfn", "abbr", "ruby", "rt", "rp", "data", "time", "code",
+              "var", "samp", "kbd", "sub", "sup", "i", "b", "u", "mark", "bdi", "bdo", "span", "br", "wbr"}
+EDITS = {"ins", "del"}
+GENERATED_OR_OFF_THE_LINE = {"q", "sub", "sup"}
+OBSOLETE_TEXT = {"big", "font", "nobr", "strike", "tt", "rb", "rtc"}
+FLOW_BLOCKS = {"address", "blockquote", "center", "dialog", "div", "figure", "figcaption", "footer", "form", "header",
+               "hr", "legend", "listing", "main", "p", "plaintext", "pre", "search", "xmp"}
+SECTIONS_AND_HEADINGS = {"article", "aside", "h1", "h2", "h3", "h4", "h5", "h6", "hgroup", "nav", "section"}
+MORE_THAN_A_BLOCK = {"dialog", "hr", "legend"}
+LAID_OUT_WHOLE = (((TEXT_LEVEL | EDITS) - GENERATED_OR_OFF_THE_LINE) | OBSOLETE_TEXT |
+                  ((FLOW_BLOCKS | SECTIONS_AND_HEADINGS) - MORE_THAN_A_BLOCK) | {"html", "body"} | set(TABLE_DISPLAY) |
+                  {"select", "option", "optgroup"})
+
+# Attributes read, or known to change nothing a browser draws:
+# - what only names, describes or scripts an element (no style sheet is read, no script
+#   runs): class, id, title, lang, role, tabindex, the microdata attributes, the event
+#   handlers (on...), ARIA's (aria-...) and the page's own data (data-...); xml:lang, which
+#   an XHTML page writes beside lang ("has no effect" in an HTML document);
+# - what the model above reads: dir, hidden, popover, style (judged with the styles); a
+#   cell's colspan and rowspan; a select's size, multiple and disabled, an option's selected,
+#   label and disabled, a group's label and disabled;
+# - the rendering section's presentational hints that only align, size, space or frame a
+#   block or a table part, or colour it (the colours judged with the styles): a block's align,
+#   the table's, its parts' and cells' alignment, widths, heights, borders, spacing, nowrap,
+#   bgcolor and background, the body's text, colours and margins, font's color, face and
+#   size, br's clear;
+# - what an element's own attributes say that draws nothing: a link's target, a form's
+#   submission, a value, a date, a citation, a table's summary, a column's span, a cell's
+#   headers, an XHTML page's namespaces.
+NAMING = {"class", "id", "title", "lang", "role", "tabindex", "itemid", "itemprop", "itemref", "itemscope", "itemtype",
+          "xml:lang"}
+NAMING_PREFIXES = ("on", "aria-", "data-")
+MODELLED_EVERYWHERE = {"dir", "hidden", "popover", "style"}
+MODELLED_ON = {"td": {"colspan", "rowspan"}, "th": {"colspan", "rowspan"},
+               "select": {"size", "multiple", "disabled"}, "option": {"selected", "label", "disabled"},
+               "optgroup": {"label", "disabled"}}
+HEADINGS = ("h1", "h2", "h3", "h4", "h5", "h6")
+CELL_HINTS = {"align", "valign", "width", "height", "nowrap", "bgcolor", "background"}
+GROUP_HINTS = {"align", "valign", "bgcolor", "background"}
+HINTS = {"div": {"align"}, "p": {"align"}, **{h: {"align"} for h in HEADINGS},
+         "table": {"align", "width", "height", "border", "cellpadding", "cellspacing", "frame", "rules", "bgcolor",
+                   "background"},
+         "colgroup": {"align", "valign", "width"}, "col": {"align", "valign", "width"},
+         "thead": GROUP_HINTS, "tbody": GROUP_HINTS, "tfoot": GROUP_HINTS,
+         "tr": {"align", "valign", "height", "bgcolor", "background"}, "td": CELL_HINTS, "th": CELL_HINTS,
+         "body": {"text", "bgcolor", "background", "marginwidth", "marginheight", "leftmargin", "topmargin",
+                  "rightmargin", "bottommargin"},
+         "font": {"color", "face", "size"}, "br": {"clear"}}
+DRAWS_NOTHING_ON = {"a": {"href", "name", "target", "rel", "type", "hreflang", "download"},
+                    "form": {"action", "method", "name", "target", "enctype", "accept-charset", "autocomplete",
+                             "novalidate"},
+                    "select": {"name"}, "option": {"value"}, "data": {"value"}, "time": {"datetime"},
+                    "del": {"datetime", "cite"}, "ins": {"datetime", "cite"}, "blockquote": {"cite"},
+                    "table": {"summary"}, "colgroup": {"span"}, "col": {"span"},
+                    "td": {"headers", "scope", "abbr"}, "th": {"headers", "scope", "abbr"},
+                    "html": {"xmlns", "version"}}
+
+
+def attribute_read(element, attribute):
+    if attribute in NAMING or attribute in MODELLED_EVERYWHERE:
+        return True
+    if any(len(attribute) > len(prefix) and attribute.startswith(prefix) for prefix in NAMING_PREFIXES):
+        return True
+    if element == "html" and len(attribute) > len("xmlns:") and attribute.startswith("xmlns:"):
+        return True
+    return any(attribute in table.get(element, ()) for table in (MODELLED_ON, HINTS, DRAWS_NOTHING_ON))
+
+
+# The DOM standard's "attach a shadow root": an HTML element of a valid shadow host name (a
+# valid custom element name, or one of these) that hosts none yet. The HTML standard's tree
+# construction attaches one for a template start tag whose shadowrootmode is open or closed
+# (an enumerated attribute: ASCII case-insensitive) on the current node; a browser draws the
+# shadow tree in place of the host's children. html5lib does not build templates: a template
+# with such a mode that is a child of a host here is the first page of the corpus that holds
+# one in a place where html5lib builds what the standard builds (inside a cell, a div, a span,
+# the body; not directly in a table's parts, where html5lib fosters it out).
+SHADOW_HOSTS = {"article", "aside", "blockquote", "body", "div", "footer", "header", "main", "nav", "p", "section",
+                "span"} | set(HEADINGS)
+RESERVED_CUSTOM_NAMES = {"annotation-xml", "color-profile", "font-face", "font-face-src", "font-face-uri",
+                         "font-face-format", "font-face-name", "missing-glyph"}
+PCEN_RANGES = [(0xB7, 0xB7), (0xC0, 0xD6), (0xD8, 0xF6), (0xF8, 0x37D), (0x37F, 0x1FFF), (0x200C, 0x200D),
+               (0x203F, 0x2040), (0x2070, 0x218F), (0x2C00, 0x2FEF), (0x3001, 0xD7FF), (0xF900, 0xFDCF),
+               (0xFDF0, 0xFFFD), (0x10000, 0xEFFFF)]
+
+
+def valid_custom_element_name(name):
+    if not name or not "a" <= name[0] <= "z" or "-" not in name or name in RESERVED_CUSTOM_NAMES:
+        return False
+    return all(c in "-._" or "a" <= c <= "z" or "0" <= c <= "9" or any(a <= ord(c) <= b for a, b in PCEN_RANGES)
+               for c in name[1:])
+
+
+def shadow_host(el):
+    if split(el.tag)[0] != HTML or not (name_of(el) in SHADOW_HOSTS or valid_custom_element_name(name_of(el))):
+        return False
+    return any(is_html(child, "template") and
+               ascii_lower(child.attrib.get("shadowrootmode", "")) in ("open", "closed") for child in el)
+
+
+def own_note(el):
+    """What of the element itself the reader does not lay out, as its refusal names it."""
+    name = name_of(el)
+    if shadow_host(el):
+        return ("a shadow root stands in or around the price table, on %s: the program does not lay out its tree"
+                % quoted("<%s>" % name))
+    if split(el.tag)[0] != HTML or name not in LAID_OUT_WHOLE:
+        return "the element %s stands in or around the price table: the program does not lay it out" % quoted(
+            "<%s>" % name)
+    for attribute in el.attrib:
+        if isinstance(attribute, str) and not attribute_read(name, attribute):
+            return "the attribute %s stands in or around the price table: the program does not read it" % quoted(
+                "<%s %s>" % (name, attribute))
+    return None
+
+
+def quoted(text):
+    """As a refusal quotes a text: at most 40 characters, a longer one cut with "…"."""
+    return text if len(text) <= 40 else text[:39] + "\u2026"
+
+
+def draws_itself(el, parent):
+    """A browser draws the element (a replaced element its box, not its fallback)."""
+    if hidden_in(el, parent):
+        return False
+    if not own_hidden(el):
+        return True
+    name = name_of(el)
+    replaced = name in ("iframe", "canvas", "video") or (name == "audio" and "controls" in el.attrib)
+    return (split(el.tag)[0] == HTML and replaced and ("hidden" not in el.attrib or until_found(el)) and
+            "popover" not in el.attrib)
+
+
+def draws_its_children(el):
+    return (not own_hidden(el) and not skips_content(el) and
+            not (is_widget(el) and name_of(el) != "select"))
+
+
+def first_note(notes):
+    """The note of the element the parser made first: (order, text), or None."""
+    return min((n for n in notes if n), default=None)
+
+
+def notes_in(el, parent):
+    """What a browser draws of the element and in it that the reader does not lay out:
+    (order made, refusal) of each."""
+    notes = []
+    if draws_itself(el, parent):
+        note = own_note(el)
+        if note:
+            notes.append((CREATED[id(el)], note))
+        if draws_its_children(el):
+            for child in el:
+                if isinstance(child.tag, str):
+                    notes.extend(notes_in(child, el))
+    return notes
+
+
+def cell_note(td, parents):
+    """The first made of what the reader does not lay out in the cell, its row and row group."""
+    row = parents.get(id(td))
+    group = parents.get(id(row)) if row is not None else None
+    notes = notes_in(td, row)
+    for el in (row, group):
+        if el is not None and any(is_html(el, name) for name in ("tr", "thead", "tbody", "tfoot")):
+            note = own_note(el)
+            if note:
+                notes.append((CREATED[id(el)], note))
+    return first_note(notes)
+
+
+def table_note(table, parents):
+    """The first made of what the reader does not lay out in the table (itself, its caption,
+    column groups and columns; not its rows) and around it (each element it stands in)."""
+    parts = [table]
+    for child in table:
+        if any(is_html(child, name) for name in ("caption", "colgroup", "col")):
+            parts.append(child)
+            if is_html(child, "colgroup"):
+                parts.extend(col for col in child if is_html(col, "col"))
+    notes = [(CREATED[id(el)], own_note(el)) for el in parts if not own_hidden(el)]
+    node = parents.get(id(table))
+    while node is not None and isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT":
+        notes.append((CREATED[id(node)], own_note(node)))
+        node = parents.get(id(node))
+    return first_note(n for n in notes if n[1])
 
 
 # ---- The parse ----------------------------------------------------------------------------
@@ -2283,6 +2520,179 @@ def build_page(corners, open_rows=False, rows=DAYS, meta=""):
     page += between.get(len(rows), "") + notes.get(len(rows), "")
     page += "</table>" + parts["after"] + "<p>* Close price adjusted for dividends and splits.</p></body></html>"
     return page
+
+
+# ---- Pages of what the reader lays out whole, and of what it does not ---------------------
+#
+# Kinds of markup at the places of a page where the lists apply and where they do not: an
+# element in a value, in the header, in a note row after it, in a title row before it, around
+# the table and beside it; an attribute on the html and body elements, a div and a form around
+# the table, the table and its parts, the header's and a day's row and cells, and elements in
+# a value; declarative shadow roots on hosts of every kind at those places, with the old
+# attribute and other values. (No template stands directly in a table's part: html5lib,
+# which builds no template, fosters it out of the table.)
+
+# Elements of every kind: text-level, edits, obsolete, blocks and sections, lists, embedded
+# and replaced content, form controls, interactive and scripting elements, a custom element
+# and names no section knows. Void elements are written without an end tag.
+ELEMENTS = ["a", "abbr", "address", "article", "aside", "audio", "b", "bdi", "bdo", "big", "blink", "blockquote", "br",
+            "button", "canvas", "center", "cite", "code", "data", "datalist", "del", "details", "dfn", "dialog", "div",
+            "dl", "dd", "dt", "em", "embed", "fieldset", "figcaption", "figure", "font", "footer", "form", "h1", "h3",
+            "h6", "header", "hgroup", "hr", "i", "iframe", "image", "img", "input", "ins", "kbd", "label", "legend",
+            "li", "listing", "main", "map", "mark", "marquee", "math", "menu", "meter", "nav", "nobr", "noembed",
+            "object", "ol", "output", "p", "picture", "pre", "progress", "q", "rb", "rp", "rt", "rtc", "ruby", "s",
+            "samp", "search", "section", "select", "slot", "small", "span", "strike", "strong", "sub", "summary",
+            "sup", "svg", "time", "tt", "u", "ul", "var", "video", "wbr", "xmp", "acronym", "x-price", "foo"]
+VOID = {"br", "embed", "hr", "image", "img", "input", "wbr"}
+ELEMENT_PLACES = {
+    # (markup around a close, or the markup replacing a place of the page)
+    "value": "{close1}<{el}>{close2}</{el}>",
+    "header": ("<td class=\"yfnc_tablehead1\" align=\"right\">Close*</td>",
+               "<td class=\"yfnc_tablehead1\" align=\"right\">Close*<{el}></{el}></td>"),
+    "note": None,
+    "before-header": ('<table class="yfnc_datamodoutline1">',
+                      '<table class="yfnc_datamodoutline1"><tr><td colspan="7"><{el}>IBM</{el}></td></tr>'),
+    "around": ('<table class="yfnc_datamodoutline1">', '<{el}><table class="yfnc_datamodoutline1">'),
+    "beside": ('<table class="yfnc_datamodoutline1">', '<{el}>ad</{el}><table class="yfnc_datamodoutline1">'),
+}
+
+
+def element_markup(markup, el):
+    if el in VOID:
+        markup = markup.replace("</{el}>", "")
+    return markup.replace("{el}", el)
+
+
+def element_page(el, place):
+    if place in ("value", "note"):
+        corner = element_markup("{close1}<{el}>{close2}</{el}>", el)
+        rows = [day if k != 2 else day[:4] + (closed(corner, day[4]),) + day[5:] for k, day in enumerate(DAYS)]
+        page = build_page([], rows=rows)
+        if place == "note":
+            page = build_page([]).replace(day_row(DAYS[2]), NOTE % closed(corner, "41.20") + day_row(DAYS[2]), 1)
+        return page
+    text, replaced = ELEMENT_PLACES[place]
+    return build_page([]).replace(text, element_markup(replaced, el), 1)
+
+
+# Attributes read and not, at places in and around the price table. A colour attribute is
+# judged with the styles, so none is here; "hidden" and "popover" hide what they stand on.
+ATTRIBUTES = ["id", "class", "title", "lang", "xml:lang", "dir", "role", "tabindex", "onclick", "onmouseover", "aria-label",
+              "data-day", "itemprop", "align", "valign", "width", "height", "nowrap", "border", "cellpadding",
+              "cellspacing", "headers", "scope", "abbr", "span", "summary", "frame", "rules", "href", "target", "name",
+              "face", "size", "clear", "marginwidth", "topmargin", "xmlns", "xmlns:og", "value", "datetime", "cite",
+              "action", "contenteditable", "draggable", "slot", "inert", "autofocus", "accesskey", "translate",
+              "spellcheck", "is", "nonce", "foo", "x-y", "char", "axis", "hspace", "on", "data-", "aria-"]
+ATTRIBUTE_VALUES = {"dir": "ltr", "span": "7", "size": "2", "width": "100", "height": "20", "tabindex": "0"}
+def attribute_places():
+    """Where a page gives an attribute: where it gives a style (STYLED, below: the table, a row
+    group, a column, the header row and a header cell, a day's row, a value cell, a part of a
+    value, a div around the table, the body, a later <body> start tag), and the html element,
+    a form around the table, a caption, a link, a font and a line break in a value, a title
+    row's cell before the header."""
+    places = {name: (text, styled.replace('style="{style}"', "{a}")) for name, (text, styled) in STYLED.items()}
+    places.update({
+        "html": ("<html>", "<html {a}>"),
+        "form-around": ('<table class="yfnc_datamodoutline1">', '<form {a}><table class="yfnc_datamodoutline1">'),
+        "caption": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><caption {a}>'
+                    'Prices</caption>'),
+        "a": ('>39.50</td>', '><a {a}>39.50</a></td>'),
+        "font": ('>39.50</td>', '><font {a}>39.50</font></td>'),
+        "br": ('>39.50</td>', '>39.50<br {a}></td>'),
+        "before-header-cell": ('<table class="yfnc_datamodoutline1">',
+                               '<table class="yfnc_datamodoutline1"><tr><td colspan="7" {a}>IBM</td></tr>'),
+    })
+    return places
+
+
+def attribute_page(attribute, place):
+    value = ATTRIBUTE_VALUES.get(attribute, "1")
+    text, replaced = attribute_places()[place]
+    return build_page([]).replace(text, replaced.replace("{a}", '%s="%s"' % (attribute, value)), 1)
+
+
+# Declarative shadow roots: hosts of every kind (that may host one, that may not, a custom
+# element, a reserved name, a name without "-"), the modes (in letter cases, another value,
+# the old attribute), and what the shadow tree draws.
+SHADOW_HOSTS_TRIED = ["span", "div", "p", "section", "h1", "blockquote", "b", "a", "font", "td", "x-price",
+                      "font-face", "price", "nobr"]
+SHADOW_MODES = ['shadowrootmode="open"', 'shadowrootmode="closed"', "shadowrootmode=OPEN", 'shadowrootmode="opened"',
+                'shadowroot="open"']
+SHADOW_TREES = ["9", "<slot></slot>9", "", "<table>" + HEADER + "{day}</table>"]
+
+
+def shadow_page(host, mode, tree, place):
+    template = "<template %s>%s</template>" % (mode, filled(tree))
+    if place == "value":
+        markup = "{close1}<%s>%s{close2}</%s>" % (host, template, host) if host != "td" else template + "{close}"
+        rows = [day if k != 2 else day[:4] + (closed(markup, day[4]),) + day[5:] for k, day in enumerate(DAYS)]
+        return build_page([], rows=rows)
+    if place == "around":
+        return build_page([]).replace('<table class="yfnc_datamodoutline1">',
+                                      '<%s>%s<table class="yfnc_datamodoutline1">' % (host, template), 1)
+    if place == "beside":
+        return build_page([]).replace('<table class="yfnc_datamodoutline1">',
+                                      '<%s>%sad</%s><table class="yfnc_datamodoutline1">' % (host, template, host), 1)
+    if place == "body":
+        return build_page([]).replace("<body>", "<body>" + template, 1)
+    if place == "header":
+        return build_page([]).replace(">Close*</td>", "><%s>%sClose*</%s></td>" % (host, template, host), 1)
+    return build_page([]).replace('<table class="yfnc_datamodoutline1">',
+                                  '<table class="yfnc_datamodoutline1"><tr><td colspan="7"><%s>%sIBM</%s></td></tr>'
+                                  % (host, template, host), 1)
+
+
+def laid_out_pages():
+    """The pages of elements, attributes and shadow roots: (name, page)."""
+    pages = []
+    for el in ELEMENTS:
+        for place in ELEMENT_PLACES:
+            pages.append(("element %s@%s" % (el, place), element_page(el, place)))
+    # Each attribute at eight of the places, chosen by a seed of their own.
+    placing = random.Random(7)
+    for attribute in ATTRIBUTES:
+        for place in placing.sample(sorted(attribute_places()), 8):
+            pages.append(("attribute %s@%s" % (attribute, place), attribute_page(attribute, place)))
+    for host in SHADOW_HOSTS_TRIED:
+        for mode in SHADOW_MODES:
+            for place in ("value", "around"):
+                for k, tree in enumerate(SHADOW_TREES):
+                    if k < 3 or place == "around":
+                        pages.append(("shadow %s %s %d@%s" % (host, mode, k, place),
+                                      shadow_page(host, mode, tree, place)))
+    for host in ("span", "div", "x-price", "b"):
+        for place in ("beside", "header", "before-header"):
+            pages.append(("shadow %s@%s" % (host, place), shadow_page(host, SHADOW_MODES[0], SHADOW_TREES[3], place)))
+    for mode in SHADOW_MODES:
+        pages.append(("shadow body %s" % mode, shadow_page("body", mode, "", "body")))
+    # A second shadow root on the same host, and one in a host's shadow tree.
+    pages.append(("shadow twice", build_page([]).replace(
+        '<table class="yfnc_datamodoutline1">',
+        '<div><template shadowrootmode="open"><slot></slot></template><template shadowrootmode="open">9</template>'
+        '<table class="yfnc_datamodoutline1">', 1)))
+    pages.append(("shadow nested", build_page([]).replace(
+        '<table class="yfnc_datamodoutline1">',
+        '<p><span><template shadowrootmode="open"><b>9</b></template>ad</span></p><table class="yfnc_datamodoutline1">',
+        1)))
+    # Two or three of them at once, at places chosen by a seed of their own.
+    mixing = random.Random(131)
+    for k in range(120):
+        page = build_page([])
+        names = []
+        for _ in range(mixing.choice((2, 3))):
+            kind = mixing.choice(("element", "attribute", "attribute"))
+            if kind == "element":
+                el, place = mixing.choice(ELEMENTS), mixing.choice(["header", "before-header", "around", "beside"])
+                text, replaced = ELEMENT_PLACES[place]
+                page = page.replace(text, element_markup(replaced, el), 1)
+                names.append("%s@%s" % (el, place))
+            else:
+                attribute, place = mixing.choice(ATTRIBUTES), mixing.choice(sorted(attribute_places()))
+                text, replaced = attribute_places()[place]
+                page = page.replace(text, replaced.replace("{a}", '%s="1"' % attribute), 1)
+                names.append("%s@%s" % (attribute, place))
+        pages.append(("laid-out mix%03d %s" % (k, " ".join(names)), page))
+    return pages
 
 
 # Legacy encodings by a label of each, Python's codec for it, and a text in its script.
@@ -2840,6 +3250,9 @@ def corpus():
                           "text/html; charset=utf-8", True))
     # Dated rows wherever a table puts them, and cells spanning into rows that lack another.
     for name, page in dated_pages() + spanned_pages():
+        pages.append((name, page.encode("utf-8"), "text/html; charset=utf-8", True))
+    # Elements, attributes and shadow roots in and around the price table, and beside it.
+    for name, page in laid_out_pages():
         pages.append((name, page.encode("utf-8"), "text/html; charset=utf-8", True))
     # Random spans in random row groups.
     rng = random.Random(5)
