@@ -187,7 +187,10 @@ enum class PageKind {
     StyleAttribute,
     StyledCells,
     FloatedSpans,
-    RubyRows
+    RubyRows,
+    LongStyleValue,
+    LongFamilyList,
+    StyledElements
 };
 
 constexpr int kAttributes = 160000;
@@ -311,6 +314,18 @@ QString pageOf(PageKind kind) {
                          QStringLiteral("><ruby>\\1<rt>a</rt>\\2<rt>b</rt></ruby></td>"))
                 .replace(QRegularExpression(QStringLiteral(">([0-9]+)-([A-Za-z]+-[0-9]+)</td>")),
                          QStringLiteral("><ruby>\\1<rt>d</rt></ruby>-\\2</td>"));
+        case PageKind::LongStyleValue:
+            return priceRowsPage(22, 0,
+                                 QStringLiteral("<div style=\"font-family:") + QString(cap - 40, u'a') +
+                                     QStringLiteral("\">"));
+        case PageKind::LongFamilyList:
+            return priceRowsPage(22, 0,
+                                 QStringLiteral("<div style=\"font-family:a") +
+                                     QStringLiteral(",a").repeated((cap - 40) / 2) + QStringLiteral("\">"));
+        case PageKind::StyledElements: {
+            const QString element = QStringLiteral("<span style=\"color:#c00;font-size:12px\">1</span>");
+            return priceRowsPage(22, 0, element.repeated(cap / element.size()));
+        }
         case PageKind::TallCells: {
             const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
             return QStringLiteral(
@@ -384,6 +399,9 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::StyledCells))
     ->Arg(static_cast<int>(PageKind::FloatedSpans))
     ->Arg(static_cast<int>(PageKind::RubyRows))
+    ->Arg(static_cast<int>(PageKind::LongStyleValue))
+    ->Arg(static_cast<int>(PageKind::LongFamilyList))
+    ->Arg(static_cast<int>(PageKind::StyledElements))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 
