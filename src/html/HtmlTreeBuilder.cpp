@@ -663,7 +663,7 @@ void HtmlTreeBuilder::clearFormattingToMarker() {
 }
 
 // A copy of the formatting element of the entry, as the tree construction makes them: its
-// tag, "hidden", its "dir" and its "style" (which the rendering reads).
+// tag, "hidden", its "dir", "style", "color" and "href" (which the rendering reads).
 NodeId HtmlTreeBuilder::copyOf(const Entry& entry) {
     const auto valueOf = [&entry](const char16_t* name) -> const std::u16string* {
         if (!entry.attributes) return nullptr;
@@ -671,7 +671,8 @@ NodeId HtmlTreeBuilder::copyOf(const Entry& entry) {
                                          [](const auto& attribute, const char16_t* n) { return attribute.first < n; });
         return at != entry.attributes->end() && at->first == name ? &at->second : nullptr;
     };
-    return tree_.createFormattingElement(entry.tag, entry.hidden, valueOf(u"dir"), valueOf(u"style"));
+    return tree_.createFormattingElement(entry.tag, entry.hidden, valueOf(u"dir"), valueOf(u"style"),
+                                         valueOf(u"color"), valueOf(u"href"));
 }
 
 void HtmlTreeBuilder::reconstructFormatting() {

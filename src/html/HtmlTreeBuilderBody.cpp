@@ -59,6 +59,7 @@ void HtmlTreeBuilder::inBodyStartTag(Token& token) {
             if (tag.hidden || tag.popover) tree_.addHidden(stack_[1]);
             if (tag.has[HtmlTag::Dir]) tree_.addDirection(stack_[1], tag.values[HtmlTag::Dir]);
             if (tag.has[HtmlTag::Style]) tree_.addStyle(stack_[1], tag.values[HtmlTag::Style]);
+            tree_.addColours(stack_[1], tag);
             return;
         case frameset:
             if (stack_.size() < 2 || !tree_.isHtml(stack_[1], body) || !framesetOk_) return;

@@ -40,9 +40,10 @@ constexpr const char* kRowFaults[] = {"",
                                       "encoding",
                                       "reordered",
                                       "styled",
-                                      "drawndifferently"};
+                                      "drawndifferently",
+                                      "faint"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Closed) + 1);
-static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::DrawnDifferently) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::Faint) + 1);
 
 template <class Enum, std::size_t N>
 Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {

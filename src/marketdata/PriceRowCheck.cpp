@@ -229,10 +229,13 @@ std::string PriceRowProblem::reason() const {
             return (value.empty() ? "the date " + date : "the value " + value + " of " + date) +
                    " is shown in another order: " + limit;
         case PriceRowFault::Styled:
-            return "the price table is drawn with a style that may hide, move or turn its values: " + value;
+            return "the price table is drawn with a style the program does not read: " + value;
         case PriceRowFault::DrawnDifferently:
             return "the price table holds " + value + (limit.empty() ? std::string() : " in the row " + limit) +
                    ", which browsers draw differently";
+        case PriceRowFault::Faint:
+            return "the price table's text is drawn in a colour that may not stand apart from its background: " +
+                   value;
     }
     return {};
 }

@@ -57,6 +57,8 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
         case PriceRowFault::DrawnDifferently:
             return texts.Msg_Prices_Refused_Drawn_Differently + value +
                    (limit.isEmpty() ? QString() : QStringLiteral(" (") + limit + u')');
+        case PriceRowFault::Faint:
+            return texts.Msg_Prices_Refused_Faint + value;
     }
     return QString();
 }

@@ -445,6 +445,7 @@
     X(Msg_Prices_Refused_Reordered_Shown, "FRM_ID_MSGBOX_PRICES_REFUSED_REORDERED_SHOWN=") \
     X(Msg_Prices_Refused_Styled, "FRM_ID_MSGBOX_PRICES_REFUSED_STYLED=") \
     X(Msg_Prices_Refused_Drawn_Differently, "FRM_ID_MSGBOX_PRICES_REFUSED_DRAWN_DIFFERENTLY=") \
+    X(Msg_Prices_Refused_Faint, "FRM_ID_MSGBOX_PRICES_REFUSED_FAINT=") \
     /* the answers of several shares refused for their names, in one message */ \
     X(Msg_Answers_Refused_Text_01, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_01=") \
     X(Msg_Answers_Refused_Text_02, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_02=") \
