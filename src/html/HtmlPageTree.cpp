@@ -103,6 +103,14 @@ std::shared_ptr<const StyleNote> colourNoteOf(std::u16string_view element, std::
         StyleNote{std::u16string(element), std::u16string(value.substr(0, kNotedLength)), std::u16string(attribute), true});
 }
 
+// The body's colour attributes.
+struct BodyColour {
+    HtmlTag::Value attribute;
+    std::u16string_view name;
+};
+constexpr BodyColour kBodyColours[] = {
+    {HtmlTag::Text, u"text"}, {HtmlTag::Bgcolor, u"bgcolor"}, {HtmlTag::Link, u"link"}, {HtmlTag::Vlink, u"vlink"}};
+
 // A meta's color-scheme content that lets the page be drawn dark (a word "dark" among its
 // words): the canvas and the text then have the colours of the user's scheme, which the
 // reader does not know.
@@ -201,8 +209,9 @@ struct HtmlPageTree::Node {
     std::shared_ptr<const ElementColours> own;
     PlaceColours colours, context;
     bool mixed = false;
-    // The colour attributes it had (a later <body> start tag gives only those it lacks).
-    bool colourAttributes = false;
+    // The body's colour attributes it has (text, bgcolor, link, vlink: a bit each; a later
+    // <body> start tag gives only those it lacks).
+    std::uint8_t colourAttributes = 0;
 };
 
 // What is left of elements the construction is done with: their shown text (where the
@@ -318,8 +327,8 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
         }
         if (tag.tag == Tag::body) {
             links_ = linkColoursOf(tag);
-            n.colourAttributes =
-                tag.has[HtmlTag::Text] || tag.has[HtmlTag::Bgcolor] || tag.has[HtmlTag::Link] || tag.has[HtmlTag::Vlink];
+            for (std::size_t k = 0; k < std::size(kBodyColours); ++k)
+                if (tag.has[kBodyColours[k].attribute]) n.colourAttributes |= static_cast<std::uint8_t>(1u << k);
         }
         if (tag.tag == Tag::meta && tag.valueIs(HtmlTag::Name, u"color-scheme") && tag.has[HtmlTag::Content] &&
             mayBeDark(tag.values[HtmlTag::Content]) && !scheme_) {
@@ -712,16 +721,12 @@ void HtmlPageTree::addStyle(NodeId node, std::u16string_view style) {
 
 void HtmlPageTree::addColours(NodeId node, const HtmlTag& tag) {
     Node& n = nodes_[node];
-    if (n.colourAttributes || lateStyle_) return;
-    const HtmlTag::Value attributes[] = {HtmlTag::Text, HtmlTag::Bgcolor, HtmlTag::Link, HtmlTag::Vlink};
-    const std::u16string_view names[] = {u"text", u"bgcolor", u"link", u"vlink"};
-    for (std::size_t k = 0; k < std::size(attributes); ++k) {
-        if (!tag.has[attributes[k]]) continue;
-        n.colourAttributes = true;
-        if (legacyColour(tag.values[attributes[k]])) {
-            lateStyle_ = colourNoteOf(tagName(n.tag), names[k], tag.values[attributes[k]]);
-            return;
-        }
+    for (std::size_t k = 0; k < std::size(kBodyColours); ++k) {
+        const auto bit = static_cast<std::uint8_t>(1u << k);
+        if (!tag.has[kBodyColours[k].attribute] || (n.colourAttributes & bit) != 0) continue;
+        n.colourAttributes |= bit;
+        if (!lateStyle_ && legacyColour(tag.values[kBodyColours[k].attribute]))
+            lateStyle_ = colourNoteOf(tagName(n.tag), kBodyColours[k].name, tag.values[kBodyColours[k].attribute]);
     }
 }
 
