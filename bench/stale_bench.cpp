@@ -159,7 +159,11 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // cells each carry a style that only colours and aligns, and of rows whose cells each hold
 // a floated span (the first refuses the page: each is read all the same); and price rows
 // whose date and values stand in rubies, each of two bases with their annotations (every
-// base an isolate of its own).
+// base an isolate of its own); and the month after one style attribute of the cap's size
+// holding one declaration: a value of one long word, a font family list of one-letter names
+// ("font-family:a,a,..."), or blocks opened in each other ("x:((((..."), and after the cap's
+// worth of elements each with a style attribute (spans around a digit, coloured and of a
+// readable size).
 enum class PageKind {
     Month,
     AllDays,
@@ -190,7 +194,8 @@ enum class PageKind {
     RubyRows,
     LongStyleValue,
     LongFamilyList,
-    StyledElements
+    StyledElements,
+    NestedStyleBlocks
 };
 
 constexpr int kAttributes = 160000;
@@ -322,6 +327,8 @@ QString pageOf(PageKind kind) {
             return priceRowsPage(22, 0,
                                  QStringLiteral("<div style=\"font-family:a") +
                                      QStringLiteral(",a").repeated((cap - 40) / 2) + QStringLiteral("\">"));
+        case PageKind::NestedStyleBlocks:
+            return priceRowsPage(22, 0, QStringLiteral("<div style=\"x:") + QString(cap - 40, u'(') + QStringLiteral("\">"));
         case PageKind::StyledElements: {
             const QString element = QStringLiteral("<span style=\"color:#c00;font-size:12px\">1</span>");
             return priceRowsPage(22, 0, element.repeated(cap / element.size()));
@@ -402,6 +409,7 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::LongStyleValue))
     ->Arg(static_cast<int>(PageKind::LongFamilyList))
     ->Arg(static_cast<int>(PageKind::StyledElements))
+    ->Arg(static_cast<int>(PageKind::NestedStyleBlocks))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,7 @@ constexpr Rgb kControlFace = 0xEFEFEF;
 std::shared_ptr<const StyleNote> noteOf(std::u16string_view element, std::u16string_view attribute,
                                         std::u16string_view text, bool colour) {
     return std::make_shared<const StyleNote>(StyleNote{std::u16string(element),
-                                                       std::u16string(text.substr(0, kNotedLength)),
+                                                       notedText(text),
                                                        std::u16string(attribute), colour});
 }
 

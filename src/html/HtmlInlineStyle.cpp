@@ -62,8 +62,12 @@ struct Token {
     int depth = 0;   // blocks and functions around it within the declaration's value
 };
 
-// After the preprocessing there is no CR or FF: a line feed is the only line end.
-bool isWhitespace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+// CSS Syntax's preprocessing, as the tokenizer reads: CR LF, CR and FF are one line feed
+// (a CR LF counts once where one line end is consumed: an escape's, a string's continued
+// line); NUL and a lone surrogate are U+FFFD, which reads as they do (a name's character).
+// So the attribute is read as it stands, without a copy.
+bool isNewline(char16_t c) { return c == u'\n' || c == u'\r' || c == u'\f'; }
+bool isWhitespace(char16_t c) { return c == u' ' || c == u'\t' || isNewline(c); }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isHex(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 bool isNameStart(char16_t c) {
@@ -148,8 +152,14 @@ private:
         }
     }
 
+    // One character, or a CR LF as the one line end it is.
+    void skipOneWhitespace() {
+        if (s_[at_] == u'\r' && at_ + 1 < s_.size() && s_[at_ + 1] == u'\n') ++at_;
+        ++at_;
+    }
+
     bool validEscape(std::size_t k) const {
-        return k < s_.size() && s_[k] == u'\\' && (k + 1 >= s_.size() || s_[k + 1] != u'\n');
+        return k < s_.size() && s_[k] == u'\\' && (k + 1 >= s_.size() || !isNewline(s_[k + 1]));
     }
 
     bool startsIdent(std::size_t k) const {
@@ -176,7 +186,7 @@ private:
             const char16_t h = asciiLower(s_[at_]);
             value = value * 16 + static_cast<char32_t>(isDigit(h) ? h - u'0' : h - u'a' + 10);
         }
-        if (at_ < s_.size() && isWhitespace(s_[at_])) ++at_;
+        if (at_ < s_.size() && isWhitespace(s_[at_])) skipOneWhitespace();
         if (value == 0 || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return 0xFFFD;
         return value;
     }
@@ -214,9 +224,9 @@ private:
                 ++at_;
                 return true;
             }
-            if (c == u'\n') return false;
+            if (isNewline(c)) return false;
             ++at_;
-            if (c == u'\\' && at_ < s_.size()) ++at_;  // an escaped character, a line feed too
+            if (c == u'\\' && at_ < s_.size()) skipOneWhitespace();  // an escaped character, a line end too
         }
         return true;
     }
@@ -287,40 +297,6 @@ private:
     std::size_t at_ = 0;
     std::string digits_;
 };
-
-// ---- CSS Syntax's preprocessing -------------------------------------------------------
-
-// The attribute as CSS Syntax's tokenizer reads it: CR LF, CR and FF as one LF, NUL and a
-// surrogate that is no half of a pair as U+FFFD. The attribute itself where it holds none of
-// them, else a copy in 'buffer'.
-std::u16string_view preprocessed(std::u16string_view style, std::u16string& buffer) {
-    const auto changes = [&](std::size_t k) {
-        const char16_t c = style[k];
-        if (c == u'\r' || c == u'\f' || c == 0) return true;
-        if (c >= 0xD800 && c <= 0xDBFF) return !(k + 1 < style.size() && style[k + 1] >= 0xDC00 && style[k + 1] <= 0xDFFF);
-        if (c >= 0xDC00 && c <= 0xDFFF) return !(k > 0 && style[k - 1] >= 0xD800 && style[k - 1] <= 0xDBFF);
-        return false;
-    };
-    std::size_t first = 0;
-    while (first < style.size() && !changes(first)) ++first;
-    if (first == style.size()) return style;
-    buffer.assign(style.substr(0, first));
-    buffer.reserve(style.size());
-    for (std::size_t k = first; k < style.size(); ++k) {
-        const char16_t c = style[k];
-        if (c == u'\r') {
-            buffer.push_back(u'\n');
-            if (k + 1 < style.size() && style[k + 1] == u'\n') ++k;
-        } else if (c == u'\f') {
-            buffer.push_back(u'\n');
-        } else if (changes(k)) {
-            buffer.push_back(u'\uFFFD');
-        } else {
-            buffer.push_back(c);
-        }
-    }
-    return buffer;
-}
 
 // ---- A declaration's value, as far as the judging reads it ------------------------------
 
@@ -726,6 +702,35 @@ Judged judge(Rule rule, const Value& v, Ns ns, Tag tag) {
     return {kept ? Verdict::Kept : Verdict::Refused};
 }
 
+// The characters that close the blocks and functions open, innermost last: two bits each,
+// so that a value of millions of blocks opened costs a quarter of a byte for each.
+class Closers {
+public:
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    char16_t back() const { return kCloser[(bits_[(size_ - 1) / 4] >> ((size_ - 1) % 4 * 2)) & 3u]; }
+    void push_back(char16_t closer) {
+        if (size_ % 4 == 0) bits_.push_back(0);
+        const auto code = static_cast<std::uint8_t>(closer == u')' ? 0 : closer == u']' ? 1 : 2);
+        bits_.back() = static_cast<std::uint8_t>(bits_.back() | code << (size_ % 4 * 2));
+        ++size_;
+    }
+    void pop_back() {
+        --size_;
+        bits_[size_ / 4] = static_cast<std::uint8_t>(bits_[size_ / 4] & ~(3u << (size_ % 4 * 2)));
+        if (size_ % 4 == 0) bits_.pop_back();
+    }
+    void clear() {
+        bits_.clear();
+        size_ = 0;
+    }
+
+private:
+    static constexpr char16_t kCloser[] = {u')', u']', u'}', u'}'};
+    std::vector<std::uint8_t> bits_;
+    std::size_t size_ = 0;
+};
+
 // Cuts the attribute into declarations as "consume a list of declarations" does, and hands
 // on each of a property (not a custom one): its name, whether it is important, its value and
 // the declaration as written.
@@ -733,7 +738,7 @@ template <class Each>
 void eachDeclaration(std::u16string_view style, Each&& each) {
     CssTokens tokens(style);
     Value value;
-    std::vector<char16_t> closers;
+    Closers closers;
     Token t = tokens.next();
     // The blocks and functions a token opens or closes (a closing character of another
     // block than the innermost is a token of its own).
@@ -816,19 +821,26 @@ Judged judged(std::u16string_view name, const Value& value, Ns ns, Tag tag) {
     return rule ? judge(*rule, value, ns, tag) : Judged{Verdict::Refused};
 }
 
-std::u16string noted(std::u16string_view text) { return std::u16string(text.substr(0, kNotedLength)); }
-
 }  // namespace
 
+std::u16string notedText(std::u16string_view text) {
+    std::u16string noted;
+    for (std::size_t k = 0; k < text.size() && noted.size() < kNotedLength; ++k) {
+        const char16_t c = text[k];
+        if (c == u'\r' && k + 1 < text.size() && text[k + 1] == u'\n') ++k;
+        noted.push_back(c < 0x20 ? u' ' : c);
+    }
+    return noted;
+}
+
 InlineStyle readInlineStyle(std::u16string_view style, Ns ns, Tag tag) {
-    std::u16string buffer;
     InlineStyle read;
-    eachDeclaration(preprocessed(style, buffer),
+    eachDeclaration(style,
                     [&](std::u16string_view name, bool important, const Value& value, std::u16string_view text) {
                         const Judged j = judged(name, value, ns, tag);
                         if (j.verdict != Verdict::Kept) {
                             if (read.refused.empty()) {
-                                read.refused = noted(text);
+                                read.refused = notedText(text);
                                 read.refusedColour = j.verdict == Verdict::RefusedColour;
                             }
                             return;
@@ -839,15 +851,14 @@ InlineStyle readInlineStyle(std::u16string_view style, Ns ns, Tag tag) {
                                             : rule == Rule::Fill ? read.fill
                                                                  : read.background;
                         if (slot.important && !important) return;
-                        slot = {j.colour, j.rgb, important, noted(text)};
+                        slot = {j.colour, j.rgb, important, notedText(text)};
                     });
     return read;
 }
 
 std::vector<StyleDeclaration> styleDeclarations(std::u16string_view style, Ns ns, Tag tag) {
-    std::u16string buffer;
     std::vector<StyleDeclaration> declarations;
-    eachDeclaration(preprocessed(style, buffer),
+    eachDeclaration(style,
                     [&](std::u16string_view name, bool important, const Value& value, std::u16string_view text) {
                         const Judged j = judged(name, value, ns, tag);
                         declarations.push_back({std::u16string(name), important, j.verdict == Verdict::Kept,

@@ -52,12 +52,11 @@ struct StyleColour {
     Kind kind = Kind::None;
     Rgb rgb = 0;
     bool important = false;
-    std::u16string text;  // the declaration as written (its first kNotedLength characters)
+    std::u16string text;  // the declaration as written (notedText)
 };
 
 struct InlineStyle {
-    // The first declaration that is not kept, as written (its first kNotedLength
-    // characters); empty for none. 'refusedColour': it is a colour whose contrast cannot be
+    // The first declaration that is not kept, as written (notedText); empty for none. 'refusedColour': it is a colour whose contrast cannot be
     // known (transparent, an alpha below 1, a system colour, var(), ...).
     std::u16string refused;
     bool refusedColour = false;
@@ -89,6 +88,9 @@ struct StyleNote {
     bool colour = false;
 };
 inline constexpr std::size_t kNotedLength = 64;
+// A declaration or value as a note gives it: its first kNotedLength characters, each control
+// character (a line end: CR LF as one) a blank.
+std::u16string notedText(std::u16string_view text);
 
 // The name of a known tag, in lower case (HtmlTags.h).
 std::u16string_view tagName(Tag tag);

@@ -100,7 +100,7 @@ int firstStrongOf(std::u16string_view text) {
 std::shared_ptr<const StyleNote> colourNoteOf(std::u16string_view element, std::u16string_view attribute,
                                               std::u16string_view value) {
     return std::make_shared<const StyleNote>(
-        StyleNote{std::u16string(element), std::u16string(value.substr(0, kNotedLength)), std::u16string(attribute), true});
+        StyleNote{std::u16string(element), notedText(value), std::u16string(attribute), true});
 }
 
 // The body's colour attributes.

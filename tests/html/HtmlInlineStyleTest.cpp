@@ -109,9 +109,11 @@ TEST(HtmlInlineStyle, TheAttributeIsPreprocessedAsCssSyntaxPreprocessesIt) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(declarations(c.style).toStdString(), c.declarations) << text(c.style).toStdString();
-    // What a refusal quotes is the declaration as CSS reads it: its line ends as line feeds.
-    EXPECT_EQ(text(html::readInlineStyle(u"font-family:'\r\n;x:1", html::Ns::Html, html::Tag::span).refused),
-              QStringLiteral("font-family:'"));
+    // What a refusal quotes is the declaration as written, each line end a blank.
+    EXPECT_EQ(text(html::readInlineStyle(u"di\\73\r\nplay:none", html::Ns::Html, html::Tag::span).refused).toStdString(),
+              "di\\73 play:none");
+    EXPECT_EQ(text(html::readInlineStyle(u"display:\fnone", html::Ns::Html, html::Tag::span).refused).toStdString(),
+              "display: none");
 }
 
 // Only the declarations on the list are kept, and of each only the values it takes: what

@@ -864,7 +864,7 @@ TEST(HistoryPageStandard, AStyleNotOnTheListOfWhatCannotHideRefusesThePage) {
         // "&#13;&#10;" is an "s", so a browser hides the digit.
         {"a string ended by a CR", ninthWith("font-family:'&#13;;display:none"), "<span style=\"font-family:'\">"},
         {"a string ended by a FF", ninthWith("font-family:'&#12;;display:none"), "<span style=\"font-family:'\">"},
-        {"an escape before CR LF", ninthWith("di\\73&#13;&#10;play:none"), "<span style=\"di\\73\nplay:none\">"},
+        {"an escape before CR LF", ninthWith("di\\73&#13;&#10;play:none"), "<span style=\"di\\73 play:none\">"},
         {"what only aligns, weighs, names the font, sizes it readably, wraps and underlines",
          page("<tr style=\"text-align:right\">" + kTenth.mid(4) +
               "<tr><td style=\"text-align:right;font-weight:bold;font-family:Arial, sans-serif\">9-Jan-12</td>"

@@ -1660,6 +1660,12 @@ def merged_names(v):
     return out
 
 
+def noted(text):
+    """A declaration or value as a refusal names it: its first 64 characters, each control
+    character (a line end, CR LF as one) a blank."""
+    return "".join(" " if ord(c) < 0x20 else c for c in text.replace("\r\n", "\n"))[:64]
+
+
 def style_of(el):
     """The first declaration of the element's style attribute that is not kept, as written,
     with whether it is a colour ((text, colour) or None), and the colours the attribute sets
@@ -1684,14 +1690,14 @@ def style_of(el):
         verdict = verdict_of(d.lower_name, d.value, el)
         if verdict[0] != "kept":
             if refused is None:
-                refused = (text[:64], verdict[0] == "colour")
+                refused = (noted(text), verdict[0] == "colour")
             continue
         if verdict[1] is None:
             continue
         slot = {"background-color": "background"}.get(d.lower_name, d.lower_name)
         if important.get(slot) and not d.important:
             continue
-        colours[slot] = (verdict[1], text[:64])
+        colours[slot] = (verdict[1], noted(text))
         important[slot] = d.important
     return refused, colours
 
@@ -1755,7 +1761,7 @@ def apart(ink, paper):
 
 
 def colour_note(el, attribute, text):
-    return (name_of(el), attribute, text[:64], True)
+    return (name_of(el), attribute, noted(text), True)
 
 
 class Colours:
