@@ -835,24 +835,30 @@ std::u16string notedText(std::u16string_view text) {
 
 InlineStyle readInlineStyle(std::u16string_view style, Ns ns, Tag tag) {
     InlineStyle read;
-    eachDeclaration(style,
-                    [&](std::u16string_view name, bool important, const Value& value, std::u16string_view text) {
-                        const Judged j = judged(name, value, ns, tag);
-                        if (j.verdict != Verdict::Kept) {
-                            if (read.refused.empty()) {
-                                read.refused = notedText(text);
-                                read.refusedColour = j.verdict == Verdict::RefusedColour;
-                            }
-                            return;
-                        }
-                        if (j.colour == StyleColour::Kind::None) return;
-                        const Rule rule = *ruleOf(name);
-                        StyleColour& slot = rule == Rule::Color ? read.color
-                                            : rule == Rule::Fill ? read.fill
-                                                                 : read.background;
-                        if (slot.important && !important) return;
-                        slot = {j.colour, j.rgb, important, notedText(text)};
-                    });
+    // Each colour's declaration as it stands in the attribute, noted once the last is known.
+    std::u16string_view written[3];
+    StyleColour* const slots[3] = {&read.color, &read.fill, &read.background};
+    bool refused = false;
+    eachDeclaration(style, [&](std::u16string_view name, bool important, const Value& value,
+                               std::u16string_view text) {
+        const Judged j = judged(name, value, ns, tag);
+        if (j.verdict != Verdict::Kept) {
+            if (!refused) {
+                refused = true;
+                read.refused = notedText(text);
+                read.refusedColour = j.verdict == Verdict::RefusedColour;
+            }
+            return;
+        }
+        if (j.colour == StyleColour::Kind::None) return;
+        const Rule rule = *ruleOf(name);
+        const int slot = rule == Rule::Color ? 0 : rule == Rule::Fill ? 1 : 2;
+        if (slots[slot]->important && !important) return;
+        *slots[slot] = {j.colour, j.rgb, important, {}};
+        written[slot] = text;
+    });
+    for (int slot = 0; slot < 3; ++slot)
+        if (slots[slot]->kind != StyleColour::Kind::None) slots[slot]->text = notedText(written[slot]);
     return read;
 }
 

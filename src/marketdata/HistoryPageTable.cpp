@@ -270,10 +270,12 @@ public:
         return static_cast<int>(foreign_.size() - 1);
     }
 
+    // The first note of each table (a later one, of a move that left the table in other
+    // colours, refuses it no more).
     void styled(int index, const html::StyleNote& note) override {
         if (index < 0)
             pageStyle_ = note;
-        else if (Table* table = keptTable(index))
+        else if (Table* table = keptTable(index); table && !table->style)
             table->style = note;
     }
 
