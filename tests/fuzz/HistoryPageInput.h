@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "marketdata/HistoryPage.h"
@@ -103,12 +104,22 @@ inline bool sameProblem(const marketdata::PriceRowProblem& a, const marketdata::
     return a.fault == b.fault && a.date == b.date && a.value == b.value && a.limit == b.limit;
 }
 
+// The rows of each date, so that a line finds its rows at once (a page of many thousand
+// rows is checked in time linear in its rows).
+using RowsByDate = std::unordered_map<std::string_view, std::vector<std::size_t>>;
+inline RowsByDate rowsByDate(const marketdata::HistoryRows& rows) {
+    RowsByDate byDate;
+    byDate.reserve(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) byDate[rows[k].date].push_back(k);
+    return byDate;
+}
+
 // The lines a price file gains from the rows, from the day after 'newest': each a day of the
 // calendar after it and at most a day after today, later than the line before (no day
 // twice), its five values those of a row of its date in the program's own form, each a
 // price or volume; "" when they are so, else what is not.
-inline std::string brokenLines(const QByteArray& lines, const marketdata::HistoryRows& rows, const QDate& newest,
-                               char separator) {
+inline std::string brokenLines(const QByteArray& lines, const marketdata::HistoryRows& rows, const RowsByDate& byDate,
+                               const QDate& newest, char separator) {
     const QString dateForm = separator == '/' ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("yyyy-MM-dd");
     QDate before = newest;
     for (const QByteArray& line : lines.split('\n')) {
@@ -123,15 +134,18 @@ inline std::string brokenLines(const QByteArray& lines, const marketdata::Histor
         before = day;
         const std::string rowDate = day.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
         bool found = false;
-        for (std::size_t k = 0; k < rows.size() && !found; ++k) {
-            const marketdata::HistoryRow row = rows[k];
-            if (row.date != rowDate) continue;
-            found = true;
-            const std::array<std::string_view, 5> values = {row.open, row.high, row.low, row.close, row.volume};
-            for (std::size_t v = 0; v < values.size() && found; ++v) {
-                double value = 0.0;
-                found = marketdata::readPriceValue(values[v], &value) == marketdata::PriceValueReading::Number &&
-                        fields[static_cast<qsizetype>(v + 1)].toStdString() == platform::numberToText(value);
+        // Each line has a day of its own (later than the line before), so each date's rows are
+        // looked at for one line only.
+        if (const auto sameDay = byDate.find(rowDate); sameDay != byDate.end()) {
+            for (std::size_t k = 0; k < sameDay->second.size() && !found; ++k) {
+                const marketdata::HistoryRow row = rows[sameDay->second[k]];
+                found = true;
+                const std::array<std::string_view, 5> values = {row.open, row.high, row.low, row.close, row.volume};
+                for (std::size_t v = 0; v < values.size() && found; ++v) {
+                    double value = 0.0;
+                    found = marketdata::readPriceValue(values[v], &value) == marketdata::PriceValueReading::Number &&
+                            fields[static_cast<qsizetype>(v + 1)].toStdString() == platform::numberToText(value);
+                }
             }
         }
         if (!found) return "the day " + rowDate + " is no row's day with its values";
@@ -155,6 +169,7 @@ inline std::string brokenProperty(const marketdata::HistoryPageAnswer& answer) {
         return "a second reading refuses the page otherwise";
     if (!detail::sameRows(first.read->rows, again.read->rows)) return "a second reading gives other rows";
     if (first.read->refusal) return first.read->rows.empty() ? std::string() : "a refused page gives rows";
+    const detail::RowsByDate byDate = detail::rowsByDate(first.read->rows);
     for (std::size_t k = 0; k < first.lines.size(); ++k) {
         if (first.lines[k] != again.lines[k] || !detail::sameProblem(first.problems[k], again.problems[k]))
             return "a second reading gives other days";
@@ -162,7 +177,7 @@ inline std::string brokenProperty(const marketdata::HistoryPageAnswer& answer) {
             if (!first.lines[k].isEmpty()) return "refused days give lines";
             continue;
         }
-        const std::string broken = detail::brokenLines(first.lines[k], first.read->rows,
+        const std::string broken = detail::brokenLines(first.lines[k], first.read->rows, byDate,
                                                        first.from.addDays(-kDaysBeforeOldest[k]), kSeparators[k]);
         if (!broken.empty()) return broken;
     }
