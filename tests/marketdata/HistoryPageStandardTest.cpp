@@ -895,8 +895,9 @@ TEST(HistoryPageStandard, AStyleNotOnTheListOfWhatCannotHideRefusesThePage) {
 // contrast ratio of 3 at least), the canvas's white unless the page paints another; a colour
 // whose contrast cannot be known (transparent, an alpha below 1, a system colour, one the
 // reader does not read, any where the page may be drawn dark) refuses the page too, naming
-// the element and the colour. Before, text in white on the white canvas, or in a system
-// colour, was stored as a value a browser draws for no one to see.
+// the element and the colour; so does text the tree construction moves into other colours
+// after it was read (a misnested font's copy). Before, text in white on the white canvas, or
+// in a system colour, was stored as a value a browser draws for no one to see.
 TEST(HistoryPageStandard, AColourThatMayNotStandApartFromItsBackgroundRefusesThePage) {
     const QString faint = QStringLiteral(
         "the price table's text is drawn in a colour that may not stand apart from its background: ");
@@ -956,6 +957,18 @@ TEST(HistoryPageStandard, AColourThatMayNotStandApartFromItsBackgroundRefusesThe
               "<font color=white><div>11.00</font>9</div></font></td><td>5</td></tr>" +
               kSixth),
          "<font color=\"black\">"},
+        {"a value a misnested font moves into its white after it was read in red",
+         page(kTenth +
+              "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td><font color=white><b style=\"color:red\">"
+              "<div>11.00</font></div></td><td>5</td></tr>" +
+              kSixth),
+         "<font color=\"white\">"},
+        {"a value a misnested font leaves in its white on black",
+         page(kTenth +
+              "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td bgcolor=black><font color=white>"
+              "<div>11.00</font></div></td><td>5</td></tr>" +
+              kSixth),
+         {}},
         {"white on black, and a header in white on a dark row",
          bodyWith("bgcolor=black text=white",
                   QString(kTenth + kNinth + kSixth))
