@@ -328,7 +328,8 @@ QString pageOf(PageKind kind) {
                                  QStringLiteral("<div style=\"font-family:a") +
                                      QStringLiteral(",a").repeated((cap - 40) / 2) + QStringLiteral("\">"));
         case PageKind::NestedStyleBlocks:
-            return priceRowsPage(22, 0, QStringLiteral("<div style=\"x:") + QString(cap - 40, u'(') + QStringLiteral("\">"));
+            return priceRowsPage(22, 0,
+                                 QStringLiteral("<div style=\"x:") + QString(cap - 40, u'(') + QStringLiteral("\">"));
         case PageKind::StyledElements: {
             const QString element = QStringLiteral("<span style=\"color:#c00;font-size:12px\">1</span>");
             return priceRowsPage(22, 0, element.repeated(cap / element.size()));

@@ -136,7 +136,9 @@ std::optional<Rgb> legacyColour(std::u16string_view value) {
         length = 8;
     }
     const std::size_t third = digits.size() / 3;
-    const auto digit = [&](int part, std::size_t k) { return digits[static_cast<std::size_t>(part) * third + from + k]; };
+    const auto digit = [&](int part, std::size_t k) {
+        return digits[static_cast<std::size_t>(part) * third + from + k];
+    };
     while (length > 2 && digit(0, 0) == u'0' && digit(1, 0) == u'0' && digit(2, 0) == u'0') {
         ++from;
         --length;

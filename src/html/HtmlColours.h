@@ -42,9 +42,9 @@ double contrastRatio(Rgb a, Rgb b);
 
 // The colours at a place of the page, as CSS inherits them down the tree: the text's colour
 // ('color') in a link's two states (unvisited, visited; one colour twice outside links; a
-// link's active colour is drawn only while it is pressed), -webkit-text-fill-color where one is set (it draws the glyphs instead of
-// 'color'), and the nearest background painted behind the place (the canvas's white where
-// none is). 'fromPage': a colour drawn here comes from the page (an attribute or a style),
+// link's active colour is drawn only while it is pressed), -webkit-text-fill-color where
+// one is set (it draws the glyphs instead of 'color'), and the nearest background painted
+// behind the place (the canvas's white where none is). 'fromPage': a colour drawn here comes from the page (an attribute or a style),
 // not from the browser's own style sheet alone. 'from': what set the last of the page's
 // colours here, as a refusal names it.
 struct PlaceColours {

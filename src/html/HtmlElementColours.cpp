@@ -11,9 +11,8 @@ constexpr Rgb kControlFace = 0xEFEFEF;
 
 std::shared_ptr<const StyleNote> noteOf(std::u16string_view element, std::u16string_view attribute,
                                         std::u16string_view text, bool colour) {
-    return std::make_shared<const StyleNote>(StyleNote{std::u16string(element),
-                                                       notedText(text),
-                                                       std::u16string(attribute), colour});
+    return std::make_shared<const StyleNote>(
+        StyleNote{std::u16string(element), notedText(text), std::u16string(attribute), colour});
 }
 
 // A colour attribute's presentational hint: its value as a legacy colour (none for an empty

@@ -664,7 +664,8 @@ Judged judge(Rule rule, const Value& v, Ns ns, Tag tag) {
     if (rule == Rule::Color || rule == Rule::Fill || rule == Rule::Background) return colourDeclaration(rule, v);
     // The value the parent has, or the property's initial one, or the browser's own style
     // sheet's: none of them is one the list does not take.
-    if (v.size() == 1 && isCssWide(v[0])) return {rule == Rule::CellAlign && !isTablePart(ns, tag) ? Verdict::Refused : Verdict::Kept};
+    if (v.size() == 1 && isCssWide(v[0]))
+        return {rule == Rule::CellAlign && !isTablePart(ns, tag) ? Verdict::Refused : Verdict::Kept};
     bool kept = false;
     switch (rule) {
         case Rule::Families:

@@ -56,8 +56,9 @@ struct StyleColour {
 };
 
 struct InlineStyle {
-    // The first declaration that is not kept, as written (notedText); empty for none. 'refusedColour': it is a colour whose contrast cannot be
-    // known (transparent, an alpha below 1, a system colour, var(), ...).
+    // The first declaration that is not kept, as written (notedText); empty for none.
+    // 'refusedColour': it is a colour whose contrast cannot be known (transparent, an alpha
+    // below 1, a system colour, var(), ...).
     std::u16string refused;
     bool refusedColour = false;
     // The colours the attribute sets: of each, the declaration that wins (the last, an

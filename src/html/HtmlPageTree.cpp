@@ -357,8 +357,9 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
         }
     } else if (ns == Ns::MathMl) {
         n.block = tag.tag == Tag::math && tag.valueIs(HtmlTag::Display, u"block");
-        n.integrationPoint = tag.tag == Tag::annotation_xml && (tag.valueIs(HtmlTag::Encoding, u"text/html") ||
-                                                                tag.valueIs(HtmlTag::Encoding, u"application/xhtml+xml"));
+        n.integrationPoint =
+            tag.tag == Tag::annotation_xml &&
+            (tag.valueIs(HtmlTag::Encoding, u"text/html") || tag.valueIs(HtmlTag::Encoding, u"application/xhtml+xml"));
     } else {
         n.integrationPoint = tag.tag == Tag::foreignobject || tag.tag == Tag::desc || tag.tag == Tag::title;
     }

@@ -24,16 +24,29 @@ TEST(HtmlColours, AnAttributesColourIsReadByTheLegacyColourRules) {
         std::u16string_view value;
         const char* colour;
     } cases[] = {
-        {u"white", "#ffffff"},     {u" WHITE ", "#ffffff"},         {u"RebeccaPurple", "#663399"},
-        {u"#abc", "#aabbcc"},      {u"abc", "#0a0b0c"},             {u"#ABCD", "#abcd00"},
-        {u"#abcdef12", "#abde12"}, {u"chucknorris", "#c00000"},     {u"Canvas", "#ca00a0"},
-        {u"#1234567890", "#125690"}, {u"rgb(1,2,3)", "#001030"},    {u"#12", "#010200"},
-        {u"\U0001F600abc", "#00abc0"}, {u"0x00ff00", "#00ff00"},    {u"fff", "#0f0f0f"},
-        {u"   ", "#000000"},       {u"", "none"},                  {u"transparent", "none"},
+        {u"white", "#ffffff"},
+        {u" WHITE ", "#ffffff"},
+        {u"RebeccaPurple", "#663399"},
+        {u"#abc", "#aabbcc"},
+        {u"abc", "#0a0b0c"},
+        {u"#ABCD", "#abcd00"},
+        {u"#abcdef12", "#abde12"},
+        {u"chucknorris", "#c00000"},
+        {u"Canvas", "#ca00a0"},
+        {u"#1234567890", "#125690"},
+        {u"rgb(1,2,3)", "#001030"},
+        {u"#12", "#010200"},
+        {u"\U0001F600abc", "#00abc0"},
+        {u"0x00ff00", "#00ff00"},
+        {u"fff", "#0f0f0f"},
+        {u"   ", "#000000"},
+        {u"", "none"},
+        {u"transparent", "none"},
         {u" Transparent", "none"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hex(html::legacyColour(c.value)), c.colour) << QString::fromStdU16String(std::u16string(c.value)).toStdString();
+        EXPECT_EQ(hex(html::legacyColour(c.value)), c.colour)
+            << QString::fromStdU16String(std::u16string(c.value)).toStdString();
     EXPECT_EQ(hex(html::namedColour(u"Navy")), "#000080");
     EXPECT_EQ(hex(html::namedColour(u"transparent")), "none");
     EXPECT_EQ(hex(html::namedColour(u"canvastext")), "none");

@@ -110,8 +110,9 @@ TEST(HtmlInlineStyle, TheAttributeIsPreprocessedAsCssSyntaxPreprocessesIt) {
     for (const auto& c : cases)
         EXPECT_EQ(declarations(c.style).toStdString(), c.declarations) << text(c.style).toStdString();
     // What a refusal quotes is the declaration as written, each line end a blank.
-    EXPECT_EQ(text(html::readInlineStyle(u"di\\73\r\nplay:none", html::Ns::Html, html::Tag::span).refused).toStdString(),
-              "di\\73 play:none");
+    EXPECT_EQ(
+        text(html::readInlineStyle(u"di\\73\r\nplay:none", html::Ns::Html, html::Tag::span).refused).toStdString(),
+        "di\\73 play:none");
     EXPECT_EQ(text(html::readInlineStyle(u"display:\fnone", html::Ns::Html, html::Tag::span).refused).toStdString(),
               "display: none");
 }

@@ -817,15 +817,15 @@ TEST(HistoryPageStandard, AStyleNotOnTheListOfWhatCannotHideRefusesThePage) {
         {"a line through in white", ninthWith("text-decoration:line-through #fff 3em"),
          "<span style=\"text-decoration:line-through #fff 3em\">"},
         {"a border over the row above",
-         page(kTenth + QString(kNinth).replace("<td>11.00", "<td style=\"border-top:40px solid;background:#fff\">11.00") +
+         page(kTenth +
+              QString(kNinth).replace("<td>11.00", "<td style=\"border-top:40px solid;background:#fff\">11.00") +
               kSixth),
          "<td style=\"border-top:40px solid\">"},
         {"a border image", ninthWith("border-image:url(x.png) 30"), "<span style=\"border-image:url(x.png) 30\">"},
         {"padding with a background",
          page(kTenth + QString(kNinth).replace("<tr>", "<tr style=\"background:#fff;padding-top:40px\">") + kSixth),
          "<tr style=\"padding-top:40px\">"},
-        {"quotes on a q",
-         page(kTenth + dayWith("9-Jan-12", "<q style=\"quotes:'9' ''\"></q>11.00") + kSixth),
+        {"quotes on a q", page(kTenth + dayWith("9-Jan-12", "<q style=\"quotes:'9' ''\"></q>11.00") + kSixth),
          "<q style=\"quotes:'9' ''\">"},
         {"a list item's marker",
          page(kTenth + dayWith("9-Jan-12", "<li style=\"list-style:inside '9'\">11.00</li>") + kSixth),
@@ -855,7 +855,8 @@ TEST(HistoryPageStandard, AStyleNotOnTheListOfWhatCannotHideRefusesThePage) {
         {"a hidden element's style, which shows it",
          page(kTenth + dayWith("9-Jan-12", "11.00<span hidden style=\"display:block\">9</span>") + kSixth),
          "<span style=\"display:block\">"},
-        {"a script shown", page(kTenth + dayWith("9-Jan-12", "11.00<script style=\"display:inline\">9</script>") + kSixth),
+        {"a script shown",
+         page(kTenth + dayWith("9-Jan-12", "11.00<script style=\"display:inline\">9</script>") + kSixth),
          "<script style=\"display:inline\">"},
         {"a drawing's text hidden",
          page(kTenth + dayWith("9-Jan-12", "11.00<svg><text style=\"display:none\">9</text></svg>") + kSixth),
@@ -882,7 +883,8 @@ TEST(HistoryPageStandard, AStyleNotOnTheListOfWhatCannotHideRefusesThePage) {
              kHeader + kTenth + kNinth + kSixth + "</table></body></html>",
          {}},
         {"a style of a hidden element in a cell that keeps it hidden",
-         page(kTenth + dayWith("9-Jan-12", "11.00<span hidden style=\"font-weight:bold\">9</span>") + kSixth), {}},
+         page(kTenth + dayWith("9-Jan-12", "11.00<span hidden style=\"font-weight:bold\">9</span>") + kSixth),
+         {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(joined(read(c.page)), joined(c.refusal.isEmpty() ? kThreeDays : QStringList{styled + c.refusal}))
@@ -937,7 +939,8 @@ TEST(HistoryPageStandard, AColourThatMayNotStandApartFromItsBackgroundRefusesThe
          "<mark style=\"color:yellow\">"},
         {"white links", bodyWith("link=white", kTenth + dayWith("9-Jan-12", "<a href=\"x\">11.00</a>") + kSixth),
          "<body link=\"white\">"},
-        {"visited links in white", bodyWith("vlink=#fff", kTenth + dayWith("9-Jan-12", "<a href=\"x\">11.00</a>") + kSixth),
+        {"visited links in white",
+         bodyWith("vlink=#fff", kTenth + dayWith("9-Jan-12", "<a href=\"x\">11.00</a>") + kSixth),
          "<body vlink=\"#fff\">"},
         {"a column's background, behind cells that are no children of it",
          "<html><body><table><col bgcolor=black>" + kHeader + kTenth + kNinth + kSixth + "</table></body></html>",
@@ -970,8 +973,7 @@ TEST(HistoryPageStandard, AColourThatMayNotStandApartFromItsBackgroundRefusesThe
               kSixth),
          {}},
         {"white on black, and a header in white on a dark row",
-         bodyWith("bgcolor=black text=white",
-                  QString(kTenth + kNinth + kSixth))
+         bodyWith("bgcolor=black text=white", QString(kTenth + kNinth + kSixth))
              .replace(kHeader, "<tr bgcolor=\"#003366\"><th><font color=white>Date</font>" + kHeader.mid(12)),
          {}},
         {"colours that stand apart",
@@ -983,9 +985,11 @@ TEST(HistoryPageStandard, AColourThatMayNotStandApartFromItsBackgroundRefusesThe
               kSixth),
          {}},
         {"white on white where nothing is drawn",
-         page(kTenth + dayWith("9-Jan-12", "11.00<font color=white> &nbsp; </font>") + kSixth), {}},
+         page(kTenth + dayWith("9-Jan-12", "11.00<font color=white> &nbsp; </font>") + kSixth),
+         {}},
         {"a page that may be drawn dark, in its browser's colours",
-         page(kTenth + kNinth + kSixth).replace("<title>", "<meta name=color-scheme content=\"dark\"><title>"), {}},
+         page(kTenth + kNinth + kSixth).replace("<title>", "<meta name=color-scheme content=\"dark\"><title>"),
+         {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(joined(read(c.page)), joined(c.refusal.isEmpty() ? kThreeDays : QStringList{faint + c.refusal}))

@@ -840,7 +840,8 @@ TEST(HistoryPage, TheInputsTheFuzzTargetBeginsFromAreRead) {
     EXPECT_EQ(outcomeOf("month-utf8.html"), "8 days");
     EXPECT_EQ(outcomeOf("month-no-type.html"), "5 days");
     EXPECT_EQ(outcomeOf("cut-answer.html"), "the page ends inside its price table (it did not come whole)");
-    EXPECT_EQ(outcomeOf("replacement.html"), "the page is written in the encoding ISO-2022-KR, which the program cannot read");
+    EXPECT_EQ(outcomeOf("replacement.html"),
+              "the page is written in the encoding ISO-2022-KR, which the program cannot read");
     // Its price table is found (its rows, garbled, refuse it).
     EXPECT_TRUE(readInput("use-after-free.html"));
     // Style attributes of every kind; the first not on the list of what cannot hide (the
