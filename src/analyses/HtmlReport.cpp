@@ -14,6 +14,12 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
+// The template's fields, replaced in this order.
+constexpr const char* kFieldWords[] = {
+    "CHARTS_TO_REPLACE", "AKTIEN_SYMBOL",         "AKTIEN_FULLNAME", "BRANCHE_VALUE",    "EBITA_VALUE",
+    "KGV_VALUE",         "KAPITALISIERUNG_VALUE", "HEUTIGES_DATUM",  "ANALYSE_ZEITRAUM", "ZIEL_VALUE",
+};
+
 // PNG with little compression: the pictures are written in one go, 44 of them.
 bool writePicture(FileServices& files, const QString& path, const QImage& image) {
     QByteArray bytes;
@@ -112,6 +118,21 @@ QString Report_Analysis_Period(const PriceSeries& prices) {
            QString::number(days) + QStringLiteral(") Tage");
 }
 
+const QStringList& Report_Template_Fields() {
+    static const QStringList fields = [] {
+        QStringList words;
+        for (const char* word : kFieldWords) words.append(QString::fromLatin1(word));
+        return words;
+    }();
+    return fields;
+}
+
+bool Is_Report_Template(const QString& text) {
+    const QStringList& fields = Report_Template_Fields();
+    return std::any_of(fields.begin(), fields.end(),
+                       [&text](const QString& field) { return text.contains(field, Qt::CaseSensitive); });
+}
+
 std::vector<ReportPlaceholder> Report_Placeholders(const HtmlReportInputs& in, const PriceSeries& prices,
                                                    const QString& blocks) {
     const ReportFundamentals& f = in.fundamentals;
@@ -119,18 +140,26 @@ std::vector<ReportPlaceholder> Report_Placeholders(const HtmlReportInputs& in, c
     const auto figure = [](const QString& text) {
         return Html_Escape(text.trimmed().isEmpty() ? QStringLiteral("N/A") : text);
     };
-    return {
-        {QStringLiteral("CHARTS_TO_REPLACE"), blocks},
-        {QStringLiteral("AKTIEN_SYMBOL"), Html_Escape(in.symbol)},
-        {QStringLiteral("AKTIEN_FULLNAME"), figure(f.name)},
-        {QStringLiteral("BRANCHE_VALUE"), figure(f.branche)},
-        {QStringLiteral("EBITA_VALUE"), figure(f.ebita)},
-        {QStringLiteral("KGV_VALUE"), figure(f.kgv)},
-        {QStringLiteral("KAPITALISIERUNG_VALUE"), figure(f.kapitalisierung)},
-        {QStringLiteral("HEUTIGES_DATUM"), Html_Escape(in.today)},
-        {QStringLiteral("ANALYSE_ZEITRAUM"), Html_Escape(Report_Analysis_Period(prices))},
-        {QStringLiteral("ZIEL_VALUE"), figure(f.ziel)},
+    // The values in the order of the fields.
+    const QString values[] = {
+        blocks,
+        Html_Escape(in.symbol),
+        figure(f.name),
+        figure(f.branche),
+        figure(f.ebita),
+        figure(f.kgv),
+        figure(f.kapitalisierung),
+        Html_Escape(in.today),
+        Html_Escape(Report_Analysis_Period(prices)),
+        figure(f.ziel),
     };
+    static_assert(std::size(values) == std::size(kFieldWords));
+    const QStringList& fields = Report_Template_Fields();
+    std::vector<ReportPlaceholder> placeholders;
+    placeholders.reserve(std::size(values));
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        placeholders.push_back({fields[static_cast<qsizetype>(i)], values[i]});
+    return placeholders;
 }
 
 HtmlReportOutcome Write_HTML_Report_Files(IndicatorEngine& engine, FileServices& files, const QString& folder,

@@ -64,6 +64,14 @@ struct HtmlReportInputs {
     bool showTrigger = true;
 };
 
+// The template's fields: the placeholder words the report fills in, in the order of
+// Report_Placeholders.
+const QStringList& Report_Template_Fields();
+// A text is a report template when it holds at least one of its fields: a page without any
+// (a web server's error page sent as an answer, an emptied file) would give a report
+// without a share, a figure or a chart.
+bool Is_Report_Template(const QString& text);
+
 // The placeholders of the template and their values (the indicator blocks first); a key
 // figure the chart window shows empty reads "N/A".
 std::vector<ReportPlaceholder> Report_Placeholders(const HtmlReportInputs& inputs, const PriceSeries& prices,

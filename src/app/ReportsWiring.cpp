@@ -106,9 +106,12 @@ analyses::HtmlReportInputs AppContext::AnalysesAppHost::Report_Inputs() {
 }
 
 QString AppContext::AnalysesAppHost::Download_Report_Template() {
-    app_.quotes.Download_Report_Template();
+    // An answer that holds none of the template's fields (the site's error page sent with
+    // status 200) is an answer that could not be read, never a template to be stored.
+    app_.quotes.Download_Report_Template(analyses::Is_Report_Template);
     // The user asked for the template: a report that cannot be written for want of it says
-    // what the maker's site met (an error answer, none, no connection), never nothing.
+    // what the maker's site met (an error answer, none, an answer that could not be read, no
+    // connection), never nothing.
     if (app_.quotes.Report_Template_Text.isEmpty())
         marketdata::Say_Request_Failure(app_.quotes.Last_Request_Failure(), app_.msg, app_.texts);
     return app_.quotes.Report_Template_Text;

@@ -113,6 +113,14 @@ IndexComposition::Result IndexComposition::Check_Index_Composition(const QString
                                                                  : kCrLf + texts_.Msg_Index_Members_Unreadable_Text_01 +
                                                                        QString::number(Index_Members_Unreadable);
 
+    // Pages that list no member and announce none: there is nothing to compare, and nothing
+    // disagrees (as "announces 0 members, but 0 were read" said).
+    if (*count <= 0 && links.isEmpty()) {
+        quotes_.Log_Unreadable_Answer("Check_Index_Composition", *index, QStringLiteral("no members listed"));
+        msg_.Show(texts_.Msg_No_Update_Possible_Header, texts_.Msg_Index_No_Members_Text_01,
+                  platform::MsgStyleInformation);
+        return Result::NoMembers;
+    }
     // A count that is no positive number or that the pages do not bear out changes nothing.
     if (*count <= 0 || links.size() != *count || members.isEmpty()) {
         quotes_.Log_Unreadable_Answer("Check_Index_Composition", *index,

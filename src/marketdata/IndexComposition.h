@@ -60,6 +60,9 @@ public:
         // A count that is no positive number or that the member links read do not match,
         // or no readable member: the message, the list unchanged.
         CountMismatch,
+        // The pages list no member and announce none: the message that they list none, the
+        // list unchanged.
+        NoMembers,
     };
     // Check_Index_Composition. Precondition: PortfolioLists holds the portfolio's list
     // (Portfolio_Symbols, Portfolio_Count) and Portfolio_List_Relative_Path names its file.

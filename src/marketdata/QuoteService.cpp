@@ -300,10 +300,12 @@ void QuoteService::Lookup_Symbol_Online(const QString& searchText) {
     if (hit->nameRefused) Refuse_Answer_For_Its_Name("Lookup_Symbol_Online", hit->symbol, answer.text);
 }
 
-void QuoteService::Download_Report_Template() {
+void QuoteService::Download_Report_Template(const std::function<bool(const QString& answer)>& isTemplate) {
     Report_Template_Text = Request(Maker_Site_Url(settings_, kReportTemplatePath), {Asking::Report_Template, {}}).text;
-    // A page of blanks is no template: the report would be empty.
-    if (!Report_Template_Text.isEmpty() && Report_Template_Text.trimmed().isEmpty()) {
+    if (Report_Template_Text.isEmpty()) return;
+    // A page of blanks is no template (the report would be empty), nor one the report cannot
+    // fill in: the site's error page, sent as if it were the file.
+    if (Report_Template_Text.trimmed().isEmpty() || (isTemplate && !isTemplate(Report_Template_Text))) {
         Log_Unreadable_Answer("Download_Report_Template", QStringLiteral("report template"), Report_Template_Text);
         Report_Template_Text.clear();
     }

@@ -199,9 +199,12 @@ public:
     QString Lookup_Symbol, Lookup_Name;
     void Lookup_Symbol_Online(const QString& searchText);
 
-    // Download_Report_Template (the HTML share report).
+    // Download_Report_Template (the HTML share report). `isTemplate` is the report's reading
+    // of the answer: an answer it cannot take (an error page sent with status 200, a page of
+    // blanks, which is never one) is logged as an answer that could not be read
+    // (Last_Request_Failure: Unreadable) and leaves the text "".
     QString Report_Template_Text;
-    void Download_Report_Template();
+    void Download_Report_Template(const std::function<bool(const QString& answer)>& isTemplate = {});
 
     // The pages whose readers belong to their own routines: the index members page
     // (page 0 = the first), the price history page and the maker's version page. "" when

@@ -166,6 +166,7 @@
     X(Msg_Index_Count_Mismatch_Text_02, "FRM_ID_MSGBOX_INDEX_COUNT_MISMATCH_TEXT_02=") \
     X(Msg_Index_Count_Mismatch_Text_03, "FRM_ID_MSGBOX_INDEX_COUNT_MISMATCH_TEXT_03=") \
     X(Msg_Index_Members_Unreadable_Text_01, "FRM_ID_MSGBOX_INDEX_MEMBERS_UNREADABLE_TEXT_01=") \
+    X(Msg_Index_No_Members_Text_01, "FRM_ID_MSGBOX_INDEX_NO_MEMBERS_TEXT_01=") \
     X(Msg_Portfolio_Was_Renamed_Header, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_HEADER=") \
     X(Msg_Portfolio_Was_Renamed_Text_01, "FRM_ID_MSGBOX_PORTFOLIO_WAS_RENAMED_TEXT_01=") \
     X(Msg_Stock_Already_In_Portfolio_Header, "FRM_ID_MSGBOX_STOCK_ALREADY_IN_PORTFOLIO_HEADER=") \
@@ -262,6 +263,8 @@
     X(Msg_Report_Template_Not_Available_Header, "FRM_ID_MSGBOX_REPORT_TEMPLATE_NOT_AVAILABLE_HEADER=") \
     X(Msg_Report_Template_Not_Available_Text_01, "FRM_ID_MSGBOX_REPORT_TEMPLATE_NOT_AVAILABLE_TEXT_01=") \
     X(Msg_Report_Template_Not_Available_Text_02, "FRM_ID_MSGBOX_REPORT_TEMPLATE_NOT_AVAILABLE_TEXT_02=") \
+    X(Msg_Report_Template_Unusable_Header, "FRM_ID_MSGBOX_REPORT_TEMPLATE_UNUSABLE_HEADER=") \
+    X(Msg_Report_Template_Unusable_Text_01, "FRM_ID_MSGBOX_REPORT_TEMPLATE_UNUSABLE_TEXT_01=") \
     X(Msg_No_Stockquotes_Available_Header, "FRM_ID_MSGBOX_NO_STOCKQUOTES_AVAILABLE_HEADER=") \
     X(Msg_No_Stockquotes_Available_Text, "FRM_ID_MSGBOX_NO_STOCKQUOTES_AVAILABLE_TEXT=") \
     X(Msg_Indicator_Not_Available_Header, "FRM_ID_MSGBOX_INDICATOR_NOT_AVAILABLE_HEADER=") \

@@ -13,6 +13,7 @@
 #include "tradingsystems/FileMessages.h"
 #include "tradingsystems/RecordNumbers.h"
 #include "tradingsystems/SimFile.h"
+#include "tradingsystems/SimulationResults.h"
 
 namespace tradingsystems {
 
@@ -44,6 +45,10 @@ QString SimulationModule::Window_Caption() const {
     return QStringLiteral("Trading-Simulation (") + SIM_File_Name_ + u')';
 }
 
+QString SimulationModule::Proposed_Export_File_Name(const QDate& today) const {
+    return Export_File_Name(record.Combo_Index, today, resultsOfEverySystem_ ? QString() : SIM_File_Name_);
+}
+
 void SimulationModule::Hold_System(const QString& fileName) {
     stored_ = {fileName, record};
     nameHeldSystem();
@@ -67,6 +72,8 @@ void SimulationModule::clearResults() {
     resultsMadeBy_.reset();
     HS_Results_CSV.clear();
     lastBacktest = BacktestResult();
+    resultsShare_.clear();
+    resultsOfEverySystem_ = false;
     resultLabels = Result_Label_Captions(lastBacktest, QString());
     view_->Clear_Results();
 }
@@ -152,7 +159,7 @@ SimulationRunOutcome SimulationModule::Run_HS_Simulation(const QString& currentS
                                                          const IndicatorParameters& parameters,
                                                          const SimulationRunner::Progress& progress) {
     if (record.Check_RUN_ALL_HS) List_HS_SIM_Files();
-    return showRun(runner.Run_HS_Simulation(record, currentSymbol, parameters, progress));
+    return showRun(runner.Run_HS_Simulation(record, currentSymbol, parameters, progress, SIM_File_Name_));
 }
 
 SimulationRunOutcome SimulationModule::showRun(SimulationRunOutcome outcome) {
@@ -167,6 +174,8 @@ SimulationRunOutcome SimulationModule::showRun(SimulationRunOutcome outcome) {
     resultsMadeBy_ = record;
     HS_Results_CSV = outcome.HS_Results_CSV;
     lastBacktest = outcome.lastBacktest;
+    resultsShare_ = outcome.lastShare;
+    resultsOfEverySystem_ = outcome.mode == RunMode::AllSystems || outcome.mode == RunMode::AllSystemsPortfolio;
     // The start capital as the run read it ("12.000,5" typed shows 12000.5).
     resultLabels =
         Result_Label_Captions(lastBacktest, platform::numberText(lastBacktest.statistics.Start_Capital));

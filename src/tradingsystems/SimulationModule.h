@@ -5,6 +5,7 @@
 // last run. The window is a view on it: it binds its controls to `record` by name
 // (Record_Fields()), forwards its commands here and shows what the module tells it
 // through SimulationView. The optimiser and the main window's tree read the same record.
+#include <QDate>
 #include <QString>
 #include <array>
 #include <functional>
@@ -84,6 +85,10 @@ public:
     QString HS_Results_CSV;
     BacktestResult lastBacktest;
     std::vector<ResultLabel> resultLabels;
+    // The share of lastBacktest, whose figures the result tab shows (the run's last share:
+    // after a portfolio run the portfolio's last one, whatever share is drawn); "" without
+    // results. The window names it beside them.
+    const QString& Results_Share() const { return resultsShare_; }
     SimulationRunner runner;
     // The parameter optimiser with the results of the last optimisation; it runs on the
     // runner's workers and never changes `record`.
@@ -112,6 +117,12 @@ public:
     // SIM_File_Name + ")"; "" while it holds none: the window then shows its own caption.
     QString Window_Caption() const;
 
+    // The export's proposed file name (Export_File_Name with the portfolio box's text): it
+    // names the system the record holds only while the result text is that system's run
+    // (or there is none); after a run over every stored system the list is no single
+    // system's, and the name names none ("..._Simulation_<date>_.csv").
+    QString Proposed_Export_File_Name(const QDate& today) const;
+
     // Writes the record to the path (".SIM" appended when missing). An existing file is
     // replaced only after a Yes to the question; a file name that is no safe name gets the
     // wrong-entry message, a file that cannot be written the file-not-available message.
@@ -136,7 +147,9 @@ public:
     void List_HS_SIM_Files();
 
     // CMD_Start: runs the record (SimulationRunner). A run that is not refused replaces
-    // HS_Results_CSV, lastBacktest and resultLabels and is shown. After a run over every
+    // HS_Results_CSV, lastBacktest, its share and resultLabels and is shown. The lines of
+    // the record's own system over a portfolio name it as the caption does (SIM_File_Name;
+    // "User-defined" while it holds no stored system). After a run over every
     // stored system whose last backtest ran, the record holds the run list's last system
     // (read from its file as the run read it, as a load does; the run-mode boxes, capital,
     // fees and period stay), named, with its figures on the result tab.
@@ -190,6 +203,9 @@ private:
     QString SIM_File_Name_;
     // The record that made the results (its rules count), none while there are no results.
     std::optional<SimulationRecord> resultsMadeBy_;
+    QString resultsShare_;
+    // The result text is the list of a run over every stored system.
+    bool resultsOfEverySystem_ = false;
     SimulationView noView_;
     SimulationView* view_ = &noView_;
 };

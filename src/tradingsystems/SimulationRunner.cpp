@@ -191,7 +191,7 @@ void SimulationRunner::Report_Problems(const std::vector<SetupProblem>& problems
 
 SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord& record, const QString& currentSymbol,
                                                          const IndicatorParameters& parameters,
-                                                         const Progress& progress) {
+                                                         const Progress& progress, const QString& systemName) {
     SimulationRunOutcome outcome;
     RunCheck check = Check_Record(record);
     outcome.Portfolio_Symbols = std::move(check.Portfolio_Symbols);
@@ -217,7 +217,9 @@ SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord&
         outcome.systemNames = listing.HS_Run_List_Names;
     } else {
         job.setups.push_back(Compile_Trading_System(record));
-        job.systemNames.append(QStringLiteral("User-defined"));
+        // The window's own system under the name its caption gives it; without a stored
+        // system's name, "User-defined".
+        job.systemNames.append(systemName.isEmpty() ? QStringLiteral("User-defined") : systemName);
         job.systemPaths.append(QString());
     }
     if (record.Check_RUN_ALL_STOCKS) {
@@ -242,6 +244,7 @@ SimulationRunOutcome SimulationRunner::Run_HS_Simulation(const SimulationRecord&
         BacktestWorker& worker = Batch_Worker(0, parameters);
         worker.load(job.paths[0], true);
         outcome.lastBacktest = worker.run(job.setups[0]);
+        outcome.lastShare = job.symbols[0];
         outcome.backtests = 1;
         outcome.HS_Results_CSV = Trade_List_Text(outcome.lastBacktest);
         return outcome;
@@ -337,6 +340,7 @@ void SimulationRunner::runBatch(const Job& job, const IndicatorParameters& param
         ++outcome.backtests;
         if (!result->full) continue;
         outcome.lastBacktest = *result->full;
+        outcome.lastShare = job.symbols.back();
         // The run's last backtest is the last system's (on the last share).
         if (!job.systemTexts.isEmpty()) {
             outcome.lastSystemPath = job.systemPaths.back();

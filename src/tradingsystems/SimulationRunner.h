@@ -59,8 +59,10 @@ struct SimulationRunOutcome {
     // holds the lines of the backtests that finished, in run order.
     QString HS_Results_CSV;
     // The trade record and statistics of the last backtest in run order (empty when it did
-    // not run).
+    // not run), and its share as the lines name it (the current share in upper case on its
+    // own, else the portfolio's last share with a price file; "" when it did not run).
     BacktestResult lastBacktest;
+    QString lastShare;
     // The all-systems modes: the stored system of the last backtest (the run list's last
     // system), its file and what the file held when the run read it, once that backtest
     // ran; empty otherwise (a cancelled run that did not reach it, no system to run, the
@@ -77,7 +79,8 @@ struct SimulationRunOutcome {
 // (" 3. ABC HS=  2 / 25   <system path>" over a portfolio with every stored system,
 // " HS=    <system path>" for the stored systems on the current share, " 3. ABC" for the
 // window's system over a portfolio; the share's position in the portfolio counts from 0),
-// and its share and system (file name, or "User-defined"). All empty before the first.
+// and its share and system (file name, or the window's own system as the lines name it).
+// All empty before the first.
 struct RunningBacktest {
     QString caption;
     QString symbol;
@@ -109,9 +112,12 @@ public:
     using Progress = std::function<bool(std::size_t done, std::size_t total, const RunningBacktest& running)>;
 
     // Runs the record's system in the record's mode. `currentSymbol` is the share shown
-    // (Label_AktienSymbol); `parameters` the indicator user parameters.
+    // (Label_AktienSymbol); `parameters` the indicator user parameters. `systemName` is the
+    // name the lines give the record's own system over a portfolio: the stored system's
+    // file name the window's caption names, "" for none ("User-defined").
     SimulationRunOutcome Run_HS_Simulation(const SimulationRecord& record, const QString& currentSymbol,
-                                           const IndicatorParameters& parameters, const Progress& progress = {});
+                                           const IndicatorParameters& parameters, const Progress& progress = {},
+                                           const QString& systemName = QString());
 
     // Worker threads of the batch modes; 0 = platform::defaultBatchThreads().
     int threads = 0;

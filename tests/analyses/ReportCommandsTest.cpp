@@ -85,6 +85,54 @@ TEST_F(ReportCommandsTest, AMissingTemplateIsFetchedOnlyWhenWantedAndNeverLeftEm
     EXPECT_EQ(read(reports + "/" + analyses::kReportPageFile), "<p>NVDA</p>\r\n");
 }
 
+// A stored template that holds none of the report's fields (a web server's error page stored
+// before, an emptied file) is said and offered anew, as a missing one is: "No" writes
+// nothing, "Yes" replaces it by the template fetched, which the report then uses; a fetch
+// that brings none leaves it. Before, such a page was used without a word for a report
+// without a share, a figure or a chart, by every later report.
+TEST_F(ReportCommandsTest, AStoredTemplateWithoutFieldsIsSaidAndOfferedAnew) {
+    const QString templatePath = reports + "/" + analyses::kReportTemplateFile;
+    const QString page = reports + "/" + analyses::kReportPageFile;
+    const LanguageTexts& t = bench->texts;
+    for (const QByteArray& stored : {QByteArray("<html><body>Service Unavailable</body></html>\r\n"), QByteArray()}) {
+        SCOPED_TRACE(stored.toStdString());
+        folder.writeFile("Auswertungen/" + analyses::kReportTemplateFile, stored);
+        QFile::remove(page);
+        boxes->boxes.clear();
+        bench->templateAnswer.clear();
+        for (const int answer : {platform::MsgAnswerNo, platform::MsgAnswerYes}) {
+            boxes->answers = {answer};
+            Write_HTML_Report(bench->modules(), *bench);
+        }
+        ASSERT_EQ(boxes->boxes.size(), 2u);
+        for (const auto& box : boxes->boxes) {
+            EXPECT_EQ(box.title, t.Msg_Report_Template_Unusable_Header);
+            EXPECT_EQ(box.prompt, t.Msg_Report_Template_Unusable_Text_01 + templatePath + "\r\n" +
+                                      t.Msg_Report_Template_Not_Available_Text_02);
+            EXPECT_EQ(box.style, platform::MsgStyleQuestionDefaultNo);
+        }
+        EXPECT_EQ(bench->templateDownloads, 1) << "only after Yes";
+        EXPECT_EQ(folder.readFile("Auswertungen/" + analyses::kReportTemplateFile), stored);
+        EXPECT_FALSE(QFile::exists(page));
+        EXPECT_TRUE(opener->opened.isEmpty());
+
+        boxes->boxes.clear();
+        boxes->answers = {platform::MsgAnswerYes};
+        bench->templateAnswer = "<p>AKTIEN_SYMBOL</p>";
+        Write_HTML_Report(bench->modules(), *bench);
+        EXPECT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(read(templatePath), "<p>AKTIEN_SYMBOL</p>\r\n");
+        EXPECT_EQ(read(page), "<p>NVDA</p>\r\n");
+        // The template stored is used by the next report without a question.
+        boxes->boxes.clear();
+        Write_HTML_Report(bench->modules(), *bench);
+        EXPECT_TRUE(boxes->boxes.empty());
+        EXPECT_EQ(bench->templateDownloads, 2);
+        bench->templateDownloads = 0;
+        opener->opened.clear();
+    }
+}
+
 TEST_F(ReportCommandsTest, ThePortfolioAnalysisHasALineOfEveryShare) {
     folder.writeFile("DATA/PORTFOLIOS/^_TEST.List", "MSFT\r\nNOPE\r\nAAPL\r\n");
     folder.writeFile("DATA/FUNDAMENTAL/MSFT.csv", "Microsoft Corp.,35,9.2,300,1,2T,Software\r\n");

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -21,7 +22,10 @@
 #include "charts/gui/Frm_INDIKATOR.h"
 #include "charts/gui/ShareDisplay.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
+#include "marketdata/QuoteAddresses.h"
 #include "shell/gui/PictureCommand.h"
+#include "support/CannedQuoteService.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
@@ -148,4 +152,64 @@ TEST_F(ReportsWiringTest, TheMainWindowWritesTheReportAndThePortfolioAnalysis) {
     emit window.IMG_EXCEL_REPORT->clicked();
     ASSERT_EQ(opener->opened.size(), 2);
     EXPECT_EQ(opener->opened[1], reports + "/^_REPORT_Auswertung_2026_12_13.csv");
+}
+
+// The report's template from the maker's site (the local server), the user answering Yes to
+// loading it: an answer that holds none of the template's fields (the site's error page with
+// status 200) is said in one box as an answer that could not be read and is not stored; a
+// page stored before without them is said and offered anew, and the template the site then
+// gives is stored and used by this report and the next, which asks nothing. Before, the
+// error page was stored and every report was written from it without a share, a figure or a
+// chart, and opened without a word.
+TEST_F(ReportsWiringTest, TheReportStoresAndUsesATemplateOnlyWhenTheAnswerIsOne) {
+    testsupport::LocalHttpServer server;
+    testsupport::CannedQuoteService service{server};
+    service.pointSettingsAt(context().store);
+    Frm_MAIN& window = started();
+    show(window, "AAPL");
+    boxes->boxes.clear();
+    const LanguageTexts& t = app->texts;
+    const QString reports = folder.programPath() + "/Auswertungen";
+    const QString templatePath = reports + "/" + analyses::kReportTemplateFile;
+    const QString pagePath = reports + "/" + analyses::kReportPageFile;
+    const QByteArray errorPage = "<html><body>Service Unavailable - please come back later</body></html>";
+    const QByteArray goodTemplate = "<html><body><h1>AKTIEN_SYMBOL</h1>CHARTS_TO_REPLACE</body></html>";
+    QFile::remove(templatePath);
+
+    service.setMakerPage(marketdata::kReportTemplatePath, testsupport::CannedAnswer::html(errorPage));
+    boxes->answers = {platform::MsgAnswerYes};
+    window.MENU_Analysen_HTML_REPORT_WITH_CHARTS->trigger();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[0].title, t.Msg_Report_Template_Not_Available_Header);
+    EXPECT_EQ(boxes->boxes[1].title, t.Msg_Service_Answer_Unreadable_Header);
+    EXPECT_EQ(boxes->boxes[1].prompt, t.Msg_Service_Answer_Unreadable_Text_01 + "127.0.0.1" +
+                                          t.Msg_Service_Answer_Unreadable_Text_02 + "\r\n" + t.Msg_Service_Asked_Text +
+                                          t.Txt_Asking_Report_Template);
+    EXPECT_FALSE(QFile::exists(templatePath));
+    EXPECT_FALSE(QFile::exists(pagePath));
+    EXPECT_TRUE(opener->opened.isEmpty());
+
+    // The error page stored by an earlier version: said, offered anew, replaced.
+    folder.writeFile("Auswertungen/" + analyses::kReportTemplateFile, errorPage + "\r\n");
+    service.setMakerPage(marketdata::kReportTemplatePath, testsupport::CannedAnswer::html(goodTemplate));
+    boxes->boxes.clear();
+    boxes->answers = {platform::MsgAnswerYes};
+    window.MENU_Analysen_HTML_REPORT_WITH_CHARTS->trigger();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, t.Msg_Report_Template_Unusable_Header);
+    EXPECT_EQ(boxes->boxes[0].prompt, t.Msg_Report_Template_Unusable_Text_01 + templatePath + "\r\n" +
+                                          t.Msg_Report_Template_Not_Available_Text_02);
+    EXPECT_EQ(folder.readFile("Auswertungen/" + analyses::kReportTemplateFile), goodTemplate + "\r\n");
+    ASSERT_EQ(opener->opened, QStringList{pagePath});
+    const QString page = app->files.Read_Whole_File(pagePath);
+    EXPECT_TRUE(page.contains("<h1>AAPL</h1>")) << page.toStdString();
+    EXPECT_TRUE(page.contains("src=\"CHART_00.png\"")) << page.toStdString();
+
+    // The next report uses it and asks nothing, not the site either.
+    server.clearRequests();
+    boxes->boxes.clear();
+    window.MENU_Analysen_HTML_REPORT_WITH_CHARTS->trigger();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(server.targets().contains(marketdata::kReportTemplatePath));
+    EXPECT_EQ(opener->opened.size(), 2);
 }

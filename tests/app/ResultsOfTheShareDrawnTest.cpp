@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,6 +168,22 @@ const std::vector<WindowCase>& windowCases() {
              return QStringList{w.windowTitle(), QString::number(w.ListView1->model()->rowCount()),
                                 w.Summary_Label("Label_MAX_ERGEBNIS")->text(),
                                 drawnPixels(w.Chart_OPTI_ERGEBNISSE->surface(), charts::RGB(255, 255, 255))};
+         },
+         After::TheRunsShareNamed},
+        // The trading-system window's run of its system on the share drawn: its result tab
+        // and trade list name the share.
+        {"Handels-Simulation",
+         [](Program& p) {
+             emit p.app->main().IMG_SIMULATION->clicked();
+             p.app->simulation().Text_Analyse_Zeitraum->setText("400");
+         },
+         [](Program& p) { p.app->simulation().CMD_Start->click(); },
+         [](Program& p) {
+             Frm_SIMULATION& w = p.app->simulation();
+             return QStringList{w.Frame_Auswertung->title(), w.Label_DUM_TRADING_HISTORY->text(),
+                                w.Value_Label("Label_HS_ENDEKAPITAL")->text(),
+                                w.Value_Label("Label_HS_Transaktionen_ALL")->text(),
+                                QString::number(w.ListView1->topLevelItemCount())};
          },
          After::TheRunsShareNamed},
         {"Candlestick-Formationen",

@@ -109,7 +109,10 @@ TEST_F(ServiceFailuresInProgramTest, EveryCommandThatAsksAServiceSaysWhatItMetIn
          }},
         {"the report's template",
          [&](const CannedAnswer& a) { service.setMakerPage(marketdata::kReportTemplatePath, a); },
-         CannedAnswer::html("  \r\n "), t.Txt_Asking_Report_Template,
+         // The site's error page sent with status 200: no template, said as an answer that
+         // could not be read and not stored (before, it was stored and made a report of
+         // nothing).
+         CannedAnswer::html("<html><body>Service Unavailable</body></html>"), t.Txt_Asking_Report_Template,
          [&] {
              QFile::remove(reportTemplate);
              boxes->answers = {platform::MsgAnswerYes};  // fetch the template that is missing

@@ -405,13 +405,16 @@ TEST_F(TradingSystemsInProgramTest, WhatTheWindowShowsAndExportsIsTheRunOfTheSys
         return rows;
     };
     // The caption names the system (none: the window's own), the export proposes its name
-    // and writes what the window lists; without a run of it, the tabs and the file are empty.
-    const auto expectHolds = [&](const std::string& step, const QString& system, bool ran) {
+    // (none for the list of every stored system, `listOfEverySystem`) and writes what the
+    // window lists; without a run of it, the tabs and the file are empty.
+    const auto expectHolds = [&](const std::string& step, const QString& system, bool ran,
+                                 bool listOfEverySystem = false) {
         Frm_SIMULATION& w = simulation();
         EXPECT_EQ(w.windowTitle(), system.isEmpty() ? "Handels-Simulation" : "Trading-Simulation (" + system + ".SIM)")
             << step;
         const Exported exported = exportAsProposed(step);
-        EXPECT_TRUE(exported.proposed.endsWith("_Simulation_2026-12-13_" + system + ".csv"))
+        EXPECT_TRUE(
+            exported.proposed.endsWith("_Simulation_2026-12-13_" + (listOfEverySystem ? QString() : system) + ".csv"))
             << step << ": " << qPrintable(exported.proposed);
         EXPECT_TRUE(exported.written.rows == listed()) << step;
         EXPECT_EQ(listed().isEmpty(), !ran) << step;
@@ -462,7 +465,7 @@ TEST_F(TradingSystemsInProgramTest, WhatTheWindowShowsAndExportsIsTheRunOfTheSys
     EXPECT_EQ(simulation().Combo_Kauf_Indikator[0]->currentText(), "MOMENTUM");
     EXPECT_EQ(simulation().Combo_Kauf_Parameter[0]->currentText(), "MOMENTUM-TRIGGER");
     EXPECT_TRUE(simulation().Check_RUN_ALL_HS->isChecked());
-    expectHolds("every stored system", "Momentum-Trigger", true);
+    expectHolds("every stored system", "Momentum-Trigger", true, true);
     const QStringList allSystemsFigures = resultTab();
     EXPECT_EQ(app->filterErgebnis().windowTitle(), "Trading-Simulation (Momentum-Trigger.SIM)");
 

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFile>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +24,9 @@
 #include "KeysAtTheServer.h"
 #include "UnderWindowManager.h"
 #include "platform/gui/CommonDialog.h"
+#include "shell/FileServices.h"
+#include "shell/LanguageLookup.h"
+#include "support/CutOffTexts.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/ResultText.h"
 #include "screener/gui/Frm_FILTER_ERGEBNIS.h"
@@ -31,6 +36,7 @@
 #include "tradingsystems/SimulationRecord.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 #include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
+#include "tradingsystems/gui/SimulationWidgets.h"
 
 namespace {
 
@@ -60,6 +66,27 @@ QStringList resultTab(const Frm_SIMULATION& w) {
     QStringList texts;
     for (const QString& name : tradingsystems::Result_Label_Names()) texts << w.Value_Label(name)->text();
     return texts;
+}
+
+// "Export to Excel" clicked, the dialog taking the name it proposes in `folder`, the question
+// whether to open the file answered No: the name proposed and the rows the file holds, read
+// back (without the empty line it ends with).
+struct Exported {
+    bool clicked = false;  // the button was under the pointer and the window came back
+    QString proposed;
+    QList<QStringList> rows;
+};
+Exported exportAsProposed(Frm_SIMULATION& w, const FileServices& files, const QString& folder) {
+    Exported exported;
+    w.CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog& dialog) {
+        exported.proposed = dialog.FileName;
+        QFile::remove(folder + "/" + dialog.FileName);
+        return std::optional<QString>(folder + "/" + dialog.FileName);
+    };
+    exported.clicked = clickOn(w, w.BTN_Export_to_Excel) && UnderWindowManager::backIn(w);
+    exported.rows = parseResultText(files.Read_Whole_File(folder + "/" + exported.proposed)).rows;
+    while (!exported.rows.isEmpty() && exported.rows.back().join(QString()).isEmpty()) exported.rows.removeLast();
+    return exported;
 }
 
 // The window's frame dragged by its lower right corner with the mouse at the X server, by
@@ -94,8 +121,9 @@ bool dragCornerTo(QWidget& window, const QPoint& corner) {
 // export wrote them as "..._GD-10-30.csv"); run, its own trades. "Handels-System-Typen"
 // ticked and "Simulation": the window holds the list's last system, Momentum-Trigger, with
 // its rules, its name and its figures, those the tree shows of it alone (before, GD-10-30's
-// caption and rules over Momentum-Trigger's figures). A rule typed over: no stored system
-// named, no results; typed back, named again. Each export is read back.
+// caption and rules over Momentum-Trigger's figures); its export, the list of every system,
+// names none (before, it was proposed as "..._Momentum-Trigger.csv"). A rule typed over: no
+// stored system named, no results; typed back, named again. Each export is read back.
 TEST_F(UnderWindowManager, TheTradingSystemWindowNamesTheSystemWhoseRunItShowsAndExports) {
     WatchedBoxes& seen = realBoxes();
     Frm_MAIN& window = started();
@@ -110,8 +138,9 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowNamesTheSystemWhoseRunItShowsAn
 
     // The caption, "Trading-Ergebnis", "Trading-Protokoll", the equity chart and the export
     // as the user sees them: all of the system named (`system`, "" for none), or nothing of
-    // any run when it has not run.
-    const auto expectNamed = [&](const std::string& step, const QString& system, bool ran) {
+    // any run when it has not run; the export of the list of every stored system names none.
+    const auto expectNamed = [&](const std::string& step, const QString& system, bool ran,
+                                 bool listOfEverySystem = false) {
         EXPECT_EQ(w.windowTitle(), system.isEmpty() ? "Handels-Simulation" : "Trading-Simulation (" + system + ".SIM)")
             << step;
         ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 3));
@@ -138,20 +167,11 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowNamesTheSystemWhoseRunItShowsAn
         }
         ASSERT_TRUE(backIn(w)) << step;
 
-        // "Export to Excel", the name proposed taken; the question whether to open the file
-        // answered No.
-        QString proposed;
-        w.CommonDialog1->chooser = [&](CommonDialog::Mode, const CommonDialog& dialog) {
-            proposed = dialog.FileName;
-            QFile::remove(exportFolder + "/" + proposed);
-            return std::optional<QString>(exportFolder + "/" + proposed);
-        };
-        ASSERT_TRUE(clickOn(w, w.BTN_Export_to_Excel)) << step;
-        ASSERT_TRUE(backIn(w)) << step;
-        EXPECT_TRUE(proposed.endsWith("_" + system + ".csv")) << step << ": " << qPrintable(proposed);
-        ResultTable written = parseResultText(app->files.Read_Whole_File(exportFolder + "/" + proposed));
-        while (!written.rows.isEmpty() && written.rows.back().join(QString()).isEmpty()) written.rows.removeLast();
-        EXPECT_TRUE(written.rows == listed(w)) << step;
+        const Exported exported = exportAsProposed(w, app->files, exportFolder);
+        ASSERT_TRUE(exported.clicked) << step;
+        EXPECT_TRUE(exported.proposed.endsWith("_" + (listOfEverySystem ? QString() : system) + ".csv"))
+            << step << ": " << qPrintable(exported.proposed);
+        EXPECT_TRUE(exported.rows == listed(w)) << step;
     };
     // "Datei" > "Simulation laden", the dialog choosing the shipped system's file.
     const auto loadFromTheMenu = [&](const QString& file) {
@@ -195,7 +215,7 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowNamesTheSystemWhoseRunItShowsAn
         app->files.Read_Whole_File(folder.programPath() + "/DATA/HANDELS_SIM/Other/Momentum-Trigger.SIM"), momentum);
     EXPECT_EQ(w.Combo_Kauf_Indikator[0]->currentText(), momentum.Combo_Kauf_Indikator[0]);
     EXPECT_EQ(w.Combo_Kauf_Parameter[0]->currentText(), momentum.Combo_Kauf_Parameter[0]);
-    expectNamed("every stored system", "Momentum-Trigger", true);
+    expectNamed("every stored system", "Momentum-Trigger", true, true);
     const QStringList allSystemsFigures = resultTab(w);
 
     // A rule typed over, then typed back.
@@ -211,6 +231,150 @@ TEST_F(UnderWindowManager, TheTradingSystemWindowNamesTheSystemWhoseRunItShowsAn
     ASSERT_NO_FATAL_FAILURE(clickTradingSystem(window, "Other", "Momentum-Trigger"));
     EXPECT_EQ(resultTab(w), allSystemsFigures);
     EXPECT_EQ(w.windowTitle(), "Trading-Simulation (Momentum-Trigger.SIM)");
+}
+
+namespace {
+
+// What the trading-system window shows in the language of the interface, as a user works it
+// under openbox: a portfolio of MSFT, XOM and CVX with XOM drawn, GD-10-30 clicked in the
+// tree and the window opened. The banner bears the window's caption in the language.
+// "Simulation für das Portfolio" ticked and Return typed at the X server: the result tab shows
+// the backtest of CVX, the portfolio's last share, and names it; the list names the system
+// as the caption does, "GD-10-30.SIM", on every line; the export is proposed under the
+// system's name and holds that list. "Handels-System-Typen" ticked too and run: the window
+// holds Momentum-Trigger, and the export of the list of every system on every share is
+// proposed under a name that names no system. Both ticks taken off and run: XOM's trades,
+// named. Each export is read back. Before, the result tab showed CVX's figures beside XOM's
+// chart without a word, the list named the system "User-defined", the export of every
+// system's list was named after Momentum-Trigger, and the banner read "Handels-Simulation"
+// over English tabs.
+void theWindowSaysWhoseRunItShowsInItsLanguage(UnderWindowManager& t, const char* language) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    WatchedBoxes& seen = t.realBoxes();
+    t.folder.writeFile("DATA/PORTFOLIOS/^_WERTE.List", "MSFT\r\nXOM\r\nCVX\r\n");
+    t.context().settings.Save_Setting("_Programm", "Sprache", language);
+    t.context().settings.Save_Setting("Handels-Simulation", "Simulation_Portfolio", "^_WERTE");
+    Frm_MAIN& window = t.started();
+    UnderWindowManager::clickInTree(window, {"^_WERTE"});
+    UnderWindowManager::clickInTree(window, {"^_WERTE", "XOM"});
+    ASSERT_EQ(t.app->shareDisplay().Shown_Share(), "XOM");
+    ASSERT_NO_FATAL_FAILURE(clickTradingSystem(window, "Trendfollower", "GD-10-30"));
+    ASSERT_TRUE(clickOn(window, window.IMG_SIMULATION));
+    Frm_SIMULATION& w = t.app->simulation();
+    ASSERT_TRUE(framedAndSettled(w));
+    ASSERT_TRUE(t.backIn(w));
+    const QString exportFolder = t.folder.programPath() + "/Auswertungen";
+
+    // The window's own texts of the language file in use.
+    const std::optional<QString> file = Read_Language_File(t.app->files, t.app->texts.Language_File_Path);
+    ASSERT_TRUE(file.has_value());
+    const LanguageSection section(*file, QStringLiteral("[FRM_SIMULATION]"));
+    const auto text = [&](const char* key) { return section.lookup(QString::fromLatin1(key)).value_or(QString()); };
+    const QString ownCaption = text("FRM_SIMULATION_ID_FORM_HEADER=");
+    const QString resultsTitle = text("FRM_SIMULATION_ID_FRAME_AUSWERTUNG=");
+    const QString historyCaption = text("FRM_SIMULATION_ID_DUM_TRADING_HISTORY=");
+    ASSERT_FALSE(ownCaption.isEmpty());
+    EXPECT_EQ(ownCaption, QString::fromLatin1(language) == "ENGLISH" ? "Trading simulation" : "Handels-Simulation");
+    EXPECT_EQ(w.SSTab_HS->tabText(3), text("FRM_SIMULATION_ID_TAB_RESULTS="));
+    const QImage banner = w.IMG_Header->pixmap().toImage();
+    EXPECT_EQ(simwidgets::bannerPicture(banner.width(), banner.height(), ownCaption).toImage(), banner);
+    EXPECT_TRUE(pointAt(w, w.IMG_Header).on(w.IMG_Header));
+    screenPicture(QStringLiteral("trading_system_window_%1_banner").arg(language));
+
+    // The result tab and the list as the user sees them: the share named beside the figures
+    // (and beside a trade list's caption); the export proposed and read back.
+    const auto expectShown = [&](const std::string& step, const QString& share, bool tradeList,
+                                 const QString& exportSystem) {
+        ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 3));
+        EXPECT_EQ(w.Frame_Auswertung->title(), resultsTitle + " (" + share + ")") << step;
+        QLabel* trades = w.Value_Label("Label_HS_Transaktionen_ALL");
+        EXPECT_TRUE(pointAt(w, trades).on(trades)) << step;
+        screenPicture(QStringLiteral("trading_system_window_%1_%2")
+                          .arg(language, QString::fromStdString(step))
+                          .replace(' ', '_'));
+        ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 4));
+        EXPECT_EQ(w.Label_DUM_TRADING_HISTORY->text(), tradeList ? historyCaption + " " + share : historyCaption)
+            << step;
+        EXPECT_TRUE(pointAt(w, w.Label_DUM_TRADING_HISTORY).on(w.Label_DUM_TRADING_HISTORY)) << step;
+        EXPECT_TRUE(testsupport::cutOffTexts(w).isEmpty())
+            << step << ": " << qPrintable(testsupport::cutOffTexts(w).join(", "));
+        const Exported exported = exportAsProposed(w, t.app->files, exportFolder);
+        ASSERT_TRUE(exported.clicked) << step;
+        EXPECT_TRUE(exported.proposed.startsWith("^_WERTE_Simulation_"))
+            << step << ": " << qPrintable(exported.proposed);
+        EXPECT_TRUE(exported.proposed.endsWith("_" + exportSystem + ".csv"))
+            << step << ": " << qPrintable(exported.proposed);
+        EXPECT_FALSE(exported.rows.isEmpty()) << step;
+        EXPECT_TRUE(exported.rows == listed(w)) << step;
+    };
+    // "Simulation" started with Return typed at the X server (its default button), the
+    // shared result window of a batch closed; a run on the share drawn has come once its
+    // trade list's caption changed.
+    const auto simulate = [&](bool batch) {
+        ASSERT_TRUE(t.backIn(w));
+        const std::size_t boxesBefore = seen.seen.size();
+        ASSERT_TRUE(typedAtTheServer({"Return"}, 20));
+        if (!batch) {
+            ASSERT_TRUE(waitFor([&] { return w.Label_DUM_TRADING_HISTORY->text() != historyCaption; }));
+        }
+        ASSERT_TRUE(waitFor([&] { return !t.app->status().isVisible(); }));
+        if (batch) {
+            ASSERT_TRUE(waitFor([&] { return t.app->hasFilterErgebnis() && t.app->filterErgebnis().isVisible(); }));
+            Frm_FILTER_ERGEBNIS& results = t.app->filterErgebnis();
+            EXPECT_TRUE(framedAndSettled(results));
+            results.close();
+            ASSERT_TRUE(waitFor([&] { return !results.isVisible(); }));
+        }
+        EXPECT_EQ(seen.seen.size(), boxesBefore) << "no box";
+        ASSERT_TRUE(t.backIn(w));
+    };
+
+    // The window's system over the portfolio.
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 0));
+    ASSERT_TRUE(clickOn(w, w.Check_RUN_ALL_STOCKS, onTheBox(w.Check_RUN_ALL_STOCKS)));
+    ASSERT_TRUE(w.Check_RUN_ALL_STOCKS->isChecked());
+    EXPECT_EQ(w.Combo_Index->currentText(), "^_WERTE");
+    ASSERT_NO_FATAL_FAILURE(simulate(true));
+    EXPECT_EQ(w.windowTitle(), "Trading-Simulation (GD-10-30.SIM)");
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 4));
+    const QList<QStringList> portfolioRows = listed(w);
+    ASSERT_EQ(portfolioRows.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(portfolioRows[i].value(0), "GD-10-30.SIM");
+        EXPECT_EQ(portfolioRows[i].value(1), (QStringList{"MSFT", "XOM", "CVX"}[i]));
+    }
+    expectShown("the portfolio", "CVX", false, "GD-10-30");
+
+    // Every stored system over the portfolio.
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 0));
+    ASSERT_TRUE(clickOn(w, w.Check_RUN_ALL_HS, onTheBox(w.Check_RUN_ALL_HS)));
+    ASSERT_TRUE(w.Check_RUN_ALL_HS->isChecked());
+    ASSERT_NO_FATAL_FAILURE(simulate(true));
+    EXPECT_EQ(w.windowTitle(), "Trading-Simulation (Momentum-Trigger.SIM)");
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 4));
+    EXPECT_EQ(listed(w).size(), 21);
+    expectShown("every stored system", "CVX", false, "");
+
+    // Momentum-Trigger alone on the share drawn.
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 0));
+    ASSERT_TRUE(clickOn(w, w.Check_RUN_ALL_HS, onTheBox(w.Check_RUN_ALL_HS)));
+    ASSERT_TRUE(clickOn(w, w.Check_RUN_ALL_STOCKS, onTheBox(w.Check_RUN_ALL_STOCKS)));
+    ASSERT_FALSE(w.Check_RUN_ALL_HS->isChecked());
+    ASSERT_FALSE(w.Check_RUN_ALL_STOCKS->isChecked());
+    // The portfolio box, hidden now, holds the stored portfolio, which the export's name
+    // begins with.
+    ASSERT_NO_FATAL_FAILURE(simulate(false));
+    expectShown("the share drawn", "XOM", true, "Momentum-Trigger");
+}
+
+}  // namespace
+
+TEST_F(UnderWindowManager, TheTradingSystemWindowSaysWhoseRunItShowsAndExports) {
+    theWindowSaysWhoseRunItShowsInItsLanguage(*this, "DEUTSCH");
+}
+
+TEST_F(UnderWindowManager, InEnglishTheTradingSystemWindowSaysWhoseRunItShowsAndExports) {
+    theWindowSaysWhoseRunItShowsInItsLanguage(*this, "ENGLISH");
 }
 
 // The equity chart dragged by its corner to its design's example size, 533 x 400, and as

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -94,6 +96,16 @@ TEST_P(WindowTextsFitTest, NoTextIsCutOff) {
         {"chart", [&]() -> QWidget& { return app->chart(); }},
         {"indicator", [&]() -> QWidget& { return app->indikator(); }},
         {"simulation", [&]() -> QWidget& { return app->simulation(); }},
+        // After a run its result tabs name the share beside their captions.
+        {"simulation, after a run",
+         [&]() -> QWidget& {
+             Frm_SIMULATION& simulation = app->simulation();
+             simulation.Text_Analyse_Zeitraum->setText("400");
+             simulation.Check_SHOW_IN_CHART->setChecked(false);
+             simulation.CMD_Start->click();
+             EXPECT_TRUE(simulation.Label_DUM_TRADING_HISTORY->text().endsWith(" MSFT")) << GetParam();
+             return simulation;
+         }},
         {"optimiser", [&]() -> QWidget& { return app->simOpt(); }},
         {"depot list", [&]() -> QWidget& { return app->depotListe(); }},
         {"buy", [&]() -> QWidget& { return app->depotAddAktie(); }},

@@ -199,6 +199,27 @@ TEST_F(IndexCompositionTest, ACountThePagesDoNotBearOutChangesNothingAndSaysWhy)
     }
 }
 
+// Pages that list no member and announce none say so, and change nothing. Before, the
+// message read "The index page announces 0 members, but 0 were read", where nothing
+// disagreed.
+TEST_F(IndexCompositionTest, APageThatListsNoMemberSaysSoAndChangesNothing) {
+    holdPortfolio("^DJI", members(30));
+    const QByteArray before = folder.readFile("DATA/PORTFOLIOS/^DJI.List");
+    for (const int announced : {0, -5}) {
+        service.setIndexMembersPage("DJI", 0,
+                                    CannedAnswer::html(CannedQuoteService::indexMembersPage("DJI", announced, {})));
+        services.boxes->boxes.clear();
+        services.boxes->answers = {platform::MsgAnswerYes};
+        EXPECT_EQ(check.Check_Index_Composition("^DJI"), IndexComposition::Result::NoMembers) << announced;
+        ASSERT_EQ(boxes().size(), 1u) << announced;
+        EXPECT_EQ(boxes()[0].title, texts.Msg_No_Update_Possible_Header);
+        EXPECT_EQ(boxes()[0].prompt, texts.Msg_Index_No_Members_Text_01);
+        EXPECT_EQ(boxes()[0].prompt, QString::fromUtf8("Die Indexseite nennt keine Mitglieder. Das Portfolio bleibt "
+                                                       "unverändert."));
+        EXPECT_EQ(folder.readFile("DATA/PORTFOLIOS/^DJI.List"), before);
+    }
+}
+
 // Member links that are no symbol are left out of the list and counted in the question;
 // a page of nothing but such links changes nothing.
 TEST_F(IndexCompositionTest, UnreadableMembersAreLeftOutAndCounted) {

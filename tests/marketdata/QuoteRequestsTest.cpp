@@ -348,6 +348,22 @@ TEST_F(QuoteRequestsTest, ReportTemplate) {
     quotes.Download_Report_Template();
     EXPECT_EQ(quotes.Report_Template_Text, "<html>{NAME}</html>");
     EXPECT_TRUE(quotes.Txtnote.isEmpty());
+    // An answer the caller's reading does not take, and a page of blanks, are answers that
+    // could not be read: logged, and no text.
+    const auto isTemplate = [](const QString& answer) { return answer.contains("{NAME}"); };
+    for (const QByteArray& page :
+         {QByteArray("<html><body>Service Unavailable</body></html>"), QByteArray("  \r\n ")}) {
+        service.setMakerPage(marketdata::kReportTemplatePath, CannedAnswer::html(page));
+        quotes.Download_Report_Template(isTemplate);
+        EXPECT_EQ(quotes.Report_Template_Text, "") << page.toStdString();
+        EXPECT_EQ(quotes.Last_Request_Failure().kind, marketdata::RequestFailure::Kind::Unreadable)
+            << page.toStdString();
+    }
+    EXPECT_TRUE(errorLog().contains("Download_Report_Template report template: answer could not be read"));
+    service.setMakerPage(marketdata::kReportTemplatePath, CannedAnswer::html("<html>{NAME}</html>"));
+    quotes.Download_Report_Template(isTemplate);
+    EXPECT_EQ(quotes.Report_Template_Text, "<html>{NAME}</html>");
+    EXPECT_EQ(quotes.Last_Request_Failure().kind, marketdata::RequestFailure::Kind::None);
     service.setMakerPage(marketdata::kReportTemplatePath, CannedAnswer::text("", 500));
     quotes.Download_Report_Template();
     EXPECT_EQ(quotes.Report_Template_Text, "");

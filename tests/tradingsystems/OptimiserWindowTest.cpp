@@ -13,10 +13,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -39,6 +41,7 @@
 #include "tradingsystems/gui/Frm_SIM_EQUITY_CHART.h"
 #include "tradingsystems/gui/Frm_SIM_OPT.h"
 #include "tradingsystems/gui/OptimiserWindowTexts.h"
+#include "tradingsystems/gui/SimulationWidgets.h"
 #include "tradingsystems/gui/SurfaceBox.h"
 
 using namespace tradingsystems;
@@ -470,6 +473,10 @@ TEST_F(OptimiserWindowTest, ARangeUpsideDownIsRefusedNamingItByEveryWayTheOptimi
 TEST_F(OptimiserWindowTest, TheTextsComeFromTheLanguageFile) {
     context().texts.Language_File_Path = testsupport::shippedDataPath() + "/Localization/Language_ENG.txt";
     EXPECT_EQ(w().windowTitle(), "Trading system optimisation");
+    // The banner bears the caption of the language (it read "Handelssystem-Optimierung").
+    const QImage banner = w().IMG_Header->pixmap().toImage();
+    EXPECT_EQ(simwidgets::bannerPicture(banner.width(), banner.height(), "Trading system optimisation").toImage(),
+              banner);
     EXPECT_EQ(w().CMD_CANCEL->text(), "Cancel");
     EXPECT_EQ(w().Label_DUM_MINIMUM->text(), "Minimum");
     Frm_SIM_EQUITY_CHART& equity = context().equityWindow();
@@ -486,6 +493,8 @@ TEST_F(OptimiserWindowTest, TheEquityChartShowsTheClosedTradesOfTheLastBacktest)
     const BacktestResult& last = context().tradingSystems.lastBacktest;
     ASSERT_GT(last.trades.HS_Sell_Count, 2);
     Frm_SIM_EQUITY_CHART& equity = context().equityWindow();
+    // Its caption names the share of the trades.
+    EXPECT_EQ(equity.windowTitle(), "Handelssystem-Ergebnisse (AAPL)");
     const QList<QAbstractSeries*> upper = equity.MSChart1->chart()->series();
     ASSERT_EQ(upper.size(), 1);
     const auto* line = qobject_cast<QLineSeries*>(upper[0]);

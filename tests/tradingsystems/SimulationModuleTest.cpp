@@ -224,6 +224,70 @@ TEST_F(Module, ARunOverEveryStoredSystemLeavesTheLastInTheRecordWithItsNameAndFi
     EXPECT_EQ(module.lastBacktest.trades.HS_Sell_Count, 0);
 }
 
+// Whose run the results are: the share of the backtest the result tab shows (the
+// portfolio's last share after a portfolio run, whatever share is drawn), the system the
+// list's lines name (the stored system the caption names, not "User-defined"), and the
+// system the export's proposed file name names: the one the record holds while the list is
+// its run, none after a run over every stored system, whose list is no single system's.
+// Before, the export after a run over every stored system was proposed as
+// "..._Simulation_<date>_<the last system>.csv" and held the list of all of them, and the
+// lines of a stored system over a portfolio read "User-defined".
+TEST_F(Module, TheResultsNameTheirShareAndSystemAndTheExportNamesASystemOnlyForItsOwnRun) {
+    folder.writeFile("DATA/Kurse/FIX2.csv", tstest::priceFileText(tstest::kFixtureStart, tstest::handFixtureCloses()));
+    folder.writeFile("DATA/PORTFOLIOS/^TEST.List", "FIX\r\nFIX2\r\n");
+    const QDate today(2026, 12, 13);
+    module.record = tstest::handFixtureSystem();
+    module.record.Combo_Index = "^TEST";
+    module.Load_Command(path("DATA/HANDELS_SIM/Other/Fixture.SIM"));
+    EXPECT_EQ(module.Results_Share(), "");
+    EXPECT_EQ(module.Proposed_Export_File_Name(today), "^TEST_Simulation_2026-12-13_Fixture.csv");
+
+    const struct {
+        const char* run;
+        bool portfolio, everySystem;
+        QString share;
+        QString firstColumn;  // of the list's lines ("" for the trade list)
+        QString exportName;
+    } cases[] = {
+        {"the share drawn", false, false, "FIX", "", "^TEST_Simulation_2026-12-13_Fixture.csv"},
+        {"the portfolio", true, false, "FIX2", "Fixture.SIM", "^TEST_Simulation_2026-12-13_Fixture.csv"},
+        {"every stored system", false, true, "FIX", "Fixture.SIM", "^TEST_Simulation_2026-12-13_.csv"},
+        {"every stored system over the portfolio", true, true, "FIX2", "Fixture.SIM",
+         "^TEST_Simulation_2026-12-13_.csv"},
+    };
+    for (const auto& c : cases) {
+        module.record.Check_RUN_ALL_STOCKS = c.portfolio;
+        module.record.Check_RUN_ALL_HS = c.everySystem;
+        module.Record_Changed();
+        const SimulationRunOutcome outcome = module.Run_HS_Simulation("fix", parameters);
+        ASSERT_EQ(outcome.refusal, RunRefusal::None) << c.run;
+        EXPECT_EQ(outcome.lastShare, c.share) << c.run;
+        EXPECT_EQ(module.Results_Share(), c.share) << c.run;
+        EXPECT_EQ(module.SIM_File_Name(), "Fixture.SIM") << c.run;
+        const QStringList lines = module.HS_Results_CSV.split("\r\n", Qt::SkipEmptyParts).mid(1);
+        ASSERT_FALSE(lines.isEmpty()) << c.run;
+        for (const QString& line : lines) {
+            if (c.firstColumn.isEmpty())
+                EXPECT_EQ(line.count(u','), 10) << c.run << ": a trade, " << line.toStdString();
+            else
+                EXPECT_EQ(line.section(u',', 0, 0), c.firstColumn) << c.run;
+        }
+        EXPECT_EQ(module.Proposed_Export_File_Name(today), c.exportName) << c.run;
+    }
+
+    // Without a stored system's name the window's own system is "User-defined"; a rule
+    // changed clears the results and their share.
+    module.record.Check_RUN_ALL_HS = false;
+    module.record.Check_RUN_ALL_STOCKS = true;
+    module.record.Combo_Verkauf_Parameter[0] = "60";
+    module.Record_Changed();
+    EXPECT_EQ(module.Results_Share(), "");
+    EXPECT_EQ(module.SIM_File_Name(), "");
+    module.Run_HS_Simulation("fix", parameters);
+    EXPECT_TRUE(module.HS_Results_CSV.contains("\r\nUser-defined,FIX2,"));
+    EXPECT_EQ(module.Proposed_Export_File_Name(today), "^TEST_Simulation_2026-12-13_.csv");
+}
+
 TEST_F(Module, ARunIsShownAndARefusedRunChangesNothing) {
     module.record = tstest::handFixtureSystem();
     EXPECT_FALSE(module.Equity_Chart_Available());

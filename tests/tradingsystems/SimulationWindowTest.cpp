@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 #include "tradingsystems/SimulationLists.h"
 #include "tradingsystems/gui/Frm_SIMULATION.h"
 #include "tradingsystems/gui/Frm_SIMULATION_Texts.h"
+#include "tradingsystems/gui/SimulationWidgets.h"
 
 using namespace tradingsystems;
 
@@ -317,6 +320,9 @@ TEST_F(SimulationWindowTest, ALoadedSystemRunsOnTheCurrentShareIntoTheLabelsAndT
     EXPECT_TRUE(window.Value_Label("Label_HS_Ergebnis_ALL")->text().startsWith("-245.00"));
     EXPECT_EQ(window.Value_Label("Label_HS_DRAWDOWN_MAX")->text(), "619.00");
     EXPECT_EQ(window.Value_Label("Label_HS_TRADE_FEES")->text(), "20.00");
+    // Both result tabs name the share of the backtest.
+    EXPECT_EQ(window.Frame_Auswertung->title(), QString::fromUtf8("Auswertungs-Übersicht (FIX)"));
+    EXPECT_EQ(window.Label_DUM_TRADING_HISTORY->text(), "Trading-Historie: FIX");
     // With the chart option the share is shown again and its trades are marked.
     EXPECT_EQ(context().calls, QStringList({"Redraw_Stock fix"}));
     EXPECT_EQ(chartDrawings, 1);
@@ -351,6 +357,10 @@ TEST_F(SimulationWindowTest, APortfolioRunListsTheSharesInListOrderOnAnyNumberOf
     EXPECT_EQ(column(window.ListView1, 1), QStringList({"MSFT", "AAPL", "XOM", "IBM"}));
     EXPECT_EQ(column(window.ListView1, 0), QStringList(4, "User-defined"));
     EXPECT_EQ(window.ListView1->columnCount(), 19);
+    // The result tab shows the backtest of the portfolio's last share and names it; the
+    // list names each line's share itself.
+    EXPECT_EQ(window.Frame_Auswertung->title(), QString::fromUtf8("Auswertungs-Übersicht (IBM)"));
+    EXPECT_EQ(window.Label_DUM_TRADING_HISTORY->text(), "Trading-Historie:");
     // The share shown is left alone: no redraw after a portfolio run.
     EXPECT_FALSE(context().calls.contains("Redraw_Stock MSFT"));
     EXPECT_FALSE(context().status().isVisible());
@@ -637,6 +647,34 @@ TEST_F(SimulationWindowTest, TheTextsComeFromTheLanguageFileAndTheFirstTabIsShow
     window.SSTab_HS->setCurrentIndex(4);
     Apply_Language_Texts_Frm_SIMULATION(context().files, QString(), window);
     EXPECT_EQ(window.SSTab_HS->currentIndex(), 4);
+}
+
+// In English the banner bears the window's English caption, and the result tabs name the
+// share of their backtest after the English captions; without results they show the
+// captions alone. Before, the banner read "Handels-Simulation" over the English tabs.
+TEST_F(SimulationWindowTest, TheBannerAndTheShareOfTheResultsAreInTheLanguageOfTheInterface) {
+    context().texts.Language_File_Path = testsupport::shippedDataPath() + "/Localization/Language_ENG.txt";
+    Frm_SIMULATION& window = w();
+    ASSERT_EQ(window.windowTitle(), "Trading simulation");
+    const QImage banner = window.IMG_Header->pixmap().toImage();
+    const auto drawn = [&](const QString& title) {
+        return simwidgets::bannerPicture(banner.width(), banner.height(), title).toImage() == banner;
+    };
+    EXPECT_TRUE(drawn("Trading simulation"));
+    EXPECT_FALSE(drawn("Handels-Simulation"));
+    EXPECT_EQ(window.Frame_Auswertung->title(), "Evaluation overview");
+    EXPECT_EQ(window.Label_DUM_TRADING_HISTORY->text(), "Trading history:");
+
+    enterHandFixtureSystem();
+    window.Check_SHOW_IN_CHART->setChecked(false);
+    context().currentShare = "fix";
+    window.CMD_Start->click();
+    EXPECT_EQ(window.Frame_Auswertung->title(), "Evaluation overview (FIX)");
+    EXPECT_EQ(window.Label_DUM_TRADING_HISTORY->text(), "Trading history: FIX");
+    // A rule changed: no results, no share.
+    window.Combo_Verkauf_Parameter[0]->setEditText("60");
+    EXPECT_EQ(window.Frame_Auswertung->title(), "Evaluation overview");
+    EXPECT_EQ(window.Label_DUM_TRADING_HISTORY->text(), "Trading history:");
 }
 
 TEST_F(SimulationWindowTest, TheLoadAppliesTheLanguageButTheCategoriesShowTheirCounts) {

@@ -95,7 +95,8 @@ public:
     // window's fundamentals labels and price chart as shown, the indicator window's list,
     // period, pane (size and background) and trigger box.
     virtual analyses::HtmlReportInputs Report_Inputs() = 0;
-    // The report template from the maker's site (empty without an answer).
+    // The report template from the maker's site: "" when none came or the answer is no
+    // template (analyses::Is_Report_Template), what the request met said in one box.
     virtual QString Download_Report_Template() = 0;
     // The part's own windows, each made (and loaded) on first use.
     virtual FRM_INDI_OPT& indiOpt() = 0;

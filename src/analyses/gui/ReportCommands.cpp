@@ -41,23 +41,35 @@ bool writeExport(const AnalysesModules& modules, const QString& path, const QStr
     return modules.files.Write_Text_File(path, platform::windows1252Letters(text), platform::TextEncoding::Windows1252);
 }
 
-// The report's template text; none when it is missing and the user does not want it
-// fetched, or the fetch brought nothing (then no empty template is left behind).
+// The report's template text; none when it is missing or no template and the user does not
+// want it fetched, or the fetch brought none (said by the host; then nothing is stored).
 std::optional<QString> reportTemplate(const AnalysesModules& modules, AnalysesHost& host, const QString& path) {
     FileServices& files = modules.files;
-    if (files.File_Exists(path)) return files.Read_Whole_File(path);
     const LanguageTexts& t = modules.texts;
-    const int answer = modules.msg.Show(t.Msg_Report_Template_Not_Available_Header,
-                                        t.Msg_Report_Template_Not_Available_Text_01 + QStringLiteral("\r\n") +
-                                            t.Msg_Report_Template_Not_Available_Text_02,
-                                        platform::MsgStyleQuestionYesNo);
+    int answer = platform::MsgAnswerNo;
+    if (!files.File_Exists(path)) {
+        answer = modules.msg.Show(t.Msg_Report_Template_Not_Available_Header,
+                                  t.Msg_Report_Template_Not_Available_Text_01 + QStringLiteral("\r\n") +
+                                      t.Msg_Report_Template_Not_Available_Text_02,
+                                  platform::MsgStyleQuestionYesNo);
+    } else if (QString stored = files.Read_Whole_File(path); analyses::Is_Report_Template(stored)) {
+        return stored;
+    } else {
+        // A stored page that holds none of the fields (an error page stored before, a file
+        // emptied) would give a report of nothing: it is said and offered anew, as a missing
+        // one is; the question replaces a file, so No is its default.
+        answer = modules.msg.Show(t.Msg_Report_Template_Unusable_Header,
+                                  t.Msg_Report_Template_Unusable_Text_01 + path + QStringLiteral("\r\n") +
+                                      t.Msg_Report_Template_Not_Available_Text_02,
+                                  platform::MsgStyleQuestionDefaultNo);
+    }
     if (answer != platform::MsgAnswerYes) return std::nullopt;
     QString text;
     {
         const auto wait = waitCursor();
         text = host.Download_Report_Template();
     }
-    if (text.trimmed().isEmpty()) return std::nullopt;
+    if (!analyses::Is_Report_Template(text)) return std::nullopt;
     if (!files.Write_Text_File(path, text)) showNotWritten(modules, path);
     return text;
 }

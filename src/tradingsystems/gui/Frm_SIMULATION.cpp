@@ -92,7 +92,7 @@ void Frm_SIMULATION::buildFrame() {
 
     IMG_Header =
         simwidgets::label(this, QStringLiteral("IMG_Header"), QString(), 0, kBannerTop, width(), kBannerHeight);
-    IMG_Header->setPixmap(simwidgets::bannerPicture(width(), kBannerHeight));
+    IMG_Header->setPixmap(simwidgets::bannerPicture(width(), kBannerHeight, windowTitle()));
 
     SSTab_HS = new QTabWidget(this);
     SSTab_HS->setObjectName(QStringLiteral("SSTab_HS"));
@@ -164,13 +164,16 @@ void Frm_SIMULATION::connectCommands() {
 void Frm_SIMULATION::Form_Load() {
     Apply_Language_Texts_Frm_SIMULATION(modules_.files, modules_.texts.Language_File_Path, *this);
     ownCaption_ = windowTitle();
+    ownResultsTitle_ = Frame_Auswertung->title();
+    ownHistoryCaption_ = Label_DUM_TRADING_HISTORY->text();
     nameNumberBoxes();
-    // The banner spans the screen, less 20 twips (and the window on a smaller screen).
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        const int bannerWidth = std::max(width(), screen->geometry().width() - platform::twipsToPixels(20));
-        IMG_Header->resize(bannerWidth, kBannerHeight);
-        IMG_Header->setPixmap(simwidgets::bannerPicture(bannerWidth, kBannerHeight));
-    }
+    // The banner spans the screen, less 20 twips (and the window on a smaller screen), under
+    // the window's own caption in the language of the interface.
+    int bannerWidth = width();
+    if (const QScreen* screen = QApplication::primaryScreen())
+        bannerWidth = std::max(width(), screen->geometry().width() - platform::twipsToPixels(20));
+    IMG_Header->resize(bannerWidth, kBannerHeight);
+    IMG_Header->setPixmap(simwidgets::bannerPicture(bannerWidth, kBannerHeight, ownCaption_));
     Combo_Index->clear();
     Combo_Index->addItems(modules_.portfolios.Portfolio_Names());
     modules_.simulation.setView(this);

@@ -205,6 +205,10 @@ private:
     void buildResultTab(QWidget* page);
     void buildListTab(QWidget* page);
     void showResultLabels();
+    // Names the share of the results beside them (Results_Share): in the title of the
+    // result tab's frame, and beside "Trading-Historie:" over a trade list; the captions of
+    // the language alone without results.
+    void showResultsShare(bool tradeList);
 
     // Frm_SIMULATION_Commands.cpp
     tradingsystems::SimulationRunner::Progress batchProgress(bool& shown);
@@ -222,4 +226,8 @@ private:
     Qt::SortOrder listOrder_ = Qt::AscendingOrder;
     // The caption of the language file: the window's caption while it holds no stored system.
     QString ownCaption_;
+    // The captions of the language file of the result tab's frame and the trade list, which
+    // name the share of the results after them.
+    QString ownResultsTitle_;
+    QString ownHistoryCaption_;
 };

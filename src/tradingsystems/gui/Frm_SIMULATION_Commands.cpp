@@ -115,8 +115,7 @@ void Frm_SIMULATION::BTN_Export_to_Excel_Click() {
     const QString folder = modules_.files.App_Path() + QStringLiteral("/Auswertungen");
     CommonDialog1->Filter = QStringLiteral("Auswertungen (*.csv)|*.csv");
     CommonDialog1->InitDir = platform::ensureFolder(folder);
-    CommonDialog1->FileName = tradingsystems::Export_File_Name(
-        simulation.record.Combo_Index, modules_.platform.clock->today(), simulation.SIM_File_Name());
+    CommonDialog1->FileName = simulation.Proposed_Export_File_Name(modules_.platform.clock->today());
     if (!CommonDialog1->ShowSave()) return;
     tradingsystems::Export_Simulation_Results({modules_.files, modules_.msg, modules_.texts, *modules_.platform.opener},
                                               CommonDialog1->FileName.trimmed(), simulation.HS_Results_CSV);

@@ -151,6 +151,16 @@ void Frm_SIMULATION::showResultLabels() {
         if (QLabel* value = Value_Label(result.objectName)) value->setText(result.caption);
 }
 
+void Frm_SIMULATION::showResultsShare(bool tradeList) {
+    // The result tab shows the run's last backtest: after a portfolio run that of the
+    // portfolio's last share, whatever share is drawn; a trade list is that of one share.
+    const QString& share = modules_.simulation.Results_Share();
+    Frame_Auswertung->setTitle(share.isEmpty() ? ownResultsTitle_
+                                               : ownResultsTitle_ + QStringLiteral(" (") + share + u')');
+    Label_DUM_TRADING_HISTORY->setText(tradeList && !share.isEmpty() ? ownHistoryCaption_ + u' ' + share
+                                                                     : ownHistoryCaption_);
+}
+
 void Frm_SIMULATION::Fill_ListView_From_CSV_Simulation(const QString& text) {
     simwidgets::fillResultList(ListView1, tradingsystems::Simulation_List_From_CSV(text));
 }
@@ -164,6 +174,7 @@ void Frm_SIMULATION::ListView1_ColumnClick(int column) {
 void Frm_SIMULATION::Show_Results(const tradingsystems::SimulationRunOutcome& outcome) {
     Fill_ListView_From_CSV_Simulation(modules_.simulation.HS_Results_CSV);
     showResultLabels();
+    showResultsShare(outcome.mode == tradingsystems::RunMode::Single);
     if (outcome.mode == tradingsystems::RunMode::Single) {
         if (modules_.simulation.record.Check_SHOW_IN_CHART) {
             host_.Redraw_Stock(host_.Current_Share());
@@ -177,4 +188,5 @@ void Frm_SIMULATION::Show_Results(const tradingsystems::SimulationRunOutcome& ou
 void Frm_SIMULATION::Clear_Results() {
     Fill_ListView_From_CSV_Simulation(modules_.simulation.HS_Results_CSV);
     showResultLabels();
+    showResultsShare(false);
 }

@@ -109,6 +109,10 @@ Frm_SIM_EQUITY_CHART::~Frm_SIM_EQUITY_CHART() = default;
 
 void Frm_SIM_EQUITY_CHART::Form_Load() {
     Apply_Language_Texts_Frm_SIM_EQUITY_CHART(modules_.files, modules_.texts.Language_File_Path, *this);
+    // The caption names the share whose trades it shows (after a portfolio run the
+    // portfolio's last share), as the optimiser's names the share of its runs.
+    if (const QString& share = modules_.simulation.Results_Share(); !share.isEmpty())
+        setWindowTitle(windowTitle() + QStringLiteral(" (") + share + u')');
     // The titles are the window's own texts in every language.
     MSChart1->chart()->setTitle(QStringLiteral("Gewinn-Entwicklung (Trading-Ergebnisse aufsummiert)"));
     MSChart2->chart()->setTitle(QStringLiteral("Trading-Ergebnisse"));

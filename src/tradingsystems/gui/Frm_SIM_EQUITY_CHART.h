@@ -17,7 +17,8 @@ public:
     explicit Frm_SIM_EQUITY_CHART(const SimulationWindowModules& modules);
     ~Frm_SIM_EQUITY_CHART() override;
 
-    // Texts, then both charts from the simulation module's last backtest.
+    // Texts (the caption naming the share of the backtest), then both charts from the
+    // simulation module's last backtest.
     void Form_Load();
     // The charts and the button placed for the window's inner size.
     void Form_Resize();

@@ -63,7 +63,7 @@ Frm_SIM_OPT::Frm_SIM_OPT(const SimulationWindowModules& modules, SimulationWindo
     setFont(designFont);
 
     IMG_Header = simwidgets::label(this, QStringLiteral("IMG_Header"), QString(), 0, 0, px(15360), px(1635));
-    IMG_Header->setPixmap(simwidgets::bannerPicture(px(15360), px(1635), QStringLiteral("Handelssystem-Optimierung")));
+    IMG_Header->setPixmap(simwidgets::bannerPicture(px(15360), px(1635), caption_));
     LABEL_DUM_Description = simwidgets::label(
         this, QStringLiteral("LABEL_DUM_Description"),
         QStringLiteral("Die Handelssystem-Optimierung zeigt Ihnen die Ergebnisse der Simulation an. Optimale "
@@ -250,6 +250,8 @@ void Frm_SIM_OPT::showCurrentValues() {
 void Frm_SIM_OPT::Form_Load() {
     Apply_Language_Texts_Frm_SIM_OPT(modules_.files, modules_.texts.Language_File_Path, *this);
     caption_ = windowTitle();
+    // The banner under the window's caption in the language of the interface.
+    IMG_Header->setPixmap(simwidgets::bannerPicture(IMG_Header->width(), IMG_Header->height(), caption_));
     for (std::size_t i = 0; i < tradingsystems::kOptParameterCount; ++i) {
         const auto p = static_cast<OptParameter>(i);
         const bool period = p == OptParameter::BuyPeriod || p == OptParameter::SellPeriod;

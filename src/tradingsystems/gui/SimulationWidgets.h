@@ -28,8 +28,9 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, i
 // Window colours are numbers red + 256 green + 65536 blue.
 void setBackColour(QWidget* control, int colour);
 
-// The banner across the top of the window, as wide as asked, with the window's title.
-QPixmap bannerPicture(int width, int height, const QString& title = QStringLiteral("Handels-Simulation"));
+// The banner across the top of the window, as wide as asked, with the window's title (its
+// caption in the language of the interface).
+QPixmap bannerPicture(int width, int height, const QString& title);
 // The picture of the help link: an "i" in a blue disc.
 QPixmap infoPicture(int size);
 
