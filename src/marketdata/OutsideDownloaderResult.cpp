@@ -43,9 +43,10 @@ constexpr const char* kRowFaults[] = {"",
                                       "drawndifferently",
                                       "shadowroot",
                                       "element",
-                                      "attribute"};
+                                      "attribute",
+                                      "faint"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Closed) + 1);
-static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::AttributeNotRead) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::Faint) + 1);
 
 template <class Enum, std::size_t N>
 Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {

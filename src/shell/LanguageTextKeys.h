@@ -451,6 +451,7 @@
     X(Msg_Prices_Refused_Shadow_Root, "FRM_ID_MSGBOX_PRICES_REFUSED_SHADOW_ROOT=") \
     X(Msg_Prices_Refused_Element, "FRM_ID_MSGBOX_PRICES_REFUSED_ELEMENT=") \
     X(Msg_Prices_Refused_Attribute, "FRM_ID_MSGBOX_PRICES_REFUSED_ATTRIBUTE=") \
+    X(Msg_Prices_Refused_Faint, "FRM_ID_MSGBOX_PRICES_REFUSED_FAINT=") \
     /* the answers of several shares refused for their names, in one message */ \
     X(Msg_Answers_Refused_Text_01, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_01=") \
     X(Msg_Answers_Refused_Text_02, "FRM_ID_MSGBOX_ANSWERS_REFUSED_TEXT_02=") \
