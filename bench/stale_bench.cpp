@@ -159,9 +159,13 @@ BENCHMARK(BM_StalePortfolioUpdate)
 // cells each carry a style that only colours and aligns, and of rows whose cells each hold
 // a floated span (the first refuses the page: each is read all the same); and price rows
 // whose date and values stand in rubies, each of two bases with their annotations (every
-// base an isolate of its own); and the cap's worth of price rows whose every cell holds its
+// base an isolate of its own); the cap's worth of price rows whose every cell holds its
 // value in elements and attributes the reader lays out whole (each looked up in its lists),
-// or an image beside it (the first refuses the page: each is noted all the same).
+// or an image beside it (the first refuses the page: each is noted all the same); and the
+// month after one style attribute of the cap's size holding one declaration: a value of one
+// long word, a font family list of one-letter names ("font-family:a,a,..."), or blocks
+// opened in each other ("x:((((..."), and after the cap's worth of elements each with a
+// style attribute (spans around a digit, coloured and of a readable size).
 enum class PageKind {
     Month,
     AllDays,
@@ -192,6 +196,10 @@ enum class PageKind {
     RubyRows,
     LaidOutMarkup,
     UnreadElements,
+    LongStyleValue,
+    LongFamilyList,
+    StyledElements,
+    NestedStyleBlocks,
     HeaderAfterRows,
     UndatedTableRows
 };
@@ -344,6 +352,21 @@ QString pageOf(PageKind kind) {
             return priceRowsPage(
                 22, 0, QStringLiteral("<table>") + row.repeated(cap / 2 / row.size()) + QStringLiteral("</table>"));
         }
+        case PageKind::LongStyleValue:
+            return priceRowsPage(22, 0,
+                                 QStringLiteral("<div style=\"font-family:") + QString(cap - 40, u'a') +
+                                     QStringLiteral("\">"));
+        case PageKind::LongFamilyList:
+            return priceRowsPage(22, 0,
+                                 QStringLiteral("<div style=\"font-family:a") +
+                                     QStringLiteral(",a").repeated((cap - 40) / 2) + QStringLiteral("\">"));
+        case PageKind::NestedStyleBlocks:
+            return priceRowsPage(22, 0,
+                                 QStringLiteral("<div style=\"x:") + QString(cap - 40, u'(') + QStringLiteral("\">"));
+        case PageKind::StyledElements: {
+            const QString element = QStringLiteral("<span style=\"color:#c00;font-size:12px\">1</span>");
+            return priceRowsPage(22, 0, element.repeated(cap / element.size()));
+        }
         case PageKind::TallCells: {
             const QString row = QStringLiteral("<tr><td>1<td>2<td>1<td>1<td>5");
             return QStringLiteral(
@@ -419,6 +442,10 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::RubyRows))
     ->Arg(static_cast<int>(PageKind::LaidOutMarkup))
     ->Arg(static_cast<int>(PageKind::UnreadElements))
+    ->Arg(static_cast<int>(PageKind::LongStyleValue))
+    ->Arg(static_cast<int>(PageKind::LongFamilyList))
+    ->Arg(static_cast<int>(PageKind::StyledElements))
+    ->Arg(static_cast<int>(PageKind::NestedStyleBlocks))
     ->Arg(static_cast<int>(PageKind::HeaderAfterRows))
     ->Arg(static_cast<int>(PageKind::UndatedTableRows))
     ->ArgName("page")

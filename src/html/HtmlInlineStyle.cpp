@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -61,7 +62,12 @@ struct Token {
     int depth = 0;   // blocks and functions around it within the declaration's value
 };
 
-bool isWhitespace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
+// CSS Syntax's preprocessing, as the tokenizer reads: CR LF, CR and FF are one line feed
+// (a CR LF counts once where one line end is consumed: an escape's, a string's continued
+// line); NUL and a lone surrogate are U+FFFD, which reads as they do (a name's character).
+// So the attribute is read as it stands, without a copy.
+bool isNewline(char16_t c) { return c == u'\n' || c == u'\r' || c == u'\f'; }
+bool isWhitespace(char16_t c) { return c == u' ' || c == u'\t' || isNewline(c); }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isHex(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 bool isNameStart(char16_t c) {
@@ -146,8 +152,14 @@ private:
         }
     }
 
+    // One character, or a CR LF as the one line end it is.
+    void skipOneWhitespace() {
+        if (s_[at_] == u'\r' && at_ + 1 < s_.size() && s_[at_ + 1] == u'\n') ++at_;
+        ++at_;
+    }
+
     bool validEscape(std::size_t k) const {
-        return k < s_.size() && s_[k] == u'\\' && (k + 1 >= s_.size() || s_[k + 1] != u'\n');
+        return k < s_.size() && s_[k] == u'\\' && (k + 1 >= s_.size() || !isNewline(s_[k + 1]));
     }
 
     bool startsIdent(std::size_t k) const {
@@ -174,7 +186,7 @@ private:
             const char16_t h = asciiLower(s_[at_]);
             value = value * 16 + static_cast<char32_t>(isDigit(h) ? h - u'0' : h - u'a' + 10);
         }
-        if (at_ < s_.size() && isWhitespace(s_[at_])) ++at_;
+        if (at_ < s_.size() && isWhitespace(s_[at_])) skipOneWhitespace();
         if (value == 0 || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return 0xFFFD;
         return value;
     }
@@ -212,9 +224,9 @@ private:
                 ++at_;
                 return true;
             }
-            if (c == u'\n') return false;
+            if (isNewline(c)) return false;
             ++at_;
-            if (c == u'\\' && at_ < s_.size()) ++at_;  // an escaped character, a line feed too
+            if (c == u'\\' && at_ < s_.size()) skipOneWhitespace();  // an escaped character, a line end too
         }
         return true;
     }
@@ -236,7 +248,8 @@ private:
             }
         }
         // The number's value (a run of digits longer than a double holds reads as infinity).
-        std::string digits;
+        std::string& digits = digits_;
+        digits.clear();
         for (std::size_t k = from; k < at_; ++k) digits.push_back(static_cast<char>(s_[k]));
         const char* first = digits.c_str() + (digits[0] == '+' ? 1 : 0);
         if (std::from_chars(first, digits.c_str() + digits.size(), t.number).ec != std::errc())
@@ -282,237 +295,10 @@ private:
 
     std::u16string_view s_;
     std::size_t at_ = 0;
+    std::string digits_;
 };
 
-// ---- The table of properties ---------------------------------------------------------------
-
-// How a property is judged: always one reach, or by its value.
-enum class Rule : std::uint8_t {
-    Kept,  // None whatever its value
-    BoxAlways,
-    Hides,      // Content whatever its value
-    NoneOnly,   // None for "none" (and the CSS-wide keywords), else Content
-    NoneOrBox,  // None for "none", else Box
-    Display,
-    Visibility,
-    ContentVisibility,
-    Opacity,
-    Color,
-    TextClip,  // background, background-clip: "text" shows the background through the glyphs
-    FontSize,
-    Font,
-    LineHeight,
-    Spacing,        // letter-spacing, word-spacing: Content below 0
-    TextTransform,  // letter case only
-    VerticalAlign,  // keywords; a length or percentage moves it off the line
-    TextIndent,     // 0 only
-    Position,
-    Offset,  // top, left, inset ...: 0 or auto
-    Float,
-    Margin,    // not below 0
-    Size,      // width, height ...: Box for none or next to none
-    Overflow,  // visible, else Box (Content beside a size of nothing)
-    Order,     // 0
-    Zoom,
-    WritingMode,
-    TextOverflow,
-    TextOrientation,
-    Outline,   // none or 0, else Box
-    Normal,    // None for "normal" or "none", else Content
-    AutoOnly,  // None for "auto", else Content
-};
-
-struct Property {
-    std::u16string_view name;
-    Rule rule;
-};
-
-// Sorted by name (checked once, below).
-constexpr Property kProperties[] = {
-    {u"accent-color", Rule::Kept},
-    {u"all", Rule::Hides},
-    {u"appearance", Rule::Kept},
-    {u"aspect-ratio", Rule::BoxAlways},
-    {u"backdrop-filter", Rule::NoneOnly},
-    {u"backface-visibility", Rule::Visibility},
-    {u"background", Rule::TextClip},
-    {u"background-clip", Rule::TextClip},
-    {u"block-size", Rule::Size},
-    {u"bottom", Rule::Offset},
-    {u"box-decoration-break", Rule::Kept},
-    {u"box-shadow", Rule::NoneOrBox},
-    {u"box-sizing", Rule::Kept},
-    {u"caption-side", Rule::BoxAlways},
-    {u"caret-color", Rule::Kept},
-    {u"clear", Rule::Kept},
-    {u"clip", Rule::AutoOnly},
-    {u"clip-path", Rule::NoneOnly},
-    {u"color", Rule::Color},
-    {u"color-adjust", Rule::Kept},
-    {u"color-scheme", Rule::Kept},
-    {u"contain", Rule::NoneOnly},
-    {u"contain-intrinsic-size", Rule::Kept},
-    {u"content", Rule::Normal},
-    {u"content-visibility", Rule::ContentVisibility},
-    {u"cursor", Rule::Kept},
-    {u"direction", Rule::Hides},
-    {u"display", Rule::Display},
-    {u"empty-cells", Rule::Kept},
-    {u"filter", Rule::NoneOnly},
-    {u"float", Rule::Float},
-    {u"font", Rule::Font},
-    {u"font-family", Rule::Kept},
-    {u"font-feature-settings", Rule::Normal},
-    {u"font-kerning", Rule::Kept},
-    {u"font-optical-sizing", Rule::Kept},
-    {u"font-size", Rule::FontSize},
-    {u"font-size-adjust", Rule::NoneOnly},
-    {u"font-smoothing", Rule::Kept},
-    {u"font-stretch", Rule::Kept},
-    {u"font-style", Rule::Kept},
-    {u"font-synthesis", Rule::Kept},
-    {u"font-variant", Rule::Kept},
-    {u"font-variant-caps", Rule::Kept},
-    {u"font-variant-ligatures", Rule::Kept},
-    {u"font-variant-numeric", Rule::Kept},
-    {u"font-variation-settings", Rule::Normal},
-    {u"font-weight", Rule::Kept},
-    {u"forced-color-adjust", Rule::Kept},
-    {u"hanging-punctuation", Rule::Kept},
-    {u"height", Rule::Size},
-    {u"hyphens", Rule::Kept},
-    {u"image-rendering", Rule::Kept},
-    {u"inline-size", Rule::Size},
-    {u"inset", Rule::Offset},
-    {u"inset-block", Rule::Offset},
-    {u"inset-block-end", Rule::Offset},
-    {u"inset-block-start", Rule::Offset},
-    {u"inset-inline", Rule::Offset},
-    {u"inset-inline-end", Rule::Offset},
-    {u"inset-inline-start", Rule::Offset},
-    {u"isolation", Rule::Kept},
-    {u"left", Rule::Offset},
-    {u"letter-spacing", Rule::Spacing},
-    {u"line-break", Rule::Kept},
-    {u"line-height", Rule::LineHeight},
-    {u"max-block-size", Rule::Size},
-    {u"max-height", Rule::Size},
-    {u"max-inline-size", Rule::Size},
-    {u"max-width", Rule::Size},
-    {u"min-block-size", Rule::Kept},
-    {u"min-height", Rule::Kept},
-    {u"min-inline-size", Rule::Kept},
-    {u"min-width", Rule::Kept},
-    {u"mix-blend-mode", Rule::Normal},
-    {u"object-fit", Rule::Kept},
-    {u"object-position", Rule::Kept},
-    {u"opacity", Rule::Opacity},
-    {u"order", Rule::Order},
-    {u"orphans", Rule::Kept},
-    {u"outline", Rule::Outline},
-    {u"outline-color", Rule::Kept},
-    {u"outline-offset", Rule::Outline},
-    {u"outline-style", Rule::Outline},
-    {u"outline-width", Rule::Outline},
-    {u"overflow", Rule::Overflow},
-    {u"overflow-block", Rule::Overflow},
-    {u"overflow-inline", Rule::Overflow},
-    {u"overflow-wrap", Rule::Kept},
-    {u"overflow-x", Rule::Overflow},
-    {u"overflow-y", Rule::Overflow},
-    {u"perspective", Rule::NoneOnly},
-    {u"pointer-events", Rule::Kept},
-    {u"position", Rule::Position},
-    {u"print-color-adjust", Rule::Kept},
-    {u"quotes", Rule::Kept},
-    {u"resize", Rule::Kept},
-    {u"right", Rule::Offset},
-    {u"rotate", Rule::NoneOnly},
-    {u"scale", Rule::NoneOnly},
-    {u"shape-outside", Rule::BoxAlways},
-    {u"tab-size", Rule::Kept},
-    {u"table-layout", Rule::Kept},
-    {u"text-align", Rule::Kept},
-    {u"text-align-last", Rule::Kept},
-    {u"text-combine-upright", Rule::NoneOnly},
-    {u"text-fill-color", Rule::Color},
-    {u"text-indent", Rule::TextIndent},
-    {u"text-justify", Rule::Kept},
-    {u"text-orientation", Rule::TextOrientation},
-    {u"text-overflow", Rule::TextOverflow},
-    {u"text-rendering", Rule::Kept},
-    {u"text-security", Rule::NoneOnly},
-    {u"text-shadow", Rule::NoneOnly},
-    {u"text-size-adjust", Rule::Kept},
-    {u"text-transform", Rule::TextTransform},
-    {u"text-underline-offset", Rule::Kept},
-    {u"text-underline-position", Rule::Kept},
-    {u"text-wrap", Rule::Kept},
-    {u"text-wrap-mode", Rule::Kept},
-    {u"text-wrap-style", Rule::Kept},
-    {u"top", Rule::Offset},
-    {u"touch-action", Rule::Kept},
-    {u"transform", Rule::NoneOnly},
-    {u"transform-box", Rule::Kept},
-    {u"transform-origin", Rule::Kept},
-    {u"transform-style", Rule::Kept},
-    {u"transition", Rule::Kept},
-    {u"translate", Rule::NoneOnly},
-    {u"unicode-bidi", Rule::Hides},
-    {u"user-select", Rule::Kept},
-    {u"vertical-align", Rule::VerticalAlign},
-    {u"visibility", Rule::Visibility},
-    {u"white-space", Rule::Kept},
-    {u"white-space-collapse", Rule::Kept},
-    {u"widows", Rule::Kept},
-    {u"width", Rule::Size},
-    {u"will-change", Rule::Kept},
-    {u"word-break", Rule::Kept},
-    {u"word-spacing", Rule::Spacing},
-    {u"word-wrap", Rule::Kept},
-    {u"writing-mode", Rule::WritingMode},
-    {u"z-index", Rule::Kept},
-    {u"zoom", Rule::Zoom},
-};
-
-// Families of properties by the beginning of their names (after the exact names).
-constexpr Property kFamilies[] = {
-    {u"align-", Rule::BoxAlways},   {u"animation", Rule::Hides},    {u"background-", Rule::Kept},
-    {u"border", Rule::Kept},        {u"break-", Rule::Kept},        {u"column", Rule::BoxAlways},
-    {u"counter-", Rule::Kept},      {u"flex", Rule::BoxAlways},     {u"gap", Rule::BoxAlways},
-    {u"grid", Rule::BoxAlways},     {u"justify-", Rule::BoxAlways}, {u"list-style", Rule::Kept},
-    {u"margin", Rule::Margin},      {u"mask", Rule::NoneOnly},      {u"overscroll-", Rule::Kept},
-    {u"padding", Rule::Kept},       {u"page-break-", Rule::Kept},   {u"place-", Rule::BoxAlways},
-    {u"row-gap", Rule::BoxAlways},  {u"scroll", Rule::Kept},        {u"text-decoration", Rule::Kept},
-    {u"text-emphasis", Rule::Kept}, {u"transition-", Rule::Kept},
-};
-
-constexpr bool sortedByName() {
-    for (std::size_t k = 1; k < std::size(kProperties); ++k)
-        if (!(kProperties[k - 1].name < kProperties[k].name)) return false;
-    return true;
-}
-static_assert(sortedByName(), "the table of properties is looked up by name");
-
-std::optional<Rule> ruleOf(std::u16string_view name) {
-    // A vendor's prefix names the same property where the table has it ("-webkit-transform").
-    for (const std::u16string_view prefix : {u"-webkit-", u"-moz-", u"-ms-", u"-o-"})
-        if (name.substr(0, prefix.size()) == prefix) {
-            name.remove_prefix(prefix.size());
-            break;
-        }
-    const auto at = std::lower_bound(std::begin(kProperties), std::end(kProperties), name,
-                                     [](const Property& p, std::u16string_view n) { return p.name < n; });
-    if (at != std::end(kProperties) && at->name == name) return at->rule;
-    for (const Property& family : kFamilies)
-        if (name.substr(0, family.name.size()) == family.name) return family.rule;
-    return std::nullopt;
-}
-
-// ---- Judging a value -------------------------------------------------------------------
-
-// The value's tokens but whitespace (with their depth).
-using Value = std::vector<Token>;
+// ---- A declaration's value, as far as the judging reads it ------------------------------
 
 bool isWord(const Token& t, std::u16string_view word) { return t.kind == Kind::Ident && t.word == word; }
 
@@ -521,308 +307,439 @@ bool isCssWide(const Token& t) {
                                      t.word == u"revert" || t.word == u"revert-layer");
 }
 
-// The value is one word: one of 'words'.
-bool oneWordOf(const Value& v, std::initializer_list<std::u16string_view> words) {
-    if (v.size() != 1 || v[0].kind != Kind::Ident) return false;
-    return std::any_of(words.begin(), words.end(), [&](std::u16string_view w) { return v[0].word == w; });
-}
+// The value's tokens but whitespace, taken one by one: the first kKept of them (no value the
+// list takes has more but a font family list, which is judged as it comes), how many there
+// are, and whether they make a list of font families. So a value of millions of tokens costs
+// no memory of its own.
+class Value {
+public:
+    static constexpr std::size_t kKept = 16;
 
-bool isZero(const Token& t) {
-    return (t.kind == Kind::Number || t.kind == Kind::Percentage || t.kind == Kind::Dimension) && t.number == 0.0;
-}
+    void clear() {
+        count_ = 0;
+        pending_ = 0;
+        families_ = true;
+        afterComma_ = true;
+    }
+    // Each token two tokens late, so that a "!important" at the end is no part of the value.
+    void push(const Token& t) {
+        if (pending_ == 2) {
+            take(last_[0]);
+            last_[0] = last_[1];
+            last_[1] = t;
+        } else {
+            last_[pending_++] = t;
+        }
+    }
+    // The value is whole: whether it ends with "!important" (then taken off).
+    bool finish() {
+        const bool important = pending_ == 2 && last_[0].kind == Kind::Delim && last_[0].c == u'!' &&
+                               last_[0].depth == 0 && isWord(last_[1], u"important") && last_[1].depth == 0;
+        if (!important)
+            for (std::size_t k = 0; k < pending_; ++k) take(last_[k]);
+        pending_ = 0;
+        families_ = families_ && !afterComma_;
+        return important;
+    }
 
-// A length in CSS pixels for the absolute units; for the font-relative units and
-// percentages the factor of the font or box they stand to, in 'relative'.
-struct Length {
-    bool known = false;
-    bool relative = false;
-    double value = 0.0;
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // The k-th token (k below kKept).
+    const Token& operator[](std::size_t k) const { return first_[k]; }
+    // One token alone (a word, a number, a colour's hash or name).
+    const Token* single() const { return count_ == 1 ? &first_[0] : nullptr; }
+    // A list of font families: names of words or strings, separated by commas.
+    bool families() const { return families_ && count_ > 0; }
+
+private:
+    void take(const Token& t) {
+        if (count_ < kKept) first_[count_] = t;
+        ++count_;
+        if (t.kind == Kind::Comma && t.depth == 0) {
+            families_ = families_ && !afterComma_;
+            afterComma_ = true;
+        } else if ((t.kind == Kind::Ident || t.kind == Kind::String) && t.depth == 0) {
+            afterComma_ = false;
+        } else {
+            families_ = false;
+        }
+    }
+
+    std::array<Token, kKept> first_;
+    std::array<Token, 2> last_;
+    std::size_t count_ = 0, pending_ = 0;
+    bool families_ = true, afterComma_ = true;
 };
 
-Length lengthOf(const Token& t) {
-    if (t.kind == Kind::Number && t.number == 0.0) return {true, false, 0.0};
-    if (t.kind == Kind::Percentage) return {true, true, t.number / 100.0};
-    if (t.kind != Kind::Dimension) return {};
-    const std::u16string_view u = t.word.view();
-    if (u == u"px") return {true, false, t.number};
-    if (u == u"pt") return {true, false, t.number * 96.0 / 72.0};
-    if (u == u"pc") return {true, false, t.number * 16.0};
-    if (u == u"in") return {true, false, t.number * 96.0};
-    if (u == u"cm") return {true, false, t.number * 96.0 / 2.54};
-    if (u == u"mm") return {true, false, t.number * 96.0 / 25.4};
-    if (u == u"q") return {true, false, t.number * 96.0 / 101.6};
-    if (u == u"em" || u == u"rem" || u == u"lh" || u == u"rlh" || u == u"cap" || u == u"ic")
-        return {true, true, t.number};
-    if (u == u"ex" || u == u"ch" || u == u"rex" || u == u"rch") return {true, true, t.number / 2.0};
-    return {};
+// ---- Colours (CSS Color) -------------------------------------------------------------------
+
+// A colour value as the judging takes it.
+struct Colour {
+    enum class Kind : std::uint8_t { Known, CurrentColor, Unknown };
+    Kind kind = Kind::Unknown;
+    Rgb rgb = 0;
+};
+
+int hexValue(char16_t c) { return isDigit(c) ? c - u'0' : asciiLower(c) - u'a' + 10; }
+
+std::uint8_t clampedByte(double value) {
+    return static_cast<std::uint8_t>(std::clamp(std::nearbyint(value), 0.0, 255.0));
 }
 
-// The smallest text or box a reader can still read: 6 pixels, half the font around it.
-constexpr double kReadablePixels = 6.0;
-constexpr double kReadableFactor = 0.5;
-// Drawn faint beyond reading below this opacity.
-constexpr double kLeastOpacity = 0.25;
+// The arguments of a colour function (the tokens between its name and its ")"): a value,
+// or an alpha, that the judging knows. A number, a percentage or an angle.
+struct Argument {
+    Kind kind = Kind::End;
+    double number = 0.0;
+    Word unit;
+};
 
-bool readable(const Length& l) {
-    return l.known && (l.relative ? l.value >= kReadableFactor : l.value >= kReadablePixels);
-}
-
-// An alpha value of a colour function: a number, or a percentage.
-bool alphaVisible(const Token& t) {
-    if (t.kind == Kind::Number) return t.number >= kLeastOpacity;
-    if (t.kind == Kind::Percentage) return t.number >= kLeastOpacity * 100.0;
+// An alpha that draws the colour whole: 1 (or 100%) or more.
+bool opaque(const Argument& alpha) {
+    if (alpha.kind == Kind::Number) return alpha.number >= 1.0;
+    if (alpha.kind == Kind::Percentage) return alpha.number >= 100.0;
     return false;
 }
 
-int hexValue(char16_t c) { return isDigit(c) ? c - u'0' : c - u'a' + 10; }
-
-// A colour that draws the text: not transparent, nor of an alpha below a quarter, and one
-// the judging knows (no var(), no mixing).
-bool visibleColor(const Value& v) {
-    if (v.empty()) return true;  // no value: the declaration is dropped
-    if (v.size() == 1 && v[0].kind == Kind::Ident) return v[0].word != u"transparent";
-    if (v.size() == 1 && v[0].kind == Kind::Hash) {
-        const std::u16string_view h = v[0].word.view();
-        if (!std::all_of(h.begin(), h.end(), isHex)) return true;  // no colour: dropped
-        if (h.size() == 4) return hexValue(h[3]) * 17 >= kLeastOpacity * 255.0;
-        if (h.size() == 8) return hexValue(h[6]) * 16 + hexValue(h[7]) >= kLeastOpacity * 255.0;
-        return true;
-    }
-    if (v[0].kind != Kind::Function || v[0].depth != 0) return false;
-    static constexpr std::u16string_view kColorFunctions[] = {u"rgb", u"rgba", u"hsl",   u"hsla",  u"hwb",
-                                                              u"lab", u"lch",  u"oklab", u"oklch", u"color"};
-    if (std::find(std::begin(kColorFunctions), std::end(kColorFunctions), v[0].word) == std::end(kColorFunctions))
-        return false;
-    // Its arguments, all at depth 1, up to its ")": the alpha after "/" or as the fourth of
-    // four comma-separated ones.
-    std::vector<const Token*> args;
-    std::size_t k = 1;
-    for (; k < v.size() && v[k].depth >= 1; ++k) {
-        if (v[k].depth > 1 || v[k].kind == Kind::Function || v[k].kind == Kind::Open) return false;
-        if (v[k].kind == Kind::Close) break;
-        if (v[k].kind == Kind::Ident && v[k].word == u"from") return false;  // a colour made of another
-        args.push_back(&v[k]);
-    }
-    if (k + 1 < v.size()) return false;  // more after the function
-    const Token* alpha = nullptr;
+// rgb() and rgba(), hsl() and hsla() in their comma-separated and space-separated forms
+// (CSS Color 4), opaque; anything else (another function, "none", a relative colour, an
+// alpha below 1, a nested function) is a colour the judging does not know.
+Colour colourFunction(const Value& v) {
+    const std::u16string_view name = v[0].word.view();
+    const bool rgb = name == u"rgb" || name == u"rgba";
+    const bool hsl = name == u"hsl" || name == u"hsla";
+    if ((!rgb && !hsl) || v.size() > Value::kKept || v[v.size() - 1].kind != Kind::Close) return {};
+    std::array<Argument, 4> args;
+    std::size_t count = 0;
     int commas = 0;
-    for (std::size_t a = 0; a < args.size(); ++a) {
-        if (args[a]->kind == Kind::Delim && args[a]->c == u'/') {
-            if (a + 2 != args.size()) return false;
-            alpha = args[a + 1];
+    bool slash = false, expectValue = true;
+    for (std::size_t k = 1; k + 1 < v.size(); ++k) {
+        const Token& t = v[k];
+        if (t.depth != 1) return {};
+        if (t.kind == Kind::Comma) {
+            // The comma-separated form: a comma between each two arguments, and no "/".
+            if (slash || expectValue || (commas == 0 && count > 1)) return {};
+            ++commas;
+            expectValue = true;
+        } else if (t.kind == Kind::Delim && t.c == u'/') {
+            // The space-separated form: the alpha after a "/".
+            if (commas > 0 || slash || count != 3) return {};
+            slash = true;
+            expectValue = true;
+        } else if ((t.kind == Kind::Number || t.kind == Kind::Percentage || t.kind == Kind::Dimension) && count < 4 &&
+                   (commas == 0 || expectValue)) {
+            args[count++] = {t.kind, t.number, t.word};
+            expectValue = false;
+        } else {
+            return {};
         }
-        if (args[a]->kind == Kind::Comma) ++commas;
     }
-    if (!alpha && commas == 3) alpha = args.back();
-    return !alpha || alphaVisible(*alpha);
+    if (expectValue || count < 3 || (commas > 0 && commas != static_cast<int>(count) - 1) ||
+        (commas == 0 && count == 4 && !slash))
+        return {};
+    if (count == 4 && !opaque(args[3])) return {};
+    double channels[3];
+    if (rgb) {
+        // All numbers or all percentages in the comma-separated form.
+        if (commas && !(args[0].kind == args[1].kind && args[1].kind == args[2].kind)) return {};
+        for (int k = 0; k < 3; ++k) {
+            if (args[k].kind == Kind::Number)
+                channels[k] = args[k].number;
+            else if (args[k].kind == Kind::Percentage)
+                channels[k] = args[k].number * 255.0 / 100.0;
+            else
+                return {};
+        }
+    } else {
+        // The hue a number of degrees or an angle; saturation and lightness percentages (or
+        // numbers, in the space-separated form).
+        double hue = args[0].number;
+        if (args[0].kind == Kind::Dimension) {
+            const std::u16string_view unit = args[0].unit.view();
+            if (unit == u"grad")
+                hue = hue * 360.0 / 400.0;
+            else if (unit == u"rad")
+                hue = hue * 180.0 / 3.141592653589793;
+            else if (unit == u"turn")
+                hue = hue * 360.0;
+            else if (unit != u"deg")
+                return {};
+        } else if (args[0].kind != Kind::Number) {
+            return {};
+        }
+        double sl[2];
+        for (int k = 0; k < 2; ++k) {
+            const Argument& a = args[1 + k];
+            if (a.kind != Kind::Percentage && (commas || a.kind != Kind::Number)) return {};
+            sl[k] = std::clamp(a.number, 0.0, 100.0) / 100.0;
+        }
+        hue = std::fmod(hue, 360.0);
+        if (hue < 0) hue += 360.0;
+        const double s = sl[0], l = sl[1];
+        const auto f = [&](double n) {
+            const double k = std::fmod(n + hue / 30.0, 12.0);
+            const double a = s * std::min(l, 1.0 - l);
+            return (l - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}))) * 255.0;
+        };
+        channels[0] = f(0);
+        channels[1] = f(8);
+        channels[2] = f(4);
+    }
+    return {Colour::Kind::Known,
+            static_cast<Rgb>(clampedByte(channels[0])) << 16 | static_cast<Rgb>(clampedByte(channels[1])) << 8 |
+                clampedByte(channels[2])};
 }
 
-// The display the element has anyway (the HTML standard's rendering section).
-std::u16string_view ownDisplay(Ns ns, Tag tag) {
-    if (ns != Ns::Html) return {};
-    switch (tag) {
-        case Tag::td:
-        case Tag::th:
-            return u"table-cell";
-        case Tag::tr:
-            return u"table-row";
-        case Tag::tbody:
-            return u"table-row-group";
-        case Tag::thead:
-            return u"table-header-group";
-        case Tag::tfoot:
-            return u"table-footer-group";
-        case Tag::table:
-            return u"table";
-        case Tag::caption:
-            return u"table-caption";
-        case Tag::col:
-            return u"table-column";
-        case Tag::colgroup:
-            return u"table-column-group";
-        case Tag::li:
-            return u"list-item";
-        case Tag::ruby:
-            return u"ruby";
-        case Tag::rt:
-        case Tag::rtc:
-            return u"ruby-text";
-        default:
-            break;
+// The value as one colour: a named colour, a hash of 3 or 6 digits (or 4 or 8 of an opaque
+// alpha), an opaque rgb() or hsl(), or currentcolor. Transparent, a system colour, another
+// word or function, and more than one colour are unknown.
+Colour colourOf(const Value& v) {
+    if (v.empty() || v[0].depth != 0) return {};
+    const Token& t = v[0];
+    if (t.kind == Kind::Function) return colourFunction(v);
+    if (v.size() != 1) return {};
+    if (t.kind == Kind::Ident) {
+        if (t.word == u"currentcolor") return {Colour::Kind::CurrentColor, 0};
+        if (const std::optional<Rgb> named = namedColour(t.word.view())) return {Colour::Kind::Known, *named};
+        return {};
     }
-    if (isWidget(ns, tag)) return u"inline-block";
-    if (isBlock(ns, tag)) return u"block";
-    if (isNeverShown(ns, tag)) return u"none";
-    return u"inline";
+    if (t.kind != Kind::Hash) return {};
+    const std::u16string_view h = t.word.view();
+    if (!std::all_of(h.begin(), h.end(), isHex)) return {};
+    if (h.size() == 3 || h.size() == 4) {
+        if (h.size() == 4 && hexValue(h[3]) != 15) return {};
+        return {Colour::Kind::Known,
+                static_cast<Rgb>(hexValue(h[0]) * 17 << 16 | hexValue(h[1]) * 17 << 8 | hexValue(h[2]) * 17)};
+    }
+    if (h.size() == 6 || h.size() == 8) {
+        if (h.size() == 8 && (hexValue(h[6]) != 15 || hexValue(h[7]) != 15)) return {};
+        Rgb rgb = 0;
+        for (std::size_t k = 0; k < 6; ++k) rgb = rgb << 4 | static_cast<Rgb>(hexValue(h[k]));
+        return {Colour::Kind::Known, rgb};
+    }
+    return {};
 }
 
-StyleReach worst(bool fine, StyleReach otherwise) { return fine ? StyleReach::None : otherwise; }
+// ---- The list of declarations kept ---------------------------------------------------------
 
-// Every length or number of the value stays at or above 0 (and is one the judging knows).
-bool noneNegative(const Value& v) {
-    for (const Token& t : v) {
-        if (t.depth > 0 || t.kind == Kind::Function) return false;
-        if ((t.kind == Kind::Number || t.kind == Kind::Percentage || t.kind == Kind::Dimension) && t.number < 0.0)
-            return false;
-    }
+// What a kept property takes.
+enum class Rule : std::uint8_t {
+    Color,       // color: a colour
+    Fill,        // -webkit-text-fill-color: a colour
+    Background,  // background-color, and background of a colour alone (or none)
+    Families,    // font-family: a list of families
+    FontSize,    // a readable size
+    FontWeight,
+    FontStyle,
+    TextAlign,
+    CellAlign,  // vertical-align of a table's cell, row or row group
+    WhiteSpace,
+    Decoration,
+};
+
+struct Property {
+    std::u16string_view name;
+    Rule rule;
+};
+
+// The declarations that cannot hide, move, cover, shrink or add text (CSS Text, Fonts,
+// Inline Layout and Tables, Color, Backgrounds), sorted by name. What is not here (a width,
+// a border, padding, a position, opacity, zoom, display, ...) may, alone or beside another.
+constexpr Property kKept[] = {
+    {u"-webkit-text-fill-color", Rule::Fill},
+    {u"background", Rule::Background},
+    {u"background-color", Rule::Background},
+    {u"color", Rule::Color},
+    {u"font-family", Rule::Families},
+    {u"font-size", Rule::FontSize},
+    {u"font-style", Rule::FontStyle},
+    {u"font-weight", Rule::FontWeight},
+    {u"text-align", Rule::TextAlign},
+    {u"text-decoration", Rule::Decoration},
+    {u"text-decoration-line", Rule::Decoration},
+    {u"vertical-align", Rule::CellAlign},
+    {u"white-space", Rule::WhiteSpace},
+};
+
+constexpr bool sortedByName() {
+    for (std::size_t k = 1; k < std::size(kKept); ++k)
+        if (!(kKept[k - 1].name < kKept[k].name)) return false;
     return true;
 }
+static_assert(sortedByName(), "the list of kept declarations is looked up by name");
 
-StyleReach judge(Rule rule, const Value& v, Ns ns, Tag tag, bool& clips, bool& squashed) {
-    using R = StyleReach;
-    if (v.empty()) return R::None;  // no value: the declaration is dropped
-    // A CSS-wide keyword gives the property's initial value or the parent's (judged there),
-    // but for display (the initial display is inline, a td's no more).
-    if (v.size() == 1 && isCssWide(v[0]) && rule != Rule::Display && rule != Rule::Hides) return R::None;
-    switch (rule) {
-        case Rule::Kept:
-            return R::None;
-        case Rule::BoxAlways:
-            return R::Box;
-        case Rule::Hides:
-            return R::Content;
-        case Rule::NoneOnly:
-            return worst(oneWordOf(v, {u"none"}), R::Content);
-        case Rule::NoneOrBox:
-            return worst(oneWordOf(v, {u"none"}), R::Box);
-        case Rule::Normal:
-            return worst(oneWordOf(v, {u"normal", u"none"}), R::Content);
-        case Rule::AutoOnly:
-            return worst(oneWordOf(v, {u"auto"}), R::Content);
-        case Rule::Display: {
-            if (oneWordOf(v, {u"none"})) return R::Content;
-            const std::u16string_view own = ownDisplay(ns, tag);
-            return worst(!own.empty() && v.size() == 1 && isWord(v[0], own), R::Box);
-        }
-        case Rule::Visibility:
-            return worst(oneWordOf(v, {u"visible"}), R::Content);
-        case Rule::ContentVisibility:
-            return worst(oneWordOf(v, {u"visible"}), R::Content);
-        case Rule::Opacity:
-            return worst(v.size() == 1 && alphaVisible(v[0]), R::Content);
-        case Rule::Color:
-            return worst(visibleColor(v), R::Content);
-        case Rule::TextClip: {
-            // "text" lets the background show through the glyphs (which are then drawn in no
-            // colour of their own); a function other than an image or a colour (var(), ...)
-            // may stand for it.
-            static constexpr std::u16string_view kDrawn[] = {u"url",
-                                                             u"linear-gradient",
-                                                             u"radial-gradient",
-                                                             u"conic-gradient",
-                                                             u"repeating-linear-gradient",
-                                                             u"repeating-radial-gradient",
-                                                             u"rgb",
-                                                             u"rgba",
-                                                             u"hsl",
-                                                             u"hsla"};
-            for (const Token& t : v) {
-                if (isWord(t, u"text")) return R::Content;
-                if (t.kind == Kind::Function &&
-                    std::find(std::begin(kDrawn), std::end(kDrawn), t.word) == std::end(kDrawn))
-                    return R::Content;
-            }
-            return R::None;
-        }
-        case Rule::FontSize:
-            if (v.size() != 1) return R::Content;
-            if (v[0].kind == Kind::Ident)
-                return worst(v[0].word == u"xx-small" || v[0].word == u"x-small" || v[0].word == u"small" ||
-                                 v[0].word == u"medium" || v[0].word == u"large" || v[0].word == u"x-large" ||
-                                 v[0].word == u"xx-large" || v[0].word == u"xxx-large" || v[0].word == u"larger" ||
-                                 v[0].word == u"smaller" || v[0].word == u"math",
-                             R::Content);
-            return worst(readable(lengthOf(v[0])), R::Content);
-        case Rule::Font: {
-            // The size is the length or percentage before "/" or the family: every one of them
-            // readable (the line height after "/" as line-height is).
-            bool afterSlash = false;
-            for (const Token& t : v) {
-                if (t.depth > 0 || t.kind == Kind::Function) return R::Content;
-                if (t.kind == Kind::Delim && t.c == u'/') {
-                    afterSlash = true;
-                    continue;
-                }
-                if (t.kind == Kind::Percentage || t.kind == Kind::Dimension ||
-                    (t.kind == Kind::Number && !afterSlash && t.number == 0.0)) {
-                    if (!readable(lengthOf(t))) return R::Content;
-                } else if (t.kind == Kind::Number && afterSlash) {
-                    if (t.number < kReadableFactor) return R::Content;
-                }
-                afterSlash = false;
-            }
-            return R::None;
-        }
-        case Rule::LineHeight:
-            if (v.size() != 1) return R::Content;
-            if (isWord(v[0], u"normal")) return R::None;
-            if (v[0].kind == Kind::Number) return worst(v[0].number >= kReadableFactor, R::Content);
-            return worst(readable(lengthOf(v[0])), R::Content);
-        case Rule::Spacing:
-            if (oneWordOf(v, {u"normal"})) return R::None;
-            return worst(v.size() == 1 && lengthOf(v[0]).known && v[0].number >= 0.0, R::Content);
-        case Rule::TextTransform:
-            return worst(oneWordOf(v, {u"none", u"uppercase", u"lowercase", u"capitalize"}), R::Content);
-        case Rule::VerticalAlign:
-            return worst(oneWordOf(v, {u"baseline", u"sub", u"super", u"text-top", u"text-bottom", u"middle", u"top",
-                                       u"bottom"}) ||
-                             (v.size() == 1 && isZero(v[0])),
-                         R::Content);
-        case Rule::TextIndent:
-            return worst(v.size() == 1 && isZero(v[0]), R::Content);
-        case Rule::Position:
-            return worst(oneWordOf(v, {u"static", u"relative", u"sticky"}), R::Box);
-        case Rule::Offset:
-            for (const Token& t : v)
-                if (!isWord(t, u"auto") && !(t.depth == 0 && isZero(t))) return R::Box;
-            return R::None;
-        case Rule::Float:
-            return worst(oneWordOf(v, {u"none"}), R::Box);
-        case Rule::Margin:
-            return worst(noneNegative(v), R::Box);
-        case Rule::Size: {
-            if (v.size() != 1) return R::Box;
-            if (v[0].kind == Kind::Ident)
-                return worst(v[0].word == u"auto" || v[0].word == u"none" || v[0].word == u"max-content" ||
-                                 v[0].word == u"min-content" || v[0].word == u"fit-content",
-                             R::Box);
-            const Length l = lengthOf(v[0]);
-            // A percentage of the box around it: any above 0.
-            const bool fine = l.known && (v[0].kind == Kind::Percentage ? l.value > 0.0 : readable(l));
-            if (!fine) squashed = true;
-            return worst(fine, R::Box);
-        }
-        case Rule::Overflow: {
-            const bool visible = std::all_of(v.begin(), v.end(), [](const Token& t) { return isWord(t, u"visible"); });
-            if (!visible) clips = true;
-            return worst(visible, R::Box);
-        }
-        case Rule::Order:
-            return worst(v.size() == 1 && v[0].kind == Kind::Number && v[0].number == 0.0, R::Box);
-        case Rule::Zoom:
-            if (oneWordOf(v, {u"normal", u"reset"})) return R::None;
-            if (v.size() == 1 && v[0].kind == Kind::Number) return worst(v[0].number >= kReadableFactor, R::Content);
-            return worst(v.size() == 1 && v[0].kind == Kind::Percentage && v[0].number >= kReadableFactor * 100.0,
-                         R::Content);
-        case Rule::WritingMode:
-            return worst(oneWordOf(v, {u"horizontal-tb", u"lr", u"lr-tb", u"rl", u"rl-tb"}), R::Content);
-        case Rule::TextOverflow:
-            return worst(oneWordOf(v, {u"clip"}), R::Content);
-        case Rule::TextOrientation:
-            return worst(oneWordOf(v, {u"mixed"}), R::Content);
-        case Rule::Outline:
-            return worst(oneWordOf(v, {u"none"}) || (v.size() == 1 && isZero(v[0])), R::Box);
-    }
-    return R::Content;
+std::optional<Rule> ruleOf(std::u16string_view name) {
+    const auto at = std::lower_bound(std::begin(kKept), std::end(kKept), name,
+                                     [](const Property& p, std::u16string_view n) { return p.name < n; });
+    if (at != std::end(kKept) && at->name == name) return at->rule;
+    return std::nullopt;
 }
 
+// The smallest text one reads: 8 pixels (6 points; the smallest font size keyword,
+// xx-small, is 9), or as large as the font around it (a smaller relative size, nested,
+// shrinks without end).
+constexpr double kReadablePixels = 8.0;
+
+bool oneWordOf(const Value& v, std::initializer_list<std::u16string_view> words) {
+    const Token* t = v.single();
+    return t && t->kind == Kind::Ident &&
+           std::any_of(words.begin(), words.end(), [&](std::u16string_view w) { return t->word == w; });
+}
+
+bool readableSize(const Token& t) {
+    if (t.kind == Kind::Percentage) return t.number >= 100.0;
+    if (t.kind != Kind::Dimension) return false;
+    const std::u16string_view u = t.word.view();
+    double pixels = 0.0;
+    if (u == u"em" || u == u"rem") return t.number >= 1.0;
+    if (u == u"px")
+        pixels = t.number;
+    else if (u == u"pt")
+        pixels = t.number * 96.0 / 72.0;
+    else if (u == u"pc")
+        pixels = t.number * 16.0;
+    else if (u == u"in")
+        pixels = t.number * 96.0;
+    else if (u == u"cm")
+        pixels = t.number * 96.0 / 2.54;
+    else if (u == u"mm")
+        pixels = t.number * 96.0 / 25.4;
+    else if (u == u"q")
+        pixels = t.number * 96.0 / 101.6;
+    else
+        return false;
+    return pixels >= kReadablePixels;
+}
+
+bool isTablePart(Ns ns, Tag tag) {
+    return ns == Ns::Html && (tag == Tag::td || tag == Tag::th || tag == Tag::tr || tag == Tag::tbody ||
+                              tag == Tag::thead || tag == Tag::tfoot);
+}
+
+enum class Verdict : std::uint8_t { Kept, Refused, RefusedColour };
+
+struct Judged {
+    Verdict verdict = Verdict::Refused;
+    StyleColour::Kind colour = StyleColour::Kind::None;  // what a colour declaration sets
+    Rgb rgb = 0;
+};
+
+// A colour declaration: its value as the rule takes it.
+Judged colourDeclaration(Rule rule, const Value& v) {
+    const Token* one = v.single();
+    if (one && isCssWide(*one)) {
+        // The parent's colour, or the initial one: a system colour for 'color' (CanvasText),
+        // the text's colour for a fill, nothing painted for a background; "revert" the
+        // browser's own style sheet's (a link's, a mark's, a form control's).
+        if (one->word == u"revert" || one->word == u"revert-layer") return {Verdict::RefusedColour};
+        const bool initial = one->word == u"initial";
+        switch (rule) {
+            case Rule::Color:
+                return initial ? Judged{Verdict::RefusedColour} : Judged{Verdict::Kept, StyleColour::Kind::Parent};
+            case Rule::Fill:
+                return {Verdict::Kept, initial ? StyleColour::Kind::Nothing : StyleColour::Kind::None};
+            default:
+                return {Verdict::Kept, StyleColour::Kind::Nothing};
+        }
+    }
+    // A background of an image (or of more than a colour) paints something the text's
+    // contrast with cannot be known either.
+    if (rule == Rule::Background && oneWordOf(v, {u"none"})) return {Verdict::Kept, StyleColour::Kind::Nothing};
+    const Colour colour = colourOf(v);
+    switch (colour.kind) {
+        case Colour::Kind::Known:
+            return {Verdict::Kept, StyleColour::Kind::Value, colour.rgb};
+        case Colour::Kind::CurrentColor:
+            return {Verdict::Kept, rule == Rule::Color  ? StyleColour::Kind::Parent
+                                   : rule == Rule::Fill ? StyleColour::Kind::Nothing
+                                                        : StyleColour::Kind::Current};
+        case Colour::Kind::Unknown:
+            break;
+    }
+    return {Verdict::RefusedColour};
+}
+
+Judged judge(Rule rule, const Value& v, Ns ns, Tag tag) {
+    if (v.empty()) return {Verdict::Kept};  // no value: a browser drops the declaration
+    if (rule == Rule::Color || rule == Rule::Fill || rule == Rule::Background) return colourDeclaration(rule, v);
+    // The value the parent has, or the property's initial one, or the browser's own style
+    // sheet's: none of them is one the list does not take.
+    if (v.size() == 1 && isCssWide(v[0]))
+        return {rule == Rule::CellAlign && !isTablePart(ns, tag) ? Verdict::Refused : Verdict::Kept};
+    bool kept = false;
+    switch (rule) {
+        case Rule::Families:
+            kept = v.families();
+            break;
+        case Rule::FontSize:
+            kept = oneWordOf(v, {u"xx-small", u"x-small", u"small", u"medium", u"large", u"x-large", u"xx-large",
+                                 u"xxx-large", u"larger"}) ||
+                   (v.single() && readableSize(v[0]));
+            break;
+        case Rule::FontWeight:
+            kept = oneWordOf(v, {u"normal", u"bold", u"bolder", u"lighter"}) ||
+                   (v.single() && v[0].kind == Kind::Number && v[0].number >= 1.0 && v[0].number <= 1000.0);
+            break;
+        case Rule::FontStyle:
+            kept = oneWordOf(v, {u"normal", u"italic", u"oblique"});
+            break;
+        case Rule::TextAlign:
+            kept = oneWordOf(v, {u"left", u"right", u"center", u"justify", u"start", u"end"});
+            break;
+        case Rule::CellAlign:
+            kept = isTablePart(ns, tag) && oneWordOf(v, {u"top", u"middle", u"bottom", u"baseline"});
+            break;
+        case Rule::WhiteSpace:
+            kept = oneWordOf(v, {u"normal", u"nowrap"});
+            break;
+        case Rule::Decoration:
+            kept = oneWordOf(v, {u"none", u"underline"});
+            break;
+        case Rule::Color:
+        case Rule::Fill:
+        case Rule::Background:
+            break;
+    }
+    return {kept ? Verdict::Kept : Verdict::Refused};
+}
+
+// The characters that close the blocks and functions open, innermost last: two bits each,
+// so that a value of millions of blocks opened costs a quarter of a byte for each.
+class Closers {
+public:
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    char16_t back() const { return kCloser[(bits_[(size_ - 1) / 4] >> ((size_ - 1) % 4 * 2)) & 3u]; }
+    void push_back(char16_t closer) {
+        if (size_ % 4 == 0) bits_.push_back(0);
+        const auto code = static_cast<std::uint8_t>(closer == u')' ? 0 : closer == u']' ? 1 : 2);
+        bits_.back() = static_cast<std::uint8_t>(bits_.back() | code << (size_ % 4 * 2));
+        ++size_;
+    }
+    void pop_back() {
+        --size_;
+        bits_[size_ / 4] = static_cast<std::uint8_t>(bits_[size_ / 4] & ~(3u << (size_ % 4 * 2)));
+        if (size_ % 4 == 0) bits_.pop_back();
+    }
+    void clear() {
+        bits_.clear();
+        size_ = 0;
+    }
+
+private:
+    static constexpr char16_t kCloser[] = {u')', u']', u'}', u'}'};
+    std::vector<std::uint8_t> bits_;
+    std::size_t size_ = 0;
+};
+
 // Cuts the attribute into declarations as "consume a list of declarations" does, and hands
-// on each of a property (not a custom one) with its value's tokens.
+// on each of a property (not a custom one): its name, whether it is important, its value and
+// the declaration as written.
 template <class Each>
 void eachDeclaration(std::u16string_view style, Each&& each) {
     CssTokens tokens(style);
     Value value;
-    std::vector<char16_t> closers;
+    Closers closers;
     Token t = tokens.next();
     // The blocks and functions a token opens or closes (a closing character of another
     // block than the innermost is a token of its own).
@@ -888,52 +805,73 @@ void eachDeclaration(std::u16string_view style, Each&& each) {
         end = t.end;
         t = tokens.next();
         value.clear();
-        upToSemicolon([&](Token& token) {
+        upToSemicolon([&](const Token& token) {
             if (token.kind == Kind::Whitespace) return;
             end = token.end;
-            value.push_back(std::move(token));
+            value.push(token);
         });
-        // "!important" at its end.
-        bool important = false;
-        if (value.size() >= 2 && value.back().kind == Kind::Ident && value.back().word == u"important" &&
-            value.back().depth == 0 && value[value.size() - 2].kind == Kind::Delim &&
-            value[value.size() - 2].c == u'!') {
-            important = true;
-            value.resize(value.size() - 2);
-        }
+        const bool important = value.finish();
         if (name.view().substr(0, 2) == u"--") continue;  // a custom property
         each(name.view(), important, value, style.substr(start, end - start));
     }
 }
 
+// The declaration's verdict for the element.
+Judged judged(std::u16string_view name, const Value& value, Ns ns, Tag tag) {
+    const std::optional<Rule> rule = ruleOf(name);
+    return rule ? judge(*rule, value, ns, tag) : Judged{Verdict::Refused};
+}
+
 }  // namespace
 
-std::vector<StyleDeclaration> styleDeclarations(std::u16string_view style, Ns ns, Tag tag) {
-    std::vector<StyleDeclaration> declarations;
-    bool clips = false, squashed = false;
-    eachDeclaration(style, [&](std::u16string_view name, bool important, const Value& value, std::u16string_view text) {
-        const std::optional<Rule> rule = ruleOf(name);
-        const StyleReach reach = rule ? judge(*rule, value, ns, tag, clips, squashed) : StyleReach::Content;
-        declarations.push_back({std::u16string(name), important, reach, text});
-    });
-    return declarations;
+std::u16string notedText(std::u16string_view text) {
+    std::u16string noted;
+    for (std::size_t k = 0; k < text.size() && noted.size() < kNotedLength; ++k) {
+        const char16_t c = text[k];
+        if (c == u'\r' && k + 1 < text.size() && text[k + 1] == u'\n') ++k;
+        noted.push_back(c < 0x20 ? u' ' : c);
+    }
+    return noted;
 }
 
 InlineStyle readInlineStyle(std::u16string_view style, Ns ns, Tag tag) {
     InlineStyle read;
-    bool clips = false, squashed = false;
-    std::u16string_view clipping;
-    eachDeclaration(style, [&](std::u16string_view name, bool, const Value& value, std::u16string_view text) {
-        const std::optional<Rule> rule = ruleOf(name);
-        const bool clipped = clips;
-        const StyleReach reach = rule ? judge(*rule, value, ns, tag, clips, squashed) : StyleReach::Content;
-        if (clips && !clipped) clipping = text;
-        if (reach != StyleReach::None && read.box.empty()) read.box = text;
-        if (reach == StyleReach::Content && read.content.empty()) read.content = text;
+    // Each colour's declaration as it stands in the attribute, noted once the last is known.
+    std::u16string_view written[3];
+    StyleColour* const slots[3] = {&read.color, &read.fill, &read.background};
+    bool refused = false;
+    eachDeclaration(style, [&](std::u16string_view name, bool important, const Value& value,
+                               std::u16string_view text) {
+        const Judged j = judged(name, value, ns, tag);
+        if (j.verdict != Verdict::Kept) {
+            if (!refused) {
+                refused = true;
+                read.refused = notedText(text);
+                read.refusedColour = j.verdict == Verdict::RefusedColour;
+            }
+            return;
+        }
+        if (j.colour == StyleColour::Kind::None) return;
+        const Rule rule = *ruleOf(name);
+        const int slot = rule == Rule::Color ? 0 : rule == Rule::Fill ? 1 : 2;
+        if (slots[slot]->important && !important) return;
+        *slots[slot] = {j.colour, j.rgb, important, {}};
+        written[slot] = text;
     });
-    // Overflow other than visible beside a size of nothing hides what the box holds.
-    if (clips && squashed && read.content.empty()) read.content = clipping;
+    for (int slot = 0; slot < 3; ++slot)
+        if (slots[slot]->kind != StyleColour::Kind::None) slots[slot]->text = notedText(written[slot]);
     return read;
+}
+
+std::vector<StyleDeclaration> styleDeclarations(std::u16string_view style, Ns ns, Tag tag) {
+    std::vector<StyleDeclaration> declarations;
+    eachDeclaration(style,
+                    [&](std::u16string_view name, bool important, const Value& value, std::u16string_view text) {
+                        const Judged j = judged(name, value, ns, tag);
+                        declarations.push_back({std::u16string(name), important, j.verdict == Verdict::Kept,
+                                                j.verdict == Verdict::RefusedColour, std::u16string(text)});
+                    });
+    return declarations;
 }
 
 std::u16string_view tagName(Tag tag) {

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "html/HtmlBidi.h"
+#include "html/HtmlElementColours.h"
 #include "html/HtmlShownText.h"
 #include "html/HtmlTokenizer.h"
 
@@ -95,10 +96,42 @@ int firstStrongOf(std::u16string_view text) {
     return -1;
 }
 
-// What a reader of the tables is told of a declaration: the element and the declaration.
-std::shared_ptr<const StyleNote> noteOf(std::u16string_view element, std::u16string_view declaration) {
+// What a reader of the tables is told of a colour: the element, the attribute and its value.
+std::shared_ptr<const StyleNote> colourNoteOf(std::u16string_view element, std::u16string_view attribute,
+                                              std::u16string_view value) {
     return std::make_shared<const StyleNote>(
-        StyleNote{std::u16string(element), std::u16string(declaration.substr(0, kNotedLength))});
+        StyleNote{std::u16string(element), notedText(value), std::u16string(attribute), true});
+}
+
+// The body's colour attributes.
+struct BodyColour {
+    HtmlTag::Value attribute;
+    std::u16string_view name;
+};
+constexpr BodyColour kBodyColours[] = {
+    {HtmlTag::Text, u"text"}, {HtmlTag::Bgcolor, u"bgcolor"}, {HtmlTag::Link, u"link"}, {HtmlTag::Vlink, u"vlink"}};
+
+// A meta's color-scheme content that lets the page be drawn dark (a word "dark" among its
+// words): the canvas and the text then have the colours of the user's scheme, which the
+// reader does not know.
+bool mayBeDark(std::u16string_view content) {
+    std::size_t at = 0;
+    while (at < content.size()) {
+        while (at < content.size() && isAsciiWhitespace(content[at])) ++at;
+        std::size_t end = at;
+        while (end < content.size() && !isAsciiWhitespace(content[end])) ++end;
+        if (end - at == 4) {
+            bool dark = true;
+            for (std::size_t k = 0; k < 4; ++k) {
+                char16_t c = content[at + k];
+                if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+                dark = dark && c == u"dark"[k];
+            }
+            if (dark) return true;
+        }
+        at = end;
+    }
+    return false;
 }
 
 // What of an element the reader does not lay out, as a reader of the tables is told it.
@@ -171,12 +204,12 @@ struct HtmlPageTree::Node {
         std::uint32_t serial = 0;
     };
     Ref directionFrom, textFor;
-    // Its style attribute's first declaration that may move, size, hide or turn what it
-    // draws ('style'), and the nearest declaration, its own or of an element around it, that
-    // may hide or turn all it holds ('around'; HtmlInlineStyle.h). 'inner': the first such of
-    // the elements it held that folded away leaving nothing in it (a cell in its row, a row
-    // in its table).
-    std::shared_ptr<const StyleNote> style, around, inner;
+    // Its style attribute's first declaration that is not kept ('style'), and the nearest
+    // such, its own or of an element around it ('around'; HtmlInlineStyle.h); 'faint': a
+    // colour its text is drawn in that may not stand apart from the background behind it
+    // (HtmlColours.h). 'inner': the first such of the elements it held that folded away
+    // leaving nothing in it (a cell in its row, a row in its table).
+    std::shared_ptr<const StyleNote> style, around, faint, inner;
     bool styleAttribute = false;
     // What of it the reader does not lay out (HtmlNotLaidOut.h: the element, an attribute, its
     // shadow root), the first made of what the elements it held that folded away leaving
@@ -185,6 +218,16 @@ struct HtmlPageTree::Node {
     // drawn though its children are never shown; a shadow host's children are not laid out.
     std::shared_ptr<const NotLaidOut> unread, unreadInner, unreadParts;
     bool replacedBox = false, shadowHost = false;
+    // Its colours: what its own markup gives them (HtmlElementColours.h), those at its place
+    // ('colours'), and those at its parent's when it was put there, or (a folded node) when
+    // its text was read ('context'; 'mixed': its text was read at places of other colours).
+    ColourFace face = ColourFace::Plain;
+    std::shared_ptr<const ElementColours> own;
+    PlaceColours colours, context;
+    bool mixed = false;
+    // The body's colour attributes it has (text, bgcolor, link, vlink: a bit each; a later
+    // <body> start tag gives only those it lacks).
+    std::uint8_t colourAttributes = 0;
 };
 
 // What is left of elements the construction is done with: their shown text (where the
@@ -301,13 +344,16 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
             if (tag.tag == Tag::html && !preset_.html.empty()) n.dir = dirOf(preset_.html);
             if (tag.tag == Tag::body && !preset_.body.empty()) n.dir = dirOf(preset_.body);
         }
-        if (tag.has[HtmlTag::Style]) {
-            n.styleAttribute = true;
-            const InlineStyle read = readInlineStyle(tag.values[HtmlTag::Style], ns, tag.tag);
-            const std::u16string_view name = tag.name.empty() ? tagName(tag.tag) : tag.name;
-            if (!read.box.empty()) n.style = noteOf(name, read.box);
-            if (!read.content.empty())
-                n.around = read.content.data() == read.box.data() ? n.style : noteOf(name, read.content);
+        if (tag.tag == Tag::body) {
+            links_ = linkColoursOf(tag);
+            for (std::size_t k = 0; k < std::size(kBodyColours); ++k)
+                if (tag.has[kBodyColours[k].attribute]) n.colourAttributes |= static_cast<std::uint8_t>(1u << k);
+        }
+        if (tag.tag == Tag::meta && tag.valueIs(HtmlTag::Name, u"color-scheme") && tag.has[HtmlTag::Content] &&
+            mayBeDark(tag.values[HtmlTag::Content]) && !scheme_) {
+            scheme_ = colourNoteOf(u"meta", u"content", tag.values[HtmlTag::Content]);
+            // Colours read before it were taken against the light canvas.
+            if (coloursRead_ && !lateStyle_) lateStyle_ = scheme_;
         }
         n.hidden = n.hidden || tag.displayNone() || (tag.tag == Tag::dialog && !tag.open) ||
                    (tag.tag == Tag::input && tag.valueIs(HtmlTag::Type, u"hidden"));
@@ -333,8 +379,9 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
         }
     } else if (ns == Ns::MathMl) {
         n.block = tag.tag == Tag::math && tag.valueIs(HtmlTag::Display, u"block");
-        n.integrationPoint = tag.tag == Tag::annotation_xml && (tag.valueIs(HtmlTag::Encoding, u"text/html") ||
-                                                                tag.valueIs(HtmlTag::Encoding, u"application/xhtml+xml"));
+        n.integrationPoint =
+            tag.tag == Tag::annotation_xml &&
+            (tag.valueIs(HtmlTag::Encoding, u"text/html") || tag.valueIs(HtmlTag::Encoding, u"application/xhtml+xml"));
     } else {
         n.integrationPoint = tag.tag == Tag::foreignobject || tag.tag == Tag::desc || tag.tag == Tag::title;
     }
@@ -346,23 +393,32 @@ NodeId HtmlPageTree::createElement(const HtmlTag& tag, Ns ns) {
         else if (!tag.unreadAttribute.empty())
             n.unread = notLaidOut(NotLaidOut::Kind::Attribute, name, tag.unreadAttribute, n.serial);
     }
+    // Its style (in every namespace: CSS draws SVG and MathML too) and its colours.
+    ElementStyle style = elementStyleOf(tag, ns, tag.name.empty() ? tagName(tag.tag) : tag.name);
+    n.styleAttribute = tag.has[HtmlTag::Style];
+    n.style = std::move(style.refused);
+    n.around = n.style;
+    n.face = style.face;
+    n.own = std::move(style.colours);
     return id;
 }
 
 NodeId HtmlPageTree::createFormattingElement(Tag tag, bool hidden, const std::u16string* dir,
-                                             const std::u16string* style, std::u16string_view unreadAttribute) {
+                                             const std::u16string* style, const std::u16string* color,
+                                             const std::u16string* href, std::u16string_view unreadAttribute) {
     HtmlTag token;
     token.tag = tag;
     token.hidden = hidden;
     token.unreadAttribute = unreadAttribute;
-    if (dir) {
-        token.has[HtmlTag::Dir] = true;
-        token.values[HtmlTag::Dir] = *dir;
-    }
-    if (style) {
-        token.has[HtmlTag::Style] = true;
-        token.values[HtmlTag::Style] = *style;
-    }
+    const auto give = [&token](HtmlTag::Value value, const std::u16string* text) {
+        if (!text) return;
+        token.has[value] = true;
+        token.values[value] = *text;
+    };
+    give(HtmlTag::Dir, dir);
+    give(HtmlTag::Style, style);
+    give(HtmlTag::Color, color);
+    give(HtmlTag::Href, href);
     return createElement(token, Ns::Html);
 }
 
@@ -426,6 +482,7 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
     }
     n.lineFeeds = p.lineFeeds || keepsLineFeeds(n.ns, n.tag);
     if (!n.around) n.around = p.around;
+    takeColours(node, parent);
     n.foreignRow = p.foreignRow;
     n.inTable = p.role == Role::Table ? p.record : p.inTable;
     // An option's text is its label, drawn as one text: its elements draw nothing of their
@@ -497,6 +554,8 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
                     nodes_[partOf].columnsDrawn =
                         n.tag == Tag::col ? DrawnDifferently::UntilFoundCol : DrawnDifferently::UntilFoundColgroup;
             } else if (n.tag == Tag::select && p.keepsText) {
+                // Its face shows an option's label in its own colours.
+                if (!n.colours.standsApart(false) && !n.faint) n.faint = n.colours.from;
                 n.role = Role::Select;
                 n.record = selects_.take();
                 selects_[n.record].listBox = n.listBox;
@@ -552,16 +611,50 @@ void HtmlPageTree::insert(NodeId node, NodeId parent, NodeId before) {
     const NodeId oldParent = nodes_[node].parent;
     unlink(node);
     link(node, parent, before);
-    if (!nodes_[node].placed && nodes_[parent].placed) place(node);
+    if (!nodes_[node].placed && nodes_[parent].placed)
+        place(node);
+    else if (nodes_[parent].placed)
+        takeColours(node, parent);
     if (oldParent != kNoNode) tryFold(oldParent);
 }
 
 // Gives an element put into the document where it stands, and the elements already in it
-// (the tree construction's copies may hold others before they are put in place).
+// (the tree construction's copies may hold others before they are put in place; an element
+// placed before and moved into a copy takes the colours of its new place).
 void HtmlPageTree::place(NodeId node) {
     setContext(node, nodes_[node].parent);
     for (NodeId child = nodes_[node].first; child != kNoNode; child = nodes_[child].next)
-        if (!nodes_[child].placed) place(child);
+        if (!nodes_[child].placed)
+            place(child);
+        else
+            takeColours(child, node);
+}
+
+// An element put at a place takes the colours there with its own over them; one the tree
+// construction moves (the adoption agency) takes those of its new place. What was read in
+// it before keeps the colours it was read with: the element's fold compares them
+// (stale colours refuse).
+void HtmlPageTree::takeColours(NodeId node, NodeId parent) {
+    Node& n = nodes_[node];
+    if (n.kind != Node::Kind::Element) return;
+    const Node& p = nodes_[parent];
+    // Inside an SVG drawing only the drawing's own box paints a background.
+    const bool paints = !(n.ns == Ns::Svg && (n.tag != Tag::svg || p.ns == Ns::Svg));
+    n.context = p.colours;
+    n.colours = placeColours(p.colours, n.face, n.own.get(), links_, paints);
+}
+
+// Text put into 'parent' is drawn in the colours there: where they may not stand apart
+// (or the page may be drawn dark), the element's text is noted.
+void HtmlPageTree::judgeColours(NodeId parent, std::u16string_view text) {
+    Node& p = nodes_[parent];
+    if (!drawsSomething(text)) return;
+    if (!p.colours.standsApart(p.ns == Ns::Svg) && !p.faint)
+        p.faint = p.colours.from ? p.colours.from : colourNoteOf(tagName(p.tag), u"style", u"");
+    if (p.colours.fromPage()) {
+        coloursRead_ = true;
+        if (scheme_ && !p.faint) p.faint = scheme_;
+    }
 }
 
 void HtmlPageTree::insertText(NodeId parent, NodeId before, std::u16string_view text) {
@@ -573,6 +666,7 @@ void HtmlPageTree::insertText(NodeId parent, NodeId before, std::u16string_view 
         appendShownCharacters(captured, text, 4 * kForeignCellText);
     }
     if (!keepsTextIn(parent)) return;
+    judgeColours(parent, text);
     // Read before textBefore(), which may take a new node: the store of nodes then grows
     // and moves, and 'p' no longer stands where it did.
     const bool lineFeeds = p.lineFeeds;
@@ -588,8 +682,11 @@ ShownText& HtmlPageTree::textBefore(NodeId parent, NodeId before) {
         nodes_[node].kind = Node::Kind::Folded;
         nodes_[node].placed = true;
         nodes_[node].folded = folded_.take();
+        nodes_[node].context = nodes_[parent].colours;
         link(node, parent, before);
         at = node;
+    } else if (!nodes_[at].context.sameAs(nodes_[parent].colours)) {
+        nodes_[at].mixed = true;
     }
     return folded_[nodes_[at].folded].text;
 }
@@ -604,6 +701,7 @@ bool HtmlPageTree::lineFeedsIn(NodeId parent) const { return nodes_[parent].line
 void HtmlPageTree::insertShown(NodeId parent, NodeId before, ShownText&& text) {
     if (directionWaitingFor(parent) != kNoNode) noteDirection(parent, text.characters());
     if (!keepsTextIn(parent) || text.empty()) return;
+    judgeColours(parent, text.characters());
     textBefore(parent, before).append(std::move(text));
 }
 
@@ -618,7 +716,10 @@ void HtmlPageTree::moveChildren(NodeId from, NodeId to) {
         const NodeId child = nodes_[from].first;
         unlink(child);
         link(child, to, kNoNode);
-        if (nodes_[child].kind == Node::Kind::Folded) mergeWithNeighbours(child);
+        if (nodes_[child].kind == Node::Kind::Folded)
+            mergeWithNeighbours(child);
+        else if (nodes_[to].placed)
+            takeColours(child, to);
     }
     tryFold(from);
 }
@@ -648,8 +749,29 @@ void HtmlPageTree::addStyle(NodeId node, std::u16string_view style) {
     Node& n = nodes_[node];
     if (n.styleAttribute) return;
     n.styleAttribute = true;
+    if (lateStyle_) return;
     const InlineStyle read = readInlineStyle(style, n.ns, n.tag);
-    if (!read.content.empty() && !lateStyle_) lateStyle_ = noteOf(tagName(n.tag), read.content);
+    // A colour it gives came after the text it colours was read: its contrast is not known.
+    const StyleColour* colour = read.color.kind != StyleColour::Kind::None        ? &read.color
+                                : read.fill.kind != StyleColour::Kind::None       ? &read.fill
+                                : read.background.kind != StyleColour::Kind::None ? &read.background
+                                                                                  : nullptr;
+    if (!read.refused.empty())
+        lateStyle_ = std::make_shared<const StyleNote>(
+            StyleNote{std::u16string(tagName(n.tag)), read.refused, u"style", read.refusedColour});
+    else if (colour)
+        lateStyle_ = colourNoteOf(tagName(n.tag), u"style", colour->text);
+}
+
+void HtmlPageTree::addColours(NodeId node, const HtmlTag& tag) {
+    Node& n = nodes_[node];
+    for (std::size_t k = 0; k < std::size(kBodyColours); ++k) {
+        const auto bit = static_cast<std::uint8_t>(1u << k);
+        if (!tag.has[kBodyColours[k].attribute] || (n.colourAttributes & bit) != 0) continue;
+        n.colourAttributes |= bit;
+        if (!lateStyle_ && legacyColour(tag.values[kBodyColours[k].attribute]))
+            lateStyle_ = colourNoteOf(tagName(n.tag), kBodyColours[k].name, tag.values[kBodyColours[k].attribute]);
+    }
 }
 
 void HtmlPageTree::addUnreadAttribute(NodeId node, std::u16string_view name) {
@@ -795,6 +917,7 @@ void HtmlPageTree::absorb(NodeId into, NodeId from) {
     kept.records.insert(kept.records.end(), gone.records.begin(), gone.records.end());
     if (!kept.style) kept.style = std::move(gone.style);
     keepFirstMade(kept.unread, gone.unread);
+    if (nodes_[from].mixed || !nodes_[into].context.sameAs(nodes_[from].context)) nodes_[into].mixed = true;
     unlink(from);
     release(from);
 }
@@ -815,6 +938,20 @@ NodeId HtmlPageTree::mergeWithNeighbours(NodeId node) {
     return node;
 }
 
+// A folded child whose text or tables were read in other colours than those of the element
+// it ends in (the tree construction moved it, or the element, since): what they show there
+// is not known; the element's text, and each table in the child, is noted.
+void HtmlPageTree::noteStaleColours(NodeId node, NodeId child, const Folded& inner) {
+    const Node& c = nodes_[child];
+    Node& n = nodes_[node];
+    if ((inner.text.empty() && inner.records.empty()) || (!c.mixed && c.context.sameAs(n.colours))) return;
+    std::shared_ptr<const StyleNote> note = n.colours.from ? n.colours.from : c.context.from;
+    if (!note) note = colourNoteOf(tagName(n.tag), u"style", u"");
+    for (const Folded::Record& record : inner.records)
+        if (!record.foreign) events_.styled(record.number, *note);
+    if (!n.faint) n.faint = std::move(note);
+}
+
 void HtmlPageTree::fold(NodeId node) {
     // What the children left, in their order (all of them folded by now). A ruby's bases,
     // each up to an annotation (a ruby column), are isolates of the ruby's direction: a
@@ -827,6 +964,7 @@ void HtmlPageTree::fold(NodeId node) {
     std::shared_ptr<const NotLaidOut> heldUnread;
     for (NodeId child = nodes_[node].first; child != kNoNode; child = nodes_[node].first) {
         Folded& inner = folded_[nodes_[child].folded];
+        noteStaleColours(node, child, inner);
         if (ruby && nodes_[child].columnEnd) {
             isolateBase(node, base);
             content.append(std::move(base));
@@ -845,10 +983,14 @@ void HtmlPageTree::fold(NodeId node) {
         content.append(std::move(base));
     }
     Node& n = nodes_[node];
-    // The first style that may change what the element draws, its own or of what it held
-    // (none of an element a browser never shows, nor of content it skips).
+    // The first style not read or colour that may not stand apart, its own or of what it held
+    // (none of what an element a browser never shows holds, nor of content it skips; its own
+    // style may show what the browser's style sheet hides: "display:block" on a script).
     std::shared_ptr<const StyleNote> note;
-    if (!n.hidden) note = n.style ? n.style : n.contentSkipped ? nullptr : n.inner ? n.inner : held;
+    if (n.style)
+        note = n.style;
+    else if (!n.hidden && !n.contentSkipped)
+        note = n.faint ? n.faint : n.inner ? n.inner : held;
     // What of it and of what it holds the reader does not lay out, where a browser draws it: a
     // replaced box is drawn (not its fallback), a widget's content and skipped content not.
     std::shared_ptr<const NotLaidOut> unread;

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "html/HtmlElementColours.h"
 #include "html/HtmlInlineStyle.h"
 #include "html/HtmlNotLaidOut.h"
 #include "html/HtmlShownText.h"
@@ -72,12 +73,15 @@ public:
     // At the end: whether a browser shows the table (one the events keep) or the foreign
     // row: nothing around it is never shown.
     virtual void shown(int record, bool foreign, bool shown) = 0;
-    // A style attribute that may change what the table (one the events keep) draws
-    // (HtmlInlineStyle.h), when it is done: one on the table, a row group, a row, a cell, a
-    // column or an element in a cell that may move, size, hide or turn it (the first in the
-    // page's order), else one on an element around the table that may hide or turn all it
-    // holds. 'table' -1, at the end: such a style a later <html> or <body> start tag gave,
-    // around every table.
+    // What may change what the table (one the events keep) draws, when it is done: a
+    // declaration not kept of a style attribute (HtmlInlineStyle.h) on the table, a row
+    // group, a row, a cell, a column or an element in a cell (the first), else on an element
+    // around the table (the nearest); or a colour its cells' text is drawn in that may not
+    // stand apart from the background behind it (HtmlElementColours.h; StyleNote::colour).
+    // 'table' -1, at the end: such a style or colour a later <html> or <body> start tag gave,
+    // or a meta that lets the page be drawn dark after text in the page's colours, around
+    // every table. A table may hear of it again later (a move of the tree construction's
+    // that left it in other colours).
     virtual void styled(int /*table*/, const StyleNote& /*note*/) {}
     // What the reader does not lay out (HtmlNotLaidOut.h) where a browser draws it in the
     // table (one the events keep) but in its rows, whose cells name it (GridCell::notLaidOut):
@@ -112,9 +116,11 @@ public:
     // An element for the tag in the namespace, not yet in the tree.
     NodeId createElement(const HtmlTag& tag, Ns ns);
     // A copy of a formatting element for the tree construction's copies (the same tag,
-    // "hidden" when the original had it, and its "dir" and "style" where it had them).
+    // "hidden" when the original had it, and its "dir", "style", "color" and "href" where it
+    // had them).
     NodeId createFormattingElement(Tag tag, bool hidden, const std::u16string* dir = nullptr,
-                                   const std::u16string* style = nullptr, std::u16string_view unreadAttribute = {});
+                                   const std::u16string* style = nullptr, const std::u16string* color = nullptr,
+                                   const std::u16string* href = nullptr, std::u16string_view unreadAttribute = {});
     // Puts 'node' into 'parent' before 'before' (kNoNode: as its last child); a node already
     // in the tree is moved.
     void insert(NodeId node, NodeId parent, NodeId before = kNoNode);
@@ -137,10 +143,13 @@ public:
     void pin(NodeId node);
     // Gives the element "hidden" (a later <body hidden> or <html hidden> adds it).
     void addHidden(NodeId node);
-    // Gives the element "style" when it has none (a later <body style> or <html style>): what
-    // in it may hide or turn all the element holds reaches every table (HtmlTableEvents::
-    // styled, at the end).
+    // Gives the element "style" when it has none (a later <body style> or <html style>): a
+    // declaration in it that is not kept, or a colour (which came after the text it colours),
+    // reaches every table (HtmlTableEvents::styled, at the end).
     void addStyle(NodeId node, std::u16string_view style);
+    // The colour attributes of a later <body> start tag, which the body element gets where
+    // it has none: a colour that came after the text it colours reaches every table.
+    void addColours(NodeId node, const HtmlTag& tag);
     // Gives the element "dir" when it has none (a later <body dir> or <html dir> adds it).
     // Its direction is then that of all it holds, what came before too: the page is to be
     // read again with the directions the html and body elements got so (lateDirections()),
@@ -251,6 +260,11 @@ private:
     // section's style sheet gives it (bdo, bdi, output, an element with "dir").
     void isolateInline(NodeId node, ShownText& content) const;
     void handOn(TableLayout& layout, const Row& row, bool atEnd);
+    // Colours (HtmlElementColours.h): an element takes those of its place; text is judged
+    // in them; a folded child read in other colours than its element's is noted.
+    void takeColours(NodeId node, NodeId parent);
+    void judgeColours(NodeId parent, std::u16string_view text);
+    void noteStaleColours(NodeId node, NodeId child, const Folded& inner);
     void finishLayout(NodeId table);
 
     HtmlTableEvents& events_;
@@ -270,6 +284,11 @@ private:
     std::size_t cellsFromAbove_ = 0;
     LateDirections late_, preset_;
     std::shared_ptr<const StyleNote> lateStyle_;
+    // The page's link colours (its body's); a meta that lets the page be drawn dark, and
+    // whether text was read in colours of the page before it.
+    LinkColours links_;
+    std::shared_ptr<const StyleNote> scheme_;
+    bool coloursRead_ = false;
 };
 
 }  // namespace html

@@ -150,8 +150,9 @@ constexpr Tags kLaidOutWhole = {
 // the global ones, what the reader reads (dir, hidden, popover, style, the cells' spans, a
 // select's and its options' state), and the presentational hints ("The CSS user agent style
 // sheet and presentational hints") that only align or size a block or table part, set its
-// margins or frame, or colour it (color, bgcolor, text, background: colours a reader of the
-// styles judges).
+// margins or frame, or colour it (color, bgcolor, text, link, vlink: colours a reader of the
+// styles judges; alink colours a link only while it is pressed). A background picture
+// ("background") is not on it: what it paints behind the text cannot be known.
 struct ReadAttribute {
     std::u16string_view name;
     bool everywhere;  // a global attribute
@@ -171,8 +172,8 @@ constexpr ReadAttribute kReadAttributes[] = {
     {u"accept-charset", false, kForm},
     {u"action", false, kForm},
     {u"align", false, kAligned},
+    {u"alink", false, {body}},
     {u"autocomplete", false, kForm},
-    {u"background", false, kColoured},
     {u"bgcolor", false, kColoured},
     {u"border", false, {table}},
     {u"bottommargin", false, kBodyMargins},
@@ -204,6 +205,7 @@ constexpr ReadAttribute kReadAttributes[] = {
     {u"label", false, {option, optgroup}},
     {u"lang", true, {}},
     {u"leftmargin", false, kBodyMargins},
+    {u"link", false, {body}},
     {u"marginheight", false, kBodyMargins},
     {u"marginwidth", false, kBodyMargins},
     {u"method", false, kForm},
@@ -232,6 +234,7 @@ constexpr ReadAttribute kReadAttributes[] = {
     {u"valign", false, kVerticallyAligned},
     {u"value", false, {data, option}},
     {u"version", false, {html}},
+    {u"vlink", false, {body}},
     {u"width", false, kWidths},
     {u"xml:lang", true, {}},
     {u"xmlns", false, {html}},

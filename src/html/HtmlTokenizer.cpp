@@ -20,7 +20,9 @@ constexpr std::size_t kNamesComparedOneByOne = 16;
 constexpr std::u16string_view kValueNames[HtmlTag::Values] = {u"type",       u"encoding", u"display", u"charset",
                                                               u"http-equiv", u"content",  u"label",   u"size",
                                                               u"colspan",    u"rowspan",  u"dir",     u"style",
-                                                              u"hidden",     u"shadowrootmode"};
+                                                              u"hidden",     u"shadowrootmode", u"color", u"bgcolor",
+                                                              u"text",       u"link",     u"vlink",   u"href",
+                                                              u"name"};
 
 }  // namespace
 

@@ -43,10 +43,11 @@ struct HtmlTag {
     bool selected = false, disabled = false, multiple = false;
     // The values of "type", "encoding", "display", "charset", "http-equiv", "content",
     // "label", "size", "colspan", "rowspan", "dir", "style", "hidden" and "shadowrootmode";
-    // 'has' says whether the tag has the attribute at all.
+    // and of the attributes that give colours ("color", "bgcolor", "text", "link", "vlink"),
+    // a link's "href" and a meta's "name"; 'has' says whether the tag has the attribute at all.
     enum Value : std::uint8_t {
         Type, Encoding, Display, Charset, HttpEquiv, Content, Label, Size, Colspan, Rowspan, Dir, Style, Hidden,
-        ShadowRootMode,
+        ShadowRootMode, Color, Bgcolor, Text, Link, Vlink, Href, Name,
         Values };
     std::u16string_view values[Values];
     bool has[Values] = {};

@@ -664,8 +664,8 @@ void HtmlTreeBuilder::clearFormattingToMarker() {
 }
 
 // A copy of the formatting element of the entry, as the tree construction makes them: its
-// tag, "hidden", its "dir" and its "style" (which the rendering reads), and the first of its
-// attributes the reader does not read.
+// tag, "hidden", its "dir", "style", "color" and "href" (which the rendering reads), and the
+// first of its attributes the reader does not read.
 NodeId HtmlTreeBuilder::copyOf(const Entry& entry) {
     const auto valueOf = [&entry](const char16_t* name) -> const std::u16string* {
         if (!entry.attributes) return nullptr;
@@ -674,7 +674,7 @@ NodeId HtmlTreeBuilder::copyOf(const Entry& entry) {
         return at != entry.attributes->end() && at->first == name ? &at->second : nullptr;
     };
     return tree_.createFormattingElement(entry.tag, entry.hidden, valueOf(u"dir"), valueOf(u"style"),
-                                         entry.unreadAttribute);
+                                         valueOf(u"color"), valueOf(u"href"), entry.unreadAttribute);
 }
 
 void HtmlTreeBuilder::reconstructFormatting() {

@@ -62,6 +62,7 @@ void HtmlTreeBuilder::inBodyStartTag(Token& token) {
             if (tag.has[HtmlTag::Dir]) tree_.addDirection(stack_[1], tag.values[HtmlTag::Dir]);
             if (tag.has[HtmlTag::Style]) tree_.addStyle(stack_[1], tag.values[HtmlTag::Style]);
             if (!tag.unreadAttribute.empty()) tree_.addUnreadAttribute(stack_[1], tag.unreadAttribute);
+            tree_.addColours(stack_[1], tag);
             return;
         case frameset:
             if (stack_.size() < 2 || !tree_.isHtml(stack_[1], body) || !framesetOk_) return;

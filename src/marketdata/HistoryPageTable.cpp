@@ -237,7 +237,8 @@ struct Table {
     std::vector<DayRow> dayRows;
     // A dated row came before the price header (whatever named the date before it).
     bool datedBeforeHeader = false;
-    // A style attribute that may change what it draws (html/HtmlInlineStyle.h).
+    // A style attribute not read, or a colour that may not stand apart from its background,
+    // that may change what it draws (html/HtmlInlineStyle.h, HtmlColours.h).
     std::optional<html::StyleNote> style;
     // The first markup after the header that browsers draw differently, with its row; or
     // a column of the table they draw differently.
@@ -361,10 +362,12 @@ public:
         return static_cast<int>(foreign_.size() - 1);
     }
 
+    // The first note of each table (a later one, of a move that left the table in other
+    // colours, refuses it no more).
     void styled(int index, const html::StyleNote& note) override {
         if (index < 0)
             pageStyle_ = note;
-        else if (Table* table = keptTable(index))
+        else if (Table* table = keptTable(index); table && !table->style)
             table->style = note;
     }
 
@@ -527,11 +530,12 @@ private:
     std::optional<html::StyleNote> pageStyle_;  // of a later <html> or <body> start tag
 };
 
-// A style that may change what the price table draws, as a refusal names it: the element
-// and the declaration ('<span style="display:none">').
+// A style or colour that may change what the price table draws, as a refusal names it: the
+// element, the attribute and the declaration or value ('<span style="display:none">',
+// '<font color="white">').
 std::string styledElement(const html::StyleNote& note) {
-    return QStringLiteral("<%1 style=\"%2\">")
-        .arg(QString::fromStdString(quotedPart(textOf(note.element).toStdString())),
+    return QStringLiteral("<%1 %2=\"%3\">")
+        .arg(QString::fromStdString(quotedPart(textOf(note.element).toStdString())), textOf(note.attribute),
              QString::fromStdString(quotedPart(textOf(note.declaration).toStdString())))
         .toStdString();
 }
@@ -595,10 +599,11 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
                                           : PriceRowProblem{PriceRowFault::HeaderApart, {}, {}, {}};
         return result;
     }
-    // The page's style sheets are not read; a style attribute that may hide, move or turn
-    // what the table draws leaves values the program cannot tell from those a browser shows.
+    // The page's style sheets are not read; a style attribute the reader does not keep, or a
+    // colour that may not stand apart from its background, leaves values the program cannot
+    // tell from those a browser shows.
     if (const std::optional<html::StyleNote>& style = price->style ? price->style : pageStyle_) {
-        result.refusal = {PriceRowFault::Styled, {}, styledElement(*style), {}};
+        result.refusal = {style->colour ? PriceRowFault::Faint : PriceRowFault::Styled, {}, styledElement(*style), {}};
         return result;
     }
     // Markup in the price table that browsers draw differently: what it shows cannot be told.

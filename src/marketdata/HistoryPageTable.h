@@ -49,11 +49,15 @@
 //   no decoder here reads (Qt has none for it), or replacement, which the standard gives
 //   labels such as "iso-2022-kr" and "hz-gb-2312" so that no page is read in them (named by
 //   the page's label);
-// - the price table, a row group, column, row or cell of it, or an element in a cell, has a
-//   style attribute that may hide, move or turn what it draws, or an element around the
-//   table one that may hide or turn all it holds (Styled, naming the element and the
-//   declaration; html/HtmlInlineStyle.h): the page's style sheets are not read, and what
-//   such a style makes a browser draw cannot be told from the markup;
+// - the price table, a row group, column, row or cell of it, an element in a cell, or an
+//   element around the table has a style attribute with a declaration the reader does not
+//   keep (Styled, naming the element and the declaration; html/HtmlInlineStyle.h: what is not
+//   on its short list of what cannot hide, move, cover, shrink or add text): the page's style
+//   sheets are not read, and what such a style makes a browser draw cannot be told from the
+//   markup;
+// - text of the price table is drawn in a colour (of an attribute or a style, in or around
+//   the table) that may not stand clearly apart from the background behind it, or whose
+//   contrast cannot be known (Faint, naming the element and the colour; html/HtmlColours.h);
 // - in the price table (the table, its caption and columns, its header row and the rows after
 //   it, their row groups, cells and all they hold) or around it (each element it stands in)
 //   a browser draws what the reader does not lay out (html/HtmlNotLaidOut.h): a shadow root's

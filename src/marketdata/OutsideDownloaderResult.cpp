@@ -44,6 +44,7 @@ constexpr const char* kRowFaults[] = {"",
                                       "shadowroot",
                                       "element",
                                       "attribute",
+                                      "faint",
                                       "nodaygiven",
                                       "spannedrow"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Closed) + 1);

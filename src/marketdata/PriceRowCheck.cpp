@@ -229,7 +229,7 @@ std::string PriceRowProblem::reason() const {
             return (value.empty() ? "the date " + date : "the value " + value + " of " + date) +
                    " is shown in another order: " + limit;
         case PriceRowFault::Styled:
-            return "the price table is drawn with a style that may hide, move or turn its values: " + value;
+            return "the price table is drawn with a style the program does not read: " + value;
         case PriceRowFault::DrawnDifferently:
             return "the price table holds " + value + (limit.empty() ? std::string() : " in the row " + limit) +
                    ", which browsers draw differently";
@@ -240,6 +240,9 @@ std::string PriceRowProblem::reason() const {
             return "the element " + value + " stands in or around the price table: the program does not lay it out";
         case PriceRowFault::AttributeNotRead:
             return "the attribute " + value + " stands in or around the price table: the program does not read it";
+        case PriceRowFault::Faint:
+            return "the price table's text is drawn in a colour that may not stand apart from its background: " +
+                   value;
         case PriceRowFault::NoDayGiven:
             return "the page draws the row " + value + " of a day, but its price table gives no day";
         case PriceRowFault::SpannedRowNoDay:

@@ -85,9 +85,9 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // page writes them (an override, an element with "dir=rtl": the Unicode Bidirectional
 // Algorithm's order); the value is the cell as written ("" for the date), the limit as shown.
 // Styled is the history page's too: its price table, an element in it or an element around
-// it has a style attribute that may hide, move or turn what the table draws
-// (html/HtmlInlineStyle.h); the value names the element and the declaration
-// ('<span style="display:none">').
+// it has a style attribute with a declaration the reader does not keep (html/
+// HtmlInlineStyle.h: what is not on its list of what cannot hide, move, cover, shrink or add
+// text); the value names the element and the declaration ('<span style="display:none">').
 // DrawnDifferently is the history page's: its price table holds markup that browsers do not
 // draw alike (an rtc, an rt outside a ruby, hidden="until-found" on a cell, a row or a
 // column, ...: html/HtmlDrawnDifferently.h); the value names it, the limit is its row.
@@ -95,6 +95,11 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // table or around it a browser draws what the program does not lay out
 // (html/HtmlNotLaidOut.h): a shadow root's tree (the value names its host, "<span>"), an
 // element off the reader's list ("<img>"), an attribute off it ("<td foo>").
+// Faint is the history page's: text of its price table is drawn in a colour that may not
+// stand clearly apart from the background behind it (html/HtmlColours.h), or in one whose
+// contrast cannot be known (transparent, a system colour, var(), a page that may be drawn
+// dark); the value names the element and the colour's attribute or declaration
+// ('<font color="white">').
 // NoDayGiven is the history page's: its price table gives no day while the page draws a
 // dated row (a dividend line alone, rows in a table before the price table's header); the
 // value quotes the first. SpannedRowNoDay is the history page's too: a row of its price
@@ -128,6 +133,7 @@ enum class PriceRowFault {
     ShadowRoot,
     ElementNotLaidOut,
     AttributeNotRead,
+    Faint,
     NoDayGiven,
     SpannedRowNoDay
 };

@@ -745,14 +745,19 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWithWhatTheReaderDoesNo
          "around the price table: the program does not read it"});
 }
 
-// A page whose price table carries style attributes, on 10 January 2012. One that only
-// colours, frames or aligns leaves the days as a browser shows them: the click stores them
-// and the chart loads the file so written. One that may hide, move or turn what the table
-// draws refuses the page, the file stays byte for byte, and the box names the element and
-// the declaration, once for the share; the error log says it in English. Before, the row
-// a browser does not draw was stored as a day, and the close 11.<span
-// style="font-size:0">9</span>00 (shown 11.00) as 11.9.
-TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWhoseStyleMayHideMoveOrTurnItsValues) {
+// A page whose price table carries style attributes and colours, on 10 January 2012. One
+// whose declarations are all on the list of what cannot hide (alignment, a font's weight,
+// size and family) and whose colours stand apart from their backgrounds leaves the days as a
+// browser shows them: the click stores them and the chart loads the file so written. A
+// declaration not on the list (a row not displayed, a digit of no size, a string a CR
+// written as a reference ends, so that a browser hides the digit after it) refuses the
+// page, and so does a colour that does not stand apart (a white digit, black text on a
+// navy row) or whose contrast cannot be known (a system colour): the file stays byte for
+// byte, and the box names the element and the declaration or colour, once for the share;
+// the error log says it in English. Before, the row a browser does not draw was stored as a
+// day, the close 11.<span style="font-size:0">9</span>00 (shown 11.00) as 11.9, and a white
+// or Canvas-coloured 9 and the 9 after "font-family:'&#13;" were stored as digits.
+TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWhoseStyleOrColourMayHideItsValues) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
     const Row ninth{"9-Jan-12", "10.90", "11.10", "10.80", "11.00", "900,000"};
     const Row sixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
@@ -763,29 +768,40 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesAPageWhoseStyleMayHideMoveOr
         page.insert(page.indexOf(tag, page.indexOf("Adj Close")) + tag.size(), " " + attribute);
         return CannedAnswer::html(page);
     };
+    // The page whose ninth's close is 'close'.
+    const auto ninthWithClose = [&](const QString& close) {
+        return CannedAnswer::html(
+            CannedQuoteService::historyPage({{"9-Jan-12", "10.90", "11.10", "10.80", close, "900,000"}, sixth, fifth}));
+    };
     service.setHistoryPage("AAPL", styled({ninth, sixth, fifth}, "<td",
-                                          "style=\"text-align:right;color:#c00;"
-                                          "font:bold 9pt Arial;border:1px solid\""));
+                                          "style=\"text-align:right;color:#c00;font-weight:bold;font-size:9pt;"
+                                          "font-family:Arial\" bgcolor=\"#f0f0f0\""));
     service.setHistoryPage("HIDDEN", styled({ninth, sixth, fifth}, "<tr", "style=\"display:none\""));
-    service.setHistoryPage(
-        "SHRUNK", CannedAnswer::html(CannedQuoteService::historyPage(
-                      {{"9-Jan-12", "10.90", "11.10", "10.80", "11.<span style=\"font-size:0\">9</span>00", "900,000"},
-                       sixth,
-                       fifth})));
-    Frm_MAIN& window = startedWithAaplTaken({"AAPL", "HIDDEN", "SHRUNK"}, stored);
+    service.setHistoryPage("SHRUNK", ninthWithClose("11.<span style=\"font-size:0\">9</span>00"));
+    service.setHistoryPage("ENDED", ninthWithClose("11.<span style=\"font-family:'&#13;;display:none\">9</span>00"));
+    service.setHistoryPage("WHITE", ninthWithClose("11.<font color=\"white\">9</font>00"));
+    service.setHistoryPage("CANVAS", ninthWithClose("11.<span style=\"color:Canvas\">9</span>00"));
+    service.setHistoryPage("NAVY", styled({ninth, sixth, fifth}, "<tr", "bgcolor=\"navy\""));
+    Frm_MAIN& window = startedWithAaplTaken({"AAPL", "HIDDEN", "SHRUNK", "ENDED", "WHITE", "CANVAS", "NAVY"}, stored);
 
     const LanguageTexts& t = app->texts;
     const struct {
         const char* symbol;
-        QString named;
+        QString reason;
     } refused[] = {
-        {"HIDDEN", "<tr style=\"display:none\">"},
-        {"SHRUNK", "<span style=\"font-size:0\">"},
+        {"HIDDEN", t.Msg_Prices_Refused_Styled + "<tr style=\"display:none\">"},
+        {"SHRUNK", t.Msg_Prices_Refused_Styled + "<span style=\"font-size:0\">"},
+        {"ENDED", t.Msg_Prices_Refused_Styled + "<span style=\"font-family:'\">"},
+        {"WHITE", t.Msg_Prices_Refused_Faint + "<font color=\"white\">"},
+        {"CANVAS", t.Msg_Prices_Refused_Faint + "<span style=\"color:Canvas\">"},
+        {"NAVY", t.Msg_Prices_Refused_Faint + "<tr bgcolor=\"navy\">"},
     };
-    for (const auto& r : refused) expectAClickRefusedWith(window, r.symbol, stored, t.Msg_Prices_Refused_Styled + r.named);
+    for (const auto& r : refused) expectAClickRefusedWith(window, r.symbol, stored, r.reason);
     expectNotSaidAgainButLogged(window, "HIDDEN",
                                 {"Fetch_History_Page SHRUNK: answer could not be read: the price table is drawn with "
-                                 "a style that may hide, move or turn its values: <span style=\"font-size:0\">"});
+                                 "a style the program does not read: <span style=\"font-size:0\">",
+                                 "Fetch_History_Page WHITE: answer could not be read: the price table's text is drawn "
+                                 "in a colour that may not stand apart from its background: <font color=\"white\">"});
 }
 
 // A page whose price table spans cells over slots, on 10 January 2012: "Adj Close" over two

@@ -474,6 +474,10 @@ TEST_F(DownloadCommandsTest, TheClosingMessageSaysWhyEachShareFailedInTheInterfa
          "Der Kursordner kann nicht angelegt werden: /home/anna/DATA/Kurse"},
         // A service that took the connection and closed it unanswered was reached.
         {failure(Kind::Closed), "Der Kursdienst hat die Verbindung ohne Antwort geschlossen"},
+        // A page whose price table is drawn in a colour that may not stand apart, naming it.
+        {failure(Kind::Refused, 0, PriceRowFault::Faint, {}, "<font color=\"white\">"),
+         "Der Text der Kurstabelle ist in einer Farbe gezeichnet, die sich womöglich nicht deutlich von ihrem "
+         "Hintergrund abhebt; was sie zeigt, ist nicht zu erkennen: <font color=\"white\">"},
     };
     // The line of a result whose one share failed so.
     const auto lineFor = [&](const marketdata::DownloadFailure& why, const QString& printed) {

@@ -866,17 +866,25 @@ TEST(HistoryPageStandard, EveryRowOfALongTableIsHandedOnAsItStands) {
     EXPECT_EQ(read, expected);
 }
 
-// The page's style sheets are not read, and a style attribute may hide, move or turn what a
-// browser draws of the price table: one on the table, a row group, a row, a column, a cell or
-// an element in a cell that may do so, or one around the table that may hide or turn all it
-// holds, refuses the page naming the element and the declaration. One that only colours,
-// frames, sizes readable text or aligns, and one that places the table as a whole, leave the
-// days as they are. Before, a row with style="display:none" was stored though a browser
-// draws nothing of it, and "11.<span style=\"font-size:0\">9</span>40" as 11.94 where a
-// browser shows 11.40.
-TEST(HistoryPageStandard, AStyleThatMayHideMoveOrTurnWhatThePriceTableDrawsRefusesThePage) {
-    const QString styled =
-        QStringLiteral("the price table is drawn with a style that may hide, move or turn its values: ");
+// The page's style sheets are not read, and a style attribute is read only as far as its
+// declarations are on the list of what cannot hide, move, cover, shrink or add text
+// (alignment, a font's weight, style and family, a readable size, wrapping, an underline,
+// colours): any other declaration on the price table, a row group, a row, a column, a cell,
+// an element in a cell, or an element around the table refuses the page naming the element
+// and the declaration, and so does one a browser's CSS reads otherwise than the reader could
+// (a string ended by a CR or FF written as a reference). Before, declarations judged by a
+// table of what may hide were kept where Chromium still hides, covers or adds a digit with
+// them (opacity or zoom nested deep, a relative position under the cell's background, a
+// coloured line through the text, a border, border-image or padding with a background over
+// the row above, quotes on a q, a list item's marker), and "font-family:'&#13;;display:none"
+// hid a digit the page was stored with. A row with style="display:none" was stored before
+// styles were read at all.
+TEST(HistoryPageStandard, AStyleNotOnTheListOfWhatCannotHideRefusesThePage) {
+    const QString styled = QStringLiteral("the price table is drawn with a style the program does not read: ");
+    const QString closeOfNinth = QStringLiteral("11.<span style=\"%1\">9</span>00");
+    const auto ninthWith = [&](const QString& style) {
+        return page(kTenth + dayWith("9-Jan-12", closeOfNinth.arg(style)) + kSixth);
+    };
     const struct {
         const char* what;
         QString page;
@@ -887,9 +895,11 @@ TEST(HistoryPageStandard, AStyleThatMayHideMoveOrTurnWhatThePriceTableDrawsRefus
         {"a collapsed row",
          page(kTenth + QString(kNinth).replace("<tr>", "<tr style=\"VISIBILITY: Collapse\">") + kSixth),
          "<tr style=\"VISIBILITY: Collapse\">"},
-        {"a digit of no size", page(kTenth + dayWith("9-Jan-12", "11.<span style=\"font-size:0\">9</span>00") + kSixth),
-         "<span style=\"font-size:0\">"},
-        {"a hidden digit",
+        {"a digit of no size", ninthWith("font-size:0"), "<span style=\"font-size:0\">"},
+        {"a digit too small to read", ninthWith("font-size:5px"), "<span style=\"font-size:5px\">"},
+        {"a digit of a smaller relative size, which nests without end", ninthWith("font-size:.5em"),
+         "<span style=\"font-size:.5em\">"},
+        {"a hidden digit after a colour",
          page(kTenth + dayWith("9-Jan-12", "11.0<b style=\"color:red;visibility:hidden\">9</b>0") + kSixth),
          "<b style=\"visibility:hidden\">"},
         {"a floated part", page(kTenth + dayWith("9-Jan-12", "<span style=\"float:right\">11</span>.00") + kSixth),
@@ -907,6 +917,32 @@ TEST(HistoryPageStandard, AStyleThatMayHideMoveOrTurnWhatThePriceTableDrawsRefus
               "<td style=\"direction:rtl;unicode-bidi:bidi-override\">00.11</td><td>5</td></tr>" +
               kSixth),
          "<td style=\"direction:rtl\">"},
+        {"nested opacity",
+         page(kTenth + dayWith("9-Jan-12", "11.<span style=\"opacity:.5\"><b style=\"opacity:.5\">9</b></span>00") +
+              kSixth),
+         "<span style=\"opacity:.5\">"},
+        {"a zoom", ninthWith("zoom:.5"), "<span style=\"zoom:.5\">"},
+        {"a digit under the cell's background", ninthWith("position:relative;z-index:-1"),
+         "<span style=\"position:relative\">"},
+        {"a line through in white", ninthWith("text-decoration:line-through #fff 3em"),
+         "<span style=\"text-decoration:line-through #fff 3em\">"},
+        {"a border over the row above",
+         page(kTenth +
+              QString(kNinth).replace("<td>11.00", "<td style=\"border-top:40px solid;background:#fff\">11.00") +
+              kSixth),
+         "<td style=\"border-top:40px solid\">"},
+        {"a border image", ninthWith("border-image:url(x.png) 30"), "<span style=\"border-image:url(x.png) 30\">"},
+        {"padding with a background",
+         page(kTenth + QString(kNinth).replace("<tr>", "<tr style=\"background:#fff;padding-top:40px\">") + kSixth),
+         "<tr style=\"padding-top:40px\">"},
+        {"quotes on a q", page(kTenth + dayWith("9-Jan-12", "<q style=\"quotes:'9' ''\"></q>11.00") + kSixth),
+         "<q style=\"quotes:'9' ''\">"},
+        {"a list item's marker",
+         page(kTenth + dayWith("9-Jan-12", "<li style=\"list-style:inside '9'\">11.00</li>") + kSixth),
+         "<li style=\"list-style:inside '9'\">"},
+        {"a value the reader cannot know", ninthWith("font-size:var(--s)"), "<span style=\"font-size:var(--s)\">"},
+        {"a size it cannot know", ninthWith("font-size:calc(1em - 16px)"),
+         "<span style=\"font-size:calc(1em - 16px)\">"},
         {"a table body of no height",
          "<html><body><table>" + kHeader + "<tbody style=\"height:0;overflow:hidden\">" + kTenth + kNinth + kSixth +
              "</tbody></table></body></html>",
@@ -921,30 +957,43 @@ TEST(HistoryPageStandard, AStyleThatMayHideMoveOrTurnWhatThePriceTableDrawsRefus
         {"a div around it not displayed",
          page(kTenth + kNinth + kSixth).replace("<table>", "<div style=\"display:none\"><table>"),
          "<div style=\"display:none\">"},
-        {"a later body of no colour", page(kTenth + kNinth + kSixth, "<body style=\"color:transparent\">"),
-         "<body style=\"color:transparent\">"},
-        {"a style that only colours, frames, sizes and aligns",
-         page("<tr style=\"background:#eee\">" + kTenth.mid(4) +
-              "<tr><td style=\"text-align:right;font:bold 9pt Arial\">9-Jan-12</td><td style=\"color:#c00\">1</td>"
-              "<td style=\"padding:2px;border-bottom:1px solid #ccc\">2</td><td style=\"width:80px\">1</td>"
-              "<td><span style=\"font-weight:bold;white-space:nowrap\">11.00</span></td>"
-              "<td style=\"display:table-cell;vertical-align:top\">5</td></tr>" +
+        {"a wrapper that places the table",
+         page(kTenth + kNinth + kSixth).replace("<table>", "<div style=\"margin:0 auto\"><table>"),
+         "<div style=\"margin:0 auto\">"},
+        {"a later body", page(kTenth + kNinth + kSixth, "<body style=\"display:none\">"),
+         "<body style=\"display:none\">"},
+        {"a hidden element's style, which shows it",
+         page(kTenth + dayWith("9-Jan-12", "11.00<span hidden style=\"display:block\">9</span>") + kSixth),
+         "<span style=\"display:block\">"},
+        {"a script shown",
+         page(kTenth + dayWith("9-Jan-12", "11.00<script style=\"display:inline\">9</script>") + kSixth),
+         "<script style=\"display:inline\">"},
+        {"a drawing's text hidden",
+         page(kTenth + dayWith("9-Jan-12", "11.00<svg><text style=\"display:none\">9</text></svg>") + kSixth),
+         "<text style=\"display:none\">"},
+        // CSS Syntax's preprocessing: "&#13;" and "&#12;" end a string, and "\73" before
+        // "&#13;&#10;" is an "s", so a browser hides the digit.
+        {"a string ended by a CR", ninthWith("font-family:'&#13;;display:none"), "<span style=\"font-family:'\">"},
+        {"a string ended by a FF", ninthWith("font-family:'&#12;;display:none"), "<span style=\"font-family:'\">"},
+        {"an escape before CR LF", ninthWith("di\\73&#13;&#10;play:none"), "<span style=\"di\\73 play:none\">"},
+        {"what only aligns, weighs, names the font, sizes it readably, wraps and underlines",
+         page("<tr style=\"text-align:right\">" + kTenth.mid(4) +
+              "<tr><td style=\"text-align:right;font-weight:bold;font-family:Arial, sans-serif\">9-Jan-12</td>"
+              "<td style=\"font-size:9pt\">1</td><td style=\"white-space:nowrap;vertical-align:top\">2</td>"
+              "<td style=\"font-style:italic\">1</td><td><a href=\"x\" style=\"text-decoration:none\">11.00</a></td>"
+              "<td style=\"font-size:larger;font-weight:400 !important\">5</td></tr>" +
               kSixth),
          {}},
-        {"a wrapper that places the table as a whole",
-         page(kTenth + kNinth + kSixth)
-             .replace("<table>",
-                      "<div style=\"float:left;margin:0 auto;overflow-x:auto;display:flex\"><table "
-                      "style=\"border-collapse:collapse;width:100%\">"),
-         {}},
-        {"a hidden element's style, a custom property",
-         page(kTenth + dayWith("9-Jan-12", "11.00<span hidden style=\"display:block\">x</span>") +
-              QString(kSixth).replace("<tr>", "<tr style=\"--hide:none\">")),
+        {"a custom property, an empty value, a statement that is no declaration",
+         page(kTenth + QString(kNinth).replace("<tr>", "<tr style=\"--hide:none; text-align: ; x{y}; z\">") + kSixth),
          {}},
         {"a style outside the price table",
          "<html><body><p style=\"display:none\">x</p><table><tr><td style=\"float:left\">ad</td></tr></table>"
          "<table>" +
              kHeader + kTenth + kNinth + kSixth + "</table></body></html>",
+         {}},
+        {"a style of a hidden element in a cell that keeps it hidden",
+         page(kTenth + dayWith("9-Jan-12", "11.00<span hidden style=\"font-weight:bold\">9</span>") + kSixth),
          {}},
     };
     for (const auto& c : cases)
@@ -1105,7 +1154,8 @@ TEST(HistoryPageStandard, WhatTheReaderDoesNotLayOutInOrAroundThePriceTableRefus
         {"a fieldset around it", page(days).replace("<table>", "<fieldset><table>"), element("<fieldset>")},
         {"a layout table's cell around it", page(days).replace("<table>", "<table><tr><td foo=1><table>"),
          attribute("<td foo>")},
-        {"the body's link colour", page(days).replace("<body>", "<body link=\"#fff\">"), attribute("<body link>")},
+        {"the body's background picture", page(days).replace("<body>", "<body background=\"paper.png\">"),
+         attribute("<body background>")},
         {"a later body's", page(days, "<body contenteditable>"), attribute("<body contenteditable>")},
         {"a later html's", page(days, "<html foo>"), attribute("<html foo>")},
         // Read.
@@ -1139,4 +1189,109 @@ TEST(HistoryPageStandard, WhatTheReaderDoesNotLayOutInOrAroundThePriceTableRefus
          kThreeDays},
     };
     for (const auto& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
+}
+
+// A colour (an attribute's: font color, body text and link, bgcolor of the body, the table
+// and its parts; a style's: color, -webkit-text-fill-color, background) is kept only where the
+// text drawn in it stands clearly apart from the background behind it at its place (a
+// contrast ratio of 3 at least), the canvas's white unless the page paints another; a colour
+// whose contrast cannot be known (transparent, an alpha below 1, a system colour, one the
+// reader does not read, any where the page may be drawn dark) refuses the page too, naming
+// the element and the colour; so does text the tree construction moves into other colours
+// after it was read (a misnested font's copy). Before, text in white on the white canvas, or
+// in a system colour, was stored as a value a browser draws for no one to see.
+TEST(HistoryPageStandard, AColourThatMayNotStandApartFromItsBackgroundRefusesThePage) {
+    const QString faint = QStringLiteral(
+        "the price table's text is drawn in a colour that may not stand apart from its background: ");
+    const auto ninthWith = [&](const QString& close) { return page(kTenth + dayWith("9-Jan-12", close) + kSixth); };
+    const auto bodyWith = [&](const QString& attributes, const QString& table = {}) {
+        return page(table.isEmpty() ? kTenth + kNinth + kSixth : table).replace("<body>", "<body " + attributes + ">");
+    };
+    const struct {
+        const char* what;
+        QString page;
+        QString refusal;  // empty: the three days are read
+    } cases[] = {
+        {"a white digit", ninthWith("11.<font color=white>9</font>00"), "<font color=\"white\">"},
+        {"a white digit of a style", ninthWith("11.<span style=\"color:#fff\">9</span>00"),
+         "<span style=\"color:#fff\">"},
+        {"a digit of the canvas's colour", ninthWith("11.<span style=\"color:Canvas\">9</span>00"),
+         "<span style=\"color:Canvas\">"},
+        {"a digit filled white", ninthWith("11.<span style=\"-webkit-text-fill-color:white\">9</span>00"),
+         "<span style=\"-webkit-text-fill-color:white\">"},
+        {"a transparent digit", ninthWith("11.<span style=\"color:transparent\">9</span>00"),
+         "<span style=\"color:transparent\">"},
+        {"a digit half seen", ninthWith("11.<span style=\"color:rgba(0,0,0,.5)\">9</span>00"),
+         "<span style=\"color:rgba(0,0,0,.5)\">"},
+        {"a light grey digit", ninthWith("11.<span style=\"color:#999\">9</span>00"), "<span style=\"color:#999\">"},
+        {"a white body text", bodyWith("text=white"), "<body text=\"white\">"},
+        {"a black cell", page(kTenth + QString(kNinth).replace("<td>11.00", "<td bgcolor=black>11.00") + kSixth),
+         "<td bgcolor=\"black\">"},
+        {"a navy row", page(kTenth + QString(kNinth).replace("<tr>", "<tr bgcolor=navy>") + kSixth),
+         "<tr bgcolor=\"navy\">"},
+        {"a black background behind a value", ninthWith("<span style=\"background:#000\">11.00</span>"),
+         "<span style=\"background:#000\">"},
+        {"white on a yellow cell",
+         page(kTenth + QString(kNinth).replace("<td>11.00", "<td style=\"background:yellow\"><font color=white>11.00") +
+              kSixth),
+         "<font color=\"white\">"},
+        {"a mark's yellow behind a yellow digit", ninthWith("<mark style=\"color:yellow\">11.00</mark>"),
+         "<mark style=\"color:yellow\">"},
+        {"white links", bodyWith("link=white", kTenth + dayWith("9-Jan-12", "<a href=\"x\">11.00</a>") + kSixth),
+         "<body link=\"white\">"},
+        {"visited links in white",
+         bodyWith("vlink=#fff", kTenth + dayWith("9-Jan-12", "<a href=\"x\">11.00</a>") + kSixth),
+         "<body vlink=\"#fff\">"},
+        {"a column's background, behind cells that are no children of it",
+         "<html><body><table><col bgcolor=black>" + kHeader + kTenth + kNinth + kSixth + "</table></body></html>",
+         "<col bgcolor=\"black\">"},
+        {"a later white body text", page(kTenth + kNinth + kSixth, "<body text=white>"), "<body text=\"white\">"},
+        {"a page that may be drawn dark, with colours of its own",
+         page(kTenth + dayWith("9-Jan-12", "<font color=black>11.00</font>") + kSixth)
+             .replace("<title>", "<meta name=color-scheme content=\"light dark\"><title>"),
+         "<meta content=\"light dark\">"},
+        {"a page drawn dark after its colours were read",
+         page(kTenth + dayWith("9-Jan-12", "<font color=black>11.00</font>") + kSixth,
+              "<meta name=color-scheme content=dark>"),
+         "<meta content=\"dark\">"},
+        {"a digit a misnested font leaves in the cell's black",
+         page(kTenth +
+              "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td bgcolor=black><font color=black>"
+              "<font color=white><div>11.00</font>9</div></font></td><td>5</td></tr>" +
+              kSixth),
+         "<font color=\"black\">"},
+        {"a value a misnested font moves into its white after it was read in red",
+         page(kTenth +
+              "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td><font color=white><b style=\"color:red\">"
+              "<div>11.00</font></div></td><td>5</td></tr>" +
+              kSixth),
+         "<font color=\"white\">"},
+        {"a value a misnested font leaves in its white on black",
+         page(kTenth +
+              "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td bgcolor=black><font color=white>"
+              "<div>11.00</font></div></td><td>5</td></tr>" +
+              kSixth),
+         {}},
+        {"white on black, and a header in white on a dark row",
+         bodyWith("bgcolor=black text=white", QString(kTenth + kNinth + kSixth))
+             .replace(kHeader, "<tr bgcolor=\"#003366\"><th><font color=white>Date</font>" + kHeader.mid(12)),
+         {}},
+        {"colours that stand apart",
+         page(kTenth +
+              "<tr style=\"background:#eee;color:#333\"><td><font color=green>9-Jan-12</font></td><td>1</td>"
+              "<td style=\"color:rgb(200 0 0)\">2</td><td style=\"color:#767676\">1</td>"
+              "<td bgcolor=\"#036\"><span style=\"color:white\">11.00</span></td>"
+              "<td><a href=\"x\">5</a></td></tr>" +
+              kSixth),
+         {}},
+        {"white on white where nothing is drawn",
+         page(kTenth + dayWith("9-Jan-12", "11.00<font color=white> &nbsp; </font>") + kSixth),
+         {}},
+        {"a page that may be drawn dark, in its browser's colours",
+         page(kTenth + kNinth + kSixth).replace("<title>", "<meta name=color-scheme content=\"dark\"><title>"),
+         {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(read(c.page)), joined(c.refusal.isEmpty() ? kThreeDays : QStringList{faint + c.refusal}))
+            << c.what;
 }

@@ -871,13 +871,15 @@ TEST(HistoryPage, TheInputsTheFuzzTargetBeginsFromAreRead) {
     EXPECT_EQ(outcomeOf("month-utf8.html"), "8 days");
     EXPECT_EQ(outcomeOf("month-no-type.html"), "5 days");
     EXPECT_EQ(outcomeOf("cut-answer.html"), "the page ends inside its price table (it did not come whole)");
-    EXPECT_EQ(outcomeOf("replacement.html"), "the page is written in the encoding ISO-2022-KR, which the program cannot read");
+    EXPECT_EQ(outcomeOf("replacement.html"),
+              "the page is written in the encoding ISO-2022-KR, which the program cannot read");
     // Its price table is found (its rows, garbled, refuse it).
     EXPECT_TRUE(readInput("use-after-free.html"));
-    // Style attributes of every kind; the first that may hide what the table draws refuses it.
-    EXPECT_EQ(outcomeOf("styles.html"),
-              "the price table is drawn with a style that may hide, move or turn its values: "
-              "<span style=\"display:none\">");
+    // Style attributes of every kind; the first not on the list of what cannot hide (the
+    // table's own, which frames it) refuses it.
+    EXPECT_EQ(outcomeOf("styles.html").toStdString(),
+              "the price table is drawn with a style the program does not read: "
+              "<table style=\"border-collapse:collapse\">");
 }
 
 // Each value is written in the program's own form, never as the page writes it.

@@ -61,7 +61,9 @@ import unicodedata
 
 import html5lib
 import tinycss2
+import tinycss2.color3
 from html5lib import _tokenizer
+from html5lib import constants as _constants
 
 HTML = "http://www.w3.org/1999/xhtml"
 SVG = "http://www.w3.org/2000/svg"
@@ -1067,6 +1069,11 @@ def simplified(text):
     return " ".join(part for part in "".join(" " if is_blank(c) else c for c in text).split(" ") if part)
 
 
+def quoted(text, length=40):
+    """A text as a refusal quotes it: at most 'length' characters, a longer one cut with "…"."""
+    return text if len(text) <= length else text[:length - 1] + "\u2026"
+
+
 def quote_of(cells):
     row = simplified(" | ".join(cell[2] for cell in cells))
     if len(row) > 80:
@@ -1267,12 +1274,13 @@ def cell_at(row, slot):
     return found[0] if len(found) == 1 else None
 
 
-def read_tables(document, open_at_end, length_met, quirks):
+def read_tables(document, open_at_end, length_met, quirks, late):
     parents = {}
     order = CREATED
     for el in document.iter():
         for child in el:
             parents[id(child)] = el
+    notes, page_note = style_notes(document, parents, late)
 
     def shown(el):
         """Nothing around the element hides it or leaves its content unrendered."""
@@ -1300,7 +1308,7 @@ def read_tables(document, open_at_end, length_met, quirks):
             continue
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
-                 "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents),
+                 "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents, notes),
                  "drawnDifferently": None, "columnsDrawn": columns_drawn(el), "notLaidOut": table_note(el, parents),
                  "element": el, "firstDated": None}
         texts = {}
@@ -1335,7 +1343,7 @@ def read_tables(document, open_at_end, length_met, quirks):
             node = parents.get(id(node))
         return False
 
-    return decide(tables, foreign, length_met, inside)
+    return decide(tables, foreign, length_met, page_note, inside)
 
 
 def columns_drawn(table):
@@ -1460,7 +1468,7 @@ def take_row(table, row, order):
             table["dayRows"].append(day)
 
 
-def decide(tables, foreign, length_met, inside):
+def decide(tables, foreign, length_met, page_note, inside):
     result = {"found": False, "refusal": "", "rows": [], "datedRow": ""}
     prices = [t for t in tables if t["shown"] and t["priceHeader"]]
     if len(prices) >= 2:
@@ -1511,9 +1519,15 @@ def decide(tables, foreign, length_met, inside):
         else:
             result["refusal"] = "the header of the price table stands in another table than its rows"
         return result
-    if price["style"]:
-        result["refusal"] = ('the price table is drawn with a style that may hide, move or turn its values: '
-                             '<%s style="%s">' % price["style"])
+    note = price["style"] or page_note
+    if note:
+        element, attribute, text, colour = note
+        if colour:
+            result["refusal"] = ("the price table's text is drawn in a colour that may not stand apart from its "
+                                 "background: ")
+        else:
+            result["refusal"] = "the price table is drawn with a style the program does not read: "
+        result["refusal"] += '<%s %s="%s">' % (quoted(element), attribute, quoted(text))
         return result
     # Markup in the price table that browsers draw differently: what it shows cannot be told.
     if price["columnsDrawn"]:
@@ -1538,24 +1552,37 @@ def decide(tables, foreign, length_met, inside):
     return result
 
 
-# ---- Style attributes: what a declaration may do to what an element draws ----------------
+# ---- Style attributes: the declarations kept, and colours ----------------------------------
 #
 # A model of its own, written from the CSS specifications (each group names its module), not
-# from the reader's table. A style attribute is cut into declarations by tinycss2 (Debian's
-# python3-tinycss2, CSS Syntax's "parse a list of declarations", as browsers read the
-# attribute); each declaration reaches "" (nothing a reader of the text need mind: colours,
-# frames, fonts of a readable size, alignment, wrapping, the display the element has anyway),
-# "box" (it places or sizes the element's own box) or "content" (it may hide, turn or shrink
-# what the element and all it holds draw). A property named nowhere here may do anything:
-# "content". A page's style sheets are not read (the reader says so: its README).
+# from the reader's lists. A style attribute is cut into declarations by tinycss2 (Debian's
+# python3-tinycss2, CSS Syntax's "parse a list of declarations" over its preprocessed input:
+# a CR, CR LF or FF is one line feed, which ends a string, as browsers read the attribute).
+# A declaration is kept only when it cannot hide, move, cover, shrink or add text: each
+# property below with the values it takes; any other (a property not named here, a value not
+# taken, also one a browser drops as invalid) is "style", and a colour whose contrast cannot
+# be known (transparent, an alpha below 1, a system colour, a colour of a syntax not read)
+# "colour". A page's style sheets are not read (the reader says so: its README).
 
-READABLE_PX = 6.0       # the smallest text (or box) read: 6 px,
-READABLE_FACTOR = 0.5   # or half the font (or box) it stands in
-FAINTEST = 0.25         # an opacity or alpha below this draws nothing one reads
+READABLE_PX = 8.0  # the smallest text read, 6 pt (xx-small is 9 px); a relative size below 1 nests smaller
 PX_PER = {"px": 1.0, "pt": 96 / 72, "pc": 16.0, "in": 96.0, "cm": 96 / 2.54, "mm": 96 / 25.4, "q": 96 / 101.6}
-FONT_RELATIVE = {"em": 1.0, "rem": 1.0, "lh": 1.0, "rlh": 1.0, "cap": 1.0, "ic": 1.0,
-                 "ex": 0.5, "ch": 0.5, "rex": 0.5, "rch": 0.5}
 CSS_WIDE = {"inherit", "initial", "unset", "revert", "revert-layer"}
+# CSS Text: text-align; CSS Inline Layout and CSS 2's tables: vertical-align of a cell, row
+# or row group aligns its content in the cell; CSS Fonts: weight, style, family, size; CSS
+# Text: white-space of normal or nowrap; CSS Text Decoration: none or an underline (below
+# the glyphs, in their colour).
+KEPT_WORDS = {"text-align": {"left", "right", "center", "justify", "start", "end"},
+              "font-style": {"normal", "italic", "oblique"},
+              "white-space": {"normal", "nowrap"},
+              "text-decoration": {"none", "underline"},
+              "text-decoration-line": {"none", "underline"}}
+SIZE_WORDS = {"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large", "larger"}
+CELL_PARTS = {"td", "th", "tr", "tbody", "thead", "tfoot"}
+# CSS Color 4: the named colours (tinycss2's table of CSS Color 3, and rebeccapurple).
+NAMED_COLOURS = {name: tuple(round(channel * 255) for channel in rgba[:3])
+                 for name, rgba in tinycss2.color3._COLOR_KEYWORDS.items() if name not in ("transparent", "currentcolor")}
+NAMED_COLOURS["rebeccapurple"] = (0x66, 0x33, 0x99)
+COLOUR_PROPERTIES = {"color", "-webkit-text-fill-color", "background-color", "background"}
 
 
 def tokens_of(value):
@@ -1563,308 +1590,502 @@ def tokens_of(value):
     return [t for t in value if t.type not in ("whitespace", "comment")]
 
 
-def idents(value):
-    return [t.lower_value for t in value if t.type == "ident"]
-
-
 def is_one(value, *words):
     return len(value) == 1 and value[0].type == "ident" and value[0].lower_value in words
 
 
-def size_of(token):
-    """(pixels or None, factor or None) of a length, percentage or 0; None for another token."""
-    if token.type == "number" and token.value == 0:
-        return (0.0, None)
+def readable_size(token):
     if token.type == "percentage":
-        return (None, token.value / 100)
-    if token.type == "dimension":
-        if token.lower_unit in PX_PER:
-            return (token.value * PX_PER[token.lower_unit], None)
-        if token.lower_unit in FONT_RELATIVE:
-            return (None, token.value * FONT_RELATIVE[token.lower_unit])
+        return token.value >= 100
+    if token.type != "dimension":
+        return False
+    if token.lower_unit in ("em", "rem"):
+        return token.value >= 1
+    return token.lower_unit in PX_PER and token.value * PX_PER[token.lower_unit] >= READABLE_PX
+
+
+def colour_function(fn):
+    """rgb()/rgba()/hsl()/hsla() of CSS Color 4 (comma- or space-separated), opaque: (r, g, b)."""
+    if fn.lower_name not in ("rgb", "rgba", "hsl", "hsla"):
+        return None
+    args = tokens_of(fn.arguments)
+    commas = [a for a in args if a.type == "literal" and a.value == ","]
+    values = [a for a in args if not (a.type == "literal" and a.value in (",", "/"))]
+    if any(a.type not in ("number", "percentage", "dimension") for a in values):
+        return None
+    if commas:
+        # v , v , v [, a]
+        if [a.type == "literal" for a in args] != [k % 2 == 1 for k in range(len(args))] or \
+                any(a.value != "," for a in args[1::2]) or len(values) not in (3, 4):
+            return None
+    else:
+        slash = [k for k, a in enumerate(args) if a.type == "literal" and a.value == "/"]
+        if len(values) == 3 and not slash and len(args) == 3:
+            pass
+        elif len(values) == 4 and slash == [3] and len(args) == 5:
+            pass
+        else:
+            return None
+    if len(values) == 4:
+        alpha = values[3]
+        if not ((alpha.type == "number" and alpha.value >= 1) or (alpha.type == "percentage" and alpha.value >= 100)):
+            return None
+    if fn.lower_name.startswith("rgb"):
+        kinds = {v.type for v in values[:3]}
+        if "dimension" in kinds or (commas and len(kinds) > 1):
+            return None
+        channels = [v.value * 2.55 if v.type == "percentage" else v.value for v in values[:3]]
+    else:
+        h = values[0]
+        if h.type == "dimension":
+            turns = {"deg": 1 / 360, "grad": 1 / 400, "rad": 1 / (2 * 3.141592653589793), "turn": 1}
+            if h.lower_unit not in turns:
+                return None
+            hue = h.value * turns[h.lower_unit] * 360
+        elif h.type == "number":
+            hue = h.value
+        else:
+            return None
+        if any(v.type != "percentage" and (commas or v.type != "number") for v in values[1:3]):
+            return None
+        sat, light = (min(max(v.value, 0), 100) / 100 for v in values[1:3])
+        # CSS Color 4's hslToRgb.
+        hue %= 360
+
+        def f(n):
+            k = (n + hue / 30) % 12
+            a = sat * min(light, 1 - light)
+            return (light - a * max(-1, min(k - 3, 9 - k, 1))) * 255
+        channels = [f(0), f(8), f(4)]
+    return tuple(min(max(int(round(c)), 0), 255) for c in channels)
+
+
+def colour_of(value):
+    """The value as one colour: ("rgb", (r, g, b)), ("current",) or None for one whose
+    contrast cannot be known."""
+    if len(value) != 1:
+        return None
+    c = value[0]
+    if c.type == "ident":
+        if c.lower_value == "currentcolor":
+            return ("current",)
+        return ("rgb", NAMED_COLOURS[c.lower_value]) if c.lower_value in NAMED_COLOURS else None
+    if c.type == "hash":
+        digits = c.value.lower()
+        if not all(d in "0123456789abcdef" for d in digits) or len(digits) not in (3, 4, 6, 8):
+            return None
+        if len(digits) in (3, 4):
+            digits = "".join(d * 2 for d in digits)
+        if len(digits) == 8 and digits[6:] != "ff":
+            return None
+        return ("rgb", (int(digits[0:2], 16), int(digits[2:4], 16), int(digits[4:6], 16)))
+    if c.type == "function":
+        rgb = colour_function(c)
+        return ("rgb", rgb) if rgb else None
     return None
 
 
-def readable(token):
-    size = size_of(token)
-    if size is None:
-        return False
-    px, factor = size
-    return px >= READABLE_PX if px is not None else factor >= READABLE_FACTOR
-
-
-def numbers(value):
-    return [t for t in value if t.type in ("number", "percentage", "dimension")]
-
-
-# CSS Color 4: a colour draws the text unless it is transparent, of an alpha below the
-# faintest, or one this model cannot know (var(), color-mix(), a relative colour).
-def colour_drawn(value):
-    if len(value) != 1:
-        return False
-    c = value[0]
-    if c.type == "ident":
-        return c.lower_value != "transparent"
-    if c.type == "hash":
-        digits = c.value.lower()
-        if not all(d in "0123456789abcdef" for d in digits):
-            return True
-        if len(digits) == 4:
-            return int(digits[3], 16) / 15 >= FAINTEST
-        if len(digits) == 8:
-            return int(digits[6:], 16) / 255 >= FAINTEST
-        return True
-    if c.type != "function" or c.lower_name not in ("rgb", "rgba", "hsl", "hsla", "hwb", "lab", "lch", "oklab",
-                                                    "oklch", "color"):
-        return False
-    args = tokens_of(c.arguments)
-    if any(a.type in ("function", "() block", "[] block", "{} block") for a in args) or "from" in idents(args):
-        return False
-    alpha = None
-    slash = [k for k, a in enumerate(args) if a.type == "literal" and a.value == "/"]
-    commas = [k for k, a in enumerate(args) if a.type == "literal" and a.value == ","]
-    if slash:
-        if slash[0] != len(args) - 2:
-            return False
-        alpha = args[-1]
-    elif len(commas) == 3:
-        alpha = args[-1]
-    if alpha is None:
-        return True
-    if alpha.type == "number":
-        return alpha.value >= FAINTEST
-    if alpha.type == "percentage":
-        return alpha.value >= FAINTEST * 100
-    return False
-
-
-def own_display(el):
-    """The display the rendering section's style sheet gives the element."""
-    ns, _ = split(el.tag)
-    if ns != HTML:
-        return None
-    name = name_of(el)
-    tables = {"td": "table-cell", "th": "table-cell", "tr": "table-row", "tbody": "table-row-group",
-              "thead": "table-header-group", "tfoot": "table-footer-group", "table": "table",
-              "caption": "table-caption", "col": "table-column", "colgroup": "table-column-group",
-              "li": "list-item", "ruby": "ruby", "rt": "ruby-text", "rtc": "ruby-text"}
-    if name in tables:
-        return tables[name]
-    if name in WIDGETS:
-        return "inline-block"
-    if name in BLOCK:
-        return "block"
-    if name in DISPLAY_NONE:
-        return "none"
-    return "inline"
-
-
-def reach_of(name, value, el, seen):
-    """What the declaration may do to what the element draws; 'seen' gathers what the
-    attribute's declarations together do (a clipping box, a box of no size)."""
+def verdict_of(name, value, el):
+    """("kept", colour setting or None), ("style",) or ("colour",) for the declaration."""
     v = tokens_of(value)
-    for prefix in ("-webkit-", "-moz-", "-ms-", "-o-"):
-        if name.startswith(prefix):
-            name = name[len(prefix):]
-            break
+    if name not in KEPT_WORDS and name not in ("vertical-align", "font-weight", "font-family", "font-size") \
+            and name not in COLOUR_PROPERTIES:
+        return ("style",)
     if not v:
-        return ""  # no value: a browser drops it
-    if name in ("display",):  # CSS Display
-        if is_one(v, "none"):
-            return "content"
-        return "" if is_one(v, own_display(el) or "") else "box"
-    if len(v) == 1 and v[0].type == "ident" and v[0].lower_value in CSS_WIDE:
-        # the initial value or the parent's (judged there); writing modes turn whatever
-        return "content" if name in ("direction", "unicode-bidi", "all", "clip") or name.startswith(
-            "animation") else ""
-    # CSS Color, Backgrounds and Borders, Box Model, UI: what colours and frames.
-    if name in ("color", "text-fill-color"):
-        return "" if colour_drawn(v) else "content"
-    if name in ("background", "background-clip"):
-        images = ("url", "linear-gradient", "radial-gradient", "conic-gradient", "repeating-linear-gradient",
-                  "repeating-radial-gradient", "rgb", "rgba", "hsl", "hsla")
-        if "text" in idents(v) or any(t.type == "function" and t.lower_name not in images for t in v):
-            return "content"
-        return ""
-    if name.startswith(("background-", "border", "padding", "text-decoration", "text-emphasis", "list-style",
-                        "counter-", "scroll", "overscroll-", "break-", "page-break-", "transition")):
-        return ""
-    if name in ("box-sizing", "cursor", "pointer-events", "user-select", "caret-color", "accent-color",
-                "appearance", "outline-color", "resize", "color-scheme", "forced-color-adjust",
-                "print-color-adjust", "color-adjust", "isolation", "will-change", "z-index", "clear",
-                "object-fit", "object-position", "image-rendering", "quotes", "box-decoration-break", "orphans",
-                "widows", "touch-action", "contain-intrinsic-size", "table-layout", "empty-cells",
-                "transform-origin", "transform-style", "transform-box"):
-        return ""
-    if name.startswith("margin"):
-        return "box" if any(t.value < 0 for t in numbers(v)) or any(t.type == "function" for t in v) else ""
-    if name.startswith("outline"):
-        return "" if is_one(v, "none") or (len(v) == 1 and size_of(v[0]) == (0.0, None)) else "box"
-    if name == "box-shadow":
-        return "" if is_one(v, "none") else "box"
-    # CSS Fonts and Text.
-    if name in ("font-family", "font-weight", "font-style", "font-stretch", "font-variant", "font-variant-caps",
-                "font-variant-numeric", "font-variant-ligatures", "font-kerning", "font-synthesis",
-                "font-optical-sizing", "font-smoothing", "text-rendering", "text-size-adjust", "text-align",
-                "text-align-last", "text-justify", "white-space", "white-space-collapse", "text-wrap",
-                "text-wrap-mode", "text-wrap-style", "word-break", "overflow-wrap", "word-wrap", "line-break",
-                "hyphens", "tab-size", "text-underline-offset", "text-underline-position", "hanging-punctuation"):
-        return ""
-    if name == "font-size":
-        keywords = ("xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large",
-                    "larger", "smaller", "math")
-        return "" if is_one(v, *keywords) or (len(v) == 1 and readable(v[0])) else "content"
-    if name == "font":
-        after_slash = False
-        for t in v:
-            if t.type in ("function", "() block", "[] block", "{} block"):
-                return "content"
-            if t.type == "literal" and t.value == "/":
-                after_slash = True
-                continue
-            if t.type in ("percentage", "dimension") or (t.type == "number" and not after_slash and t.value == 0):
-                if not readable(t):
-                    return "content"
-            elif t.type == "number" and after_slash and t.value < READABLE_FACTOR:
-                return "content"
-            after_slash = False
-        return ""
-    if name == "line-height":
-        if is_one(v, "normal"):
-            return ""
-        if len(v) == 1 and v[0].type == "number":
-            return "" if v[0].value >= READABLE_FACTOR else "content"
-        return "" if len(v) == 1 and readable(v[0]) else "content"
-    if name in ("letter-spacing", "word-spacing"):
-        if is_one(v, "normal"):
-            return ""
-        return "" if len(v) == 1 and size_of(v[0]) is not None and v[0].value >= 0 else "content"
-    if name == "text-transform":
-        return "" if is_one(v, "none", "uppercase", "lowercase", "capitalize") else "content"
-    if name == "vertical-align":
-        keywords = ("baseline", "sub", "super", "text-top", "text-bottom", "middle", "top", "bottom")
-        return "" if is_one(v, *keywords) or (len(v) == 1 and size_of(v[0]) == (0.0, None)) else "content"
-    if name == "text-indent":
-        return "" if len(v) == 1 and v[0].type in ("number", "percentage", "dimension") and v[0].value == 0 \
-            else "content"
-    if name == "text-overflow":
-        return "" if is_one(v, "clip") else "content"
-    if name in ("text-shadow", "font-size-adjust", "text-security", "text-combine-upright"):
-        return "" if is_one(v, "none") else "content"
-    if name in ("font-feature-settings", "font-variation-settings", "mix-blend-mode", "content"):
-        return "" if is_one(v, "normal", "none") else "content"
-    # CSS Display, Positioned Layout, Box Sizing, Overflow, Flexbox, Grid, Multi-column.
-    if name in ("visibility", "backface-visibility", "content-visibility"):
-        return "" if is_one(v, "visible") else "content"
-    if name == "position":
-        return "" if is_one(v, "static", "relative", "sticky") else "box"
-    if name in ("top", "right", "bottom", "left") or name.startswith("inset"):
-        fine = all(t.type == "ident" and t.lower_value == "auto" or size_of(t) == (0.0, None)
-                   or (t.type in ("percentage", "dimension") and t.value == 0) for t in v)
-        return "" if fine else "box"
-    if name == "float":
-        return "" if is_one(v, "none") else "box"
-    if name in ("width", "height", "max-width", "max-height", "inline-size", "block-size", "max-inline-size",
-                "max-block-size"):
-        if is_one(v, "auto", "none", "max-content", "min-content", "fit-content"):
-            return ""
-        fine = len(v) == 1 and (v[0].value > 0 if v[0].type == "percentage" else readable(v[0]))
-        if not fine:
-            seen.add("no size")
-        return "" if fine else "box"
-    if name in ("min-width", "min-height", "min-inline-size", "min-block-size"):
-        return ""
-    if name.startswith("overflow"):
-        if all(t.type == "ident" and t.lower_value == "visible" for t in v):
-            return ""
-        seen.add("clips")
-        return "box"
-    if name == "order":
-        return "" if len(v) == 1 and v[0].type == "number" and v[0].value == 0 else "box"
-    if name.startswith(("flex", "grid", "justify-", "align-", "place-", "column", "gap", "row-gap")) or name in (
-            "caption-side", "aspect-ratio", "shape-outside"):
-        return "box"
-    # CSS Writing Modes, Transforms, Filter Effects, Masking, Compositing, Containment.
-    if name == "writing-mode":
-        return "" if is_one(v, "horizontal-tb", "lr", "lr-tb", "rl", "rl-tb") else "content"
-    if name == "text-orientation":
-        return "" if is_one(v, "mixed") else "content"
-    if name in ("transform", "rotate", "scale", "translate", "perspective", "filter", "backdrop-filter",
-                "clip-path", "contain") or name.startswith("mask"):
-        return "" if is_one(v, "none") else "content"
-    if name == "clip":
-        return "" if is_one(v, "auto") else "content"
-    if name == "opacity":
-        if len(v) == 1 and v[0].type == "number":
-            return "" if v[0].value >= FAINTEST else "content"
-        return "" if len(v) == 1 and v[0].type == "percentage" and v[0].value >= FAINTEST * 100 else "content"
-    if name == "zoom":
-        if is_one(v, "normal", "reset"):
-            return ""
-        if len(v) == 1 and v[0].type == "number":
-            return "" if v[0].value >= READABLE_FACTOR else "content"
-        return "" if len(v) == 1 and v[0].type == "percentage" and v[0].value >= 50 else "content"
-    # direction, unicode-bidi (CSS Writing Modes), animations (keyframes of a style sheet), all,
-    # and every property named nowhere here.
-    return "content"
+        return ("kept", None)  # no value: a browser drops it
+    if name in COLOUR_PROPERTIES:
+        if is_one(v, *CSS_WIDE):
+            word = v[0].lower_value
+            if word in ("revert", "revert-layer") or (word == "initial" and name == "color"):
+                return ("colour",)
+            if name == "color":
+                return ("kept", ("parent",))
+            if name == "-webkit-text-fill-color":
+                return ("kept", ("follow",) if word == "initial" else None)
+            return ("kept", ("nothing",))
+        if name == "background" and is_one(v, "none"):
+            return ("kept", ("nothing",))
+        colour = colour_of(v)
+        if colour is None:
+            return ("colour",)
+        if colour[0] == "current":
+            return ("kept", {"color": ("parent",), "-webkit-text-fill-color": ("follow",)}.get(name, ("current",)))
+        return ("kept", colour)
+    if is_one(v, *CSS_WIDE):
+        return ("kept", None) if name != "vertical-align" or name_of(el) in CELL_PARTS else ("style",)
+    if name in KEPT_WORDS:
+        ok = is_one(v, *KEPT_WORDS[name])
+    elif name == "vertical-align":
+        ok = split(el.tag)[0] == HTML and name_of(el) in CELL_PARTS and is_one(v, "top", "middle", "bottom", "baseline")
+    elif name == "font-weight":
+        ok = is_one(v, "normal", "bold", "bolder", "lighter") or (
+            len(v) == 1 and v[0].type == "number" and 1 <= v[0].value <= 1000)
+    elif name == "font-size":
+        ok = is_one(v, *SIZE_WORDS) or (len(v) == 1 and readable_size(v[0]))
+    else:  # font-family: family names (words or strings) separated by commas
+        ok = all(t.type in ("ident", "string") if k % 2 == 0 else (t.type == "literal" and t.value == ",")
+                 for k, t in enumerate(merged_names(v))) and len(merged_names(v)) % 2 == 1
+    return ("kept", None) if ok else ("style",)
+
+
+def merged_names(v):
+    """A family list with each name of several words as one item."""
+    out = []
+    for t in v:
+        if t.type == "ident" and out and out[-1].type == "ident":
+            continue
+        out.append(t)
+    return out
+
+
+def noted(text):
+    """A declaration or value as a refusal names it: its first 64 characters, each control
+    character (a line end, CR LF as one) a blank."""
+    return "".join(" " if ord(c) < 0x20 else c for c in text.replace("\r\n", "\n"))[:64]
 
 
 def style_of(el):
-    """The first declaration of the element's style attribute that reaches its box, and the
-    first that reaches its content: each as written (None for none)."""
+    """The first declaration of the element's style attribute that is not kept, as written,
+    with whether it is a colour ((text, colour) or None), and the colours the attribute sets
+    (property -> setting: the last declaration, an important one before the others)."""
     style = el.attrib.get("style")
     if style is None:
-        return None, None
-    # Where each declaration ends: at the ";" after it outside blocks, or the attribute's end.
-    ends = [t.source_column - 1 for t in tinycss2.parse_component_value_list(style)
+        return None, {}
+    # CSS Syntax's preprocessing (tinycss2 reads a CR or FF as a line feed already; the
+    # declaration as written is quoted so).
+    style = style.replace("\r\n", "\n").replace("\r", "\n").replace("\f", "\n").replace("\0", "\ufffd")
+    offsets = [0]
+    for line in style.split("\n"):
+        offsets.append(offsets[-1] + len(line) + 1)
+    ends = [offsets[t.source_line - 1] + t.source_column - 1 for t in tinycss2.parse_component_value_list(style)
             if t.type == "literal" and t.value == ";"] + [len(style)]
-    box = content = clipping = None
-    seen = set()
+    refused, colours, important = None, {}, {}
     for d in tinycss2.parse_declaration_list(style):
         if d.type != "declaration" or d.lower_name.startswith("--"):
             continue
-        start = d.source_column - 1
-        text = style[start:min(e for e in ends if e > start)].strip()
-        clipped = "clips" in seen
-        reach = reach_of(d.lower_name, d.value, el, seen)
-        if "clips" in seen and not clipped:
-            clipping = text
-        if d.important:
-            pass  # "!important" changes nothing of what a declaration may do
-        if reach and box is None:
-            box = text
-        if reach == "content" and content is None:
-            content = text
-    if content is None and {"clips", "no size"} <= seen:
-        content = clipping
-    return box, content
+        start = offsets[d.source_line - 1] + d.source_column - 1
+        text = style[start:min((e for e in ends if e > start), default=len(style))].strip()
+        verdict = verdict_of(d.lower_name, d.value, el)
+        if verdict[0] != "kept":
+            if refused is None:
+                refused = (noted(text), verdict[0] == "colour")
+            continue
+        if verdict[1] is None:
+            continue
+        slot = {"background-color": "background"}.get(d.lower_name, d.lower_name)
+        if important.get(slot) and not d.important:
+            continue
+        colours[slot] = (verdict[1], noted(text))
+        important[slot] = d.important
+    return refused, colours
 
 
-def style_note(table, parents):
-    """The style that may change what the table draws: the first declaration reaching the box
-    of the table or an element in it that a browser shows, else the nearest reaching the
-    content of an element around it; as (element name, declaration as written)."""
-    def inside(el):
-        if own_hidden(el) or hidden_in(el, parents.get(id(el))):
-            return None
-        box, _ = style_of(el)
-        if box:
-            return name_of(el), box
+# ---- Colours: the text's and the background behind it --------------------------------------
+#
+# CSS Color and CSS Backgrounds, with the HTML standard's rendering section: 'color' and
+# -webkit-text-fill-color are inherited, a background is painted behind an element's content
+# (the nearest painted one up the tree is behind the text; the canvas is white); the
+# presentational hints of font color, body text, and bgcolor of body, table, thead, tbody,
+# tfoot, tr, td, th (the rules for parsing a legacy colour value) come before the style
+# attribute; the user agent style sheet draws links in LinkText (#0000EE) and VisitedText
+# (#551A8B) (or the body's link and vlink), mark in black on yellow, a select or button in
+# black on #efefef, an input or textarea in black on white; SVG text is drawn in its fill,
+# black. A text stands apart from its background where WCAG 2's contrast ratio is 3 or more.
+# A column's background is painted behind cells that are no children of it: its contrast is
+# not known. A meta color-scheme with "dark" lets a browser draw the page dark.
+
+LEAST_CONTRAST = 3.0
+LINK, VISITED = (0x00, 0x00, 0xEE), (0x55, 0x1A, 0x8B)
+
+
+def legacy_colour(value):
+    """The HTML standard's rules for parsing a legacy colour value: (r, g, b) or None."""
+    if value == "":
+        return None
+    value = value.strip(ASCII_WHITESPACE)
+    if ascii_lower(value) == "transparent":
+        return None
+    if ascii_lower(value) in NAMED_COLOURS:
+        return NAMED_COLOURS[ascii_lower(value)]
+    if len(value) == 4 and value[0] == "#" and all(c in "0123456789abcdefABCDEF" for c in value[1:]):
+        return tuple(int(c, 16) * 17 for c in value[1:])
+    value = "".join("00" if ord(c) > 0xFFFF else c for c in value)[:128]
+    if value.startswith("#"):
+        value = value[1:]
+    value = "".join(c if c in "0123456789abcdefABCDEF" else "0" for c in value)
+    while len(value) == 0 or len(value) % 3:
+        value += "0"
+    length = len(value) // 3
+    parts = [value[k * length:(k + 1) * length] for k in range(3)]
+    if length > 8:
+        parts = [part[length - 8:] for part in parts]
+        length = 8
+    while length > 2 and all(part[0] == "0" for part in parts):
+        parts = [part[1:] for part in parts]
+        length -= 1
+    return tuple(int(part[:2], 16) for part in parts)
+
+
+def luminance(rgb):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    return 0.2126 * channel(rgb[0]) + 0.7152 * channel(rgb[1]) + 0.0722 * channel(rgb[2])
+
+
+def apart(ink, paper):
+    a, b = luminance(ink), luminance(paper)
+    return (max(a, b) + 0.05) / (min(a, b) + 0.05) >= LEAST_CONTRAST
+
+
+def colour_note(el, attribute, text):
+    return (name_of(el), attribute, noted(text), True)
+
+
+class Colours:
+    """The colours at a place: the text's (unvisited, visited), the fill, the background, and
+    what of them the page set, and what set the last of them."""
+    def __init__(self):
+        self.color, self.fill, self.paper = ((0, 0, 0), (0, 0, 0)), None, (255, 255, 255)
+        self.color_page = self.fill_page = self.paper_page = False
+        self.by = None
+
+    def copy(self):
+        c = Colours()
+        c.__dict__.update(self.__dict__)
+        return c
+
+    def from_page(self):
+        return (self.fill_page if self.fill is not None else self.color_page) or self.paper_page
+
+    def stands_apart(self, svg):
+        if svg:
+            return apart((0, 0, 0), self.paper)
+        inks = [self.fill] if self.fill is not None else list(self.color)
+        return all(apart(ink, self.paper) for ink in inks)
+
+
+def colours_at(el, parent, links):
+    """The colours at the element's place, given those at its parent's."""
+    c = parent.copy()
+    ns, _ = split(el.tag)
+    name = name_of(el)
+    html = ns == HTML
+    if html and name in ("a", "area") and "href" in el.attrib:
+        c.color, c.color_page = links["colours"], links["page"]
+        if links["page"]:
+            c.by = links["by"]
+    elif html and name == "mark":
+        c.color, c.color_page, c.paper, c.paper_page = ((0, 0, 0),) * 2, False, (255, 255, 0), False
+    elif html and name in ("select", "button", "meter", "progress", "input", "textarea"):
+        face = (239, 239, 239) if name in ("select", "button", "meter", "progress") else (255, 255, 255)
+        c.color, c.color_page, c.paper, c.paper_page = ((0, 0, 0),) * 2, False, face, False
+    attribute_color = attribute_paper = None
+    if html and name in ("font", "body"):
+        attribute = "color" if name == "font" else "text"
+        rgb = legacy_colour(el.attrib[attribute]) if attribute in el.attrib else None
+        if rgb:
+            attribute_color = (rgb, colour_note(el, attribute, el.attrib[attribute]))
+    if html and name in ("body", "table", "thead", "tbody", "tfoot", "tr", "td", "th") and "bgcolor" in el.attrib:
+        rgb = legacy_colour(el.attrib["bgcolor"])
+        if rgb:
+            attribute_paper = (rgb, colour_note(el, "bgcolor", el.attrib["bgcolor"]))
+    _, style = style_of(el)
+    if attribute_color:
+        c.color, c.color_page, c.by = (attribute_color[0],) * 2, True, attribute_color[1]
+    if "color" in style:
+        setting, text = style["color"]
+        if setting[0] == "rgb":
+            c.color, c.color_page, c.by = (setting[1],) * 2, True, (name_of(el), "style", text, True)
+        elif setting[0] == "parent":
+            c.color, c.color_page = parent.color, parent.color_page
+    # Inside an SVG drawing only the drawing's own box paints a background.
+    parent_ns = split(parent_el_of[id(el)].tag)[0] if id(el) in parent_el_of else HTML
+    paints = not (ns == SVG and (name != "svg" or parent_ns == SVG))
+    for paper in ([(("rgb", attribute_paper[0]), attribute_paper[1])] if attribute_paper else []) + \
+            ([(style["background"][0], (name_of(el), "style", style["background"][1], True))]
+             if "background" in style else []):
+        setting, by = paper
+        if not paints:
+            continue
+        if setting[0] in ("rgb", "current"):
+            c.paper = setting[1] if setting[0] == "rgb" else c.color[0]
+            c.paper_page, c.by = True, by
+        else:
+            c.paper, c.paper_page = parent.paper, parent.paper_page
+    if "-webkit-text-fill-color" in style:
+        setting, text = style["-webkit-text-fill-color"]
+        if setting[0] == "rgb":
+            c.fill, c.fill_page, c.by = setting[1], True, (name_of(el), "style", text, True)
+        elif setting[0] == "follow":
+            c.fill = None
+    return c
+
+
+parent_el_of = {}
+
+
+def draws_something(text):
+    return any(ch not in " \t\n\r\f\u00a0" for ch in text)
+
+
+def page_colours(document, parents):
+    """The colours at every element's place; the page's link colours; a meta that lets the
+    page be drawn dark (its note and creation order)."""
+    parent_el_of.clear()
+    parent_el_of.update(parents)
+    links = {"colours": (LINK, VISITED), "page": False, "by": None}
+    for el in document.iter():
+        if is_html(el, "body"):
+            colours, by = list(links["colours"]), None
+            for k, attribute in enumerate(("link", "vlink")):
+                rgb = legacy_colour(el.attrib[attribute]) if attribute in el.attrib else None
+                if rgb:
+                    colours[k] = rgb
+                    by = by or colour_note(el, attribute, el.attrib[attribute])
+            links = {"colours": tuple(colours), "page": by is not None, "by": by}
+            break
+    dark = None
+    for el in document.iter():
+        if is_html(el, "meta") and ascii_lower(el.attrib.get("name", "")) == "color-scheme" and "content" in el.attrib \
+                and "dark" in [ascii_lower(w) for w in el.attrib["content"].split()]:
+            dark = (("meta", "content", el.attrib["content"][:64], True), CREATED[id(el)])
+            break
+    at = {}
+
+    def visit(el, c):
         for child in el:
             if isinstance(child.tag, str):
-                found = inside(child)
-                if found:
-                    return found
+                at[id(child)] = colours_at(child, c, links)
+                visit(child, at[id(child)])
+    at[id(document)] = Colours()
+    visit(document, at[id(document)])
+    return at, dark
+
+
+def in_cell(el, parents):
+    """Text in the element is kept as a cell's (a td or th of a row of a table, or inside one)."""
+    node = el
+    while node is not None and isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT":
+        parent = parents.get(id(node))
+        if split(node.tag)[0] == HTML and name_of(node) in ("td", "th") and parent is not None and \
+                is_html(parent, "tr"):
+            return True
+        node = parent
+    return False
+
+
+def style_notes(document, parents, late):
+    """Per element: what the reader is told of its style and colours when it is done (the
+    first declaration not kept of its own style, even where the browser's style sheet hides
+    it, then a colour its text may not stand apart in, then what it holds: first of what
+    shows nothing, then of what shows something), the nearest declaration not kept of it or
+    an element around it, and a note for every table of the page (a colour or style a later
+    body or html start tag gave, or a dark colour scheme after colours were read)."""
+    # The reader reads a later start tag's style and colours apart (as a note for every
+    # table): they are no part of the element's own while its content is read.
+    late_values = []
+    for kind, el, added in late:
+        values = {a: el.attrib.pop(a) for a in added if a in ("style", "text", "bgcolor", "link", "vlink")}
+        late_values.append((kind, el, values))
+    at, dark = page_colours(document, parents)
+    page_note = None
+    first_coloured = None  # the creation order of the first element whose text was read in page colours
+    notes, shows = {}, {}
+
+    def own(el):
+        refused, _ = style_of(el)
+        if refused:
+            return (name_of(el), "style", refused[0], refused[1])
+        if split(el.tag)[0] == HTML and name_of(el) in ("col", "colgroup"):
+            if "bgcolor" in el.attrib and legacy_colour(el.attrib["bgcolor"]):
+                return colour_note(el, "bgcolor", el.attrib["bgcolor"])
+            _, style = style_of(el)
+            if "background" in style and style["background"][0][0] in ("rgb", "current"):
+                return (name_of(el), "style", style["background"][1], True)
         return None
 
-    found = inside(table)
-    node = parents.get(id(table))
-    while found is None and node is not None and isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT":
-        _, content = style_of(node)
-        if content:
-            found = name_of(node), content
+    def visit(el, parent, hidden_above):
+        nonlocal first_coloured
+        hidden = hidden_above or own_hidden(el) or hidden_in(el, parent) or (parent is not None and (
+            skips_content(parent) or content_not_rendered(parent) and name_of(el) not in ("option", "optgroup")))
+        mine = own(el)
+        faint, inner, held, something = None, None, None, False
+        c = at[id(el)]
+        kept = in_cell(el, parents) and drawn_in(el, parents)[0] and not closed_details(el)
+        texts = [el.text] + [child.tail for child in el]
+        for k, text in enumerate(texts):
+            if k > 0:
+                child = el[k - 1]
+                if isinstance(child.tag, str):
+                    child_note, child_shows = visit(child, el, hidden)
+                    if child_note and not child_shows and inner is None:
+                        inner = child_note
+                    elif child_note and child_shows and held is None:
+                        held = child_note
+                    something = something or child_shows
+            if text and kept and draws_something(text) and not hidden:
+                something = True
+                if c.from_page() and first_coloured is None:
+                    first_coloured = CREATED.get(id(el), 0)
+                if faint is None and not c.stands_apart(split(el.tag)[0] == SVG):
+                    faint = c.by or (name_of(el), "style", "", True)
+                if faint is None and dark and c.from_page() and dark[1] < CREATED.get(id(el), 0):
+                    faint = dark[0]
+        if is_html(el, "select") and not c.stands_apart(False) and faint is None and in_cell(el, parents):
+            faint = c.by
+        if is_html(el, "table"):
+            something = True
+        note = mine if mine else None if hidden else (faint or inner or held)
+        notes[id(el)] = note
+        shows[id(el)] = something and not hidden
+        return note, shows[id(el)]
+
+    visit(document, None, False)
+    if dark and first_coloured is not None and dark[1] > first_coloured:
+        page_note = dark[0]
+    for kind, el, values in late_values:
+        if page_note:
+            break
+        if "style" in values:
+            refused, style = style_of(StyledOnly(el, values["style"]))
+            if refused:
+                page_note = (name_of(el), "style", refused[0], refused[1])
+                break
+            for slot in ("color", "-webkit-text-fill-color", "background"):
+                if slot in style:
+                    page_note = (name_of(el), "style", style[slot][1], True)
+                    break
+            if page_note:
+                break
+        if kind == "body":
+            for attribute in ("text", "bgcolor", "link", "vlink"):
+                if attribute in values and legacy_colour(values[attribute]):
+                    page_note = colour_note(el, attribute, values[attribute])
+                    break
+    for kind, el, values in late_values:
+        el.attrib.update(values)
+    return notes, page_note
+
+
+class StyledOnly:
+    """An element as its style attribute alone (a later start tag's) is read."""
+    def __init__(self, el, style):
+        self.tag, self.attrib = el.tag, {"style": style}
+
+
+def style_note(table, parents, notes):
+    """What may change what the table draws: its own note (or what it holds), else the
+    nearest declaration not kept of an element around it."""
+    if notes.get(id(table)):
+        return notes[id(table)]
+    node = table
+    while node is not None and isinstance(node.tag, str) and node.tag != "DOCUMENT_ROOT":
+        refused, _ = style_of(node)
+        if refused:
+            return (name_of(node), "style", refused[0], refused[1])
         node = parents.get(id(node))
-    return found
+    return None
 
 
 # ---- What the reader lays out whole, and what it does not -------------------------------
@@ -1919,8 +2140,9 @@ LAID_OUT_WHOLE = (((TEXT_LEVEL | EDITS) - GENERATED_OR_OFF_THE_LINE) | OBSOLETE_
 # - the rendering section's presentational hints that only align, size, space or frame a
 #   block or a table part, or colour it (the colours judged with the styles): a block's align,
 #   the table's, its parts' and cells' alignment, widths, heights, borders, spacing, nowrap,
-#   bgcolor and background, the body's text, colours and margins, font's color, face and
-#   size, br's clear;
+#   bgcolor, the body's text and link colours (alink only while a link is pressed) and margins,
+#   font's color, face and size, br's clear (not a background picture: what it paints behind
+#   the text cannot be known);
 # - what an element's own attributes say that draws nothing: a link's target, a form's
 #   submission, a value, a date, a citation, a table's summary, a column's span, a cell's
 #   headers, an XHTML page's namespaces.
@@ -1932,15 +2154,14 @@ MODELLED_ON = {"td": {"colspan", "rowspan"}, "th": {"colspan", "rowspan"},
                "select": {"size", "multiple", "disabled"}, "option": {"selected", "label", "disabled"},
                "optgroup": {"label", "disabled"}}
 HEADINGS = ("h1", "h2", "h3", "h4", "h5", "h6")
-CELL_HINTS = {"align", "valign", "width", "height", "nowrap", "bgcolor", "background"}
-GROUP_HINTS = {"align", "valign", "bgcolor", "background"}
+CELL_HINTS = {"align", "valign", "width", "height", "nowrap", "bgcolor"}
+GROUP_HINTS = {"align", "valign", "bgcolor"}
 HINTS = {"div": {"align"}, "p": {"align"}, **{h: {"align"} for h in HEADINGS},
-         "table": {"align", "width", "height", "border", "cellpadding", "cellspacing", "frame", "rules", "bgcolor",
-                   "background"},
+         "table": {"align", "width", "height", "border", "cellpadding", "cellspacing", "frame", "rules", "bgcolor"},
          "colgroup": {"align", "valign", "width"}, "col": {"align", "valign", "width"},
          "thead": GROUP_HINTS, "tbody": GROUP_HINTS, "tfoot": GROUP_HINTS,
-         "tr": {"align", "valign", "height", "bgcolor", "background"}, "td": CELL_HINTS, "th": CELL_HINTS,
-         "body": {"text", "bgcolor", "background", "marginwidth", "marginheight", "leftmargin", "topmargin",
+         "tr": {"align", "valign", "height", "bgcolor"}, "td": CELL_HINTS, "th": CELL_HINTS,
+         "body": {"text", "bgcolor", "link", "vlink", "alink", "marginwidth", "marginheight", "leftmargin", "topmargin",
                   "rightmargin", "bottommargin"},
          "font": {"color", "face", "size"}, "br": {"clear"}}
 DRAWS_NOTHING_ON = {"a": {"href", "name", "target", "rel", "type", "hreflang", "download"},
@@ -2088,7 +2309,24 @@ _tokens = _tokenizer.HTMLTokenizer.__iter__
 
 
 def _tokens_then_look(self):
-    yield from _tokens(self)
+    # A later <html> or <body> start tag gives the element the attributes it lacks: noted
+    # (the element, the attributes added), as the token comes (the ones before are built).
+    self.parser.kv_late = []
+    for token in _tokens(self):
+        if token.get("type") == _constants.tokenTypes["StartTag"] and token.get("name") in ("html", "body"):
+            open_elements = self.parser.tree.openElements
+            names = [pair[0] for pair in token["data"]] if isinstance(token["data"], list) else list(token["data"])
+            if token["name"] == "html" and open_elements:
+                element = open_elements[0]
+            elif token["name"] == "body" and len(open_elements) > 1 and open_elements[1].name == "body":
+                element = open_elements[1]
+            else:
+                element = None
+            if element is not None:
+                added = [name for name in names if name not in element.attributes]
+                if added:
+                    self.parser.kv_late.append((token["name"], element._element, added))
+        yield token
     # The page's last token is handed on: what is open now only the end closes.
     self.parser.kv_open_at_end = {id(element._element) for element in self.parser.tree.openElements}
 
@@ -2156,7 +2394,7 @@ def expected(body, content_type, length_met):
     charset = charset_of(content_type)
     document = parser.parse(body, transport_encoding=charset or None, useChardet=False,
                             default_encoding="windows-1252", scripting=True)
-    return read_tables(document, parser.kv_open_at_end, length_met, parser.compatMode == "quirks")
+    return read_tables(document, parser.kv_open_at_end, length_met, parser.compatMode == "quirks", parser.kv_late)
 
 
 # ---- The corpus ---------------------------------------------------------------------------
@@ -2989,6 +3227,18 @@ STYLES = [
     "height:0; overflow:hidden", "DI\\53 PLAY:NONE", "color:red; display:none !important",
     "-webkit-text-fill-color:transparent", "filter:blur(9px)", "text-shadow:9px 0 red", "animation:x 1s",
     "-x-vendor:1", "font:0/0 a", "color:#fff0",
+    # What still hides though a table of dangers kept it, and what is kept now.
+    "color:#fff", "color:Canvas", "-webkit-text-fill-color:white", "opacity:.3", "zoom:.5",
+    "position:relative;z-index:-1", "text-decoration:line-through #fff 3em", "border:40px solid;background:#fff",
+    "border-image:url(x.png) 30", "padding:40px;background:#fff", "quotes:'9' ''", "list-style:inside '9'",
+    "font-size:9pt;font-weight:bold;font-family:Arial, 'Helvetica Neue', sans-serif", "font-size:7px",
+    "font-size:larger", "font-size:1.2em", "font-size:calc(1em + 1px)", "text-align:var(--a)",
+    "text-decoration:none", "text-decoration:underline", "white-space:pre", "font-style:italic",
+    "background:#000;color:#fff", "background:#036;color:white", "background:currentcolor", "color:#999",
+    "color:hsl(0 0% 46%)", "color:rgb(200 0 0 / 100%)", "color:inherit", "color:initial", "background:none",
+    # CSS Syntax's preprocessing: a CR, CR LF or FF a page writes as a reference ends a string.
+    "font-family:'&#13;;display:none", "font-family:'&#12;;display:none", "font-family:\"&#13;&#10;;float:left",
+    "di\\73&#13;&#10;play:none", "text-align:\\72&#12;ight", "font-family:'a&#13;'",
 ]
 
 
@@ -3146,6 +3396,60 @@ def spanned_pages():
             for down in range(7) for lacks in range(7) for at in (0, 2)]
 
 
+# Where a page gives a colour, as the text a page built by build_page has there and what it
+# becomes ({c}: the colour): the font of a value or a part of it, the body's text, background
+# and link colours (with a link in a value), the background of the table, a row group, a row,
+# a value's cell, a header cell, a column, and styles of a part of a value, a cell, a row and
+# a mark.
+COLOURED = {
+    "font-part": ('>39.50</td>', '>39.<font color="{c}">50</font></td>'),
+    "font-value": ('>39.50</td>', '><font color="{c}">39.50</font></td>'),
+    "body-text": ("<body>", '<body text="{c}">'),
+    "body-bgcolor": ("<body>", '<body bgcolor="{c}">'),
+    "body-link": ("<body>", '<body link="{c}">'),
+    "body-vlink": ("<body>", '<body vlink="{c}">'),
+    "table": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1" bgcolor="{c}">'),
+    "tbody": ('<table class="yfnc_datamodoutline1">', '<table class="yfnc_datamodoutline1"><tbody bgcolor="{c}">'),
+    "row": ('<tr><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21',
+            '<tr bgcolor="{c}"><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21'),
+    "cell": ('align="right">39.50</td>', 'align="right" bgcolor="{c}">39.50</td>'),
+    "th": ('<th scope="col"', '<th bgcolor="{c}" scope="col"'),
+    "col": ('<table class="yfnc_datamodoutline1">',
+            '<table class="yfnc_datamodoutline1"><colgroup><col bgcolor="{c}"></colgroup>'),
+    "span-color": ('>39.50</td>', '>39.<span style="color:{c}">50</span></td>'),
+    "span-background": ('>39.50</td>', '><span style="background:{c}">39.50</span></td>'),
+    "span-fill": ('>39.50</td>', '>39.<span style="-webkit-text-fill-color:{c}">50</span></td>'),
+    "cell-background": ('align="right">39.50</td>', 'align="right" style="background-color:{c}">39.50</td>'),
+    "row-color": ('<tr><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21',
+                  '<tr style="color:{c}"><td class="yfnc_tabledata1" nowrap align="right">26-Apr-21'),
+    "mark": ('>39.50</td>', '><mark style="color:{c}">39.50</mark></td>'),
+    "body-late": ("</table>", '</table><body text="{c}">'),
+}
+# A link in a value, for the link colours.
+LINKED = ('>39.50</td>', '><a href="/q?s=IBM">39.50</a></td>')
+# Colours as attributes give them (the legacy colour rules read every text) and as styles.
+LEGACY_COLOURS = ["white", "#fff", " WHITE ", "fff", "black", "navy", "#003366", "green", "#999", "#767676",
+                  "chucknorris", "transparent", "", "yellow", "#eee", "red", "#f0f0f0", "#12"]
+STYLE_COLOURS = ["#fff", "white", "rgb(255 255 255)", "hsl(0 0% 100%)", "#999", "navy", "Canvas", "transparent",
+                 "currentcolor", "inherit", "#c00", "rgba(0,0,0,.5)", "rgb(0 0 0 / 100%)", "#eee", "black",
+                 "yellow", "#ffff", "var(--c)"]
+ATTRIBUTE_PLACES = {"font-part", "font-value", "body-text", "body-bgcolor", "body-link", "body-vlink", "table",
+                    "tbody", "row", "cell", "th", "col", "body-late"}
+# A page's colour scheme by a meta: one that lets a browser draw the page dark, or not.
+SCHEMES = ["dark", "light dark", "only light", "light", "DARK", "normal"]
+
+
+def coloured_page(settings):
+    """The page with each (place, colour) of 'settings' given there."""
+    page = build_page([])
+    for place, colour in settings:
+        text, coloured = COLOURED[place]
+        if place in ("body-link", "body-vlink"):
+            page = page.replace(LINKED[0], LINKED[1], 1)
+        page = page.replace(text, coloured.replace("{c}", colour), 1)
+    return page
+
+
 def corpus():
     random.seed(73)
     pages = []
@@ -3240,6 +3544,31 @@ def corpus():
             page = build_page([]).replace(text, styled.replace("{style}", style), 1)
             pages.append(("style %s %02d %s" % (where, k, style), page.encode("utf-8"), "text/html; charset=utf-8",
                           True))
+    # Colours: each colour at each place, as an attribute or a style gives it.
+    for where in sorted(COLOURED):
+        for k, colour in enumerate(LEGACY_COLOURS if where in ATTRIBUTE_PLACES else STYLE_COLOURS):
+            pages.append(("colour %s %02d %s" % (where, k, colour), coloured_page([(where, colour)]).encode("utf-8"),
+                          "text/html; charset=utf-8", True))
+    # Two or three colours at places chosen by a seed of their own: a text colour over a
+    # background, or the other way round.
+    painting = random.Random(31)
+    for k in range(150):
+        settings = []
+        for _ in range(painting.choice((2, 2, 3))):
+            where = painting.choice(sorted(COLOURED))
+            colours = LEGACY_COLOURS if where in ATTRIBUTE_PLACES else STYLE_COLOURS
+            settings.append((where, painting.choice(colours)))
+        pages.append(("colour mix%03d %s" % (k, " ".join("%s=%s" % s for s in settings)),
+                      coloured_page(settings).encode("utf-8"), "text/html; charset=utf-8", True))
+    # A colour scheme that lets the page be drawn dark: with the browser's colours, with the
+    # page's, and after the page's colours.
+    for scheme in SCHEMES:
+        meta = '<meta name="color-scheme" content="%s">' % scheme
+        for colours in ([], [("font-value", "black")], [("cell", "#eee")]):
+            page = coloured_page(colours).replace("<html>", "<html><head>%s</head>" % meta, 1)
+            pages.append(("scheme %s %s" % (scheme, colours), page.encode("utf-8"), "text/html; charset=utf-8", True))
+        page = coloured_page([("font-value", "black")]).replace("</table>", "</table>" + meta, 1)
+        pages.append(("scheme %s after" % scheme, page.encode("utf-8"), "text/html; charset=utf-8", True))
     # Rows with a direction whose dates and values stand in rubies, whole or split.
     for where in ("td-all", "tr", "table"):
         text, directed = DIRECTED[where]
