@@ -199,7 +199,9 @@ enum class PageKind {
     LongStyleValue,
     LongFamilyList,
     StyledElements,
-    NestedStyleBlocks
+    NestedStyleBlocks,
+    HeaderAfterRows,
+    UndatedTableRows
 };
 
 constexpr int kAttributes = 160000;
@@ -330,6 +332,26 @@ QString pageOf(PageKind kind) {
                                         "onclick=\"f()\"><b>\\1</b></span></td>"));
         case PageKind::UnreadElements:
             return priceRowsPage(0, cap / 3 * 2).replace(QStringLiteral("</td>"), QStringLiteral("<img src=x></td>"));
+        case PageKind::HeaderAfterRows: {
+            // The price rows before their header, which stands in a thead after them (a
+            // browser draws it first): the page is read a second time with the header known.
+            QString page = priceRowsPage(0, cap);
+            const qsizetype start = page.indexOf(QStringLiteral("<tr>"));
+            const qsizetype end = page.indexOf(QStringLiteral("</tr>"), start) + 5;
+            const QString header = page.mid(start, end - start);
+            page.remove(start, end - start);
+            page.insert(start, QStringLiteral("<tbody>"));
+            return page.replace(QStringLiteral("</table>"),
+                                QStringLiteral("</tbody><thead>") + header + QStringLiteral("</thead></table>"));
+        }
+        case PageKind::UndatedTableRows: {
+            // A table without a header before the month, of rows of seven cells, each of a
+            // date's length and a digit first but none a date (half the cap: the table tags
+            // stay below the tree construction's bound).
+            const QString row = QStringLiteral("<tr>") + QStringLiteral("<td>12-345-6789").repeated(7);
+            return priceRowsPage(
+                22, 0, QStringLiteral("<table>") + row.repeated(cap / 2 / row.size()) + QStringLiteral("</table>"));
+        }
         case PageKind::LongStyleValue:
             return priceRowsPage(22, 0,
                                  QStringLiteral("<div style=\"font-family:") + QString(cap - 40, u'a') +
@@ -424,6 +446,8 @@ BENCHMARK(BM_ReadHistoryPage)
     ->Arg(static_cast<int>(PageKind::LongFamilyList))
     ->Arg(static_cast<int>(PageKind::StyledElements))
     ->Arg(static_cast<int>(PageKind::NestedStyleBlocks))
+    ->Arg(static_cast<int>(PageKind::HeaderAfterRows))
+    ->Arg(static_cast<int>(PageKind::UndatedTableRows))
     ->ArgName("page")
     ->Unit(benchmark::kMillisecond);
 

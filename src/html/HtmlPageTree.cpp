@@ -184,6 +184,8 @@ struct HtmlPageTree::Node {
     // SVG or MathML around it), and the cell of it that takes this element's text.
     std::int32_t foreignRow = -1;
     std::int32_t captureRow = -1, captureCell = -1;
+    // The events' number of the nearest table element around it (-1: none).
+    std::int32_t inTable = -1;
     std::uint32_t serial = 0;
     // Its direction: its "dir"; a ruby annotation (an rt in a ruby: drawn above its base, not
     // in the line); in an option (its text is the option's label, drawn as one text).
@@ -482,6 +484,7 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
     if (!n.around) n.around = p.around;
     takeColours(node, parent);
     n.foreignRow = p.foreignRow;
+    n.inTable = p.role == Role::Table ? p.record : p.inTable;
     // An option's text is its label, drawn as one text: its elements draw nothing of their
     // own (no isolate, no annotation apart).
     n.inLabel = p.inLabel || p.role == Role::Option;
@@ -521,6 +524,7 @@ void HtmlPageTree::setContext(NodeId node, NodeId parent) {
             if (n.tag == Tag::table) {
                 n.role = Role::Table;
                 n.record = events_.tableOpened();
+                if (n.inTable >= 0) events_.within(n.record, false, n.inTable);
             } else if ((n.tag == Tag::thead || n.tag == Tag::tbody || n.tag == Tag::tfoot) && p.role == Role::Table) {
                 n.role = Role::Section;
                 n.record = p.record;
@@ -1058,6 +1062,7 @@ void HtmlPageTree::fold(NodeId node) {
                 cell = withoutBlanks(withoutInvisibles(cell)).substr(0, kForeignCellText);
             const int number = events_.foreignRow(row.cells, shown, row.order);
             if (number >= 0) records.push_back({number, true, true});
+            if (number >= 0 && n.inTable >= 0) events_.within(number, true, n.inTable);
             break;
         }
         case Role::Option: {

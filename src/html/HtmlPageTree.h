@@ -88,6 +88,11 @@ public:
     // the table element, its caption, column groups and columns, the first of them when the
     // table is done; or around it: each element it stands in, as that element is done.
     virtual void notLaidOut(int /*table*/, const NotLaidOut& /*note*/) {}
+    // A table (foreign false: its number) or a foreign row (true: its number from
+    // foreignRow) stands inside the table 'table': in a cell of it, its caption, anywhere in
+    // its element, however deep (the nearest table around it is given). A table once it is
+    // opened, a foreign row once its number is given.
+    virtual void within(int /*record*/, bool /*foreign*/, int /*table*/) {}
 };
 
 using NodeId = std::int32_t;

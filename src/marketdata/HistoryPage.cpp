@@ -117,10 +117,11 @@ bool isDividendOrSplit(const QStringList& cells) {
 
 bool isPriceDate(const QString& date) { return readPriceDate(date.toStdString()) != PriceDateReading::NoDate; }
 
-PriceRowProblem notWhole(const QStringList& cells) {
+// A row of the price table the page is refused for ('fault'), naming it.
+PriceRowProblem refusedRow(const QStringList& cells, PriceRowFault fault = PriceRowFault::RowNotWhole) {
     QString row = cells.join(QStringLiteral(" | ")).simplified();
     if (row.size() > kQuotedRowLength) row = row.left(kQuotedRowLength) + QChar(0x2026);
-    return {PriceRowFault::RowNotWhole, quotedPart(cells.value(0).toStdString()), row.toStdString(), {}};
+    return {fault, quotedPart(cells.value(0).toStdString()), row.toStdString(), {}};
 }
 
 bool sameRow(const HistoryRow& a, const HistoryRow& b) {
@@ -203,13 +204,20 @@ std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, 
         const QString date = at ? Convert_Web_Date(cells[(*at)[0]]) : QString();
         if (date.isEmpty() || !isPriceDate(date) || shownOnLines(cells, *at)) {
             read.rows.clear();
-            read.refusal = notWhole(cells);
+            read.refusal = refusedRow(cells);
             return false;
         }
         texts[0] = date.toUtf8();
         for (std::size_t k = 1; k < texts.size(); ++k) texts[k] = withoutThousandsSeparators(cells[(*at)[k]]).toUtf8();
         const auto view = [&texts](std::size_t k) { return std::string_view(texts[k].constData(), texts[k].size()); };
         const HistoryRow day{view(0), view(1), view(2), view(3), view(4), view(5)};
+        // A cell spanning into the row from above leaves its slot to the row's own cells,
+        // whichever of them the row lacks: the row is a day only where its values make one.
+        if (row.spannedInto && !isPossibleDay({day.open, day.high, day.low, day.close, day.volume})) {
+            read.rows.clear();
+            read.refusal = refusedRow(cells, PriceRowFault::SpannedRowNoDay);
+            return false;
+        }
         // A row the page repeats is passed over; the same day with other values stays, for
         // the row check to refuse.
         if (read.rows.empty() || !sameRow(day, read.rows.back())) read.rows.push_back(day);
@@ -223,6 +231,10 @@ std::optional<HistoryPageRows> readHistoryPage(const HistoryPageAnswer& answer, 
         return read;
     }
     if (!table.found) return std::nullopt;
+    // Rows of days drawn, none of them read (dividend lines alone, rows before a header that
+    // stands apart): no silence, the page is refused naming the first.
+    if (read.refusal.fault == PriceRowFault::None && read.rows.empty() && !table.datedRow.empty())
+        read.refusal = {PriceRowFault::NoDayGiven, {}, table.datedRow, {}};
     return read;
 }
 

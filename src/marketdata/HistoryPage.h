@@ -13,7 +13,11 @@
 // column or names one twice, a second price table, a day outside the price table. Taking the
 // other days would lose days for good, since the next page is asked from the newest day
 // stored. Only a dividend or split line as the service writes it (a date and one cell of a
-// number and "Dividend", or of a ratio and "Stock Split") is passed over.
+// number and "Dividend", or of a ratio and "Stock Split") is passed over. Every dated row
+// the page draws in its price table is read or refuses it, wherever it stands (before the
+// header too), and a price table that gives no day while the page draws a dated row
+// refuses it as well; a row a cell of a row above spans into is read only where its values
+// make a possible day (isPossibleDay, PriceRowCheck.h).
 //
 // Only rows later than the newest stored day are added, oldest first, whatever the page's
 // order, each written in the program's own form (platform::numberToText) from the numbers
@@ -47,8 +51,10 @@ struct HistoryPageRows {
     // form ("2021-04-28", "28-Mai-21") or as many cells as the header but is not a date in
     // the page's form and a value in each column, or a value or date shown on more than one
     // line (PriceRowFault::RowNotWhole), a date or value a browser shows with its characters
-    // in another order than the page writes them (ShownInAnotherOrder), or a price table the
-    // page does not give whole or whose header cannot be taken (HistoryPageTable.h).
+    // in another order than the page writes them (ShownInAnotherOrder), a row a cell spans
+    // into from above whose values make no possible day (SpannedRowNoDay), rows that give no
+    // day while the page draws a dated row (NoDayGiven), or a price table the page does not
+    // give whole or whose header cannot be taken (HistoryPageTable.h).
     PriceRowProblem refusal;
 };
 

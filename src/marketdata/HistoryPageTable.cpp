@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "html/HtmlDecoding.h"
@@ -129,8 +130,38 @@ std::string quoteOf(const GridRow& row) {
     return quote.toStdString();
 }
 
-// A date of the page's form ("3-Jan-12"; at most 16 characters).
-bool isWebDate(std::u16string_view text) { return text.size() <= 16 && !Convert_Web_Date(textOf(text)).isEmpty(); }
+bool isAsciiDigits(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A date of the page's form ("3-Jan-12" to "30-Jan-2012"), as Convert_Web_Date reads it:
+// the day's digits, the year's and the dashes looked at where they stand, a month's name
+// of ASCII letters against the twelve, without a text of its own (every cell of every row
+// of every table is looked at); one of other letters (which Convert_Web_Date compares as
+// Qt folds their case) by Convert_Web_Date.
+bool isWebDate(std::u16string_view text) {
+    static constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                              "jul", "aug", "sep", "oct", "nov", "dec"};
+    if (text.size() < 7 || text.size() > 11) return false;
+    const std::size_t day = text[1] == u'-' ? 1 : 2;
+    if (text[day] != u'-' || text.size() < day + 5 || text[day + 4] != u'-') return false;
+    const std::u16string_view year = text.substr(day + 5);
+    if (!isAsciiDigits(text.substr(0, day)) || (year.size() != 2 && year.size() != 4) || !isAsciiDigits(year))
+        return false;
+    const std::u16string_view month = text.substr(day + 1, 3);
+    if (std::any_of(month.begin(), month.end(), [](char16_t c) { return c >= 0x80; }))
+        return !Convert_Web_Date(textOf(text)).isEmpty();
+    for (const char* name : kMonths) {
+        bool same = true;
+        for (std::size_t k = 0; k < 3 && same; ++k) {
+            char16_t c = month[k];
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+            same = c == static_cast<char16_t>(name[k]);
+        }
+        if (same) return true;
+    }
+    return false;
+}
 
 // The row of a foreign "tr" (no grid): its cells one slot each.
 GridRow plainRow(const std::vector<std::u16string>& cells) {
@@ -158,8 +189,12 @@ struct DayRow {
     }
 };
 
-std::optional<DayRow> dayRowOf(const GridRow& row, std::uint64_t order) {
-    if (row.width < kPriceColumns) return std::nullopt;
+// A dated row: one that holds a date of the page's form in a cell (as written or as a browser
+// shows it) and covers at least 'leastWidth' slots (a row of fewer than the price columns is
+// no day another table holds; in the price table every such row is one of its rows).
+std::optional<DayRow> dayRowOf(const GridRow& row, std::uint64_t order,
+                               std::uint32_t leastWidth = static_cast<std::uint32_t>(kPriceColumns)) {
+    if (row.width < leastWidth) return std::nullopt;
     DayRow day;
     day.order = order;
     day.cells = row.width;
@@ -182,6 +217,7 @@ std::optional<DayRow> dayRowOf(const GridRow& row, std::uint64_t order) {
 
 // A table of the page as its rows came.
 struct Table {
+    int number = 0;  // among the page's tables (HtmlTableEvents)
     bool closedBeforeEnd = false;
     bool shown = false;
     bool namesTheDate = false;  // a row naming the date came (before the header, if any)
@@ -191,11 +227,16 @@ struct Table {
     std::vector<int> starts;  // the first slot of each header cell
     std::uint64_t headerOrder = 0;
     std::uint32_t lastWidth = 0;  // the slots the row before covers
-    // The rows after the header.
+    // The rows after the header (and, read again with the header known, the dated rows
+    // before it).
     PriceTableRowTexts rows;
     bool holdsADay = false;
+    // The first of those rows that is a dated row.
+    std::optional<DayRow> firstDated;
     // Rows before any row naming the date that a price table would take as days.
     std::vector<DayRow> dayRows;
+    // A dated row came before the price header (whatever named the date before it).
+    bool datedBeforeHeader = false;
     // A style attribute not read, or a colour that may not stand apart from its background,
     // that may change what it draws (html/HtmlInlineStyle.h, HtmlColours.h).
     std::optional<html::StyleNote> style;
@@ -208,8 +249,20 @@ struct Table {
     std::optional<html::NotLaidOut> notLaidOut;
 };
 
+// What a reading knows of the price table that the page's next reading needs to take its
+// dated rows before the header: the table's number and its header.
+struct KnownHeader {
+    int table = 0;
+    std::uint64_t order = 0;
+    RowNames names;
+    std::vector<int> starts;
+};
+
 class Tables final : public HtmlTableEvents {
 public:
+    // 'known': the price table's header, from a reading of the page before this one.
+    explicit Tables(std::optional<KnownHeader> known = std::nullopt) : known_(std::move(known)) {}
+
     // A table is kept from its first row on: a page of millions of tables without rows
     // (each <table> closing the one before) costs a number each.
     int tableOpened() override {
@@ -217,19 +270,49 @@ public:
         return static_cast<int>(kept_.size() - 1);
     }
 
+    void within(int record, bool foreign, int table) override {
+        if (foreign)
+            foreign_[static_cast<std::size_t>(record)].outer = table;
+        else
+            inside_.push_back({record, table});
+    }
+
     void row(int index, const GridRow& row, std::uint64_t order, bool) override {
         std::int32_t& kept = kept_[static_cast<std::size_t>(index)];
         if (kept == kNotKept) {
             kept = static_cast<std::int32_t>(tables_.size());
-            tables_.emplace_back();
+            Table& added = tables_.emplace_back();
+            added.number = index;
+            if (known_ && known_->table == index) {
+                added.priceHeader = true;
+                added.header = known_->names;
+                added.starts = known_->starts;
+                added.headerOrder = known_->order;
+            }
         }
         Table& table = tables_[static_cast<std::size_t>(kept)];
         const std::uint32_t widthAbove = table.lastWidth;
         table.lastWidth = row.width;
         if (table.priceHeader) {
-            noteNotLaidOut(table, row);
-            // All a row without a cell of its own shows is the rows' above: no day of its own.
-            if (repeatsTheHeader(table, row) || !row.hasOwnCell()) return;
+            // What the reader does not lay out counts in the header and every row after it, and
+            // in a dated row before it, which is read as they are.
+            const bool before = order < table.headerOrder;
+            if (!before) noteNotLaidOut(table, row);
+            // The header itself (in a reading with the header known) is none of its rows; all
+            // a row without a cell of its own shows is the rows' above: no day of its own.
+            if (order == table.headerOrder || !row.hasOwnCell()) return;
+            // Every dated row of the price table is read (or refuses the page), wherever it
+            // stands: before the header too (a browser draws the first thead first, a tfoot
+            // last, each lined up with the header), and beside a header whose cells span into
+            // its row. A row before the header that is no dated row (a title, a header's first
+            // row) is none of the table's; nor is one that names each price column where the
+            // header does (the header again, or in the table's foot).
+            const bool repeats = !before && repeatsTheHeader(table, row);
+            std::optional<DayRow> dated;
+            if (before || repeats || !table.firstDated) dated = dayRowOf(row, order, 1);
+            if ((before || repeats) && !dated) return;
+            if (before) noteNotLaidOut(table, row);
+            if (!table.firstDated && dated) table.firstDated = std::move(dated);
             if (!table.drawnDifferently) table.drawnDifferently = drawnDifferently(row);
             table.rows.add(row, static_cast<std::uint32_t>(table.header.cells) + 1,
                            row.width > widthAbove && pushesCells(table, row), textBeyond(table, row));
@@ -252,8 +335,11 @@ public:
             if (names.count() > 1 && names.count() > table.nearest.count()) table.nearest = names;
             return;
         }
-        if (!table.namesTheDate)
-            if (std::optional<DayRow> day = dayRowOf(row, order)) table.dayRows.push_back(std::move(*day));
+        if (table.namesTheDate && table.datedBeforeHeader) return;
+        std::optional<DayRow> day = dayRowOf(row, order, 1);
+        if (!day) return;
+        table.datedBeforeHeader = true;
+        if (!table.namesTheDate && day->cells >= kPriceColumns) table.dayRows.push_back(std::move(*day));
     }
 
     void tableDrawnDifferently(int index, html::DrawnDifferently drawn) override {
@@ -272,7 +358,7 @@ public:
         std::optional<DayRow> day = dayRowOf(plainRow(cells), order);
         for (std::size_t k = 0; k < shown.size() && !day; ++k) day = dayRowOf(plainRow(shown[k]), order);
         if (!day) return -1;
-        foreign_.push_back({std::move(*day), false});
+        foreign_.push_back({std::move(*day)});
         return static_cast<int>(foreign_.size() - 1);
     }
 
@@ -291,7 +377,7 @@ public:
 
     void shown(int record, bool foreign, bool shown) override {
         if (foreign)
-            foreign_[static_cast<std::size_t>(record)].second = shown;
+            foreign_[static_cast<std::size_t>(record)].shown = shown;
         else if (Table* table = keptTable(record))
             table->shown = shown;
     }
@@ -299,6 +385,20 @@ public:
     // What the page gives, once read whole: 'row' gets the rows of its price table.
     // The price table's rows are taken off as they are handed on.
     PriceTableReading decide(bool lengthMet, const PriceTableRow& row, const std::atomic<bool>* cancelled);
+
+    // The page's one price table when dated rows came before its header: the page is to be
+    // read again with its header known (the rows before the header are laid out before it
+    // comes).
+    std::optional<KnownHeader> headerAfterDatedRows() const {
+        const Table* price = nullptr;
+        for (const Table& table : tables_) {
+            if (!table.shown || !table.priceHeader) continue;
+            if (price) return std::nullopt;
+            price = &table;
+        }
+        if (!price || !price->datedBeforeHeader) return std::nullopt;
+        return KnownHeader{price->number, price->headerOrder, price->header, price->starts};
+    }
 
 private:
     static constexpr std::int32_t kNotKept = -1;
@@ -362,29 +462,71 @@ private:
         return false;
     }
 
-    // The first row after the price table's header, outside it, that it would take as a day:
-    // a cell under each price column, a date of the page's form under the date's.
+    // By table number: the table is the price table or stands inside it (its caption, a
+    // cell, anywhere in it, however deep). A table stands inside one opened before it, and
+    // is said to be so when it is opened: inside_ is in the order of the tables.
+    std::vector<bool> inPriceTable(const Table& price) const {
+        std::vector<bool> in(kept_.size(), false);
+        in[static_cast<std::size_t>(price.number)] = true;
+        for (const auto& [table, outer] : inside_)
+            if (in[static_cast<std::size_t>(outer)]) in[static_cast<std::size_t>(table)] = true;
+        return in;
+    }
+
+    // The first dated row a browser draws apart from the price table's rows: inside the price
+    // table (a table in its caption or in a cell, a "tr" inside SVG or MathML there), any;
+    // outside it (a table before or after it, a "tr" inside SVG or MathML), one that the
+    // price table would take as a day (a cell under each price column, a date of the page's
+    // form under the date's).
     const DayRow* dayOutside(const Table& price) const {
+        const std::vector<bool> in = inPriceTable(price);
         const DayRow* first = nullptr;
         const std::size_t datePlace = static_cast<std::size_t>(price.header.place[0]);
-        const auto consider = [&](const DayRow& day) {
-            if (day.order <= price.headerOrder) return;
-            if (datePlace >= kDateSlotsLooked || ((day.dateCells >> datePlace) & 1u) == 0) return;
-            for (const int place : price.header.place)
-                if (!day.covers(place)) return;
+        const auto consider = [&](const DayRow& day, bool inside) {
+            if (!inside) {
+                if (datePlace >= kDateSlotsLooked || ((day.dateCells >> datePlace) & 1u) == 0) return;
+                for (const int place : price.header.place)
+                    if (!day.covers(place)) return;
+            }
+            if (!first || day.order < first->order) first = &day;
+        };
+        for (const Table& table : tables_)
+            if (table.shown && &table != &price)
+                for (const DayRow& day : table.dayRows) consider(day, in[static_cast<std::size_t>(table.number)]);
+        for (const ForeignRow& row : foreign_)
+            if (row.shown) consider(row.day, row.outer >= 0 && in[static_cast<std::size_t>(row.outer)]);
+        return first;
+    }
+
+    // The first dated row drawn: of the price table's rows (in the order they are handed on),
+    // else of the page, in its order (of another table, before a row naming the date; a "tr"
+    // inside SVG or MathML).
+    std::string firstDatedRow(const Table& price) const {
+        if (price.firstDated) return price.firstDated->quote;
+        const DayRow* first = nullptr;
+        const auto consider = [&first](const DayRow& day) {
             if (!first || day.order < first->order) first = &day;
         };
         for (const Table& table : tables_)
             if (table.shown && &table != &price)
                 for (const DayRow& day : table.dayRows) consider(day);
-        for (const auto& [day, shown] : foreign_)
-            if (shown) consider(day);
-        return first;
+        for (const ForeignRow& row : foreign_)
+            if (row.shown) consider(row.day);
+        return first ? first->quote : std::string();
     }
 
+    struct ForeignRow {
+        DayRow day;
+        bool shown = false;
+        int outer = -1;  // the table it stands in
+    };
+
+    std::optional<KnownHeader> known_;
     std::vector<std::int32_t> kept_;  // by table number: its place in tables_, or kNotKept
-    std::deque<Table> tables_;        // the tables that have rows
-    std::vector<std::pair<DayRow, bool>> foreign_;
+    // Each table that stands inside another, and that table (by their numbers).
+    std::vector<std::pair<std::int32_t, std::int32_t>> inside_;
+    std::deque<Table> tables_;  // the tables that have rows
+    std::vector<ForeignRow> foreign_;
     std::optional<html::StyleNote> pageStyle_;  // of a later <html> or <body> start tag
 };
 
@@ -479,6 +621,7 @@ PriceTableReading Tables::decide(bool lengthMet, const PriceTableRow& row, const
         result.refusal = notLaidOutProblem(*price->notLaidOut);
         return result;
     }
+    result.datedRow = firstDatedRow(*price);
     PriceTableColumns columns;
     columns.place = price->header.place;
     columns.starts = std::move(price->starts);
@@ -546,7 +689,10 @@ PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTab
     Tables tables;
     std::string label = sniffed.label;
     html::HtmlPageTree::LateDirections directions;
-    for (int reading = 0; reading < 3; ++reading) {
+    // Dated rows before the price table's header: the page is read again with the header
+    // known, so that they are laid out against it (once).
+    std::optional<KnownHeader> known;
+    for (int reading = 0; reading < 4; ++reading) {
         // A page in an encoding no decoder here reads, or in replacement (whose decoder
         // makes one U+FFFD of it), holds no table: refused, naming it.
         if (encoding == html::Encoding::Replacement || !html::canDecode(encoding)) {
@@ -559,7 +705,7 @@ PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTab
             result.cancelled = true;
             return result;
         }
-        tables = Tables();
+        tables = Tables(known);
         HtmlPageTree tree(tables);
         tree.presetDirections(directions);
         HtmlTreeBuilder builder(tree, encoding, certain, text.view().size());
@@ -598,6 +744,7 @@ PriceTableReading readPriceTable(const HistoryPageAnswer& answer, const PriceTab
             result.refusal = {PriceRowFault::TooMuchTableMarkup, {}, {}, {}};
             return result;
         }
+        if (!known && (known = tables.headerAfterDatedRows())) continue;
         break;
     }
     return tables.decide(answer.lengthMet, row, cancelled);

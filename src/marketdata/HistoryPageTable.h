@@ -32,12 +32,14 @@
 //   whatever else the standard lets close it (a <table> start tag in a row, for one);
 //   "</body>" and "</html>" inside it close nothing. A page without a price table whose
 //   end closes a table with a row naming the date is refused so, too;
-// - a row that the price table would take as a day (as many cells, a date of the page's
-//   form where the header puts the date) stands after the header outside the price table:
-//   in another table without a header of its own (after a <table> start tag in a row ended
-//   the price table), in a table inside one of its cells, or as a "tr" inside SVG or MathML
-//   (RowsOutsideTable, naming the row); a header whose table holds no day while such rows
-//   follow it is a header apart from its rows (HeaderApart);
+// - a dated row (a date of the page's form in a cell) stands inside the price table apart
+//   from its rows, wherever: in a table in its caption or in one of its cells, or as a "tr"
+//   inside SVG or MathML there; or a row that the price table would take as a day (as many
+//   cells, a date of the page's form where the header puts the date) stands after the
+//   header outside it: in another table without a header of its own (after a <table> start
+//   tag in a row ended the price table) or as such a "tr" (RowsOutsideTable, naming the
+//   row); a header whose table holds no day while such rows follow it is a header apart
+//   from its rows (HeaderApart);
 // - a row after the header holds markup browsers do not agree on how to draw, or a column
 //   of the table is such markup (DrawnDifferently, naming it and the row:
 //   html/HtmlDrawnDifferently.h): what it shows cannot be told;
@@ -118,6 +120,9 @@ struct PriceTableRowCells {
     // A cell beginning beyond the slots the header covers holds text (such cells are not
     // kept but the first).
     bool textBeyond = false;
+    // A cell of a row above spans into it (its own cells then fill the slots it leaves free,
+    // whichever cell of the row is missing: only its values tell a possible day).
+    bool spannedInto = false;
 
     // The cell of each price column (date, open, high, low, close, volume) when the row lines
     // up with the header cell for cell: at the first slot of every header cell begins a cell
@@ -136,17 +141,26 @@ struct PriceTableReading {
     bool found = false;       // the page has its price table
     PriceRowProblem refusal;  // set: the page is refused whole, for this
     bool cancelled = false;   // the reading stopped for the cancel; nothing else holds
+    // Where the rows were handed on: the first dated row the page draws (a row of at least six
+    // slots with a date of the page's form: of the price table, of another table before a
+    // row naming the date, a "tr" inside SVG or MathML), quoted as a refusal quotes a row;
+    // "" for none. A reader whose rows give no day while the page draws one says so.
+    std::string datedRow;
 };
 
-// 'row' is given the rows after the price table's header, one by one in the order of its
-// grid (the page's, a tfoot's rows after all others), once the page is read whole and taken,
-// each as the texts of its cells (td and th, as a browser shows them; a cell of more than
-// one line has its lines joined by "\n") and the slots they cover; it returns false to stop.
-// A row that names each price column where the header does (the header repeated after some
-// rows, or in the table's foot) is not given, nor a row without a cell of its own (an empty
-// one, or one whose cells all span into it from the rows above). A row holds the cells
-// beginning within one slot more than the header covers (those beyond stand after every
-// price column: no part of the day).
+// 'row' is given the rows of the price table, one by one in the order of its grid (the
+// page's, a tfoot's rows after all others), once the page is read whole and taken, each as
+// the texts of its cells (td and th, as a browser shows them; a cell of more than one line
+// has its lines joined by "\n") and the slots they cover; it returns false to stop. Its rows
+// are those after its header, and the dated rows before it (a browser draws the first thead
+// first and the first tfoot last: a header written after its rows stands above them, one in
+// a tfoot below them; the page is then read a second time, with the header known, for them
+// to be laid out against it). A row that names each price column where the header does (the
+// header repeated after some rows, or in the table's foot) is not given unless it is a dated
+// row (a day beside a header whose cells span into its row), nor a row without a cell of its
+// own (an empty one, or one whose cells all span into it from the rows above). A row holds
+// the cells beginning within one slot more than the header covers (those beyond stand after
+// every price column: no part of the day).
 // 'cancelled', where given, is looked at every 64 Ki characters and every 1024 rows handed
 // on: once it is set the reading stops and says so (PriceTableReading::cancelled).
 using PriceTableRow = std::function<bool(const PriceTableColumns& columns, const PriceTableRowCells& row)>;

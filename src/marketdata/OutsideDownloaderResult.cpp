@@ -44,9 +44,11 @@ constexpr const char* kRowFaults[] = {"",
                                       "shadowroot",
                                       "element",
                                       "attribute",
-                                      "faint"};
+                                      "faint",
+                                      "nodaygiven",
+                                      "spannedrow"};
 static_assert(std::size(kFailureKinds) == static_cast<std::size_t>(FailureKind::Closed) + 1);
-static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::Faint) + 1);
+static_assert(std::size(kRowFaults) == static_cast<std::size_t>(PriceRowFault::SpannedRowNoDay) + 1);
 
 template <class Enum, std::size_t N>
 Enum enumOf(const QByteArray& word, const char* const (&words)[N]) {

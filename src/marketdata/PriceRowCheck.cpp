@@ -243,6 +243,10 @@ std::string PriceRowProblem::reason() const {
         case PriceRowFault::Faint:
             return "the price table's text is drawn in a colour that may not stand apart from its background: " +
                    value;
+        case PriceRowFault::NoDayGiven:
+            return "the page draws the row " + value + " of a day, but its price table gives no day";
+        case PriceRowFault::SpannedRowNoDay:
+            return "the row " + value + ", into which a cell of a row above spans, makes no possible day";
     }
     return {};
 }
@@ -311,6 +315,15 @@ bool PriceRowCheck::finish() {
     repeated_ = static_cast<int>(days_.end() - unique);
     days_.erase(unique, days_.end());
     return true;
+}
+
+bool isPossibleDay(const std::array<std::string_view, 5>& values) {
+    std::array<double, 5> v{};
+    for (std::size_t k = 0; k < values.size(); ++k)
+        if (readPriceValue(values[k], &v[k]) != PriceValueReading::Number) return true;
+    const double open = v[0], high = v[1], low = v[2], close = v[3], volume = v[4];
+    return open > 0.0 && high > 0.0 && low > 0.0 && close > 0.0 && std::floor(volume) == volume && low <= open &&
+           low <= close && low <= high && high >= open && high >= close;
 }
 
 void appendPriceFileRecord(std::string& out, const PriceRowCheck::Day& day, char separator) {

@@ -100,6 +100,11 @@ PriceValueReading readPriceValue(std::string_view text, double* value = nullptr,
 // contrast cannot be known (transparent, a system colour, var(), a page that may be drawn
 // dark); the value names the element and the colour's attribute or declaration
 // ('<font color="white">').
+// NoDayGiven is the history page's: its price table gives no day while the page draws a
+// dated row (a dividend line alone, rows in a table before the price table's header); the
+// value quotes the first. SpannedRowNoDay is the history page's too: a row of its price
+// table into which a cell of a row above spans, whose values make no possible day
+// (isPossibleDay); the value quotes the row.
 enum class PriceRowFault {
     None,
     NoCalendarDay,
@@ -128,7 +133,9 @@ enum class PriceRowFault {
     ShadowRoot,
     ElementNotLaidOut,
     AttributeNotRead,
-    Faint
+    Faint,
+    NoDayGiven,
+    SpannedRowNoDay
 };
 
 // A text from outside (a value, a date, a stored line) as a message or a result file
@@ -201,6 +208,15 @@ private:
     int repeated_ = 0;
     PriceRowProblem problem_;
 };
+
+// The values open, high, low, close, volume make a possible day: every price a positive
+// number, the volume a whole number, the low at most the open, the close and the high, and
+// the high at least all of them. A row of a table into which a cell spans from a row above
+// fills the slots that cell leaves free with its own cells, whichever of them the row lacks:
+// no structure tells a row lacking its High from one lacking its Volume, only its values
+// can. True where a value is no number or no price or volume (NoNumber, NotAPrice: the row
+// check refuses those for every row).
+bool isPossibleDay(const std::array<std::string_view, 5>& values);
 
 // The day as a price file record in the program's own form: its date with 'separator'
 // between year, month and day ('/', or '-' for a file written so), the five numbers as the

@@ -65,6 +65,10 @@ QString Price_Row_Fault_Text(const LanguageTexts& texts, PriceRowFault fault, co
             return texts.Msg_Prices_Refused_Attribute + value;
         case PriceRowFault::Faint:
             return texts.Msg_Prices_Refused_Faint + value;
+        case PriceRowFault::NoDayGiven:
+            return texts.Msg_Prices_Refused_No_Day_Given + value;
+        case PriceRowFault::SpannedRowNoDay:
+            return texts.Msg_Prices_Refused_Spanned_Row + value;
     }
     return QString();
 }

@@ -38,6 +38,8 @@ void PriceTableRowTexts::add(const html::GridRow& row, std::uint32_t keptSlots, 
     stored.cut = row.cut;
     stored.pushedOut = pushedOut;
     stored.textBeyond = textBeyond;
+    stored.spannedInto =
+        std::any_of(row.cells.begin(), row.cells.end(), [](const html::GridCell& cell) { return cell.fromAbove; });
     stored.laidOut = !isPlain(row, cells);
     for (std::size_t k = 0; k < cells && !stored.shown; ++k) stored.shown = !row.cells[k].shown.empty();
     if (stored.shown)
@@ -81,6 +83,7 @@ void PriceTableRowTexts::takeRow(PriceTableRowCells& row) {
     row.cut = stored.cut;
     row.pushedOut = stored.pushedOut;
     row.textBeyond = stored.textBeyond;
+    row.spannedInto = stored.spannedInto;
     for (int k = 0; k < stored.cells; ++k) {
         Layout layout{static_cast<std::uint16_t>(k), 1, -1};
         if (stored.laidOut) {

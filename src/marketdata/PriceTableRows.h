@@ -47,6 +47,7 @@ private:
         bool cut : 1 = false;
         bool pushedOut : 1 = false;
         bool textBeyond : 1 = false;
+        bool spannedInto : 1 = false;
         // A cell of it shows its text otherwise than written: shown_ holds each's.
         bool shown : 1 = false;
     };

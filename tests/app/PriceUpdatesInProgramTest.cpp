@@ -36,6 +36,21 @@ using Row = CannedQuoteService::HistoryPageRow;
 
 namespace {
 
+// Rows of the pages of 10 January 2012 as markup: the header (with the adjusted close), the
+// ninth's and the fifth's days.
+const QString kHeaderRow =
+    "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th>Adj Close*</th></tr>";
+const QString kNinthRow =
+    "<tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td><td>11.00</td><td>900,000</td><td>10.95</td></tr>";
+const QString kFifthRow =
+    "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td><td>2,000</td><td>10.65</td></tr>";
+
+// The page of a price table whose rows (its header among them) are 'table'.
+CannedAnswer pageOfTable(const QString& table) {
+    return CannedAnswer::html(
+        ("<html><body><table class=\"yfnc_datamodoutline1\">" + table + "</table></body></html>").toUtf8());
+}
+
 // The sixth and the fifth of January 2012 as the pages of the refusal cases give them (the
 // fifth is stored already), and such a page with the ninth before them, 'close' its close.
 const Row kSixth{"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100"};
@@ -838,14 +853,9 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickReadsRowsOfAnotherWidthThanTheHeade
 // volume of 10.85.
 TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesARowThatDoesNotLineUpWithItsHeader) {
     const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
-    const QString header =
-        "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th>Close*</th><th>Volume</th><th>Adj Close*</th></tr>";
-    const QString ninth =
-        "<tr><td>9-Jan-12</td><td>10.90</td><td>11.10</td><td>10.80</td><td>11.00</td>"
-        "<td>900,000</td><td>10.95</td></tr>";
-    const QString fifth =
-        "<tr><td>5-Jan-12</td><td>10.20</td><td>10.80</td><td>10.00</td><td>10.70</td>"
-        "<td>2,000</td><td>10.65</td></tr>";
+    const QString& header = kHeaderRow;
+    const QString& ninth = kNinthRow;
+    const QString& fifth = kFifthRow;
     const QStringList sixth = {"6-Jan-12", "10.70", "11.00", "10.60", "10.90", "800,100", "10.85"};
     const auto row = [](const QStringList& cells) {
         QString markup = "<tr>";
@@ -853,10 +863,7 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesARowThatDoesNotLineUpWithIts
         return markup + "</tr>";
     };
     const auto without = [&sixth](qsizetype cell) { return sixth.mid(0, cell) + sixth.mid(cell + 1); };
-    const auto page = [](const QString& head, const QString& rows) {
-        return CannedAnswer::html(
-            ("<html><body><table class=\"yfnc_datamodoutline1\">" + head + rows + "</table></body></html>").toUtf8());
-    };
+    const auto page = [](const QString& head, const QString& rows) { return pageOfTable(head + rows); };
     const struct {
         const char* symbol;
         CannedAnswer answer;
@@ -889,6 +896,78 @@ TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesARowThatDoesNotLineUpWithIts
         log.contains("Fetch_History_Page VOLUMEDOWN: answer could not be read: the row 6-Jan-12 | 10.70 | "
                      "11.00 | 10.60 | 10.90 | 900,000 | 800,100 | 10.85 cannot be read whole"))
         << log.toStdString();
+    for (const auto& c : cases) click(window, c.symbol);
+    EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
+    EXPECT_EQ(folder.readFile("DATA/Kurse/NOHIGH.csv"), stored);
+}
+
+// A page whose header stands in a thead written after its rows, on 10 January 2012: a
+// browser draws the first thead first, the days below it lined up with it. The click stores
+// the sixth and the ninth, and the chart loads the file so written. Before, the rows before
+// the header were no rows of the price table: the page gave no day, and the click took it as
+// nothing new without a word.
+TEST_F(PriceUpdatesInProgramTest, AShareClickStoresTheDaysOfAHeaderWrittenAfterThem) {
+    expectAClickOnAaplTakesTheSixthAndNinthOf(
+        pageOfTable("<tbody>" + kNinthRow +
+                    "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td><td>800,100</td>"
+                    "<td>10.85</td></tr>" +
+                    kFifthRow + "</tbody><thead>" + kHeaderRow + "</thead>")
+            .body);
+}
+
+// Pages that draw a dated row where the reader does not read it, or whose row a cell spans
+// into makes no possible day, on 10 January 2012: every header cell over two rows (a
+// browser draws the ninth beside the header), the ninth in a table in the caption (drawn
+// above the header), a price table of a dividend line alone, and the ninth's volume spanning
+// into the sixth, which lacks its High (its low drawn as the high, its close as the low, its
+// volume as the close). The click takes nothing, the file stays byte for byte (the chart
+// loads its two stored days), and the box names the row, once for the share; the error log
+// names it in English. Before, the ninth beside the header and the one in the caption were
+// dropped without a word (the sixth taken), the dividend line alone was nothing new, and the
+// sixth was stored as "2012/01/06,10.7,10.6,10.9,800100,900000".
+TEST_F(PriceUpdatesInProgramTest, AShareClickRefusesADatedRowItDoesNotReadAndARowThatMakesNoPossibleDay) {
+    const QByteArray stored = "2012/01/04,10.1,10.5,9.9,10.2,1000\r\n2012/01/05,10.2,10.8,10,10.7,2000\r\n";
+    const QString& header = kHeaderRow;
+    const QString& ninth = kNinthRow;
+    const QString& fifth = kFifthRow;
+    const QString sixth =
+        "<tr><td>6-Jan-12</td><td>10.70</td><td>11.00</td><td>10.60</td><td>10.90</td><td>800,100</td>"
+        "<td>10.85</td></tr>";
+    const auto page = pageOfTable;
+    const struct {
+        const char* symbol;
+        CannedAnswer answer;
+        QString LanguageTexts::*reason;
+        QString row;  // as the box names it
+    } cases[] = {
+        {"SPANHEAD", page(QString(header).replace("<th>", "<th rowspan=\"2\">") + ninth + sixth + fifth),
+         &LanguageTexts::Msg_Prices_Refused_Row_Not_Whole,
+         "Date | Open | High | Low | Close* | Volume | Adj Close* | 9-Jan-12"},
+        {"CAPTION", page("<caption><table>" + ninth + "</table></caption>" + header + sixth + fifth),
+         &LanguageTexts::Msg_Prices_Refused_Row_Outside, "9-Jan-12 | 10.90 | 11.10 | 10.80 | 11.00 | 900,000 | 10.95"},
+        {"DIVIDEND", page(header + "<tr><td>9-Jan-12</td><td colspan=\"6\">0.47 Dividend</td></tr>"),
+         &LanguageTexts::Msg_Prices_Refused_No_Day_Given, "9-Jan-12 | 0.47 Dividend"},
+        {"NOHIGH",
+         page(header + QString(ninth).replace("<td>900,000", "<td rowspan=\"2\">900,000") +
+              QString(sixth).replace("<td>11.00</td>", "") + fifth),
+         &LanguageTexts::Msg_Prices_Refused_Spanned_Row,
+         "6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 900,000 | 10.85"},
+    };
+    QList<FileAndPage> shares;
+    for (const auto& c : cases) shares.append({c.symbol, stored, c.answer});
+    Frm_MAIN& window = startedWithFilesAndPages(shares);
+    const LanguageTexts& t = app->texts;
+    for (const auto& c : cases) expectAClickRefusedWith(window, c.symbol, stored, t.*c.reason + c.row);
+    const QString log = QString::fromUtf8(folder.readFile("Errhandler.txt"));
+    for (const QString& line :
+         {QStringLiteral("Fetch_History_Page SPANHEAD: answer could not be read: the row Date | Open | High | Low | "
+                         "Close* | Volume | Adj Close* | 9-Jan-12 cannot be read whole"),
+          QStringLiteral("Fetch_History_Page DIVIDEND: answer could not be read: the page draws the row 9-Jan-12 | "
+                         "0.47 Dividend of a day, but its price table gives no day"),
+          QStringLiteral("Fetch_History_Page NOHIGH: answer could not be read: the row 6-Jan-12 | 10.70 | 10.60 | "
+                         "10.90 | 800,100 | 900,000 | 10.85, into which a cell of a row above spans, makes no "
+                         "possible day")})
+        EXPECT_TRUE(log.contains(line)) << log.toStdString();
     for (const auto& c : cases) click(window, c.symbol);
     EXPECT_TRUE(boxesTitled(t.Msg_Prices_Refused_Header).isEmpty());
     EXPECT_EQ(folder.readFile("DATA/Kurse/NOHIGH.csv"), stored);

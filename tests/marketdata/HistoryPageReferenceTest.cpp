@@ -3,7 +3,8 @@
 // in the grid of slots the standard's table processing model forms (the reference's own
 // port of it) and read by the same rules (tests/marketdata/html5_reference.py builds the
 // pages and says what each gives: also which cell of each row is each price column's value,
-// or that the row is not whole), or the same reason why the page is no whole price table.
+// or that the row is not whole; whether a cell of a row above spans into each row; the first
+// dated row the page draws), or the same reason why the page is no whole price table.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -16,8 +17,9 @@
 namespace {
 
 // What the reader makes of the answer, in the reference's words: each row as its cells,
-// each cell as its first slot, the slots it covers and its text, the row's slots, and the
-// cell of each price column when the row is whole (null when it is not).
+// each cell as its first slot, the slots it covers and its text, the row's slots, the cell of
+// each price column when the row is whole (null when it is not) and whether a cell spans
+// into it from above; the first dated row drawn.
 QJsonObject readingOf(const marketdata::HistoryPageAnswer& answer) {
     QJsonArray rows;
     const marketdata::PriceTableReading reading = marketdata::readPriceTable(
@@ -33,12 +35,17 @@ QJsonObject readingOf(const marketdata::HistoryPageAnswer& answer) {
             QJsonValue prices;
             if (const auto at = row.priceCells(columns))
                 prices = QJsonArray{(*at)[0], (*at)[1], (*at)[2], (*at)[3], (*at)[4], (*at)[5]};
-            rows.append(QJsonObject{{"cells", cells}, {"width", row.width}, {"cut", row.cut}, {"prices", prices}});
+            rows.append(QJsonObject{{"cells", cells},
+                                    {"width", row.width},
+                                    {"cut", row.cut},
+                                    {"prices", prices},
+                                    {"spanned", row.spannedInto}});
             return true;
         });
     return {{"found", reading.found},
             {"refusal", QString::fromStdString(reading.refusal.reason())},
-            {"rows", rows}};
+            {"rows", rows},
+            {"datedRow", QString::fromStdString(reading.datedRow)}};
 }
 
 }  // namespace

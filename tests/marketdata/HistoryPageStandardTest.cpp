@@ -161,22 +161,108 @@ TEST(HistoryPageStandard, RowsTheStandardPutsOutsideThePriceTableAreNoPartOfIt) 
         {"a table start tag between the rows", page(kTenth + "<table>" + kNinth + kSixth), {ninthOutside}},
         {"a table start tag in a row", page(kTenth + "<tr><table>" + kNinth + kSixth), {ninthOutside}},
         {"a drawing left open in a row's last cell, rows without end tags",
-         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<svg><g>" + open), {ninthOutside}},
+         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<svg><g>" + open),
+         {ninthOutside}},
         {"a formula left open in a row's last cell, rows without end tags",
-         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<math><mrow>" + open), {ninthOutside}},
+         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<td>5<math><mrow>" + open),
+         {ninthOutside}},
         {"a drawing left open before a row's last cell",
-         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<svg><g><td>5" + open), {ninthOutside}},
+         page("<tr><td>10-Jan-12<td>1<td>2<td>1<td>11.40<svg><g><td>5" + open),
+         {ninthOutside}},
         {"the header in one table, the rows in the next",
          "<html><body><table>" + kHeader + "</table><table>" + kTenth + kNinth + kSixth + "</table></body></html>",
          {"the header of the price table stands in another table than its rows"}},
-        {"a table of a day after the price table", page(kTenth + kNinth, "<table>" + kSixth + "</table>"),
+        {"a table of a day after the price table",
+         page(kTenth + kNinth, "<table>" + kSixth + "</table>"),
          {"the row 6-Jan-12 | 1 | 2 | 1 | 10.90 | 5 stands outside the price table"}},
         {"a table of days with a header of its own after it",
-         page(kTenth + kNinth + kSixth, "<table><tr><th>Date</th><th>Dividend</th></tr>"
-                                        "<tr><td>5-Jan-12</td><td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr></table>"),
+         page(kTenth + kNinth + kSixth,
+              "<table><tr><th>Date</th><th>Dividend</th></tr>"
+              "<tr><td>5-Jan-12</td><td>1</td><td>2</td><td>1</td><td>9</td><td>5</td></tr></table>"),
          kThreeDays},
-        {"a table of a day before it", "<table>" + dayWith("11-Jan-12", "1.00") + "</table>" + page(kTenth + kNinth + kSixth),
+        // Read so before (a table before the price table was not looked at); a browser draws
+        // the day above the price table, and the page does not give it.
+        {"a table of a day before it",
+         "<table>" + dayWith("11-Jan-12", "1.00") + "</table>" + page(kTenth + kNinth + kSixth),
+         {"the row 11-Jan-12 | 1 | 2 | 1 | 1.00 | 5 stands outside the price table"}},
+        {"a table of days before it, the price table holding none",
+         "<table>" + kTenth + kNinth + "</table>" + page(""),
+         {"the header of the price table stands in another table than its rows"}},
+    };
+    for (const PageCase& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
+}
+
+// Every dated row a browser draws in the price table is read or refuses the page, wherever
+// it stands (each kind as headless Chromium draws it): a row lined up with the header is a
+// day above the header too (a browser draws the first thead first and the first tfoot last,
+// so a header written after its rows stands above them, one in the foot below them); a row
+// drawn beside a header whose cells span into its row does not line up and refuses the
+// page, as does a table of days in the caption (drawn above the header), in a cell of a row
+// before the header, or a "tr" of SVG there; a page whose price table gives no day while it
+// draws dated rows (dividend lines alone, the days in a table before the header's) is
+// refused naming the first. Before, each such row was dropped without a word: the page gave
+// the other days, or none at all, and the update took it as nothing new.
+TEST(HistoryPageStandard, EveryDatedRowOfThePriceTableIsReadOrRefusesThePage) {
+    const QString headerSpanning =
+        "<tr><th rowspan=\"2\">Date</th><th rowspan=\"2\">Open</th><th rowspan=\"2\">High</th>"
+        "<th rowspan=\"2\">Low</th><th rowspan=\"2\">Close</th><th rowspan=\"2\">Volume</th></tr>";
+    const auto table = [](const QString& rows) {
+        return "<!DOCTYPE html><html><head><title>IBM</title></head><body><table>" + rows + "</table></body></html>";
+    };
+    const QString tenthOutside =
+        QStringLiteral("the row 10-Jan-12 | 1 | 2 | 1 | 11.40 | 5 stands outside the price table");
+    const QString svgTenth =
+        QStringLiteral("<svg><tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr></svg>");
+    const QString dividend = QStringLiteral("<tr><td>10-Jan-12</td><td colspan=\"5\">0.47 Dividend</td></tr>");
+    const PageCase cases[] = {
+        // Read: drawn lined up with the header.
+        {"the header in a thead written after the rows",
+         table("<tbody>" + kTenth + kNinth + kSixth + "</tbody><thead>" + kHeader + "</thead>"), kThreeDays},
+        {"the header in a tfoot",
+         table("<tfoot>" + kHeader + "</tfoot><tbody>" + kTenth + kNinth + kSixth + "</tbody>"), kThreeDays},
+        {"the newest day in a tbody before the header's",
+         table("<tbody>" + kTenth + "</tbody><tbody>" + kHeader + kNinth + kSixth + "</tbody>"), kThreeDays},
+        {"the newest day before the header in its group", table(kTenth + kHeader + kNinth + kSixth), kThreeDays},
+        {"the newest day in a thead after the header",
+         table(kHeader + "<thead>" + kTenth + "</thead>" + kNinth + kSixth), kThreeDays},
+        {"a title and a header's first row before the header",
+         table("<tr><th colspan=\"6\">IBM</th></tr><tr><th>Date</th><th colspan=\"4\">Prices</th><th>Volume</th></tr>" +
+               kHeader + kTenth + kNinth + kSixth),
          kThreeDays},
+        // Refused, naming the row.
+        {"every header cell over two rows: the newest day drawn beside the header",
+         table(headerSpanning + kTenth + kNinth + kSixth),
+         {"the row Date | Open | High | Low | Close | Volume | 10-Jan-12 cannot be read whole"}},
+        {"a day before the header that does not line up with it",
+         table("<tr><td colspan=\"2\">10-Jan-12</td><td>2</td><td>1</td><td>11.40</td><td>5</td></tr>" + kHeader +
+               kNinth + kSixth),
+         {"the row 10-Jan-12 | 2 | 1 | 11.40 | 5 cannot be read whole"}},
+        {"a table of the newest day in the caption",
+         table("<caption><table>" + kTenth + "</table></caption>" + kHeader + kNinth + kSixth),
+         {tenthOutside}},
+        {"a table of the newest day in a caption written after the rows",
+         table(kHeader + kNinth + kSixth + "<caption><table>" + kTenth + "</table></caption>"),
+         {tenthOutside}},
+        {"a table of the newest day in a title row before the header",
+         table("<tr><td colspan=\"6\"><table>" + kTenth + "</table></td></tr>" + kHeader + kNinth + kSixth),
+         {tenthOutside}},
+        {"a row of SVG in the caption",
+         table("<caption>" + svgTenth + "</caption>" + kHeader + kNinth + kSixth),
+         {tenthOutside}},
+        {"the header in a thead after rows that do not line up with it",
+         table("<tbody><tr><td>10-Jan-12</td><td>1</td><td>2</td><td>11.40</td><td>5</td></tr></tbody><thead>" +
+               kHeader + "</thead>"),
+         {"the row 10-Jan-12 | 1 | 2 | 11.40 | 5 cannot be read whole"}},
+        // Refused: dated rows drawn, no day given.
+        {"a price table of a dividend line alone",
+         table(kHeader + dividend),
+         {"the page draws the row 10-Jan-12 | 0.47 Dividend of a day, but its price table gives no day"}},
+        {"a day of another shape in a table before the header's table",
+         "<html><body><table><tr><td>IBM</td><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td></tr>"
+         "</table><table>" +
+             kHeader + "</table></body></html>",
+         {"the page draws the row IBM | 10-Jan-12 | 1 | 2 | 1 | 11.40 of a day, but its price table gives no day"}},
+        {"a price table of the header alone gives nothing new", table(kHeader), {}},
     };
     for (const PageCase& c : cases) EXPECT_EQ(joined(read(c.page)), joined(c.read)) << c.what;
 }
@@ -500,6 +586,11 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
     const QString notWhole = QStringLiteral(" cannot be read whole");
     const QString closeOverTwo =
         "<tr><th>Date</th><th>Open</th><th>High</th><th>Low</th><th colspan=\"2\">Close</th><th>Volume</th></tr>";
+    // A row a cell spans into from above is read only where its values make a possible day
+    // (the low at most, the high at least every price): the tenth and the ninth of these
+    // pages do (kTenth's "1 2 1 11.40", its close above its high, does not).
+    const QString possibleTenth =
+        "<tr><td>10-Jan-12</td><td>11</td><td>12</td><td>10</td><td>11.40</td><td>5</td></tr>";
     const PageCase cases[] = {
         {"the close's name over two slots, the row with an empty cell under its second: the close is the slot it "
          "begins in",
@@ -519,14 +610,21 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
                      withAdjusted(kNinth, "10.90")),
          tenthAndNinth},
         {"a high over the next day",
+         page("<tr><td>10-Jan-12</td><td>11</td><td rowspan=\"2\">12.5</td><td>10</td><td>11.40</td><td>5</td></tr>"
+              "<tr><td>9-Jan-12</td><td>11.1</td><td>10.9</td><td>11.00</td><td>6</td></tr>"),
+         {"2012/01/10 11 12.5 10 11.40 5", "2012/01/09 11.1 12.5 10.9 11.00 6"}},
+        // Read so before; its values make no possible day (the close above the high), and
+        // which of its cells the row lacks cannot be told.
+        {"a high over the next day, the next day's close above it",
          page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td></tr>"
               "<tr><td>9-Jan-12</td><td>1.1</td><td>1.2</td><td>11.00</td><td>6</td></tr>"),
-         {"2012/01/10 1 2.5 1 11.40 5", "2012/01/09 1.1 2.5 1.2 11.00 6"}},
+         {"the row 9-Jan-12 | 1.1 | 2.5 | 1.2 | 11.00 | 6, into which a cell of a row above spans, makes no possible "
+          "day"}},
         {"a volume to its row group's end, the next group with its own",
-         page("<tbody><tr><td>10-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.40</td><td rowspan=\"0\">7</td></tr>"
-              "<tr><td>9-Jan-12</td><td>1</td><td>2</td><td>1</td><td>11.00</td></tr></tbody><tbody>" +
+         page("<tbody><tr><td>10-Jan-12</td><td>11</td><td>12</td><td>10</td><td>11.40</td><td rowspan=\"0\">7</td>"
+              "</tr><tr><td>9-Jan-12</td><td>10.9</td><td>11.1</td><td>10.8</td><td>11.00</td></tr></tbody><tbody>" +
               kSixth + "</tbody>"),
-         {"2012/01/10 1 2 1 11.40 7", "2012/01/09 1 2 1 11.00 7", "2012/01/06 1 2 1 10.90 5"}},
+         {"2012/01/10 11 12 10 11.40 7", "2012/01/09 10.9 11.1 10.8 11.00 7", "2012/01/06 1 2 1 10.90 5"}},
         {"a header of two rows",
          tableOf("<tr><th rowspan=\"2\">Date</th><th colspan=\"4\">Prices</th><th rowspan=\"2\">Volume</th></tr>"
                  "<tr><th>Open</th><th>High</th><th>Low</th><th>Close</th></tr>",
@@ -570,12 +668,12 @@ TEST(HistoryPageStandard, RowsAreReadAsTheGridOfSlotsLaysThemOut) {
          page(kTenth + QString(kNinth).replace("<td>5</td>", "<td colspan=\"2\">5</td>")), tenthAndNinth},
         {"the header's Adj Close spanning into the first day, which leaves its slot free",
          tableOf(QString(kHeader).replace("</tr>", "<th rowspan=\"2\">Adj Close*</th></tr>"),
-                 kTenth + withAdjusted(kNinth, "10.90")),
-         tenthAndNinth},
+                 possibleTenth + withAdjusted(kNinth, "10.90")),
+         {"2012/01/10 11 12 10 11.40 5", "2012/01/09 1 2 1 11.00 5"}},
         {"a high over the next day, the rows with an empty cell after their last",
-         page("<tr><td>10-Jan-12</td><td>1</td><td rowspan=\"2\">2.5</td><td>1</td><td>11.40</td><td>5</td><td></td>"
-              "</tr><tr><td>9-Jan-12</td><td>1.1</td><td>1.2</td><td>11.00</td><td>6</td><td></td></tr>"),
-         {"2012/01/10 1 2.5 1 11.40 5", "2012/01/09 1.1 2.5 1.2 11.00 6"}},
+         page("<tr><td>10-Jan-12</td><td>11</td><td rowspan=\"2\">12.5</td><td>10</td><td>11.40</td><td>5</td><td>"
+              "</td></tr><tr><td>9-Jan-12</td><td>11.1</td><td>10.9</td><td>11.00</td><td>6</td><td></td></tr>"),
+         {"2012/01/10 11 12.5 10 11.40 5", "2012/01/09 11.1 12.5 10.9 11.00 6"}},
         // Rows that do not line up with the header: a row a cell from above pushes out to the
         // right (a browser shows its open under the high ... and its volume after the
         // columns), a value reaching into another header cell's slots, a row without a cell

@@ -180,9 +180,10 @@ TEST(HistoryPage, EveryRowIsReadEachCellWithoutItsBlanks) {
 
 // Only the rows of the price table count, each cell as the parser reads it: whatever the
 // attributes, the inline markup, the entities, comments and scripts, and whatever other
-// tables the page holds before, after or inside it. The price table is the one table whose
-// header names the six price columns: a page with two is refused (which holds the share's
-// prices cannot be told), another table naming some of them is passed over.
+// tables the page holds before, after or inside it (a day in one refuses the page). The
+// price table is the one table whose header names the six price columns: a page with two is
+// refused (which holds the share's prices cannot be told), another table naming some of
+// them is passed over.
 TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
     const QStringList both = {"2012/01/10 11.40", "2012/01/09 11.00"};
     const QString later = rowOf({"11-Jan-12", "999", "999", "999", "999", "999", "999"});
@@ -206,7 +207,11 @@ TEST(HistoryPage, OnlyThePriceTableIsReadWhateverMarkupItsCellsCarry) {
         {"a price table inside a cell of it",
          pageWith("<tr><td colspan=\"7\"><table>" + header + later + "</table></td></tr>"),
          {kTwoTables}},
-        {"a table of rows before it", "<table>" + later + "</table>" + pageOf(kTwoDays), both},
+        // A day in a table before it is drawn above the price table and is no day of it: refused
+        // as one outside it (before, a table before the price table was not looked at).
+        {"a table of rows before it",
+         "<table>" + later + "</table>" + pageOf(kTwoDays),
+         {"the row 11-Jan-12 | 999 | 999 | 999 | 999 | 999 | 999 stands outside the price table"}},
         {"a table of the date, the close and a dividend before it",
          "<table><tr><th>Date</th><th>Close</th><th>Dividend</th></tr>" + rowOf({"11-Jan-12", "999", "0.47 Dividend"}) +
              "</table>" + pageOf(kTwoDays),
@@ -444,6 +449,25 @@ TEST(HistoryPage, ARowIsReadOnlyWhereItLinesUpWithItsHeaderCellForCell) {
          refused("27-Apr-21 | 112.30 | 112.99 | 112.01 | 112.55 | 7001111 | 112.44")},
         {"a Volume over the next day, which keeps its own seven cells", tableOf(header, volumeDown + day(whole)),
          refused("26-Apr-21 | 112.11 | 112.99 | 112.01 | 112.55 | 7001111 | 7002222 | 112.44")},
+        // Lined up with the header, but a cell from above leaves its slot to the row's own
+        // cells, whichever it lacks: values that make no possible day refuse the page. Before,
+        // the 26th without its High was stored as 2021/04/26,112.11,112.01,112.55,7002222,7001111.
+        {"a Volume over the next day, which lacks its High",
+         tableOf(header, volumeDown + day(without(2))),
+         {"the row 26-Apr-21 | 112.11 | 112.01 | 112.55 | 7002222 | 7001111 | 112.44, into which a cell of a row "
+          "above spans, makes no possible day"}},
+        {"a Volume over the next day, which lacks its Open",
+         tableOf(header, volumeDown + day(without(1))),
+         {"the row 26-Apr-21 | 112.99 | 112.01 | 112.55 | 7002222 | 7001111 | 112.44, into which a cell of a row "
+          "above spans, makes no possible day"}},
+        {"a date over the next row, which lacks its date",
+         tableOf(header,
+                 QString(twentySeventh).replace("<td>27-Apr-21", "<td rowspan=\"2\">27-Apr-21") + day(without(0))),
+         {read27, "2021/04/27 112.11 112.99 112.01 112.55 7002222"}},
+        {"a High over the next day, which lacks its Close",
+         tableOf(header, QString(twentySeventh).replace("<td>112.99", "<td rowspan=\"2\">112.99") + day(without(4))),
+         {"the row 26-Apr-21 | 112.11 | 112.99 | 112.99 | 112.01 | 7002222 | 112.44, into which a cell of a row "
+          "above spans, makes no possible day"}},
         // Read: the row lines up with the header.
         {"a Volume over the next day, which leaves its slot free",
          tableOf(header, volumeDown + day(without(5))),

@@ -46,3 +46,32 @@ TEST(PriceRowCheck, ValuesThatCanBePricesOrVolumes) {
     };
     for (const auto& [text, reading] : cases) EXPECT_EQ(marketdata::readPriceValue(text), reading) << text;
 }
+
+// The values a row of a table makes a possible day of, where a cell spans into it from a row
+// above (its own cells fill the slots it leaves free, whichever it lacks): every price
+// positive, the volume whole, the low at most and the high at least every price. A value the
+// row check refuses for every row (no number, a negative one) is left to it.
+TEST(PriceRowCheck, APossibleDay) {
+    const struct {
+        std::array<std::string_view, 5> values;  // open, high, low, close, volume
+        bool possible;
+    } cases[] = {
+        {{"112.11", "112.99", "112.01", "112.55", "7002222"}, true},
+        {{"10", "10", "10", "10", "0"}, true},
+        {{"1.5e2", "151", "149.5", "150", "1e3"}, true},
+        // The 26th lacking its High under the 27th's volume: its low as high, its close as
+        // low, its volume as close.
+        {{"112.11", "112.01", "112.55", "7002222", "7003333"}, false},
+        {{"112.11", "112.99", "112.01", "112.55", "7002222.5"}, false},
+        {{"113", "112.99", "112.01", "112.55", "7002222"}, false},
+        {{"112.11", "112.99", "112.01", "113", "7002222"}, false},
+        {{"112", "112.99", "112.12", "112.55", "7002222"}, false},
+        {{"112.11", "112.99", "112.01", "112.00", "7002222"}, false},
+        {{"0", "112.99", "0", "112.55", "7002222"}, false},
+        {{"112.11", "112.99", "112.01", "112.55", "abc"}, true},
+        {{"112.11", "112.99", "-1", "112.55", "7002222"}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(marketdata::isPossibleDay(c.values), c.possible)
+            << c.values[0] << " " << c.values[1] << " " << c.values[2] << " " << c.values[3] << " " << c.values[4];
+}

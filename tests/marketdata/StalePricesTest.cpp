@@ -598,6 +598,92 @@ QByteArray pageInColumns(const QStringList& header) {
 
 }  // namespace
 
+// A portfolio run over January's pages whose dated rows a browser draws where the reader
+// does not read them (the newest day beside a header whose cells span into its row, the
+// newest in a table in the caption, a dividend line alone) or whose row a cell spans into
+// makes no possible day (the sixth lacking its High under the ninth's volume): each page is
+// refused, each file stays byte for byte, each share counts as failed and is logged with the
+// row. A page whose header stands in a thead after its rows gives its days. The next run,
+// the pages whole, takes every day the refused pages held: a refused row leaves no hole.
+// Before, the newest day beside the header and the one in the caption were dropped, the
+// file gained the days after them, and the next update asked from the later day on.
+TEST_F(StalePricesTest, APageWithADatedRowItDoesNotReadStoresNothingAndTheNextRunTakesEveryDay) {
+    const QByteArray whole = CannedQuoteService::historyPage(januaryRows());
+    const QString table = QStringLiteral("<table class=\"yfnc_datamodoutline1\">");
+    const QString header = QString::fromUtf8(whole).section(table, 1).section("\n", 0, 0) + "\n";
+    const QString tenth = QString::fromUtf8(CannedQuoteService::historyPage({januaryRows()[0]}))
+                              .section(header, 1)
+                              .section("</table>", 0, 0);
+    QString spanning = QString::fromUtf8(whole);
+    spanning.replace("<th scope", "<th rowspan=\"2\" scope")
+        .replace("<td class=\"yfnc_tablehead1\"", "<td rowspan=\"2\" class=\"yfnc_tablehead1\"");
+    const QString caption = QString::fromUtf8(CannedQuoteService::historyPage(rowsOf({1, 2, 3, 4})))
+                                .replace(table, table + "<caption><table>" + tenth + "</table></caption>");
+    const QString dividend = QString::fromUtf8(
+        CannedQuoteService::historyPage({}, "<tr><td>9-Jan-12</td><td colspan=\"6\">0.47 Dividend</td></tr>"));
+    QString noHigh = QString::fromUtf8(whole);
+    noHigh.replace("align=\"right\">900,000</td>", "align=\"right\" rowspan=\"2\">900,000</td>")
+        .replace("align=\"right\">11.00</td><td class=\"yfnc_tabledata1\" align=\"right\">10.60",
+                 "align=\"right\">10.60");
+    QString theadLast = QString::fromUtf8(whole);
+    theadLast.remove(header)
+        .replace(table, table + "<tbody>")
+        .replace("</table>", "</tbody><thead>" + header + "</thead></table>");
+    const struct {
+        const char* symbol;
+        QString page;
+        QString logged;  // why it is refused, "" for a page taken
+    } shares[] = {
+        {"SPANHEAD", spanning,
+         "the row Date | Open | High | Low | Close* | Volume | Adj Close* | 10-Jan-12 cannot be "
+         "read whole"},
+        {"CAPTION", caption,
+         "the row 10-Jan-12 | 11.00 | 11.50 | 10.90 | 11.40 | 1,234,500 | 11.40 stands outside "
+         "the price table"},
+        {"DIVIDEND", dividend,
+         "the page draws the row 9-Jan-12 | 0.47 Dividend of a day, but its price table gives "
+         "no day"},
+        {"NOHIGH", noHigh,
+         "the row 6-Jan-12 | 10.70 | 10.60 | 10.90 | 800,100 | 900,000 | 10.90, into which a cell "
+         "of a row above spans, makes no possible day"},
+        {"THEADLAST", theadLast, ""},
+    };
+    QStringList symbols;
+    for (const auto& share : shares) {
+        symbols.append(share.symbol);
+        folder.writeFile(QStringLiteral("DATA/Kurse/%1.csv").arg(share.symbol), kStored);
+        service.setHistoryPage(share.symbol, CannedAnswer::html(share.page.toUtf8()));
+    }
+    const auto run = stale.Update_Stale_Kurse_Files(symbols, {}, 2);
+    EXPECT_EQ(run.failed, 4);
+    EXPECT_EQ(run.extended, 1);
+    for (std::size_t k = 0; k < std::size(shares); ++k) {
+        const QString file = QStringLiteral("DATA/Kurse/%1.csv").arg(shares[k].symbol);
+        if (shares[k].logged.isEmpty()) {
+            EXPECT_EQ(run.updates[k].result, StaleUpdate::Result::Extended);
+            EXPECT_EQ(folder.readFile(file), kStored + kNewDays);
+            continue;
+        }
+        EXPECT_EQ(run.updates[k].result, StaleUpdate::Result::Refused) << shares[k].symbol;
+        EXPECT_EQ(folder.readFile(file), kStored) << shares[k].symbol;
+        EXPECT_TRUE(errorLog().contains(QStringLiteral("Fetch_History_Page %1: answer could not be read: %2")
+                                            .arg(shares[k].symbol, shares[k].logged)))
+            << errorLog().toStdString();
+    }
+
+    for (const auto& share : shares) service.setHistoryPage(share.symbol, CannedAnswer::html(whole));
+    const auto next = stale.Update_Stale_Kurse_Files(symbols, {}, 2);
+    EXPECT_EQ(next.failed, 0);
+    EXPECT_EQ(next.extended, 4);
+    for (const auto& share : shares) {
+        EXPECT_EQ(folder.readFile(QStringLiteral("DATA/Kurse/%1.csv").arg(share.symbol)), kStored + kNewDays)
+            << share.symbol;
+        priceFiles.Load_Kurse_File_Whole_History(share.symbol);
+        EXPECT_EQ(prices.Days_In_File, 5) << share.symbol;
+        EXPECT_EQ(prices.Date_Series[1], "2012/01/10") << share.symbol;
+    }
+}
+
 // A table of pages and stored files, on 10 January 2012: what each update stores is a
 // record the loader reads (the numbers of the cells in the program's own form, not the
 // blanks or markup around them, each from the column its header names), every day after

@@ -29,10 +29,16 @@ What is taken from the tree (the rules of the price table, HistoryPageTable.h):
   section's directions, isolates and overrides and the HTML standard's directionality;
 - whether a table closes before the page's end (it is no longer open when the tokenizer
   has handed on the page's last token);
-- the rows in the order of the grid (the page's, a tfoot's rows after all others).
+- the rows in the order of the grid (the page's, a tfoot's rows after all others): the price
+  table's rows after its header and its dated rows before it (CSS 2.1 draws the first
+  table-header-group first and the first table-footer-group last, each row lined up with the
+  header), a dated row repeating the header's names among them; whether a cell of a row
+  above spans into each; the dated rows drawn apart from the price table's rows (inside it,
+  or in another table before or after it) and the first dated row the page draws.
 
 Prints one JSON object a line: name, body (base64), contentType, lengthMet, expected
-({"found", "refusal", "rows"}; each cell [x, width, text] or [x, width, text, shown]).
+({"found", "refusal", "rows", "datedRow"}; each row {"cells", "width", "cut", "prices",
+"spanned"}, each cell [x, width, text] or [x, width, text, shown]).
 
 html5lib 1.1 does not build <template> (its content is parsed as any other markup): a page
 here holds one only where html5lib builds what the standard builds (a template with simple
@@ -1075,8 +1081,11 @@ def quote_of(cells):
     return row
 
 
-def day_row_of(row, order):
-    if row["width"] < 6:
+def day_row_of(row, order, least=6):
+    """A dated row: a date of the page's form in a cell (as written or shown), the row over at
+    least 'least' slots (a row of fewer than the price columns is no day of another table; in
+    the price table every such row is one of its rows)."""
+    if row["width"] < least:
         return None
     date_cells, date, covered = 0, "", set()
     for cell in row["cells"]:
@@ -1256,7 +1265,7 @@ def grid_row(tr, covering, parents, texts):
         own = own or parents.get(id(td)) is tr
         above.append(parents.get(id(td)) is not tr)
     return {"cells": cells, "width": width, "cut": cut, "own": own, "fromAbove": above, "marks": marks,
-            "notes": notes}
+            "spanned": any(above), "notes": notes}
 
 
 def cell_at(row, slot):
@@ -1300,10 +1309,14 @@ def read_tables(document, open_at_end, length_met, quirks, late):
         table = {"shown": shown(el), "closedBeforeEnd": id(el) not in open_at_end, "namesTheDate": False,
                  "nearest": None, "priceHeader": False, "header": None, "headerOrder": 0, "rows": [],
                  "holdsADay": False, "dayRows": [], "lastWidth": 0, "style": style_note(el, parents, notes),
-                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el), "notLaidOut": table_note(el, parents)}
+                 "drawnDifferently": None, "columnsDrawn": columns_drawn(el), "notLaidOut": table_note(el, parents),
+                 "element": el, "firstDated": None}
         texts = {}
-        for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node)):
-            take_row(table, grid_row(tr, covering, parents, texts), order[id(tr)])
+        laid = [(grid_row(tr, covering, parents, texts), order[id(tr)])
+                for tr, covering in form_table(el, quirks, lambda node: not own_hidden(node))]
+        known_header(table, laid)
+        for row, row_order in laid:
+            take_row(table, row, row_order)
         tables.append(table)
 
     foreign = []
@@ -1318,9 +1331,19 @@ def read_tables(document, open_at_end, length_met, quirks, late):
             row = {"cells": [[x, 1, cell] for x, cell in enumerate(cells)], "width": len(cells), "cut": False}
             day = day_row_of(row, order[id(el)])
             if day:
-                foreign.append((day, shown(el)))
+                foreign.append((day, shown(el), el))
                 break
-    return decide(tables, foreign, length_met, page_note)
+
+    def inside(el, price):
+        """The element stands inside the price table (its caption, a cell, anywhere in it)."""
+        node = parents.get(id(el))
+        while node is not None:
+            if node is price:
+                return True
+            node = parents.get(id(node))
+        return False
+
+    return decide(tables, foreign, length_met, page_note, inside)
 
 
 def columns_drawn(table):
@@ -1377,16 +1400,44 @@ def pushes_cells(header, row):
     return False
 
 
+def known_header(table, laid):
+    """Every dated row of a price table is one of its rows, wherever it stands: before its
+    header too (the first thead is drawn first, the first tfoot last, each row lined up with
+    the header, CSS 2.1's table-header-group and table-footer-group). The table's header (the
+    first row naming the six columns, in the grid's order) is known before its rows are taken
+    when a dated row comes before it."""
+    for k, (row, row_order) in enumerate(laid):
+        names = names_of(row)
+        if names["named"] == 63:
+            if any(day_row_of(before, o, 1) and (names_of(before)["named"] & 1) == 0 for before, o in laid[:k]):
+                names["starts"] = starts_of(row)
+                table["priceHeader"], table["header"], table["headerOrder"] = True, names, row_order
+            return
+
+
 def take_row(table, row, order):
     width_above, table["lastWidth"] = table["lastWidth"], row["width"]
     if table["priceHeader"]:
-        table["notLaidOut"] = first_note([table["notLaidOut"]] + row["notes"])
+        # What the reader does not lay out counts in the header and every row after it, and in
+        # a dated row before it, which is read as they are.
+        before = order < table["headerOrder"]
+        if not before:
+            table["notLaidOut"] = first_note([table["notLaidOut"]] + row["notes"])
         header = table["header"]
+        if order == table["headerOrder"] or not row["own"]:
+            return
         named = [cell_at(row, header["place"][c]) for c in range(6)]
-        if all(cell is not None and column_named(cell[2]) == c for c, cell in enumerate(named)):
+        repeats = not before and all(cell is not None and column_named(cell[2]) == c for c, cell in enumerate(named))
+        # A dated row is never the header again: a day beside a header whose cells span into
+        # its row. Before the header, only dated rows are the table's (a title, a header's
+        # first row are none).
+        dated = day_row_of(row, order, 1)
+        if (before or repeats) and not dated:
             return
-        if not row["own"]:
-            return
+        if before:
+            table["notLaidOut"] = first_note([table["notLaidOut"]] + row["notes"])
+        if table["firstDated"] is None and dated:
+            table["firstDated"] = dated
         if table["drawnDifferently"] is None:
             marked = [mark for mark in row["marks"] if mark]
             if marked:
@@ -1396,7 +1447,7 @@ def take_row(table, row, order):
                 "cut": row["cut"], "pushed": row["width"] > width_above and pushes_cells(header, row),
                 "beyond": any(cell[2] for cell in row["cells"] if cell[0] >= header["cells"])}
         table["rows"].append({"cells": kept["cells"], "width": kept["width"], "cut": kept["cut"],
-                              "prices": price_cells(header, kept)})
+                              "prices": price_cells(header, kept), "spanned": row["spanned"]})
         if named[0] is not None and any(units(t) <= 16 and web_date(t) for t in named[0][2:]):
             table["holdsADay"] = True
         return
@@ -1417,8 +1468,8 @@ def take_row(table, row, order):
             table["dayRows"].append(day)
 
 
-def decide(tables, foreign, length_met, page_note):
-    result = {"found": False, "refusal": "", "rows": []}
+def decide(tables, foreign, length_met, page_note, inside):
+    result = {"found": False, "refusal": "", "rows": [], "datedRow": ""}
     prices = [t for t in tables if t["shown"] and t["priceHeader"]]
     if len(prices) >= 2:
         result["refusal"] = "the page holds two price tables"
@@ -1448,16 +1499,18 @@ def decide(tables, foreign, length_met, page_note):
         return result
     first = None
     date_place = header["place"][0]
-    candidates = [d for t in tables if t["shown"] and t is not price for d in t["dayRows"]]
-    candidates += [d for d, s in foreign if s]
-    for day in candidates:
-        if day["order"] <= price["headerOrder"]:
-            continue
-        if date_place >= 64 or not (day["dateCells"] >> date_place) & 1:
-            continue
-        # A cell under each price column (beyond the first 64 slots: the row reaches it).
-        if not all(slot in day["covered"] if slot < 64 else slot < day["cells"] for slot in header["place"]):
-            continue
+    candidates = [(d, t["element"]) for t in tables if t["shown"] and t is not price for d in t["dayRows"]]
+    candidates += [(d, el) for d, s, el in foreign if s]
+    for day, el in candidates:
+        # Inside the price table (a table in its caption or a cell, a row of SVG there) any
+        # dated row; apart from it (before or after it) one that the price table would take as
+        # a day.
+        if not inside(el, price["element"]):
+            if date_place >= 64 or not (day["dateCells"] >> date_place) & 1:
+                continue
+            # A cell under each price column (beyond the first 64 slots: the row reaches it).
+            if not all(slot in day["covered"] if slot < 64 else slot < day["cells"] for slot in header["place"]):
+                continue
         if first is None or day["order"] < first["order"]:
             first = day
     if first:
@@ -1488,6 +1541,14 @@ def decide(tables, foreign, length_met, page_note):
         result["refusal"] = price["notLaidOut"][1]
         return result
     result["rows"] = price["rows"]
+    # The first dated row drawn: of the price table's rows (in their order), else of the page
+    # (another table's before a row naming the date, a row of SVG or MathML), in its order.
+    dated = price["firstDated"]
+    if dated is None:
+        for day, _ in candidates:
+            if dated is None or day["order"] < dated["order"]:
+                dated = day
+    result["datedRow"] = dated["quote"] if dated else ""
     return result
 
 
@@ -3181,6 +3242,160 @@ STYLES = [
 ]
 
 
+# ---- Pages of dated rows wherever a table puts them -------------------------------------
+#
+# A price table whose header stands in one of several places (first, in a thead before or
+# after its rows, in a tfoot, in a second tbody, over two rows, its cells spanning into the
+# first day's row, after a title), and a dated row of one of several kinds (a whole day, a
+# day lacking its High, a dividend line) in one of the places markup can put a row: among
+# the rows, right before the header, in a thead after the rows, in a tfoot before them, in a
+# table in the caption (written first or last), as a row of SVG in the caption, in a table
+# in a header cell, in a value cell, in a note row, in a button or a drawing's foreignObject
+# there, as a row of SVG in a note, in a table before or after the price table. Each place
+# is held against Chromium as it was written (a browser draws the first thead first, the
+# first tfoot last, a caption above the table, a header's cells spanning into the next row
+# beside that row's own): the reader reads a dated row the browser draws lined up with the
+# header, and refuses the page for any other.
+
+def dated_header(kind, rows):
+    """The price table's header and its rows (HEADER and day rows as markup) as 'kind' puts
+    them."""
+    head, body = HEADER, "".join(rows)
+    if kind == "first":
+        return head + body
+    if kind == "thead-first":
+        return "<thead>" + head + "</thead><tbody>" + body + "</tbody>"
+    if kind == "thead-after":
+        return "<tbody>" + body + "</tbody><thead>" + head + "</thead>"
+    if kind == "tfoot":
+        return "<tfoot>" + head + "</tfoot><tbody>" + body + "</tbody>"
+    if kind == "tfoot-after":
+        return "<tbody>" + body + "</tbody><tfoot>" + head + "</tfoot>"
+    if kind == "second-tbody":
+        return "<tbody>" + "".join(rows[:2]) + "</tbody><tbody>" + head + "".join(rows[2:]) + "</tbody>"
+    if kind == "spanning":
+        return head.replace("<th ", '<th rowspan="2" ').replace("<td ", '<td rowspan="2" ') + body
+    if kind == "spanning-date":
+        return head.replace("<th ", '<th rowspan="2" ', 1) + body
+    if kind == "two-rows":
+        return ('<tr><th rowspan="2">Date</th><th colspan="4">Prices</th><th rowspan="2">Volume</th>'
+                '<th rowspan="2">Adj Close*</th></tr><tr><th>Open</th><th>High</th><th>Low</th><th>Close*</th></tr>'
+                + body)
+    if kind == "title":
+        return '<tr><th colspan="7">IBM: Historical Prices</th></tr>' + head + body
+    raise ValueError(kind)
+
+
+DATED_HEADERS = ["first", "thead-first", "thead-after", "tfoot", "tfoot-after", "second-tbody", "spanning",
+                 "spanning-date", "two-rows", "title"]
+DATED_DAY = ("29-Apr-21", "41.50", "42.00", "41.10", "41.80", "1,400,000")
+DATED_KINDS = {
+    "day": lambda: day_row(DATED_DAY),
+    "lacking": lambda: day_row(DATED_DAY).replace('<td class="yfnc_tabledata1" align="right">42.00</td>', "", 1),
+    "dividend": lambda: '<tr><td>29-Apr-21</td><td colspan="6">0.47 Dividend</td></tr>\n',
+}
+
+
+def svg_row(row):
+    """The row's markup as a "tr" of SVG (a row the HTML standard puts in no table)."""
+    return "<svg>" + row + "</svg>"
+
+
+def dated_page(header, place, kind, with_days=True):
+    """The page whose price table puts its header as 'header' and a dated row of 'kind' at
+    'place'."""
+    extra = DATED_KINDS[kind]()
+    rows = [day_row(day) for day in DAYS] if with_days else []
+    before, first, last, after, cells = "", "", "", "", {}
+    if place == "between":
+        rows.insert(2, extra)
+    elif place == "before-header":
+        table = dated_header(header, rows)
+        table = table.replace(HEADER, extra + HEADER, 1) if HEADER in table else extra + table
+    elif place == "thead-after":
+        last = "<thead>" + extra + "</thead>"
+    elif place == "tfoot-first":
+        first = "<tfoot>" + extra + "</tfoot>"
+    elif place == "caption":
+        first = "<caption><table>" + extra + "</table></caption>"
+    elif place == "caption-last":
+        last = "<caption><table>" + extra + "</table></caption>"
+    elif place == "caption-svg":
+        first = "<caption>" + svg_row(extra) + "</caption>"
+    elif place == "header-cell":
+        cells["header"] = "<table>" + extra + "</table>"
+    elif place == "value-cell":
+        cells["value"] = "<table>" + extra + "</table>"
+    elif place == "note":
+        rows.insert(1, NOTE % ("<table>" + extra + "</table>"))
+    elif place == "note-button":
+        rows.insert(1, NOTE % ("<button><table>" + extra + "</table></button>"))
+    elif place == "note-foreign-object":
+        rows.insert(1, NOTE % ("<svg><foreignObject><table>" + extra + "</table></foreignObject></svg>"))
+    elif place == "note-svg":
+        rows.insert(1, NOTE % svg_row(extra))
+    elif place == "table-before":
+        before = "<table>" + extra + "</table>"
+    elif place == "table-after":
+        after = "<table>" + extra + "</table>"
+    elif place != "none":
+        raise ValueError(place)
+    if place != "before-header":
+        if "value" in cells and rows:
+            rows[0] = rows[0].replace("1,300,000</td>", "1,300,000" + cells["value"] + "</td>", 1)
+        table = dated_header(header, rows)
+    if "header" in cells:
+        table = table.replace("Adj Close*</t", "Adj Close*" + cells["header"] + "</t", 1)
+    return ("<!DOCTYPE html><html><head><title>IBM</title></head><body>" + before +
+            '<table class="yfnc_datamodoutline1">' + first + table + last + "</table>" + after +
+            "<p>* Close price adjusted for dividends and splits.</p></body></html>")
+
+
+DATED_PLACES = ["none", "between", "before-header", "thead-after", "tfoot-first", "caption", "caption-last",
+                "caption-svg", "header-cell", "value-cell", "note", "note-button", "note-foreign-object", "note-svg",
+                "table-before", "table-after"]
+
+
+def dated_pages():
+    """Every header with a dated row of every kind at every place; and the price tables
+    without days of their own, the dated row their only one."""
+    pages = []
+    for header in DATED_HEADERS:
+        for place in DATED_PLACES:
+            for kind in (["day"] if place == "none" else sorted(DATED_KINDS)):
+                pages.append(("dated %s %s %s" % (header, place, kind), dated_page(header, place, kind)))
+    for header in ("first", "thead-after", "tfoot"):
+        for place in DATED_PLACES[1:]:
+            for kind in sorted(DATED_KINDS):
+                pages.append(("dated no-days %s %s %s" % (header, place, kind),
+                              dated_page(header, place, kind, with_days=False)))
+    return pages
+
+
+# ---- Pages of cells spanning into a row that lacks another ------------------------------
+#
+# A cell of one column spanning down into the next day, which lacks the cell of another
+# column (or of the same one, leaving its slot free): the row's own cells fill the slots left
+# free whichever it lacks, and only its values can tell whether it makes a possible day.
+
+SPANNED_COLUMNS = ["Date", "Open", "High", "Low", "Close", "Volume", "Adj Close"]
+
+
+def spanned_page(down, lacks, at):
+    rows = [span_day(day) for day in DAYS]
+    rows[at]["cells"][down][1]["rowspan"] = "2"
+    rows[at + 1]["cells"].pop(lacks)
+    head = render_header_row(SPAN_HEADERS["plain"][0])
+    return ("<!DOCTYPE html><html><head><title>IBM</title></head><body><table>" + head +
+            "".join(render_span_row(row) for row in rows) + "</table></body></html>")
+
+
+def spanned_pages():
+    return [("spanned %s down, %s lacking @%d" % (SPANNED_COLUMNS[down], SPANNED_COLUMNS[lacks], at),
+             spanned_page(down, lacks, at))
+            for down in range(7) for lacks in range(7) for at in (0, 2)]
+
+
 # Where a page gives a colour, as the text a page built by build_page has there and what it
 # becomes ({c}: the colour): the font of a value or a part of it, the body's text, background
 # and link colours (with a link in a value), the background of the table, a row group, a row,
@@ -3362,6 +3577,9 @@ def corpus():
             page = page.replace(text, directed.replace("{dir}", direction), -1 if where == "td-all" else 1)
             pages.append(("ruby direction %s %s" % (where, direction), page.encode("utf-8"),
                           "text/html; charset=utf-8", True))
+    # Dated rows wherever a table puts them, and cells spanning into rows that lack another.
+    for name, page in dated_pages() + spanned_pages():
+        pages.append((name, page.encode("utf-8"), "text/html; charset=utf-8", True))
     # Elements, attributes and shadow roots in and around the price table, and beside it.
     for name, page in laid_out_pages():
         pages.append((name, page.encode("utf-8"), "text/html; charset=utf-8", True))

@@ -55,7 +55,7 @@ TEST(LanguageTextKeys, EveryKeyFillsTheVariableItsNameGives) {
         const char* prefix;
         const char* variablePrefix;
         size_t count;
-    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 432},
+    } sections[] = {{messageTextKeys(), "FRM_ID_MSGBOX_", "Msg_", 434},
                     {otherTextKeys(), "FRM_ID_OTHER_", "Txt_", 66}};
     QStringList allKeys;
     for (const Section& section : sections) {
