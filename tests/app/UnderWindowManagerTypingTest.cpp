@@ -2,10 +2,12 @@
 // the X server, quickly and slowly, and the program gets it through the toolkit's X key path
 // (keys a test sends to a widget skip it). Every key typed reaches the box, in every box of
 // every window that holds number boxes; a count typed with a sign is refused naming its box,
-// and nothing is booked; a screener criterion's choice typed in lower case is taken, another
-// text refused naming its box. The keys typed after a run that showed the progress window
-// reach the window the user works in.
+// and nothing is booked; a fee of the trading-system window is read alike whether its run is
+// started by the button, by Return or by a held Return; a screener criterion's choice typed in
+// lower case is taken, another text refused naming its box. The keys typed after a run that
+// showed the progress window reach the window the user works in.
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,14 +15,17 @@
 #include <QTabWidget>
 #include <utility>
 
+#include "HandFixtureShare.h"
 #include "KeysAtTheServer.h"
 #include "UnderWindowManager.h"
 #include "WindowOpeners.h"
 #include "charts/gui/ShareDisplay.h"
+#include "platform/gui/CommonDialog.h"
 #include "platform/gui/Frm_STATUS.h"
 #include "screener/gui/CountLabel.h"
 #include "screener/gui/Frm_FILTER.h"
 #include "support/WhileWaiting.h"
+#include "tradingsystems/gui/Frm_SIMULATION.h"
 
 namespace {
 
@@ -205,6 +210,105 @@ TEST_F(UnderWindowManager, ACountTypedWithALeadingMinusIsRefusedNamingItsBoxAndN
             ASSERT_TRUE(waitFor([&] { return !closing || !closing->isVisible(); }));
         }
     }
+}
+
+// The trading-system window's fee per buy typed key by key at the X server, as a text (a
+// leading minus arrives), and "Simulation" started three ways: its button clicked, Return
+// tapped in the box just typed into, Return held there while the X server repeats it. Each
+// way starts one run and reads the box alike: "10,5" and "1.000,5" book that fee on both
+// buys; "1.000", "1.234" and "1,234", which the two writings read as different numbers, are
+// refused by one real box naming the box and both numbers; "-5" and "1e3" by one naming the
+// box and the text; a refused run books nothing.
+TEST_F(UnderWindowManager, AFeeTypedKeyByKeyIsReadAlikeByTheButtonAReturnAndAHeldReturn) {
+    ASSERT_FALSE(xdotool().isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    WatchedBoxes& seen = realBoxes();
+    folder.writeFile("DATA/Kurse/HAND.csv", testsupport::handFixtureShare(1180));
+    folder.writeFile("DATA/PORTFOLIOS/^HAND.List", "HAND\r\n");
+    // Bought when the close rises through 50, sold when it falls through 55: two trades.
+    const QString system = folder.programPath() + "/DATA/HANDELS_SIM/Other/Hand.SIM";
+    folder.writeFile("DATA/HANDELS_SIM/Other/Hand.SIM",
+                     "KAUF_INDIKATOR_1=CLOSE\r\nKAUF_BEDINGUNG_1=Durchst\xf6sst von unten\r\nKAUF_PARAMETER_1=50\r\n"
+                     "VERKAUF_INDIKATOR_1=CLOSE\r\nVERKAUF_BEDINGUNG_1=Durchst\xf6sst von oben\r\n"
+                     "VERKAUF_PARAMETER_1=55\r\n");
+    Frm_MAIN& window = started();
+    clickInTree(window, {"^HAND", "HAND"});
+    ASSERT_EQ(app->shareDisplay().Shown_Share(), "HAND");
+    openFramed(windowopeners::tradingSystems(*app));
+    Frm_SIMULATION& w = app->simulation();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; })) << focusNamed();
+    w.CommonDialog1->chooser = [&system](CommonDialog::Mode, const CommonDialog&) {
+        return std::optional<QString>(system);
+    };
+    w.MENU_SIM_LADEN->trigger();
+    ASSERT_EQ(w.Combo_Verkauf_Parameter[0]->currentText(), "55");
+    ASSERT_NO_FATAL_FAILURE(clickTab(w, w.SSTab_HS, 0));
+    const double saleFee = w.Text_HS_VERKAUFGebühr->text().toDouble();
+    const QString boxName = w.Label_FEE_PER_BUY_TRADE->text().trimmed();
+    int starts = 0;
+    QObject::connect(w.CMD_Start, &QPushButton::clicked, &w, [&starts] { ++starts; });
+    KeysSeen keys("Return");
+    KeyAtTheServer returnKey(QStringLiteral("Return"));
+
+    enum class Way { Button, Return, HeldReturn };
+    const struct {
+        const char* text;
+        double fee;         // the fee booked, or below 0: refused
+        const char* named;  // the number the refusal's box names beside the box and the text
+        bool ambiguous;
+    } cases[] = {
+        {"10,5", 10.5, "", false},   {"1.000,5", 1000.5, "", false}, {"1.000", -1, "1000", true},
+        {"1.234", -1, "1234", true}, {"1,234", -1, "1234", true},    {"-5", -1, "", false},
+        {"1e3", -1, "", false},
+    };
+    for (const auto& c : cases) {
+        for (const Way way : {Way::Button, Way::Return, Way::HeldReturn}) {
+            const QString text = QString::fromLatin1(c.text);
+            SCOPED_TRACE(std::string(c.text) + (way == Way::Button   ? ", the button"
+                                                : way == Way::Return ? ", Return"
+                                                                     : ", Return held"));
+            ASSERT_TRUE(typedOver(w, w.Text_HS_KAUFGebühr, characters(text), kQuickly, Typed::AsText));
+            ASSERT_EQ(w.Text_HS_KAUFGebühr->text(), text);
+            starts = 0;
+            app->tradingSystems.lastBacktest.statistics.HS_Total_Fees = -1;
+            const std::size_t boxesBefore = seen.seen.size();
+            const std::size_t boxesAfter = boxesBefore + (c.fee < 0 ? 1 : 0);
+            const auto done = [&] {
+                return seen.seen.size() == boxesAfter && !QApplication::activeModalWidget() &&
+                       !app->status().isVisible() && starts >= 1;
+            };
+            if (way == Way::Button) {
+                ASSERT_TRUE(clickOn(w, w.CMD_Start));
+            } else if (way == Way::Return) {
+                ASSERT_TRUE(returnKey.tapped());
+            } else {
+                ASSERT_TRUE(returnKey.down());
+                ASSERT_TRUE(waitInEventLoop(done));
+                // Ten repeats more after the run or the box, each of which would start again.
+                const int repeats = keys.presses + 10;
+                ASSERT_TRUE(waitInEventLoop([&] { return keys.presses >= repeats; })) << keys.presses << " presses";
+                ASSERT_TRUE(returnKey.up());
+            }
+            ASSERT_TRUE(waitInEventLoop(done)) << starts << " starts, " << seen.seen.size() - boxesBefore << " boxes";
+            ASSERT_TRUE(backIn(w));
+            EXPECT_EQ(starts, 1);
+            ASSERT_EQ(seen.seen.size(), boxesAfter);
+            if (c.fee >= 0) {
+                EXPECT_EQ(app->tradingSystems.lastBacktest.statistics.HS_Total_Fees, 2 * c.fee + 2 * saleFee);
+                EXPECT_EQ(w.Value_Label("Label_HS_TRADE_FEES")->text(),
+                          QString::number(2 * c.fee + 2 * saleFee, 'f', 2));
+            } else {
+                EXPECT_EQ(app->tradingSystems.lastBacktest.statistics.HS_Total_Fees, -1) << "nothing booked";
+                const SeenBox& box = seen.seen.back();
+                EXPECT_EQ(box.title,
+                          c.ambiguous ? app->texts.Msg_Box_Ambiguous_Header : app->texts.Msg_Box_Not_A_Number_Header);
+                EXPECT_TRUE(box.prompt.contains(boxName)) << qPrintable(box.prompt);
+                EXPECT_TRUE(box.prompt.contains("\"" + text + "\"")) << qPrintable(box.prompt);
+                EXPECT_TRUE(box.prompt.contains(QString::fromLatin1(c.named))) << qPrintable(box.prompt);
+            }
+            EXPECT_EQ(w.Text_HS_KAUFGebühr->text(), text) << "the box keeps what was typed";
+        }
+    }
+    screenPicture("trading_system_window_fee_typed_key_by_key");
 }
 
 // The screener's KAMA criterion alone over the price folder, its choice box typed into key by
